@@ -1,0 +1,153 @@
+#include "core/Actualizaciones.h"
+
+#include "platform/Db.h"
+
+namespace core {
+
+namespace {
+
+// Adds a column when the table exists and lacks it.
+void anadeColumna(db::Database& bd, const QString& tabla, const QString& columna, const QString& tipo) {
+  if (!bd.existeTabla(tabla) || bd.existeColumna(tabla, columna)) return;
+  bd.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tabla, columna, tipo));
+}
+
+void creaTabla(db::Database& bd, const QString& tabla, const QString& definicion) {
+  if (bd.existeTabla(tabla)) return;
+  bd.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, definicion));
+}
+
+bool esTexto(const QString& tipoDeclarado) {
+  const QString t = tipoDeclarado.toUpper();
+  return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"));
+}
+
+}  // namespace
+
+void AnadeCampoHayRuta(db::Database& bd) { anadeColumna(bd, QStringLiteral("T_MEDIOS"), "HAYRUTA", "INTEGER"); }
+
+void AnadeCamposUltimosPartos(db::Database& bd) {
+  for (int n = 1; n <= 4; ++n)
+    anadeColumna(bd, QStringLiteral("T_FICHAS"), QStringLiteral("FechaUltimoParto%1").arg(n), "DATE");
+}
+
+void AnadeCamposCorvino(db::Database& bd) {
+  for (const char* c : {"NumeroPagina", "NumeroLinea", "NumeroHijo", "A_Fichas"})
+    anadeColumna(bd, QStringLiteral("corvino"), QString::fromLatin1(c), "REAL");
+  anadeColumna(bd, QStringLiteral("corvino"), "Impreso", "BOOLEAN");
+}
+
+void CreaTablaVideosUrl(db::Database& bd) {
+  creaTabla(bd, QStringLiteral("T_VIDEOS_URL"),
+            QStringLiteral("A_Fichas INTEGER, Titulo TEXT(255) COLLATE ES, URL TEXT(255) COLLATE ES, "
+                           "Usuario TEXT(255) COLLATE ES, Password TEXT(255)"));
+}
+
+void ConvierteMesesControlCubriciones(db::Database& bd) {
+  const QString t = QStringLiteral("T_CONTROL_CUBRICIONES");
+  if (!bd.existeTabla(t)) return;
+  for (int n = 1; n <= 11; ++n) {
+    const QString c = QStringLiteral("mes%1").arg(n);
+    const QString ct = c + QStringLiteral("_text");
+    const bool hayC = bd.existeColumna(t, c);
+    const bool hayCt = bd.existeColumna(t, ct);
+    if (hayC && !hayCt && esTexto(bd.tipoColumna(t, c))) continue;
+    bd.transaccion([&] {
+      if (!hayC && hayCt) {
+        // A conversion that stopped half-way: the text copy is all there is.
+        bd.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t, ct, c));
+        return;
+      }
+      if (!hayC) {
+        bd.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT(5) COLLATE ES").arg(t, c));
+        return;
+      }
+      if (hayCt) bd.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, ct));
+      bd.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT(5) COLLATE ES").arg(t, ct));
+      bd.execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL THEN '' ELSE substr(CAST(%3 AS TEXT),1,5) END")
+                     .arg(t, ct, c));
+      bd.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, c));
+      bd.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t, ct, c));
+    });
+  }
+}
+
+bool ExisteCampoSistema(db::Database& bd, const QString& nombre) {
+  for (const QString& c : bd.columnas(QStringLiteral("t_sistema")))
+    if (c == nombre) return true;
+  return false;
+}
+
+void AnadeCampoRepararCaracteristicas(db::Database& bd) {
+  if (ExisteCampoSistema(bd, QStringLiteral("repararCaracteristicas"))) return;
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("ALTER TABLE t_sistema ADD COLUMN repararCaracteristicas BOOLEAN"));
+    bd.execute(QStringLiteral("UPDATE t_sistema SET repararCaracteristicas = 1"));
+  });
+}
+
+void AnadeCamposCopiaSeguridad(db::Database& bd, const QString& carpetaPrograma) {
+  struct Campo {
+    const char* nombre;
+    const char* tipo;
+    QVariant valor;
+  };
+  const Campo campos[] = {{"copiaSeguridadAuto", "BOOLEAN", 1},
+                          {"copiaSeguridadAutoModo", "INTEGER", 0},
+                          {"copiaSeguridadAutoRuta", "TEXT(255) COLLATE ES", carpetaPrograma}};
+  for (const Campo& c : campos) {
+    const QString nombre = QString::fromLatin1(c.nombre);
+    if (ExisteCampoSistema(bd, nombre)) continue;
+    bd.transaccion([&] {
+      bd.execute(QStringLiteral("ALTER TABLE t_sistema ADD COLUMN %1 %2").arg(nombre, QString::fromLatin1(c.tipo)));
+      bd.execute(QStringLiteral("UPDATE t_sistema SET %1 = ?").arg(nombre), {c.valor});
+    });
+  }
+}
+
+void CreaTablasAuxLote(db::Database& bd) {
+  creaTabla(bd, QStringLiteral("T_AUX_LOTE_MAX"), QStringLiteral("A_Fichas_Vaca INTEGER, MAX_Lote INTEGER"));
+  for (int n = 1; n <= 8; ++n)
+    creaTabla(bd, QStringLiteral("T_AUX_LOTE_%1").arg(n), QStringLiteral("A_Fichas_Vaca INTEGER"));
+}
+
+void AnadeCampoFechaFinGL1(db::Database& bd) {
+  try {
+    anadeColumna(bd, QStringLiteral("t_lotes"), "fechafinGL1", "DATE");
+  } catch (const db::Error&) {
+    // This step never stops the start.
+  }
+}
+
+void AnadeCampoNoImprimir(db::Database& bd) {
+  anadeColumna(bd, QStringLiteral("t_apartados"), "NoImprimir", "BOOLEAN");
+}
+
+void AnadeCampoLineaCorvino(db::Database& bd) {
+  anadeColumna(bd, QStringLiteral("t_fichas"), "lineacorvino", "INTEGER");
+}
+
+void CreaConsultaVideos(db::Database& bd) {
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("DROP VIEW IF EXISTS Q_VIDEOS"));
+    bd.execute(QStringLiteral(
+        "CREATE VIEW Q_VIDEOS AS SELECT A_FICHAS FROM T_VIDEOS UNION SELECT A_FICHAS FROM T_VIDEOS_URL"));
+  });
+}
+
+void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
+  AnadeCampoHayRuta(bd);
+  AnadeCamposUltimosPartos(bd);
+  AnadeCamposCorvino(bd);
+  CreaTablaVideosUrl(bd);
+  ConvierteMesesControlCubriciones(bd);
+  AnadeCampoRepararCaracteristicas(bd);
+  AnadeCamposCopiaSeguridad(bd, carpetaPrograma);
+  CreaTablasAuxLote(bd);
+  AnadeCampoFechaFinGL1(bd);
+  AnadeCampoNoImprimir(bd);
+  AnadeCampoLineaCorvino(bd);
+  CreaConsultaVideos(bd);
+}
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// The schema steps that run at every start after the version gate. Each one
+// looks first and acts only when something is missing, so running them again
+// changes nothing. A failure they do not expect throws db::Error.
+
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+namespace core {
+
+void AnadeCampoHayRuta(db::Database& bd);
+void AnadeCamposUltimosPartos(db::Database& bd);
+void AnadeCamposCorvino(db::Database& bd);
+void CreaTablaVideosUrl(db::Database& bd);
+void ConvierteMesesControlCubriciones(db::Database& bd);
+void AnadeCampoRepararCaracteristicas(db::Database& bd);
+void AnadeCamposCopiaSeguridad(db::Database& bd, const QString& carpetaPrograma);
+void CreaTablasAuxLote(db::Database& bd);
+void AnadeCampoFechaFinGL1(db::Database& bd);
+void AnadeCampoNoImprimir(db::Database& bd);
+void AnadeCampoLineaCorvino(db::Database& bd);
+void CreaConsultaVideos(db::Database& bd);
+
+// True when T_SISTEMA has a column of exactly that name (with case).
+bool ExisteCampoSistema(db::Database& bd, const QString& nombre);
+
+// The twelve steps in their order.
+void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma);
+
+}  // namespace core

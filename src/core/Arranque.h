@@ -1,0 +1,40 @@
+#pragma once
+// Program start: single instance, installation of a missing database, the
+// swap of a staged database, the version gate and the upgrade steps.
+
+#include <QString>
+#include <memory>
+
+namespace instancia {
+class Bloqueo;
+}
+
+namespace core {
+
+inline const QString kMensajeOtraInstancia = QStringLiteral("Hay otra instancia de FERRUMBA abierta.");
+inline const QString kMensajeVersion = QStringLiteral(
+    "Necesita ejecutar la actuali+++-zación de nuevo. Es posible que la haya pasado con Ferrumba abierto. Si "
+    "vuelve a recibir este mensaje después de haber ejecutado otra vez la actualización contacte con Soporte "
+    "Técnico. Gracias.");
+
+enum class Resultado { Correcto, OtraInstancia, VersionIncorrecta, Error };
+
+struct Arranque {
+  Resultado resultado = Resultado::Error;
+  bool instalacionNueva = false;  // the database was created at this start
+  std::shared_ptr<instancia::Bloqueo> bloqueo;  // held while the program runs
+};
+
+// Everything before the first window. `carpeta` is the program folder.
+Arranque Main(const QString& carpeta);
+
+// Replaces the live database with Informes/ferrumba.imp when it exists,
+// keeping the live VERSION and fechaactualizacion. Returns false (after
+// telling the user) when the staged file was refused; the live one stays.
+bool PasaBaseDatosPendiente(const QString& carpeta);
+
+// True when VERSION is exactly "4.19"; otherwise shows the message.
+bool CompruebaVersionBaseDatos();
+QString DameVersionBaseDatos();
+
+}  // namespace core

@@ -1,0 +1,45 @@
+#include "core/Reparaciones.h"
+
+#include <QDate>
+
+#include "core/Globales.h"
+
+namespace core {
+
+void ReparaCaracteristicas() {
+  try {
+    db::Database& b = bd();
+    if (b.scalar(QStringLiteral("SELECT repararCaracteristicas FROM t_sistema")).toInt() == 0) return;
+    if (!b.existeTabla(QStringLiteral("T_CARACTERISTICAS"))) return;
+    static const QString grupo = QStringLiteral(
+        "CODIGO, CODIGOMADRE, A_APARTADOS, A_SUBAPARTADOS, CODCARACTERISTICA, A_TIPOS_CARACTERISTICAS, A_FICHAS, "
+        "A_GANADERIAS, DATOS");
+    const db::Snapshot dup = b.snapshot(
+        QStringLiteral("SELECT %1 FROM T_CARACTERISTICAS c WHERE EXISTS (SELECT 1 FROM T_FICHAS f WHERE f.A_Fichas = "
+                       "c.A_FICHAS) AND EXISTS (SELECT 1 FROM T_GANADERIAS g WHERE g.A_Ganaderias = c.A_GANADERIAS) "
+                       "GROUP BY %1 HAVING count(*) > 1")
+            .arg(grupo));
+    if (dup.vacio()) return;
+    const QStringList cols = grupo.split(QStringLiteral(", "));
+    b.transaccion([&] {
+      for (const auto& fila : dup.filas()) {
+        QStringList cond;
+        db::Params p;
+        for (int i = 0; i < cols.size(); ++i) {
+          cond << QStringLiteral("%1 IS ?").arg(cols[i]);
+          p << fila[i];
+        }
+        b.execute(QStringLiteral("DELETE FROM T_CARACTERISTICAS WHERE ") + cond.join(QStringLiteral(" AND ")), p);
+        QVector<QPair<QString, QVariant>> valores;
+        for (int i = 0; i < cols.size(); ++i) valores.append({cols[i], fila[i]});
+        b.insert(QStringLiteral("T_CARACTERISTICAS"), valores);
+        b.insert(QStringLiteral("T_HISTORICO"),
+                 {{"a_fichas", fila[6]}, {"Estado", QStringLiteral("ALTA")}, {"Fecha", QDate::currentDate()}});
+      }
+    });
+  } catch (const db::Error&) {
+    // The repair is best effort; the data stays as it was.
+  }
+}
+
+}  // namespace core

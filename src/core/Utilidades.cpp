@@ -1,0 +1,124 @@
+#include "core/Utilidades.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Globales.h"
+#include "platform/Archivos.h"
+
+namespace core {
+
+QString DameNombreMes(int mes) {
+  static const char* nombres[] = {"ENERO", "FEBRERO", "MARZO",      "ABRIL",   "MAYO",      "JUNIO",
+                                  "JULIO", "AGOSTO",  "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+  if (mes < 1 || mes > 12) return {};
+  return QString::fromLatin1(nombres[mes - 1]);
+}
+
+double RedondeaDecimales(double valor, int decimales) {
+  const double p = std::pow(10.0, decimales);
+  const double h = valor >= 0 ? 0.5 : -0.5;
+  const double x = p * valor * (1 + 1e-16) + h;
+  if (!std::isfinite(x) || std::fabs(x) > 9.2e18) throw std::overflow_error("Desbordamiento");
+  return std::trunc(x) / p;
+}
+
+QString RellenaIzquierda(const QString& texto, int longitud, const QString& relleno) {
+  const QString t = texto.trimmed();
+  if (relleno.isEmpty() || t.size() >= longitud) return t;
+  return QString(longitud - t.size(), relleno.at(0)) + t;
+}
+
+void BorraApuntesProvisionales() { bd().execute(QStringLiteral("DELETE FROM T_REGISTRO WHERE A_Fichas = -2")); }
+
+namespace {
+QString& rutaPrueba() {
+  static QString r;
+  return r;
+}
+}  // namespace
+
+QString rutaArchivoPrueba() {
+  if (!rutaPrueba().isEmpty()) return rutaPrueba();
+  return archivos::ruta(QStringLiteral("archivoprueba.txt"));
+}
+
+void fijaRutaArchivoPrueba(const QString& ruta) { rutaPrueba() = ruta; }
+
+QString OcultaCredenciales(const QString& texto) {
+  static const QString nombres =
+      QStringLiteral("(?:password|passwd|pass|pwd|clave|contrase(?:ñ|n)a|usuario|user|username|login)");
+  // <ns:password>secret</ns:password>
+  static const QRegularExpression xml(QStringLiteral("(<(?:[\\w.-]+:)?%1\\b[^>]*>)([^<]*)(</)").arg(nombres),
+                                      QRegularExpression::CaseInsensitiveOption);
+  // password = 'secret', password="secret", password=secret
+  static const QRegularExpression par(
+      QStringLiteral("(\\b%1\\s*[=:]\\s*)('[^']*'|\"[^\"]*\"|[^\\s&;,)]+)").arg(nombres),
+      QRegularExpression::CaseInsensitiveOption);
+  QString r = texto;
+  r.replace(xml, QStringLiteral("\\1****\\3"));
+  r.replace(par, QStringLiteral("\\1'****'"));
+  return r;
+}
+
+void EscribeArchivoPrueba(const QVariant& valor) {
+  QFile f(rutaArchivoPrueba());
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
+  f.write(OcultaCredenciales(valor.toString()).toUtf8());
+  f.write("\n");
+}
+
+QDate CalculaFechaCubricion(const QDate& fecha) { return fecha.addMonths(-9); }
+
+QString DameNumeroEnLetras(double numero) {
+  if (numero < 0 || numero != std::floor(numero)) return {};
+  const auto n = static_cast<long double>(numero);
+  static const char* unidades[] = {"",      "UNO",  "DOS",  "TRES",   "CUATRO",  "CINCO",
+                                   "SEIS",  "SIETE", "OCHO", "NUEVE",  "DIEZ",    "ONCE",
+                                   "DOCE",  "TRECE", "CATORCE", "QUINCE"};
+  static const char* decenas[] = {"", "", "", "TREINTA", "CUARENTA", "CINCUENTA", "SESENTA", "SETENTA",
+                                  "OCHENTA", "NOVENTA"};
+  auto w = [](long double x) { return DameNumeroEnLetras(static_cast<double>(x)); };
+  const long long v = static_cast<long long>(n);
+  auto s = [](const char* c) { return QString::fromLatin1(c); };
+  if (v == 0) return {};
+  if (v <= 15) return s(unidades[v]);
+  if (v <= 19) return QStringLiteral("DIECI") + w(v - 10);
+  if (v == 20) return QStringLiteral("VEINTE");
+  if (v <= 29) return QStringLiteral("VEINTI") + w(v - 20);
+  if (v < 100 && v % 10 == 0) return s(decenas[v / 10]);
+  if (v < 100) return w((v / 10) * 10) + QStringLiteral(" Y ") + w(v % 10);
+  if (v == 100) return QStringLiteral("CIEN");
+  if (v <= 199) return QStringLiteral("CIENTO ") + w(v - 100);
+  if (v == 500) return QStringLiteral("QUINIENTOS");
+  if (v == 700) return QStringLiteral("SETECIENTOS");
+  if (v == 900) return QStringLiteral("NOVECIENTOS");
+  if (v < 1000 && v % 100 == 0) return w(v / 100) + QStringLiteral("CIENTOS");
+  if (v < 1000) return w((v / 100) * 100) + QLatin1Char(' ') + w(v % 100);
+  if (v == 1000) return QStringLiteral("MIL");
+  if (v <= 1999) return QStringLiteral("MIL ") + w(v % 1000);
+  const long long millon = 1000000LL, billon = 1000000000000LL;
+  if (v < millon) {
+    QString r = w(v / 1000) + QStringLiteral(" MIL");
+    if (v % 1000) r += QLatin1Char(' ') + w(v % 1000);
+    return r;
+  }
+  if (v == millon) return QStringLiteral("UN MILLON");
+  if (v < 2 * millon) return QStringLiteral("UN MILLON ") + w(v % millon);
+  if (v < billon) {
+    const long long m = v / millon;
+    QString r = w(m) + QStringLiteral(" MILLONES");
+    if (v - m * millon) r += QLatin1Char(' ') + w(v - m * millon);
+    return r;
+  }
+  if (v == billon) return QStringLiteral("UN BILLON");
+  if (v < 2 * billon) return QStringLiteral("UN BILLON ") + w(v - billon);
+  const long long b = v / billon;
+  QString r = w(b) + QStringLiteral(" BILLONES");
+  if (v - b * billon) r += QLatin1Char(' ') + w(v - b * billon);
+  return r;
+}
+
+}  // namespace core

@@ -1,0 +1,70 @@
+#include "platform/Archivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace archivos {
+
+namespace {
+QString& carpeta() {
+  static QString c;
+  return c;
+}
+}  // namespace
+
+QString carpetaDesdeArgumentos(const QStringList& argumentos) {
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& a = argumentos[i];
+    if (a == QLatin1String("--carpeta") && i + 1 < argumentos.size()) return argumentos[i + 1];
+    if (a.startsWith(QLatin1String("--carpeta="))) return a.mid(10);
+  }
+  const QString env = qEnvironmentVariable("FERRUMBA_CARPETA");
+  if (!env.isEmpty()) return env;
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void fijaCarpetaPrograma(const QString& c) { carpeta() = QDir(c).absolutePath(); }
+
+QString carpetaPrograma() { return carpeta(); }
+
+QString ruta(const QString& relativa) { return QDir(carpeta()).filePath(relativa); }
+
+void creaCarpetas() {
+  QDir d(carpeta());
+  d.mkpath(QStringLiteral("."));
+  for (const char* sub : {"Informes", "img", "fotos", "DivHie"}) d.mkpath(QString::fromLatin1(sub));
+}
+
+bool nombreSeguro(const QString& nombre) {
+  if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
+  for (QChar c : nombre)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
+  return !nombre.contains(QLatin1String(".."));
+}
+
+QString reemplazaArchivo(const QString& origen, const QString& destino, const QString& respaldo) {
+  const QString temporal = destino + QStringLiteral(".nuevo");
+  QFile::remove(temporal);
+  if (!QFile::copy(origen, temporal))
+    return QStringLiteral("No se pudo copiar %1.").arg(QDir::toNativeSeparators(origen));
+  QFile(temporal).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  if (QFileInfo::exists(destino)) {
+    if (!respaldo.isEmpty()) {
+      QFile::remove(respaldo);
+      if (!QFile::copy(destino, respaldo)) {
+        QFile::remove(temporal);
+        return QStringLiteral("No se pudo guardar la copia de %1.").arg(QDir::toNativeSeparators(destino));
+      }
+    }
+  }
+  // rename() over an existing file is atomic where the system allows it.
+  if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) != 0) {
+    QFile::remove(temporal);
+    return QStringLiteral("No se pudo reemplazar %1.").arg(QDir::toNativeSeparators(destino));
+  }
+  return {};
+}
+
+}  // namespace archivos

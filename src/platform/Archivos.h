@@ -1,0 +1,29 @@
+#pragma once
+// The program folder: the database files and the folders Informes, img,
+// fotos and DivHie. Chosen by --carpeta DIR, else FERRUMBA_CARPETA, else the
+// user's data folder.
+
+#include <QString>
+#include <QStringList>
+
+namespace archivos {
+
+// Reads --carpeta from the arguments; call once at start.
+QString carpetaDesdeArgumentos(const QStringList& argumentos);
+void fijaCarpetaPrograma(const QString& carpeta);
+QString carpetaPrograma();
+// A path inside the program folder.
+QString ruta(const QString& relativa);
+// Creates the program folder and its subfolders when missing.
+void creaCarpetas();
+
+// A file name made from stored data (a sigla, a photo name) that stays inside
+// its folder: true when it has no folder separators, no "..", no drive.
+bool nombreSeguro(const QString& nombre);
+
+// Replaces `destino` with `origen` without a moment with no file: copy next
+// to it, then rename over it; the old file is kept as `respaldo` when given.
+// Gives "" on success, otherwise the reason.
+QString reemplazaArchivo(const QString& origen, const QString& destino, const QString& respaldo = {});
+
+}  // namespace archivos

@@ -1,0 +1,396 @@
+#include "platform/Db.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <sqlite3.h>
+
+namespace db {
+
+Error::Error(const QString& mensaje, int codigo, const QString& sql)
+    : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje), codigo_(codigo), sql_(sql) {}
+
+bool Error::esClaveDuplicada() const {
+  return codigo_ == SQLITE_CONSTRAINT_UNIQUE || codigo_ == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
+QVariant valorParaGuardar(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
+  switch (v.typeId()) {
+    case QMetaType::QDate:
+      return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime: {
+      const QDateTime dt = v.toDateTime();
+      if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+      return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case QMetaType::Bool:
+      return v.toBool() ? 1 : 0;
+    default:
+      return v;
+  }
+}
+
+QString escapaLike(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (QChar c : texto) {
+    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) r += QLatin1Char('\\');
+    r += c;
+  }
+  return r;
+}
+
+QDate aFecha(const QVariant& v) {
+  if (v.isNull()) return {};
+  if (v.typeId() == QMetaType::QDate) return v.toDate();
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+  const QString t = v.toString().trimmed();
+  return QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QDateTime aFechaHora(const QVariant& v) {
+  if (v.isNull()) return {};
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+  const QString t = v.toString().trimmed();
+  QDateTime dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!dt.isValid()) dt = QDateTime(aFecha(v), QTime(0, 0));
+  return dt;
+}
+
+QString fechaIso(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
+
+// ---------------------------------------------------------------- Columnas
+
+Columnas::Columnas(QStringList nombres) : nombres_(std::move(nombres)) {
+  for (int i = 0; i < nombres_.size(); ++i) {
+    const QString k = nombres_[i].toLower();
+    if (!porNombre_.contains(k)) porNombre_.insert(k, i);
+  }
+}
+
+int Columnas::indice(const QString& nombre) const { return porNombre_.value(nombre.toLower(), -1); }
+
+// ---------------------------------------------------------------- Snapshot
+
+Snapshot::Snapshot(Columnas columnas, QVector<QVector<QVariant>> filas, QVector<int> tipos)
+    : columnas_(std::move(columnas)), filas_(std::move(filas)), tipos_(std::move(tipos)) {}
+
+QVariant Snapshot::campo(int indice) const {
+  if (!hayFila()) throw Error(QStringLiteral("No hay ningún registro activo."));
+  if (indice < 0 || indice >= columnas_.cuenta())
+    throw Error(QStringLiteral("Elemento no encontrado en esta colección."));
+  return filas_[pos_][indice];
+}
+
+QVariant Snapshot::campo(const QString& nombre) const {
+  const int i = columnas_.indice(nombre);
+  if (i < 0) {
+    if (!hayFila()) throw Error(QStringLiteral("No hay ningún registro activo."));
+    throw Error(QStringLiteral("Elemento no encontrado en esta colección: %1").arg(nombre));
+  }
+  return campo(i);
+}
+
+bool Snapshot::esSiNo(const QString& nombre) const {
+  const int i = columnas_.indice(nombre);
+  return i >= 0 && i < tipos_.size() && tipos_[i] == QMetaType::Bool;
+}
+
+// ---------------------------------------------------------------- Dynaset
+
+Dynaset::Dynaset(Database& bd, QString tabla, QString clave, const QString& where, const Params& params,
+                 const QString& orden)
+    : bd_(bd), tabla_(std::move(tabla)), clave_(std::move(clave)) {
+  QString sql = QStringLiteral("SELECT * FROM %1").arg(tabla_);
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  if (!orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orden;
+  filas_ = bd_.snapshot(sql, params);
+}
+
+void Dynaset::addNew() {
+  modo_ = Modo::Nuevo;
+  pendientes_.clear();
+}
+
+void Dynaset::edit() {
+  if (!filas_.hayFila()) throw Error(QStringLiteral("No hay ningún registro activo."));
+  modo_ = Modo::Edicion;
+  pendientes_.clear();
+}
+
+void Dynaset::set(const QString& columna, const QVariant& valor) {
+  if (modo_ == Modo::Nada) throw Error(QStringLiteral("Operación no válida sin AddNew o Edit."));
+  for (auto& p : pendientes_) {
+    if (p.first.compare(columna, Qt::CaseInsensitive) == 0) {
+      p.second = valor;
+      return;
+    }
+  }
+  pendientes_.append({columna, valor});
+}
+
+qint64 Dynaset::update() {
+  qint64 clave = -1;
+  if (modo_ == Modo::Nuevo) {
+    clave = bd_.insert(tabla_, pendientes_);
+  } else if (modo_ == Modo::Edicion) {
+    const QVariant k = filas_.campo(clave_);
+    if (!pendientes_.isEmpty()) bd_.update(tabla_, clave_, k, pendientes_);
+    clave = k.toLongLong();
+  } else {
+    throw Error(QStringLiteral("Operación no válida sin AddNew o Edit."));
+  }
+  modo_ = Modo::Nada;
+  pendientes_.clear();
+  return clave;
+}
+
+void Dynaset::cancelUpdate() {
+  modo_ = Modo::Nada;
+  pendientes_.clear();
+}
+
+// ---------------------------------------------------------------- Database
+
+namespace {
+
+struct Registro {
+  QMutex mutex;
+  // key: thread id + path
+  QHash<QString, Database*> conexiones;
+};
+
+Registro& registro() {
+  static Registro r;
+  return r;
+}
+
+QString claveConexion(const QString& ruta) {
+  return QStringLiteral("ferrumba:%1:%2")
+      .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()))
+      .arg(ruta);
+}
+
+[[noreturn]] void lanza(const QSqlError& e, const QString& sql) {
+  bool ok = false;
+  int codigo = e.nativeErrorCode().toInt(&ok);
+  if (!ok) codigo = 0;
+  QString texto = e.driverText();
+  if (!e.databaseText().isEmpty()) texto = e.databaseText();
+  throw Error(texto, codigo, sql);
+}
+
+void enlaza(QSqlQuery& q, const Params& params) {
+  for (int i = 0; i < params.size(); ++i) q.bindValue(i, valorParaGuardar(params[i]));
+}
+
+QSqlQuery ejecuta(QSqlDatabase c, const QString& sql, const Params& params) {
+  QSqlQuery q(c);
+  q.setForwardOnly(true);
+  if (!q.prepare(sql)) lanza(q.lastError(), sql);
+  enlaza(q, params);
+  if (!q.exec()) lanza(q.lastError(), sql);
+  return q;
+}
+
+}  // namespace
+
+Database& Database::en(const QString& ruta) {
+  auto& r = registro();
+  const QString k = claveConexion(ruta);
+  {
+    QMutexLocker l(&r.mutex);
+    if (auto* d = r.conexiones.value(k)) return *d;
+  }
+  auto* d = new Database(ruta, k);
+  QMutexLocker l(&r.mutex);
+  r.conexiones.insert(k, d);
+  return *d;
+}
+
+void Database::cierra(const QString& ruta) {
+  auto& r = registro();
+  Database* d = nullptr;
+  {
+    QMutexLocker l(&r.mutex);
+    d = r.conexiones.take(claveConexion(ruta));
+  }
+  delete d;
+}
+
+void Database::cierraTodas() {
+  auto& r = registro();
+  const QString prefijo = claveConexion(QString());
+  QList<Database*> cerrar;
+  {
+    QMutexLocker l(&r.mutex);
+    for (auto it = r.conexiones.begin(); it != r.conexiones.end();) {
+      if (it.key().startsWith(prefijo)) {
+        cerrar.append(it.value());
+        it = r.conexiones.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  qDeleteAll(cerrar);
+}
+
+Database::Database(const QString& ruta, const QString& nombreConexion) : ruta_(ruta), nombre_(nombreConexion) {
+  QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+  c.setDatabaseName(ruta_);
+  if (!c.open()) {
+    const QSqlError e = c.lastError();
+    c = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre_);
+    throw Error(QStringLiteral("No se puede abrir la base de datos %1: %2").arg(ruta, e.text()));
+  }
+  registraExtensiones(c);
+  ejecuta(c, QStringLiteral("PRAGMA foreign_keys = ON"), {});
+  ejecuta(c, QStringLiteral("PRAGMA busy_timeout = 5000"), {});
+}
+
+Database::~Database() {
+  {
+    QSqlDatabase c = QSqlDatabase::database(nombre_, false);
+    if (c.isOpen()) c.close();
+  }
+  QSqlDatabase::removeDatabase(nombre_);
+}
+
+QSqlDatabase Database::conexion() const { return QSqlDatabase::database(nombre_, false); }
+
+int Database::execute(const QString& sql, const Params& params) {
+  QSqlQuery q = ejecuta(conexion(), sql, params);
+  return q.numRowsAffected();
+}
+
+void Database::executeScript(const QString& sql) {
+  auto h = conexion().driver()->handle();
+  auto* s = *static_cast<sqlite3* const*>(h.data());
+  char* err = nullptr;
+  if (sqlite3_exec(s, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const QString m = QString::fromUtf8(err ? err : "error");
+    const int codigo = sqlite3_extended_errcode(s);
+    sqlite3_free(err);
+    throw Error(m, codigo, sql.left(200));
+  }
+}
+
+Snapshot Database::snapshot(const QString& sql, const Params& params) {
+  QSqlQuery q = ejecuta(conexion(), sql, params);
+  const QSqlRecord rec = q.record();
+  QStringList nombres;
+  QVector<int> tipos;
+  for (int i = 0; i < rec.count(); ++i) {
+    nombres << rec.fieldName(i);
+    tipos << rec.field(i).metaType().id();
+  }
+  QVector<QVector<QVariant>> filas;
+  const int n = rec.count();
+  while (q.next()) {
+    QVector<QVariant> fila(n);
+    for (int i = 0; i < n; ++i) fila[i] = q.value(i);
+    filas.append(std::move(fila));
+  }
+  return Snapshot(Columnas(nombres), std::move(filas), std::move(tipos));
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) {
+  QSqlQuery q = ejecuta(conexion(), sql, params);
+  if (q.next()) return q.value(0);
+  return QVariant(QMetaType(QMetaType::QString));
+}
+
+Dynaset Database::dynaset(const QString& tabla, const QString& clave, const QString& where, const Params& params,
+                          const QString& orden) {
+  return Dynaset(*this, tabla, clave, where, params, orden);
+}
+
+qint64 Database::insert(const QString& tabla, const QVector<QPair<QString, QVariant>>& valores) {
+  QStringList cols, marcas;
+  Params params;
+  for (const auto& [c, v] : valores) {
+    cols << c;
+    marcas << QStringLiteral("?");
+    params << v;
+  }
+  const QString sql = cols.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabla)
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+  QSqlQuery q = ejecuta(conexion(), sql, params);
+  return q.lastInsertId().toLongLong();
+}
+
+int Database::update(const QString& tabla, const QString& clave, const QVariant& valorClave,
+                     const QVector<QPair<QString, QVariant>>& valores) {
+  if (valores.isEmpty()) return 0;
+  QStringList sets;
+  Params params;
+  for (const auto& [c, v] : valores) {
+    sets << QStringLiteral("%1 = ?").arg(c);
+    params << v;
+  }
+  params << valorClave;
+  return execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabla, sets.join(QStringLiteral(", ")), clave),
+                 params);
+}
+
+void Database::transaccion(const std::function<void()>& f) {
+  const QString punto = QStringLiteral("sp%1").arg(profundidad_);
+  execute(profundidad_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + punto);
+  ++profundidad_;
+  try {
+    f();
+  } catch (...) {
+    --profundidad_;
+    try {
+      if (profundidad_ == 0) {
+        execute(QStringLiteral("ROLLBACK"));
+      } else {
+        execute(QStringLiteral("ROLLBACK TO ") + punto);
+        execute(QStringLiteral("RELEASE ") + punto);
+      }
+    } catch (...) {
+    }
+    throw;
+  }
+  --profundidad_;
+  execute(profundidad_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + punto);
+}
+
+bool Database::existeTabla(const QString& tabla) {
+  return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') AND "
+                               "lower(name) = lower(?)"),
+                {tabla})
+             .toInt() > 0;
+}
+
+QStringList Database::columnas(const QString& tabla) {
+  QStringList r;
+  const Snapshot s = snapshot(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla});
+  for (const auto& f : s.filas()) r << f[0].toString();
+  return r;
+}
+
+bool Database::existeColumna(const QString& tabla, const QString& columna) {
+  for (const QString& c : columnas(tabla))
+    if (c.compare(columna, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QString Database::tipoColumna(const QString& tabla, const QString& columna) {
+  return scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE lower(name) = lower(?)"),
+                {tabla, columna})
+      .toString();
+}
+
+}  // namespace db

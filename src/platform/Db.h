@@ -1,0 +1,199 @@
+#pragma once
+// Database access over SQLite: one shared connection per database file and
+// thread, read-only snapshots, editable dynasets, statements and transactions.
+//
+// Text comparison, ORDER BY and LIKE on text columns declared COLLATE ES are
+// case-insensitive, fold accents and put Ñ after N. Values always travel as
+// bound parameters; dates as ISO text.
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace db {
+
+// A database failure, with the engine's message and its extended error code.
+class Error : public std::runtime_error {
+ public:
+  Error(const QString& mensaje, int codigo = 0, const QString& sql = {});
+  QString mensaje() const { return mensaje_; }
+  int codigo() const { return codigo_; }
+  QString sql() const { return sql_; }
+  bool esClaveDuplicada() const;  // UNIQUE or PRIMARY KEY violated
+
+ private:
+  QString mensaje_;
+  int codigo_;
+  QString sql_;
+};
+
+using Params = QVariantList;
+
+// The Null value (distinct from "" and 0).
+inline QVariant nulo() { return QVariant(QMetaType(QMetaType::QString)); }
+
+// Val(x): the number at the start of the text, blanks ignored; 0 when none.
+double val(const QString& texto);
+
+// Converts a value to the form it is stored in: dates as ISO text, booleans
+// as 0/1, empty QVariant as Null.
+QVariant valorParaGuardar(const QVariant& v);
+
+// Escapes a user's text for LIKE ... ESCAPE '\' so that it matches literally.
+QString escapaLike(const QString& texto);
+
+// Reads an ISO date or date-time stored as text. Invalid or Null gives an
+// invalid QDate.
+QDate aFecha(const QVariant& v);
+QDateTime aFechaHora(const QVariant& v);
+QString fechaIso(const QDate& d);
+
+// Column names compared without regard to case.
+class Columnas {
+ public:
+  Columnas() = default;
+  explicit Columnas(QStringList nombres);
+  int indice(const QString& nombre) const;  // -1 when missing
+  int cuenta() const { return nombres_.size(); }
+  const QString& nombre(int i) const { return nombres_[i]; }
+  const QStringList& nombres() const { return nombres_; }
+
+ private:
+  QStringList nombres_;
+  QHash<QString, int> porNombre_;
+};
+
+// A read-only, materialised result set with a cursor.
+class Snapshot {
+ public:
+  Snapshot() = default;
+  Snapshot(Columnas columnas, QVector<QVector<QVariant>> filas, QVector<int> tipos);
+
+  bool eof() const { return pos_ >= filas_.size() || filas_.isEmpty(); }
+  bool bof() const { return pos_ < 0 || filas_.isEmpty(); }
+  bool vacio() const { return filas_.isEmpty(); }
+  bool hayFila() const { return pos_ >= 0 && pos_ < filas_.size(); }
+  int recordCount() const { return filas_.size(); }
+  int posicion() const { return pos_; }
+  void moveFirst() { pos_ = 0; }
+  void moveLast() { pos_ = filas_.size() - 1; }
+  void moveNext() { ++pos_; }
+  void movePrevious() { --pos_; }
+  void move(int fila) { pos_ = fila; }
+
+  // The field of the current row; throws Error when there is no current row
+  // or no such column.
+  QVariant campo(const QString& nombre) const;
+  QVariant campo(int indice) const;
+  bool tieneCampo(const QString& nombre) const { return columnas_.indice(nombre) >= 0; }
+  bool esSiNo(const QString& nombre) const;  // column declared BOOLEAN
+  const Columnas& columnas() const { return columnas_; }
+  const QVector<QVector<QVariant>>& filas() const { return filas_; }
+
+ private:
+  Columnas columnas_;
+  QVector<QVector<QVariant>> filas_;
+  QVector<int> tipos_;  // QMetaType ids from the declared types
+  int pos_ = 0;
+};
+
+class Database;
+
+// An editable result set over one table with an integer key: reads the rows
+// of a query, edits the current row or adds a new one, and writes it back by
+// key.
+class Dynaset {
+ public:
+  Dynaset(Database& bd, QString tabla, QString clave, const QString& where = {},
+          const Params& params = {}, const QString& orden = {});
+
+  Snapshot& filas() { return filas_; }
+  const Snapshot& filas() const { return filas_; }
+  bool eof() const { return filas_.eof(); }
+  bool vacio() const { return filas_.vacio(); }
+  int recordCount() const { return filas_.recordCount(); }
+  void moveNext() { filas_.moveNext(); }
+  void moveFirst() { filas_.moveFirst(); }
+  QVariant campo(const QString& nombre) const { return filas_.campo(nombre); }
+
+  void addNew();
+  void edit();
+  void set(const QString& columna, const QVariant& valor);
+  // Writes the pending row; returns its key (the new key after addNew).
+  qint64 update();
+  void cancelUpdate();
+
+ private:
+  Database& bd_;
+  QString tabla_, clave_;
+  Snapshot filas_;
+  enum class Modo { Nada, Nuevo, Edicion } modo_ = Modo::Nada;
+  QVector<QPair<QString, QVariant>> pendientes_;
+};
+
+class Database {
+ public:
+  // The shared connection of this thread to the file at ruta, opened on the
+  // first call and reused afterwards.
+  static Database& en(const QString& ruta);
+  // Closes every connection of this thread to ruta (before replacing a file).
+  static void cierra(const QString& ruta);
+  static void cierraTodas();
+
+  explicit Database(const QString& ruta, const QString& nombreConexion);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const QString& ruta() const { return ruta_; }
+  QSqlDatabase conexion() const;
+
+  // Runs a statement; returns the rows it changed.
+  int execute(const QString& sql, const Params& params = {});
+  // Runs several statements separated by ';' with no parameters (schema files).
+  void executeScript(const QString& sql);
+  Snapshot snapshot(const QString& sql, const Params& params = {});
+  // First column of the first row, or Null when there is none.
+  QVariant scalar(const QString& sql, const Params& params = {});
+  Dynaset dynaset(const QString& tabla, const QString& clave, const QString& where = {},
+                  const Params& params = {}, const QString& orden = {});
+
+  // Inserts a row and gives its key, taken from the insert itself.
+  qint64 insert(const QString& tabla, const QVector<QPair<QString, QVariant>>& valores);
+  int update(const QString& tabla, const QString& clave, const QVariant& valorClave,
+             const QVector<QPair<QString, QVariant>>& valores);
+
+  // Runs f inside one transaction (a savepoint when nested); any exception
+  // rolls everything back and is rethrown.
+  void transaccion(const std::function<void()>& f);
+  bool enTransaccion() const { return profundidad_ > 0; }
+
+  bool existeTabla(const QString& tabla);
+  bool existeColumna(const QString& tabla, const QString& columna);
+  QStringList columnas(const QString& tabla);  // declared order
+  QString tipoColumna(const QString& tabla, const QString& columna);  // declared type
+
+ private:
+  QString ruta_;
+  QString nombre_;
+  int profundidad_ = 0;
+};
+
+// Connection-level setup: the Spanish collation ES and the SQL functions.
+// Called when a connection opens.
+void registraExtensiones(QSqlDatabase& conexion);
+
+// Compares two texts the way lists and searches do: case-insensitive, accents
+// folded, Ñ after N. Negative, zero or positive.
+int comparaTexto(const QString& a, const QString& b);
+// The text folded for comparison (upper case, no accents, Ñ kept).
+QString pliegaTexto(const QString& t);
+
+}  // namespace db

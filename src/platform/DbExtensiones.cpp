@@ -1,0 +1,272 @@
+// The Spanish collation and the SQL functions every connection gets.
+
+#include <QSqlDriver>
+#include <array>
+#include <sqlite3.h>
+
+#include "platform/CodigoGenealogico.h"
+#include "platform/Db.h"
+
+namespace db {
+
+namespace {
+
+constexpr char16_t kEnie = u'Ñ';
+
+// Upper case, accents removed, Ñ kept. Cached for the Latin range.
+char16_t pliegaChar(char16_t c) {
+  static const std::array<char16_t, 0x250> tabla = [] {
+    std::array<char16_t, 0x250> t{};
+    for (char16_t i = 0; i < t.size(); ++i) {
+      QChar q(i);
+      if (i == u'ñ' || i == u'Ñ') {
+        t[i] = kEnie;
+        continue;
+      }
+      const QString d = q.decomposition();
+      if (!d.isEmpty() && q.decompositionTag() == QChar::Canonical) q = d.at(0);
+      t[i] = q.toUpper().unicode();
+    }
+    return t;
+  }();
+  if (c < tabla.size()) return tabla[c];
+  return QChar(c).toUpper().unicode();
+}
+
+// Order weight: Ñ sits between N and O.
+inline int peso(char16_t c) {
+  const char16_t p = pliegaChar(c);
+  if (p == kEnie) return u'N' * 2 + 1;
+  return p * 2;
+}
+
+int comparaUtf16(const char16_t* a, int na, const char16_t* b, int nb) {
+  const int n = std::min(na, nb);
+  for (int i = 0; i < n; ++i) {
+    const int d = peso(a[i]) - peso(b[i]);
+    if (d) return d < 0 ? -1 : 1;
+  }
+  return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+int colacionEs(void*, int na, const void* a, int nb, const void* b) {
+  const auto* pa = static_cast<const unsigned char*>(a);
+  const auto* pb = static_cast<const unsigned char*>(b);
+  // Fast path for plain ASCII.
+  const int n = std::min(na, nb);
+  int i = 0;
+  for (; i < n; ++i) {
+    unsigned char ca = pa[i], cb = pb[i];
+    if (ca >= 0x80 || cb >= 0x80) break;
+    if (ca >= 'a' && ca <= 'z') ca -= 32;
+    if (cb >= 'a' && cb <= 'z') cb -= 32;
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (i == n) return na == nb ? 0 : (na < nb ? -1 : 1);
+  const QString sa = QString::fromUtf8(reinterpret_cast<const char*>(pa + i), na - i);
+  const QString sb = QString::fromUtf8(reinterpret_cast<const char*>(pb + i), nb - i);
+  return comparaUtf16(reinterpret_cast<const char16_t*>(sa.utf16()), sa.size(),
+                      reinterpret_cast<const char16_t*>(sb.utf16()), sb.size());
+}
+
+QString textoArg(sqlite3_value* v) {
+  const auto* t = sqlite3_value_text(v);
+  return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : QString();
+}
+
+void resultadoTexto(sqlite3_context* ctx, const QString& s) {
+  const QByteArray b = s.toUtf8();
+  sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+
+QDate fechaArg(sqlite3_value* v) {
+  if (sqlite3_value_type(v) == SQLITE_NULL) return {};
+  return cg::leeFecha(textoArg(v));
+}
+
+// LIKE with % and _, folded; esc escapes the next character.
+bool coincide(const QString& patron, int ip, const QString& texto, int it, QChar esc) {
+  while (ip < patron.size()) {
+    QChar p = patron[ip];
+    if (!esc.isNull() && p == esc && ip + 1 < patron.size()) {
+      if (it >= texto.size() || pliegaChar(patron[ip + 1].unicode()) != pliegaChar(texto[it].unicode()))
+        return false;
+      ip += 2;
+      ++it;
+      continue;
+    }
+    if (p == QLatin1Char('%')) {
+      while (ip < patron.size() && patron[ip] == QLatin1Char('%')) ++ip;
+      if (ip == patron.size()) return true;
+      for (int k = it; k <= texto.size(); ++k)
+        if (coincide(patron, ip, texto, k, esc)) return true;
+      return false;
+    }
+    if (it >= texto.size()) return false;
+    if (p != QLatin1Char('_') && pliegaChar(p.unicode()) != pliegaChar(texto[it].unicode())) return false;
+    ++ip;
+    ++it;
+  }
+  return it == texto.size();
+}
+
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  QChar esc;
+  if (argc == 3) {
+    const QString e = textoArg(argv[2]);
+    if (e.size() != 1) {
+      sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+      return;
+    }
+    esc = e[0];
+  }
+  sqlite3_result_int(ctx, coincide(textoArg(argv[0]), 0, textoArg(argv[1]), 0, esc) ? 1 : 0);
+}
+
+void fnPliega(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  resultadoTexto(ctx, pliegaTexto(textoArg(argv[0])));
+}
+
+void fnAnioGanadero(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const QDate d = fechaArg(argv[0]);
+  if (!d.isValid()) return sqlite3_result_null(ctx);
+  sqlite3_result_int(ctx, cg::anioGanadero(d));
+}
+
+void fnGuarismo(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  const int digitos = argc > 1 ? sqlite3_value_int(argv[1]) : 3;
+  resultadoTexto(ctx, cg::guarismo(fechaArg(argv[0]), digitos));
+}
+
+void fnCg(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  const int variante = argc > 4 ? sqlite3_value_int(argv[4]) : 0;
+  resultadoTexto(ctx, cg::codigo(textoArg(argv[0]), fechaArg(argv[1]), textoArg(argv[2]), textoArg(argv[3]),
+                                 static_cast<cg::Variante>(std::clamp(variante, 0, 3))));
+}
+
+// Format(x, "000"): a pattern of zeros pads a whole number.
+void fnFormato(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return resultadoTexto(ctx, QString());
+  const QString valor = textoArg(argv[0]);
+  const QString patron = textoArg(argv[1]);
+  bool soloCeros = !patron.isEmpty();
+  for (QChar c : patron) soloCeros = soloCeros && c == QLatin1Char('0');
+  if (!soloCeros) return resultadoTexto(ctx, valor);
+  bool ok = false;
+  const qlonglong n = valor.trimmed().toLongLong(&ok);
+  if (!ok) return resultadoTexto(ctx, valor);
+  QString r = QString::number(std::llabs(n));
+  while (r.size() < patron.size()) r.prepend(QLatin1Char('0'));
+  resultadoTexto(ctx, n < 0 ? QLatin1Char('-') + r : r);
+}
+
+// Val(x): the number at the start of the text, blanks ignored; 0 when none.
+double valTexto(const QString& texto) {
+  QString t;
+  for (QChar c : texto)
+    if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) t += c;
+  int i = 0;
+  QString num;
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) num += t[i++];
+  bool punto = false, digitos = false;
+  for (; i < t.size(); ++i) {
+    if (t[i].isDigit()) {
+      num += t[i];
+      digitos = true;
+    } else if (t[i] == QLatin1Char('.') && !punto) {
+      num += t[i];
+      punto = true;
+    } else {
+      break;
+    }
+  }
+  if (digitos && i < t.size() && (t[i] == QLatin1Char('E') || t[i] == QLatin1Char('e'))) {
+    QString exp = QStringLiteral("e");
+    int j = i + 1;
+    if (j < t.size() && (t[j] == QLatin1Char('-') || t[j] == QLatin1Char('+'))) exp += t[j++];
+    bool hay = false;
+    while (j < t.size() && t[j].isDigit()) {
+      exp += t[j++];
+      hay = true;
+    }
+    if (hay) num += exp;
+  }
+  return digitos ? num.toDouble() : 0.0;
+}
+
+void fnVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+      return sqlite3_result_int(ctx, 0);
+    case SQLITE_INTEGER:
+      return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+    case SQLITE_FLOAT:
+      return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+    default: {
+      const double d = valTexto(textoArg(argv[0]));
+      if (d == static_cast<double>(static_cast<qint64>(d)) && std::abs(d) < 9e15)
+        return sqlite3_result_int64(ctx, static_cast<qint64>(d));
+      return sqlite3_result_double(ctx, d);
+    }
+  }
+}
+
+// a & b & ...: Null counts as "".
+void fnAmp(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  QByteArray r;
+  for (int i = 0; i < argc; ++i) {
+    if (sqlite3_value_type(argv[i]) == SQLITE_NULL) continue;
+    r.append(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
+  }
+  sqlite3_result_text(ctx, r.constData(), r.size(), SQLITE_TRANSIENT);
+}
+
+template <int Parte>
+void fnParteFecha(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const QDate d = fechaArg(argv[0]);
+  if (!d.isValid()) return sqlite3_result_null(ctx);
+  sqlite3_result_int(ctx, Parte == 0 ? d.year() : Parte == 1 ? d.month() : d.day());
+}
+
+}  // namespace
+
+int comparaTexto(const QString& a, const QString& b) {
+  return comparaUtf16(reinterpret_cast<const char16_t*>(a.utf16()), a.size(),
+                      reinterpret_cast<const char16_t*>(b.utf16()), b.size());
+}
+
+QString pliegaTexto(const QString& t) {
+  QString r(t.size(), Qt::Uninitialized);
+  for (int i = 0; i < t.size(); ++i) r[i] = QChar(pliegaChar(t[i].unicode()));
+  return r;
+}
+
+double val(const QString& texto) { return valTexto(texto); }
+
+void registraExtensiones(QSqlDatabase& conexion) {
+  const QVariant h = conexion.driver()->handle();
+  auto* s = *static_cast<sqlite3* const*>(h.data());
+  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_collation(s, "ES", SQLITE_UTF8, nullptr, colacionEs);
+  sqlite3_create_function(s, "like", 2, det, nullptr, fnLike, nullptr, nullptr);
+  sqlite3_create_function(s, "like", 3, det, nullptr, fnLike, nullptr, nullptr);
+  sqlite3_create_function(s, "pliega", 1, det, nullptr, fnPliega, nullptr, nullptr);
+  sqlite3_create_function(s, "anioganadero", 1, det, nullptr, fnAnioGanadero, nullptr, nullptr);
+  sqlite3_create_function(s, "guarismo", 1, det, nullptr, fnGuarismo, nullptr, nullptr);
+  sqlite3_create_function(s, "guarismo", 2, det, nullptr, fnGuarismo, nullptr, nullptr);
+  sqlite3_create_function(s, "cg", 4, det, nullptr, fnCg, nullptr, nullptr);
+  sqlite3_create_function(s, "cg", 5, det, nullptr, fnCg, nullptr, nullptr);
+  sqlite3_create_function(s, "formato", 2, det, nullptr, fnFormato, nullptr, nullptr);
+  sqlite3_create_function(s, "val", 1, det, nullptr, fnVal, nullptr, nullptr);
+  sqlite3_create_function(s, "amp", -1, det, nullptr, fnAmp, nullptr, nullptr);
+  sqlite3_create_function(s, "anio", 1, det, nullptr, fnParteFecha<0>, nullptr, nullptr);
+  sqlite3_create_function(s, "mes", 1, det, nullptr, fnParteFecha<1>, nullptr, nullptr);
+  sqlite3_create_function(s, "dia", 1, det, nullptr, fnParteFecha<2>, nullptr, nullptr);
+}
+
+}  // namespace db

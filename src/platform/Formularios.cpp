@@ -1,0 +1,83 @@
+#include "platform/Formularios.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+
+namespace forms {
+
+namespace {
+std::deque<Accion>& cola() {
+  static std::deque<Accion> c;
+  return c;
+}
+bool cerrarSinAccion = false;
+QStringList& historial() {
+  static QStringList h;
+  return h;
+}
+
+// Quits a local loop when the watched window hides or is destroyed.
+class Vigilante : public QObject {
+ public:
+  Vigilante(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_->quit();
+    return false;
+  }
+
+ private:
+  QEventLoop* loop_;
+};
+}  // namespace
+
+int muestraModal(QWidget* w) {
+  historial().append(w->objectName());
+  QPointer<QWidget> p(w);
+  auto* dialogo = qobject_cast<QDialog*>(w);
+  if (!cola().empty() || cerrarSinAccion) {
+    Accion a;
+    if (!cola().empty()) {
+      a = std::move(cola().front());
+      cola().pop_front();
+    }
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QApplication::processEvents();
+    if (a && p) a(p);
+    if (p && p->isVisible()) p->close();
+    return p && dialogo ? dialogo->result() : 0;
+  }
+  if (dialogo) return dialogo->exec();
+  w->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  Vigilante v(w, &loop);
+  w->show();
+  loop.exec();
+  return 0;
+}
+
+void muestra(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+QWidget* busca(const QString& nombre) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == nombre && w->isVisible()) return w;
+  return nullptr;
+}
+
+void alAbrirModal(Accion accion) { cola().push_back(std::move(accion)); }
+void cierraModalesSinAccion(bool cerrar) { cerrarSinAccion = cerrar; }
+QStringList modalesAbiertas() { return historial(); }
+void olvidaModales() {
+  historial().clear();
+  cola().clear();
+}
+
+}  // namespace forms

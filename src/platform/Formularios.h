@@ -1,0 +1,38 @@
+#pragma once
+// How windows are shown. A modal window blocks its caller until it closes;
+// tests queue actions that receive each modal window as it opens, act on it
+// and close it.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace forms {
+
+// Shows w modally and returns when it closes: a QDialog's result, or 0.
+// The window is deleted afterwards when it has Qt::WA_DeleteOnClose.
+int muestraModal(QWidget* w);
+// Shows w without waiting.
+void muestra(QWidget* w);
+
+// A top-level window of that object name that is open, or nullptr.
+QWidget* busca(const QString& nombre);
+template <class T>
+T* busca(const QString& nombre) {
+  return dynamic_cast<T*>(busca(nombre));
+}
+
+// Tests: the next modal window is handed to `accion` instead of waiting for
+// the user; when `accion` returns and the window is still open it is closed.
+using Accion = std::function<void(QWidget*)>;
+void alAbrirModal(Accion accion);
+// Tests: modal windows with no queued action are closed at once (default:
+// they wait for the user).
+void cierraModalesSinAccion(bool cerrar);
+// Object names of the modal windows shown since the last call.
+QStringList modalesAbiertas();
+void olvidaModales();
+
+}  // namespace forms

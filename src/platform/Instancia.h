@@ -1,0 +1,23 @@
+#pragma once
+// The single-instance lock: one running program per program folder.
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+namespace instancia {
+
+class Bloqueo {
+ public:
+  explicit Bloqueo(const QString& carpeta);
+  ~Bloqueo();
+  // False when another instance holds the folder.
+  bool adquirido() const { return adquirido_; }
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+  bool adquirido_ = false;
+};
+
+}  // namespace instancia

@@ -1,0 +1,127 @@
+#include "support/Entorno.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "core/Globales.h"
+#include "core/Instalacion.h"
+#include "platform/Archivos.h"
+#include "platform/Formularios.h"
+
+namespace prueba {
+
+dlg::Respuesta DialogosGuion::mensaje(const dlg::Mensaje& m) {
+  llamadas.push_back({Llamada::Tipo::Mensaje, m.titulo, m.texto, m.botones, m.icono});
+  if (!respuestas.empty()) {
+    const auto r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+  }
+  switch (m.botones) {
+    case dlg::Botones::Aceptar: return dlg::Respuesta::Aceptar;
+    case dlg::Botones::AceptarCancelar: return dlg::Respuesta::Cancelar;
+    default: return dlg::Respuesta::No;
+  }
+}
+
+namespace {
+std::optional<QString> siguiente(std::deque<std::optional<QString>>& cola) {
+  std::optional<QString> r;
+  if (!cola.empty()) {
+    r = std::move(cola.front());
+    cola.pop_front();
+  }
+  return r;
+}
+}  // namespace
+
+std::optional<QString> DialogosGuion::entrada(const QString& titulo, const QString& texto, const QString&) {
+  llamadas.push_back({Llamada::Tipo::Entrada, titulo, texto});
+  return siguiente(textos);
+}
+
+QString DialogosGuion::abrirArchivo(const QString& titulo, const QString&, const QString&) {
+  llamadas.push_back({Llamada::Tipo::AbrirArchivo, titulo, {}});
+  return siguiente(textos).value_or(QString());
+}
+
+QString DialogosGuion::guardarArchivo(const QString& titulo, const QString&, const QString&) {
+  llamadas.push_back({Llamada::Tipo::GuardarArchivo, titulo, {}});
+  return siguiente(textos).value_or(QString());
+}
+
+QString DialogosGuion::elegirCarpeta(const QString& titulo, const QString&) {
+  llamadas.push_back({Llamada::Tipo::Carpeta, titulo, {}});
+  return siguiente(textos).value_or(QString());
+}
+
+QStringList DialogosGuion::textosMostrados() const {
+  QStringList r;
+  for (const auto& l : llamadas)
+    if (l.tipo == Llamada::Tipo::Mensaje) r << l.texto;
+  return r;
+}
+
+QString DialogosGuion::ultimo() const {
+  const QStringList t = textosMostrados();
+  return t.isEmpty() ? QString() : t.last();
+}
+
+GuionDialogos::GuionDialogos() {
+  auto d = std::make_unique<DialogosGuion>();
+  d_ = d.get();
+  dlg::instala(std::move(d));
+}
+
+GuionDialogos::~GuionDialogos() { dlg::instala(nullptr); }
+
+namespace {
+// A fresh database made once per test program and copied for each test.
+QString plantilla() {
+  static QTemporaryDir dir;
+  static QString ruta;
+  if (ruta.isEmpty()) {
+    ruta = dir.filePath(QStringLiteral("ferrumba.imp"));
+    core::CreaBaseDatos(ruta, dir.path());
+  }
+  return ruta;
+}
+}  // namespace
+
+Carpeta::Carpeta(bool conBaseDatos) {
+  archivos::fijaCarpetaPrograma(dir_.path());
+  archivos::creaCarpetas();
+  g::rutaBaseDatos = archivos::ruta(QStringLiteral("ferrumba.imp"));
+  g::rutaBaseGenealogia = archivos::ruta(QStringLiteral("ferrumbagenealogia.imp"));
+  g::idGanaderia = 0;
+  g::idGanaderiaEncontrada = 0;
+  g::idFichaMostrar = 0;
+  if (conBaseDatos) {
+    QFile::copy(plantilla(), g::rutaBaseDatos);
+    QFile(g::rutaBaseDatos).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+  forms::olvidaModales();
+  forms::cierraModalesSinAccion(true);
+}
+
+Carpeta::~Carpeta() {
+  forms::olvidaModales();
+  db::Database::cierraTodas();
+}
+
+QString Carpeta::rutaBaseDatos() const { return g::rutaBaseDatos; }
+
+db::Database& Carpeta::bd() { return db::Database::en(g::rutaBaseDatos); }
+
+qint32 anadeGanaderia(db::Database& bd, const QString& sigla, const QString& nombre, const QString& tipo,
+                      const QString& representante) {
+  return static_cast<qint32>(bd.insert(QStringLiteral("T_GANADERIAS"),
+                                       {{"SIGLA", sigla},
+                                        {"NOMBRE", nombre},
+                                        {"TIPOGANADERIA", tipo.isEmpty() ? db::nulo() : QVariant(tipo)},
+                                        {"REPRESENTANTE", representante.isEmpty() ? db::nulo() : QVariant(representante)}}));
+}
+
+}  // namespace prueba

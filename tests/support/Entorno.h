@@ -1,0 +1,77 @@
+#pragma once
+// Test fixtures: a temporary program folder with a fresh database, and
+// scripted dialogs that record every message and answer from a queue.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/Db.h"
+#include "platform/Dialogos.h"
+
+namespace prueba {
+
+struct Llamada {
+  enum class Tipo { Mensaje, Entrada, AbrirArchivo, GuardarArchivo, Carpeta } tipo;
+  QString titulo;
+  QString texto;
+  dlg::Botones botones = dlg::Botones::Aceptar;
+  dlg::Icono icono = dlg::Icono::Ninguno;
+};
+
+// Answers in order; with nothing queued a message box gets its safe answer
+// (Aceptar for an OK box, No or Cancelar otherwise) and an input box or
+// picker is cancelled.
+class DialogosGuion : public dlg::Dialogos {
+ public:
+  std::vector<Llamada> llamadas;
+  std::deque<dlg::Respuesta> respuestas;
+  std::deque<std::optional<QString>> textos;  // input boxes and pickers
+
+  dlg::Respuesta mensaje(const dlg::Mensaje& m) override;
+  std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& inicial) override;
+  QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;
+  QString guardarArchivo(const QString& titulo, const QString& ruta, const QString& filtro) override;
+  QString elegirCarpeta(const QString& titulo, const QString& carpeta) override;
+
+  // Texts of the message boxes shown, in order.
+  QStringList textosMostrados() const;
+  // The last message box's text ("" when none).
+  QString ultimo() const;
+};
+
+// Installs DialogosGuion for the lifetime of the object.
+class GuionDialogos {
+ public:
+  GuionDialogos();
+  ~GuionDialogos();
+  DialogosGuion* operator->() { return d_; }
+  DialogosGuion& operator*() { return *d_; }
+
+ private:
+  DialogosGuion* d_;
+};
+
+// A temporary program folder with a fresh database (copied from one created
+// once per test run), made current: rutaBaseDatos, the program folder and
+// the current herd are set. Connections are closed on destruction.
+class Carpeta {
+ public:
+  explicit Carpeta(bool conBaseDatos = true);
+  ~Carpeta();
+  QString ruta() const { return dir_.path(); }
+  QString rutaBaseDatos() const;
+  db::Database& bd();
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Adds a herd and gives its key.
+qint32 anadeGanaderia(db::Database& bd, const QString& sigla, const QString& nombre, const QString& tipo = "U",
+                      const QString& representante = {});
+
+}  // namespace prueba
