@@ -1,3 +1,11 @@
+-- The installed database. Conventions of every file in this folder:
+--   keys            INTEGER PRIMARY KEY AUTOINCREMENT (a deleted key is never given again)
+--   whole numbers   INTEGER;  decimals REAL;  dates DATE (ISO text 'yyyy-MM-dd')
+--   yes/no          BOOLEAN, stored 0/1, never Null (a Null written becomes the default)
+--   text            TEXT(n) COLLATE ES (the size is the width the windows allow; long text has none)
+-- No FOREIGN KEY clauses: many columns hold -1, 0 or -7 for "none" and some rows are
+-- written under provisional ids; the code keeps the links. Link columns are indexed.
+
 -- Configuration of the program: one row.
 CREATE TABLE t_sistema (
   VERSION TEXT(10) COLLATE ES,

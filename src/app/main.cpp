@@ -2,16 +2,37 @@
 #include <QApplication>
 
 #include "core/Arranque.h"
+#include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
 #include "herds/frmPrimeraGanaderia.h"
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
-#include "core/Mensajes.h"
+
+namespace {
+
+// A failure that reaches the event loop is shown to the user instead of
+// ending the program.
+class Aplicacion : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receptor, QEvent* evento) override {
+    try {
+      return QApplication::notify(receptor, evento);
+    } catch (const db::Error& e) {
+      core::MuestraError(e.mensaje() + QStringLiteral("\nContacte con Soporte Técnico."));
+    } catch (const std::exception& e) {
+      core::MuestraError(QString::fromLocal8Bit(e.what()) + QStringLiteral("\nContacte con Soporte Técnico."));
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  Aplicacion app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ferrumba"));
   QApplication::setOrganizationName(QStringLiteral("Ferrumba"));
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -148,12 +148,8 @@ frmSelectGanaderia::frmSelectGanaderia(QWidget* padre) : QWidget(padre) {
   connect(cmdExplotaciones, &QPushButton::clicked, this, &frmSelectGanaderia::cmdExplotaciones_Click);
   connect(cmdConfiguracion, &QPushButton::clicked, this, &frmSelectGanaderia::cmdConfiguracion_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &frmSelectGanaderia::cmdSalir_Click);
-  // Enter anywhere in the window enters the selected herd.
-  for (auto tecla : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* s = new QShortcut(QKeySequence(tecla), this);
-    s->setContext(Qt::WindowShortcut);
-    connect(s, &QShortcut::activated, this, &frmSelectGanaderia::cmdEntrar_Click);
-  }
+  // The window sees every key first: Enter anywhere enters the selected herd.
+  qApp->installEventFilter(this);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 
@@ -228,6 +224,18 @@ bool frmSelectGanaderia::event(QEvent* e) {
     ponVersion();
   }
   return QWidget::event(e);
+}
+
+bool frmSelectGanaderia::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(o);
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (w && w->window() == this && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+      cmdEntrar_Click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
 }
 
 void frmSelectGanaderia::cmbOrden_Click() { Requery(); }

@@ -1,6 +1,7 @@
 #include "platform/CodigoGenealogico.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace cg {
 
@@ -12,23 +13,23 @@ int anioGanadero(const QDate& nacimiento) {
 QString guarismo(const QDate& nacimiento, int digitos, bool conPunto) {
   if (!nacimiento.isValid()) return {};
   QString anio = QString::number(anioGanadero(nacimiento));
-  if (digitos >= 1 && digitos < anio.size()) anio = anio.right(digitos);
-  if (conPunto && anio.size() > 3) anio = anio.left(anio.size() - 3) + QLatin1Char('.') + anio.right(3);
+  anio = anio.right(std::clamp(digitos, 1, 4));
+  if (conPunto) anio = anio.left(1) + QLatin1Char('.') + anio.right(3);
   return anio;
 }
 
 QDate leeFecha(const QString& texto) {
   const QString t = texto.trimmed();
   if (t.isEmpty()) return {};
-  static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2,4})"));
-  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})"));
-  if (auto m = dmy.match(t); m.hasMatch()) {
-    int anio = m.captured(3).toInt();
-    if (m.captured(3).size() == 2) anio += anio < 30 ? 2000 : 1900;
-    return QDate(anio, m.captured(2).toInt(), m.captured(1).toInt());
-  }
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T]|$)"));
+  static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})(?: |$)"));
   if (auto m = iso.match(t); m.hasMatch())
     return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  if (auto m = dmy.match(t); m.hasMatch()) {
+    int anio = m.captured(4).toInt();
+    if (m.captured(4).size() == 2) anio += anio < 30 ? 2000 : 1900;
+    return QDate(anio, m.captured(3).toInt(), m.captured(1).toInt());
+  }
   return {};
 }
 
@@ -43,17 +44,38 @@ QString numero000(const QString& numero) {
   return n < 0 ? QLatin1Char('-') + r : r;
 }
 
+Formato formato(Variante v) {
+  switch (v) {
+    case Variante::Compacto: return {3, false, true, true};
+    case Variante::Espaciado: return {3, true, true, true};
+    case Variante::Compacto4: return {4, false, true, true};
+    case Variante::Espaciado4: return {4, true, true, true};
+    case Variante::Compacto2: return {2, false, true, true};
+    case Variante::SinSexo: return {3, false, false, true};
+    case Variante::NumeroTalCual: return {3, false, true, false};
+    case Variante::NumeroTalCual2: return {2, false, true, false};
+  }
+  return {};
+}
+
+QString codigo(const QString& sigla, const QDate& nacimiento, const QString& sexo, const QString& numero,
+               const Formato& f) {
+  const QString sep = f.espaciado ? QStringLiteral(" ") : QString();
+  QString r = sigla + sep + guarismo(nacimiento, f.digitos);
+  if (f.conSexo) r += sep + sexo;
+  return r + sep + (f.numero000 ? numero000(numero) : numero);
+}
+
 QString codigo(const QString& sigla, const QDate& nacimiento, const QString& sexo, const QString& numero,
                Variante v) {
-  const bool cuatro = v == Variante::Compacto4 || v == Variante::Espaciado4;
-  const QString partes[] = {sigla, guarismo(nacimiento, cuatro ? 4 : 3), sexo, numero000(numero)};
-  const bool espaciado = v == Variante::Espaciado || v == Variante::Espaciado4;
-  QString r;
-  for (int i = 0; i < 4; ++i) {
-    if (espaciado && i > 0) r += QLatin1Char(' ');
-    r += partes[i];
-  }
-  return r;
+  return codigo(sigla, nacimiento, sexo, numero, formato(v));
+}
+
+QString expresionSql(const QString& alias, Variante v) {
+  const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+  QString r = QStringLiteral("cg(%1Sigla, %1FechaNacimiento, %1Sexo, %1Numero").arg(a);
+  if (v != Variante::Compacto) r += QStringLiteral(", %1").arg(static_cast<int>(v));
+  return r + QStringLiteral(")");
 }
 
 }  // namespace cg

@@ -143,10 +143,12 @@ void fnGuarismo(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   resultadoTexto(ctx, cg::guarismo(fechaArg(argv[0]), digitos));
 }
 
+// cg(sigla, fecha, sexo, numero[, variante]): the variants of cg::Variante.
 void fnCg(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   const int variante = argc > 4 ? sqlite3_value_int(argv[4]) : 0;
+  if (variante < 0 || variante >= cg::kNumVariantes) return sqlite3_result_error(ctx, "cg: variante desconocida", -1);
   resultadoTexto(ctx, cg::codigo(textoArg(argv[0]), fechaArg(argv[1]), textoArg(argv[2]), textoArg(argv[3]),
-                                 static_cast<cg::Variante>(std::clamp(variante, 0, 3))));
+                                 static_cast<cg::Variante>(variante)));
 }
 
 // Format(x, "000"): a pattern of zeros pads a whole number.
@@ -256,11 +258,13 @@ void registraExtensiones(QSqlDatabase& conexion) {
   sqlite3_create_function(s, "like", 2, det, nullptr, fnLike, nullptr, nullptr);
   sqlite3_create_function(s, "like", 3, det, nullptr, fnLike, nullptr, nullptr);
   sqlite3_create_function(s, "pliega", 1, det, nullptr, fnPliega, nullptr, nullptr);
-  sqlite3_create_function(s, "anioganadero", 1, det, nullptr, fnAnioGanadero, nullptr, nullptr);
-  sqlite3_create_function(s, "guarismo", 1, det, nullptr, fnGuarismo, nullptr, nullptr);
-  sqlite3_create_function(s, "guarismo", 2, det, nullptr, fnGuarismo, nullptr, nullptr);
-  sqlite3_create_function(s, "cg", 4, det, nullptr, fnCg, nullptr, nullptr);
-  sqlite3_create_function(s, "cg", 5, det, nullptr, fnCg, nullptr, nullptr);
+  // Usable in indexes and views whatever the trusted_schema setting.
+  const int puro = det | SQLITE_INNOCUOUS;
+  sqlite3_create_function(s, "anioganadero", 1, puro, nullptr, fnAnioGanadero, nullptr, nullptr);
+  sqlite3_create_function(s, "guarismo", 1, puro, nullptr, fnGuarismo, nullptr, nullptr);
+  sqlite3_create_function(s, "guarismo", 2, puro, nullptr, fnGuarismo, nullptr, nullptr);
+  sqlite3_create_function(s, "cg", 4, puro, nullptr, fnCg, nullptr, nullptr);
+  sqlite3_create_function(s, "cg", 5, puro, nullptr, fnCg, nullptr, nullptr);
   sqlite3_create_function(s, "formato", 2, det, nullptr, fnFormato, nullptr, nullptr);
   sqlite3_create_function(s, "val", 1, det, nullptr, fnVal, nullptr, nullptr);
   sqlite3_create_function(s, "amp", -1, det, nullptr, fnAmp, nullptr, nullptr);

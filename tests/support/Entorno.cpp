@@ -14,16 +14,13 @@ namespace prueba {
 
 dlg::Respuesta DialogosGuion::mensaje(const dlg::Mensaje& m) {
   llamadas.push_back({Llamada::Tipo::Mensaje, m.titulo, m.texto, m.botones, m.icono});
+  if (m.botones == dlg::Botones::Aceptar) return dlg::Respuesta::Aceptar;
   if (!respuestas.empty()) {
     const auto r = respuestas.front();
     respuestas.pop_front();
     return r;
   }
-  switch (m.botones) {
-    case dlg::Botones::Aceptar: return dlg::Respuesta::Aceptar;
-    case dlg::Botones::AceptarCancelar: return dlg::Respuesta::Cancelar;
-    default: return dlg::Respuesta::No;
-  }
+  return m.botones == dlg::Botones::AceptarCancelar ? dlg::Respuesta::Cancelar : dlg::Respuesta::No;
 }
 
 namespace {

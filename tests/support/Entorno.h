@@ -11,6 +11,7 @@
 
 #include "platform/Db.h"
 #include "platform/Dialogos.h"
+#include "support/Impresion.h"
 
 namespace prueba {
 
@@ -22,9 +23,9 @@ struct Llamada {
   dlg::Icono icono = dlg::Icono::Ninguno;
 };
 
-// Answers in order; with nothing queued a message box gets its safe answer
-// (Aceptar for an OK box, No or Cancelar otherwise) and an input box or
-// picker is cancelled.
+// Answers questions in order (a box with only OK takes no answer from the
+// queue); with nothing queued a question gets its safe answer (No or
+// Cancelar) and an input box or picker is cancelled.
 class DialogosGuion : public dlg::Dialogos {
  public:
   std::vector<Llamada> llamadas;

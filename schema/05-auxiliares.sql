@@ -1,0 +1,232 @@
+-- Auxiliary files: the catalogues shared by every herd.
+
+-- Destinos: the purpose of an animal.
+CREATE TABLE T_DESTINOS (
+  A_Destinos INTEGER PRIMARY KEY AUTOINCREMENT,
+  codDestino TEXT(2) COLLATE ES,
+  Descripcion TEXT(50) COLLATE ES,
+  Cubricion BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+  Ganaderia BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+  GL3 BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+  Sexo TEXT(1) COLLATE ES
+);
+CREATE INDEX ix_destinos_cod ON T_DESTINOS (codDestino);
+CREATE INDEX ix_destinos_descripcion ON T_DESTINOS (Descripcion);
+-- Lists and counts find these rows by key (1 none, 2 sale, 3 sire, 4 semen sire,
+-- 6 lidia, 7 herd cow), by code ('S' sires, 'G' herd cows) or by description.
+INSERT INTO T_DESTINOS (A_Destinos, codDestino, Descripcion, Cubricion, Ganaderia, GL3, Sexo) VALUES
+  (1, 'N', 'No definido', 0, 0, 0, 'A'),
+  (2, 'V', 'Venta', 0, 0, 0, 'A'),
+  (3, 'S', 'Semental', 1, 1, 1, 'M'),
+  (4, 'I', 'Inseminar', 1, 1, 0, 'M'),
+  (5, 'C', 'Lidia calle', 0, 0, 0, 'M'),
+  (6, 'L', 'Lidia', 0, 0, 0, 'A'),
+  (7, 'G', 'Ganadería', 1, 1, 1, 'H'),
+  (8, 'R', 'Rtnta mtdro', 0, 0, 0, 'A'),
+  (9, 'M', 'Vaca madre', 1, 1, 1, 'H');
+
+-- Causes of exit. Keys 1 to 13 follow the order of the letter list; code
+-- compares keys by number (2 death, 4 sale, 10 lidia, 12 slaughter, 13 encierro,
+-- 16 temporary exit).
+CREATE TABLE T_CAUSABAJA (
+  A_CausaBaja INTEGER PRIMARY KEY AUTOINCREMENT,
+  codcausabaja TEXT(1) COLLATE ES,
+  Descripcion TEXT(50) COLLATE ES
+);
+CREATE INDEX ix_causabaja_descripcion ON T_CAUSABAJA (Descripcion);
+INSERT INTO T_CAUSABAJA (A_CausaBaja, codcausabaja, Descripcion) VALUES
+  (1, 'A', 'ABORTO'),
+  (2, 'M', 'MUERTE NATURAL'),
+  (3, 'S', 'CAMPAÑA SANEAMIENTO'),
+  (4, 'G', 'VENTA A OTRA GANADERIA'),
+  (5, 'T', 'DESECHO TIENTA'),
+  (6, 'D', 'CALIDAD DESCENDENCIA'),
+  (7, 'I', 'IMPRODUCTIVIDAD'),
+  (8, 'V', 'DESVIEJE'),
+  (9, 'O', 'OTRAS'),
+  (10, 'L', 'LIDIA'),
+  (11, 'C', 'MATADERO'),
+  (12, 'F', 'SACRIFICIO'),
+  (13, 'E', 'LIDIA EN CALLE'),
+  (16, 'T', 'TEMPORAL');
+
+CREATE TABLE T_RAZAS (
+  a_Razas INTEGER PRIMARY KEY AUTOINCREMENT,
+  Descripcion TEXT(50) COLLATE ES,
+  Abrevia TEXT(50) COLLATE ES,
+  sel BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0
+);
+
+CREATE TABLE T_FORMAS_PAGO (
+  A_Formas_Pago INTEGER PRIMARY KEY AUTOINCREMENT,
+  DESCRIPCION TEXT(50) COLLATE ES
+);
+
+CREATE TABLE T_VETERINARIOS (
+  A_Veterinarios INTEGER PRIMARY KEY AUTOINCREMENT,
+  Nombre TEXT(50) COLLATE ES,
+  Numero TEXT(20) COLLATE ES,
+  Equipo TEXT(50) COLLATE ES,
+  NUMEXPLOTACION TEXT(50) COLLATE ES
+);
+
+CREATE TABLE T_CAUSAS_VACA_VACIA (
+  A_Causas_Vaca_Vacia INTEGER PRIMARY KEY AUTOINCREMENT,
+  descripcion TEXT(50) COLLATE ES,
+  codCausasVacaVacia TEXT(10) COLLATE ES
+);
+
+CREATE TABLE T_TERMOS (
+  A_Termos INTEGER PRIMARY KEY AUTOINCREMENT,
+  descripcion TEXT(50) COLLATE ES,
+  codTermos TEXT(10) COLLATE ES,
+  Capacidad TEXT(20) COLLATE ES
+);
+
+CREATE TABLE T_PAJUELAS (
+  A_Pajuelas INTEGER PRIMARY KEY AUTOINCREMENT,
+  descripcion TEXT(50) COLLATE ES,
+  codpajuelas TEXT(10) COLLATE ES
+);
+
+CREATE TABLE T_METODOS_DIAGNOSTICO (
+  A_Metodos_Diagnostico INTEGER PRIMARY KEY AUTOINCREMENT,
+  descripcion TEXT(50) COLLATE ES,
+  codMetodosDiagnostico TEXT(10) COLLATE ES
+);
+
+-- Trophies of the bull and of the torero.
+CREATE TABLE T_TROFEOS_TORO (
+  A_Trofeos_Toro INTEGER PRIMARY KEY AUTOINCREMENT,
+  CODTROFEOSTORO TEXT(3) COLLATE ES,
+  DESCRIPCION TEXT(20) COLLATE ES
+);
+CREATE INDEX ix_trofeos_toro_cod ON T_TROFEOS_TORO (CODTROFEOSTORO);
+
+CREATE TABLE T_TROFEOS_TOREROS (
+  A_Trofeos_Torero INTEGER PRIMARY KEY AUTOINCREMENT,
+  CODTROFEOSTOREROS TEXT(3) COLLATE ES,
+  DESCRIPCION TEXT(20) COLLATE ES
+);
+CREATE INDEX ix_trofeos_toreros_cod ON T_TROFEOS_TOREROS (CODTROFEOSTOREROS);
+
+-- Promoters and agents of bullfights.
+CREATE TABLE T_EMPRESARIOS (
+  A_Empresarios INTEGER PRIMARY KEY AUTOINCREMENT,
+  Nombre TEXT(40) COLLATE ES,
+  Nif TEXT(10) COLLATE ES,
+  Direccion TEXT(50) COLLATE ES,
+  CodPostal TEXT(5) COLLATE ES,
+  Telefono1 TEXT(15) COLLATE ES,
+  Telefono2 TEXT(15) COLLATE ES,
+  Fax TEXT(15) COLLATE ES,
+  Observaciones TEXT COLLATE ES,
+  A_Localidades INTEGER
+);
+CREATE INDEX ix_empresarios_nombre ON T_EMPRESARIOS (Nombre);
+CREATE INDEX ix_empresarios_localidad ON T_EMPRESARIOS (A_Localidades);
+
+CREATE TABLE T_REPRESENTANTES (
+  A_Representantes INTEGER PRIMARY KEY AUTOINCREMENT,
+  Nombre TEXT(40) COLLATE ES,
+  Nif TEXT(10) COLLATE ES,
+  Direccion TEXT(50) COLLATE ES,
+  CodPostal TEXT(5) COLLATE ES,
+  Telefono1 TEXT(15) COLLATE ES,
+  Telefono2 TEXT(15) COLLATE ES,
+  Fax TEXT(15) COLLATE ES,
+  Observaciones TEXT COLLATE ES,
+  A_Localidades INTEGER
+);
+CREATE INDEX ix_representantes_nombre ON T_REPRESENTANTES (Nombre);
+CREATE INDEX ix_representantes_localidad ON T_REPRESENTANTES (A_Localidades);
+
+-- Places: country, province, locality.
+CREATE TABLE T_PAISES (
+  A_Paises INTEGER PRIMARY KEY AUTOINCREMENT,
+  Pais TEXT(30) COLLATE ES
+);
+
+CREATE TABLE T_PROVINCIAS (
+  A_Provincias INTEGER PRIMARY KEY AUTOINCREMENT,
+  Provincia TEXT(30) COLLATE ES,
+  A_Paises INTEGER,
+  idprovincia TEXT(2) COLLATE ES
+);
+CREATE INDEX ix_provincias_pais ON T_PROVINCIAS (A_Paises, Provincia);
+CREATE INDEX ix_provincias_nombre ON T_PROVINCIAS (Provincia);
+
+CREATE TABLE T_LOCALIDADES (
+  A_Localidades INTEGER PRIMARY KEY AUTOINCREMENT,
+  Localidad TEXT(30) COLLATE ES,
+  A_Provincias INTEGER
+);
+CREATE INDEX ix_localidades_provincia ON T_LOCALIDADES (A_Provincias, Localidad);
+CREATE INDEX ix_localidades_nombre ON T_LOCALIDADES (Localidad);
+
+-- Bullrings.
+CREATE TABLE T_PLAZAS (
+  A_PLAZAS INTEGER PRIMARY KEY AUTOINCREMENT,
+  NOMBRE TEXT(30) COLLATE ES,
+  CONTACTO TEXT(30) COLLATE ES,
+  CATEGORIA TEXT(15) COLLATE ES,
+  CODPOSTAL TEXT(5) COLLATE ES,
+  TELEFONO1 TEXT(15) COLLATE ES,
+  TELEFONO2 TEXT(15) COLLATE ES,
+  FAX TEXT(15) COLLATE ES,
+  OBSERVACIONES TEXT(150) COLLATE ES,
+  A_LOCALIDADES INTEGER,
+  NUMEXPLOTACION TEXT(25) COLLATE ES,
+  sel BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0
+);
+CREATE INDEX ix_plazas_nombre ON T_PLAZAS (NOMBRE);
+CREATE INDEX ix_plazas_localidad ON T_PLAZAS (A_LOCALIDADES);
+CREATE INDEX ix_plazas_numexplotacion ON T_PLAZAS (NUMEXPLOTACION);
+
+-- Slaughterhouses.
+CREATE TABLE T_MATADEROS (
+  A_MATADEROS INTEGER PRIMARY KEY AUTOINCREMENT,
+  NOMBRE TEXT(50) COLLATE ES,
+  DIRECCION TEXT(50) COLLATE ES,
+  A_LOCALIDADES INTEGER,
+  CODPOSTAL TEXT(5) COLLATE ES,
+  TELEFONO1 TEXT(15) COLLATE ES,
+  TELEFONO2 TEXT(15) COLLATE ES,
+  FAX TEXT(15) COLLATE ES,
+  OBSERVACIONES TEXT(150) COLLATE ES,
+  CONTACTO TEXT(50) COLLATE ES,
+  NUMEXPLOTACION TEXT(25) COLLATE ES
+);
+CREATE INDEX ix_mataderos_nombre ON T_MATADEROS (NOMBRE);
+CREATE INDEX ix_mataderos_localidad ON T_MATADEROS (A_LOCALIDADES);
+
+CREATE TABLE T_TOREROS (
+  A_Toreros INTEGER PRIMARY KEY AUTOINCREMENT,
+  Nombre TEXT(30) COLLATE ES,
+  Telefono TEXT(15) COLLATE ES,
+  Observaciones TEXT(250) COLLATE ES,
+  sel BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+  codTorero TEXT(10) COLLATE ES
+);
+CREATE INDEX ix_toreros_nombre ON T_TOREROS (Nombre);
+CREATE INDEX ix_toreros_cod ON T_TOREROS (codTorero);
+
+-- Coat and marking codes, and the union's official coats they relate to.
+CREATE TABLE T_RESENAS (
+  A_Resenas INTEGER PRIMARY KEY AUTOINCREMENT,
+  codResena TEXT(2) COLLATE ES,
+  Abreviatura TEXT(10) COLLATE ES,
+  Desc_M TEXT(50) COLLATE ES,
+  Desc_H TEXT(20) COLLATE ES,
+  Basico BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+  codGREMIA TEXT(10) COLLATE ES
+);
+CREATE INDEX ix_resenas_cod ON T_RESENAS (codResena);
+CREATE INDEX ix_resenas_basico ON T_RESENAS (Basico, Abreviatura);
+
+CREATE TABLE T_PELOS_TIPOS (
+  codigo TEXT(10) COLLATE ES,
+  pelo TEXT(50) COLLATE ES,
+  base BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0
+);
+CREATE INDEX ix_pelos_tipos_base ON T_PELOS_TIPOS (base, pelo);

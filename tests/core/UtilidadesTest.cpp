@@ -1,0 +1,167 @@
+// Small utilities, field readers and message boxes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "core/Utilidades.h"
+#include "support/Entorno.h"
+
+namespace {
+
+using prueba::Carpeta;
+using prueba::GuionDialogos;
+
+TEST(Utilidades, NumeroEnLetras) {
+  const std::pair<double, const char*> casos[] = {
+      {0, ""},
+      {1, "UNO"},
+      {15, "QUINCE"},
+      {16, "DIECISEIS"},
+      {21, "VEINTIUNO"},
+      {45, "CUARENTA Y CINCO"},
+      {100, "CIEN"},
+      {101, "CIENTO UNO"},
+      {250, "DOSCIENTOS CINCUENTA"},
+      {500, "QUINIENTOS"},
+      {999, "NOVECIENTOS NOVENTA Y NUEVE"},
+      {1001, "MIL UNO"},
+      {2000, "DOS MIL"},
+      {2001, "DOS MIL UNO"},
+      {21000, "VEINTIUNO MIL"},
+      {101000, "CIENTO UNO MIL"},
+      {1000000, "UN MILLON"},
+      {1000002, "UN MILLON DOS"},
+      {2000000, "DOS MILLONES"},
+      {2000003, "DOS MILLONES TRES"},
+      {1e12, "UN BILLON"},
+      {3e12 + 5, "TRES BILLONES CINCO"},
+      {-3, ""},
+      {2.5, ""},
+  };
+  for (const auto& [n, texto] : casos) EXPECT_EQ(core::DameNumeroEnLetras(n), QString(texto)) << n;
+}
+
+TEST(Utilidades, RedondeoMesesYRelleno) {
+  EXPECT_EQ(core::RedondeaDecimales(2.5, 0), 3);
+  EXPECT_EQ(core::RedondeaDecimales(-2.5, 0), -3);
+  EXPECT_DOUBLE_EQ(core::RedondeaDecimales(1.234, 2), 1.23);
+  EXPECT_DOUBLE_EQ(core::RedondeaDecimales(1.236, 2), 1.24);
+  EXPECT_THROW(core::RedondeaDecimales(1e300, 10), std::overflow_error);
+  EXPECT_EQ(core::DameNombreMes(1), "ENERO");
+  EXPECT_EQ(core::DameNombreMes(9), "SEPTIEMBRE");
+  EXPECT_EQ(core::DameNombreMes(0), "");
+  EXPECT_EQ(core::DameNombreMes(13), "");
+  EXPECT_EQ(core::RellenaIzquierda(" 42 ", 5, "0"), "00042");
+  EXPECT_EQ(core::RellenaIzquierda("123456", 5, "0"), "123456");
+  EXPECT_EQ(core::RellenaIzquierda("7", 3, ""), "7");
+  EXPECT_EQ(core::CalculaFechaCubricion(QDate(2011, 5, 31)), QDate(2010, 8, 31));
+  EXPECT_EQ(core::CalculaFechaCubricion(QDate(2010, 11, 30)), QDate(2010, 2, 28));
+}
+
+TEST(Utilidades, ArchivoDePruebaNoGuardaCredenciales) {
+  Carpeta carpeta;
+  core::EscribeArchivoPrueba(
+      "<soap:Body><Usuario>ganadero1</Usuario><ns:Password>s3cr3t</ns:Password><Dato>12</Dato></soap:Body>");
+  QFile f(core::rutaArchivoPrueba());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString t = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(core::rutaArchivoPrueba().startsWith(carpeta.ruta()));
+  EXPECT_FALSE(t.contains("s3cr3t"));
+  EXPECT_FALSE(t.contains("ganadero1"));
+  EXPECT_TRUE(t.contains("<Dato>12</Dato>"));
+  EXPECT_TRUE(t.endsWith("\n"));
+  EXPECT_EQ(core::OcultaCredenciales("SELECT * FROM T_CLAVES WHERE pass = 'abc' AND x = 1"),
+            "SELECT * FROM T_CLAVES WHERE pass = '****' AND x = 1");
+  EXPECT_EQ(core::OcultaCredenciales("user=juan&password=clave1&x=2"), "user='****'&password='****'&x=2");
+  // Each call replaces what the last one wrote.
+  core::EscribeArchivoPrueba("SELECT 1");
+  f.close();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), "SELECT 1\n");
+}
+
+TEST(Utilidades, BorraApuntesProvisionales) {
+  Carpeta carpeta;
+  for (int a : {-2, -2, 5}) carpeta.bd().insert("T_REGISTRO", {{"A_Fichas", a}});
+  core::BorraApuntesProvisionales();
+  EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_REGISTRO").toInt(), 1);
+}
+
+TEST(LeeCampo, ValoresNulosYSinFila) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  bd.executeScript("CREATE TABLE x (t TEXT COLLATE ES, n REAL, f DATE, s BOOLEAN, e INTEGER);");
+  bd.execute("INSERT INTO x VALUES (?, ?, ?, ?, ?)", {"O'Hara \"<b>", 2.5, QDate(2006, 7, 1), true, 12});
+  bd.execute("INSERT INTO x VALUES (NULL, NULL, NULL, NULL, NULL)");
+  db::Snapshot rs = bd.snapshot("SELECT * FROM x ORDER BY e DESC");
+  EXPECT_EQ(core::LeeCampo(rs, "t"), "O'Hara \"<b>");
+  EXPECT_EQ(core::LeeCampo(rs, "N"), "2,5");
+  EXPECT_EQ(core::LeeCampo(rs, "f"), "01/07/2006");
+  EXPECT_EQ(core::LeeCampo(rs, "s"), "Verdadero");
+  EXPECT_EQ(core::LeeCampo(rs, "e"), "12");
+  EXPECT_EQ(core::LeeCampo(rs, "no_existe"), "");
+  EXPECT_EQ(core::LeeCampoEscapado(rs, "t"), "O''Hara ~-b>");
+  EXPECT_EQ(core::SacaEnteroCampo(rs, "e"), 12);
+  rs.moveNext();
+  for (const char* c : {"t", "n", "f", "s", "e"}) EXPECT_EQ(core::LeeCampo(rs, c), "") << c;
+  EXPECT_EQ(core::SacaEnteroCampo(rs, "e"), -1);
+  rs.moveNext();  // after the last row
+  EXPECT_EQ(core::LeeCampo(rs, "t"), "");
+  EXPECT_EQ(core::SacaEnteroCampo(rs, "e"), -1);
+  const db::Snapshot vacio = bd.snapshot("SELECT * FROM x WHERE 0");
+  EXPECT_EQ(core::LeeCampo(vacio, "t"), "");
+}
+
+TEST(Textos, TextoONuloYNormaliza) {
+  EXPECT_TRUE(core::TextoONulo("").isNull());
+  EXPECT_EQ(core::TextoONulo(" ").toString(), " ");
+  EXPECT_EQ(core::NormalizaTexto(QString()), "");
+  EXPECT_FALSE(core::NormalizaTexto(QString()).isNull());
+}
+
+TEST(Mensajes, CajasConTituloIconoYBotones) {
+  GuionDialogos guion;
+  guion->respuestas = {dlg::Respuesta::No, dlg::Respuesta::Si};
+  core::MuestraInformacion("hola");
+  core::MuestraAviso("cuidado");
+  EXPECT_FALSE(core::PreguntaSiNo("¿Seguro?"));
+  EXPECT_TRUE(core::PreguntaSiNo("¿Seguro?"));
+  ASSERT_EQ(guion->llamadas.size(), 4u);
+  for (const auto& l : guion->llamadas) EXPECT_EQ(l.titulo, "Ferrumba");
+  EXPECT_EQ(guion->llamadas[0].icono, dlg::Icono::Informacion);
+  EXPECT_EQ(guion->llamadas[1].icono, dlg::Icono::Aviso);
+  EXPECT_EQ(guion->llamadas[2].icono, dlg::Icono::Pregunta);
+  EXPECT_EQ(guion->llamadas[2].botones, dlg::Botones::SiNo);
+}
+
+TEST(Mensajes, ConfirmaTecleando) {
+  const std::pair<std::optional<QString>, bool> casos[] = {
+      {QString("CONTINUAR"), true}, {QString("continuar"), true}, {QString(" CONTINUAR"), false},
+      {QString(""), false},         {std::nullopt, false},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    GuionDialogos guion;
+    guion->textos.push_back(texto);
+    EXPECT_EQ(core::ConfirmaTecleando("Va a eliminar el destino X"), esperado) << texto.value_or("<cancelar>").toStdString();
+    EXPECT_EQ(guion->llamadas[0].titulo, "Va a eliminar el destino X");
+    EXPECT_EQ(guion->llamadas[0].texto, "Si desea seguir teclee CONTINUAR:");
+  }
+}
+
+TEST(Ganaderias, PorSigla) {
+  Carpeta carpeta;
+  const qint32 id = prueba::anadeGanaderia(carpeta.bd(), "ABC", "LA PRUEBA");
+  prueba::anadeGanaderia(carpeta.bd(), "O'H", "APOSTROFO");
+  QString nombre = "sin tocar";
+  EXPECT_EQ(core::DameGanaderiaPorSigla("abc", nombre), id);
+  EXPECT_EQ(nombre, "LA PRUEBA");
+  nombre = "sin tocar";
+  EXPECT_EQ(core::DameGanaderiaPorSigla("ZZZ", nombre), -1);
+  EXPECT_EQ(nombre, "sin tocar");
+  EXPECT_GT(core::DameGanaderiaPorSigla("O'H", nombre), 0);
+  EXPECT_EQ(nombre, "APOSTROFO");
+}
+
+}  // namespace

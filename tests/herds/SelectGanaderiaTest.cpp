@@ -1,0 +1,146 @@
+// The herd chooser: list, order, details, Entrar with the Enter key.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "core/Globales.h"
+#include "herds/frmSelectGanaderia.h"
+#include "platform/Formularios.h"
+#include "platform/Pantalla.h"
+#include "support/Entorno.h"
+
+namespace {
+
+using prueba::Carpeta;
+using prueba::GuionDialogos;
+
+class SelectGanaderia : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db::Database& bd = carpeta_.bd();
+    ids_["ZZZ"] = prueba::anadeGanaderia(bd, "ZZZ", "ALFA", "U", "MARTÍNEZ");
+    ids_["ABC"] = prueba::anadeGanaderia(bd, "ABC", "ÑANDÚ", "U", "ÁLVAREZ");
+    ids_["MMM"] = prueba::anadeGanaderia(bd, "MMM", "NAVA", "U", "ZAPATA");
+    prueba::anadeGanaderia(bd, "OTR", "DE OTRO GANADERO", "");
+    bd.execute("UPDATE T_GANADERIAS SET CARTILLA = 'C-1', OREJA = 'HENDIDA', TIPOREPRESENTANTE = 'p', "
+               "MESESTIENTA = 24, TELEFONO1 = '600', FAX = NULL WHERE SIGLA = 'ABC'");
+    bd.execute("UPDATE T_GANADERIAS SET TIPOREPRESENTANTE = 'R' WHERE SIGLA = 'MMM'");
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  }
+  QStringList columna(frmSelectGanaderia& f, int col) {
+    auto* grid = f.findChild<QTableView*>("gridSelecInformes");
+    QStringList r;
+    for (int i = 0; i < grid->model()->rowCount(); ++i) r << grid->model()->index(i, col).data().toString();
+    return r;
+  }
+  QString etiqueta(frmSelectGanaderia& f, const char* nombre) {
+    return f.findChild<QLabel*>(QString::fromUtf8(nombre))->text();
+  }
+  void eligeFila(frmSelectGanaderia& f, int fila) {
+    auto* grid = f.findChild<QTableView*>("gridSelecInformes");
+    grid->setCurrentIndex(grid->model()->index(fila, 0));
+  }
+  Carpeta carpeta_;
+  GuionDialogos guion_;
+  QMap<QString, qint32> ids_;
+};
+
+TEST_F(SelectGanaderia, ListaSoloPropiasEnLosTresOrdenes) {
+  frmSelectGanaderia f;
+  EXPECT_EQ(f.windowTitle(), "Ferrumba");
+  auto* grid = f.findChild<QTableView*>("gridSelecInformes");
+  EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Denominación de la Ganadería");
+  EXPECT_EQ(columna(f, 0), QStringList({"ABC", "MMM", "ZZZ"}));
+  auto* orden = f.findChild<QComboBox*>("cmbOrden");
+  ASSERT_EQ(orden->count(), 3);
+  orden->setCurrentIndex(1);
+  f.cmbOrden_Click();
+  EXPECT_EQ(columna(f, 1), QStringList({"ALFA", "NAVA", "ÑANDÚ"}));
+  orden->setCurrentIndex(2);
+  f.cmbOrden_Click();
+  EXPECT_EQ(columna(f, 2), QStringList({"ÁLVAREZ", "MARTÍNEZ", "ZAPATA"}));
+  EXPECT_EQ(g::idGanaderia, ids_["ABC"]);  // the first row of the new order
+  EXPECT_EQ(etiqueta(f, "lblVersion"), "Versión 4.19");
+}
+
+TEST_F(SelectGanaderia, DetallesSiguenALaFila) {
+  frmSelectGanaderia f;
+  EXPECT_EQ(g::idGanaderia, ids_["ABC"]);
+  EXPECT_EQ(etiqueta(f, "txtCartilla"), "C-1");
+  EXPECT_EQ(etiqueta(f, "txtSeñal"), "HENDIDA");
+  EXPECT_EQ(etiqueta(f, "txtPropORep"), "Propietario");
+  EXPECT_EQ(etiqueta(f, "txtMeses"), "24");
+  EXPECT_EQ(etiqueta(f, "txtTelefono"), "600");
+  EXPECT_EQ(etiqueta(f, "txtFax"), "");
+  eligeFila(f, 1);  // MMM
+  EXPECT_EQ(g::idGanaderia, ids_["MMM"]);
+  EXPECT_EQ(etiqueta(f, "txtPropORep"), "Representante");
+  EXPECT_EQ(etiqueta(f, "txtCartilla"), "");
+  eligeFila(f, 2);  // ZZZ: no TIPOREPRESENTANTE
+  EXPECT_EQ(etiqueta(f, "txtPropORep"), "");
+}
+
+TEST_F(SelectGanaderia, IntroEntraEnLaGanaderiaElegida) {
+  pantalla::simulaAncho(800);
+  const int mostradas = pantalla::vecesMostrada();
+  auto* f = new frmSelectGanaderia;
+  f->show();
+  QPointer<frmSelectGanaderia> vivo(f);
+  eligeFila(*f, 2);
+  g::idGanaderiaEncontrada = 7;
+  auto* grid = f->findChild<QTableView*>("gridSelecInformes");
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(vivo.isNull() || !vivo->isVisible());
+  QWidget* fichas = forms::busca("frmFichas");
+  ASSERT_NE(fichas, nullptr);
+  EXPECT_EQ(fichas->windowTitle(), "Ferrumba     ALFA");
+  EXPECT_EQ(g::idGanaderia, ids_["ZZZ"]);
+  EXPECT_EQ(g::idGanaderiaEncontrada, 0);
+  EXPECT_EQ(pantalla::vecesMostrada(), mostradas);  // the taskbar stays as it is
+  // Closing the card brings a new chooser, ordered by sigla again.
+  fichas->close();
+  QApplication::processEvents();
+  auto* nuevo = frmSelectGanaderia::abierto();
+  ASSERT_NE(nuevo, nullptr);
+  EXPECT_TRUE(nuevo->isVisible());
+  EXPECT_EQ(columna(*nuevo, 0).first(), "ABC");
+  pantalla::simulaAncho(0);
+}
+
+TEST_F(SelectGanaderia, SalirEnPantallaDe800DevuelveLaBarra) {
+  pantalla::simulaAncho(800);
+  const int antes = pantalla::vecesMostrada();
+  auto* f = new frmSelectGanaderia;
+  f->show();
+  f->cmdSalir_Click();
+  QApplication::processEvents();
+  EXPECT_EQ(pantalla::vecesMostrada(), antes + 1);
+  pantalla::simulaAncho(0);
+}
+
+TEST(SelectGanaderiaVacia, SinGanaderiasPropias) {
+  Carpeta carpeta;
+  GuionDialogos guion;
+  prueba::anadeGanaderia(carpeta.bd(), "OTR", "AJENA", "");
+  frmSelectGanaderia f;
+  EXPECT_FALSE(f.hayGanaderias());
+  f.cmdExplotaciones_Click();
+  EXPECT_EQ(guion->ultimo(), "No existe ninguna ganadería definida. Defina antes al menos una ganadería.");
+  f.cmdEntrar_Click();
+  f.cmdModificar_Click();
+  f.cmdElmiminar_Click();
+  EXPECT_EQ(forms::busca("frmFichas"), nullptr);
+  EXPECT_EQ(guion->llamadas.size(), 1u);
+}
+
+}  // namespace
