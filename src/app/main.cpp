@@ -9,6 +9,7 @@
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "ui/Aspecto.h"
 
 namespace {
 
@@ -35,11 +36,13 @@ int main(int argc, char** argv) {
   Aplicacion app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ferrumba"));
   QApplication::setOrganizationName(QStringLiteral("Ferrumba"));
+  QApplication::setStyle(QStringLiteral("Fusion"));
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   db::ModeloTabla::fijaFormateador([](const QVariant& v) { return core::TextoDeValor(v); });
 
   const core::Arranque arranque = core::Main(archivos::carpetaDesdeArgumentos(app.arguments()));
   if (arranque.resultado != core::Resultado::Correcto) return arranque.resultado == core::Resultado::Error ? 1 : 0;
+  ui::InstalaImagenes();
 
   // The first start is the installation: it asks for the user's own herd.
   if (herds::CuentaGanaderiasPropias() == 0) {

@@ -41,8 +41,8 @@ QString DameSiglaGanaderiaActual() {
 }
 
 QString DameSiglasGanaderiasUsuario() {
-  const db::Snapshot rs = bd().snapshot(
-      QStringLiteral("SELECT Sigla FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U' ORDER BY A_Ganaderias"));
+  const db::Snapshot rs =
+      bd().snapshot(QStringLiteral("SELECT Sigla FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U' ORDER BY A_Ganaderias"));
   QString r;
   for (const auto& fila : rs.filas()) r += QLatin1Char(' ') + TextoDeValor(fila[0]);
   return r;
@@ -128,9 +128,9 @@ qint32 BuscaFichaPorCodigo(const QString& codigo, qint32 idGanaderia) {
 qint32 SacaFichaPorCodigo(const QString& codigo) { return BuscaFichaPorCodigo(codigo, g::idGanaderia); }
 
 QDate DameFechaNacimientoExportacion(qint32 idFicha) {
-  const db::Snapshot rs =
-      bd().snapshot(QStringLiteral("SELECT FechaNacimiento, NumeroIdentificacion, Nombre FROM T_FICHAS WHERE A_Fichas = ?"),
-                    {idFicha});
+  const db::Snapshot rs = bd().snapshot(
+      QStringLiteral("SELECT FechaNacimiento, NumeroIdentificacion, Nombre FROM T_FICHAS WHERE A_Fichas = ?"),
+      {idFicha});
   const QDate d = rs.hayFila() ? db::aFecha(rs.campo(QStringLiteral("FechaNacimiento"))) : QDate();
   if (d.isValid()) return d;
   MuestraAviso(QStringLiteral("ADVERTENCIA: No existe fecha de nacimiento definida para el ejemplar ") +

@@ -29,6 +29,19 @@ inline qint32 idFichaSel = -1;
 inline qint32 idLocalidadSel = -1;
 inline qint32 idFichaRaizArbol = 0;
 inline QList<qint32> historialArbol;
+// Lookup pickers: destino, locality, bullring, promoter, agent, cause of exit.
+inline QString descripcionDestinoSel;
+inline QString codDestinoSel;
+inline QString nombreLocalidadSel;
+inline QString nombreProvinciaSel;
+inline qint32 idPlazaSel = 0;
+inline QString nombrePlazaSel;
+inline qint32 idEmpresarioSel = 0;
+inline QString nombreEmpresarioSel;
+inline qint32 idRepresentanteSel = 0;
+inline QString nombreRepresentanteSel;
+inline QString codCausaBajaSel = QStringLiteral("-1");
+inline QString causaBajaSel;
 
 }  // namespace g
 

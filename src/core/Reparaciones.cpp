@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "core/Caracteristicas.h"
 #include "core/Globales.h"
 
 namespace core {
@@ -33,8 +34,9 @@ void ReparaCaracteristicas() {
         QVector<QPair<QString, QVariant>> valores;
         for (int i = 0; i < cols.size(); ++i) valores.append({cols[i], fila[i]});
         b.insert(QStringLiteral("T_CARACTERISTICAS"), valores);
-        b.insert(QStringLiteral("T_HISTORICO"),
-                 {{"a_fichas", fila[6]}, {"Estado", QStringLiteral("ALTA")}, {"Fecha", QDate::currentDate()}});
+        const auto d = DameDescripcionCaracteristica(fila[2].toInt(), fila[3].toInt(), fila[5].toInt());
+        AnadeHistoricoCaracteristica(d.apartado, d.subapartado, d.caracteristica, fila[6].toInt(),
+                                     QStringLiteral("ALTA"), QDate::currentDate());
       }
     });
   } catch (const db::Error&) {

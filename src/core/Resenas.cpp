@@ -30,7 +30,8 @@ QHash<QString, QVector<Resena>> catalogo(const QString& soloCodigo = {}) {
   const db::Snapshot rs = bd().snapshot(sql + QStringLiteral(" ORDER BY rowid"), p);
   QHash<QString, QVector<Resena>> r;
   for (const auto& f : rs.filas())
-    r[clave(TextoDeValor(f[0]))].append({TextoDeValor(f[1]), TextoDeValor(f[2]), TextoDeValor(f[3]), f[4].toInt() != 0});
+    r[clave(TextoDeValor(f[0]))].append(
+        {TextoDeValor(f[1]), TextoDeValor(f[2]), TextoDeValor(f[3]), f[4].toInt() != 0});
   return r;
 }
 

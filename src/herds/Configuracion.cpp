@@ -8,9 +8,9 @@ namespace herds {
 
 Configuracion LeeConfiguracion() {
   Configuracion c;
-  const db::Snapshot rs = core::bd().snapshot(
-      QStringLiteral("SELECT repararCaracteristicas, copiaSeguridadAuto, copiaSeguridadAutoModo, "
-                     "copiaSeguridadAutoRuta FROM t_sistema LIMIT 1"));
+  const db::Snapshot rs =
+      core::bd().snapshot(QStringLiteral("SELECT repararCaracteristicas, copiaSeguridadAuto, copiaSeguridadAutoModo, "
+                                         "copiaSeguridadAutoRuta FROM t_sistema LIMIT 1"));
   if (rs.vacio()) return c;
   c.repararCaracteristicas = rs.campo(0).toInt() != 0;  // Null counts as False
   c.copiaSeguridadAuto = rs.campo(1).toInt() != 0;

@@ -4,6 +4,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "lookup/Lugares.h"
 
 namespace herds {
 
@@ -14,6 +15,9 @@ double LeeNumero(const QString& texto, bool* ok) {
   if (!t.isEmpty()) {
     static const QLocale es(QLocale::Spanish, QLocale::Spain);
     n = es.toDouble(t, &bien);
+    // Thousands points anywhere before a decimal comma; a point alone is
+    // taken as the decimal mark.
+    if (!bien && t.contains(QLatin1Char(','))) n = es.toDouble(QString(t).remove(QLatin1Char('.')), &bien);
     if (!bien && !t.contains(QLatin1Char(','))) n = QLocale::c().toDouble(t, &bien);
   }
   if (ok) *ok = bien;
@@ -42,16 +46,10 @@ QVariant NumeroONulo(const QString& texto, bool* ok) {
 namespace {
 
 QVector<QPair<QString, QVariant>> columnas(const DatosExplotacion& d) {
-  return {{"NumExplotacion", d.numExplotacion},
-          {"Sigla", d.sigla},
-          {"Nombre", d.nombre},
-          {"A_Localidades", d.aLocalidades},
-          {"HECTAREAS", d.hectareas},
-          {"UGM", d.ugm},
-          {"Propia", d.propia},
-          {"defecto", d.defecto},
-          {"razonsocial", d.razonSocial},
-          {"dni", d.dni}};
+  return {
+      {"NumExplotacion", d.numExplotacion}, {"Sigla", d.sigla}, {"Nombre", d.nombre}, {"A_Localidades", d.aLocalidades},
+      {"HECTAREAS", d.hectareas},           {"UGM", d.ugm},     {"Propia", d.propia}, {"defecto", d.defecto},
+      {"razonsocial", d.razonSocial},       {"dni", d.dni}};
 }
 
 void quitaDefecto(db::Database& b) {
@@ -106,7 +104,8 @@ QString EliminaExplotacion(qint32 id) {
         if (n > 0) usos << QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(r.texto));
       }
       if (!usos.isEmpty()) {
-        motivo = QStringLiteral("No se puede eliminar la explotación porque tiene %1.").arg(usos.join(QStringLiteral(", ")));
+        motivo =
+            QStringLiteral("No se puede eliminar la explotación porque tiene %1.").arg(usos.join(QStringLiteral(", ")));
         return;
       }
       if (b.existeColumna(QStringLiteral("T_REGISTROCONF"), QStringLiteral("a_Explotaciones")))
@@ -145,16 +144,9 @@ qint32 BuscaLocalidad(qint32 idProvincia, const QString& localidad) {
 }
 
 void DameLugar(const QVariant& aLocalidades, QString& localidad, QString& provincia) {
-  localidad.clear();
-  provincia.clear();
-  if (aLocalidades.isNull()) return;
-  const db::Snapshot l = core::bd().snapshot(
-      QStringLiteral("SELECT l.Localidad, p.Provincia FROM T_LOCALIDADES l LEFT JOIN T_PROVINCIAS p ON "
-                     "p.A_Provincias = l.A_Provincias WHERE l.A_Localidades = ?"),
-      {aLocalidades});
-  if (l.vacio()) return;
-  localidad = core::LeeCampo(l, QStringLiteral("Localidad"));
-  provincia = core::LeeCampo(l, QStringLiteral("Provincia"));
+  const lookup::LocalidadYProvincia l = lookup::BuscaLocalidad(aLocalidades);
+  localidad = l.existe ? l.localidad : QString();
+  provincia = l.existe ? l.provincia : QString();
 }
 
 db::Snapshot DameExplotacionesPropiasConSigla() {
@@ -168,7 +160,8 @@ db::Snapshot DameTodasExplotaciones() {
 }
 
 db::Snapshot DameExplotacionesPropias() {
-  return core::bd().snapshot(QStringLiteral("SELECT * FROM T_EXPLOTACIONES WHERE PROPIA <> 0 ORDER BY A_Explotaciones"));
+  return core::bd().snapshot(
+      QStringLiteral("SELECT * FROM T_EXPLOTACIONES WHERE PROPIA <> 0 ORDER BY A_Explotaciones"));
 }
 
 int BuscaExplotacionPorNombre(const db::Snapshot& filas, const QString& texto) {

@@ -44,12 +44,12 @@ QString AnadeGanaderiaPropia(const QString& sigla, const QString& nombre, const 
   db::Database& b = core::bd();
   if (siglaUsada(b, sigla, 0)) return kSiglaDuplicada;
   try {
-    id = static_cast<qint32>(b.insert(QStringLiteral("T_GANADERIAS"),
-                                      {{"SIGLA", sigla.trimmed().toUpper()},
-                                       {"NOMBRE", nombre.trimmed()},
-                                       {"REPRESENTANTE", core::TextoONulo(representante.trimmed())},
-                                       {"TIPOREPRESENTANTE", core::TextoONulo(tipoRepresentante)},
-                                       {"TIPOGANADERIA", QStringLiteral("U")}}));
+    id = static_cast<qint32>(
+        b.insert(QStringLiteral("T_GANADERIAS"), {{"SIGLA", sigla.trimmed().toUpper()},
+                                                  {"NOMBRE", nombre.trimmed()},
+                                                  {"REPRESENTANTE", core::TextoONulo(representante.trimmed())},
+                                                  {"TIPOREPRESENTANTE", core::TextoONulo(tipoRepresentante)},
+                                                  {"TIPOGANADERIA", QStringLiteral("U")}}));
   } catch (const db::Error& e) {
     if (e.esClaveDuplicada()) return kSiglaDuplicada;
     return e.mensaje();
@@ -82,7 +82,8 @@ bool MesesValidos(const QString& texto) {
 ResultadoGuardar GuardaGanaderia(qint32 id, const DatosGanaderia& d) {
   if (d.sigla.isEmpty()) return {kSiglaVacia, true};
   db::Database& b = core::bd();
-  const QString actual = b.scalar(QStringLiteral("SELECT SIGLA FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {id}).toString();
+  const QString actual =
+      b.scalar(QStringLiteral("SELECT SIGLA FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {id}).toString();
   if (d.sigla != actual) {
     // The sigla names the brand files: only three letters or digits.
     if (!CompruebaSigla(d.sigla).isEmpty() || d.sigla.trimmed() != d.sigla) return {kSiglaInvalida, true};
@@ -118,20 +119,20 @@ ResultadoGuardar AnadeGanaderiaOtra(const DatosGanaderia& d, qint32* id) {
   db::Database& b = core::bd();
   if (siglaUsada(b, sigla, 0)) return {kSiglaDuplicada, true};
   try {
-    const qint64 nuevo = b.insert(QStringLiteral("T_GANADERIAS"),
-                                  {{"CARTILLA", d.cartilla},
-                                   {"EXPLOTACION", d.explotacion},
-                                   {"FAX", d.fax},
-                                   {"MESESTIENTA", meses(d.mesesTienta, 0)},
-                                   {"NOMBRE", d.nombre},
-                                   {"OREJA", d.oreja},
-                                   {"REPRESENTANTE", d.representante},
-                                   {"SIGLA", sigla},
-                                   {"SIGLA_UNION", d.siglaUnion.trimmed().toUpper()},
-                                   {"TIPOREPRESENTANTE", tipoRepresentante(d.propietario)},
-                                   {"TELEFONO1", d.telefono1},
-                                   {"TELEFONO2", d.telefono2},
-                                   {"Observaciones", d.observaciones}});
+    const qint64 nuevo =
+        b.insert(QStringLiteral("T_GANADERIAS"), {{"CARTILLA", d.cartilla},
+                                                  {"EXPLOTACION", d.explotacion},
+                                                  {"FAX", d.fax},
+                                                  {"MESESTIENTA", meses(d.mesesTienta, 0)},
+                                                  {"NOMBRE", d.nombre},
+                                                  {"OREJA", d.oreja},
+                                                  {"REPRESENTANTE", d.representante},
+                                                  {"SIGLA", sigla},
+                                                  {"SIGLA_UNION", d.siglaUnion.trimmed().toUpper()},
+                                                  {"TIPOREPRESENTANTE", tipoRepresentante(d.propietario)},
+                                                  {"TELEFONO1", d.telefono1},
+                                                  {"TELEFONO2", d.telefono2},
+                                                  {"Observaciones", d.observaciones}});
     if (id) *id = static_cast<qint32>(nuevo);
   } catch (const db::Error& e) {
     return errorBd(e);
@@ -157,8 +158,7 @@ QStringList dependientes(db::Database& b, qint32 id) {
   for (const Ref& ref : {Ref{"T_FICHAS", "ejemplares"}, Ref{"T_EXPLOTACIONES", "explotaciones"}}) {
     const QString tabla = QString::fromLatin1(ref.tabla);
     if (!b.existeTabla(tabla)) continue;
-    const int n =
-        b.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE A_Ganaderias = ?").arg(tabla), {id}).toInt();
+    const int n = b.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE A_Ganaderias = ?").arg(tabla), {id}).toInt();
     if (n > 0) r << QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(ref.texto));
   }
   return r;
@@ -172,8 +172,9 @@ QString EliminaGanaderiaOtra(qint32 id) {
     b.transaccion([&] {
       const QStringList dep = dependientes(b, id);
       if (!dep.isEmpty()) {
-        motivo = QStringLiteral("No se puede eliminar la ganadería porque tiene %1. Asígnelos antes a otra "
-                                "ganadería.")
+        motivo = QStringLiteral(
+                     "No se puede eliminar la ganadería porque tiene %1. Asígnelos antes a otra "
+                     "ganadería.")
                      .arg(dep.join(QStringLiteral(" y ")));
         return;
       }

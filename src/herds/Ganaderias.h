@@ -7,14 +7,14 @@
 
 namespace herds {
 
-inline const QString kSiglaDuplicada = QStringLiteral("Lo sentimo pero esta Sigla ya existe introduzca una nueva Sigla.");
+inline const QString kSiglaDuplicada =
+    QStringLiteral("Lo sentimo pero esta Sigla ya existe introduzca una nueva Sigla.");
 inline const QString kSiglaInvalida = QStringLiteral("La sigla debe tener tres letras o números.");
 inline const QString kSiglaVacia = QStringLiteral("El campo sigla no puede estar vacío.");
 inline const QString kObligatorios = QStringLiteral("Los campos Sigla y Nombre de la ganaderia son obligatoria.");
 inline const QString kLongitudSigla = QStringLiteral("La longitud de la sigla debe ser de 3 dígitos");
 inline const QString kMesesNoNumero = QStringLiteral("El numero de meses tiene que ser un numero");
-inline const QString kGanaderoParticular =
-    QStringLiteral("GANADERO PARTICULAR (NO DESEO DECLARAR NINGUNA GANADERIA)");
+inline const QString kGanaderoParticular = QStringLiteral("GANADERO PARTICULAR (NO DESEO DECLARAR NINGUNA GANADERIA)");
 
 // A sigla is three letters or digits; gives "" when valid, else the message.
 QString CompruebaSigla(const QString& sigla);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +19,10 @@
 #include "core/Mensajes.h"
 #include "core/Navegacion.h"
 #include "core/Reparaciones.h"
+#include "herds/BorradoGanaderia.h"
+#include "herds/frmConfiguracion.h"
+#include "herds/frmModifGanaderia.h"
+#include "herds/frmTodasExplotaciones.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "platform/Pantalla.h"
@@ -94,14 +97,22 @@ frmSelectGanaderia::frmSelectGanaderia(QWidget* padre) : QWidget(padre) {
   txtTelefono_ = etiquetaValor("txtTelefono");
   txtTelefono2_ = etiquetaValor("txtTelefono2");
   txtFax_ = etiquetaValor("txtFax");
-  auto* detalle = new QFormLayout;
-  detalle->addRow(QStringLiteral("Número de cartilla ganadera"), txtCartilla_);
-  detalle->addRow(QStringLiteral("Señal de la Oreja"), txtSenal_);
-  detalle->addRow(QStringLiteral("Propietario o Representante"), txtPropORep_);
-  detalle->addRow(QStringLiteral("Número de meses a los que tienta"), txtMeses_);
-  detalle->addRow(QStringLiteral("Teléfono 1"), txtTelefono_);
-  detalle->addRow(QStringLiteral("Teléfono 2"), txtTelefono2_);
-  detalle->addRow(QStringLiteral("Fax"), txtFax_);
+  // Each caption stands beside the label that shows its value.
+  const std::pair<const char*, QLabel*> filas[] = {
+      {"Número de cartilla ganadera", txtCartilla_}, {"Señal de la Oreja", txtSenal_},
+      {"Propietario o Representante", txtPropORep_}, {"Número de meses a los que tienta", txtMeses_},
+      {"Teléfono 1", txtTelefono_},                  {"Teléfono 2", txtTelefono2_},
+      {"Fax", txtFax_}};
+  const char* nombresRotulo[] = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label9", "Label10"};
+  auto* detalle = new QGridLayout;
+  for (int i = 0; i < 7; ++i) {
+    auto* rotulo = new QLabel(QString::fromUtf8(filas[i].first));
+    rotulo->setObjectName(QString::fromLatin1(nombresRotulo[i]));
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    detalle->addWidget(rotulo, i, 0);
+    detalle->addWidget(filas[i].second, i, 1);
+  }
+  detalle->setColumnStretch(1, 1);
 
   auto* cmdEntrar = boton("cmdEntrar", QStringLiteral("Entrar"));
   auto* cmdModificar = boton("cmdModificar", QStringLiteral("Modificar"));
@@ -113,7 +124,7 @@ frmSelectGanaderia::frmSelectGanaderia(QWidget* padre) : QWidget(padre) {
   auto* cabecera = new QHBoxLayout;
   cabecera->addWidget(imgLogo);
   cabecera->addWidget(titulo, 1);
-  cabecera->addWidget(lblVersion_);
+  cabecera->addWidget(lblVersion_, 0, Qt::AlignTop);
 
   auto* orden = new QHBoxLayout;
   orden->addWidget(lblOrdenar);
@@ -257,12 +268,16 @@ void frmSelectGanaderia::cmdEntrar_Click() {
 void frmSelectGanaderia::cmdModificar_Click() {
   if (!hayGanaderias()) return;
   g::idGanaderia = ganaderiaActual();
-  ui::NoDisponible(QStringLiteral("Modificar ganadería"));
+  forms::muestraModal(new frmModifGanaderia(1, g::idGanaderia, this));
 }
 
 void frmSelectGanaderia::cmdElmiminar_Click() {
   if (!hayGanaderias()) return;
-  ui::NoDisponible(QStringLiteral("Eliminar ganadería"));
+  if (herds::ConfirmaEliminarGanaderia()) {
+    const QString error = herds::EliminaGanaderia(ganaderiaActual());
+    if (!error.isEmpty()) core::MuestraAviso(error);
+  }
+  Requery();
 }
 
 void frmSelectGanaderia::cmdExplotaciones_Click() {
@@ -272,10 +287,10 @@ void frmSelectGanaderia::cmdExplotaciones_Click() {
     return;
   }
   g::idGanaderia = ganaderiaActual();
-  ui::NoDisponible(QStringLiteral("Explotaciones"));
+  forms::muestraModal(new frmTodasExplotaciones(false, this));
 }
 
-void frmSelectGanaderia::cmdConfiguracion_Click() { ui::NoDisponible(QStringLiteral("Configuración")); }
+void frmSelectGanaderia::cmdConfiguracion_Click() { forms::muestraModal(new frmConfiguracion(this)); }
 
 void frmSelectGanaderia::cmdSalir_Click() {
   // Every window closes, this one last; the program ends when none is left.

@@ -18,7 +18,20 @@ QString guarismo(const QDate& nacimiento, int digitos, bool conPunto) {
   return anio;
 }
 
+namespace {
+// "yyyy-MM-dd", as dates are stored: read without a regular expression.
+bool esIsoSimple(const QString& t) {
+  if (t.size() != 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return false;
+  for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!t[i].isDigit()) return false;
+  return true;
+}
+}  // namespace
+
 QDate leeFecha(const QString& texto) {
+  if (esIsoSimple(texto))
+    return QDate(QStringView(texto).left(4).toInt(), QStringView(texto).mid(5, 2).toInt(),
+                 QStringView(texto).mid(8, 2).toInt());
   const QString t = texto.trimmed();
   if (t.isEmpty()) return {};
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T]|$)"));
@@ -46,14 +59,22 @@ QString numero000(const QString& numero) {
 
 Formato formato(Variante v) {
   switch (v) {
-    case Variante::Compacto: return {3, false, true, true};
-    case Variante::Espaciado: return {3, true, true, true};
-    case Variante::Compacto4: return {4, false, true, true};
-    case Variante::Espaciado4: return {4, true, true, true};
-    case Variante::Compacto2: return {2, false, true, true};
-    case Variante::SinSexo: return {3, false, false, true};
-    case Variante::NumeroTalCual: return {3, false, true, false};
-    case Variante::NumeroTalCual2: return {2, false, true, false};
+    case Variante::Compacto:
+      return {3, false, true, true};
+    case Variante::Espaciado:
+      return {3, true, true, true};
+    case Variante::Compacto4:
+      return {4, false, true, true};
+    case Variante::Espaciado4:
+      return {4, true, true, true};
+    case Variante::Compacto2:
+      return {2, false, true, true};
+    case Variante::SinSexo:
+      return {3, false, false, true};
+    case Variante::NumeroTalCual:
+      return {3, false, true, false};
+    case Variante::NumeroTalCual2:
+      return {2, false, true, false};
   }
   return {};
 }
@@ -66,8 +87,7 @@ QString codigo(const QString& sigla, const QDate& nacimiento, const QString& sex
   return r + sep + (f.numero000 ? numero000(numero) : numero);
 }
 
-QString codigo(const QString& sigla, const QDate& nacimiento, const QString& sexo, const QString& numero,
-               Variante v) {
+QString codigo(const QString& sigla, const QDate& nacimiento, const QString& sexo, const QString& numero, Variante v) {
   return codigo(sigla, nacimiento, sexo, numero, formato(v));
 }
 

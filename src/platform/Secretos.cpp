@@ -43,8 +43,9 @@ bool leeClave(const QString& ruta, Clave& k) {
 void dameClave(const QString& ruta, Clave& k) {
   if (leeClave(ruta, k)) return;
   if (QFile::exists(ruta))
-    throw std::runtime_error(
-        QStringLiteral("El archivo de clave %1 está dañado: no se pueden cifrar las contraseñas.").arg(ruta).toStdString());
+    throw std::runtime_error(QStringLiteral("El archivo de clave %1 está dañado: no se pueden cifrar las contraseñas.")
+                                 .arg(ruta)
+                                 .toStdString());
   crypto_secretbox_keygen(k.bytes);
   QFile f(ruta);
   // NewOnly: if another process created it meanwhile, use that one.
@@ -59,8 +60,7 @@ void dameClave(const QString& ruta, Clave& k) {
   f.close();
   if (!escrito) {
     f.remove();
-    throw std::runtime_error(
-        QStringLiteral("No se puede escribir el archivo de clave %1.").arg(ruta).toStdString());
+    throw std::runtime_error(QStringLiteral("No se puede escribir el archivo de clave %1.").arg(ruta).toStdString());
   }
 }
 

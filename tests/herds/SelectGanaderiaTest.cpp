@@ -14,6 +14,7 @@
 #include "platform/Formularios.h"
 #include "platform/Pantalla.h"
 #include "support/Entorno.h"
+#include "support/Ventanas.h"
 
 namespace {
 
@@ -32,14 +33,9 @@ class SelectGanaderia : public ::testing::Test {
                "MESESTIENTA = 24, TELEFONO1 = '600', FAX = NULL WHERE SIGLA = 'ABC'");
     bd.execute("UPDATE T_GANADERIAS SET TIPOREPRESENTANTE = 'R' WHERE SIGLA = 'MMM'");
   }
-  void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
-  }
+  void TearDown() override { prueba::cierraVentanas(); }
   QStringList columna(frmSelectGanaderia& f, int col) {
-    auto* grid = f.findChild<QTableView*>("gridSelecInformes");
-    QStringList r;
-    for (int i = 0; i < grid->model()->rowCount(); ++i) r << grid->model()->index(i, col).data().toString();
-    return r;
+    return prueba::columna(f.findChild<QTableView*>("gridSelecInformes"), col);
   }
   QString etiqueta(frmSelectGanaderia& f, const char* nombre) {
     return f.findChild<QLabel*>(QString::fromUtf8(nombre))->text();

@@ -1,0 +1,73 @@
+// Start-up: from Main to the herd chooser with its list loaded, on the
+// 50,000-animal database with 200 own herds.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "bench_comun.h"
+#include "core/Arranque.h"
+#include "core/Globales.h"
+#include "herds/frmSelectGanaderia.h"
+#include "platform/Db.h"
+#include "synthetic/Sintetico.h"
+
+namespace {
+
+constexpr int kGanaderias = 200;
+
+// The program folder, made once: the generated herds topped up with empty
+// own herds.
+QString carpeta() {
+  static QTemporaryDir dir;
+  static bool hecha = false;
+  if (!hecha) {
+    sintetico::Opciones o;
+    sintetico::Genera(dir.path(), o);
+    db::Database& bd = db::Database::en(QDir(dir.path()).filePath("ferrumba.imp"));
+    bd.transaccion([&] {
+      for (int i = o.ganaderiasPropias; i < kGanaderias; ++i)
+        bd.insert("T_GANADERIAS", {{"SIGLA", QString("Z%1").arg(i, 2, 36, QChar('0')).toUpper()},
+                                   {"NOMBRE", QString("Ganadería %1").arg(i)},
+                                   {"REPRESENTANTE", QString("Representante %1").arg(i)},
+                                   {"TIPOGANADERIA", "U"}});
+    });
+    db::Database::cierraTodas();
+    hecha = true;
+  }
+  return dir.path();
+}
+
+void BM_ArranqueHastaSelectorDeGanaderias(benchmark::State& st) {
+  const QString ruta = carpeta();
+  int filas = 0;
+  for (auto _ : st) {
+    banco::DialogosMudos::mostrados = 0;
+    core::Arranque a = core::Main(ruta);
+    if (a.resultado != core::Resultado::Correcto) {
+      st.SkipWithError(("el arranque no terminó: " + banco::DialogosMudos::ultimo).toStdString().c_str());
+      return;
+    }
+    auto* selector = new frmSelectGanaderia;
+    selector->show();
+    QCoreApplication::processEvents();
+    filas = selector->hayGanaderias() ? 1 : 0;
+    st.PauseTiming();
+    if (banco::DialogosMudos::mostrados > 0) {
+      st.SkipWithError(("mensaje inesperado: " + banco::DialogosMudos::ultimo).toStdString().c_str());
+      delete selector;
+      return;
+    }
+    filas = static_cast<int>(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U'").toInt()) *
+            filas;
+    delete selector;
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+    st.ResumeTiming();
+  }
+  st.counters["ganaderias"] = filas;
+}
+BENCHMARK(BM_ArranqueHastaSelectorDeGanaderias)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

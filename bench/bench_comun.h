@@ -1,0 +1,22 @@
+#pragma once
+// Shared by the benchmarks.
+
+#include <QString>
+
+#include "platform/Dialogos.h"
+
+namespace banco {
+
+// Answers every dialog with its safe choice and remembers the last text.
+class DialogosMudos : public dlg::Dialogos {
+ public:
+  static int mostrados;
+  static QString ultimo;
+  dlg::Respuesta mensaje(const dlg::Mensaje& m) override;
+  std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& inicial) override;
+  QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;
+  QString guardarArchivo(const QString& titulo, const QString& ruta, const QString& filtro) override;
+  QString elegirCarpeta(const QString& titulo, const QString& carpeta) override;
+};
+
+}  // namespace banco

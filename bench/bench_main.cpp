@@ -1,0 +1,56 @@
+// Benchmarks: an offscreen application around Google Benchmark. Every
+// message box is refused and counted, so a benchmark that meets one fails.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+
+#include "bench_comun.h"
+
+namespace banco {
+
+int DialogosMudos::mostrados = 0;
+QString DialogosMudos::ultimo;
+
+dlg::Respuesta DialogosMudos::mensaje(const dlg::Mensaje& m) {
+  ++mostrados;
+  ultimo = m.texto;
+  return m.botones == dlg::Botones::Aceptar ? dlg::Respuesta::Aceptar : dlg::Respuesta::Cancelar;
+}
+std::optional<QString> DialogosMudos::entrada(const QString&, const QString& t, const QString&) {
+  ++mostrados;
+  ultimo = t;
+  return std::nullopt;
+}
+QString DialogosMudos::abrirArchivo(const QString&, const QString&, const QString&) { return {}; }
+QString DialogosMudos::guardarArchivo(const QString&, const QString&, const QString&) { return {}; }
+QString DialogosMudos::elegirCarpeta(const QString&, const QString&) { return {}; }
+
+}  // namespace banco
+
+namespace {
+// The offscreen platform complains of every window shown; the figures are
+// what matters here.
+QtMessageHandler anterior = nullptr;
+void filtraMensajes(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if (texto.contains(QLatin1String("propagateSizeHints"))) return;
+  if (anterior)
+    anterior(tipo, contexto, texto);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  anterior = qInstallMessageHandler(filtraMensajes);
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  dlg::instala(std::make_unique<banco::DialogosMudos>());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,190 @@
+#include "herds/Controles.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "herds/Ganaderias.h"
+#include "platform/Formularios.h"
+#include "platform/ModeloTabla.h"
+
+namespace herds::ctl {
+
+QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(QString::fromLatin1(nombre));
+  b->setAutoDefault(false);
+  b->setMinimumHeight(30);
+  b->setMinimumWidth(std::max(90, b->sizeHint().width()));
+  return b;
+}
+
+QPushButton* botonPuntos(const char* nombre) {
+  auto* b = boton(nombre, QStringLiteral("..."));
+  b->setMinimumWidth(36);
+  b->setMaximumWidth(36);
+  return b;
+}
+
+QHBoxLayout* fila(const QList<QWidget*>& izquierda, const QList<QWidget*>& derecha) {
+  auto* l = new QHBoxLayout;
+  for (QWidget* w : izquierda) l->addWidget(w);
+  l->addStretch();
+  for (QWidget* w : derecha) l->addWidget(w);
+  return l;
+}
+
+QHBoxLayout* cabecera(const QString& texto, QPushButton* salir) {
+  salir->setMinimumWidth(60);
+  auto* l = new QHBoxLayout;
+  l->addWidget(titulo(texto), 1);
+  l->addWidget(salir, 0, Qt::AlignTop);
+  return l;
+}
+
+QLineEdit* caja(const char* nombre, int maximo, bool soloLectura) {
+  auto* e = new QLineEdit;
+  e->setObjectName(QString::fromUtf8(nombre));
+  if (maximo > 0) e->setMaxLength(maximo);
+  if (soloLectura) {
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    e->setPalette(p);
+  }
+  return e;
+}
+
+QPlainTextEdit* cajaVarias(const char* nombre, int maximo) {
+  auto* e = new QPlainTextEdit;
+  e->setObjectName(QString::fromUtf8(nombre));
+  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  e->setTabChangesFocus(true);
+  if (maximo > 0) {
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, maximo] {
+      const QString t = e->toPlainText();
+      if (t.size() <= maximo) return;
+      e->setPlainText(t.left(maximo));
+      e->moveCursor(QTextCursor::End);
+    });
+  }
+  return e;
+}
+
+QComboBox* comboPropietario(bool editable) {
+  auto* c = new QComboBox;
+  c->setObjectName(QStringLiteral("cmbPropietario"));
+  c->setMaximumWidth(220);
+  c->setEditable(editable);
+  c->addItems({QStringLiteral("Propietario"), QStringLiteral("Representante")});
+  return c;
+}
+
+QGridLayout* campos(const QList<QPair<QString, QWidget*>>& filas) {
+  auto* g = new QGridLayout;
+  g->setColumnStretch(1, 1);
+  for (int i = 0; i < filas.size(); ++i) {
+    const bool varias = qobject_cast<QPlainTextEdit*>(filas[i].second) != nullptr;
+    g->addWidget(rotulo(filas[i].first, filas[i].second), i, 0, varias ? Qt::AlignTop : Qt::Alignment());
+    g->addWidget(filas[i].second, i, 1);
+  }
+  return g;
+}
+
+QLabel* rotulo(const QString& texto, QWidget* companero) {
+  auto* l = new QLabel(texto);
+  if (companero) l->setBuddy(companero);
+  return l;
+}
+
+QLabel* titulo(const QString& texto, const char* nombre) {
+  auto* l = new QLabel(texto);
+  if (nombre) l->setObjectName(QString::fromLatin1(nombre));
+  QFont f = l->font();
+  f.setPointSize(f.pointSize() + 5);
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+QTableView* rejilla(const char* nombre, db::ModeloTabla* modelo) {
+  auto* g = new QTableView;
+  g->setObjectName(QString::fromLatin1(nombre));
+  g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setAlternatingRowColors(true);
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setStretchLastSection(true);
+  g->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  return g;
+}
+
+int filaActual(QTableView* grid) {
+  if (!grid->model() || grid->model()->rowCount() == 0) return -1;
+  return grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+}
+
+void ponFila(QTableView* grid, int fila) {
+  if (!grid->model() || fila < 0 || fila >= grid->model()->rowCount()) return;
+  grid->setCurrentIndex(grid->model()->index(fila, 0));
+  grid->selectRow(fila);
+}
+
+DatosGanaderia leeGanaderia(QWidget* w) {
+  auto linea = [w](const char* nombre) {
+    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nombre));
+    return e ? e->text() : QString();
+  };
+  auto varias = [w](const char* nombre) {
+    auto* e = w->findChild<QPlainTextEdit*>(QString::fromLatin1(nombre));
+    return e ? e->toPlainText() : QString();
+  };
+  DatosGanaderia d;
+  d.siglaUnion = linea("txtSiglaUnion");
+  d.sigla = linea("txtSigla");
+  d.nombre = linea("txtDenominacion");
+  d.representante = linea("txtRepresentante");
+  if (auto* c = w->findChild<QComboBox*>(QStringLiteral("cmbPropietario"))) d.propietario = c->currentText();
+  d.mesesTienta = linea("txtMesesTienta");
+  d.cartilla = linea("txtCartilla");
+  d.explotacion = linea("txtExplotacion");
+  d.telefono1 = linea("txtTelefono1");
+  d.telefono2 = linea("txtTelefono2");
+  d.fax = linea("txtFax");
+  d.oreja = varias("txtOreja");
+  d.observaciones = varias("txtObservaciones");
+  return d;
+}
+
+QWidget* receptor(QWidget* desde, const QString& nombre) {
+  for (QWidget* w = desde ? desde->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (w->objectName() == nombre) return w;
+  return forms::busca(nombre);
+}
+
+void escribe(QWidget* ventana, const char* control, const QString& texto) {
+  if (!ventana) return;
+  const QString nombre = QString::fromLatin1(control);
+  if (auto* e = ventana->findChild<QLineEdit*>(nombre)) {
+    e->setText(texto);
+  } else if (auto* l = ventana->findChild<QLabel*>(nombre)) {
+    l->setText(texto);
+  } else if (auto* c = ventana->findChild<QComboBox*>(nombre)) {
+    c->setCurrentText(texto);
+  }
+}
+
+void propiedad(QWidget* ventana, const char* nombre, const QVariant& valor) {
+  if (ventana) ventana->setProperty(nombre, valor);
+}
+
+}  // namespace herds::ctl

@@ -1,0 +1,133 @@
+#include "herds/frmConfiguracion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Carpetas.h"
+#include "core/Mensajes.h"
+#include "herds/Configuracion.h"
+#include "herds/Controles.h"
+#include "platform/Archivos.h"
+#include "ui/Aspecto.h"
+
+using namespace herds;
+
+frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmConfiguracion"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  chkReparaCaracteristicas_ =
+      new QCheckBox(QStringLiteral("Reparar automáticamente características duplicadas al entrar en la aplicación"));
+  chkReparaCaracteristicas_->setObjectName(QStringLiteral("chkReparaCaracteristicas"));
+  chkCopiaSeguridadAuto_ = new QCheckBox(QStringLiteral("Realizar copia de seguridad automática (sólo DATOS)"));
+  chkCopiaSeguridadAuto_->setObjectName(QStringLiteral("chkCopiaSeguridadAuto"));
+  cmbDestinoCopia_ = new QComboBox;
+  cmbDestinoCopia_->setObjectName(QStringLiteral("cmbDestinoCopia"));
+  cmbDestinoCopia_->addItems({QStringLiteral("Al salir de la ganadería"), QStringLiteral("Al entrar en la ganadería"),
+                              QStringLiteral("Al entrar y salir")});
+  cmbDestinoCopia_->installEventFilter(this);
+  txtRutaCopiaSeguridad_ = ctl::caja("txtRutaCopiaSeguridad");
+  txtRutaCopiaSeguridad_->setEnabled(false);
+  cmdExplorarRuta_ = ctl::botonPuntos("cmdExplorarRuta");
+  cmdRutaDefecto_ = ctl::boton("cmdRutaDefecto", QStringLiteral("Restaurar Ruta Por Defecto..."));
+  auto* lblRuta = new QLabel(QStringLiteral("Ruta Copia Seguridad Automática:"));
+  lblRuta->setObjectName(QStringLiteral("lblRutaCopiaSeguridadAuto"));
+
+  auto* marco = new QGroupBox(QStringLiteral("Copia de seguridad"));
+  auto* m = new QVBoxLayout(marco);
+  m->addWidget(chkCopiaSeguridadAuto_);
+  m->addWidget(cmbDestinoCopia_);
+  m->addSpacing(6);
+  m->addWidget(lblRuta);
+  auto* ruta = new QHBoxLayout;
+  ruta->addWidget(txtRutaCopiaSeguridad_, 1);
+  ruta->addWidget(cmdExplorarRuta_);
+  m->addLayout(ruta);
+  m->addWidget(cmdRutaDefecto_, 0, Qt::AlignRight);
+
+  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* cmdCancelar = ctl::boton("cmdCancelar", QStringLiteral("Cancelar"));
+  auto* pie = ctl::fila({}, {cmdAceptar, cmdCancelar});
+
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addWidget(chkReparaCaracteristicas_);
+  raiz->addSpacing(8);
+  raiz->addWidget(marco);
+  raiz->addStretch();
+  raiz->addLayout(pie);
+
+  connect(chkCopiaSeguridadAuto_, &QCheckBox::toggled, this, &frmConfiguracion::chkCopiaSeguridadAuto_Click);
+  connect(cmdExplorarRuta_, &QPushButton::clicked, this, &frmConfiguracion::cmdExplorarRuta_Click);
+  connect(cmdRutaDefecto_, &QPushButton::clicked, this, &frmConfiguracion::cmdRutaDefecto_Click);
+  connect(cmdAceptar, &QPushButton::clicked, this, &frmConfiguracion::cmdAceptar_Click);
+  connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+  CargarValoresConfiguracion();
+  ui::SecuenciaCarga(this, ui::Divisores{2.5, 2.3});
+  setWindowTitle(QStringLiteral("Configuración FERRUMBA"));
+}
+
+void frmConfiguracion::CargarValoresConfiguracion() {
+  const Configuracion c = LeeConfiguracion();
+  chkReparaCaracteristicas_->setChecked(c.repararCaracteristicas);
+  chkCopiaSeguridadAuto_->setChecked(c.copiaSeguridadAuto);
+  chkCopiaSeguridadAuto_Click();
+  cmbDestinoCopia_->setCurrentIndex(c.copiaSeguridadAutoModo);
+  txtRutaCopiaSeguridad_->setText(c.copiaSeguridadAutoRuta);
+}
+
+void frmConfiguracion::chkCopiaSeguridadAuto_Click() {
+  const bool activa = chkCopiaSeguridadAuto_->isChecked();
+  for (QWidget* w : {static_cast<QWidget*>(cmbDestinoCopia_), static_cast<QWidget*>(cmdExplorarRuta_),
+                     static_cast<QWidget*>(cmdRutaDefecto_)})
+    w->setEnabled(activa);
+}
+
+bool frmConfiguracion::eventFilter(QObject* o, QEvent* e) {
+  // Typing in the combo changes nothing; arrow keys still choose.
+  if (o == cmbDestinoCopia_ && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void frmConfiguracion::cmdExplorarRuta_Click() {
+  for (;;) {
+    const QString carpeta = core::EligeCarpeta(QStringLiteral("Seleccionar carpeta Copia Seguridad"));
+    if (carpeta.isEmpty()) return;
+    if (core::CompruebaEscrituraCarpeta(carpeta)) {
+      txtRutaCopiaSeguridad_->setText(QDir::toNativeSeparators(carpeta));
+      return;
+    }
+    core::MuestraInformacion(
+        QStringLiteral("No tienes permiso de escritura para esta carpeta / unidad - Selecciona otra"));
+  }
+}
+
+void frmConfiguracion::cmdRutaDefecto_Click() {
+  txtRutaCopiaSeguridad_->setText(QDir::toNativeSeparators(archivos::carpetaPrograma()));
+}
+
+void frmConfiguracion::cmdAceptar_Click() {
+  Configuracion c;
+  c.repararCaracteristicas = chkReparaCaracteristicas_->isChecked();
+  c.copiaSeguridadAuto = chkCopiaSeguridadAuto_->isChecked();
+  c.copiaSeguridadAutoModo = cmbDestinoCopia_->currentIndex();
+  c.copiaSeguridadAutoRuta = txtRutaCopiaSeguridad_->text();
+  try {
+    GuardaConfiguracion(c);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se pudo guardar la configuración: %1").arg(e.mensaje()));
+    return;
+  }
+  accept();
+}

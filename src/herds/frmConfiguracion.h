@@ -1,0 +1,34 @@
+#pragma once
+// The program's settings: the repair of duplicated characteristics and the
+// automatic backup of the database file.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class frmConfiguracion : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmConfiguracion(QWidget* padre = nullptr);
+
+  // Loads the stored settings into the controls.
+  void CargarValoresConfiguracion();
+
+ public slots:
+  void chkCopiaSeguridadAuto_Click();
+  void cmdExplorarRuta_Click();
+  void cmdRutaDefecto_Click();
+  void cmdAceptar_Click();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QCheckBox *chkReparaCaracteristicas_, *chkCopiaSeguridadAuto_;
+  QComboBox* cmbDestinoCopia_;
+  QLineEdit* txtRutaCopiaSeguridad_;
+  QPushButton *cmdExplorarRuta_, *cmdRutaDefecto_;
+};

@@ -1,0 +1,45 @@
+#include "lookup/Lugares.h"
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+
+namespace lookup {
+
+QString FormateaIdProvincia(const QString& id) {
+  const QString t = id.trimmed();
+  bool esNumero = !t.isEmpty();
+  for (QChar c : t) esNumero = esNumero && c.isDigit();
+  if (!esNumero) return id;
+  return QStringLiteral("%1").arg(t.toLongLong(), 2, 10, QLatin1Char('0'));
+}
+
+bool ExisteIdProvincia(const QString& tecleado, bool alta, qint64 idProvinciaEditada, const QString& idGuardado) {
+  if (tecleado.isEmpty()) return false;
+  const int otras =
+      core::bd()
+          .scalar(QStringLiteral("SELECT count(*) FROM T_PROVINCIAS WHERE idprovincia IS NOT NULL "
+                                 "AND val(idprovincia) = val(?) AND A_Provincias <> ?"),
+                  {tecleado, alta ? qint64(-1) : idProvinciaEditada})
+          .toInt();
+  if (otras == 0) return false;
+  if (alta) return true;
+  return tecleado != idGuardado;
+}
+
+LocalidadYProvincia BuscaLocalidad(const QVariant& idLocalidad) {
+  LocalidadYProvincia r;
+  if (idLocalidad.isNull()) return r;
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT L.A_Localidades, L.Localidad, L.A_Provincias, P.Provincia FROM T_LOCALIDADES L "
+                     "LEFT JOIN T_PROVINCIAS P ON P.A_Provincias = L.A_Provincias WHERE L.A_Localidades = ?"),
+      {idLocalidad});
+  if (rs.vacio()) return r;
+  r.existe = true;
+  r.idLocalidad = core::SacaEnteroCampo(rs, QStringLiteral("A_Localidades"));
+  r.idProvincia = core::SacaEnteroCampo(rs, QStringLiteral("A_Provincias"));
+  r.localidad = core::LeeCampo(rs, QStringLiteral("Localidad"));
+  r.provincia = core::LeeCampo(rs, QStringLiteral("Provincia"));
+  return r;
+}
+
+}  // namespace lookup

@@ -1,0 +1,150 @@
+#include "lookup/SelectorLocalidad.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "lookup/Lista.h"
+#include "lookup/Lugares.h"
+#include "lookup/Ventana.h"
+
+namespace lookup {
+
+namespace {
+template <class T>
+T* nombrado(T* w, const char* nombre) {
+  w->setObjectName(QString::fromLatin1(nombre));
+  return w;
+}
+}  // namespace
+
+SelectorLocalidad::SelectorLocalidad(QWidget* v, OpcionesSelector opciones)
+    : QObject(v), opciones_(std::move(opciones)) {
+  txtProvincia = nombrado(new QLineEdit(v), "txtProvincia");
+  txtMunicipio = nombrado(new QLineEdit(v), "txtMunicipio");
+  cmdMuestraProvincia = nombrado(new QPushButton(QStringLiteral("..."), v), "cmdMuestraProvincia");
+  cmdMuestraMunicipio = nombrado(new QPushButton(QStringLiteral("..."), v), "cmdMuestraMunicipio");
+  for (QPushButton* b : {cmdMuestraProvincia, cmdMuestraMunicipio}) {
+    b->setAutoDefault(false);
+    b->setMaximumWidth(36);
+  }
+  Marco1 = nombrado(new QFrame(v), "Marco1");
+  Marco1->setFrameShape(QFrame::Box);
+  lstProvincias = nombrado(new QListWidget(Marco1), "lstProvincias");
+  lstMunicipios = nombrado(new QListWidget(Marco1), "lstMunicipios");
+  auto* l = new QVBoxLayout(Marco1);
+  l->setContentsMargins(2, 2, 2, 2);
+  l->addWidget(lstProvincias);
+  l->addWidget(lstMunicipios);
+  lstProvincias->installEventFilter(this);
+  lstMunicipios->installEventFilter(this);
+  Marco1->hide();
+  lstProvincias->hide();
+  lstMunicipios->hide();
+  cmdMuestraMunicipio->hide();
+
+  connect(cmdMuestraProvincia, &QPushButton::clicked, this, &SelectorLocalidad::cmdMuestraProvincia_Click);
+  connect(cmdMuestraMunicipio, &QPushButton::clicked, this, &SelectorLocalidad::cmdMuestraMunicipio_Click);
+  connect(lstProvincias, &QListWidget::itemClicked, this, &SelectorLocalidad::lstProvincias_Click);
+  connect(lstMunicipios, &QListWidget::itemClicked, this, &SelectorLocalidad::lstMunicipios_Click);
+}
+
+namespace {
+QHBoxLayout* conBoton(QWidget* caja, QWidget* boton) {
+  auto* h = new QHBoxLayout;
+  h->addWidget(caja, 1);
+  h->addWidget(boton);
+  return h;
+}
+}  // namespace
+
+QHBoxLayout* SelectorLocalidad::filaProvincia() const { return conBoton(txtProvincia, cmdMuestraProvincia); }
+QHBoxLayout* SelectorLocalidad::filaMunicipio() const { return conBoton(txtMunicipio, cmdMuestraMunicipio); }
+
+void SelectorLocalidad::cmdMuestraProvincia_Click() {
+  lstMunicipios->hide();
+  Marco1->show();
+  lstProvincias->show();
+  lstProvincias->setFocus();
+  lstProvincias->clear();
+  lstMunicipios->clear();
+  txtProvincia->clear();
+  txtMunicipio->clear();
+  Intenta([&] {
+    const db::Snapshot rs =
+        core::bd().snapshot(QStringLiteral("SELECT A_Provincias, Provincia FROM T_PROVINCIAS ORDER BY Provincia"));
+    for (const auto& fila : rs.filas()) {
+      auto* item = new QListWidgetItem(fila[1].toString(), lstProvincias);
+      item->setData(Qt::UserRole, fila[0]);
+    }
+  });
+  if (lstProvincias->count() > 0) {
+    lstProvincias->setCurrentRow(0);
+    lstProvincias_Click();
+  }
+  if (opciones_.municipioTrasProvincias) cmdMuestraMunicipio->show();
+}
+
+void SelectorLocalidad::lstProvincias_Click() {
+  if (QListWidgetItem* i = lstProvincias->currentItem()) txtProvincia->setText(i->text());
+  if (!opciones_.municipioTrasProvincias) cmdMuestraMunicipio->show();
+}
+
+void SelectorLocalidad::cmdMuestraMunicipio_Click() {
+  if (!opciones_.sinProvincia.isEmpty() && txtProvincia->text().isEmpty()) {
+    Informa(opciones_.sinProvincia);
+    return;
+  }
+  lstMunicipios->clear();
+  lstProvincias->hide();
+  Marco1->show();
+  lstMunicipios->show();
+  lstMunicipios->setFocus();
+  QListWidgetItem* provincia = lstProvincias->currentItem();
+  if (!provincia) return;
+  Intenta([&] {
+    QString sql = QStringLiteral("SELECT A_Localidades, Localidad FROM T_LOCALIDADES WHERE A_Provincias = ?");
+    if (opciones_.municipiosOrdenados) sql += QStringLiteral(" ORDER BY Localidad");
+    const db::Snapshot rs = core::bd().snapshot(sql, {provincia->data(Qt::UserRole)});
+    for (const auto& fila : rs.filas()) {
+      auto* item = new QListWidgetItem(fila[1].toString(), lstMunicipios);
+      item->setData(Qt::UserRole, fila[0]);
+    }
+  });
+  if (lstMunicipios->count() > 0) {
+    lstMunicipios->setCurrentRow(0);
+    lstMunicipios_Click();
+  }
+}
+
+void SelectorLocalidad::lstMunicipios_Click() {
+  QListWidgetItem* i = lstMunicipios->currentItem();
+  if (!i) return;
+  txtMunicipio->setText(i->text());
+  elegida = i->data(Qt::UserRole).toLongLong();
+}
+
+bool SelectorLocalidad::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusOut && (o == lstProvincias || o == lstMunicipios)) {
+    static_cast<QWidget*>(o)->hide();
+    Marco1->hide();
+  }
+  return QObject::eventFilter(o, e);
+}
+
+std::pair<QString, QString> CargaLocalidadProvincia(const Lista& lista, QLineEdit* municipio, QLineEdit* provincia) {
+  if (lista.cuenta() == 0) return {municipio->text(), provincia->text()};
+  LocalidadYProvincia lp;
+  Intenta([&] { lp = BuscaLocalidad(lista.valor(QStringLiteral("A_LOCALIDADES"))); });
+  const QString desconocido = QStringLiteral("DESCONOCIDO");
+  municipio->setText(lp.existe ? lp.localidad : desconocido);
+  provincia->setText(lp.existe ? lp.provincia : desconocido);
+  return {municipio->text(), provincia->text()};
+}
+
+}  // namespace lookup

@@ -1,0 +1,19 @@
+#pragma once
+// Adds or renames a locality of a province.
+
+#include "lookup/VentanaAltaLugar.h"
+
+class frmAltaLocalidades : public lookup::VentanaAltaLugar {
+  Q_OBJECT
+ public:
+  explicit frmAltaLocalidades(frmPPLocalidades* lugares);
+
+  qint64 idProvincia = -1;
+  qint64 idLocalidad = -1;
+  QString NombreLocalidad;
+
+ protected:
+  QString nombreActual() const override { return NombreLocalidad; }
+  qint64 graba(const QVariant& nombre) override;
+  lookup::Lista* lista() const override;
+};

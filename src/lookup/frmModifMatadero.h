@@ -1,0 +1,37 @@
+#pragma once
+// Adds a slaughterhouse or modifies the current one of the slaughterhouses
+// list.
+
+#include "lookup/SelectorLocalidad.h"
+#include "lookup/Ventana.h"
+
+class QLabel;
+class frmMataderos;
+
+class frmModifMatadero : public lookup::Ventana {
+  Q_OBJECT
+ public:
+  explicit frmModifMatadero(frmMataderos* mataderos);
+
+  QString opcion;  // "Alta" or "Modificar"
+
+  lookup::Campos& campos() { return campos_; }
+  lookup::SelectorLocalidad& selector() { return *selector_; }
+  qint32 idLocalidadElegida() const;
+
+ public slots:
+  void cmdAceptar_Click();
+  void cmdCancelar_Click();
+  void cmdExit_Click();
+
+ protected:
+  void Form_Load() override;
+  bool teclaEnter(QWidget* foco) override;
+
+ private:
+  frmMataderos* mataderos_;
+  lookup::Campos campos_;
+  lookup::SelectorLocalidad* selector_;
+  QLabel* lblMatadero_;
+  qint64 idMataderoEditado_ = -1;
+};

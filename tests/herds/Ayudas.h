@@ -1,0 +1,4 @@
+#pragma once
+// Helpers of the herd-area tests.
+
+#include "support/Ventanas.h"

@@ -1,0 +1,40 @@
+#pragma once
+// Helpers of window tests: finding controls, pressing buttons, reading grids
+// and closing what a test left open.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+namespace prueba {
+
+template <class T = QLineEdit>
+T* control(QWidget* w, const char* nombre) {
+  auto* c = w->findChild<T*>(QString::fromUtf8(nombre));
+  EXPECT_NE(c, nullptr) << nombre;
+  return c;
+}
+
+inline void pulsa(QWidget* w, const char* boton) { control<QPushButton>(w, boton)->click(); }
+
+// The texts of one column of a grid.
+inline QStringList columna(QTableView* grid, int col) {
+  QStringList r;
+  for (int i = 0; i < grid->model()->rowCount(); ++i) r << grid->model()->index(i, col).data().toString();
+  return r;
+}
+
+// Deletes the windows a test left, each once (a window takes its own
+// children, such as a combo's list, with it).
+inline void cierraVentanas() {
+  QList<QPointer<QWidget>> ventanas;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) ventanas << w;
+  for (const QPointer<QWidget>& w : ventanas) delete w.data();
+}
+
+}  // namespace prueba
