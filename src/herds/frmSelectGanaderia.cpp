@@ -109,6 +109,7 @@ frmSelectGanaderia::frmSelectGanaderia(QWidget* padre) : QWidget(padre) {
     auto* rotulo = new QLabel(QString::fromUtf8(filas[i].first));
     rotulo->setObjectName(QString::fromLatin1(nombresRotulo[i]));
     rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rotulo->setMargin(4);
     detalle->addWidget(rotulo, i, 0);
     detalle->addWidget(filas[i].second, i, 1);
   }
