@@ -14,21 +14,12 @@
 #include "herds/frmAnadirExplotacion.h"
 #include "herds/frmModifGanaderia.h"
 #include "herds/frmNuevaGanaderiaGeneral.h"
-#include "lookup/frmAuxiliares.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Aspecto.h"
 #include "ui/frmMuestraTexto.h"
 
 using namespace herds;
-
-namespace {
-// The lookup-tables menu opens the list for maintenance.
-const bool registrada = [] {
-  frmAuxiliares::RegistraVentana(QStringLiteral("frmEditarGanaderias"), [] { return new frmEditarGanaderias(false); });
-  return true;
-}();
-}  // namespace
 
 frmEditarGanaderias::frmEditarGanaderias(bool Explotacion, QWidget* padre) : QDialog(padre), explotacion_(Explotacion) {
   setObjectName(QStringLiteral("frmEditarGanaderias"));

@@ -8,20 +8,10 @@
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "herds/Explotaciones.h"
-#include "lookup/frmAuxiliares.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Aspecto.h"
 
 using namespace herds;
-
-namespace {
-// The lookup-tables menu opens the list of every farm too.
-const bool registrada = [] {
-  frmAuxiliares::RegistraVentana(QStringLiteral("frmTodasExplotaciones"),
-                                 [] { return new frmTodasExplotaciones(false); });
-  return true;
-}();
-}  // namespace
 
 frmTodasExplotaciones::frmTodasExplotaciones(bool modo, QWidget* padre)
     : ListaExplotaciones("frmTodasExplotaciones", modo, padre) {

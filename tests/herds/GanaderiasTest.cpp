@@ -23,6 +23,7 @@
 #include "herds/frmNuevaGanaderiaGeneral.h"
 #include "herds/frmSeleccionaGanaderias.h"
 #include "herds/frmSelectGanaderia.h"
+#include "herds/VentanasAuxiliares.h"
 #include "lookup/frmAuxiliares.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
@@ -254,6 +255,7 @@ TEST_F(Ganaderias, ObservacionesYMenuDeTablas) {
   EXPECT_EQ(visto, "VENDE ERALES");
 
   // The lookup-tables menu opens the other herds and every farm.
+  herds::RegistraVentanasAuxiliares();
   auto& menu = *new frmAuxiliares;
   forms::olvidaModales();
   menu.cmdGanaderias_Click();
