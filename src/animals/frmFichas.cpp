@@ -9,7 +9,7 @@
 #include "core/Globales.h"
 #include "core/Navegacion.h"
 #include "platform/ModeloTabla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("frmFichas"));

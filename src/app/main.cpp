@@ -10,7 +10,7 @@
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 namespace {
 

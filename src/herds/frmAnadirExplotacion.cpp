@@ -12,7 +12,7 @@
 #include "herds/Ganaderias.h"
 #include "herds/frmEditarGanaderias.h"
 #include "platform/Formularios.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

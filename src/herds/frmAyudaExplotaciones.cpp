@@ -14,7 +14,7 @@
 #include "herds/Explotaciones.h"
 #include "platform/Dialogos.h"
 #include "platform/ModeloTabla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

@@ -16,7 +16,7 @@
 #include "herds/Configuracion.h"
 #include "herds/Controles.h"
 #include "platform/Archivos.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

@@ -16,7 +16,7 @@
 #include "herds/frmNuevaGanaderiaGeneral.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 #include "ui/frmMuestraTexto.h"
 
 using namespace herds;

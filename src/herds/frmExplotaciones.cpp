@@ -5,7 +5,7 @@
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "herds/Explotaciones.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

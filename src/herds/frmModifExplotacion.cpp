@@ -7,7 +7,7 @@
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "herds/Ganaderias.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

@@ -22,7 +22,7 @@
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

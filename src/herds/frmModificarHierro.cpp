@@ -15,7 +15,7 @@
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "herds/Hierros.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

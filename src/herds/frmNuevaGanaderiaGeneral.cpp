@@ -15,7 +15,7 @@
 #include "herds/Explotaciones.h"
 #include "herds/Ganaderias.h"
 #include "platform/Dialogos.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

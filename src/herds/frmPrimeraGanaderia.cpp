@@ -12,7 +12,7 @@
 
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 frmPrimeraGanaderia::frmPrimeraGanaderia(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmPrimeraGanaderia"));

@@ -11,7 +11,7 @@
 #include "herds/Controles.h"
 #include "herds/Ganaderias.h"
 #include "platform/ModeloTabla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

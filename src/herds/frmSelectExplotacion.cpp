@@ -12,7 +12,7 @@
 #include "herds/Controles.h"
 #include "herds/Explotaciones.h"
 #include "platform/ModeloTabla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 using namespace herds;
 

@@ -26,7 +26,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "platform/Pantalla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 namespace {
 QPointer<frmSelectGanaderia>& elAbierto() {

@@ -13,7 +13,7 @@
 #include "lookup/Lista.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 namespace lookup {
 

@@ -25,7 +25,7 @@
 #include "lookup/frmTrofeos.h"
 #include "lookup/frmVeterinarios.h"
 #include "platform/Formularios.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 namespace {
 QHash<QString, frmAuxiliares::Crea>& otras() {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/Globales.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
 #include "ui/Reglas.h"

@@ -7,7 +7,7 @@
 
 #include "core/Globales.h"
 #include "platform/Pantalla.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 frmAdios::frmAdios(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("frmAdios"));

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Formularios.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 frmMuestraTexto::frmMuestraTexto(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmMuestraTexto"));

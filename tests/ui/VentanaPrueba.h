@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 #include "ui/Colores.h"
 
 namespace prueba {

@@ -1,4 +1,4 @@
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 #include <QApplication>
 #include <QDir>

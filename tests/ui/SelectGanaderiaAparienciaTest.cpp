@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(SelectGanaderiaAspecto, LogoFuentesYColores) {
+TEST(SelectGanaderiaApariencia, LogoFuentesYColores) {
   prueba::Carpeta carpeta;
   prueba::anadeGanaderia(carpeta.bd(), "ABC", "EL ÑANDÚ", "U", "ÁLVAREZ");
   prueba::anadeGanaderia(carpeta.bd(), "TOR", "TORREALTA", "U", "MARTÍNEZ");

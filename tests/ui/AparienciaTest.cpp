@@ -15,7 +15,7 @@
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "support/Entorno.h"
-#include "ui/Aspecto.h"
+#include "ui/Apariencia.h"
 
 namespace {
 
@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(Casos, TamanoTrabajo,
                                            CasoTrabajo{{800, 600}, "frmMuestralotes", 9000, 12000},
                                            CasoTrabajo{{1366, 768}, "frmConfiguracion", 11520 / 2.5, 20490 / 2.3}));
 
-TEST(Aspecto, CentradoRedondeaYPartePorLaMitadHaciaCero) {
+TEST(Apariencia, CentradoRedondeaYPartePorLaMitadHaciaCero) {
   EXPECT_EQ(ui::PosicionCentrada(15360, 7681), 3839);
   EXPECT_EQ(ui::PosicionCentrada(15360, 7680), 3840);
   EXPECT_EQ(ui::PosicionCentrada(600, 801), -100);
   EXPECT_EQ(ui::PosicionCentrada(600, 600.6), 0);
 }
 
-TEST(Aspecto, TamanoDeFuenteEsLaParteEnteraDelProducto) {
+TEST(Apariencia, TamanoDeFuenteEsLaParteEnteraDelProducto) {
   struct {
     double ratio, factor;
     int puntos;
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FuentesPorPantalla,
                          ::testing::Values(CasoFuentes{768, 9, 8}, CasoFuentes{960, 11, 10}, CasoFuentes{1080, 12, 11},
                                            CasoFuentes{600, 7, 6}));
 
-TEST(Aspecto, VentanaDeclaraSuTamanoDeDiseno) {
+TEST(Apariencia, VentanaDeclaraSuTamanoDeDiseno) {
   // Designed 4500 twips high, full screen on 11520: ratio 2.56.
   PantallaSimulada pantalla({1024, 768});
   VentanaPrueba v("frmPrueba");
@@ -126,7 +126,7 @@ TEST(Aspecto, VentanaDeclaraSuTamanoDeDiseno) {
   EXPECT_EQ(etiqueta->font().pointSize(), 20);
 }
 
-TEST(Aspecto, TamanoDeTrabajoYTitulo) {
+TEST(Apariencia, TamanoDeTrabajoYTitulo) {
   PantallaSimulada pantalla({1024, 768});
   g::tituloAplicacion = "Ferrumba";
   VentanaPrueba mitad("frmClave");
@@ -146,7 +146,7 @@ TEST(Aspecto, TamanoDeTrabajoYTitulo) {
   EXPECT_TRUE(completa->windowState() & Qt::WindowMaximized);
 }
 
-TEST(Aspecto, CentraYMitadDePantalla) {
+TEST(Apariencia, CentraYMitadDePantalla) {
   PantallaSimulada pantalla({1024, 768});
   VentanaPrueba v("frmPrueba");
   v->resize(600, 400);
@@ -160,7 +160,7 @@ TEST(Aspecto, CentraYMitadDePantalla) {
   EXPECT_EQ(informes->pos(), QPoint(256, 192));
 }
 
-TEST(Aspecto, IconoYLogoDesdeLaCarpetaDelPrograma) {
+TEST(Apariencia, IconoYLogoDesdeLaCarpetaDelPrograma) {
   prueba::Carpeta carpeta;
   prueba::GuionDialogos guion;
   ui::InstalaImagenes();
@@ -177,7 +177,7 @@ TEST(Aspecto, IconoYLogoDesdeLaCarpetaDelPrograma) {
   EXPECT_TRUE(guion->textosMostrados().isEmpty());
 }
 
-TEST(Aspecto, SinIconoNoHayLogosNiMensaje) {
+TEST(Apariencia, SinIconoNoHayLogosNiMensaje) {
   prueba::Carpeta carpeta;
   prueba::GuionDialogos guion;
   ui::InstalaImagenes();
@@ -190,7 +190,7 @@ TEST(Aspecto, SinIconoNoHayLogosNiMensaje) {
   EXPECT_TRUE(guion->textosMostrados().isEmpty());
 }
 
-TEST(Aspecto, SinImgLogoNoHayImgLogoC) {
+TEST(Apariencia, SinImgLogoNoHayImgLogoC) {
   prueba::Carpeta carpeta;
   ui::InstalaImagenes();
   VentanaPrueba v("frmPrueba");
@@ -200,7 +200,7 @@ TEST(Aspecto, SinImgLogoNoHayImgLogoC) {
   EXPECT_TRUE(logoC->pixmap().isNull());
 }
 
-TEST(Aspecto, InstalaImagenesSoloLasQueFaltan) {
+TEST(Apariencia, InstalaImagenesSoloLasQueFaltan) {
   prueba::Carpeta carpeta;
   const QString icono = archivos::ruta("img/Ferrumba.ico");
   const QString logo = archivos::ruta("img/logotip-JPG-Ferrumba.png");
@@ -217,7 +217,7 @@ TEST(Aspecto, InstalaImagenesSoloLasQueFaltan) {
   EXPECT_EQ(f.readAll(), "propio") << "an existing picture is kept";
 }
 
-TEST(Aspecto, FormularioCargadoPorNombreExacto) {
+TEST(Apariencia, FormularioCargadoPorNombreExacto) {
   auto* w = new QWidget;
   w->setObjectName("frmLstVacasSinTienta");
   EXPECT_TRUE(ui::EstaFormularioCargado("frmLstVacasSinTienta")) << "loaded, even hidden";
@@ -226,7 +226,7 @@ TEST(Aspecto, FormularioCargadoPorNombreExacto) {
   EXPECT_FALSE(ui::EstaFormularioCargado("frmLstVacasSinTienta"));
 }
 
-TEST(Aspecto, ColocaFuenteControlSaltaImagenesYLineas) {
+TEST(Apariencia, ColocaFuenteControlSaltaImagenesYLineas) {
   ui::ratioAlto = 1.3;
   VentanaPrueba v("frmPrueba");
   auto* etiqueta = v.anade<QLabel>("Label1");
