@@ -13,16 +13,12 @@
 #include "herds/Ganaderias.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "ui/Constructores.h"
 
 namespace herds::ctl {
 
 QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setAutoDefault(false);
-  b->setMinimumHeight(30);
-  b->setMinimumWidth(std::max(90, b->sizeHint().width()));
-  return b;
+  return ui::Boton(nombre, texto, padre);
 }
 
 QPushButton* botonPuntos(const char* nombre) {
@@ -49,9 +45,7 @@ QHBoxLayout* cabecera(const QString& texto, QPushButton* salir) {
 }
 
 QLineEdit* caja(const char* nombre, int maximo, bool soloLectura) {
-  auto* e = new QLineEdit;
-  e->setObjectName(QString::fromUtf8(nombre));
-  if (maximo > 0) e->setMaxLength(maximo);
+  auto* e = ui::Caja(nombre, maximo);
   if (soloLectura) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);

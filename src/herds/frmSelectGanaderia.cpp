@@ -27,6 +27,7 @@
 #include "platform/ModeloTabla.h"
 #include "platform/Pantalla.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 namespace {
 QPointer<frmSelectGanaderia>& elAbierto() {
@@ -40,13 +41,6 @@ QLabel* etiquetaValor(const char* nombre) {
   l->setFrameShape(QFrame::StyledPanel);
   l->setMinimumWidth(180);
   return l;
-}
-
-QPushButton* boton(const char* nombre, const QString& texto) {
-  auto* b = new QPushButton(texto);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setMinimumHeight(34);
-  return b;
 }
 }  // namespace
 
@@ -115,12 +109,12 @@ frmSelectGanaderia::frmSelectGanaderia(QWidget* padre) : QWidget(padre) {
   }
   detalle->setColumnStretch(1, 1);
 
-  auto* cmdEntrar = boton("cmdEntrar", QStringLiteral("Entrar"));
-  auto* cmdModificar = boton("cmdModificar", QStringLiteral("Modificar"));
-  auto* cmdElmiminar = boton("cmdElmiminar", QStringLiteral("Eliminar"));
-  auto* cmdExplotaciones = boton("cmdExplotaciones", QStringLiteral("Explotaciones"));
-  auto* cmdConfiguracion = boton("cmdConfiguracion", QStringLiteral("Configuración"));
-  auto* cmdSalir = boton("cmdSalir", QStringLiteral("Salir"));
+  auto* cmdEntrar = ui::Boton("cmdEntrar", QStringLiteral("Entrar"));
+  auto* cmdModificar = ui::Boton("cmdModificar", QStringLiteral("Modificar"));
+  auto* cmdElmiminar = ui::Boton("cmdElmiminar", QStringLiteral("Eliminar"));
+  auto* cmdExplotaciones = ui::Boton("cmdExplotaciones", QStringLiteral("Explotaciones"));
+  auto* cmdConfiguracion = ui::Boton("cmdConfiguracion", QStringLiteral("Configuración"));
+  auto* cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Salir"));
 
   auto* cabecera = new QHBoxLayout;
   cabecera->addWidget(imgLogo);

@@ -14,6 +14,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 namespace lookup {
 
@@ -56,20 +57,9 @@ void Ventana::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-QPushButton* Ventana::boton(const char* nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, this);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setAutoDefault(false);
-  b->setMinimumWidth(std::max(96, b->sizeHint().width()));
-  return b;
-}
+QPushButton* Ventana::boton(const char* nombre, const QString& texto) { return ui::Boton(nombre, texto, this); }
 
-QLineEdit* Ventana::caja(const char* nombre, int maximo) {
-  auto* c = new QLineEdit(this);
-  c->setObjectName(QString::fromLatin1(nombre));
-  if (maximo > 0) c->setMaxLength(maximo);
-  return c;
-}
+QLineEdit* Ventana::caja(const char* nombre, int maximo) { return ui::Caja(nombre, maximo, this); }
 
 QLabel* Ventana::etiqueta(const QString& texto, const char* nombre) {
   auto* l = new QLabel(texto, this);
