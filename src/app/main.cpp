@@ -4,7 +4,7 @@
 #include "core/Arranque.h"
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
-#include "herds/VentanasAuxiliares.h"
+#include "app/Ventanas.h"
 #include "herds/frmPrimeraGanaderia.h"
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Archivos.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   const core::Arranque arranque = core::Main(archivos::carpetaDesdeArgumentos(app.arguments()));
   if (arranque.resultado != core::Resultado::Correcto) return arranque.resultado == core::Resultado::Error ? 1 : 0;
   ui::InstalaImagenes();
-  herds::RegistraVentanasAuxiliares();
+  RegistraTodasLasVentanas();
 
   // The first start is the installation: it asks for the user's own herd.
   if (herds::CuentaGanaderiasPropias() == 0) {

@@ -28,11 +28,6 @@
 #include "ui/Apariencia.h"
 
 namespace {
-QHash<QString, frmAuxiliares::Crea>& otras() {
-  static QHash<QString, frmAuxiliares::Crea> v;
-  return v;
-}
-
 struct Boton {
   const char* nombre;
   const char* texto;
@@ -62,13 +57,12 @@ frmAuxiliares::frmAuxiliares(QWidget* padre) : Ventana("frmAuxiliares", padre) {
        {"cmdPajuelas", "Pajuelas", &F::cmdPajuelas_Click},
        {"cmdMetodosDiagnostico", "Metodos Diagnostico", &F::cmdMetodosDiagnostico_Click},
        {"cmdMataderos", "Mataderos", &F::cmdMataderos_Click}}};
-  const QVector<QVector<Boton>> banda = {
-      {{"cmdGanaderias", "Ganaderias", &F::cmdGanaderias_Click},
-       {"cmdResenas", "Reseñas", &F::cmdResenas_Click},
-       {"btnDestinos", "Destinos", &F::btnDestinos_Click}},
-      {{"cmdExplotaciones", "Explotaciones", &F::cmdExplotaciones_Click},
-       {"cmdRazas", "Razas", &F::cmdRazas_Click},
-       {"btnFWCoolButton1", "Formas de Pago", &F::btnFWCoolButton1_Click}}};
+  const QVector<QVector<Boton>> banda = {{{"cmdGanaderias", "Ganaderias", &F::cmdGanaderias_Click},
+                                          {"cmdResenas", "Reseñas", &F::cmdResenas_Click},
+                                          {"btnDestinos", "Destinos", &F::btnDestinos_Click}},
+                                         {{"cmdExplotaciones", "Explotaciones", &F::cmdExplotaciones_Click},
+                                          {"cmdRazas", "Razas", &F::cmdRazas_Click},
+                                          {"btnFWCoolButton1", "Formas de Pago", &F::btnFWCoolButton1_Click}}};
 
   const auto crea = [this](const Boton& b) {
     QPushButton* p = boton(b.nombre, QString::fromUtf8(b.texto));
@@ -101,16 +95,7 @@ frmAuxiliares::frmAuxiliares(QWidget* padre) : Ventana("frmAuxiliares", padre) {
   dimensiona(1.3, 1.3);
 }
 
-void frmAuxiliares::RegistraVentana(const QString& nombre, Crea crea) { otras().insert(nombre, std::move(crea)); }
-
-void frmAuxiliares::abreOtra(const QString& nombre) {
-  const auto it = otras().constFind(nombre);
-  if (it == otras().constEnd() || !*it) {
-    ui::NoDisponible(nombre);
-    return;
-  }
-  if (QWidget* w = (*it)()) forms::muestraModal(w);
-}
+void frmAuxiliares::abreOtra(const QString& nombre, const QString& opcion) { forms::abreModal(nombre, opcion); }
 
 namespace {
 template <class T>
@@ -119,15 +104,31 @@ void abre() {
 }
 }  // namespace
 
-void frmAuxiliares::cmdCalifLidia_Click() { abreOtra(QStringLiteral("frmCalificacionesLidia")); }
-void frmAuxiliares::cmdPuntuacionesLidia_Click() { abreOtra(QStringLiteral("frmPuntuacionesLidia")); }
-void frmAuxiliares::cmdCalificacionesTienta_Click() { abreOtra(QStringLiteral("frmCalificacionesTienta")); }
-void frmAuxiliares::cmdPuntuacionesTienta_Click() { abreOtra(QStringLiteral("frmPuntuacionesTienta")); }
-void frmAuxiliares::cmdPuntuacionesEsquema_Click() { abreOtra(QStringLiteral("frmPuntuacionesEsquema")); }
-void frmAuxiliares::btnCaracteristicas_Click() { abreOtra(QStringLiteral("frmCaracteristicas")); }
-void frmAuxiliares::cmdDatosLibro_Click() { abreOtra(QStringLiteral("frmClave")); }
-void frmAuxiliares::cmdGanaderias_Click() { abreOtra(QStringLiteral("frmEditarGanaderias")); }
-void frmAuxiliares::cmdExplotaciones_Click() { abreOtra(QStringLiteral("frmTodasExplotaciones")); }
+void frmAuxiliares::cmdCalifLidia_Click() {
+  abreOtra(QStringLiteral("frmCalificacionesLidia"), QStringLiteral("Calificación Lidia"));
+}
+void frmAuxiliares::cmdPuntuacionesLidia_Click() {
+  abreOtra(QStringLiteral("frmPuntuacionesLidia"), QStringLiteral("Puntuaciones Lidia"));
+}
+void frmAuxiliares::cmdCalificacionesTienta_Click() {
+  abreOtra(QStringLiteral("frmCalificacionesTienta"), QStringLiteral("Calificaciones Tienta"));
+}
+void frmAuxiliares::cmdPuntuacionesTienta_Click() {
+  abreOtra(QStringLiteral("frmPuntuacionesTienta"), QStringLiteral("Puntuaciones Tienta"));
+}
+void frmAuxiliares::cmdPuntuacionesEsquema_Click() {
+  abreOtra(QStringLiteral("frmPuntuacionesEsquema"), QStringLiteral("Puntuaciones Esquema"));
+}
+void frmAuxiliares::btnCaracteristicas_Click() {
+  abreOtra(QStringLiteral("frmCaracteristicas"), QStringLiteral("Caracteristicas"));
+}
+void frmAuxiliares::cmdDatosLibro_Click() { abreOtra(QStringLiteral("frmClave"), QStringLiteral("Datos Libro")); }
+void frmAuxiliares::cmdGanaderias_Click() {
+  abreOtra(QStringLiteral("frmEditarGanaderias"), QStringLiteral("Ganaderias"));
+}
+void frmAuxiliares::cmdExplotaciones_Click() {
+  abreOtra(QStringLiteral("frmTodasExplotaciones"), QStringLiteral("Explotaciones"));
+}
 
 void frmAuxiliares::btnRepresentantes_Click() { abre<frmRepresentantes>(); }
 void frmAuxiliares::cmdEmpresarios_Click() { abre<frmEmpresarios>(); }

@@ -3,19 +3,12 @@
 // tables and of the grading schemes, characteristics, other herds, farms and
 // the herd's union login data.
 
-#include <functional>
-
 #include "lookup/Ventana.h"
 
 class frmAuxiliares : public lookup::Ventana {
   Q_OBJECT
  public:
   explicit frmAuxiliares(QWidget* padre = nullptr);
-
-  // Windows of other areas that the menu opens, by their names: each area
-  // sets its own once. A window not set is told as not available yet.
-  using Crea = std::function<QWidget*()>;
-  static void RegistraVentana(const QString& nombre, Crea crea);
 
  public slots:
   void cmdCalifLidia_Click();
@@ -46,5 +39,6 @@ class frmAuxiliares : public lookup::Ventana {
   void cmdExit_Click();
 
  private:
-  static void abreOtra(const QString& nombre);
+  // Windows of other areas, through the window registry.
+  static void abreOtra(const QString& nombre, const QString& opcion);
 };

@@ -1,5 +1,7 @@
 #include "platform/Db.h"
 
+#include <sqlite3.h>
+
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -9,7 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
-#include <sqlite3.h>
+#include <atomic>
 
 namespace db {
 
@@ -173,9 +175,7 @@ Registro& registro() {
 }
 
 QString claveConexion(const QString& ruta) {
-  return QStringLiteral("ferrumba:%1:%2")
-      .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()))
-      .arg(ruta);
+  return QStringLiteral("ferrumba:%1:%2").arg(reinterpret_cast<quintptr>(QThread::currentThreadId())).arg(ruta);
 }
 
 [[noreturn]] void lanza(const QSqlError& e, const QString& sql) {
@@ -191,7 +191,33 @@ void enlaza(QSqlQuery& q, const Params& params) {
   for (int i = 0; i < params.size(); ++i) q.bindValue(i, valorParaGuardar(params[i]));
 }
 
+std::atomic<int> escrituras{0};
+std::atomic<int> fallarEn{0};
+
+bool escribe(const QString& sql) {
+  static const QStringList verbos = {QStringLiteral("INSERT"),  QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
+                                     QStringLiteral("REPLACE"), QStringLiteral("CREATE"), QStringLiteral("DROP"),
+                                     QStringLiteral("ALTER")};
+  const QString t = sql.trimmed();
+  const QString primera = t.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+  if (verbos.contains(primera)) return true;
+  if (primera == QStringLiteral("WITH")) {
+    const QString u = t.toUpper();
+    return u.contains(QStringLiteral("INSERT ")) || u.contains(QStringLiteral("UPDATE ")) ||
+           u.contains(QStringLiteral("DELETE "));
+  }
+  return false;
+}
+
+void cuentaEscritura(const QString& sql) {
+  if (!escribe(sql)) return;
+  const int n = ++escrituras;
+  const int f = fallarEn.load();
+  if (f > 0 && n == f) throw Error(QStringLiteral("fallo de escritura provocado"), 10 /* SQLITE_IOERR */, sql);
+}
+
 QSqlQuery ejecuta(QSqlDatabase c, const QString& sql, const Params& params) {
+  cuentaEscritura(sql);
   QSqlQuery q(c);
   q.setForwardOnly(true);
   if (!q.prepare(sql)) lanza(q.lastError(), sql);
@@ -322,10 +348,9 @@ qint64 Database::insert(const QString& tabla, const QVector<QPair<QString, QVari
     marcas << QStringLiteral("?");
     params << v;
   }
-  const QString sql = cols.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabla)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+  const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabla)
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
   QSqlQuery q = ejecuta(conexion(), sql, params);
   return q.lastInsertId().toLongLong();
 }
@@ -367,6 +392,14 @@ void Database::transaccion(const std::function<void()>& f) {
   execute(profundidad_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + punto);
 }
 
+namespace pruebas {
+void fallaEscritura(int n) {
+  escrituras = 0;
+  fallarEn = n;
+}
+int escriturasContadas() { return escrituras.load(); }
+}  // namespace pruebas
+
 bool Database::existeTabla(const QString& tabla) {
   return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') AND "
                                "lower(name) = lower(?)"),
@@ -388,8 +421,7 @@ bool Database::existeColumna(const QString& tabla, const QString& columna) {
 }
 
 QString Database::tipoColumna(const QString& tabla, const QString& columna) {
-  return scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE lower(name) = lower(?)"),
-                {tabla, columna})
+  return scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE lower(name) = lower(?)"), {tabla, columna})
       .toString();
 }
 

@@ -111,8 +111,8 @@ class Database;
 // key.
 class Dynaset {
  public:
-  Dynaset(Database& bd, QString tabla, QString clave, const QString& where = {},
-          const Params& params = {}, const QString& orden = {});
+  Dynaset(Database& bd, QString tabla, QString clave, const QString& where = {}, const Params& params = {},
+          const QString& orden = {});
 
   Snapshot& filas() { return filas_; }
   const Snapshot& filas() const { return filas_; }
@@ -162,8 +162,8 @@ class Database {
   Snapshot snapshot(const QString& sql, const Params& params = {});
   // First column of the first row, or Null when there is none.
   QVariant scalar(const QString& sql, const Params& params = {});
-  Dynaset dynaset(const QString& tabla, const QString& clave, const QString& where = {},
-                  const Params& params = {}, const QString& orden = {});
+  Dynaset dynaset(const QString& tabla, const QString& clave, const QString& where = {}, const Params& params = {},
+                  const QString& orden = {});
 
   // Inserts a row and gives its key, taken from the insert itself.
   qint64 insert(const QString& tabla, const QVector<QPair<QString, QVariant>>& valores);
@@ -177,7 +177,7 @@ class Database {
 
   bool existeTabla(const QString& tabla);
   bool existeColumna(const QString& tabla, const QString& columna);
-  QStringList columnas(const QString& tabla);  // declared order
+  QStringList columnas(const QString& tabla);                         // declared order
   QString tipoColumna(const QString& tabla, const QString& columna);  // declared type
 
  private:
@@ -185,6 +185,15 @@ class Database {
   QString nombre_;
   int profundidad_ = 0;
 };
+
+// Fault injection for tests: from this call on, the nth statement that
+// writes (INSERT, UPDATE, DELETE, REPLACE, CREATE, DROP, ALTER) fails with an
+// Error, as a full disk or a lock would; 0 turns it off. escriturasContadas()
+// gives the writing statements run since the last call.
+namespace pruebas {
+void fallaEscritura(int n);
+int escriturasContadas();
+}  // namespace pruebas
 
 // Connection-level setup: the Spanish collation ES and the SQL functions.
 // Called when a connection opens.

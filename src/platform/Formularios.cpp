@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
+
+#include "platform/Dialogos.h"
 
 namespace forms {
 
@@ -78,6 +81,52 @@ QStringList modalesAbiertas() { return historial(); }
 void olvidaModales() {
   historial().clear();
   cola().clear();
+}
+
+namespace {
+QHash<QString, Crea>& ventanas() {
+  static QHash<QString, Crea> v;
+  return v;
+}
+}  // namespace
+
+void registra(const QString& nombre, Crea crea) { ventanas().insert(nombre, std::move(crea)); }
+void olvidaRegistro(const QString& nombre) { ventanas().remove(nombre); }
+bool registrada(const QString& nombre) {
+  const auto it = ventanas().constFind(nombre);
+  return it != ventanas().constEnd() && *it;
+}
+
+QWidget* crea(const QString& nombre) {
+  const auto it = ventanas().constFind(nombre);
+  if (it == ventanas().constEnd() || !*it) return nullptr;
+  return (*it)();
+}
+
+void noDisponible(const QString& opcion) {
+  dlg::dialogos().mensaje(
+      {QStringLiteral("Ferrumba"),
+       QStringLiteral("La opción \"%1\" todavía no está disponible en esta versión del programa.").arg(opcion),
+       dlg::Botones::Aceptar, dlg::Icono::Informacion});
+}
+
+int abreModal(const QString& nombre, const QString& opcion) {
+  QWidget* w = crea(nombre);
+  if (!w) {
+    noDisponible(opcion);
+    return -1;
+  }
+  return muestraModal(w);
+}
+
+QWidget* abre(const QString& nombre, const QString& opcion) {
+  QWidget* w = crea(nombre);
+  if (!w) {
+    noDisponible(opcion);
+    return nullptr;
+  }
+  muestra(w);
+  return w;
 }
 
 }  // namespace forms

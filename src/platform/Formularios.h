@@ -35,4 +35,22 @@ void cierraModalesSinAccion(bool cerrar);
 QStringList modalesAbiertas();
 void olvidaModales();
 
+// The registry of windows by their window name. Each area registers the
+// windows it builds when the program starts; commands open them by name, so
+// a command can exist before the window it opens.
+using Crea = std::function<QWidget*()>;
+void registra(const QString& nombre, Crea crea);
+void olvidaRegistro(const QString& nombre);  // tests
+bool registrada(const QString& nombre);
+// A new window of that name, or nullptr when none is registered.
+QWidget* crea(const QString& nombre);
+// Opens the registered window modally and gives muestraModal's result. When
+// none is registered the user is told that `opcion` (the option's name as
+// the user sees it) is not available yet, and -1 is returned.
+int abreModal(const QString& nombre, const QString& opcion);
+// The same, without waiting; gives the window or nullptr.
+QWidget* abre(const QString& nombre, const QString& opcion);
+// The message shown for an option not available yet.
+void noDisponible(const QString& opcion);
+
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "ui/Apariencia.h"
 
+#include "platform/Formularios.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -381,9 +383,6 @@ void InstalaImagenes() {
   }
 }
 
-void NoDisponible(const QString& nombreVentana) {
-  core::MuestraInformacion(
-      QStringLiteral("Esta opción (%1) todavía no está disponible en esta versión del programa.").arg(nombreVentana));
-}
+void NoDisponible(const QString& opcion) { forms::noDisponible(opcion); }
 
 }  // namespace ui

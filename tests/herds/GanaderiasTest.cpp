@@ -23,7 +23,7 @@
 #include "herds/frmNuevaGanaderiaGeneral.h"
 #include "herds/frmSeleccionaGanaderias.h"
 #include "herds/frmSelectGanaderia.h"
-#include "herds/VentanasAuxiliares.h"
+#include "herds/Ventanas.h"
 #include "lookup/frmAuxiliares.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
@@ -255,7 +255,7 @@ TEST_F(Ganaderias, ObservacionesYMenuDeTablas) {
   EXPECT_EQ(visto, "VENDE ERALES");
 
   // The lookup-tables menu opens the other herds and every farm.
-  herds::RegistraVentanasAuxiliares();
+  herds::RegistraVentanas();
   auto& menu = *new frmAuxiliares;
   forms::olvidaModales();
   menu.cmdGanaderias_Click();

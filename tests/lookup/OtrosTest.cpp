@@ -258,15 +258,22 @@ TEST_F(Lookup, ElMenuAbreCadaVentana) {
   frmAuxiliares menu;
   menu.show();
   using F = frmAuxiliares;
-  const std::pair<void (F::*)(), const char*> propias[] = {
-      {&F::btnRepresentantes_Click, "frmRepresentantes"}, {&F::cmdEmpresarios_Click, "frmEmpresarios"},
-      {&F::cmdPlazas_Click, "frmPlazas"},                 {&F::cmdToreros_Click, "frmToreros"},
-      {&F::cmdTrofeos_Click, "frmTrofeos"},               {&F::btnPaises_Click, "frmPPLocalidades"},
-      {&F::cmdTermos_Click, "frmTiposTermos"},           {&F::cmdVeterinarios_Click, "frmVeterinarios"},
-      {&F::cmdCausasVacasVacias_Click, "frmCausasVacaVacia"}, {&F::cmdPajuelas_Click, "frmPajuelas"},
-      {&F::cmdMetodosDiagnostico_Click, "frmMetodosDiagnostico"}, {&F::cmdMataderos_Click, "frmMataderos"},
-      {&F::cmdResenas_Click, "frmResenas"},               {&F::btnDestinos_Click, "frmDestinos"},
-      {&F::cmdRazas_Click, "frmRazas"},                   {&F::btnFWCoolButton1_Click, "frmFormasPago"}};
+  const std::pair<void (F::*)(), const char*> propias[] = {{&F::btnRepresentantes_Click, "frmRepresentantes"},
+                                                           {&F::cmdEmpresarios_Click, "frmEmpresarios"},
+                                                           {&F::cmdPlazas_Click, "frmPlazas"},
+                                                           {&F::cmdToreros_Click, "frmToreros"},
+                                                           {&F::cmdTrofeos_Click, "frmTrofeos"},
+                                                           {&F::btnPaises_Click, "frmPPLocalidades"},
+                                                           {&F::cmdTermos_Click, "frmTiposTermos"},
+                                                           {&F::cmdVeterinarios_Click, "frmVeterinarios"},
+                                                           {&F::cmdCausasVacasVacias_Click, "frmCausasVacaVacia"},
+                                                           {&F::cmdPajuelas_Click, "frmPajuelas"},
+                                                           {&F::cmdMetodosDiagnostico_Click, "frmMetodosDiagnostico"},
+                                                           {&F::cmdMataderos_Click, "frmMataderos"},
+                                                           {&F::cmdResenas_Click, "frmResenas"},
+                                                           {&F::btnDestinos_Click, "frmDestinos"},
+                                                           {&F::cmdRazas_Click, "frmRazas"},
+                                                           {&F::btnFWCoolButton1_Click, "frmFormasPago"}};
   for (const auto& [boton, ventana] : propias) {
     forms::olvidaModales();
     (menu.*boton)();
@@ -274,19 +281,30 @@ TEST_F(Lookup, ElMenuAbreCadaVentana) {
   }
   EXPECT_TRUE(guion->textosMostrados().isEmpty());
 
-  const std::pair<void (F::*)(), const char*> otras[] = {
-      {&F::cmdCalifLidia_Click, "frmCalificacionesLidia"},  {&F::cmdPuntuacionesLidia_Click, "frmPuntuacionesLidia"},
-      {&F::cmdCalificacionesTienta_Click, "frmCalificacionesTienta"},
-      {&F::cmdPuntuacionesTienta_Click, "frmPuntuacionesTienta"},
-      {&F::cmdPuntuacionesEsquema_Click, "frmPuntuacionesEsquema"},
-      {&F::btnCaracteristicas_Click, "frmCaracteristicas"}, {&F::cmdDatosLibro_Click, "frmClave"},
-      {&F::cmdGanaderias_Click, "frmEditarGanaderias"},     {&F::cmdExplotaciones_Click, "frmTodasExplotaciones"}};
-  for (const auto& [boton, ventana] : otras) {
-    (menu.*boton)();
-    EXPECT_TRUE(guion->ultimo().contains(ventana)) << ventana;
+  // Windows of other areas open through the registry; one not registered
+  // is told as not available yet, by the option's name.
+  struct Otra {
+    void (F::*boton)();
+    const char* ventana;
+    const char* opcion;
+  };
+  const Otra otras[] = {{&F::cmdCalifLidia_Click, "frmCalificacionesLidia", "Calificación Lidia"},
+                        {&F::cmdPuntuacionesLidia_Click, "frmPuntuacionesLidia", "Puntuaciones Lidia"},
+                        {&F::cmdCalificacionesTienta_Click, "frmCalificacionesTienta", "Calificaciones Tienta"},
+                        {&F::cmdPuntuacionesTienta_Click, "frmPuntuacionesTienta", "Puntuaciones Tienta"},
+                        {&F::cmdPuntuacionesEsquema_Click, "frmPuntuacionesEsquema", "Puntuaciones Esquema"},
+                        {&F::btnCaracteristicas_Click, "frmCaracteristicas", "Caracteristicas"},
+                        {&F::cmdDatosLibro_Click, "frmClave", "Datos Libro"},
+                        {&F::cmdGanaderias_Click, "frmEditarGanaderias", "Ganaderias"},
+                        {&F::cmdExplotaciones_Click, "frmTodasExplotaciones", "Explotaciones"}};
+  for (const Otra& o : otras) {
+    forms::olvidaRegistro(o.ventana);
+    (menu.*o.boton)();
+    EXPECT_TRUE(guion->ultimo().contains(QString::fromUtf8(o.opcion))) << o.ventana;
+    EXPECT_FALSE(guion->ultimo().contains("frm")) << guion->ultimo().toStdString();
   }
-  // Once its area sets it, the button opens the window.
-  frmAuxiliares::RegistraVentana("frmClave", [] {
+  // Once its area registers it, the button opens the window.
+  forms::registra("frmClave", [] {
     auto* w = new QDialog;
     w->setObjectName("frmClave");
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -295,7 +313,7 @@ TEST_F(Lookup, ElMenuAbreCadaVentana) {
   forms::olvidaModales();
   menu.cmdDatosLibro_Click();
   EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmClave"});
-  frmAuxiliares::RegistraVentana("frmClave", {});
+  forms::olvidaRegistro("frmClave");
   EXPECT_TRUE(menu.isVisible());
   menu.cmdExit_Click();
   EXPECT_FALSE(menu.isVisible());

@@ -1,9 +1,10 @@
 #include "support/Entorno.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include "core/Globales.h"
 #include "core/Instalacion.h"
@@ -114,11 +115,67 @@ db::Database& Carpeta::bd() { return db::Database::en(g::rutaBaseDatos); }
 
 qint32 anadeGanaderia(db::Database& bd, const QString& sigla, const QString& nombre, const QString& tipo,
                       const QString& representante) {
-  return static_cast<qint32>(bd.insert(QStringLiteral("T_GANADERIAS"),
-                                       {{"SIGLA", sigla},
-                                        {"NOMBRE", nombre},
-                                        {"TIPOGANADERIA", tipo.isEmpty() ? db::nulo() : QVariant(tipo)},
-                                        {"REPRESENTANTE", representante.isEmpty() ? db::nulo() : QVariant(representante)}}));
+  return static_cast<qint32>(
+      bd.insert(QStringLiteral("T_GANADERIAS"),
+                {{"SIGLA", sigla},
+                 {"NOMBRE", nombre},
+                 {"TIPOGANADERIA", tipo.isEmpty() ? db::nulo() : QVariant(tipo)},
+                 {"REPRESENTANTE", representante.isEmpty() ? db::nulo() : QVariant(representante)}}));
+}
+
+namespace {
+struct Deshacer {};
+}  // namespace
+
+QString volcado(db::Database& bd) {
+  QString r;
+  const db::Snapshot tablas =
+      bd.snapshot(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                 "ORDER BY name COLLATE BINARY"));
+  for (const auto& t : tablas.filas()) {
+    const QString nombre = t[0].toString();
+    r += QStringLiteral("## %1\n").arg(nombre);
+    const db::Snapshot filas = bd.snapshot(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(nombre));
+    for (const auto& f : filas.filas()) {
+      QStringList celdas;
+      for (const QVariant& v : f) celdas << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+      r += celdas.join(QLatin1Char('|')) + QLatin1Char('\n');
+    }
+  }
+  return r;
+}
+
+int compruebaAtomicidad(db::Database& bd, const std::function<void()>& guardar) {
+  const QString antes = volcado(bd);
+  int n = 0;
+  try {
+    bd.transaccion([&] {
+      db::pruebas::fallaEscritura(0);
+      guardar();
+      n = db::pruebas::escriturasContadas();
+      throw Deshacer{};
+    });
+  } catch (const Deshacer&) {
+  }
+  EXPECT_GT(n, 0) << "the save wrote nothing";
+  for (int i = 1; i <= n; ++i) {
+    try {
+      bd.transaccion([&] {
+        db::pruebas::fallaEscritura(i);
+        try {
+          guardar();
+        } catch (const std::exception&) {
+        }
+        db::pruebas::fallaEscritura(0);
+        EXPECT_EQ(volcado(bd), antes) << "writing statement " << i << " of " << n << " failed";
+        throw Deshacer{};
+      });
+    } catch (const Deshacer&) {
+    }
+  }
+  db::pruebas::fallaEscritura(0);
+  EXPECT_EQ(volcado(bd), antes);
+  return n;
 }
 
 }  // namespace prueba

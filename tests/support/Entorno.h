@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,29 @@ class Carpeta {
  private:
   QTemporaryDir dir_;
 };
+
+// Makes the nth writing statement from now on fail (see
+// db::pruebas::fallaEscritura) for the lifetime of the object.
+class FalloEscritura {
+ public:
+  explicit FalloEscritura(int n) { db::pruebas::fallaEscritura(n); }
+  ~FalloEscritura() { db::pruebas::fallaEscritura(0); }
+  FalloEscritura(const FalloEscritura&) = delete;
+  FalloEscritura& operator=(const FalloEscritura&) = delete;
+};
+
+// Every row of every table, in a stable order: compare two dumps to show
+// that a failed save left the database as it was.
+QString volcado(db::Database& bd);
+
+// Shows that a save is all or nothing: runs `guardar` once to count its
+// writing statements, then once for each of them with that statement made to
+// fail, and expects (gtest) the database unchanged after each failure. Every
+// run happens inside an outer transaction that is rolled back, so the
+// database ends as it began. `guardar` must set up what it needs each time
+// (a new window, say); it may catch the failure and show a message.
+// Gives the number of writing statements found.
+int compruebaAtomicidad(db::Database& bd, const std::function<void()>& guardar);
 
 // Adds a herd and gives its key.
 qint32 anadeGanaderia(db::Database& bd, const QString& sigla, const QString& nombre, const QString& tipo = "U",

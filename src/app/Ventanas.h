@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every window of the program by its window name.
+void RegistraTodasLasVentanas();

@@ -1,0 +1,9 @@
+#include "bullfights/Ventanas.h"
+
+#include "platform/Formularios.h"
+
+namespace bullfights {
+
+void RegistraVentanas() {}
+
+}  // namespace bullfights

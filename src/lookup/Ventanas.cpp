@@ -1,0 +1,12 @@
+#include "lookup/Ventanas.h"
+
+#include "lookup/frmAuxiliares.h"
+#include "platform/Formularios.h"
+
+namespace lookup {
+
+void RegistraVentanas() {
+  forms::registra(QStringLiteral("frmAuxiliares"), [] { return new frmAuxiliares; });
+}
+
+}  // namespace lookup

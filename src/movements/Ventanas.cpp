@@ -1,0 +1,9 @@
+#include "movements/Ventanas.h"
+
+#include "platform/Formularios.h"
+
+namespace movements {
+
+void RegistraVentanas() {}
+
+}  // namespace movements

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace movements {
+
+// Registers the windows of this area by their window names.
+void RegistraVentanas();
+
+}  // namespace movements

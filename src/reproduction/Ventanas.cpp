@@ -1,0 +1,9 @@
+#include "reproduction/Ventanas.h"
+
+#include "platform/Formularios.h"
+
+namespace reproduction {
+
+void RegistraVentanas() {}
+
+}  // namespace reproduction

@@ -1,0 +1,9 @@
+#include "sync/Ventanas.h"
+
+#include "platform/Formularios.h"
+
+namespace sincro {
+
+void RegistraVentanas() {}
+
+}  // namespace sincro

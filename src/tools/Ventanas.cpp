@@ -1,0 +1,9 @@
+#include "tools/Ventanas.h"
+
+#include "platform/Formularios.h"
+
+namespace tools {
+
+void RegistraVentanas() {}
+
+}  // namespace tools
