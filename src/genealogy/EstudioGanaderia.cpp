@@ -59,6 +59,11 @@ void MarcaHembrasEstudio(db::Database& bd, qint32 idGanaderia, bool marca) {
   bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE ") + kHembras, {marca ? 1 : 0, idGanaderia});
 }
 
+QPair<int, int> CuentaMarcados(db::Database& bd) {
+  return {static_cast<int>(Marcados(bd, QStringLiteral("M")).size()),
+          static_cast<int>(Marcados(bd, QStringLiteral("H")).size())};
+}
+
 Estudio CalculaConsanguinidadGanaderia(db::Database& bd, qint32 idConsanguinidadMedia, Progreso* progreso) {
   Estudio e;
   const std::vector<qint32> machos = Marcados(bd, QStringLiteral("M"));
