@@ -59,9 +59,11 @@ bool EjecutaConProgreso(QWidget* padre, const QString& texto, const std::functio
   hilo->wait();
   delete hilo;
   reloj.stop();
+  const bool completo = !progreso.cancelar;
+  QObject::disconnect(&dialogo, &QProgressDialog::canceled, nullptr, nullptr);
   dialogo.close();
   if (error) std::rethrow_exception(error);
-  return !progreso.cancelar;
+  return completo;
 }
 
 }  // namespace genealogy
