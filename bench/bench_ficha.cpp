@@ -47,10 +47,13 @@ void BM_FichaListaCompleta(benchmark::State& st) {
 }
 BENCHMARK(BM_FichaListaCompleta)->Unit(benchmark::kMillisecond);
 
-// A filter change: females born in a range of years, ordered by name.
+// A filter change over the whole herd: females, then males.
 void BM_FichaCambioFiltro(benchmark::State& st) {
   prepara();
   frmFichas f;
+  auto* mostrar = f.findChild<QComboBox*>(QStringLiteral("cmbMostrar"));
+  mostrar->setCurrentIndex(2);
+  emit mostrar->activated(2);
   auto* sexo = f.findChild<QComboBox*>(QStringLiteral("cmbSexo"));
   int i = 0;
   for (auto _ : st) {

@@ -1741,7 +1741,7 @@ void frmFichas::cmdConsanguinidad_Click() {
   idFicha = fichaActual();
   panel_->abre(etiqueta("lblNombre")->text());
   const QString resultado = genealogy::CalculaConsanguinidad(idFicha, panel_);
-  if (panel_->isVisible()) panel_->ponResultado(resultado);
+  panel_->ponResultado(resultado);
 }
 
 void frmFichas::cmdSalirConsanguinidad_Click() {
