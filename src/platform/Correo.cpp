@@ -61,6 +61,8 @@ QString motivo(CURLcode r, const char* detalle, const Servidor& s) {
       return QStringLiteral("El servidor de correo no ha respondido a tiempo.");
     case CURLE_SSL_CONNECT_ERROR:
       return QStringLiteral("No se ha podido establecer la conexión cifrada con el servidor de correo.");
+    case CURLE_ABORTED_BY_CALLBACK:
+      return QStringLiteral("Envío cancelado.");
     case CURLE_READ_ERROR:
       return QStringLiteral("No se puede leer el archivo adjunto.");
     default:
@@ -84,7 +86,14 @@ bool hostValido(const QString& h) {
   return h.size() <= 253 && re.match(h).hasMatch() && !h.contains(QLatin1String(".."));
 }
 
-QString envia(const Servidor& s, const Mensaje& m) {
+namespace {
+int alAvanzar(void* seguir, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* f = static_cast<const std::function<bool()>*>(seguir);
+  return *f && !(*f)() ? 1 : 0;
+}
+}  // namespace
+
+QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& seguir) {
   if (!hostValido(s.host)) return QStringLiteral("El servidor de correo \"%1\" no es válido.").arg(s.host);
   if (s.puerto < 1 || s.puerto > 65535)
     return QStringLiteral("El puerto del servidor de correo no es válido.");
@@ -121,6 +130,9 @@ QString envia(const Servidor& s, const Mensaje& m) {
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 20L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(10, s.segundos)));
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, alAvanzar);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*>(&seguir));
 
   curl_slist* cabeceras = nullptr;
   const QByteArray remitente = s.nombreRemitente.isEmpty()

@@ -5,6 +5,7 @@
 // blocks: run it off the interface thread (ui::ejecutaConProgreso).
 
 #include <QString>
+#include <functional>
 
 namespace correo {
 
@@ -33,7 +34,8 @@ bool direccionValida(const QString& direccion);
 // A host name or IP address with nothing else in it.
 bool hostValido(const QString& host);
 // Sends the message. Gives "" when the server took it, otherwise the reason
-// in Spanish. The password is never written anywhere.
-QString envia(const Servidor& s, const Mensaje& m);
+// in Spanish ("Envío cancelado." when seguir said no). The password is
+// never written anywhere.
+QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& seguir = {});
 
 }  // namespace correo
