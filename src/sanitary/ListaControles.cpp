@@ -162,6 +162,7 @@ frmLocalizaControl::frmLocalizaControl(QWidget* padre) : VentanaSanitaria("frmLo
   for (const auto& c : casillas) {
     auto* ck = new QCheckBox(QString::fromUtf8(c.texto), this);
     ck->setObjectName(QString::fromLatin1(c.nombre));
+    ck->setAutoFillBackground(true);
     const QString nombre = DameClase(c.clase).nombre;
     connect(ck, &QCheckBox::toggled, this, [this, ck, nombre](bool si) {
       if (!si) return;
@@ -174,6 +175,7 @@ frmLocalizaControl::frmLocalizaControl(QWidget* padre) : VentanaSanitaria("frmLo
   }
   ckFecha_ = new QCheckBox(QStringLiteral("Por Fecha"), this);
   ckFecha_->setObjectName(QStringLiteral("ckFecha"));
+  ckFecha_->setAutoFillBackground(true);
   cmbFecha_ = new QDateEdit(QDate::currentDate(), this);
   cmbFecha_->setObjectName(QStringLiteral("cmbFecha"));
   cmbFecha_->setCalendarPopup(true);

@@ -112,6 +112,7 @@ VentanaMarcado::VentanaMarcado(const DefinicionMarcado& def, QWidget* padre)
   for (const CasillaClase& c : def.clases) {
     auto* ck = new QCheckBox(c.texto, this);
     ck->setObjectName(QString::fromLatin1(c.nombre));
+    ck->setAutoFillBackground(true);
     casillas_ << ck;
     abajo->addWidget(ck);
   }
