@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QProgressBar>
 #include <QLabel>
 #include <QTableView>
 
+#include "animals/frmFichas.h"
 #include "core/Globales.h"
 #include "genealogy/ApoyoConsanguinidad.h"
 #include "genealogy/Consanguinidad.h"
@@ -16,9 +18,11 @@
 #include "genealogy/frmInfoConsanguinidadTotal.h"
 #include "genealogy/frmMachos.h"
 #include "genealogy/frmNuevoInfoCons.h"
+#include "genealogy/frmProgresoHijos.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/VisorInforme.h"
 
 using prueba::control;
 using prueba::pulsa;
@@ -99,14 +103,15 @@ TEST_F(VentanasConsanguinidad, EstudioDeLaGanaderiaDeCaboARabo) {
     EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_INFOCONS").toInt(), 0);
 
     pulsa(nuevo, "cmdSelTodosH");
-    EXPECT_EQ(prueba::columna(control<QTableView>(nuevo, "gridHembras"), 3), QStringList({"1", "1"}));
+    EXPECT_EQ(prueba::columna(control<QTableView>(nuevo, "gridHembras"), 3), QStringList({"Sí", "Sí"}));
     // Go on, no reference mean; the report opens and is kept with a title.
     guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::No, dlg::Respuesta::Si};
     guion->textos = {QStringLiteral("Estudio de prueba")};
     forms::alAbrirModal([&](QWidget* informe) {
-      auto* grid = control<QTableView>(informe, "CRViewer1");
-      EXPECT_EQ(prueba::columna(grid, 7), QStringList({"25,00", "12,50"}));
-      EXPECT_EQ(control<QLabel>(informe, "lblGanaderia")->text(), QStringLiteral("Ganadería: Los Alamos"));
+      const QString texto = static_cast<VisorInforme*>(informe)->documento().texto(0);
+      EXPECT_TRUE(texto.contains(QStringLiteral("Ganadería: Los Alamos"))) << texto.toStdString();
+      EXPECT_LT(texto.indexOf(QStringLiteral("25,00")), texto.indexOf(QStringLiteral("12,50")));
+      EXPECT_GE(texto.indexOf(QStringLiteral("12,50")), 0);
     });
     pulsa(nuevo, "cmdAceptar");
     EXPECT_EQ(guion->ultimo(), QStringLiteral("¿Desea guardar este informe?"));
@@ -193,6 +198,58 @@ TEST_F(VentanasConsanguinidad, VentanaIndividual) {
   });
   forms::muestraModal(w);
   EXPECT_DOUBLE_EQ(genealogy::valorConsanguinidad, 25.0);
+}
+
+}  // namespace
+
+namespace {
+TEST_F(VentanasConsanguinidad, Capturas) {
+  if (qEnvironmentVariableIsEmpty("FERRUMBA_CAPTURAS")) GTEST_SKIP();
+  for (const char* nombre : {"frmConsanguinidadFutura", "frmNuevoInfoCons", "frmInfoConsanguinidadMedia"}) {
+    QWidget* w = forms::crea(QString::fromLatin1(nombre));
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/i19_%1.png").arg(QString::fromLatin1(nombre)));
+  }
+}
+}  // namespace
+
+
+namespace {
+
+// The card's consanguinity button computes the current animal into its panel.
+TEST_F(VentanasConsanguinidad, BotonDeLaFicha) {
+  const qint32 hijo = prueba::anadeRes(bd, {QStringLiteral("NIETO"), QStringLiteral("M"), gan, -1, toro, vaca});
+  auto* f = new frmFichas;
+  f->show();
+  ASSERT_TRUE(f->posiciona(hijo));
+  pulsa(f, "cmdConsanguinidad");
+  EXPECT_EQ(control<QLabel>(f, "txtConsanguinidad")->text(), QStringLiteral("25,00%"));
+  EXPECT_TRUE(f->findChild<QWidget*>("frConsanguinidad")->isVisible());
+  pulsa(f, "cmdSalirConsanguinidad");
+  EXPECT_FALSE(f->findChild<QWidget*>("frConsanguinidad")->isVisible());
+  EXPECT_TRUE(g::bCancelarCalculo);
+}
+
+TEST_F(VentanasConsanguinidad, ProgresoDeLaDescendencia) {
+  genealogy::bCancelarHijos = false;
+  auto* w = new frmProgresoHijos;
+  w->show();
+  QList<int> valores;
+  for (int paso = 1; paso <= 8; ++paso) {
+    w->Avanza(paso);
+    valores << w->PgbGeneral->value();
+  }
+  EXPECT_EQ(valores, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
+  pulsa(w, "cmdCancelar");  // No: nothing changes
+  EXPECT_EQ(guion->ultimo(), QStringLiteral("¿Desea cancelar este proceso?"));
+  EXPECT_FALSE(genealogy::bCancelarHijos);
+  EXPECT_TRUE(w->isVisible());
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "cmdCancelar");
+  EXPECT_TRUE(genealogy::bCancelarHijos);
+  EXPECT_FALSE(w->isVisible());
+  genealogy::bCancelarHijos = false;
 }
 
 }  // namespace
