@@ -99,6 +99,7 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   if (!abreDireccion) abreDireccion = [](const QString& d) { QDesktopServices::openUrl(QUrl(d)); };
   construye();
   conecta();
+  animals::fijaFichaActual(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   if (idPadreSel == 0) {
     idPadreSel = -1;
@@ -109,7 +110,19 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-frmFichas::~frmFichas() = default;
+frmFichas::~frmFichas() {
+  if (animals::fichaActual() == this) animals::fijaFichaActual(nullptr);
+}
+
+void frmFichas::RefrescaCaracteristicas() {
+  if (!listaVacia()) CargaCaracteristicasFicha(fichaActual());
+}
+
+QString frmFichas::SexoMostrado() const {
+  return listaVacia() ? QString() : campoActual(QStringLiteral("sexo")).toString().toUpper();
+}
+
+qint32 frmFichas::IdFichaMostrada() const { return listaVacia() ? -1 : fichaActual(); }
 
 QLabel* frmFichas::valor(const char* nombre) {
   auto* l = new QLabel;

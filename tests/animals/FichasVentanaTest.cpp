@@ -352,3 +352,20 @@ TEST_F(Card, ConsanguinidadEnElPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Card, OtrasVentanasLeenLaFicha) {
+  ASSERT_EQ(animals::fichaActual(), f);
+  ASSERT_TRUE(f->posiciona(r.id["HIJO"]));
+  EXPECT_EQ(animals::fichaActual()->IdFichaMostrada(), r.id["HIJO"]);
+  EXPECT_EQ(animals::fichaActual()->SexoMostrado(), "M");
+  carpeta.bd().insert("T_CARACTERISTICAS", {{"A_Fichas", r.id["HIJO"]}, {"A_Apartados", r.capa},
+                                            {"A_Tipos_Caracteristicas", r.t1}, {"a_GANADERIAS", r.A}});
+  animals::fichaActual()->RefrescaCaracteristicas();
+  EXPECT_EQ(prueba::control<QTableView>(f, "gridCaracteristicas")->model()->rowCount(), 1);
+  delete f;
+  EXPECT_EQ(animals::fichaActual(), nullptr);
+}
+
+}  // namespace
