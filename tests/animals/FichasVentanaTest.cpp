@@ -438,3 +438,55 @@ TEST_F(Card, MenuDeProcesos) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Card, FotoPredeterminada) {
+  auto& bd = carpeta.bd();
+  QDir(carpeta.ruta()).mkpath("fotos");
+  QImage imagen(40, 30, QImage::Format_RGB32);
+  imagen.fill(Qt::red);
+  ASSERT_TRUE(imagen.save(QDir(carpeta.ruta()).filePath("fotos/buena.png")));
+  prueba::escribeArchivo(QDir(carpeta.ruta()).filePath("fotos/rota.jpg"), "no es una imagen");
+  auto foto = [&](const char* animal, const char* archivo, bool predeterminada) {
+    bd.insert("T_FOTOS", {{"A_FICHAS", r.id[animal]}, {"archivo", archivo}, {"predeterminada", predeterminada}});
+  };
+  foto("HIJA", "rota.jpg", true);         // unreadable: as missing
+  foto("HIJA", "buena.png", true);        // the second default one is shown
+  foto("HIJO", "../fuera.png", true);     // outside fotos/: never read
+  foto("MEDIO", "buena.png", false);      // photos, none by default: left as it was
+  auto* texto = prueba::control<QLabel>(f, "Label3");
+  auto* imagenMostrada = prueba::control<QLabel>(f, "Imagen");
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  f->FiltraFichas();
+  EXPECT_FALSE(texto->isVisibleTo(f));
+  EXPECT_FALSE(imagenMostrada->pixmap().isNull());
+  ASSERT_TRUE(f->posiciona(r.id["MEDIO"]));
+  f->FiltraFichas();
+  EXPECT_FALSE(texto->isVisibleTo(f));
+  ASSERT_TRUE(f->posiciona(r.id["HIJO"]));
+  f->FiltraFichas();
+  EXPECT_TRUE(texto->isVisibleTo(f));
+  EXPECT_EQ(texto->text(), "Fotografía no disponible");
+}
+
+TEST_F(Card, VueltaDelArbol) {
+  forms::registra("frmArbol", [this] {
+    auto* d = new QDialog;
+    d->setObjectName("frmArbol");
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    g::idFichaMostrar = r.id["VACA"];  // the tree's exit: an exited animal
+    return d;
+  });
+  f->show();
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  pulsa("btnArbol");
+  EXPECT_EQ(g::idFichaRaizArbol, r.id["HIJA"]);
+  EXPECT_EQ(g::historialArbol.last(), r.id["HIJA"]);
+  EXPECT_EQ(nombreActual(), "VACA");
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbMostrar")->currentText(), "Todos");
+  EXPECT_EQ(g::idFichaMostrar, 0);
+  forms::olvidaRegistro("frmArbol");
+}
+
+}  // namespace
