@@ -99,7 +99,9 @@ frmCaracteristicasTientaAnimal::frmCaracteristicasTientaAnimal(QWidget* padre)
   listas->addWidget(shApartados_, 1, 0, 2, 1);
   listas->addWidget(shSubapartados_, 1, 1);
   listas->addWidget(buscador_->marcoSubapartados(), 2, 1);
-  listas->addWidget(tipos_->grid(), 1, 2);
+  auto* marcoTipos = marco(this, "frCaracteristicas", tipos_->grid());
+  pinta(marcoTipos, false);
+  listas->addWidget(marcoTipos, 1, 2);
   listas->addWidget(buscador_->marcoTipos(), 2, 2);
   listas->setRowStretch(1, 1);
   for (int c = 0; c < 3; ++c) listas->setColumnStretch(c, 1);

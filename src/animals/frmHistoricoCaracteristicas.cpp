@@ -139,6 +139,7 @@ QComboBox* combo(QWidget* padre, const char* nombre) {
   c->lineEdit()->setReadOnly(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   c->setMinimumWidth(220);
+  c->setMaximumWidth(380);
   return c;
 }
 
@@ -160,6 +161,7 @@ frmHistoricoEditar::frmHistoricoEditar(QWidget* padre) : Ventana("frmHistoricoEd
   dtaFecha_->setObjectName(QStringLiteral("dtaFecha"));
   dtaFecha_->setCalendarPopup(true);
   dtaFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtaFecha_->setMaximumWidth(160);
   cmbApartados_ = combo(this, "cmbApartados");
   cmbSubApartados_ = combo(this, "cmbSubApartados");
   cmbCaracteristicas_ = combo(this, "cmbCaracteristicas");
