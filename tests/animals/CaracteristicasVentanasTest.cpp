@@ -14,6 +14,7 @@
 #include "animals/Ventanas.h"
 #include "animals/frmCaracteristicas.h"
 #include "animals/frmCaracteristicasTientaAnimal.h"
+#include "animals/frmFichas.h"
 #include "animals/frmFiltroCaracteristicas.h"
 #include "animals/frmHistoricoCaracteristicas.h"
 #include "platform/Formularios.h"
@@ -293,6 +294,23 @@ TEST_F(VentanaAnimal, HistoricoDesdeLaVentanaRecargaAlCerrar) {
   EXPECT_TRUE(visto);
   EXPECT_TRUE(de(toro).isEmpty());
   EXPECT_EQ(w->apartados()->valor("Datos").toInt(), 0);
+}
+
+TEST_F(VentanaAnimal, LaFichaAbiertaSeRefresca) {
+  auto* card = new frmFichas;
+  EXPECT_EQ(animals::fichaActual(), card);
+  ASSERT_TRUE(card->posiciona(vaca));
+  EXPECT_EQ(card->SexoMostrado(), "H");
+  EXPECT_EQ(card->IdFichaMostrada(), vaca);
+  auto* grid = control<QTableView>(card, "gridCaracteristicas");
+  const int antes = grid->model()->rowCount();
+  auto* w = abreAnimal(vaca);
+  w->caracteristicas()->posicionaClave(negro);
+  dlg->respuestas.push_back(dlg::Respuesta::Si);
+  w->gridCaracteristicas_DblClick();
+  EXPECT_EQ(grid->model()->rowCount(), antes + 1);
+  delete card;
+  EXPECT_EQ(animals::fichaActual(), nullptr);
 }
 
 class VentanaHistorico : public Ventanas {
