@@ -51,6 +51,10 @@ class frmFichas : public QWidget, public animals::FichaActual {
   int filaActual() const;
   qint32 fichaActual() const;
   QVariant campoActual(const QString& campo) const;
+  // What other windows read and refresh of the open card.
+  void RefrescaCaracteristicas() override;
+  QString SexoMostrado() const override;
+  qint32 IdFichaMostrada() const override;
   // The card becomes active again (a window opened over it closed).
   void Form_Activate();
   // Full reload for the current herd, every filter back to its default.
@@ -66,11 +70,6 @@ class frmFichas : public QWidget, public animals::FichaActual {
   // The union's site and the product's site (settings; "" when unknown).
   static QString direccionGremia();
   static QString direccionProducto();
-
-  // What the characteristics windows use of the card.
-  void RefrescaCaracteristicas() override;
-  QString SexoMostrado() const override;
-  qint32 IdFichaMostrada() const override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
