@@ -76,7 +76,8 @@ QString DialogosQt::abrirArchivo(const QString& titulo, const QString& carpeta, 
 }
 
 QString DialogosQt::guardarArchivo(const QString& titulo, const QString& ruta, const QString& filtro) {
-  return QFileDialog::getSaveFileName(padre(), titulo, ruta, filtro);
+  // The caller asks before replacing a file (guardado::pideRuta).
+  return QFileDialog::getSaveFileName(padre(), titulo, ruta, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 QString DialogosQt::elegirCarpeta(const QString& titulo, const QString& carpeta) {

@@ -33,6 +33,7 @@ class Dialogos {
                                          const QString& inicial = {}) = 0;
   // Pickers give "" when cancelled. filtro: "Imágenes (*.bmp *.gif)".
   virtual QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) = 0;
+  // The save picker does not ask about an existing file: guardado::pideRuta does.
   virtual QString guardarArchivo(const QString& titulo, const QString& ruta, const QString& filtro) = 0;
   virtual QString elegirCarpeta(const QString& titulo, const QString& carpeta) = 0;
 };

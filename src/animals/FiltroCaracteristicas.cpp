@@ -1,0 +1,130 @@
+#include "animals/FiltroCaracteristicas.h"
+
+#include <QHash>
+
+#include "animals/CatalogoCaracteristicas.h"
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+
+namespace animals {
+
+void QuitaSeleccionEjemplares() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0")); }
+
+void QuitaMarcasCaracteristicas() {
+  db::Database& b = core::bd();
+  b.transaccion([&] {
+    b.execute(QStringLiteral("UPDATE T_CARACTERISTICAS SET Datos = 0 WHERE Datos <> 0"));
+    b.execute(QStringLiteral("UPDATE T_TIPOS_CARACTERISTICAS SET Datos = 0 WHERE Datos <> 0"));
+  });
+}
+
+void InvierteMarca(const QString& tabla, qint64 clave) {
+  static const QHash<QString, QString> claves{{QStringLiteral("T_APARTADOS"), QStringLiteral("A_Apartados")},
+                                              {QStringLiteral("T_SUBAPARTADOS"), QStringLiteral("A_SubAPartados")},
+                                              {QStringLiteral("T_TIPOS_CARACTERISTICAS"),
+                                               QStringLiteral("A_Tipos_Caracteristicas")}};
+  const QString k = claves.value(tabla);
+  if (k.isEmpty()) return;
+  core::bd().execute(QStringLiteral("UPDATE %1 SET Datos = NOT Datos WHERE %2 = ?").arg(tabla, k), {clave});
+}
+
+QVector<EntradaFiltro> EntradasFiltro() {
+  db::Database& b = core::bd();
+  QVector<EntradaFiltro> r;
+  // The first marked subapartado of each apartado, by code.
+  const QString primeraSub = QStringLiteral(
+      "(SELECT s.A_SubAPartados FROM T_SUBAPARTADOS s WHERE s.Datos <> 0 AND s.A_Apartados = t.A_Apartados "
+      "ORDER BY s.CodCalificacion, s.A_SubAPartados LIMIT 1)");
+  const db::Snapshot tipos =
+      b.snapshot(QStringLiteral("SELECT t.A_Tipos_Caracteristicas, t.A_Apartados, ifnull(%1, 0) FROM "
+                                "T_TIPOS_CARACTERISTICAS t WHERE t.Datos <> 0 ORDER BY t.A_Apartados, "
+                                "t.CodCaracteristica, t.A_Tipos_Caracteristicas")
+                     .arg(primeraSub));
+  for (const auto& f : tipos.filas())
+    r.append({EntradaFiltro::Tipo::Caracteristica, f[1].toLongLong(), f[2].toLongLong(), f[0].toLongLong()});
+  const db::Snapshot subs = b.snapshot(
+      QStringLiteral("SELECT s.A_SubAPartados, s.A_Apartados FROM T_SUBAPARTADOS s WHERE s.Datos <> 0 AND NOT EXISTS "
+                     "(SELECT 1 FROM T_TIPOS_CARACTERISTICAS t WHERE t.Datos <> 0 AND t.A_Apartados = s.A_Apartados) "
+                     "ORDER BY s.A_Apartados, s.CodCalificacion, s.A_SubAPartados"));
+  for (const auto& f : subs.filas())
+    r.append({EntradaFiltro::Tipo::Subapartado, f[1].toLongLong(), f[0].toLongLong(), 0});
+  const db::Snapshot aps = b.snapshot(QStringLiteral(
+      "SELECT a.A_Apartados FROM T_APARTADOS a WHERE a.Datos <> 0 AND NOT EXISTS (SELECT 1 FROM "
+      "T_TIPOS_CARACTERISTICAS t WHERE t.Datos <> 0 AND t.A_Apartados = a.A_Apartados) AND NOT EXISTS (SELECT 1 FROM "
+      "T_SUBAPARTADOS s WHERE s.Datos <> 0 AND s.A_Apartados = a.A_Apartados) ORDER BY a.Orden, a.A_Apartados"));
+  for (const auto& f : aps.filas()) r.append({EntradaFiltro::Tipo::Apartado, f[0].toLongLong(), 0, 0});
+  return r;
+}
+
+int AplicaFiltro() {
+  const QVector<EntradaFiltro> entradas = EntradasFiltro();
+  if (entradas.isEmpty()) return 0;
+  const QString sub = ClaveSql(QStringLiteral("c.A_SubApartados"));
+  QStringList condiciones;
+  db::Params p;
+  for (const EntradaFiltro& e : entradas) {
+    switch (e.tipo) {
+      case EntradaFiltro::Tipo::Caracteristica:
+        if (e.subapartado > 0) {
+          condiciones << QStringLiteral("(c.A_Apartados = ? AND c.A_SubApartados = ? AND c.A_Tipos_Caracteristicas = ?)");
+          p << e.apartado << e.subapartado << e.caracteristica;
+        } else {
+          condiciones << QStringLiteral("(c.A_Apartados = ? AND %1 <= 0 AND c.A_Tipos_Caracteristicas = ?)").arg(sub);
+          p << e.apartado << e.caracteristica;
+        }
+        break;
+      case EntradaFiltro::Tipo::Subapartado:
+        condiciones << QStringLiteral("(c.A_Apartados = ? AND c.A_SubApartados = ?)");
+        p << e.apartado << e.subapartado;
+        break;
+      case EntradaFiltro::Tipo::Apartado:
+        condiciones << QStringLiteral("(c.A_Apartados = ?)");
+        p << e.apartado;
+        break;
+    }
+  }
+  return core::bd().execute(
+      QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (SELECT c.A_Fichas FROM T_CARACTERISTICAS c "
+                     "WHERE %1)")
+          .arg(condiciones.join(QStringLiteral(" OR "))),
+      p);
+}
+
+QString DescribeFiltro() {
+  db::Database& b = core::bd();
+  const auto descripcion = [&](const QString& tabla, const QString& clave, qint64 k) {
+    return core::TextoDeValor(
+        b.scalar(QStringLiteral("SELECT Descripcion FROM %1 WHERE %2 = ?").arg(tabla, clave), {k}));
+  };
+  const auto apartado = [&](qint64 k) {
+    return descripcion(QStringLiteral("T_APARTADOS"), QStringLiteral("A_Apartados"), k);
+  };
+  const auto subapartado = [&](qint64 k) {
+    return descripcion(QStringLiteral("T_SUBAPARTADOS"), QStringLiteral("A_SubAPartados"), k);
+  };
+  const QString cualquiera = QStringLiteral("Características: Cualquier o ninguna Característica");
+  QString r;
+  for (const EntradaFiltro& e : EntradasFiltro()) {
+    switch (e.tipo) {
+      case EntradaFiltro::Tipo::Caracteristica:
+        r += QStringLiteral("Apartado: ") + apartado(e.apartado) + QStringLiteral(" Subapartado: ") +
+             (e.subapartado > 0 ? subapartado(e.subapartado) : QStringLiteral("Ninguno")) +
+             QStringLiteral(" Caracteristica: ") +
+             descripcion(QStringLiteral("T_TIPOS_CARACTERISTICAS"), QStringLiteral("A_Tipos_Caracteristicas"),
+                         e.caracteristica);
+        break;
+      case EntradaFiltro::Tipo::Subapartado:
+        r += QStringLiteral("Apartado :") + apartado(e.apartado) + QStringLiteral(" Subapartado :") +
+             subapartado(e.subapartado) + QStringLiteral(" ") + cualquiera;
+        break;
+      case EntradaFiltro::Tipo::Apartado:
+        r += QStringLiteral("Apartado :") + apartado(e.apartado) +
+             QStringLiteral(" Subapartado : Cualquier Subapartado ") + cualquiera;
+        break;
+    }
+    r += QStringLiteral("\n");
+  }
+  return r;
+}
+
+}  // namespace animals

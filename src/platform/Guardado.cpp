@@ -1,0 +1,106 @@
+#include "platform/Guardado.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrl>
+#include <cstdio>
+
+#include "platform/Dialogos.h"
+
+namespace guardado {
+
+namespace {
+std::function<bool(const QString&)>& abridor() {
+  static std::function<bool(const QString&)> a;
+  return a;
+}
+
+// The first extension of a filter ("*.pdf" gives "pdf"), or "".
+QString extension(const QString& filtro) {
+  static const QRegularExpression re(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+  const auto m = re.match(filtro);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool renombra(const QString& origen, const QString& destino) {
+#ifdef Q_OS_WIN
+  QFile::remove(destino);
+  return QFile::rename(origen, destino);
+#else
+  return std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0;
+#endif
+}
+}  // namespace
+
+QString filtroQt(const QString& filtro) {
+  if (!filtro.contains(QLatin1Char('|'))) return filtro;
+  const QStringList partes = filtro.split(QLatin1Char('|'));
+  QStringList r;
+  for (int i = 0; i + 1 < partes.size(); i += 2)
+    r << QStringLiteral("%1 (%2)").arg(partes[i], QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+  return r.join(QStringLiteral(";;"));
+}
+
+QString pideRuta(const QString& titulo, const QString& propuesta, const QString& filtro) {
+  QString ruta = dlg::dialogos().guardarArchivo(titulo, propuesta, filtroQt(filtro));
+  if (ruta.isEmpty()) return {};
+  const QString ext = extension(filtro);
+  if (!ext.isEmpty() && QFileInfo(ruta).suffix().isEmpty()) ruta += QLatin1Char('.') + ext;
+  if (QFileInfo::exists(ruta)) {
+    const auto r = dlg::dialogos().mensaje(
+        {titulo,
+         QStringLiteral("El archivo \"%1\" ya existe. ¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)),
+         dlg::Botones::SiNo, dlg::Icono::Pregunta});
+    if (r != dlg::Respuesta::Si) return {};
+  }
+  return ruta;
+}
+
+QString escribeSeguro(const QString& ruta, const Escritor& escribe) {
+  const QFileInfo destino(ruta);
+  if (destino.isDir()) return QStringLiteral("\"%1\" es una carpeta.").arg(QDir::toNativeSeparators(ruta));
+  if (!destino.absoluteDir().exists())
+    return QStringLiteral("No existe la carpeta \"%1\".").arg(QDir::toNativeSeparators(destino.absolutePath()));
+  QString temporal;
+  do {
+    temporal = destino.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.tmp").arg(destino.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                   QLatin1Char('0')));
+  } while (QFileInfo::exists(temporal));
+  QString error;
+  try {
+    error = escribe(temporal);
+  } catch (const std::exception& e) {
+    error = QString::fromUtf8(e.what());
+  }
+  if (error.isEmpty() && !QFileInfo(temporal).isFile()) error = QStringLiteral("No se ha escrito el documento.");
+  if (error.isEmpty() && !renombra(temporal, ruta))
+    error = QStringLiteral("No se ha podido escribir \"%1\".").arg(QDir::toNativeSeparators(ruta));
+  if (!error.isEmpty()) QFile::remove(temporal);
+  return error;
+}
+
+QString guardaComo(const QString& titulo, const QString& propuesta, const QString& filtro, const Escritor& escribe) {
+  const QString ruta = pideRuta(titulo, propuesta, filtro);
+  if (ruta.isEmpty()) return {};
+  const QString error = escribeSeguro(ruta, escribe);
+  if (error.isEmpty()) return ruta;
+  dlg::dialogos().mensaje({titulo,
+                           QStringLiteral("No se ha podido guardar el archivo \"%1\".\n%2")
+                               .arg(QDir::toNativeSeparators(ruta), error),
+                           dlg::Botones::Aceptar, dlg::Icono::Critico});
+  return {};
+}
+
+bool abreDocumento(const QString& ruta) {
+  if (abridor()) return abridor()(ruta);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+void fijaAbridor(std::function<bool(const QString&)> a) { abridor() = std::move(a); }
+
+}  // namespace guardado

@@ -1,0 +1,127 @@
+#include "support/Documentos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "platform/Zip.h"
+
+namespace prueba {
+
+bool escribeArchivo(const QString& ruta, const QByteArray& datos) {
+  QDir().mkpath(QFileInfo(ruta).path());
+  QFile f(ruta);
+  return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+QByteArray leeArchivo(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+namespace {
+QByteArray lee(const QString& ruta) { return leeArchivo(ruta); }
+
+QString ejecuta(const QString& programa, const QStringList& args) {
+  QProcess p;
+  p.start(programa, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n) {
+  QMap<QString, CeldaLeida> r;
+  QTemporaryDir dir;
+  if (!comprimido::extrae(xlsx, dir.path()).isEmpty()) return r;
+  // Shared strings.
+  QStringList textos;
+  {
+    QXmlStreamReader x(lee(dir.filePath("xl/sharedStrings.xml")));
+    QString actual;
+    bool dentro = false;
+    while (!x.atEnd()) {
+      x.readNext();
+      if (x.isStartElement() && x.name() == QLatin1String("si")) {
+        dentro = true;
+        actual.clear();
+      } else if (x.isStartElement() && x.name() == QLatin1String("t") && dentro) {
+        actual += x.readElementText();
+      } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
+        textos << actual;
+        dentro = false;
+      }
+    }
+  }
+  // Styles with a date format (cellXfs index -> has date numFmt).
+  QList<bool> esFecha;
+  {
+    QXmlStreamReader x(lee(dir.filePath("xl/styles.xml")));
+    QMap<int, QString> formatos;
+    bool enXfs = false;
+    while (!x.atEnd()) {
+      x.readNext();
+      if (x.isStartElement() && x.name() == QLatin1String("numFmt"))
+        formatos[x.attributes().value("numFmtId").toInt()] = x.attributes().value("formatCode").toString();
+      if (x.isStartElement() && x.name() == QLatin1String("cellXfs")) enXfs = true;
+      if (x.isEndElement() && x.name() == QLatin1String("cellXfs")) enXfs = false;
+      if (enXfs && x.isStartElement() && x.name() == QLatin1String("xf")) {
+        const int id = x.attributes().value("numFmtId").toInt();
+        esFecha << ((id >= 14 && id <= 22) || formatos.value(id).contains(QLatin1String("yy")));
+      }
+    }
+  }
+  QXmlStreamReader x(lee(dir.filePath(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n))));
+  while (!x.atEnd()) {
+    x.readNext();
+    if (!x.isStartElement()) continue;
+    if (x.name() == QLatin1String("pane")) {
+      r["__congelada"] = {"", x.attributes().value("topLeftCell").toString()};
+    } else if (x.name() == QLatin1String("autoFilter")) {
+      r["__filtro"] = {"", x.attributes().value("ref").toString()};
+    } else if (x.name() == QLatin1String("col")) {
+      r["__ancho:" + x.attributes().value("min").toString()] = {"", x.attributes().value("width").toString()};
+    } else if (x.name() == QLatin1String("c")) {
+      const QString ref = x.attributes().value("r").toString();
+      const QString t = x.attributes().value("t").toString();
+      const int s = x.attributes().value("s").toInt();
+      QString v;
+      while (!(x.isEndElement() && x.name() == QLatin1String("c")) && !x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("v")) v = x.readElementText();
+      }
+      CeldaLeida c;
+      if (t == QLatin1String("s")) {
+        c = {"s", textos.value(v.toInt())};
+      } else if (t == QLatin1String("b")) {
+        c = {"b", v};
+      } else if (t == QLatin1String("str") || t == QLatin1String("inlineStr")) {
+        c = {"s", v};
+      } else {
+        c = {s < esFecha.size() && esFecha[s] ? "d" : "n", v};
+      }
+      r[ref] = c;
+    }
+  }
+  return r;
+}
+
+bool hayPrograma(const QString& nombre) { return !QStandardPaths::findExecutable(nombre).isEmpty(); }
+
+QString textoPdf(const QString& pdf) { return ejecuta("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}); }
+
+int paginasPdf(const QString& pdf) {
+  static const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+  const auto m = re.match(ejecuta("pdfinfo", {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString fuentesPdf(const QString& pdf) { return ejecuta("pdffonts", {pdf}); }
+
+}  // namespace prueba

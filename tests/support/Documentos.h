@@ -1,0 +1,37 @@
+#pragma once
+// Reading exported documents back in tests: the cells of an .xlsx sheet,
+// the text and page count of a PDF (poppler's pdftotext and pdfinfo).
+
+#include <QMap>
+#include <QString>
+
+namespace prueba {
+
+// Writes a file whole (creating its folder); false when it could not.
+bool escribeArchivo(const QString& ruta, const QByteArray& datos);
+// A file's bytes ("" when unreadable).
+QByteArray leeArchivo(const QString& ruta);
+
+// One cell as stored: its type ("n" number, "s" text, "b" boolean, "d" date
+// — a number with a date format), the value as written ("" when empty) and
+// the text shown for texts.
+struct CeldaLeida {
+  QString tipo;
+  QString valor;
+};
+
+// The cells of sheet n (1 first) by reference ("A1"); also "__congelada"
+// (the frozen pane's top-left cell), "__filtro" (autofilter range) and
+// "__ancho:<col>" (column widths) when present. Empty when unreadable.
+QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n = 1);
+
+// The text of a PDF, pages separated by form feeds ("" when unreadable).
+QString textoPdf(const QString& pdf);
+// The page count of a PDF (0 when unreadable).
+int paginasPdf(const QString& pdf);
+// The fonts a PDF lists (pdffonts), one line each after the header.
+QString fuentesPdf(const QString& pdf);
+// True when the tool exists on this system.
+bool hayPrograma(const QString& nombre);
+
+}  // namespace prueba
