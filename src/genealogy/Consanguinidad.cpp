@@ -102,8 +102,7 @@ QString FormateaPorcentaje(double porcentaje) { return FormateaDosDecimales(porc
 
 double Calculador::f(int x, int y) const {
   if (x < 0 || y < 0) return 0;
-  if (x < y) std::swap(x, y);
-  return tabla_[static_cast<size_t>(x) * (x + 1) / 2 + y];
+  return tabla_[static_cast<size_t>(x) * lado_ + y];
 }
 
 Resultado Calculador::animal(qint32 id, Progreso* progreso) {
@@ -202,10 +201,13 @@ Resultado Calculador::calcula(int raiz, int padre, int madre, Progreso* progreso
   }
 
   // The table, row by row; the diagonal holds (1 + F) / 2 of each entry.
+  // Kept whole and symmetric, so that a row is read from its parents' rows.
   if (progreso) progreso->fase(QStringLiteral("Realizando Cálculo de Operaciones"));
   const int total = static_cast<int>(orden_.size());
-  tabla_.resize(static_cast<size_t>(total) * (total + 1) / 2);
+  lado_ = total;
+  tabla_.resize(static_cast<size_t>(total) * total);
   const auto numero = [&](int a) { return enTabla(a) ? entrada_[a] : -1; };
+  double* const t = tabla_.data();
   for (int i = 0; i < total; ++i) {
     if (progreso && (i & 63) == 0) {
       if (progreso->cancelado()) return {Resultado::Estado::Cancelado};
@@ -214,13 +216,19 @@ Resultado Calculador::calcula(int raiz, int padre, int madre, Progreso* progreso
     const int u = orden_[i];
     const int s = numero(padreEn(u));
     const int d = numero(madreEn(u));
-    double* fila = tabla_.data() + static_cast<size_t>(i) * (i + 1) / 2;
-    if (s < 0 && d < 0) {
-      std::fill(fila, fila + i, 0.0);
+    double* fila = t + static_cast<size_t>(i) * total;
+    const double* fs = s >= 0 ? t + static_cast<size_t>(s) * total : nullptr;
+    const double* fd = d >= 0 ? t + static_cast<size_t>(d) * total : nullptr;
+    if (fs && fd) {
+      for (int j = 0; j < i; ++j) fila[j] = 0.5 * (fs[j] + fd[j]);
+    } else if (fs || fd) {
+      const double* uno = fs ? fs : fd;
+      for (int j = 0; j < i; ++j) fila[j] = 0.5 * uno[j];
     } else {
-      for (int j = 0; j < i; ++j) fila[j] = 0.5 * (f(j, s) + f(j, d));
+      std::fill(fila, fila + i, 0.0);
     }
-    fila[i] = 0.5 * (1.0 + f(s, d));
+    fila[i] = 0.5 * (1.0 + (fs && fd ? fs[d] : 0.0));
+    for (int j = 0; j < i; ++j) t[static_cast<size_t>(j) * total + i] = fila[j];
   }
   if (progreso) progreso->avance(total, total);
 

@@ -109,7 +109,8 @@ class Calculador {
   std::vector<int> primera_;      // first (lowest) position of each entry
   std::vector<int> orden_;        // dense index of each entry, parents first
   std::vector<int> pila_;
-  std::vector<double> tabla_;     // lower triangle, row by row
+  std::vector<double> tabla_;     // entries x entries, symmetric
+  int lado_ = 0;
   unsigned corrida_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "genealogy/EstudioGanaderia.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "core/Mensajes.h"
@@ -59,6 +62,11 @@ void MarcaHembrasEstudio(db::Database& bd, qint32 idGanaderia, bool marca) {
   bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE ") + kHembras, {marca ? 1 : 0, idGanaderia});
 }
 
+QPair<int, int> CuentaMarcados(db::Database& bd) {
+  return {static_cast<int>(Marcados(bd, QStringLiteral("M")).size()),
+          static_cast<int>(Marcados(bd, QStringLiteral("H")).size())};
+}
+
 Estudio CalculaConsanguinidadGanaderia(db::Database& bd, qint32 idConsanguinidadMedia, Progreso* progreso) {
   Estudio e;
   const std::vector<qint32> machos = Marcados(bd, QStringLiteral("M"));
@@ -70,33 +78,56 @@ Estudio CalculaConsanguinidadGanaderia(db::Database& bd, qint32 idConsanguinidad
     qint32 macho, hembra;
     QString cons;
   };
-  std::vector<Par> pares;
-  pares.reserve(machos.size() * hembras.size());
+  // Sire-major pairs, computed by several threads over one pedigree; only
+  // the first thread reports progress and reads the cancel request.
+  std::vector<Par> pares(machos.size() * hembras.size());
   const Pedigri pedigri = Pedigri::carga(bd);
-  Calculador calculador(pedigri);
-  const int total = static_cast<int>(machos.size() * hembras.size());
-  for (const qint32 m : machos) {
-    for (const qint32 h : hembras) {
-      if (progreso) {
-        if (progreso->cancelado()) return {Estudio::Estado::Cancelado};
-        if ((pares.size() & 31) == 0) progreso->avance(static_cast<int>(pares.size()), total);
+  const int total = static_cast<int>(pares.size());
+  const int hilos = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  std::atomic<bool> parar{false};
+  std::atomic<int> hechos{0}, incoherentes{0};
+  const auto trabaja = [&](int hilo) {
+    Calculador calculador(pedigri);
+    for (int k = hilo; k < total && !parar; k += hilos) {
+      if (hilo == 0 && progreso && (k & 31) == 0) {
+        if (progreso->cancelado()) parar = true;
+        progreso->avance(hechos, total);
       }
-      const Resultado r = calculador.pareja(m, h);
-      if (r.estado == Resultado::Estado::Incoherente) ++e.incoherentes;
-      pares.push_back({m, h, r.calculado() ? FormateaDosDecimales(r.f * 100.0) : QString()});
+      Par& p = pares[k];
+      p.macho = machos[k / hembras.size()];
+      p.hembra = hembras[k % hembras.size()];
+      const Resultado r = calculador.pareja(p.macho, p.hembra);
+      if (r.estado == Resultado::Estado::Incoherente) ++incoherentes;
+      if (r.calculado()) p.cons = FormateaDosDecimales(r.f * 100.0);
+      ++hechos;
     }
+  };
+  {
+    std::vector<std::thread> otros;
+    for (int h = 1; h < hilos; ++h) otros.emplace_back(trabaja, h);
+    trabaja(0);
+    for (std::thread& t : otros) t.join();
   }
-  if (progreso) {
-    if (progreso->cancelado()) return {Estudio::Estado::Cancelado};
-    progreso->avance(total, total);
-  }
+  if (parar || (progreso && progreso->cancelado())) return {Estudio::Estado::Cancelado};
+  if (progreso) progreso->avance(total, total);
+  e.incoherentes = incoherentes;
 
   bd.transaccion([&] {
     e.idInforme = static_cast<qint32>(bd.insert(
         QStringLiteral("T_INFOCONS"), {{"a_consanguinidadmedia", idConsanguinidadMedia}, {"control", false}}));
-    for (const Par& p : pares)
-      bd.execute(QStringLiteral("INSERT INTO T_INFOCONSH (a_infocons, a_macho, a_fichas, CONS) VALUES (?, ?, ?, ?)"),
-                 {e.idInforme, p.macho, p.hembra, core::TextoONulo(p.cons)});
+    // Many pairs per statement.
+    constexpr size_t kPorSentencia = 200;
+    for (size_t inicio = 0; inicio < pares.size(); inicio += kPorSentencia) {
+      const size_t fin = std::min(pares.size(), inicio + kPorSentencia);
+      QString sql = QStringLiteral("INSERT INTO T_INFOCONSH (a_infocons, a_macho, a_fichas, CONS) VALUES ");
+      db::Params valores;
+      valores.reserve(static_cast<qsizetype>(4 * (fin - inicio)));
+      for (size_t k = inicio; k < fin; ++k) {
+        sql += k == inicio ? QStringLiteral("(?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?)");
+        valores << e.idInforme << pares[k].macho << pares[k].hembra << core::TextoONulo(pares[k].cons);
+      }
+      bd.execute(sql, valores);
+    }
     bd.execute(QStringLiteral("INSERT OR IGNORE INTO T_FICHAS (A_Fichas) VALUES (1)"));
     bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = ? WHERE A_Fichas = 1"),
                {pares.back().macho, pares.back().hembra});

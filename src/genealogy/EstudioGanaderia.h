@@ -27,6 +27,9 @@ void CambiaMarca(db::Database& bd, qint32 idFicha);
 void MarcaMachosEstudio(db::Database& bd, qint32 idGanaderia, bool marca);
 void MarcaHembrasEstudio(db::Database& bd, qint32 idGanaderia, bool marca);
 
+// How many sires and dams are marked (of any herd).
+QPair<int, int> CuentaMarcados(db::Database& bd);
+
 struct Estudio {
   enum class Estado { Hecho, SinMachos, SinHembras, Cancelado };
   Estado estado = Estado::Hecho;

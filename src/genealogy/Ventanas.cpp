@@ -1,12 +1,29 @@
 #include "genealogy/Ventanas.h"
 
 #include "genealogy/frmConsanguinidadFutura.h"
+#include "genealogy/frmConsanguinidadI.h"
+#include "genealogy/frmFechaConsanguinidadMedia.h"
+#include "genealogy/frmInfoConsGanaderia.h"
+#include "genealogy/frmInfoConsanguinidadMedia.h"
+#include "genealogy/frmInfoConsanguinidadTotal.h"
+#include "genealogy/frmMachos.h"
+#include "genealogy/frmNuevoInfoCons.h"
+#include "genealogy/frmProgresoHijos.h"
 #include "platform/Formularios.h"
 
 namespace genealogy {
 
 void RegistraVentanas() {
   forms::registra(QStringLiteral("frmConsanguinidadFutura"), [] { return new frmConsanguinidadFutura; });
+  forms::registra(QStringLiteral("frmMachos"), [] { return new frmMachos; });
+  forms::registra(QStringLiteral("frmHembras"), [] { return new frmHembras; });
+  forms::registra(QStringLiteral("frmNuevoInfoCons"), [] { return new frmNuevoInfoCons; });
+  forms::registra(QStringLiteral("frmInfoConsGanaderia"), [] { return new frmInfoConsGanaderia; });
+  forms::registra(QStringLiteral("frmInfoConsanguinidadTotal"), [] { return new frmInfoConsanguinidadTotal; });
+  forms::registra(QStringLiteral("frmInfoConsanguinidadMedia"), [] { return new frmInfoConsanguinidadMedia; });
+  forms::registra(QStringLiteral("frmFechaConsanguinidadMedia"), [] { return new frmFechaConsanguinidadMedia; });
+  forms::registra(QStringLiteral("frmConsanguinidadI"), [] { return new frmConsanguinidadI; });
+  forms::registra(QStringLiteral("frmProgresoHijos"), [] { return new frmProgresoHijos; });
 }
 
 }  // namespace genealogy

@@ -1,6 +1,7 @@
 #include "support/Documentos.h"
 
 #include <QDir>
+#include <cctype>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -123,5 +124,70 @@ int paginasPdf(const QString& pdf) {
 }
 
 QString fuentesPdf(const QString& pdf) { return ejecuta("pdffonts", {pdf}); }
+
+}  // namespace prueba
+
+namespace prueba {
+
+QString textoRtf(const QByteArray& rtf) {
+  QString r;
+  QList<bool> salta{false};
+  int saltarCaracteres = 0;  // after \uN
+  for (int i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '{') {
+      salta.append(salta.last());
+      continue;
+    }
+    if (c == '}') {
+      if (salta.size() > 1) salta.removeLast();
+      continue;
+    }
+    if (c == '\r' || c == '\n') continue;
+    if (c == '\\') {
+      const char d = i + 1 < rtf.size() ? rtf[i + 1] : 0;
+      if (d == '\\' || d == '{' || d == '}') {
+        if (!salta.last()) r += QLatin1Char(d);
+        ++i;
+        continue;
+      }
+      if (d == '\'') {
+        if (!salta.last()) r += QChar(rtf.mid(i + 2, 2).toInt(nullptr, 16));
+        i += 3;
+        continue;
+      }
+      int j = i + 1;
+      while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+      const QByteArray palabra = rtf.mid(i + 1, j - i - 1);
+      int k = j;
+      if (k < rtf.size() && (rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(rtf[k])))) {
+        ++k;
+        while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
+      }
+      const int n = rtf.mid(j, k - j).toInt();
+      if (k < rtf.size() && rtf[k] == ' ') ++k;
+      i = k - 1;
+      if (palabra == "fonttbl" || palabra == "info" || palabra == "pict" || palabra == "colortbl" ||
+          palabra == "stylesheet")
+        salta.last() = true;
+      if (salta.last()) continue;
+      if (palabra == "par" || palabra == "line") r += QLatin1Char('\n');
+      else if (palabra == "tab") r += QLatin1Char('\t');
+      else if (palabra == "page") r += QLatin1Char('\f');
+      else if (palabra == "u") {
+        r += QChar(ushort(qint16(n)));
+        saltarCaracteres = 1;
+      }
+      continue;
+    }
+    if (salta.last()) continue;
+    if (saltarCaracteres > 0) {
+      --saltarCaracteres;
+      continue;
+    }
+    r += QLatin1Char(c);
+  }
+  return r;
+}
 
 }  // namespace prueba

@@ -35,3 +35,10 @@ QString fuentesPdf(const QString& pdf);
 bool hayPrograma(const QString& nombre);
 
 }  // namespace prueba
+
+namespace prueba {
+// The plain text of an RTF document as a word processor shows it:
+// paragraphs and line breaks as "\n", tabs as "\t"; fonts, pictures and
+// document information left out.
+QString textoRtf(const QByteArray& rtf);
+}  // namespace prueba

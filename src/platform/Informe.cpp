@@ -1,0 +1,597 @@
+#include "platform/Informe.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextLayout>
+#include <algorithm>
+#include <map>
+
+#include "platform/Guardado.h"
+
+namespace informe {
+
+namespace {
+const QLocale& espanol() {
+  static const QLocale l(QLocale::Spanish, QLocale::Spain);
+  return l;
+}
+
+QString& impresoraArchivo() {
+  static QString r;
+  return r;
+}
+
+int banderas(const Elemento& e) { return e.alineacion | (e.ajustar ? Qt::TextWordWrap : 0); }
+}  // namespace
+
+Fuente Fuente::tam(double p) const {
+  Fuente f = *this;
+  f.puntos = p;
+  return f;
+}
+
+Fuente Fuente::bold() const {
+  Fuente f = *this;
+  f.negrita = true;
+  return f;
+}
+
+Documento::Documento(QString t, bool a) : titulo(std::move(t)), apaisado(a) {}
+
+QSizeF Documento::tamano() const {
+  const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter) * kTwipsPorMm;
+  return apaisado ? a4.transposed() : a4;
+}
+
+Pagina& Documento::nueva() {
+  paginas.append(Pagina());
+  return paginas.last();
+}
+
+QString Documento::texto(int pagina) const {
+  QStringList r;
+  if (pagina < 0 || pagina >= paginas.size()) return {};
+  for (const Elemento& e : paginas[pagina].elementos)
+    if (e.tipo == Elemento::Tipo::Texto) r << e.texto;
+  return r.join(QLatin1Char('\n'));
+}
+
+QFont qfont(const Fuente& f) {
+  QFont q(f.familia);
+  q.setPixelSize(std::max(1, qRound(f.puntos * 20)));
+  q.setBold(f.negrita);
+  q.setItalic(f.cursiva);
+  q.setUnderline(f.subrayada);
+  q.setHintingPreference(QFont::PreferNoHinting);
+  return q;
+}
+
+double alto(const QString& texto, const Fuente& f, double ancho) {
+  const QFontMetricsF fm(qfont(f));
+  if (ancho <= 0) return fm.height() * std::max<qsizetype>(1, texto.count(QLatin1Char('\n')) + 1);
+  return std::max(fm.height(), fm.boundingRect(QRectF(0, 0, ancho, 1e9), Qt::TextWordWrap, texto).height());
+}
+
+double ancho(const QString& texto, const Fuente& f) { return QFontMetricsF(qfont(f)).horizontalAdvance(texto); }
+
+QString numero(double v, int decimales) { return espanol().toString(v, 'f', decimales); }
+
+QString fecha(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+QString fecha(const QVariant& v) { return fecha(db::aFecha(v)); }
+
+void pintaEn(QPainter& p, double puntosPorPulgada) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.scale(puntosPorPulgada / 1440.0, puntosPorPulgada / 1440.0);
+}
+
+void pinta(QPainter& p, const Pagina& pagina) {
+  for (const Elemento& e : pagina.elementos) {
+    switch (e.tipo) {
+      case Elemento::Tipo::Texto:
+        if (e.fondo.isValid()) p.fillRect(e.rect, e.fondo);
+        p.setFont(qfont(e.fuente));
+        p.setPen(e.fuente.color);
+        p.drawText(e.rect, banderas(e), e.texto);
+        break;
+      case Elemento::Tipo::Linea:
+        p.setPen(QPen(e.trazo, e.grosor));
+        p.drawLine(e.rect.topLeft(), e.rect.bottomRight());
+        break;
+      case Elemento::Tipo::Caja:
+        if (e.fondo.isValid()) p.fillRect(e.rect, e.fondo);
+        if (e.grosor > 0) {
+          p.setPen(QPen(e.trazo, e.grosor));
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(e.rect);
+        }
+        break;
+      case Elemento::Tipo::Imagen:
+        p.drawImage(e.rect, e.imagen);
+        break;
+    }
+  }
+}
+
+namespace {
+QPageLayout disposicion(const Documento& d) {
+  return QPageLayout(QPageSize(QPageSize::A4), d.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0));
+}
+}  // namespace
+
+QString exportaPdf(const Documento& d, const QString& ruta) {
+  return guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
+    QPdfWriter w(temporal);
+    w.setPageLayout(disposicion(d));
+    w.setResolution(1200);
+    w.setTitle(d.titulo);
+    w.setCreator(QStringLiteral("Ferrumba"));
+    QPainter p;
+    if (!p.begin(&w)) return QStringLiteral("No se puede escribir el documento PDF.");
+    pintaEn(p, w.resolution());
+    for (int i = 0; i < d.paginas.size(); ++i) {
+      if (i > 0) w.newPage();
+      pinta(p, d.paginas[i]);
+    }
+    if (!p.end()) return QStringLiteral("No se puede escribir el documento PDF.");
+    return {};
+  });
+}
+
+// ---- RTF
+
+namespace {
+QByteArray rtfTexto(const QString& t) {
+  QByteArray r;
+  for (const QChar c : t) {
+    const ushort u = c.unicode();
+    if (u == '\\' || u == '{' || u == '}') {
+      r += '\\';
+      r += char(u);
+    } else if (u == '\n') {
+      r += "\\line ";
+    } else if (u == '\t') {
+      r += "\\tab ";
+    } else if (u < 0x20) {
+      continue;
+    } else if (u < 0x80) {
+      r += char(u);
+    } else {
+      r += "\\u" + QByteArray::number(qint16(u)) + '?';
+    }
+  }
+  return r;
+}
+
+QByteArray rtfImagen(const QImage& img, const QSizeF& tam) {
+  QByteArray png;
+  QBuffer b(&png);
+  b.open(QIODevice::WriteOnly);
+  img.save(&b, "PNG");
+  QByteArray r = "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" +
+                 QByteArray::number(img.height()) + "\\picwgoal" + QByteArray::number(qRound(tam.width())) +
+                 "\\pichgoal" + QByteArray::number(qRound(tam.height())) + "\n";
+  const QByteArray hex = png.toHex();
+  for (int i = 0; i < hex.size(); i += 128) r += hex.mid(i, 128) + '\n';
+  return r + "}";
+}
+}  // namespace
+
+QString exportaRtf(const Documento& d, const QString& ruta) {
+  // Fonts used.
+  QStringList familias{QStringLiteral("Liberation Sans")};
+  for (const Pagina& p : d.paginas)
+    for (const Elemento& e : p.elementos)
+      if (e.tipo == Elemento::Tipo::Texto && !familias.contains(e.fuente.familia)) familias << e.fuente.familia;
+  // The left margin is where the leftmost text or picture starts.
+  double margen = -1;
+  for (const Pagina& p : d.paginas)
+    for (const Elemento& e : p.elementos)
+      if (e.tipo == Elemento::Tipo::Texto || e.tipo == Elemento::Tipo::Imagen)
+        margen = margen < 0 ? e.rect.left() : std::min(margen, e.rect.left());
+  margen = margen < 0 ? mm(15) : std::max(0.0, margen);
+  const QSizeF tam = d.tamano();
+
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+  for (int i = 0; i < familias.size(); ++i)
+    rtf += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " + rtfTexto(familias[i]) + ";}";
+  rtf += "}\n{\\info{\\title " + rtfTexto(d.titulo) + "}}\n";
+  rtf += "\\paperw" + QByteArray::number(qRound(tam.width())) + "\\paperh" + QByteArray::number(qRound(tam.height()));
+  rtf += "\\margl" + QByteArray::number(qRound(margen)) + "\\margr" + QByteArray::number(qRound(margen)) +
+         "\\margt" + QByteArray::number(qRound(mm(10))) + "\\margb" + QByteArray::number(qRound(mm(10)));
+  if (d.apaisado) rtf += "\\landscape";
+  rtf += "\n";
+
+  for (int n = 0; n < d.paginas.size(); ++n) {
+    if (n > 0) rtf += "\\page\n";
+    // Texts and pictures in reading order, one paragraph per line of the page.
+    QVector<const Elemento*> elementos;
+    for (const Elemento& e : d.paginas[n].elementos)
+      if (e.tipo == Elemento::Tipo::Texto || e.tipo == Elemento::Tipo::Imagen) elementos << &e;
+    std::stable_sort(elementos.begin(), elementos.end(), [](const Elemento* a, const Elemento* b) {
+      const int fa = qRound(a->rect.top() / 40), fb = qRound(b->rect.top() / 40);
+      return fa != fb ? fa < fb : a->rect.left() < b->rect.left();
+    });
+    double abajo = mm(10);
+    for (int i = 0; i < elementos.size();) {
+      const double arriba = elementos[i]->rect.top();
+      int j = i;
+      while (j < elementos.size() && qRound(elementos[j]->rect.top() / 40) == qRound(arriba / 40)) ++j;
+      const int espacio = qRound(std::clamp(arriba - abajo, 0.0, 600.0));
+      rtf += "\\pard\\plain\\sb" + QByteArray::number(espacio);
+      QByteArray contenido;
+      double hasta = 0;
+      for (int k = i; k < j; ++k) {
+        const Elemento& e = *elementos[k];
+        abajo = std::max(abajo, e.rect.bottom());
+        if (e.tipo == Elemento::Tipo::Imagen) {
+          contenido += rtfImagen(e.imagen, e.rect.size());
+          continue;
+        }
+        if (e.texto.isEmpty()) continue;
+        // A tab stop at the text's anchor, unless it starts the line.
+        const int h = e.alineacion & Qt::AlignHorizontal_Mask;
+        const double x = (h & Qt::AlignRight)     ? e.rect.right()
+                         : (h & Qt::AlignHCenter) ? e.rect.center().x()
+                                                  : e.rect.left();
+        const double pos = x - margen;
+        if (pos > hasta + 20 || k > i) {
+          const double parada = std::max(pos, hasta + 20);
+          rtf += (h & Qt::AlignRight) ? "\\tqr" : (h & Qt::AlignHCenter) ? "\\tqc" : "";
+          rtf += "\\tx" + QByteArray::number(qRound(parada));
+          contenido += "\\tab ";
+          hasta = parada;
+        }
+        const int f = std::max<int>(0, familias.indexOf(e.fuente.familia));
+        contenido += "{\\f" + QByteArray::number(f) + "\\fs" + QByteArray::number(qRound(e.fuente.puntos * 2)) +
+                     (e.fuente.negrita ? "\\b" : "") + (e.fuente.cursiva ? "\\i" : "") +
+                     (e.fuente.subrayada ? "\\ul" : "") + " " + rtfTexto(e.texto) + "}";
+        hasta = std::max(hasta, pos + (h & (Qt::AlignRight | Qt::AlignHCenter) ? 0 : ancho(e.texto, e.fuente)));
+      }
+      rtf += " " + contenido + "\\par\n";
+      i = j;
+    }
+  }
+  rtf += "}\n";
+  return guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
+    QSaveFile f(temporal);
+    if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size() || !f.commit())
+      return QStringLiteral("No se puede escribir el documento de Word.");
+    return {};
+  });
+}
+
+// ---- Printing
+
+void imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
+  impresora.setFullPage(true);
+  impresora.setPageLayout(disposicion(d));
+  impresora.setDocName(d.titulo);
+  impresora.setCopyCount(1);
+  impresora.setCollateCopies(false);
+  const int ultima = hasta <= 0 ? d.cuenta() : std::min(hasta, d.cuenta());
+  QPainter p;
+  if (d.cuenta() == 0 || !p.begin(&impresora)) return;
+  pintaEn(p, impresora.resolution());
+  for (int i = std::max(1, desde); i <= ultima; ++i) {
+    if (i > std::max(1, desde)) impresora.newPage();
+    pinta(p, d.paginas[i - 1]);
+  }
+  p.end();
+}
+
+bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int hasta) {
+  if (d.cuenta() == 0) return false;
+  if (!impresoraArchivo().isEmpty()) {
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(impresoraArchivo());
+    imprimeEn(d, impresora, desde, hasta);
+    return true;
+  }
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setPageLayout(disposicion(d));
+  if (!sinDialogo) {
+    QPrintDialog dialogo(&impresora, padre);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    dialogo.setMinMax(1, d.cuenta());
+    dialogo.setFromTo(desde, hasta <= 0 ? d.cuenta() : hasta);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialogo.exec() != QDialog::Accepted) return false;
+    if (impresora.printRange() == QPrinter::PageRange) {
+      desde = impresora.fromPage();
+      hasta = impresora.toPage();
+    } else if (impresora.printRange() == QPrinter::CurrentPage) {
+      hasta = desde;
+    } else {
+      desde = 1;
+      hasta = 0;
+    }
+  }
+  imprimeEn(d, impresora, desde, hasta);
+  return true;
+}
+
+void fijaImpresoraArchivo(const QString& rutaPdf) { impresoraArchivo() = rutaPdf; }
+
+// ---- Layout
+
+Redactor::Redactor(Documento& d, std::function<void(Redactor&)> cabecera, Margenes m)
+    : doc_(d), cabecera_(std::move(cabecera)), m_(m) {
+  empiezaPagina();
+}
+
+void Redactor::empiezaPagina() {
+  doc_.nueva();
+  actual_ = doc_.cuenta() - 1;
+  y = m_.superior;
+  if (cabecera_) cabecera_(*this);
+  inicioCuerpo_ = y;
+}
+
+Pagina& Redactor::pagina() { return doc_.paginas[actual_]; }
+
+double Redactor::fondo() const { return doc_.tamano().height() - m_.inferior - altoPie; }
+
+void Redactor::texto(const QRectF& r, const QString& t, const Fuente& f, int alineacion, bool ajustar) {
+  Elemento e;
+  e.tipo = Elemento::Tipo::Texto;
+  e.rect = r;
+  e.texto = t;
+  e.fuente = f;
+  e.alineacion = alineacion;
+  e.ajustar = ajustar;
+  pagina().elementos.append(std::move(e));
+}
+
+void Redactor::linea(const QPointF& a, const QPointF& b, double grosor, const QColor& color) {
+  Elemento e;
+  e.tipo = Elemento::Tipo::Linea;
+  e.rect = QRectF(a, b);
+  e.grosor = grosor;
+  e.trazo = color;
+  pagina().elementos.append(std::move(e));
+}
+
+void Redactor::caja(const QRectF& r, double grosor, const QColor& fondo) {
+  Elemento e;
+  e.tipo = Elemento::Tipo::Caja;
+  e.rect = r;
+  e.grosor = grosor;
+  e.fondo = fondo;
+  pagina().elementos.append(std::move(e));
+}
+
+void Redactor::imagen(const QRectF& r, const QImage& img) {
+  if (img.isNull()) return;
+  QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
+  Elemento e;
+  e.tipo = Elemento::Tipo::Imagen;
+  e.rect = QRectF(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2, s.width(),
+                  s.height());
+  e.imagen = img;
+  pagina().elementos.append(std::move(e));
+}
+
+bool Redactor::asegura(double alto) {
+  if (y + alto <= fondo() || y <= inicioCuerpo_) return false;
+  saltaPagina();
+  return true;
+}
+
+void Redactor::saltaPagina() { empiezaPagina(); }
+
+double Redactor::parrafo(const QString& t, const Fuente& f, int alineacion, double sangria) {
+  const double w = anchoUtil() - sangria;
+  const double h = alto(t, f, w);
+  if (h <= fondo() - inicioCuerpo_) {
+    asegura(h);
+    texto(QRectF(izquierda() + sangria, y, w, h), t, f, alineacion | Qt::AlignTop, true);
+    y += h;
+    return h;
+  }
+  // Longer than a page: line by line.
+  QTextLayout capa(t, qfont(f));
+  QTextOption op;
+  op.setWrapMode(QTextOption::WordWrap);
+  capa.setTextOption(op);
+  capa.beginLayout();
+  double total = 0;
+  for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+    l.setLineWidth(w);
+    const double hl = l.height();
+    asegura(hl);
+    texto(QRectF(izquierda() + sangria, y, w, hl), t.mid(l.textStart(), l.textLength()).trimmed(), f,
+          alineacion | Qt::AlignTop);
+    y += hl;
+    total += hl;
+  }
+  capa.endLayout();
+  return total;
+}
+
+void Redactor::termina() {
+  const int guardada = actual_;
+  const int total = doc_.cuenta();
+  for (int i = 0; i < total; ++i) {
+    actual_ = i;
+    if (pie) pie(*this, i + 1, total);
+  }
+  actual_ = guardada;
+}
+
+void Redactor::piePaginas(Redactor& r, int pagina, int total) {
+  Fuente f;
+  f.puntos = 8;
+  r.texto(QRectF(r.izquierda(), r.fondo(), r.anchoUtil(), r.altoPie),
+          QStringLiteral("Página %1 de %2").arg(pagina).arg(total), f, Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+// ---- Tables
+
+namespace {
+bool esFechaIso(const QVariant& v) {
+  if (v.typeId() != QMetaType::QString) return false;
+  static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}:\\d{2})?$"));
+  return re.match(v.toString()).hasMatch();
+}
+
+QString textoCelda(const QVariant& v, int decimales) {
+  if (!v.isValid() || v.isNull()) return {};
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+      return numero(v.toDouble(), decimales);
+    case QMetaType::QDate:
+      return fecha(v.toDate());
+    default:
+      return esFechaIso(v) ? fecha(v) : v.toString();
+  }
+}
+}  // namespace
+
+void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnasDadas, const OpcionesTabla& o) {
+  QVector<Columna> cols = columnasDadas;
+  double suma = 0;
+  for (const Columna& c : cols) suma += c.ancho;
+  if (suma > r.anchoUtil() && suma > 0)
+    for (Columna& c : cols) c.ancho *= r.anchoUtil() / suma;
+  QVector<double> xs;
+  double x = r.izquierda();
+  for (const Columna& c : cols) {
+    xs << x;
+    x += c.ancho;
+  }
+  const double ancho = x - r.izquierda();
+  const double pad = o.relleno;
+
+  auto altoFila = [&](const QStringList& textos, const Fuente& f) {
+    double h = 0;
+    for (int i = 0; i < cols.size(); ++i) h = std::max(h, alto(textos.value(i), f, cols[i].ancho - 2 * pad));
+    return h + 2 * pad;
+  };
+  QStringList titulos;
+  for (const Columna& c : cols) titulos << c.titulo;
+  const double altoCabecera = altoFila(titulos, o.cabecera);
+  auto cabecera = [&] {
+    r.caja(QRectF(r.izquierda(), r.y, ancho, altoCabecera), 10, o.fondoCabecera);
+    for (int i = 0; i < cols.size(); ++i)
+      r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, altoCabecera - 2 * pad), cols[i].titulo,
+              o.cabecera, cols[i].alineacion | Qt::AlignVCenter, true);
+    r.y += altoCabecera;
+  };
+  // A line of the table; conSiguiente is the height that must stay with it.
+  auto fila = [&](const QStringList& textos, const Fuente& f, const QColor& fondo, double conSiguiente,
+                  bool rayaArriba) {
+    const double h = altoFila(textos, f);
+    if (r.asegura(h + conSiguiente)) cabecera();
+    if (fondo.isValid()) r.caja(QRectF(r.izquierda(), r.y, ancho, h), 0, fondo);
+    if (rayaArriba) r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
+    for (int i = 0; i < cols.size(); ++i)
+      if (!textos.value(i).isEmpty())
+        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), textos.value(i), f,
+                cols[i].alineacion | Qt::AlignTop, true);
+    r.y += h;
+  };
+  const double altoLinea = alto(QStringLiteral("Ág"), o.cuerpo) + 2 * pad;
+  r.asegura(altoCabecera + altoLinea);
+  cabecera();
+
+  if (o.paraExcel) {
+    r.documento().tabla = hoja::Tabla();
+    r.documento().tabla.nombre = r.documento().titulo;
+    r.documento().tabla.titulos = titulos;
+  }
+
+  int primeraSuma = cols.size();
+  for (int i = 0; i < cols.size(); ++i)
+    if (cols[i].suma) {
+      primeraSuma = i;
+      break;
+    }
+  auto lineaTotal = [&](const QString& rotulo, const QVector<double>& sumas, double conSiguiente) {
+    QStringList t;
+    for (int i = 0; i < cols.size(); ++i) t << (cols[i].suma ? numero(sumas[i], cols[i].decimales) : QString());
+    // The label takes the cells before the first sum.
+    double w = 0;
+    for (int i = 0; i < primeraSuma; ++i) w += cols[i].ancho;
+    Fuente f = o.cuerpo.bold();
+    const double h = std::max(altoFila(t, f), alto(rotulo, f, std::max(w, cols.value(0).ancho) - 2 * pad) + 2 * pad);
+    if (r.asegura(h + conSiguiente)) cabecera();
+    r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 15);
+    r.texto(QRectF(r.izquierda() + pad, r.y + pad, std::max(w, cols.value(0).ancho) - 2 * pad, h - 2 * pad), rotulo,
+            f, Qt::AlignLeft | Qt::AlignTop, true);
+    for (int i = primeraSuma; i < cols.size(); ++i)
+      if (cols[i].suma)
+        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), t[i], f,
+                cols[i].alineacion | Qt::AlignTop, true);
+    r.y += h;
+  };
+
+  db::Snapshot s = filas;
+  QVector<double> sumasGrupo(cols.size(), 0), sumasTotal(cols.size(), 0);
+  int cuentaGrupo = 0, cuentaTotal = 0, alterna = 0;
+  QVariant grupoActual;
+  QString tituloActual;
+  bool hayGrupo = false;
+  const bool agrupa = !o.campoGrupo.isEmpty();
+  for (s.moveFirst(); !s.eof(); s.moveNext()) {
+    if (agrupa) {
+      const QVariant g = s.campo(o.campoGrupo);
+      if (!hayGrupo || g != grupoActual) {
+        if (hayGrupo)
+          lineaTotal(QStringLiteral("%1 %2: %3").arg(o.textoTotalGrupo, tituloActual).arg(cuentaGrupo), sumasGrupo, 0);
+        hayGrupo = true;
+        grupoActual = g;
+        tituloActual = o.tituloGrupo ? o.tituloGrupo(s) : textoCelda(g, 0);
+        sumasGrupo.fill(0);
+        cuentaGrupo = 0;
+        alterna = 0;
+        const Fuente fg = o.cuerpo.bold().tam(o.cuerpo.puntos + 1);
+        const double hg = alto(tituloActual, fg, ancho) + 2 * pad;
+        if (r.asegura(hg + altoLinea)) cabecera();
+        r.y += pad;
+        r.texto(QRectF(r.izquierda(), r.y, ancho, hg), tituloActual, fg, Qt::AlignLeft | Qt::AlignVCenter, true);
+        r.y += hg;
+      }
+    }
+    QStringList textos;
+    QVector<QVariant> valores;
+    for (int i = 0; i < cols.size(); ++i) {
+      const Columna& c = cols[i];
+      QVariant v = c.valor ? QVariant(c.valor(s)) : (c.campo.isEmpty() ? QVariant() : s.campo(c.campo));
+      textos << (c.valor ? v.toString() : textoCelda(v, c.decimales));
+      valores << v;
+      if (c.suma) {
+        const double n = c.valor ? espanol().toDouble(v.toString()) : v.toDouble();
+        sumasGrupo[i] += n;
+        sumasTotal[i] += n;
+      }
+    }
+    fila(textos, o.cuerpo, (alterna++ % 2) ? o.fondoAlterno : QColor(), 0, false);
+    ++cuentaGrupo;
+    ++cuentaTotal;
+    if (o.paraExcel) r.documento().tabla.filas << valores;
+  }
+  if (agrupa && hayGrupo)
+    lineaTotal(QStringLiteral("%1 %2: %3").arg(o.textoTotalGrupo, tituloActual).arg(cuentaGrupo), sumasGrupo, 0);
+  if (!o.textoTotal.isEmpty()) lineaTotal(QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal), sumasTotal, 0);
+  r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
+}
+
+}  // namespace informe

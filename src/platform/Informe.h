@@ -1,0 +1,208 @@
+#pragma once
+// Printed documents: a report is code that lays out pages (texts, lines,
+// boxes, shaded cells, pictures) into a Documento, in twips from each page's
+// top-left corner. The same pages are drawn on screen, on a printer and into
+// PDF, so what is previewed is what is printed; they are also written as
+// RTF for Word.
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+#include "platform/Db.h"
+#include "platform/Hoja.h"
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace informe {
+
+constexpr double kTwipsPorMm = 1440.0 / 25.4;
+// Millimetres in twips.
+constexpr double mm(double v) { return v * kTwipsPorMm; }
+// Points in twips.
+constexpr double pt(double v) { return v * 20.0; }
+
+struct Fuente {
+  QString familia = QStringLiteral("Liberation Sans");
+  double puntos = 10;
+  bool negrita = false;
+  bool cursiva = false;
+  bool subrayada = false;
+  QColor color = Qt::black;
+
+  Fuente tam(double p) const;  // the same font at p points
+  Fuente bold() const;         // the same font in bold
+};
+
+// Alignment flags are Qt's (Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+// Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom).
+struct Elemento {
+  enum class Tipo { Texto, Linea, Caja, Imagen };
+  Tipo tipo = Tipo::Texto;
+  QRectF rect;  // a line runs from topLeft() to bottomRight()
+  QString texto;
+  Fuente fuente;
+  int alineacion = Qt::AlignLeft | Qt::AlignTop;
+  bool ajustar = false;  // wraps at the width of rect
+  double grosor = 15;    // lines and borders, twips; 0 draws no border
+  QColor trazo = Qt::black;
+  QColor fondo;  // invalid: none
+  QImage imagen;
+};
+
+struct Pagina {
+  QVector<Elemento> elementos;
+};
+
+class Documento {
+ public:
+  explicit Documento(QString titulo = {}, bool apaisado = false);
+
+  QString titulo;
+  bool apaisado = false;
+  QVector<Pagina> paginas;
+  // A table the viewer offers for "Excel" (none when empty titles).
+  hoja::Tabla tabla;
+
+  // Page size in twips (A4, turned when apaisado).
+  QSizeF tamano() const;
+  int cuenta() const { return paginas.size(); }
+  // Starts a new, empty page and gives it.
+  Pagina& nueva();
+  // The texts of a page (0 first) in the order they were laid, one a line.
+  QString texto(int pagina) const;
+};
+
+// The font for drawing and measuring (sized in twips).
+QFont qfont(const Fuente& f);
+// Height of a text in twips: one line, or wrapped at `ancho` when > 0.
+double alto(const QString& texto, const Fuente& f, double ancho = 0);
+// Width of a one-line text in twips.
+double ancho(const QString& texto, const Fuente& f);
+
+// Numbers, money and dates in Spanish form for printed texts.
+QString numero(double v, int decimales = 0);
+QString fecha(const QDate& d);
+QString fecha(const QVariant& v);  // stored ISO date or Null ("")
+
+// Draws one page on a painter whose units are twips (see pintaEn).
+void pinta(QPainter& p, const Pagina& pagina);
+// Prepares a painter on a device so that its units are twips of the page.
+void pintaEn(QPainter& p, double puntosPorPulgada);
+
+// Writes the document as PDF (embedded fonts, selectable text) or RTF at
+// ruta; the file is written whole or not at all. Gives "" or the reason.
+QString exportaPdf(const Documento& d, const QString& ruta);
+QString exportaRtf(const Documento& d, const QString& ruta);
+
+// Prints pages desde..hasta (1 first; 0 = last) on the printer, one copy.
+void imprimeEn(const Documento& d, QPrinter& impresora, int desde = 1, int hasta = 0);
+// Prints through the system's printer dialog (or, sinDialogo, on the
+// default printer). Gives false when the user cancelled or nothing printed.
+bool imprime(const Documento& d, QWidget* padre, bool sinDialogo = false, int desde = 1, int hasta = 0);
+// Tests: printing goes to this PDF file with no dialog ("" restores).
+void fijaImpresoraArchivo(const QString& rutaPdf);
+
+// Page margins in twips.
+struct Margenes {
+  double izquierdo = mm(15), superior = mm(12), derecho = mm(15), inferior = mm(12);
+};
+
+// Lays out a document from top to bottom with a cursor `y`: page header
+// on every page, keep-together and page breaks, footers with the page
+// count added at the end.
+class Redactor {
+ public:
+  // Starts page 1. cabecera is drawn at the top of each new page: it lays
+  // its texts at `y` and moves `y` below them.
+  explicit Redactor(Documento& d, std::function<void(Redactor&)> cabecera = {}, Margenes m = {});
+
+  // Drawn on each page by termina(), with the page (1 first) and the count;
+  // it draws inside the band of height altoPie above the bottom margin
+  // (from fondo() to fondo() + altoPie).
+  std::function<void(Redactor&, int pagina, int total)> pie = piePaginas;
+  double altoPie = mm(8);
+
+  double y = 0;  // the cursor, twips from the top of the page
+
+  Documento& documento() { return doc_; }
+  Pagina& pagina();  // the page being laid out
+  int numeroPagina() const { return doc_.cuenta(); }
+  double izquierda() const { return m_.izquierdo; }
+  double derecha() const { return doc_.tamano().width() - m_.derecho; }
+  double anchoUtil() const { return derecha() - izquierda(); }
+  double fondo() const;  // lowest y of the body
+
+  // Absolute elements on the current page.
+  void texto(const QRectF& r, const QString& t, const Fuente& f, int alineacion = Qt::AlignLeft | Qt::AlignTop,
+             bool ajustar = false);
+  void linea(const QPointF& a, const QPointF& b, double grosor = 15, const QColor& color = Qt::black);
+  void caja(const QRectF& r, double grosor = 15, const QColor& fondo = {});
+  // The picture fitted into r, keeping its proportions, centred.
+  void imagen(const QRectF& r, const QImage& imagen);
+
+  // Texts in the body at the cursor.
+  // A wrapped paragraph across the body width (less sangria); kept on one
+  // page when it fits on one. Gives its height.
+  double parrafo(const QString& t, const Fuente& f, int alineacion = Qt::AlignLeft, double sangria = 0);
+  // Starts a new page when `alto` does not fit below the cursor. Gives true
+  // when it did.
+  bool asegura(double alto);
+  // Starts a new page (with its header).
+  void saltaPagina();
+  // Adds the footers; call once when the document is complete.
+  void termina();
+
+  // "Página N de M" centred in the footer band: the usual footer.
+  static void piePaginas(Redactor& r, int pagina, int total);
+
+ private:
+  void empiezaPagina();
+  Documento& doc_;
+  std::function<void(Redactor&)> cabecera_;
+  Margenes m_;
+  int actual_ = 0;
+  double inicioCuerpo_ = 0;
+};
+
+// A column of a table fed by a result set.
+struct Columna {
+  Columna() = default;
+  Columna(QString t, double a, int al = Qt::AlignLeft, QString c = {}, bool s = false, int d = 0)
+      : titulo(std::move(t)), ancho(a), alineacion(al), campo(std::move(c)), suma(s), decimales(d) {}
+  QString titulo;
+  double ancho = mm(25);  // twips
+  int alineacion = Qt::AlignLeft;
+  QString campo;          // the field shown, as text, number or date
+  std::function<QString(const db::Snapshot&)> valor;  // or computed
+  bool suma = false;      // summed in group and final totals
+  int decimales = 0;
+};
+
+struct OpcionesTabla {
+  Fuente cuerpo;
+  Fuente cabecera = Fuente().bold();
+  QColor fondoCabecera = QColor(220, 220, 220);
+  QColor fondoAlterno = QColor(245, 245, 245);  // every other line; invalid: none
+  double relleno = mm(1);                       // inside each cell
+  // Groups: a new group when this field changes; its title line and its
+  // footer ("Total <titulo>: N" with the sums).
+  QString campoGrupo;
+  std::function<QString(const db::Snapshot&)> tituloGrupo;
+  QString textoTotalGrupo = QStringLiteral("Total");
+  QString textoTotal;  // a final total line when not empty
+  bool paraExcel = true;  // fill Documento::tabla for the viewer's Excel export
+};
+
+// Lays out a table at the cursor: header repeated on each page, rows that
+// wrap and never split, groups with their titles and totals.
+void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnas, const OpcionesTabla& o = {});
+
+}  // namespace informe

@@ -1,0 +1,276 @@
+#include "ui/VisorInforme.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "platform/Guardado.h"
+#include "platform/Hoja.h"
+#include "ui/Constructores.h"
+
+namespace {
+constexpr int kMargenVista = 16;  // pixels around the page
+}
+
+VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("VisorInforme"));
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(6, 6, 6, 6);
+  raiz->setSpacing(6);
+  barra_ = new QHBoxLayout;
+  barra_->setSpacing(4);
+  cmdPrimera_ = ui::Boton("cmdPrimera", QStringLiteral("|<"), this);
+  cmdAnterior_ = ui::Boton("cmdAnterior", QStringLiteral("<"), this);
+  cmdSiguiente_ = ui::Boton("cmdSiguiente", QStringLiteral(">"), this);
+  cmdUltima_ = ui::Boton("cmdUltima", QStringLiteral(">|"), this);
+  cmdPrimera_->setToolTip(QStringLiteral("Primera página"));
+  cmdAnterior_->setToolTip(QStringLiteral("Página anterior"));
+  cmdSiguiente_->setToolTip(QStringLiteral("Página siguiente"));
+  cmdUltima_->setToolTip(QStringLiteral("Última página"));
+  for (QPushButton* b : {cmdPrimera_, cmdAnterior_, cmdSiguiente_, cmdUltima_}) b->setFixedWidth(34);
+  txtPagina_ = new QSpinBox(this);
+  txtPagina_->setObjectName(QStringLiteral("txtPagina"));
+  txtPagina_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  txtPagina_->setAlignment(Qt::AlignRight);
+  txtPagina_->setFixedWidth(56);
+  txtPagina_->setToolTip(QStringLiteral("Ir a la página"));
+  lblPaginas_ = new QLabel(this);
+  lblPaginas_->setObjectName(QStringLiteral("lblPaginas"));
+  cmbZoom_ = new QComboBox(this);
+  cmbZoom_->setObjectName(QStringLiteral("cmbZoom"));
+  cmbZoom_->addItems({QStringLiteral("Página entera"), QStringLiteral("Ancho de página"), QStringLiteral("50 %"),
+                      QStringLiteral("75 %"), QStringLiteral("100 %"), QStringLiteral("150 %"),
+                      QStringLiteral("200 %")});
+  cmbZoom_->setCurrentIndex(4);
+  cmdImprimir_ = ui::Boton("cmdImprimir", QStringLiteral("&Imprimir..."), this);
+  cmdPdf_ = ui::Boton("cmdPdf", QStringLiteral("PDF"), this);
+  cmdWord_ = ui::Boton("cmdWord", QStringLiteral("Word"), this);
+  cmdExcel_ = ui::Boton("cmdExcel", QStringLiteral("Excel"), this);
+  cmdPdf_->setToolTip(QStringLiteral("Guardar como documento PDF"));
+  cmdWord_->setToolTip(QStringLiteral("Guardar como documento de Word"));
+  cmdExcel_->setToolTip(QStringLiteral("Guardar la tabla en Excel"));
+  barra_->addWidget(cmdPrimera_);
+  barra_->addWidget(cmdAnterior_);
+  barra_->addWidget(new QLabel(QStringLiteral("Página"), this));
+  barra_->addWidget(txtPagina_);
+  barra_->addWidget(lblPaginas_);
+  barra_->addWidget(cmdSiguiente_);
+  barra_->addWidget(cmdUltima_);
+  barra_->addSpacing(16);
+  barra_->addWidget(new QLabel(QStringLiteral("Zoom"), this));
+  barra_->addWidget(cmbZoom_);
+  barra_->addSpacing(16);
+  barra_->addWidget(cmdImprimir_);
+  barra_->addWidget(cmdPdf_);
+  barra_->addWidget(cmdWord_);
+  barra_->addWidget(cmdExcel_);
+  barra_->addStretch(1);
+  raiz->addLayout(barra_);
+
+  CRViewer1_ = new QScrollArea(this);
+  CRViewer1_->setObjectName(QStringLiteral("CRViewer1"));
+  CRViewer1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  CRViewer1_->setBackgroundRole(QPalette::Dark);
+  hoja_ = new QLabel;
+  hoja_->setObjectName(QStringLiteral("hoja"));
+  hoja_->setContentsMargins(kMargenVista, kMargenVista, kMargenVista, kMargenVista);
+  CRViewer1_->setWidget(hoja_);
+  CRViewer1_->setWidgetResizable(false);
+  raiz->addWidget(CRViewer1_, 1);
+
+  connect(cmdPrimera_, &QPushButton::clicked, this, [this] { irAPagina(1); });
+  connect(cmdAnterior_, &QPushButton::clicked, this, [this] { irAPagina(pagina_ - 1); });
+  connect(cmdSiguiente_, &QPushButton::clicked, this, [this] { irAPagina(pagina_ + 1); });
+  connect(cmdUltima_, &QPushButton::clicked, this, [this] { irAPagina(doc_.cuenta()); });
+  connect(txtPagina_, &QSpinBox::editingFinished, this, [this] { irAPagina(txtPagina_->value()); });
+  connect(cmbZoom_, &QComboBox::activated, this, [this](int i) {
+    if (i == 0) zoomPaginaEntera();
+    else if (i == 1) zoomAnchoPagina();
+    else zoom(cmbZoom_->itemText(i).section(QLatin1Char(' '), 0, 0).toInt());
+  });
+  connect(cmdImprimir_, &QPushButton::clicked, this, [this] { imprime(); });
+  connect(cmdPdf_, &QPushButton::clicked, this, [this] { guardaPdf(); });
+  connect(cmdWord_, &QPushButton::clicked, this, [this] { guardaWord(); });
+  connect(cmdExcel_, &QPushButton::clicked, this, [this] { guardaExcel(); });
+
+  if (QScreen* s = QApplication::primaryScreen()) resize(s->availableSize() * 0.85);
+  actualizaControles();
+}
+
+void VisorInforme::muestra(informe::Documento d) {
+  doc_ = std::move(d);
+  setWindowTitle(doc_.titulo);
+  pagina_ = doc_.cuenta() > 0 ? 1 : 0;
+  actualizaControles();
+  dibuja();
+}
+
+void VisorInforme::irAPagina(int n) {
+  if (doc_.cuenta() == 0) return;
+  pagina_ = std::clamp(n, 1, doc_.cuenta());
+  actualizaControles();
+  dibuja();
+  CRViewer1_->verticalScrollBar()->setValue(0);
+}
+
+void VisorInforme::zoom(int porCiento) {
+  modo_ = Modo::Porcentaje;
+  porCiento_ = std::clamp(porCiento, 10, 400);
+  const int i = cmbZoom_->findText(QStringLiteral("%1 %").arg(porCiento_));
+  if (i >= 0) cmbZoom_->setCurrentIndex(i);
+  dibuja();
+}
+
+void VisorInforme::zoomPaginaEntera() {
+  modo_ = Modo::PaginaEntera;
+  cmbZoom_->setCurrentIndex(0);
+  dibuja();
+}
+
+void VisorInforme::zoomAnchoPagina() {
+  modo_ = Modo::AnchoPagina;
+  cmbZoom_->setCurrentIndex(1);
+  dibuja();
+}
+
+int VisorInforme::zoomActual() const {
+  const double dpi = logicalDpiX();
+  const QSizeF real = doc_.tamano() * dpi / 1440.0;  // pixels at 100 %
+  const QSize vista = CRViewer1_->viewport()->size() - QSize(2 * kMargenVista, 2 * kMargenVista);
+  switch (modo_) {
+    case Modo::PaginaEntera:
+      return std::max(10, int(100 * std::min(vista.width() / real.width(), vista.height() / real.height())));
+    case Modo::AnchoPagina:
+      return std::max(10, int(100 * (vista.width() - CRViewer1_->verticalScrollBar()->sizeHint().width()) /
+                              real.width()));
+    case Modo::Porcentaje:
+      break;
+  }
+  return porCiento_;
+}
+
+void VisorInforme::dibuja() {
+  if (pagina_ < 1 || pagina_ > doc_.cuenta()) {
+    hoja_->setPixmap(QPixmap());
+    hoja_->adjustSize();
+    return;
+  }
+  const double dpi = logicalDpiX() * zoomActual() / 100.0;
+  const QSize tam = (doc_.tamano() * dpi / 1440.0).toSize();
+  const qreal ratio = devicePixelRatioF();
+  QImage imagen(tam * ratio, QImage::Format_RGB32);
+  imagen.setDevicePixelRatio(ratio);
+  imagen.fill(Qt::white);
+  {
+    QPainter p(&imagen);
+    informe::pintaEn(p, dpi);
+    informe::pinta(p, doc_.paginas[pagina_ - 1]);
+  }
+  hoja_->setPixmap(QPixmap::fromImage(imagen));
+  hoja_->adjustSize();
+}
+
+void VisorInforme::actualizaControles() {
+  const int n = doc_.cuenta();
+  txtPagina_->setRange(n ? 1 : 0, n);
+  txtPagina_->setValue(pagina_);
+  lblPaginas_->setText(QStringLiteral("de %1").arg(n));
+  cmdPrimera_->setEnabled(pagina_ > 1);
+  cmdAnterior_->setEnabled(pagina_ > 1);
+  cmdSiguiente_->setEnabled(pagina_ < n);
+  cmdUltima_->setEnabled(pagina_ < n);
+  cmdImprimir_->setEnabled(n > 0);
+  cmdPdf_->setEnabled(n > 0);
+  cmdWord_->setVisible(word_);
+  cmdWord_->setEnabled(n > 0);
+  cmdExcel_->setVisible(excel_ && !doc_.tabla.titulos.isEmpty());
+}
+
+void VisorInforme::ofreceWord(bool si) {
+  word_ = si;
+  actualizaControles();
+}
+
+void VisorInforme::ofreceExcel(bool si) {
+  excel_ = si;
+  actualizaControles();
+}
+
+QPushButton* VisorInforme::anadeBotonPdf(const QString& propuesta) {
+  auto* b = ui::Boton("cmdGuardarPDF", QStringLiteral("&Guardar en PDF"), this);
+  barra_->insertWidget(barra_->count() - 1, b);
+  connect(b, &QPushButton::clicked, this, [this, propuesta] { guardaPdf(propuesta); });
+  return b;
+}
+
+QPushButton* VisorInforme::anadeBotonImprimeHoja() {
+  auto* b = ui::Boton("cmdImprimeHoja", QStringLiteral("Imprime Hoja Actual"), this);
+  barra_->insertWidget(barra_->count() - 1, b);
+  connect(b, &QPushButton::clicked, this, [this] { imprimeHojaActual(); });
+  return b;
+}
+
+QString VisorInforme::carpetaPropuesta(const QString& nombre) const {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nombre);
+}
+
+QString VisorInforme::guardaPdf(const QString& propuesta) {
+  return guardado::guardaComo(QStringLiteral("Salvar documento de pdf"), carpetaPropuesta(propuesta),
+                              QStringLiteral("Documento de PDF|*.pdf"),
+                              [this](const QString& ruta) { return informe::exportaPdf(doc_, ruta); });
+}
+
+QString VisorInforme::guardaWord() {
+  return guardado::guardaComo(QStringLiteral("Salvar documento de Word"), carpetaPropuesta(QStringLiteral("Informe")),
+                              QStringLiteral("Documento de Word|*.rtf"),
+                              [this](const QString& ruta) { return informe::exportaRtf(doc_, ruta); });
+}
+
+QString VisorInforme::guardaExcel() {
+  if (doc_.tabla.titulos.isEmpty()) return {};
+  return guardado::guardaComo(QStringLiteral("Guardar en Excel"), carpetaPropuesta(QStringLiteral("Informe")),
+                              QStringLiteral("Libro de Excel|*.xlsx"),
+                              [this](const QString& ruta) { return hoja::escribe(ruta, {doc_.tabla}); });
+}
+
+bool VisorInforme::imprime() { return informe::imprime(doc_, this, false, 1, 0); }
+
+void VisorInforme::imprimeHojaActual() {
+  if (pagina_ > 0) informe::imprime(doc_, this, true, pagina_, pagina_);
+}
+
+void VisorInforme::imprimePrimeraHoja(const informe::Documento& d) { informe::imprime(d, nullptr, true, 1, 1); }
+
+void VisorInforme::closeEvent(QCloseEvent* e) {
+  if (!cerrado_) {
+    cerrado_ = true;
+    alCerrar();
+  }
+  QDialog::closeEvent(e);
+}
+
+void VisorInforme::done(int r) {
+  if (!cerrado_) {
+    cerrado_ = true;
+    alCerrar();
+  }
+  QDialog::done(r);
+}
+
+void VisorInforme::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (modo_ != Modo::Porcentaje) dibuja();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The one window every report is shown in: pages through the document,
+// zooms, prints through the printer dialog and exports to PDF, Word (RTF)
+// and, when the report offers a table, Excel. The pages drawn here are the
+// ones printed and exported. Windows of official documents derive from it
+// and add their own buttons and their question on closing.
+
+#include <QDialog>
+
+#include "platform/Informe.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QHBoxLayout;
+
+class VisorInforme : public QDialog {
+  Q_OBJECT
+ public:
+  explicit VisorInforme(QWidget* padre = nullptr);
+
+  // Shows the document from its first page; the window takes its title.
+  void muestra(informe::Documento d);
+  const informe::Documento& documento() const { return doc_; }
+
+  // The page on screen, 1 first (0 when the document is empty).
+  int paginaActual() const { return pagina_; }
+  void irAPagina(int n);
+  // Zoom in per cent of the real size; the two fitted zooms follow the window.
+  void zoom(int porCiento);
+  void zoomPaginaEntera();
+  void zoomAnchoPagina();
+  int zoomActual() const;  // per cent on screen now
+
+  // Hides the Word or Excel export (Excel shows only with a table).
+  void ofreceWord(bool si);
+  void ofreceExcel(bool si);
+
+  // The buttons of the official documents: "&Guardar en PDF" (cmdGuardarPDF)
+  // and "Imprime Hoja Actual" (cmdImprimeHoja), added to the bar.
+  QPushButton* anadeBotonPdf(const QString& propuesta = QStringLiteral("Informe"));
+  QPushButton* anadeBotonImprimeHoja();
+
+  // Save dialog "Salvar documento de pdf", then the PDF. Gives the file or "".
+  QString guardaPdf(const QString& propuesta = QStringLiteral("Informe"));
+  // Save dialog for Word (RTF) and Excel.
+  QString guardaWord();
+  QString guardaExcel();
+  // Printer dialog, then the chosen pages.
+  bool imprime();
+  // The page on screen alone, on the default printer, no dialog.
+  void imprimeHojaActual();
+  // Print-only sheets: page 1, once, on the default printer.
+  static void imprimePrimeraHoja(const informe::Documento& d);
+
+ protected:
+  // Called once when the window closes, however it is closed; derived
+  // windows ask their question here. It cannot stop the closing.
+  virtual void alCerrar() {}
+  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
+  void resizeEvent(QResizeEvent* e) override;
+  // The bar where derived windows may add their buttons.
+  QHBoxLayout* barra() { return barra_; }
+
+ private:
+  void dibuja();
+  void actualizaControles();
+  QString carpetaPropuesta(const QString& nombre) const;
+
+  informe::Documento doc_;
+  int pagina_ = 0;
+  enum class Modo { Porcentaje, PaginaEntera, AnchoPagina } modo_ = Modo::Porcentaje;
+  int porCiento_ = 100;
+  bool cerrado_ = false;
+
+  QHBoxLayout* barra_;
+  QPushButton *cmdPrimera_, *cmdAnterior_, *cmdSiguiente_, *cmdUltima_, *cmdImprimir_, *cmdPdf_, *cmdWord_,
+      *cmdExcel_;
+  QSpinBox* txtPagina_;
+  QLabel* lblPaginas_;
+  QComboBox* cmbZoom_;
+  QScrollArea* CRViewer1_;
+  QLabel* hoja_;
+  bool word_ = true, excel_ = true;
+};
