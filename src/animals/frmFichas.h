@@ -1,21 +1,216 @@
 #pragma once
-// The animal card of the current herd.
+// The animal card: the main window of the current herd. Its list with every
+// filter and order, the shown animal's detail and family, searches across
+// the own herds, and the commands that open the rest of the program.
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
+#include "animals/Fichas.h"
+
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
 class QTableView;
+
+namespace db {
+class ModeloTabla;
+}
+namespace genealogy {
+class PanelConsanguinidad;
+}
 
 class frmFichas : public QWidget {
   Q_OBJECT
  public:
   explicit frmFichas(QWidget* padre = nullptr);
+  ~frmFichas() override;
+
+  // Public members other windows set and read.
+  qint32 idFicha = 0;
+  bool bNoCargarGridFicha = false;
+  bool ArbolB = false;
+  bool bAbreviado = false;
+  qint32 idPadreSel = -1;
+  QString sPadreSel;
+
+  // The list (dataFichas): its rows, the current row (-1 when empty), the
+  // shown animal (0 when none) and a field of its row.
+  const db::Snapshot& dataFichas() const;
+  int filaActual() const;
+  qint32 fichaActual() const;
+  QVariant campoActual(const QString& campo) const;
+  // The card becomes active again (a window opened over it closed).
+  void Form_Activate();
+  // Full reload for the current herd, every filter back to its default.
+  void CargaFichas();
+  // Rebuilds the list from the filter panel.
+  void FiltraFichas();
+  // Selects the animal in the list; false when it is not listed.
+  bool posiciona(qint32 id);
+  // The filter panel as it stands.
+  animals::FiltroFichas filtro() const;
+  // How the card opens web pages (tests replace it).
+  static inline std::function<void(const QString&)> abreDireccion;
+  // The union's site and the product's site (settings; "" when unknown).
+  static QString direccionGremia();
+  static QString direccionProducto();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void CargaFichas();
-  QLabel* lblNumero_;
-  QTableView* gridFichas_;
+  void construye();
+  QWidget* construyeBarra();
+  QWidget* construyeBusqueda();
+  QWidget* construyeFiltros();
+  QWidget* construyeDetalle();
+  QWidget* construyeGenealogia();
+  QWidget* construyePestanas();
+  QWidget* construyePie();
+  void construyeConsanguinidad();
+  void conecta();
+  QLabel* valor(const char* nombre);
+  QLabel* etiqueta(const char* nombre) const;
+
+  // list
+  void cargaLista(const animals::Consulta& c);
+  void seleccionaFila(int fila);
+  void reconstruye();
+  void MuestraFichaActual();
+  void LimpiaDatosFicha();
+  void CargaFotoPredeterminada();
+  void ajustaFoto();
+  void CargaCaracteristicasFicha(qint32 id);
+  void CargaNotasFicha(qint32 id);
+  void CargaCalificacionesFicha(qint32 id);
+  void CargaComentarioTienta();
+  void PosicionaFichaMostrar(bool activacion);
+  void cuenta();
+  bool listaVacia() const;
+  void recuerdaFicha();
+
+  // filter panel
+  void CargaSiglas();
+  void CargaDestinos();
+  void CargaGuarismos();
+  void CargaGuarismoFin();
+  void CargaApartados();
+  void CargaSubapartados(qint32 idApartado);
+  void CargaComboFiltro(const QString& categoria, const QString& tipo, const QString& combo);
+  void ActualizaCombosFiltro(const QString& categoria, const QString& combo);
+  void reinicia(QComboBox* c, const QString& item);
+  void ponOrden(animals::Orden o);
+  void cmbMostrar_Click();
+  void cmbSexo_Click();
+  void cmbOrdenar_Click();
+  void cmbGmo_Click();
+  void cmbApartado_Click();
+  void cmbPuntuaciones_Click(QComboBox* c);
+  void cmbAPCalificaciones_Click();
+  void cmbTipoPuntuaciones_Click();
+  void cmbTipoCalificaciones_Click();
+  void chkHijosMostrarGanaderia_Click();
+  void optParentesco_Click(animals::Parentesco p);
+  void optNoAplica_Click();
+  void quitaParentesco();
+  void btnQuitarFiltros_Click();
+  void tomaReferencia();
+
+  // ancestors, herd switch and searches
+  void btnAntepasado_Click(int cual);
+  void cmdEjemplarOriginal_Click();
+  void cambiaGanaderia(const QString& separador);
+  void busca(animals::Criterio criterio);
+  void txtBusSexo_Change();
+
+  // commands
+  bool abreVentana(const char* nombre, const QString& opcion,
+                   std::initializer_list<std::pair<const char*, QVariant>> propiedades = {});
+  void abreMenu(const char* nombre, const QString& opcion);
+  void btnAlta_Click();
+  void btnBaja_Click();
+  void btnEditar_Click();
+  void btnArbol_Click();
+  void btnLotes_Click();
+  void btnRegistro_Click();
+  void btnInformeRegistro_Click();
+  void btnInformes_Click();
+  void cmdProcesos_Click();
+  void cmdSanidad_Click();
+  void btnFicheros_Click();
+  void cmdUtilidades_Click();
+  void cmdFichaTienta2_Click();
+  void cmdInfoCalidad_Click();
+  void cmdFichaIndividual_Click();
+  void cmdEsquema_Click();
+  void cmdMedio_Click(const char* nombre, const QString& opcion, const char* propiedad);
+  void cmdFotos_Click();
+  void cmdVideos_Click();
+  void cmdMultimedia_Click();
+  void lidia(bool abreviado);
+  void btnLidia_Click();
+  void cmdAmpliaLidia_Click();
+  void btnTientas_Click();
+  void cmdAmpliaTienta_Click(int cual);
+  void cmdCaracteristicas_Click();
+  void cmdConsanguinidad_Click();
+  void cmdSalirConsanguinidad_Click();
+  void cmdObservaciones_Click();
+  void cmdAyuda_Click();
+  void cmdBarra_Click();
+  void cmdGremia_Click();
+  void imgExportarExcel_Click();
+  void lblActualizarTorvela_Click();
+  void gridFichas_DblClick();
+  void btnSalir_Click();
+  void teclaPulsada(QKeyEvent* e);
+
+  db::ModeloTabla* modelo_ = nullptr;
+  qint32 idFichaOriginal_ = 0;
+  bool bNoCargarTrasObservaciones_ = false;
+  bool bNoCargarTrasCarga_ = false;
+  bool mostrada_ = false;
+  bool rellenando_ = false;
+  animals::Estado estado_ = animals::Estado::Todos;
+  animals::Sexo sexo_ = animals::Sexo::Ninguno;
+  animals::Orden orden_ = animals::Orden::CodGenealogico;
+  animals::Parentesco parentesco_ = animals::Parentesco::NoAplica;
+  bool todas_ = false;
+
+  QTableView* gridFichas_ = nullptr;
+  QLabel* lblNumero_ = nullptr;
+  QComboBox *cmbMostrar_, *cmbSexo_, *cmbSigla_, *cmbDestino_, *cmbGmo_, *cmbGmo2_, *cmbApartado_, *cmbSubapartado_,
+      *cmbTipoCaracteristica_, *cmbTipoPuntuaciones_, *cmbApPuntuaciones_, *cmbCodPuntuaciones_,
+      *cmbValorPuntuacion_, *cmbOpPuntuaciones_, *cmbTipoCalificaciones_, *cmbAPCalificaciones_,
+      *cmbSAPCalificaciones_, *cmbCARCaracteristicas_, *cmbOrdenar_;
+  QRadioButton *optHermanos_, *optHijos_, *optNietos_, *optNoAplica_, *O_Actual_, *O_Todas_;
+  QRadioButton *O_Calif_Lidias_, *O_Calif_Tientas_, *O_Notas_Lidias_, *O_Notas_Tientas_, *OpAnimal_, *OpTorero_;
+  QCheckBox* chkHijosMostrarGanaderia_ = nullptr;
+  QLineEdit *txtBuscaCrotal_, *txtBuscaNombre_, *txtBusSexo_, *txtBuscaNumero_;
+  QTabWidget* SSTab1_ = nullptr;
+  QTableView *gridCaracteristicas_, *GridNotas_, *GridCalificaciones_;
+  db::ModeloTabla *modeloCaracteristicas_, *modeloNotas_, *modeloCalificaciones_;
+  QPlainTextEdit* txtComTienta_ = nullptr;
+  QLabel *Imagen_, *Label3_;
+  QPushButton *cmdAmpliaLidia_, *cmdAmpliaTienta1_;
+  genealogy::PanelConsanguinidad* panel_ = nullptr;
+  QLabel *lblAnio_, *lblVersion_;
+  QHash<QString, QLabel*> etiquetas_;  // value labels of the detail by name
+  QPixmap original_;
+  QString fotoMostrada_;
 };

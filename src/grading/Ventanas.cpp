@@ -1,9 +1,39 @@
 #include "grading/Ventanas.h"
 
+#include "grading/SelectoresPuntuacion.h"
+#include "grading/VentanaCalificaciones.h"
+#include "grading/VentanaPuntuaciones.h"
+#include "grading/frmCafApartado.h"
+#include "grading/frmCafCalificaciones.h"
+#include "grading/frmCafSubApartado.h"
+#include "grading/frmEsquema.h"
+#include "grading/frmNuevoEsquema.h"
 #include "platform/Formularios.h"
 
 namespace grading {
 
-void RegistraVentanas() {}
+namespace {
+template <class T>
+void registra(const char* nombre) {
+  forms::registra(QString::fromLatin1(nombre), [] { return new T; });
+}
+}  // namespace
+
+void RegistraVentanas() {
+  registra<frmCalificacionesTienta>("frmCalificacionesTienta");
+  registra<frmCalificacionesLidia>("frmCalificacionesLidia");
+  registra<frmPuntuacionesTienta>("frmPuntuacionesTienta");
+  registra<frmPuntuacionesLidia>("frmPuntuacionesLidia");
+  registra<frmPuntuacionesEsquema>("frmPuntuacionesEsquema");
+  registra<frmCafApartado>("frmCafApartado");
+  registra<frmCafSubApartado>("frmCafSubApartado");
+  registra<frmCafCalificaciones>("frmCafCalificaciones");
+  registra<frmListaPuntuacionTienta>("frmListaPuntuacionTienta");
+  registra<frmListaPuntuacionLidia>("frmListaPuntuacionLidia");
+  registra<frmLstT_Puntuaciones_Tienta>("frmLstT_Puntuaciones_Tienta");
+  registra<frmLstT_Puntuaciones_lidia>("frmLstT_Puntuaciones_lidia");
+  registra<frmEsquema>("frmEsquema");
+  registra<frmNuevoEsquema>("frmNuevoEsquema");
+}
 
 }  // namespace grading

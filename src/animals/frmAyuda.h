@@ -1,0 +1,20 @@
+#pragma once
+// The keyboard help pop-up: up to 22 lines that the calling window writes,
+// one per label, before it shows the window.
+
+#include <QDialog>
+#include <QVector>
+
+class QLabel;
+
+class frmAyuda : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kLineas = 22;
+  explicit frmAyuda(QWidget* padre = nullptr);
+  // Label i of the array Ayuda (0 at the top); nullptr out of range.
+  QLabel* Ayuda(int i) const;
+
+ private:
+  QVector<QLabel*> ayuda_;
+};

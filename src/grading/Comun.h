@@ -1,0 +1,35 @@
+#pragma once
+// What the grading windows share: the Ctrl+letter keys a window sees before
+// its controls, the keyboard help and naming a control.
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace grading {
+
+// Hands Ctrl+letter key presses inside `ventana` to `accion` (the letter,
+// 'A' to 'Z'); the key is swallowed when `accion` returns true.
+class TeclasCtrl : public QObject {
+ public:
+  TeclasCtrl(QWidget* ventana, std::function<bool(char)> accion);
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QWidget* ventana_;
+  std::function<bool(char)> accion_;
+};
+
+// Writes the lines into the help window, from its first line on, and shows
+// it modally.
+void MuestraAyuda(const QStringList& lineas);
+
+template <class T>
+T* conNombre(T* w, const char* nombre) {
+  w->setObjectName(QString::fromLatin1(nombre));
+  return w;
+}
+
+}  // namespace grading

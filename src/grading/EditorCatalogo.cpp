@@ -1,0 +1,28 @@
+#include "grading/EditorCatalogo.h"
+
+#include "platform/Formularios.h"
+
+namespace grading {
+
+EditorCatalogo::EditorCatalogo(const char* nombre, VentanaCalificaciones* catalogo, QWidget* padre)
+    : Ventana(nombre, padre ? padre : catalogo), catalogo_(catalogo) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+Modalidad EditorCatalogo::modalidad() const {
+  return opcion.endsWith(QLatin1String("Lidia")) ? Modalidad::Lidia : Modalidad::Tienta;
+}
+
+VentanaCalificaciones* EditorCatalogo::catalogo() {
+  if (!catalogo_ || catalogo_->modalidad() != modalidad())
+    catalogo_ = forms::busca<VentanaCalificaciones>(modalidad() == Modalidad::Tienta ? QStringLiteral("frmCalificacionesTienta")
+                                                                                  : QStringLiteral("frmCalificacionesLidia"));
+  return catalogo_;
+}
+
+bool EditorCatalogo::teclaEnter(QWidget*) {
+  focusNextChild();
+  return true;
+}
+
+}  // namespace grading

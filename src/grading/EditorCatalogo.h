@@ -1,0 +1,27 @@
+#pragma once
+// What the editors of the grading catalogue share: the mode in `opcion`,
+// the catalogue window they read and refresh, and Enter as Tab.
+
+#include "grading/VentanaCalificaciones.h"
+
+namespace grading {
+
+class EditorCatalogo : public lookup::Ventana {
+  Q_OBJECT
+ public:
+  EditorCatalogo(const char* nombre, VentanaCalificaciones* catalogo, QWidget* padre);
+
+  QString opcion;  // "Alta..." or "Modif...", ending in "Tienta" or "Lidia"
+
+ protected:
+  bool alta() const { return opcion.startsWith(QLatin1String("Alta")); }
+  Modalidad modalidad() const;
+  // The catalogue window of the mode's kind (the one that opened the editor).
+  VentanaCalificaciones* catalogo();
+  bool teclaEnter(QWidget* foco) override;
+
+ private:
+  VentanaCalificaciones* catalogo_;
+};
+
+}  // namespace grading

@@ -1,0 +1,228 @@
+#include "grading/Esquema.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/Busquedas.h"
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "core/Puntuaciones.h"
+#include "platform/Archivos.h"
+#include "platform/CodigoGenealogico.h"
+
+namespace grading {
+
+CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f) {
+  CondicionEsquema c;
+  c.sql = QStringLiteral(
+      "T_FICHAS.A_Ganaderias = ? AND T_FICHAS.A_Fichas <> 1 AND (T_FICHAS.A_Fichas IN (SELECT A_Fichas FROM T_TIENTAS) "
+      "OR T_FICHAS.A_Fichas IN (SELECT A_Fichas FROM T_TOROS_LIDIA))");
+  c.params << g::idGanaderia;
+  if (f.soloConEsquema) {
+    c.sql += QStringLiteral(" AND T_FICHAS.puntuaesquema IS NOT NULL AND T_FICHAS.puntuaesquema <> ''");
+    return c;
+  }
+  if (!f.guarismoIni.isEmpty() && !f.guarismoFin.isEmpty()) {
+    c.sql += QStringLiteral(" AND guarismo(T_FICHAS.FechaNacimiento, 4) >= ? AND guarismo(T_FICHAS.FechaNacimiento, 4) <= ?");
+    c.params << f.guarismoIni << f.guarismoFin;
+  }
+  if (!f.numeroIni.isEmpty() && !f.numeroFin.isEmpty()) {
+    c.sql += QStringLiteral(" AND val(ifnull(T_FICHAS.Numero, 0)) >= ? AND val(ifnull(T_FICHAS.Numero, 0)) <= ?");
+    c.params << db::val(f.numeroIni) << db::val(f.numeroFin);
+  }
+  if (!f.codigo.isEmpty()) {
+    const qint32 progenitor = core::SacaFichaPorCodigo(f.codigo);
+    if (progenitor == -1) {
+      c.sql += QStringLiteral(" AND 0");
+    } else {
+      c.sql += f.codigo.mid(6, 1).toUpper() == QLatin1String("M") ? QStringLiteral(" AND T_FICHAS.A_Padre = ?")
+                                                                  : QStringLiteral(" AND T_FICHAS.A_Madre = ?");
+      c.params << progenitor;
+    }
+  }
+  if (!f.sexo.isEmpty()) {
+    c.sql += QStringLiteral(" AND T_FICHAS.Sexo = ?");
+    c.params << f.sexo;
+  }
+  return c;
+}
+
+QString ConsultaListaEsquema(const CondicionEsquema& c) {
+  return QStringLiteral(
+             "SELECT A_Fichas, Sigla AS SIGLA, guarismo(FechaNacimiento, 3) AS GUARISMO, Sexo AS SEXO, "
+             "formato(Numero, '000') AS NUMERO, Nombre AS NOMBRE, PuntuaTemp AS puntuatemp, puntuaesquema "
+             "FROM T_FICHAS WHERE %1 "
+             "ORDER BY guarismo(FechaNacimiento, 3), Sexo, val(ifnull(Numero, 0)), A_Fichas")
+      .arg(c.sql);
+}
+
+void DesmarcaTodas() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1")); }
+
+void MarcaEjemplaresListado(const CondicionEsquema& c) {
+  core::bd().transaccion([&] {
+    DesmarcaTodas();
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE %1").arg(c.sql), c.params);
+  });
+}
+
+void DesmarcaFicha(qint32 ficha) {
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE A_Fichas = ?"), {ficha});
+}
+
+CabeceraEsquema LeeCabeceraEsquema(qint32 ficha) {
+  const QString comun = QStringLiteral("f.Nombre AS nombre, %1 AS cg, f.PuntuaTemp AS puntuatemp")
+                            .arg(cg::expresionSql(QStringLiteral("f")));
+  db::Database& b = core::bd();
+  CabeceraEsquema c;
+  db::Snapshot rs = b.snapshot(QStringLiteral("SELECT t.FechaTienta AS fecha, t.ObserAnimal AS obs, %1 FROM T_TIENTAS t "
+                                              "JOIN T_FICHAS f ON f.A_Fichas = t.A_Fichas WHERE f.A_Fichas = ? "
+                                              "ORDER BY t.A_Tientas LIMIT 1")
+                                   .arg(comun),
+                               {ficha});
+  if (rs.vacio()) {
+    rs = b.snapshot(QStringLiteral("SELECT l.FechaLidia AS fecha, t.ObservacionesA AS obs, %1 FROM T_TOROS_LIDIA t "
+                                   "JOIN T_FICHAS f ON f.A_Fichas = t.A_Fichas "
+                                   "LEFT JOIN T_LIDIAS l ON l.A_Lidias = t.A_Lidias WHERE f.A_Fichas = ? "
+                                   "ORDER BY t.rowid LIMIT 1")
+                        .arg(comun),
+                    {ficha});
+    c.deLidia = !rs.vacio();
+  }
+  if (rs.vacio()) return c;
+  c.hay = true;
+  c.fecha = core::LeeCampo(rs, QStringLiteral("fecha"));
+  c.observaciones = core::LeeCampo(rs, QStringLiteral("obs"));
+  c.nombre = core::LeeCampo(rs, QStringLiteral("nombre"));
+  c.codigo = core::LeeCampo(rs, QStringLiteral("cg"));
+  c.puntuaciones = core::LeeCampo(rs, QStringLiteral("puntuatemp"));
+  return c;
+}
+
+Progenitor LeeProgenitor(qint32 ficha, bool padre) {
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT %1 AS codigo, p.Nombre, p.PuntuaTemp FROM T_FICHAS f JOIN T_FICHAS p ON p.A_Fichas = f.%2 "
+                     "WHERE f.A_Fichas = ?")
+          .arg(cg::expresionSql(QStringLiteral("p"), cg::Variante::SinSexo),
+               padre ? QStringLiteral("A_Padre") : QStringLiteral("A_Madre")),
+      {ficha});
+  if (rs.vacio()) return {};
+  return {core::LeeCampo(rs, QStringLiteral("codigo")), core::LeeCampo(rs, QStringLiteral("Nombre")),
+          core::LeeCampo(rs, QStringLiteral("PuntuaTemp"))};
+}
+
+FotoEsquema LeeFotoEsquema(qint32 ficha) {
+  FotoEsquema r;
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT archivo, predeterminada FROM T_FOTOS WHERE A_FICHAS = ? ORDER BY A_FOTOS"), {ficha});
+  r.hayFotos = !rs.vacio();
+  const QDir fotos(archivos::ruta(QStringLiteral("fotos")));
+  for (const auto& f : rs.filas()) {
+    const QString archivo = f[0].toString();
+    if (f[1].toInt() == 0 || !archivos::nombreSeguro(archivo)) continue;
+    if (QFileInfo(fotos.filePath(archivo)).isFile()) {
+      r.ruta = fotos.filePath(archivo);
+      break;
+    }
+  }
+  return r;
+}
+
+QString ConsultaCalificacionesEsquema(bool lidia) {
+  // Tienta prefers the female text, lidia the male one; lidia leaves out
+  // grades whose grade type no longer exists.
+  if (lidia)
+    return QStringLiteral(
+        "SELECT c.Descripcion AS categoria, s.Descripcion AS subcategoria, "
+        "CASE WHEN t.Descripcion IS NOT NULL AND t.Descripcion <> '' THEN t.Descripcion ELSE t.DescripcionH END "
+        "AS calificacion FROM T_CALIFICACIONES_LIDIA g "
+        "JOIN T_TIPOS_CALIFICACIONES_LIDIA t ON t.A_Tipos_Calificaciones_Lidia = g.A_Tipos_Calificaciones_Lidia "
+        "LEFT JOIN T_CATEGORIAS_LIDIA c ON c.A_Categorias_Lidia = g.A_Categorias_Lidia "
+        "LEFT JOIN T_SUBCATEGORIAS_LIDIA s ON s.A_Subcategorias_Lidia = g.A_Subcategorias_Lidia "
+        "WHERE g.A_Fichas = ? ORDER BY (c.CodCategoriasLidia IS NOT NULL), val(c.CodCategoriasLidia), g.rowid");
+  return QStringLiteral(
+      "SELECT c.Descripcion AS categoria, s.Descripcion AS subcategoria, "
+      "CASE WHEN t.DescripcionH IS NOT NULL AND t.DescripcionH <> '' THEN t.DescripcionH ELSE t.Descripcion END "
+      "AS calificacion FROM T_CALIFICACIONES_TIENTA g "
+      "LEFT JOIN T_TIPOS_CALIFICACIONES_TIENTA t ON t.A_Tipos_Calificaciones_Tienta = g.A_Tipos_Calificaciones_Tienta "
+      "LEFT JOIN T_CATEGORIAS_TIENTA c ON c.A_Categorias_Tienta = g.A_Categorias_Tienta "
+      "LEFT JOIN T_SUBCATEGORIAS_TIENTA s ON s.A_Subcategorias_Tienta = g.A_Subcategorias_Tienta "
+      "WHERE g.A_Fichas = ? ORDER BY (c.CodCategoriasTienta IS NOT NULL), val(c.CodCategoriasTienta), g.rowid");
+}
+
+QVector<QPair<QString, qint64>> ValoresItemEsquema(qint64 item) {
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT CodPuntuacionEsquema, A_Puntuaciones_Esquema FROM T_PUNTUACIONES_ESQUEMA "
+                     "WHERE A_Tipos_Puntuaciones_Esquema = ? ORDER BY Valor DESC, A_Puntuaciones_Esquema"),
+      {item});
+  QVector<QPair<QString, qint64>> r;
+  for (const auto& f : rs.filas()) r.append({core::TextoDeValor(f[0]), f[1].toLongLong()});
+  return r;
+}
+
+void GuardaPuntuacionEsquema(qint32 ficha, qint64 item, qint64 valor, const QString& codigo) {
+  db::Database& b = core::bd();
+  b.transaccion([&] {
+    const QVariant nota = b.scalar(
+        QStringLiteral("SELECT n.A_Notas_Calificaciones FROM T_NOTAS_ESQUEMA n "
+                       "JOIN T_PUNTUACIONES_ESQUEMA p ON p.A_Puntuaciones_Esquema = n.A_Puntuaciones_Esquema "
+                       "WHERE p.A_Tipos_Puntuaciones_Esquema = ? AND n.A_Fichas = ? "
+                       "ORDER BY n.A_Notas_Calificaciones LIMIT 1"),
+        {item, ficha});
+    const QVector<QPair<QString, QVariant>> v{{QStringLiteral("A_Fichas"), ficha},
+                                              {QStringLiteral("A_Ganaderias"), g::idGanaderia},
+                                              {QStringLiteral("Puntuacion"), codigo.trimmed()},
+                                              {QStringLiteral("A_Puntuaciones_Esquema"), valor}};
+    if (nota.isNull()) b.insert(QStringLiteral("T_NOTAS_ESQUEMA"), v);
+    else b.update(QStringLiteral("T_NOTAS_ESQUEMA"), QStringLiteral("A_Notas_Calificaciones"), nota, v);
+    core::ActualizaPuntuacionEsquema(ficha);
+  });
+}
+
+void EliminaPuntuacionEsquema(qint32 ficha, qint64 valor) {
+  core::bd().transaccion([&] {
+    core::bd().execute(QStringLiteral("DELETE FROM T_NOTAS_ESQUEMA WHERE A_Puntuaciones_Esquema = ? AND A_Fichas = ?"),
+                       {valor, ficha});
+    core::ActualizaPuntuacionEsquema(ficha);
+  });
+}
+
+db::Snapshot LeeNotasEsquema(qint32 ficha) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT * FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ? ORDER BY A_Notas_Calificaciones"), {ficha});
+}
+
+void RestauraNotasEsquema(qint32 ficha, const db::Snapshot& antes) {
+  db::Database& b = core::bd();
+  b.transaccion([&] {
+    b.execute(QStringLiteral("DELETE FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?"), {ficha});
+    for (const auto& fila : antes.filas()) {
+      QVector<QPair<QString, QVariant>> v;
+      for (int i = 0; i < antes.columnas().cuenta(); ++i) v.append({antes.columnas().nombre(i), fila[i]});
+      b.insert(QStringLiteral("T_NOTAS_ESQUEMA"), v);
+    }
+    DesmarcaFicha(ficha);
+    core::ActualizaPuntuacionEsquema(ficha);
+  });
+}
+
+QString CodigoCaracteristicas(qint32 ficha) {
+  return core::TextoDeValor(core::bd().scalar(
+      QStringLiteral("SELECT %1 FROM T_FICHAS WHERE A_Fichas = ?").arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual)),
+      {ficha}));
+}
+
+QString CodigoFoto(qint32 ficha) {
+  return core::TextoDeValor(core::bd().scalar(
+      QStringLiteral("SELECT %1 FROM T_FICHAS WHERE A_Fichas = ?").arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::Espaciado)),
+      {ficha}));
+}
+
+QString NombreFicha(qint32 ficha) {
+  return core::TextoDeValor(core::bd().scalar(QStringLiteral("SELECT Nombre FROM T_FICHAS WHERE A_Fichas = ?"), {ficha}));
+}
+
+bool HayTiposCaracteristicas() {
+  return core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_TIPOS_CARACTERISTICAS")).toInt() > 0;
+}
+
+}  // namespace grading

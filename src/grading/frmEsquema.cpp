@@ -1,0 +1,177 @@
+#include "grading/frmEsquema.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/Busquedas.h"
+#include "core/Mensajes.h"
+#include "grading/Comun.h"
+#include "grading/frmNuevoEsquema.h"
+#include "lookup/Lista.h"
+#include "platform/Dialogos.h"
+#include "platform/Formularios.h"
+
+using namespace grading;
+
+frmEsquema::frmEsquema(QWidget* padre) : Ventana("frmEsquema", padre) {
+  lista_ = new lookup::Lista("gridTientas",
+                            {{"SIGLA", "SIGLA"},
+                             {"Gmo.", "GUARISMO"},
+                             {"Sexo", "SEXO"},
+                             {"NUMERO", "NUMERO"},
+                             {"NOMBRE", "NOMBRE"},
+                             {"Puntuacion", "puntuatemp"},
+                             {"Esquema", "puntuaesquema"}},
+                            QStringLiteral("A_Fichas"), this);
+  lista_->setObjectName(QStringLiteral("dynT_Tientas"));
+  txtGuarismoIni_ = caja("txtGuarismoIni", 4);
+  txtGuarismoFin_ = caja("txtGuarismoFin", 4);
+  txtNumeroIni_ = caja("txtNumeroIni", 4);
+  txtNumeroFin_ = caja("txtNumeroFin", 4);
+  txtCodigo_ = caja("txtCodigo", 10);
+  lookup::enMayusculas(txtCodigo_);
+  opMachos_ = conNombre(new QRadioButton(QStringLiteral("Machos"), this), "opMachos");
+  opHembras_ = conNombre(new QRadioButton(QStringLiteral("Hembras"), this), "opHembras");
+  opAmbos_ = conNombre(new QRadioButton(QStringLiteral("Ambos"), this), "opAmbos");
+  opAmbos_->setChecked(true);
+  chkEsquema_ = conNombre(
+      new QCheckBox(QStringLiteral("Ver sólo los esquemas que ya he definido dentro de los filtros establecidos"), this),
+      "chkEsquema");
+  auto* cmdFiltrar = boton("cmdFiltrar", QStringLiteral("Filtrar"));
+  auto* cmdIndicarEsquema = boton("cmdIndicarEsquema", QStringLiteral("IndicarEsquema"));
+  auto* cmdAyuda = boton("cmdAyuda", QStringLiteral("?"));
+  cmdAyuda->setMinimumWidth(40);
+  auto* cmdExit = boton("cmdExit", QStringLiteral("Salir"));
+  connect(cmdFiltrar, &QPushButton::clicked, this, &frmEsquema::cmdFiltrar_Click);
+  connect(chkEsquema_, &QCheckBox::clicked, this, &frmEsquema::chkEsquema_Click);
+  connect(cmdIndicarEsquema, &QPushButton::clicked, this, &frmEsquema::cmdIndicarEsquema_Click);
+  connect(cmdAyuda, &QPushButton::clicked, this, &frmEsquema::cmdAyuda_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &frmEsquema::cmdExit_Click);
+
+  // Filter boxes, one frame per filter.
+  const auto rango = [this](const QString& titulo, const char* nombre, QLineEdit* del, QLineEdit* al) {
+    auto* marco = conNombre(new QGroupBox(titulo, this), nombre);
+    auto* h = new QHBoxLayout(marco);
+    h->addWidget(etiqueta(QStringLiteral("Del")));
+    h->addWidget(del);
+    h->addWidget(etiqueta(QStringLiteral("Al")));
+    h->addWidget(al);
+    return marco;
+  };
+  auto* marcoCodigo = new QGroupBox(QStringLiteral("Filtrar por Hijos del Ejemplar indicado*"), this);
+  auto* vc = new QVBoxLayout(marcoCodigo);
+  vc->addWidget(txtCodigo_);
+  auto* nota = etiqueta(QStringLiteral("* Indicar el código con el formato: Sigla(3 dígitos)Guarismo(3dígitos)Sexo(H/M)Número(3dígitos)"),
+                        "lblNotaCodigo");
+  nota->setWordWrap(true);
+  vc->addWidget(nota);
+  auto* marcoSexo = new QGroupBox(QStringLiteral("Filtrar por sexo"), this);
+  auto* hs = new QHBoxLayout(marcoSexo);
+  hs->addWidget(opMachos_);
+  hs->addWidget(opHembras_);
+  hs->addWidget(opAmbos_);
+  auto* filtros = new QGridLayout;
+  filtros->addWidget(rango(QStringLiteral("Filtrar por Guarismo"), "fraGuarismo", txtGuarismoIni_, txtGuarismoFin_), 0, 0);
+  filtros->addWidget(rango(QStringLiteral("Filtrar por Número"), "fraNumero", txtNumeroIni_, txtNumeroFin_), 0, 1);
+  filtros->addWidget(marcoSexo, 0, 2);
+  filtros->addWidget(marcoCodigo, 1, 0, 1, 2);
+  auto* acciones = new QVBoxLayout;
+  acciones->addWidget(cmdFiltrar);
+  acciones->addWidget(cmdIndicarEsquema);
+  filtros->addLayout(acciones, 1, 2);
+
+  auto* cabecera = new QHBoxLayout;
+  cabecera->addWidget(logo());
+  cabecera->addLayout(filtros, 1);
+  auto* derecha = new QVBoxLayout;
+  derecha->addWidget(cmdExit);
+  derecha->addWidget(cmdAyuda, 0, Qt::AlignRight);
+  derecha->addStretch();
+  cabecera->addLayout(derecha);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addLayout(cabecera);
+  raiz->addWidget(chkEsquema_);
+  raiz->addWidget(lista_->grid(), 1);
+  dimensiona(1, 1);
+}
+
+void frmEsquema::listaYMarca(const CondicionEsquema& c) {
+  condicion_ = c;
+  lookup::Intenta([&] {
+    MarcaEjemplaresListado(condicion_);
+    lista_->consulta(ConsultaListaEsquema(condicion_), condicion_.params);
+  });
+}
+
+void frmEsquema::Form_Load() {
+  listaYMarca(CondicionListaEsquema({}));
+  if (idejemplar != 0) lista_->posicionaClave(idejemplar);
+}
+
+bool frmEsquema::teclaEnter(QWidget*) {
+  focusNextChild();
+  return true;
+}
+
+void frmEsquema::cmdFiltrar_Click() {
+  FiltroEsquema f;
+  f.guarismoIni = txtGuarismoIni_->text();
+  f.guarismoFin = txtGuarismoFin_->text();
+  f.numeroIni = txtNumeroIni_->text();
+  f.numeroFin = txtNumeroFin_->text();
+  f.codigo = txtCodigo_->text();
+  f.sexo = opHembras_->isChecked() ? QStringLiteral("H") : opMachos_->isChecked() ? QStringLiteral("M") : QString();
+  listaYMarca(CondicionListaEsquema(f));
+}
+
+void frmEsquema::chkEsquema_Click() {
+  FiltroEsquema f;
+  f.soloConEsquema = chkEsquema_->isChecked();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  listaYMarca(CondicionListaEsquema(f));
+  QApplication::restoreOverrideCursor();
+}
+
+void frmEsquema::cmdIndicarEsquema_Click() {
+  const QString pregunta = QStringLiteral(
+      "A continuación se podrán meter datos del Esquema de Selección a todos los ejemplares que aparecen en el "
+      "listado. \rSi no desea introducir datos  del Esquema a tantos ejemplares, aplique un filtro más selectivo.\r"
+      "¿Desea continuar?");
+  if (dlg::dialogos().mensaje({core::kTitulo, pregunta, dlg::Botones::SiNo, dlg::Icono::Informacion}) !=
+      dlg::Respuesta::Si)
+    return;
+  if (lista_->cuenta() == 0) return core::MuestraInformacion(QStringLiteral("No ha introducido ninguna tienta"));
+  idejemplar = static_cast<qint32>(lista_->clave());
+  // Each showing scores the first marked animal and unmarks it, or unmarks
+  // every animal when the user leaves.
+  while (core::DamePrimeraFichaSeleccionada() != -1) {
+    auto* w = new frmNuevoEsquema;
+    w->opcion = QStringLiteral("Modificar");
+    forms::muestraModal(w);
+  }
+  lookup::Intenta([&] {
+    lista_->requeryEn(idejemplar);
+    MarcaEjemplaresListado(condicion_);
+  });
+}
+
+void frmEsquema::cmdAyuda_Click() {
+  MuestraAyuda({QStringLiteral("Enter Pasar al siguiente campo"),
+                QStringLiteral("Filtrar Aplicar los filtros indicados"),
+                QStringLiteral("IndicarEsquema Puntuar uno tras otro los ejemplares del listado"),
+                QStringLiteral("Salir Cerrar la ventana")});
+}
+
+void frmEsquema::cmdExit_Click() {
+  idejemplar = 0;
+  close();
+}

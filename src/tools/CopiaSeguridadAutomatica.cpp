@@ -1,0 +1,69 @@
+#include "tools/CopiaSeguridadAutomatica.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "core/Arranque.h"
+#include "core/Busquedas.h"
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "platform/Dialogos.h"
+#include "platform/Zip.h"
+
+namespace tools {
+
+QString NombreCopiaAutomatica(const QString& carpeta, const QDateTime& momento) {
+  // stored siglas and version stay plain text inside the folder
+  auto limpio = [](QString t) {
+    for (QChar c : QStringLiteral("/\\:*?\"<>|")) t.remove(c);
+    return t.replace(QStringLiteral(".."), QStringLiteral("."));
+  };
+  const QDate d = momento.date();
+  const QTime t = momento.time();
+  return QDir(carpeta).filePath(QStringLiteral("Datos(%1-%2-%3-%4%5)_%6.cop")
+                                    .arg(d.day())
+                                    .arg(d.month())
+                                    .arg(d.year())
+                                    .arg(t.toString(QStringLiteral("HHmmss")))
+                                    .arg(limpio(core::DameSiglasGanaderiasUsuario()))
+                                    .arg(limpio(core::DameVersionBaseDatos())));
+}
+
+QString ComprimeBaseDatos(const QString& archivo) {
+  // a consistent copy of the open database, then the zip of that copy
+  QTemporaryDir temporal;
+  if (!temporal.isValid()) return QStringLiteral("no se puede crear una carpeta temporal");
+  const QString copia = temporal.filePath(QFileInfo(g::rutaBaseDatos).fileName());
+  try {
+    core::bd().execute(QStringLiteral("VACUUM INTO ?"), {copia});
+  } catch (const db::Error& e) {
+    return e.mensaje();
+  }
+  return comprimido::crea(archivo, {{copia, QFileInfo(g::rutaBaseDatos).fileName()}});
+}
+
+void CopiaSeguridadAutomatica(bool alEntrar, bool alSalir) {
+  if (!alEntrar && !alSalir) return;
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT copiaSeguridadAuto, copiaSeguridadAutoModo, copiaSeguridadAutoRuta FROM t_sistema"));
+  if (rs.vacio() || rs.campo(QStringLiteral("copiaSeguridadAuto")).toInt() == 0) return;
+  const int modo = rs.campo(QStringLiteral("copiaSeguridadAutoModo")).toInt();
+  const bool toca = (alEntrar && (modo == 1 || modo == 2)) || (alSalir && (modo == 0 || modo == 2));
+  if (!toca) return;
+  const QString carpeta = core::TextoDeValor(rs.campo(QStringLiteral("copiaSeguridadAutoRuta")));
+  if (carpeta.isEmpty()) return;
+  while (!QFileInfo(carpeta).isDir()) {
+    const dlg::Respuesta r = dlg::dialogos().mensaje(
+        {core::kTitulo,
+         QStringLiteral("La carpeta definida para copia de seguridad automática no existe.\n"
+                        "¿Desea corregir y REINTENTAR o cancelar y CONINUAR?"),
+         dlg::Botones::AceptarCancelar, dlg::Icono::Informacion});
+    if (r != dlg::Respuesta::Aceptar) return;
+  }
+  const QString error = ComprimeBaseDatos(NombreCopiaAutomatica(carpeta, QDateTime::currentDateTime()));
+  if (!error.isEmpty())
+    core::MuestraAviso(QStringLiteral("No se ha podido hacer la copia de seguridad automática: ") + error);
+}
+
+}  // namespace tools

@@ -1,0 +1,18 @@
+#pragma once
+// The automatic zip copy of the database when a herd is entered or left.
+
+#include <QDateTime>
+#include <QString>
+
+namespace tools {
+
+// Copies the database into the configured folder when t_sistema asks for a
+// copy on entering (alEntrar) or on leaving (alSalir) a herd. A missing
+// folder is asked about until the user gives up.
+void CopiaSeguridadAutomatica(bool alEntrar, bool alSalir);
+// The archive's name in the folder: Datos(d-M-yyyy-hhmmss SIG SIG)_version.cop.
+QString NombreCopiaAutomatica(const QString& carpeta, const QDateTime& momento);
+// Writes a zip holding the database file as it is now; "" or the reason.
+QString ComprimeBaseDatos(const QString& archivo);
+
+}  // namespace tools

@@ -1,0 +1,334 @@
+// The animal card as the user works it: filters, family lists, ancestors
+// across herds, searches, commands and shortcuts, export and backups.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Rebano.h"
+#include "animals/Ventanas.h"
+#include "animals/frmAyuda.h"
+#include "animals/frmFichas.h"
+#include "platform/Formularios.h"
+#include "platform/Guardado.h"
+#include "support/Documentos.h"
+#include "support/Ventanas.h"
+
+namespace {
+
+using prueba::GuionDialogos;
+
+// A window of another area that only remembers the properties it was given.
+QVariantMap ultimasPropiedades;
+void registraFicticia(const QString& nombre) {
+  forms::registra(nombre, [nombre] {
+    auto* d = new QDialog;
+    d->setObjectName(nombre);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    return d;
+  });
+}
+
+struct Card : ::testing::Test {
+  prueba::Carpeta carpeta;
+  prueba::Rebano r{carpeta.bd()};
+  GuionDialogos guion;
+  frmFichas* f = nullptr;
+
+  void SetUp() override {
+    animals::RegistraVentanas();
+    forms::cierraModalesSinAccion(true);
+    forms::olvidaModales();
+    f = new frmFichas;
+  }
+  void TearDown() override {
+    forms::cierraModalesSinAccion(false);
+    prueba::cierraVentanas();
+  }
+  QStringList lista() {
+    QStringList n;
+    for (const auto& fila : f->dataFichas().filas())
+      n << fila.value(f->dataFichas().columnas().indice(QStringLiteral("Nombre"))).toString();
+    return n;
+  }
+  QString nombreActual() { return f->campoActual(QStringLiteral("Nombre")).toString(); }
+  // The user picks an item of a list.
+  void elige(const char* nombre, const QString& texto) {
+    auto* c = prueba::control<QComboBox>(f, nombre);
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << nombre << " " << texto.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+  }
+  QString etiqueta(const char* nombre) { return prueba::control<QLabel>(f, nombre)->text(); }
+  void pulsa(const char* boton) { prueba::pulsa(f, boton); }
+};
+
+TEST_F(Card, AbreConLasAltasPorSexoYNumero) {
+  EXPECT_EQ(lista(), (QStringList{"SINSEXO", "HIJA", "MEDIO", "HUERFANA", "NIETO", "SEMENTAL", "HIJO", "RARO"}));
+  EXPECT_EQ(etiqueta("lblNumero"), "8");
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbMostrar")->currentText(), "Altas");
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbSigla")->count(), 3);  // Todas, AAA, ZZZ
+  EXPECT_EQ(etiqueta("lblVersion"), "Versión 4.19");
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  f->FiltraFichas();
+  EXPECT_EQ(etiqueta("lblSigla"), "AAA019H003");
+  EXPECT_EQ(etiqueta("lblSiglaP"), "AAA015M005");
+  EXPECT_EQ(etiqueta("lblSiglaM"), "AAA017H012");
+  EXPECT_EQ(prueba::control<QLabel>(f, "lblNombreP")->styleSheet(), "");  // same herd: not marked
+}
+
+TEST_F(Card, FiltrosQueSiguenASusListas) {
+  elige("cmbSexo", "Hembras");
+  EXPECT_EQ(lista(), (QStringList{"HIJA", "MEDIO", "HUERFANA"}));
+  elige("cmbMostrar", "Todos");
+  EXPECT_EQ(lista(), (QStringList{"HIJA", "MEDIO", "HUERFANA", "VACA"}));
+  elige("cmbSexo", "Ambos");
+  elige("cmbDestino", "Sin Destino");
+  EXPECT_EQ(lista(), (QStringList{"HIJA", "HIJO"}));
+  EXPECT_EQ(etiqueta("lblNumero"), "2");
+  elige("cmbDestino", "Todos");
+  elige("cmbGmo", "2019");
+  EXPECT_TRUE(prueba::control<QComboBox>(f, "cmbGmo2")->isEnabled());
+  EXPECT_EQ(lista(), (QStringList{"HIJA"}));
+  elige("cmbGmo2", "2020");
+  EXPECT_EQ(lista(), (QStringList{"HIJA", "MEDIO", "HIJO"}));
+  elige("cmbGmo", "Todos");
+  EXPECT_FALSE(prueba::control<QComboBox>(f, "cmbGmo2")->isEnabled());
+  // characteristics
+  elige("cmbApartado", "CAPA");
+  EXPECT_TRUE(prueba::control<QComboBox>(f, "cmbSubapartado")->isEnabled());
+  EXPECT_EQ(lista(), (QStringList{"HIJA", "SEMENTAL"}));
+  elige("cmbSubapartado", "CARDENO");
+  EXPECT_EQ(lista(), (QStringList{"SEMENTAL"}));
+  elige("cmbApartado", "Ninguna");
+  EXPECT_FALSE(prueba::control<QComboBox>(f, "cmbSubapartado")->isEnabled());
+  elige("cmbApartado", "Cualquiera");
+  // scores: a code alone narrows at once with "=" and the first value
+  elige("cmbApPuntuaciones", "BRAVURA");
+  EXPECT_TRUE(prueba::control<QComboBox>(f, "cmbCodPuntuaciones")->isEnabled());
+  elige("cmbCodPuntuaciones", "ALTA");
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbOpPuntuaciones")->currentText(), "=");
+  EXPECT_EQ(lista(), (QStringList{"SEMENTAL"}));
+  elige("cmbApPuntuaciones", "Ninguno");
+  EXPECT_FALSE(prueba::control<QComboBox>(f, "cmbCodPuntuaciones")->isEnabled());
+  EXPECT_EQ(lista().size(), 6);  // all but SEMENTAL and HIJO
+  // clearing every filter
+  pulsa("btnQuitarFiltros");
+  EXPECT_EQ(lista().size(), 8);
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbMostrar")->currentText(), "Altas");
+}
+
+TEST_F(Card, ListasDeFamilia) {
+  ASSERT_TRUE(f->posiciona(r.id["SEMENTAL"]));
+  prueba::control<QRadioButton>(f, "optHijos")->click();
+  EXPECT_EQ(lista(), (QStringList{"SEMENTAL", "HIJA", "HIJO", "MEDIO"}));  // by birth date
+  EXPECT_EQ(nombreActual(), "SEMENTAL");
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbOrdenar")->currentText(), "F.Nacim. Y Numero");
+  EXPECT_EQ(prueba::control<QRadioButton>(f, "optHijos")->toolTip(), "ES0100000001234 - SEMENTAL");
+  prueba::control<QCheckBox>(f, "chkHijosMostrarGanaderia")->click();
+  EXPECT_EQ(lista(), (QStringList{"SEMENTAL", "HIJA", "HIJO", "MEDIO", "FUERA"}));
+  prueba::control<QRadioButton>(f, "optNoAplica")->click();
+  EXPECT_EQ(lista().size(), 7);  // "Ambos" leaves out the animal of sex X
+  EXPECT_EQ(prueba::control<QRadioButton>(f, "optHijos")->toolTip(), "");
+}
+
+TEST_F(Card, AntepasadosYCambioDeGanaderia) {
+  carpeta.bd().execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {r.id["FUERA"], r.id["MEDIO"]});
+  // an animal without sire
+  ASSERT_TRUE(f->posiciona(r.id["NIETO"]));
+  pulsa("btnPadre");
+  EXPECT_EQ(guion->ultimo(), "Este ejemplar no tiene padre asignado.");
+  EXPECT_EQ(nombreActual(), "NIETO");
+  // the dam is in the herd: the list widens and shows her
+  pulsa("btnMadre");
+  EXPECT_EQ(nombreActual(), "HIJA");
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbMostrar")->currentText(), "Todos");
+  EXPECT_EQ(etiqueta("lblSigAbuPat"), "");  // the sire has no sire
+  pulsa("btnMadre");
+  EXPECT_EQ(nombreActual(), "VACA");  // exited, found with every state
+  // a dam that lives in another own herd, and the way back
+  ASSERT_TRUE(f->posiciona(r.id["MEDIO"]));
+  f->FiltraFichas();
+  EXPECT_EQ(prueba::control<QLabel>(f, "lblNombreM")->styleSheet(), "color: rgb(255, 0, 0);");
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  pulsa("btnMadre");
+  EXPECT_EQ(guion->llamadas.back().texto,
+            "La madre de este ejemplar no se encuentra en esta ganadería, \r\n¿desea trabajar con la ganadería de "
+            "la madre?");
+  EXPECT_EQ(g::idGanaderia, r.B);
+  EXPECT_EQ(f->windowTitle(), "Ferrumba     Ganadería B");
+  EXPECT_EQ(nombreActual(), "FUERA");
+  pulsa("cmdEjemplarOriginal");
+  EXPECT_EQ(g::idGanaderia, r.A);
+  EXPECT_EQ(nombreActual(), "NIETO");  // where the walk began
+  EXPECT_EQ(f->windowTitle(), "Ferrumba     Ganadería A");
+  pulsa("cmdEjemplarOriginal");  // nothing more to go back to
+  EXPECT_EQ(nombreActual(), "NIETO");
+}
+
+TEST_F(Card, Busquedas) {
+  // an exited animal while the list shows Altas
+  prueba::control<QLineEdit>(f, "txtBuscaCrotal")->setText("2345");
+  pulsa("btnBuscaCrotal");
+  EXPECT_EQ(guion->ultimo(), "El ejemplar buscado se encuentra dado de baja, seleccione bajas en mostrar y vuelva a "
+                             "realizar la búsqueda");
+  EXPECT_EQ(nombreActual(), "HIJA");  // next ear tag after 2345
+  EXPECT_EQ(prueba::control<QLineEdit>(f, "txtBuscaCrotal")->text(), "");
+  // a name in lower case
+  prueba::control<QLineEdit>(f, "txtBuscaNombre")->setText("huerfana");
+  pulsa("btnBuscaNombre");
+  EXPECT_EQ(nombreActual(), "HUERFANA");
+  // sex and number
+  QTest::keyClicks(prueba::control<QLineEdit>(f, "txtBusSexo"), "m");
+  EXPECT_EQ(prueba::control<QLineEdit>(f, "txtBusSexo")->text(), "M");
+  prueba::control<QLineEdit>(f, "txtBuscaNumero")->setText("007");
+  pulsa("btnBuscaNumero");
+  EXPECT_EQ(nombreActual(), "HIJO");
+  QTest::keyClicks(prueba::control<QLineEdit>(f, "txtBusSexo"), "x");
+  EXPECT_EQ(guion->ultimo(), "El sexo debe ser H o M.");
+  // in another own herd: declined
+  prueba::control<QLineEdit>(f, "txtBuscaCrotal")->setText("9999");
+  guion->respuestas.push_back(dlg::Respuesta::No);
+  pulsa("btnBuscaCrotal");
+  EXPECT_EQ(guion->ultimo(),
+            "El ejemplar buscado se encuentra en otra ganadería del programa,¿desea trabajar con esa ganadería?");
+  EXPECT_EQ(g::idGanaderia, r.A);
+  EXPECT_EQ(g::idGanaderiaEncontrada, 0);
+  // accepted: the sex-and-number search switches with its own separator
+  prueba::control<QLineEdit>(f, "txtBusSexo")->clear();
+  QTest::keyClicks(prueba::control<QLineEdit>(f, "txtBusSexo"), "H");
+  prueba::control<QLineEdit>(f, "txtBuscaNumero")->setText("2");
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  pulsa("btnBuscaNumero");
+  EXPECT_EQ(g::idGanaderia, r.B);
+  EXPECT_EQ(f->windowTitle(), "Ferrumba -  Ganadería B");
+  EXPECT_EQ(nombreActual(), "FUERA");
+}
+
+TEST_F(Card, CadaOrdenAbreSuVentanaONoDisponible) {
+  struct Caso {
+    const char* boton;
+    const char* ventana;
+  };
+  const Caso casos[] = {{"btnAlta", "frmAltas"},           {"btnBaja", "frmBajas1"},
+                        {"btnEditar", "frmAltaEjemplar"},  {"btnLotes", "frmLotes"},
+                        {"btnRegistro", "frmMenuRegistro"}, {"btnInformeRegistro", "frmInfRegistro"},
+                        {"btnInformes", "frmInformes"},    {"cmdProcesos", "frmProcesos"},
+                        {"cmdSanidad", "frmSanidad"},      {"btnFicheros", "frmAuxiliares"},
+                        {"cmdUtilidades", "frmUtilidades"}, {"cmdEsquema", "frmEsquema"},
+                        {"cmdFotos", "frmFotos"},          {"cmdVideos", "frmvideos"},
+                        {"cmdMultimedia", "frmMultimedia"}, {"cmdFichaIndividual", "frmMuestraFichasIndividual"},
+                        {"cmdFichaTienta2", "frmMuestraFichas"}, {"cmdInfoCalidad", "frmMuestraFichasCalidad"},
+                        {"cmdAyuda", "frmAyuda"}};
+  for (const Caso& c : casos) {
+    const QString nombre = QString::fromLatin1(c.ventana);
+    const bool propia = forms::registrada(nombre);
+    if (!propia) forms::olvidaRegistro(nombre);
+    guion->llamadas.clear();
+    forms::olvidaModales();
+    pulsa(c.boton);
+    if (!propia) {
+      EXPECT_TRUE(guion->ultimo().startsWith("La opción \"")) << c.boton;
+      EXPECT_TRUE(guion->ultimo().endsWith("\" todavía no está disponible en esta versión del programa."));
+      registraFicticia(nombre);
+      pulsa(c.boton);
+    }
+    EXPECT_EQ(forms::modalesAbiertas(), QStringList{nombre}) << c.boton;
+    if (!propia) forms::olvidaRegistro(nombre);
+  }
+}
+
+TEST_F(Card, AtajosDeTecladoYAyuda) {
+  registraFicticia("frmInformes");
+  forms::olvidaModales();
+  QTest::keyClick(prueba::control<QLineEdit>(f, "txtBuscaNombre"), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmInformes"});
+  forms::olvidaRegistro("frmInformes");
+  QStringList lineas;
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* a = qobject_cast<frmAyuda*>(w);
+    ASSERT_NE(a, nullptr);
+    for (int i = 0; i < frmAyuda::kLineas; ++i) lineas << a->Ayuda(i)->text();
+  });
+  QTest::keyClick(f, Qt::Key_F2, Qt::ShiftModifier);
+  ASSERT_EQ(lineas.size(), 22);
+  EXPECT_EQ(lineas[0], "CTRL+I Informe");
+  EXPECT_EQ(lineas[5], "Ctrl+U Utilidades");
+  EXPECT_EQ(lineas[15], "CTRL+O Comentarios");
+  EXPECT_EQ(lineas[16], "");
+}
+
+TEST_F(Card, ListaVaciaYTientaEnBlanco) {
+  elige("cmbSigla", "ZZZ");
+  elige("cmbSexo", "Hembras");
+  ASSERT_EQ(lista().size(), 0);
+  EXPECT_EQ(etiqueta("lblNumero"), "0");
+  EXPECT_EQ(etiqueta("lblNombre"), "");
+  pulsa("btnBaja");
+  EXPECT_EQ(guion->ultimo(), "No ha dado de alta ningún ejemplar");
+  pulsa("btnEditar");
+  EXPECT_EQ(guion->ultimo(), "No tiene ningún ejemplar en el programa");
+  pulsa("btnArbol");
+  EXPECT_EQ(guion->ultimo(), "No existen ejemplares.");
+  pulsa("cmdConsanguinidad");
+  EXPECT_EQ(guion->ultimo(), "No ha seleccionado ningún ejemplar");
+  pulsa("btnQuitarFiltros");
+  // an animal without tienta: No leaves it so, Yes writes the blank one
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  registraFicticia("frmTientasGrandes3");
+  guion->respuestas.push_back(dlg::Respuesta::No);
+  pulsa("btnTientas");
+  EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_TIENTAS").toInt(), 0);
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  forms::olvidaModales();
+  pulsa("btnTientas");
+  EXPECT_EQ(carpeta.bd().scalar("SELECT FechaTienta FROM T_TIENTAS").toString(), "2021-02-01");
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmTientasGrandes3"});
+  forms::olvidaRegistro("frmTientasGrandes3");
+}
+
+TEST_F(Card, ObservacionesSinRecargar) {
+  carpeta.bd().execute("UPDATE T_FICHAS SET Observaciones = 'Buena hechura' WHERE A_Fichas = ?", {r.id["HIJA"]});
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  QString titulo, texto;
+  bool soloLectura = false;
+  forms::alAbrirModal([&](QWidget* w) {
+    titulo = w->property("texto").toString();
+    auto* caja = w->findChild<QPlainTextEdit*>();
+    texto = caja->toPlainText();
+    soloLectura = caja->isReadOnly();
+  });
+  QTest::keyClick(f, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(texto, "Buena hechura");
+  EXPECT_TRUE(soloLectura);
+  EXPECT_EQ(nombreActual(), "HIJA");
+}
+
+TEST_F(Card, ExportaLaListaAExcel) {
+  const QString destino = QDir(carpeta.ruta()).filePath("lista.xlsx");
+  guardado::fijaAbridor([](const QString&) { return true; });
+  guion->textos.push_back(destino);
+  elige("cmbSexo", "Machos");
+  const int fila = f->filaActual();
+  pulsa("imgExportarExcel");
+  guardado::fijaAbridor({});
+  const auto celdas = prueba::leeHoja(destino);
+  ASSERT_FALSE(celdas.isEmpty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(celdas.value("A1").valor, "Codigo");
+  EXPECT_EQ(celdas.value("AF1").valor, "Foto");
+  EXPECT_EQ(celdas.value("B2").valor, "NIETO");
+  EXPECT_EQ(celdas.value("B4").valor, "HIJO");
+  EXPECT_FALSE(celdas.contains("B5"));
+  EXPECT_EQ(f->filaActual(), fila);
+  EXPECT_EQ(etiqueta("lblNumero"), "3");
+}
+
+}  // namespace

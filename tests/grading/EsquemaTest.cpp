@@ -1,0 +1,280 @@
+// The score summaries of an animal, the esquema selection with its filters
+// and marks, and an esquema pass with Aceptar, Cancelar and Salir.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "Apoyo.h"
+#include "core/Globales.h"
+#include "core/Puntuaciones.h"
+#include "grading/Esquema.h"
+#include "grading/ResumenesPuntuacion.h"
+#include "grading/frmEsquema.h"
+#include "grading/frmNuevoEsquema.h"
+
+using grading::Sistema;
+using prueba::Abierta;
+using prueba::Ficha;
+
+namespace {
+
+class Esquema : public prueba::Grading {
+ protected:
+  qint64 items_[3];
+  QVector<qint64> valores_[3];
+  qint32 herd_;
+  void SetUp() override {
+    vacia({"T_FICHAS", "T_TIENTAS", "T_TOROS_LIDIA", "T_TIPOS_PUNTUACIONES_ESQUEMA", "T_PUNTUACIONES_ESQUEMA",
+           "T_NOTAS_ESQUEMA", "T_TIPOS_PUNTUACIONES_TIENTA", "T_PUNTUACIONES_TIENTA", "T_NOTAS_TIENTA"});
+    herd_ = prueba::anadeGanaderia(bd(), "ABC", "Prueba");
+    g::idGanaderia = herd_;
+    // Items by order 2, 1, 3; values 1, 5 and 3 on each.
+    const char* ordenes[] = {"2", "1", "3"};
+    for (int i = 0; i < 3; ++i) {
+      items_[i] = inserta("T_TIPOS_PUNTUACIONES_ESQUEMA",
+                          {{"Descripcion", QStringLiteral("Item ") + QString::fromLatin1(ordenes[i])}, {"Orden", ordenes[i]}});
+      for (int v : {1, 5, 3})
+        valores_[i] << inserta("T_PUNTUACIONES_ESQUEMA", {{"A_Tipos_Puntuaciones_Esquema", items_[i]},
+                                                          {"CodPuntuacionEsquema", QString::fromLatin1(ordenes[i]) + QString::number(v)},
+                                                          {"Valor", v}});
+    }
+  }
+  qint32 animal(const QDate& nacido, const char* sexo, const char* numero, bool tienta = true, bool lidia = false) {
+    Ficha f;
+    f.nacimiento = nacido;
+    f.sexo = sexo;
+    f.numero = numero;
+    f.ganaderia = herd_;
+    f.nombre = QStringLiteral("N%1").arg(numero);
+    const qint32 id = ficha(f);
+    if (tienta) inserta("T_TIENTAS", {{"A_Fichas", id}, {"FechaTienta", QDate(2020, 5, 4)}, {"ObserAnimal", "Noble"}});
+    if (lidia) inserta("T_TOROS_LIDIA", {{"A_Fichas", id}, {"ObservacionesA", "Bravo"}});
+    return id;
+  }
+  QString esquemaDe(qint32 id) {
+    return valor("SELECT ifnull(puntuaesquema, '') FROM T_FICHAS WHERE A_Fichas = ?", {id}).toString();
+  }
+  QList<qint32> marcadas() {
+    QList<qint32> r;
+    const db::Snapshot rs = bd().snapshot("SELECT A_Fichas FROM T_FICHAS WHERE sel = 1 ORDER BY A_Fichas");
+    for (const auto& f : rs.filas()) r << f[0].toInt();
+    return r;
+  }
+  // The scratch columns of the esquema items, by item.
+  QStringList resumen() {
+    QStringList r;
+    const db::Snapshot rs = bd().snapshot(
+        "SELECT puntuatemp, puntuatempdes, puntuaexp FROM T_TIPOS_PUNTUACIONES_ESQUEMA ORDER BY A_Tipos_Puntuaciones_Esquema");
+    for (const auto& f : rs.filas())
+      r << QStringLiteral("%1|%2|%3").arg(f[0].toString(), f[1].toString(), f[2].toString());
+    return r;
+  }
+  // Chooses the value at `posicion` of the list of the grid row `fila`.
+  void elige(frmNuevoEsquema* w, int fila, int posicion) {
+    w->puntuaciones()->irA(fila);
+    w->gridPuntuaciones_Click();
+    ASSERT_TRUE(w->lista()->isVisible());
+    w->List1_Click(w->lista()->item(posicion));
+  }
+};
+
+TEST_F(Esquema, ResumenDeDosEjemplaresSeguidos) {
+  const qint32 a = animal({}, "H", "1");
+  const qint32 b = animal({}, "H", "2");
+  const auto nota = [&](qint32 f, qint64 v) { inserta("T_NOTAS_ESQUEMA", {{"A_Fichas", f}, {"A_Puntuaciones_Esquema", v}}); };
+  nota(a, valores_[0][1]);
+  nota(a, valores_[2][0]);
+  nota(b, valores_[1][2]);
+  nota(b, 9999);  // a value deleted from the catalogue
+  const QString vacio = "0||0";
+  grading::CargaPuntuacionesEsquema(a);
+  EXPECT_EQ(resumen(), (QStringList{QStringLiteral("%1|25|%2").arg(items_[0]).arg(valores_[0][1]), vacio,
+                                    QStringLiteral("%1|31|%2").arg(items_[2]).arg(valores_[2][0])}));
+  grading::CargaPuntuacionesEsquema(b);
+  EXPECT_EQ(resumen(), (QStringList{vacio, QStringLiteral("%1|13|%2").arg(items_[1]).arg(valores_[1][2]), vacio}));
+  grading::CargaPuntuacionesEsquema(-1);
+  EXPECT_EQ(resumen(), (QStringList{vacio, vacio, vacio}));
+  // Tienta: a code with an apostrophe is kept as it is.
+  const qint64 it = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "Caballo"}, {"Orden", "1"}});
+  const qint64 v = inserta("T_PUNTUACIONES_TIENTA", {{"A_Tipos_Puntuaciones_Tienta", it}, {"CodPuntuacionTienta", "B'"}});
+  inserta("T_NOTAS_TIENTA", {{"A_Fichas", a}, {"A_Puntuaciones_Tienta", v}});
+  grading::CargaPuntuacionesTienta(a);
+  EXPECT_EQ(valor("SELECT puntuatempdes FROM T_TIPOS_PUNTUACIONES_TIENTA").toString(), "B'");
+  // Clearing and filling go together.
+  grading::CargaPuntuacionesEsquema(b);
+  const QStringList antes = resumen();
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { grading::CargaPuntuacionesEsquema(a); }), 3);
+  EXPECT_EQ(resumen(), antes);
+}
+
+TEST_F(Esquema, FiltrosDeLaSeleccion) {
+  const qint32 padre = animal(QDate(2010, 3, 1), "M", "7", false, false);
+  const qint32 madre = animal(QDate(2011, 8, 1), "H", "3", false, false);  // guarismo 2012
+  const qint32 h5 = animal(QDate(2015, 3, 1), "H", "5");
+  const qint32 m12 = animal(QDate(2018, 9, 1), "M", "12", false, true);  // fought only, 2019
+  const qint32 h120 = animal(QDate(2019, 2, 1), "H", "120");
+  const qint32 sinFecha = animal({}, "M", "");
+  animal(QDate(2015, 3, 1), "H", "8", false, false);  // neither tested nor fought
+  bd().execute("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas IN (?, ?)", {padre, h5, m12});
+  bd().execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {madre, h120});
+  bd().execute("UPDATE T_FICHAS SET puntuaesquema = '11' WHERE A_Fichas = ?", {h120});
+  // Another herd's animal is never listed, but its mark is cleared.
+  Ficha otra;
+  otra.ganaderia = herd_ + 1;
+  const qint32 ajena = ficha(otra);
+  inserta("T_TIENTAS", {{"A_Fichas", ajena}});
+  bd().execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas = ?", {ajena});
+
+  grading::FiltroEsquema todos;
+  grading::FiltroEsquema guarismo;
+  guarismo.guarismoIni = "2015";
+  guarismo.guarismoFin = "2019";
+  grading::FiltroEsquema medioRango;
+  medioRango.guarismoIni = "2015";
+  grading::FiltroEsquema numero;
+  numero.numeroIni = "5";
+  numero.numeroFin = "12";
+  grading::FiltroEsquema hijosPadre;
+  hijosPadre.codigo = "ABC010M007";
+  grading::FiltroEsquema hijosMadre;
+  hijosMadre.codigo = "abc012h003";
+  grading::FiltroEsquema nadie;
+  nadie.codigo = "ABC010M999";
+  grading::FiltroEsquema hembras;
+  hembras.sexo = "H";
+  grading::FiltroEsquema conEsquema;
+  conEsquema.soloConEsquema = true;
+  conEsquema.sexo = "M";  // not applied with the check box
+  const std::pair<grading::FiltroEsquema*, QList<qint32>> casos[] = {
+      {&todos, {sinFecha, h5, h120, m12}},  // by guarismo (none first), sex, number
+      {&guarismo, {h5, h120, m12}},
+      {&medioRango, {sinFecha, h5, h120, m12}},
+      {&numero, {h5, m12}},
+      {&hijosPadre, {h5, m12}},
+      {&hijosMadre, {h120}},
+      {&nadie, {}},
+      {&hembras, {h5, h120}},
+      {&conEsquema, {h120}}};
+  for (const auto& [filtro, esperados] : casos) {
+    SCOPED_TRACE(esperados.size());
+    const grading::CondicionEsquema c = grading::CondicionListaEsquema(*filtro);
+    grading::MarcaEjemplaresListado(c);
+    QList<qint32> listados;
+    const db::Snapshot rs = bd().snapshot(grading::ConsultaListaEsquema(c), c.params);
+    for (const auto& f : rs.filas()) listados << f[0].toInt();
+    EXPECT_EQ(listados, esperados);
+    QList<qint32> ordenados = esperados;
+    std::sort(ordenados.begin(), ordenados.end());
+    EXPECT_EQ(marcadas(), ordenados);
+  }
+  // The window lists and marks the same; its grid shows the number padded.
+  Abierta<frmEsquema> w;
+  EXPECT_EQ(w->lista()->cuenta(), 4);
+  EXPECT_EQ(prueba::columna(*w->lista(), "NUMERO"), (QStringList{"", "005", "120", "012"}));
+  EXPECT_EQ(prueba::columna(*w->lista(), "GUARISMO"), (QStringList{"", "015", "019", "019"}));
+  prueba::control(w.get(), "txtCodigo")->setText("abc010m007");
+  EXPECT_EQ(prueba::control(w.get(), "txtCodigo")->text(), "ABC010M007");
+  w->cmdFiltrar_Click();
+  EXPECT_EQ(marcadas(), (QList<qint32>{h5, m12}));
+  // No to the question opens nothing and changes no mark.
+  w->cmdIndicarEsquema_Click();
+  EXPECT_EQ(guion->llamadas.back().icono, dlg::Icono::Informacion);
+  EXPECT_TRUE(guion->ultimo().startsWith("A continuación se podrán meter datos del Esquema de Selección"));
+  EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
+  EXPECT_EQ(marcadas(), (QList<qint32>{h5, m12}));
+  prueba::control(w.get(), "txtCodigo")->setText("ABC010M999");
+  w->cmdFiltrar_Click();
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  w->cmdIndicarEsquema_Click();
+  EXPECT_EQ(guion->ultimo(), "No ha introducido ninguna tienta");
+}
+
+TEST_F(Esquema, PasadaDeTresEjemplares) {
+  const qint32 a = animal(QDate(2015, 1, 1), "H", "1");
+  const qint32 b = animal(QDate(2015, 1, 1), "H", "2");
+  const qint32 c = animal(QDate(2015, 1, 1), "H", "3", false, true);
+  // b already had a score from an earlier pass.
+  inserta("T_NOTAS_ESQUEMA", {{"A_Fichas", b}, {"A_Puntuaciones_Esquema", valores_[2][0]}, {"Puntuacion", "31"}});
+  core::ActualizaPuntuacionEsquema(b);
+  ASSERT_EQ(esquemaDe(b), "31");
+  Abierta<frmEsquema> w;
+  w->lista()->irA(1);
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  // a: values on items ordered 2 and 1, the first changed; Aceptar.
+  prueba::alAbrir<frmNuevoEsquema>([&](frmNuevoEsquema* e) {
+    EXPECT_EQ(e->ficha, a);
+    EXPECT_EQ(prueba::control<QLabel>(e, "lblCodigo")->text(), "ABC015H001");
+    EXPECT_EQ(prueba::control<QLabel>(e, "lblTipoFecha")->text(), "F. Tienta");
+    EXPECT_EQ(prueba::control<QLabel>(e, "dtTienta")->text(), "04/05/2020");
+    EXPECT_EQ(prueba::columna(*e->puntuaciones(), "Descripcion"), (QStringList{"Item 1", "Item 2", "Item 3"}));
+    elige(e, 1, 0);  // item 2: values 5, 3, 1 listed; 5 chosen
+    EXPECT_FALSE(e->lista()->isVisible());
+    EXPECT_EQ(e->puntuaciones()->fila(), 1);
+    EXPECT_EQ(e->puntuaciones()->texto("PuntuaTempDes"), "25");
+    elige(e, 1, 2);  // chosen again: rewritten, not added
+    elige(e, 0, 1);
+    EXPECT_EQ(esquemaDe(a), "13 21");
+    EXPECT_EQ(valor("SELECT count(*) FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?", {a}).toInt(), 2);
+    EXPECT_EQ(valor("SELECT group_concat(Puntuacion, ',') FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?", {a}).toString(),
+              "21,13");
+    // Deleting on an item without a score still asks, and deletes nothing.
+    e->puntuaciones()->irA(2);
+    guion->respuestas.push_back(dlg::Respuesta::Si);
+    e->cmdEliminaPuntua_Click();
+    EXPECT_EQ(guion->ultimo(), "¿Esta seguro que desea eliminar la puntuación del apartado Item 3?");
+    EXPECT_EQ(esquemaDe(a), "13 21");
+    e->cmdAceptar_Click();
+  });
+  // b: a new score, then Cancelar puts back the one of the earlier pass.
+  prueba::alAbrir<frmNuevoEsquema>([&](frmNuevoEsquema* e) {
+    EXPECT_EQ(e->ficha, b);
+    elige(e, 0, 0);
+    EXPECT_EQ(esquemaDe(b), "15 31");
+    guion->respuestas.push_back(dlg::Respuesta::Si);
+    e->cmdCancelar_Click();
+    EXPECT_TRUE(guion->ultimo().startsWith("¡Si cancela esta operación, no se grabarán los datos"));
+  });
+  // c (fought only): a score, then Salir keeps it and ends the pass.
+  prueba::alAbrir<frmNuevoEsquema>([&](frmNuevoEsquema* e) {
+    EXPECT_EQ(e->ficha, c);
+    EXPECT_EQ(prueba::control<QLabel>(e, "lblTipoFecha")->text(), "F. Lidia");
+    EXPECT_EQ(prueba::control(e, "txtObserAnimal")->text(), "Bravo");
+    elige(e, 2, 0);
+    guion->respuestas.push_back(dlg::Respuesta::Si);
+    e->cmdSalir_Click();
+    EXPECT_EQ(guion->ultimo(), "¿Desea salir sin meter más datos en el Esquema de Selección?");
+  });
+  w->cmdIndicarEsquema_Click();
+  EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmNuevoEsquema", "frmNuevoEsquema", "frmNuevoEsquema"}));
+  EXPECT_EQ(esquemaDe(a), "13 21");
+  EXPECT_EQ(esquemaDe(b), "31");
+  EXPECT_EQ(valor("SELECT group_concat(A_Puntuaciones_Esquema) FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?", {b}).toLongLong(),
+            valores_[2][0]);
+  EXPECT_EQ(esquemaDe(c), "35");
+  // The list shows the new scores and is marked again for a later pass.
+  EXPECT_EQ(prueba::columna(*w->lista(), "puntuaesquema"), (QStringList{"13 21", "31", "35"}));
+  EXPECT_EQ(w->lista()->clave(), b);
+  EXPECT_EQ(marcadas(), (QList<qint32>{a, b, c}));
+}
+
+TEST_F(Esquema, GuardarUnaPuntuacionEsAtomico) {
+  const qint32 a = animal(QDate(2015, 1, 1), "H", "1");
+  grading::GuardaPuntuacionEsquema(a, items_[0], valores_[0][0], "21");
+  const int escrituras = prueba::compruebaAtomicidad(bd(), [&] {
+    grading::GuardaPuntuacionEsquema(a, items_[1], valores_[1][1], " 15 ");
+  });
+  EXPECT_GE(escrituras, 1);
+  EXPECT_EQ(esquemaDe(a), "21");
+  grading::GuardaPuntuacionEsquema(a, items_[1], valores_[1][1], " 15 ");
+  EXPECT_EQ(esquemaDe(a), "15 21");
+  EXPECT_EQ(valor("SELECT Puntuacion FROM T_NOTAS_ESQUEMA WHERE A_Puntuaciones_Esquema = ?", {valores_[1][1]}).toString(),
+            "15");
+  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { grading::EliminaPuntuacionEsquema(a, valores_[1][1]); }), 1);
+  const db::Snapshot antes = grading::LeeNotasEsquema(a);
+  grading::EliminaPuntuacionEsquema(a, valores_[0][0]);
+  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { grading::RestauraNotasEsquema(a, antes); }), 3);
+}
+
+}  // namespace
