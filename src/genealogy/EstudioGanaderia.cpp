@@ -12,7 +12,8 @@ namespace genealogy {
 namespace {
 
 const QString kColumnas = QStringLiteral(
-    "SELECT A_Fichas AS a_fichas, Nombre AS nombre, sel, Sexo AS sexo, Numero AS numero, "
+    "SELECT A_Fichas AS a_fichas, Nombre AS nombre, sel, CASE WHEN sel = 1 THEN 'Sí' ELSE '' END AS marca, "
+    "Sexo AS sexo, Numero AS numero, "
     "substr(ifnull(NumeroIdentificacion, ''), -4) AS crotal, cg(Sigla, FechaNacimiento, Sexo, Numero, 0) AS CodGen "
     "FROM T_FICHAS WHERE ");
 const QString kMachos = QStringLiteral(

@@ -6,6 +6,7 @@
 #include "genealogy/frmInfoConsGanaderia.h"
 #include "genealogy/frmInfoConsanguinidadMedia.h"
 #include "genealogy/frmInfoConsanguinidadTotal.h"
+#include "genealogy/frmInfoHijosListado.h"
 #include "genealogy/frmMachos.h"
 #include "genealogy/frmNuevoInfoCons.h"
 #include "genealogy/frmProgresoHijos.h"
@@ -23,6 +24,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInfoConsanguinidadMedia"), [] { return new frmInfoConsanguinidadMedia; });
   forms::registra(QStringLiteral("frmFechaConsanguinidadMedia"), [] { return new frmFechaConsanguinidadMedia; });
   forms::registra(QStringLiteral("frmConsanguinidadI"), [] { return new frmConsanguinidadI; });
+  forms::registra(QStringLiteral("frmInfoHijosListado"), [] { return new frmInfoHijosListado; });
   forms::registra(QStringLiteral("frmProgresoHijos"), [] { return new frmProgresoHijos; });
 }
 

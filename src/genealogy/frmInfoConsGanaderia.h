@@ -1,17 +1,10 @@
 #pragma once
-// One herd consanguinity study: its pairs with their coefficients. A study
-// just computed asks on closing whether to keep it.
+// The report of one herd consanguinity study. A study just computed asks on
+// closing whether to keep it.
 
-#include <QDialog>
+#include "ui/VisorInforme.h"
 
-class QLabel;
-class QTableView;
-
-namespace db {
-class ModeloTabla;
-}
-
-class frmInfoConsGanaderia : public QDialog {
+class frmInfoConsGanaderia : public VisorInforme {
   Q_OBJECT
   Q_PROPERTY(qint32 idInforme MEMBER idInforme)
   Q_PROPERTY(bool Reimpresion MEMBER Reimpresion)
@@ -25,11 +18,8 @@ class frmInfoConsGanaderia : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void alCerrar() override;
 
  private:
-  db::ModeloTabla* modelo_;
-  QTableView* CRViewer1_;
-  QLabel *lblGanaderia_, *lblFecha_, *lblCadena_;
-  bool cargado_ = false, cerrado_ = false;
+  bool cargado_ = false;
 };

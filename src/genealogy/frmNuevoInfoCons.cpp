@@ -71,7 +71,7 @@ QWidget* frmNuevoInfoCons::construyeLado(Lado& l, bool machos) {
   l.modelo = new db::ModeloTabla({{QStringLiteral("Cod. Gen."), QStringLiteral("CodGen")},
                                   {QStringLiteral("Nombre"), QStringLiteral("nombre")},
                                   {QStringLiteral("Crotal"), QStringLiteral("crotal")},
-                                  {QStringLiteral("Sel"), QStringLiteral("sel")}},
+                                  {QStringLiteral("Sel"), QStringLiteral("marca")}},
                                  this);
   l.grid = new QTableView;
   l.grid->setObjectName(QString::fromUtf8(n("gridMachos", "gridHembras")));

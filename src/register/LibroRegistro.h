@@ -9,6 +9,11 @@
 
 namespace registro {
 
+// What the register's work report reads when its filter window opens it:
+// the register menu sets the title, the book of a farm the farm.
+inline QString tituloInformeRegistroTrabajo;
+inline qint32 idExplotacionInformeRegistroTrabajo = -1;
+
 enum class OrdenLibro {
   Apertura,         // date, identification, cause position
   FechaMovimiento,  // date, cause position

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "platform/Db.h"
@@ -20,6 +21,14 @@ struct Res {
   QString crotal{};
   QString nacimiento = QStringLiteral("2004-10-10");
 };
+
+// One column of a result set, as texts.
+inline QStringList Columna(const db::Snapshot& rs, const QString& campo) {
+  QStringList r;
+  const int c = rs.columnas().indice(campo);
+  for (const auto& fila : rs.filas()) r << fila[c].toString();
+  return r;
+}
 
 inline qint32 anadeRes(db::Database& bd, const Res& r) {
   const auto nulo = [](const QString& t) { return t.isEmpty() ? db::nulo() : QVariant(t); };

@@ -10,15 +10,9 @@
 #include "genealogy/ApoyoConsanguinidad.h"
 
 using namespace genealogy;
+using prueba::Columna;
 
 namespace {
-
-QStringList Columna(const db::Snapshot& rs, const QString& campo) {
-  QStringList r;
-  const int c = rs.columnas().indice(campo);
-  for (const auto& fila : rs.filas()) r << fila[c].toString();
-  return r;
-}
 
 // A herd with two founders, two sires (one the founders' son) and three
 // cows (two the founders' daughters); and animals the study lists leave out.

@@ -19,6 +19,7 @@
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/VisorInforme.h"
 
 using prueba::control;
 using prueba::pulsa;
@@ -99,14 +100,15 @@ TEST_F(VentanasConsanguinidad, EstudioDeLaGanaderiaDeCaboARabo) {
     EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_INFOCONS").toInt(), 0);
 
     pulsa(nuevo, "cmdSelTodosH");
-    EXPECT_EQ(prueba::columna(control<QTableView>(nuevo, "gridHembras"), 3), QStringList({"1", "1"}));
+    EXPECT_EQ(prueba::columna(control<QTableView>(nuevo, "gridHembras"), 3), QStringList({"Sí", "Sí"}));
     // Go on, no reference mean; the report opens and is kept with a title.
     guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::No, dlg::Respuesta::Si};
     guion->textos = {QStringLiteral("Estudio de prueba")};
     forms::alAbrirModal([&](QWidget* informe) {
-      auto* grid = control<QTableView>(informe, "CRViewer1");
-      EXPECT_EQ(prueba::columna(grid, 7), QStringList({"25,00", "12,50"}));
-      EXPECT_EQ(control<QLabel>(informe, "lblGanaderia")->text(), QStringLiteral("Ganadería: Los Alamos"));
+      const QString texto = static_cast<VisorInforme*>(informe)->documento().texto(0);
+      EXPECT_TRUE(texto.contains(QStringLiteral("Ganadería: Los Alamos"))) << texto.toStdString();
+      EXPECT_LT(texto.indexOf(QStringLiteral("25,00")), texto.indexOf(QStringLiteral("12,50")));
+      EXPECT_GE(texto.indexOf(QStringLiteral("12,50")), 0);
     });
     pulsa(nuevo, "cmdAceptar");
     EXPECT_EQ(guion->ultimo(), QStringLiteral("¿Desea guardar este informe?"));
@@ -195,4 +197,16 @@ TEST_F(VentanasConsanguinidad, VentanaIndividual) {
   EXPECT_DOUBLE_EQ(genealogy::valorConsanguinidad, 25.0);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(VentanasConsanguinidad, Capturas) {
+  if (qEnvironmentVariableIsEmpty("FERRUMBA_CAPTURAS")) GTEST_SKIP();
+  for (const char* nombre : {"frmConsanguinidadFutura", "frmNuevoInfoCons", "frmInfoConsanguinidadMedia"}) {
+    QWidget* w = forms::crea(QString::fromLatin1(nombre));
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/i19_%1.png").arg(QString::fromLatin1(nombre)));
+  }
+}
 }  // namespace

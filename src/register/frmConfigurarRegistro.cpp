@@ -1,0 +1,38 @@
+#include "register/frmConfigurarRegistro.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "herds/Controles.h"
+#include "platform/ModeloTabla.h"
+#include "register/ConfRegistro.h"
+#include "ui/Apariencia.h"
+
+namespace ctl = herds::ctl;
+
+frmConfigurarRegistro::frmConfigurarRegistro(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmConfigurarRegistro"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(g::tituloAplicacion);
+  auto* modelo = new db::ModeloTabla({{QStringLiteral("Numero Explotacion"), QStringLiteral("NumExplotacion")},
+                                      {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
+                                      {QStringLiteral("Raza"), QStringLiteral("Raza")},
+                                      {QStringLiteral("B. Inicial Machos"), QStringLiteral("BalanceInicialM")},
+                                      {QStringLiteral("B. Inicial Hembras"), QStringLiteral("BalanceInicialH")}},
+                                     this);
+  gridTientas_ = ctl::rejilla("gridTientas", modelo);
+  gridTientas_->horizontalHeader()->setStretchLastSection(false);
+  gridTientas_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Exit"));
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addWidget(gridTientas_, 1);
+  raiz->addLayout(ctl::fila({}, {cmdExit}));
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  modelo->carga(registro::DameExplotacionesGanaderia());
+  gridTientas_->resizeColumnsToContents();
+  ctl::ponFila(gridTientas_, 0);
+}
