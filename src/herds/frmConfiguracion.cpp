@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/Carpetas.h"
@@ -53,6 +55,35 @@ frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
   m->addLayout(ruta);
   m->addWidget(cmdRutaDefecto_, 0, Qt::AlignRight);
 
+  // Mail server.
+  txtServidorCorreo_ = ctl::caja("txtServidorCorreo", 253);
+  txtPuertoCorreo_ = new QSpinBox;
+  txtPuertoCorreo_->setObjectName(QStringLiteral("txtPuertoCorreo"));
+  txtPuertoCorreo_->setRange(1, 65535);
+  cmbSeguridadCorreo_ = new QComboBox;
+  cmbSeguridadCorreo_->setObjectName(QStringLiteral("cmbSeguridadCorreo"));
+  cmbSeguridadCorreo_->addItems({QStringLiteral("STARTTLS (puerto 587)"), QStringLiteral("SSL/TLS (puerto 465)")});
+  txtUsuarioCorreo_ = ctl::caja("txtUsuarioCorreo", 254);
+  txtClaveCorreo_ = ctl::caja("txtClaveCorreo", 254);
+  txtClaveCorreo_->setEchoMode(QLineEdit::Password);
+  txtNombreRemitente_ = ctl::caja("txtNombreRemitente", 100);
+  txtDireccionRemitente_ = ctl::caja("txtDireccionRemitente", 254);
+  auto* marcoCorreo = new QGroupBox(QStringLiteral("Correo electrónico (envío)"));
+  marcoCorreo->setObjectName(QStringLiteral("fraCorreo"));
+  auto* fc = new QFormLayout(marcoCorreo);
+  auto* servidor = new QHBoxLayout;
+  servidor->addWidget(txtServidorCorreo_, 1);
+  servidor->addWidget(new QLabel(QStringLiteral("Puerto:")));
+  servidor->addWidget(txtPuertoCorreo_);
+  fc->addRow(QStringLiteral("Servidor SMTP:"), servidor);
+  fc->addRow(QStringLiteral("Conexión cifrada:"), cmbSeguridadCorreo_);
+  fc->addRow(QStringLiteral("Usuario:"), txtUsuarioCorreo_);
+  fc->addRow(QStringLiteral("Contraseña:"), txtClaveCorreo_);
+  fc->addRow(QStringLiteral("Nombre del remitente:"), txtNombreRemitente_);
+  fc->addRow(QStringLiteral("Dirección del remitente:"), txtDireccionRemitente_);
+  connect(cmbSeguridadCorreo_, &QComboBox::activated, this,
+          [this](int i) { txtPuertoCorreo_->setValue(i == 1 ? 465 : 587); });
+
   auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdCancelar = ctl::boton("cmdCancelar", QStringLiteral("Cancelar"));
   auto* pie = ctl::fila({}, {cmdAceptar, cmdCancelar});
@@ -61,6 +92,8 @@ frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
   raiz->addWidget(chkReparaCaracteristicas_);
   raiz->addSpacing(8);
   raiz->addWidget(marco);
+  raiz->addSpacing(8);
+  raiz->addWidget(marcoCorreo);
   raiz->addStretch();
   raiz->addLayout(pie);
 
@@ -82,6 +115,13 @@ void frmConfiguracion::CargarValoresConfiguracion() {
   chkCopiaSeguridadAuto_Click();
   cmbDestinoCopia_->setCurrentIndex(c.copiaSeguridadAutoModo);
   txtRutaCopiaSeguridad_->setText(c.copiaSeguridadAutoRuta);
+  txtServidorCorreo_->setText(c.correo.servidor);
+  txtPuertoCorreo_->setValue(c.correo.puerto);
+  cmbSeguridadCorreo_->setCurrentIndex(c.correo.ssl ? 1 : 0);
+  txtUsuarioCorreo_->setText(c.correo.usuario);
+  txtClaveCorreo_->setText(c.correo.clave);
+  txtNombreRemitente_->setText(c.correo.nombreRemitente);
+  txtDireccionRemitente_->setText(c.correo.direccionRemitente);
 }
 
 void frmConfiguracion::chkCopiaSeguridadAuto_Click() {
@@ -123,10 +163,24 @@ void frmConfiguracion::cmdAceptar_Click() {
   c.copiaSeguridadAuto = chkCopiaSeguridadAuto_->isChecked();
   c.copiaSeguridadAutoModo = cmbDestinoCopia_->currentIndex();
   c.copiaSeguridadAutoRuta = txtRutaCopiaSeguridad_->text();
+  c.correo.servidor = txtServidorCorreo_->text().trimmed();
+  c.correo.puerto = txtPuertoCorreo_->value();
+  c.correo.ssl = cmbSeguridadCorreo_->currentIndex() == 1;
+  c.correo.usuario = txtUsuarioCorreo_->text();
+  c.correo.clave = txtClaveCorreo_->text();
+  c.correo.nombreRemitente = txtNombreRemitente_->text().trimmed();
+  c.correo.direccionRemitente = txtDireccionRemitente_->text().trimmed();
+  if (const QString error = CompruebaCorreo(c.correo); !error.isEmpty()) {
+    core::MuestraInformacion(error);
+    return;
+  }
   try {
     GuardaConfiguracion(c);
   } catch (const db::Error& e) {
     core::MuestraError(QStringLiteral("No se pudo guardar la configuración: %1").arg(e.mensaje()));
+    return;
+  } catch (const std::runtime_error& e) {
+    core::MuestraError(QStringLiteral("No se pudo guardar la configuración: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
   accept();

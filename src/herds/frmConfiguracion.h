@@ -1,6 +1,6 @@
 #pragma once
-// The program's settings: the repair of duplicated characteristics and the
-// automatic backup of the database file.
+// The program's settings: the repair of duplicated characteristics, the
+// automatic backup of the database file and the mail server.
 
 #include <QDialog>
 
@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 class frmConfiguracion : public QDialog {
   Q_OBJECT
@@ -31,4 +32,8 @@ class frmConfiguracion : public QDialog {
   QComboBox* cmbDestinoCopia_;
   QLineEdit* txtRutaCopiaSeguridad_;
   QPushButton *cmdExplorarRuta_, *cmdRutaDefecto_;
+  QLineEdit *txtServidorCorreo_, *txtUsuarioCorreo_, *txtClaveCorreo_, *txtNombreRemitente_,
+      *txtDireccionRemitente_;
+  QSpinBox* txtPuertoCorreo_;
+  QComboBox* cmbSeguridadCorreo_;
 };

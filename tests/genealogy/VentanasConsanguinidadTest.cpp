@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QProgressBar>
 #include <QLabel>
 #include <QTableView>
 
+#include "animals/frmFichas.h"
 #include "core/Globales.h"
 #include "genealogy/ApoyoConsanguinidad.h"
 #include "genealogy/Consanguinidad.h"
@@ -16,6 +18,7 @@
 #include "genealogy/frmInfoConsanguinidadTotal.h"
 #include "genealogy/frmMachos.h"
 #include "genealogy/frmNuevoInfoCons.h"
+#include "genealogy/frmProgresoHijos.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
@@ -209,4 +212,44 @@ TEST_F(VentanasConsanguinidad, Capturas) {
     w->grab().save(QStringLiteral("/tmp/i19_%1.png").arg(QString::fromLatin1(nombre)));
   }
 }
+}  // namespace
+
+
+namespace {
+
+// The card's consanguinity button computes the current animal into its panel.
+TEST_F(VentanasConsanguinidad, BotonDeLaFicha) {
+  const qint32 hijo = prueba::anadeRes(bd, {QStringLiteral("NIETO"), QStringLiteral("M"), gan, -1, toro, vaca});
+  auto* f = new frmFichas;
+  f->show();
+  ASSERT_TRUE(f->posiciona(hijo));
+  pulsa(f, "cmdConsanguinidad");
+  EXPECT_EQ(control<QLabel>(f, "txtConsanguinidad")->text(), QStringLiteral("25,00%"));
+  EXPECT_TRUE(f->findChild<QWidget*>("frConsanguinidad")->isVisible());
+  pulsa(f, "cmdSalirConsanguinidad");
+  EXPECT_FALSE(f->findChild<QWidget*>("frConsanguinidad")->isVisible());
+  EXPECT_TRUE(g::bCancelarCalculo);
+}
+
+TEST_F(VentanasConsanguinidad, ProgresoDeLaDescendencia) {
+  genealogy::bCancelarHijos = false;
+  auto* w = new frmProgresoHijos;
+  w->show();
+  QList<int> valores;
+  for (int paso = 1; paso <= 8; ++paso) {
+    w->Avanza(paso);
+    valores << w->PgbGeneral->value();
+  }
+  EXPECT_EQ(valores, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
+  pulsa(w, "cmdCancelar");  // No: nothing changes
+  EXPECT_EQ(guion->ultimo(), QStringLiteral("¿Desea cancelar este proceso?"));
+  EXPECT_FALSE(genealogy::bCancelarHijos);
+  EXPECT_TRUE(w->isVisible());
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "cmdCancelar");
+  EXPECT_TRUE(genealogy::bCancelarHijos);
+  EXPECT_FALSE(w->isVisible());
+  genealogy::bCancelarHijos = false;
+}
+
 }  // namespace

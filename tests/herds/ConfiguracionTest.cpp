@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "core/Carpetas.h"
 #include "herds/Ayudas.h"
@@ -15,6 +16,7 @@
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
+#include "platform/Secretos.h"
 #include "support/Entorno.h"
 
 namespace {
@@ -114,6 +116,55 @@ TEST_F(Configuracion, ElSelectorLaAbre) {
   frmSelectGanaderia selector;
   selector.findChild<QPushButton*>("cmdConfiguracion")->click();
   EXPECT_TRUE(forms::modalesAbiertas().contains("frmConfiguracion"));
+}
+
+TEST_F(Configuracion, CorreoSeGuardaConLaClaveCifrada) {
+  auto& f = *new frmConfiguracion;
+  EXPECT_EQ(control<QSpinBox>(&f, "txtPuertoCorreo")->value(), 587);
+  control<QLineEdit>(&f, "txtServidorCorreo")->setText(" smtp.ejemplo.es ");
+  control<QComboBox>(&f, "cmbSeguridadCorreo")->setCurrentIndex(1);
+  control<QSpinBox>(&f, "txtPuertoCorreo")->setValue(465);
+  control<QLineEdit>(&f, "txtUsuarioCorreo")->setText("ganadero");
+  control<QLineEdit>(&f, "txtClaveCorreo")->setText("toro bravo");
+  control<QLineEdit>(&f, "txtNombreRemitente")->setText("Ganadería de la Peña");
+  control<QLineEdit>(&f, "txtDireccionRemitente")->setText("mal@");
+  control<QPushButton>(&f, "cmdAceptar")->click();
+  EXPECT_EQ(guion_->ultimo(), "La dirección del remitente \"mal@\" no es válida.");
+  EXPECT_FALSE(carpeta_.bd().existeTabla("T_CORREO"));
+  control<QLineEdit>(&f, "txtDireccionRemitente")->setText("pena@ejemplo.es");
+  control<QPushButton>(&f, "cmdAceptar")->click();
+
+  const QString guardada = carpeta_.bd().scalar("SELECT clave FROM T_CORREO").toString();
+  EXPECT_NE(guardada, "toro bravo");
+  EXPECT_TRUE(secretos::Almacen::estaProtegido(guardada));
+  const correo::Servidor s = herds::ServidorCorreo();
+  EXPECT_EQ(s.host, "smtp.ejemplo.es");
+  EXPECT_EQ(s.puerto, 465);
+  EXPECT_TRUE(s.ssl);
+  EXPECT_EQ(s.usuario, "ganadero");
+  EXPECT_EQ(s.clave, "toro bravo");
+  EXPECT_EQ(s.nombreRemitente, "Ganadería de la Peña");
+  EXPECT_EQ(s.direccionRemitente, "pena@ejemplo.es");
+  auto& otra = *new frmConfiguracion;
+  EXPECT_EQ(control<QLineEdit>(&otra, "txtClaveCorreo")->text(), "toro bravo");
+  EXPECT_EQ(control<QLineEdit>(&otra, "txtClaveCorreo")->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(control<QComboBox>(&otra, "cmbSeguridadCorreo")->currentIndex(), 1);
+
+  // All or nothing.
+  herds::Configuracion c = herds::LeeConfiguracion();
+  c.copiaSeguridadAutoModo = 1;
+  c.correo.servidor = "otro.ejemplo.es";
+  EXPECT_EQ(prueba::compruebaAtomicidad(carpeta_.bd(), [&] { herds::GuardaConfiguracion(c); }), 3);
+}
+
+TEST_F(Configuracion, SinServidorNoSeEnviaCorreo) {
+  EXPECT_EQ(herds::EnviaCorreo({"a@b.es", "x", "y", ""}),
+            "Falta configurar el servidor de correo y la dirección del remitente en la configuración del programa.");
+  EXPECT_EQ(herds::CompruebaCorreo({"smtp.ejemplo.es\r\nX", 25, false, "", "", "", ""}),
+            "El servidor de correo \"smtp.ejemplo.es\r\nX\" no es válido.");
+  EXPECT_EQ(herds::CompruebaCorreo({"smtp.ejemplo.es", 25, false, "yo\r\n", "", "", ""}),
+            "El usuario y el nombre del remitente no pueden llevar saltos de línea.");
+  EXPECT_EQ(herds::CompruebaCorreo({}), "");
 }
 
 }  // namespace
