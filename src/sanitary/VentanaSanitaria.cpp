@@ -1,0 +1,86 @@
+#include "sanitary/VentanaSanitaria.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "platform/Dialogos.h"
+#include "platform/Formularios.h"
+#include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+
+namespace sanitary {
+
+// Sees Enter before the controls of a window that previews keys.
+class TeclasPrevias : public QObject {
+ public:
+  explicit TeclasPrevias(VentanaSanitaria* v) : QObject(v), v_(v) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !v_->previa_) return false;
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != v_ || !v_->isVisible()) return false;
+    return v_->teclaEnter();
+  }
+
+ private:
+  VentanaSanitaria* v_;
+};
+
+VentanaSanitaria::VentanaSanitaria(const char* nombre, QWidget* padre) : QDialog(padre) {
+  setObjectName(QString::fromLatin1(nombre));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  new TeclasPrevias(this);
+}
+
+void VentanaSanitaria::carga() {
+  if (cargada_) return;
+  cargada_ = true;
+  // A caption the opener set before showing stays.
+  if (secuencia_) ui::SecuenciaCarga(this);
+  else if (windowTitle().isEmpty()) setWindowTitle(g::tituloAplicacion);
+  Form_Load();
+}
+
+void VentanaSanitaria::showEvent(QShowEvent* e) {
+  const bool primera = !cargada_;
+  carga();
+  QDialog::showEvent(e);
+  if (primera) Form_Activate();
+}
+
+int VentanaSanitaria::modal(QWidget* w) {
+  const int r = forms::muestraModal(w);
+  if (isVisible()) Form_Activate();
+  return r;
+}
+
+int VentanaSanitaria::abre(const QString& nombre, const QString& opcion, const std::function<void(QWidget*)>& prepara) {
+  QWidget* w = forms::crea(nombre);
+  if (!w) {
+    forms::noDisponible(opcion);
+    return -1;
+  }
+  if (prepara) prepara(w);
+  return modal(w);
+}
+
+QPushButton* VentanaSanitaria::boton(const char* nombre, const QString& texto) { return ui::Boton(nombre, texto, this); }
+
+QLabel* VentanaSanitaria::etiqueta(const QString& texto, const char* nombre) {
+  auto* l = new QLabel(texto, this);
+  if (nombre) l->setObjectName(QString::fromLatin1(nombre));
+  return l;
+}
+
+bool PreguntaInfo(const QString& texto) {
+  return dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Informacion}) ==
+         dlg::Respuesta::Si;
+}
+
+}  // namespace sanitary

@@ -1,0 +1,33 @@
+#pragma once
+// The filter of a new deworming control: guarismo range, sex and date; it
+// opens the marking window of a sanitary control with them.
+
+#include "sanitary/VentanaSanitaria.h"
+
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
+
+namespace sanitary {
+
+// Whole numbers of at most four digits; false when either text is not.
+bool LeeGuarismos(const QString& ini, const QString& fin, int& guarismoIni, int& guarismoFin);
+
+class frmSeleccGuarCtrSan : public VentanaSanitaria {
+  Q_OBJECT
+  Q_PROPERTY(QString campana READ campana WRITE setCampana)
+ public:
+  explicit frmSeleccGuarCtrSan(QWidget* padre = nullptr);
+  QString campana() const;
+  void setCampana(const QString& v);
+
+ public slots:
+  void cmdAceptar_Click();
+
+ private:
+  QLineEdit *txtGuarismoIni_, *txtGuarismoFin_;
+  QRadioButton *opMachos_, *opHembras_, *opAmbos_;
+  QDateEdit* dtFecha_;
+};
+
+}  // namespace sanitary
