@@ -9,12 +9,14 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
 #include <map>
 
+#include "platform/Dialogos.h"
 #include "platform/Guardado.h"
 
 namespace informe {
@@ -275,7 +277,7 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
 
 // ---- Printing
 
-void imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
+bool imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
   impresora.setFullPage(true);
   impresora.setPageLayout(disposicion(d));
   impresora.setDocName(d.titulo);
@@ -283,14 +285,23 @@ void imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
   impresora.setCollateCopies(false);
   const int ultima = hasta <= 0 ? d.cuenta() : std::min(hasta, d.cuenta());
   QPainter p;
-  if (d.cuenta() == 0 || !p.begin(&impresora)) return;
+  if (d.cuenta() == 0 || !p.begin(&impresora)) return false;
   pintaEn(p, impresora.resolution());
   for (int i = std::max(1, desde); i <= ultima; ++i) {
     if (i > std::max(1, desde)) impresora.newPage();
     pinta(p, d.paginas[i - 1]);
   }
-  p.end();
+  return p.end();
 }
+
+namespace {
+bool avisaFallo(bool impreso) {
+  if (!impreso)
+    dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No se ha podido imprimir el documento."),
+                             dlg::Botones::Aceptar, dlg::Icono::Aviso});
+  return impreso;
+}
+}  // namespace
 
 bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int hasta) {
   if (d.cuenta() == 0) return false;
@@ -298,8 +309,12 @@ bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(impresoraArchivo());
-    imprimeEn(d, impresora, desde, hasta);
-    return true;
+    return avisaFallo(imprimeEn(d, impresora, desde, hasta));
+  }
+  if (sinDialogo && QPrinterInfo::defaultPrinter().isNull()) {
+    dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No hay ninguna impresora predeterminada."),
+                             dlg::Botones::Aceptar, dlg::Icono::Aviso});
+    return false;
   }
   QPrinter impresora(QPrinter::HighResolution);
   impresora.setPageLayout(disposicion(d));
@@ -320,8 +335,7 @@ bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int
       hasta = 0;
     }
   }
-  imprimeEn(d, impresora, desde, hasta);
-  return true;
+  return avisaFallo(imprimeEn(d, impresora, desde, hasta));
 }
 
 void fijaImpresoraArchivo(const QString& rutaPdf) { impresoraArchivo() = rutaPdf; }

@@ -103,9 +103,11 @@ QString exportaPdf(const Documento& d, const QString& ruta);
 QString exportaRtf(const Documento& d, const QString& ruta);
 
 // Prints pages desde..hasta (1 first; 0 = last) on the printer, one copy.
-void imprimeEn(const Documento& d, QPrinter& impresora, int desde = 1, int hasta = 0);
+// Gives false when the printer could not be used.
+bool imprimeEn(const Documento& d, QPrinter& impresora, int desde = 1, int hasta = 0);
 // Prints through the system's printer dialog (or, sinDialogo, on the
-// default printer). Gives false when the user cancelled or nothing printed.
+// default printer). Gives false when the user cancelled or nothing printed;
+// a printer that fails, or none at all, is told to the user.
 bool imprime(const Documento& d, QWidget* padre, bool sinDialogo = false, int desde = 1, int hasta = 0);
 // Tests: printing goes to this PDF file with no dialog ("" restores).
 void fijaImpresoraArchivo(const QString& rutaPdf);

@@ -3,7 +3,8 @@
 // zooms, prints through the printer dialog and exports to PDF, Word (RTF)
 // and, when the report offers a table, Excel. The pages drawn here are the
 // ones printed and exported. Windows of official documents derive from it
-// and add their own buttons and their question on closing.
+// and add their own buttons and their question on closing. The window
+// deletes itself when closed.
 
 #include <QDialog>
 

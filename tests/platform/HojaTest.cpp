@@ -32,6 +32,9 @@ TEST(Hoja, CeldasConTipoCabeceraCongeladaFiltroYAnchos) {
   EXPECT_EQ(c["A1"].tipo, "s");
   EXPECT_EQ(c["A1"].valor, "Código");
   EXPECT_EQ(c["G1"].valor, "Antigua");
+  EXPECT_TRUE(c["A1"].negrita);
+  EXPECT_TRUE(c["G1"].negrita);
+  EXPECT_FALSE(c["B2"].negrita);
   // Codes stay text, leading zeros and all; a formula-looking text is text.
   EXPECT_EQ(c["A2"].tipo, "s");
   EXPECT_EQ(c["A2"].valor, "0012");

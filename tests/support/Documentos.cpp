@@ -61,13 +61,19 @@ QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n) {
     }
   }
   // Styles with a date format (cellXfs index -> has date numFmt).
-  QList<bool> esFecha;
+  QList<bool> esFecha, esNegrita;
   {
     QXmlStreamReader x(lee(dir.filePath("xl/styles.xml")));
     QMap<int, QString> formatos;
-    bool enXfs = false;
+    QList<bool> fuentesNegrita;
+    bool enXfs = false, enFuentes = false;
     while (!x.atEnd()) {
       x.readNext();
+      if (x.isStartElement() && x.name() == QLatin1String("fonts")) enFuentes = true;
+      if (x.isEndElement() && x.name() == QLatin1String("fonts")) enFuentes = false;
+      if (enFuentes && x.isStartElement() && x.name() == QLatin1String("font")) fuentesNegrita << false;
+      if (enFuentes && x.isStartElement() && x.name() == QLatin1String("b") && !fuentesNegrita.isEmpty())
+        fuentesNegrita.last() = true;
       if (x.isStartElement() && x.name() == QLatin1String("numFmt"))
         formatos[x.attributes().value("numFmtId").toInt()] = x.attributes().value("formatCode").toString();
       if (x.isStartElement() && x.name() == QLatin1String("cellXfs")) enXfs = true;
@@ -75,6 +81,7 @@ QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n) {
       if (enXfs && x.isStartElement() && x.name() == QLatin1String("xf")) {
         const int id = x.attributes().value("numFmtId").toInt();
         esFecha << ((id >= 14 && id <= 22) || formatos.value(id).contains(QLatin1String("yy")));
+        esNegrita << fuentesNegrita.value(x.attributes().value("fontId").toInt());
       }
     }
   }
@@ -107,6 +114,7 @@ QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n) {
       } else {
         c = {s < esFecha.size() && esFecha[s] ? "d" : "n", v};
       }
+      c.negrita = s < esNegrita.size() && esNegrita[s];
       r[ref] = c;
     }
   }

@@ -18,6 +18,7 @@ QByteArray leeArchivo(const QString& ruta);
 struct CeldaLeida {
   QString tipo;
   QString valor;
+  bool negrita = false;
 };
 
 // The cells of sheet n (1 first) by reference ("A1"); also "__congelada"
