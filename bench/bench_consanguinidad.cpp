@@ -153,11 +153,8 @@ void BM_ConsanguinidadUna(benchmark::State& st) {
   benchmark::DoNotOptimize(suma);
   const double nuestro = reloj.nsecsElapsed() / 1e9 / std::max<int64_t>(1, n);
   st.counters["max_entradas"] = entradas;
-  if (baseUnoSegundos > 0) {
-    st.counters["veces_mas_rapido"] = baseUnoSegundos / nuestro;
-    std::printf("Un coeficiente: %.3f ms el metodo de base, %.4f ms este; %.0f veces mas rapido\n",
-                baseUnoSegundos * 1e3, nuestro * 1e3, baseUnoSegundos / nuestro);
-  }
+  // The ratio is the counter veces_mas_rapido of the table.
+  if (baseUnoSegundos > 0) st.counters["veces_mas_rapido"] = baseUnoSegundos / nuestro;
 }
 BENCHMARK(BM_ConsanguinidadUna)->Unit(benchmark::kMicrosecond);
 

@@ -332,3 +332,40 @@ TEST_F(Card, ExportaLaListaAExcel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Card, ConsanguinidadEnElPanel) {
+  carpeta.bd().execute("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = ?", {r.id["SEMENTAL"], r.id["NIETO"]});
+  ASSERT_TRUE(f->posiciona(r.id["NIETO"]));
+  f->FiltraFichas();
+  pulsa("cmdConsanguinidad");
+  auto* panel = f->findChild<QWidget*>("frConsanguinidad");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisibleTo(f));
+  EXPECT_EQ(prueba::control<QLabel>(f, "txtConsanguinidad")->text(), "25,00%");
+  EXPECT_EQ(prueba::control<QLabel>(f, "lblEjemplarC")->text(), "NIETO");
+  EXPECT_FALSE(prueba::control<QPushButton>(f, "btnAlta")->isEnabled());  // the card waits for Salir
+  pulsa("cmdSalirConsanguinidad");
+  EXPECT_FALSE(panel->isVisibleTo(f));
+  EXPECT_TRUE(prueba::control<QPushButton>(f, "btnAlta")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Card, OtrasVentanasLeenLaFicha) {
+  ASSERT_EQ(animals::fichaActual(), f);
+  ASSERT_TRUE(f->posiciona(r.id["HIJO"]));
+  EXPECT_EQ(animals::fichaActual()->IdFichaMostrada(), r.id["HIJO"]);
+  EXPECT_EQ(animals::fichaActual()->SexoMostrado(), "M");
+  carpeta.bd().insert("T_CARACTERISTICAS", {{"A_Fichas", r.id["HIJO"]}, {"A_Apartados", r.capa},
+                                            {"A_Tipos_Caracteristicas", r.t1}, {"a_GANADERIAS", r.A}});
+  animals::fichaActual()->RefrescaCaracteristicas();
+  EXPECT_EQ(prueba::control<QTableView>(f, "gridCaracteristicas")->model()->rowCount(), 1);
+  delete f;
+  EXPECT_EQ(animals::fichaActual(), nullptr);
+}
+
+}  // namespace
