@@ -483,3 +483,23 @@ TEST_F(Sanidad, ElegirUnAnimalParaUnaCampana) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sanidad, ElSelectorSoloEntregaASusDosReceptores) {
+  for (const MiembroClase& m : Miembros()) {
+    auto* s = dynamic_cast<VentanaSelectorTipo*>(CreaRegistro(m.selector));
+    ASSERT_NE(s, nullptr) << m.selector;
+    for (const QString& op : {QString(), QStringLiteral("localizar"), m.operacionGrabacion.toLower()}) {
+      s->setOperacion(op);
+      muestra(s);
+      s->elige();
+      EXPECT_TRUE(s->isVisible()) << m.selector << " " << op.toStdString();
+    }
+    EXPECT_EQ(grid(s)->model()->headerData(0, Qt::Horizontal).toString(), "Cod");
+    EXPECT_GT(s->lista()->cuenta(), 0);
+    delete s;
+  }
+}
+
+}  // namespace
