@@ -1,7 +1,10 @@
 #include "animals/Ventanas.h"
 
+#include "animals/frmAltaEjemplar.h"
 #include "animals/frmAyuda.h"
+#include "animals/frmBajas1.h"
 #include "animals/frmProcesos.h"
+#include "animals/frmSelecToro.h"
 #include "platform/Formularios.h"
 
 namespace animals {
@@ -9,6 +12,9 @@ namespace animals {
 void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAyuda"), [] { return new frmAyuda; });
   forms::registra(QStringLiteral("frmProcesos"), [] { return new frmProcesos; });
+  forms::registra(QStringLiteral("frmAltaEjemplar"), [] { return new frmAltaEjemplar; });
+  forms::registra(QStringLiteral("frmBajas1"), [] { return new frmBajas1; });
+  forms::registra(QStringLiteral("frmSelecToro"), [] { return new frmSelecToro; });
 }
 
 }  // namespace animals
