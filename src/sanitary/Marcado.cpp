@@ -91,11 +91,7 @@ VentanaMarcado::VentanaMarcado(const DefinicionMarcado& def, QWidget* padre)
     }
   });
 
-  Label1_ = etiqueta(def.titulo, "Label1");
-  QFont f = Label1_->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.4);
-  Label1_->setFont(f);
+  Label1_ = rotulo(def.titulo, "Label1");
   txtBuscar_ = ui::Caja("txtBuscar", 0, this);
   auto* cmdBuscar = boton("cmdBuscar", QStringLiteral("Buscar"));
   connect(cmdBuscar, &QPushButton::clicked, this, &VentanaMarcado::cmdBuscar_Click);

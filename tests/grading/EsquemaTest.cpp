@@ -162,8 +162,10 @@ TEST_F(Esquema, FiltrosDeLaSeleccion) {
     const grading::CondicionEsquema c = grading::CondicionListaEsquema(*filtro);
     grading::MarcaEjemplaresListado(c);
     QList<qint32> listados;
-    const db::Snapshot rs = bd().snapshot(grading::ConsultaListaEsquema(c), c.params);
-    for (const auto& f : rs.filas()) listados << f[0].toInt();
+    QVector<qint64> claves;
+    QVector<QString> filas;
+    grading::LeeListaEsquema(c, claves, filas);
+    for (qint64 k : claves) listados << static_cast<qint32>(k);
     EXPECT_EQ(listados, esperados);
     QList<qint32> ordenados = esperados;
     std::sort(ordenados.begin(), ordenados.end());
@@ -172,8 +174,8 @@ TEST_F(Esquema, FiltrosDeLaSeleccion) {
   // The window lists and marks the same; its grid shows the number padded.
   Abierta<frmEsquema> w;
   EXPECT_EQ(w->lista()->cuenta(), 4);
-  EXPECT_EQ(prueba::columna(*w->lista(), "NUMERO"), (QStringList{"", "005", "120", "012"}));
-  EXPECT_EQ(prueba::columna(*w->lista(), "GUARISMO"), (QStringList{"", "015", "019", "019"}));
+  EXPECT_EQ(prueba::columna(w->lista()->grid(), 3), (QStringList{"", "005", "120", "012"}));
+  EXPECT_EQ(prueba::columna(w->lista()->grid(), 1), (QStringList{"", "015", "019", "019"}));
   prueba::control(w.get(), "txtCodigo")->setText("abc010m007");
   EXPECT_EQ(prueba::control(w.get(), "txtCodigo")->text(), "ABC010M007");
   w->cmdFiltrar_Click();
@@ -254,7 +256,7 @@ TEST_F(Esquema, PasadaDeTresEjemplares) {
             valores_[2][0]);
   EXPECT_EQ(esquemaDe(c), "35");
   // The list shows the new scores and is marked again for a later pass.
-  EXPECT_EQ(prueba::columna(*w->lista(), "puntuaesquema"), (QStringList{"13 21", "31", "35"}));
+  EXPECT_EQ(prueba::columna(w->lista()->grid(), 6), (QStringList{"13 21", "31", "35"}));
   EXPECT_EQ(w->lista()->clave(), b);
   EXPECT_EQ(marcadas(), (QList<qint32>{a, b, c}));
 }
