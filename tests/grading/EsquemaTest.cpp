@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "Apoyo.h"
 #include "core/Globales.h"
@@ -319,6 +320,15 @@ TEST_F(Esquema, PadresFotoYCaracteristicas) {
   e->cmdMostrar_Click();
   EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmCaracteristicasTientaAnimal"});
   forms::olvidaRegistro("frmCaracteristicasTientaAnimal");
+  // In the value list the arrows move and Enter chooses.
+  e->puntuaciones()->irA(0);
+  e->gridPuntuaciones_Click();
+  e->lista()->setCurrentRow(0);
+  QTest::keyClick(e->lista(), Qt::Key_Down);
+  EXPECT_EQ(cuenta("T_NOTAS_ESQUEMA"), 0);
+  QTest::keyClick(e->lista(), Qt::Key_Return);
+  EXPECT_EQ(esquemaDe(a), "13");
+  EXPECT_FALSE(e->lista()->isVisible());
 }
 
 TEST_F(Esquema, GuardarUnaPuntuacionEsAtomico) {
