@@ -691,8 +691,7 @@ void frmLidias2::cmdPuntuaciones_Click() {
 void frmLidias2::cmdDestino_Click() {
   if (!toros_->hayFila())
     return core::MuestraInformacion(QStringLiteral("Debe introducir al menos un ejemplar en la lidia"));
-  auto* w = dynamic_cast<frmDestinos*>(forms::crea(QStringLiteral("frmDestinos")));
-  if (!w) return forms::noDisponible(QStringLiteral("Destinos"));
+  auto* w = new frmDestinos;
   w->opcion = QStringLiteral("LidiaPrincipal");
   w->sexo = QStringLiteral("M");
   w->modo = false;
