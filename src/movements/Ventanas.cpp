@@ -1,9 +1,12 @@
 #include "movements/Ventanas.h"
 
+#include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 
 namespace movements {
 
-void RegistraVentanas() {}
+void RegistraVentanas() {
+  forms::registra(QStringLiteral("frmSelProcedenciaDestino"), [] { return new frmSelProcedenciaDestino; });
+}
 
 }  // namespace movements

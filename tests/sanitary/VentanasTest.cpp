@@ -503,3 +503,24 @@ TEST_F(Sanidad, ElSelectorSoloEntregaASusDosReceptores) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sanidad, EjemplaresYMultipleDesdeLaLista) {
+  bd().execute("INSERT INTO sqlite_sequence (name, seq) VALUES ('T_GRUPOS_SANEAMIENTO', 70000)");
+  const qint32 g = grupo("T.Infecciones", {2014, 1, 1});
+  enlaza(g, animal({"Una"}), "1 ml");
+  auto* lista = muestra(new frmNuevoControlSanitario);
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "frmListaEjemDesparasitado");
+    EXPECT_EQ(w->property("idGruposSaneamiento").toInt(), g);
+    EXPECT_EQ(columnaGrid(grid(w), "Nombre"), QStringList({"Una"}));
+    EXPECT_EQ(control<QLabel>(w, "lblTipo")->text(), "T.Infecciones");
+  });
+  pulsa(lista, "cmdEjemplares");
+  forms::olvidaRegistro("frmSelecGuarismo2");
+  pulsa(lista, "cmdDesMultiple");
+  EXPECT_EQ(guion->ultimo(), "La opción \"Multiple\" todavía no está disponible en esta versión del programa.");
+}
+
+}  // namespace
