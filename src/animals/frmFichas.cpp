@@ -1799,7 +1799,7 @@ void frmFichas::cmdGremia_Click() {
     forms::noDisponible(QStringLiteral("Rgremia@"));
     return;
   }
-  abreDireccion(DireccionGremia(direccionGremia(), core::DameClaveWeb(false), core::DameClaveWeb(true)));
+  abreDireccion(DireccionGremia(direccionGremia(), core::DameClaveWeb(false)));
 }
 
 void frmFichas::lblActualizarTorvela_Click() {

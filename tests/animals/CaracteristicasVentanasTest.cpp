@@ -296,6 +296,22 @@ TEST_F(VentanaAnimal, HistoricoDesdeLaVentanaRecargaAlCerrar) {
   EXPECT_EQ(w->apartados()->valor("Datos").toInt(), 0);
 }
 
+TEST_F(VentanaAnimal, Ayuda) {
+  auto* w = abreAnimal(toro);
+  QStringList lineas;
+  forms::alAbrirModal([&](QWidget* v) {
+    EXPECT_EQ(v->objectName(), "frmAyuda");
+    for (int i = 0; i < 22; ++i) lineas << control<QLabel>(v, QStringLiteral("Ayuda_%1").arg(i).toLatin1())->text();
+  });
+  pulsa(w, "cmdAyuda");
+  ASSERT_EQ(lineas.size(), 22);
+  EXPECT_EQ(lineas[0], QString::fromUtf8("Dar de Alta o Baja una Característica"));
+  EXPECT_EQ(lineas[1], "");
+  EXPECT_EQ(lineas[16], QString::fromUtf8("         Si ya existía lo dará de baja y si no existía lo dará de alta en "
+                                          "el animal."));
+  EXPECT_EQ(lineas.mid(17).join(""), "");
+}
+
 TEST_F(VentanaAnimal, LaFichaAbiertaSeRefresca) {
   auto* card = new frmFichas;
   EXPECT_EQ(animals::fichaActual(), card);
