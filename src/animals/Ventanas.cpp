@@ -1,11 +1,14 @@
 #include "animals/Ventanas.h"
 
+#include "animals/frmAltaEjemplar.h"
 #include "animals/frmAyuda.h"
+#include "animals/frmBajas1.h"
 #include "animals/frmCaracteristicas.h"
 #include "animals/frmCaracteristicasTientaAnimal.h"
 #include "animals/frmFiltroCaracteristicas.h"
 #include "animals/frmHistoricoCaracteristicas.h"
 #include "animals/frmProcesos.h"
+#include "animals/frmSelecToro.h"
 #include "platform/Formularios.h"
 
 namespace animals {
@@ -18,6 +21,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmFiltroCaracteristicas"), [] { return new frmFiltroCaracteristicas; });
   forms::registra(QStringLiteral("frmAyuda"), [] { return new frmAyuda; });
   forms::registra(QStringLiteral("frmProcesos"), [] { return new frmProcesos; });
+  forms::registra(QStringLiteral("frmAltaEjemplar"), [] { return new frmAltaEjemplar; });
+  forms::registra(QStringLiteral("frmBajas1"), [] { return new frmBajas1; });
+  forms::registra(QStringLiteral("frmSelecToro"), [] { return new frmSelecToro; });
 }
 
 }  // namespace animals
