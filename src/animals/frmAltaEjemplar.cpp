@@ -47,7 +47,7 @@ QLabel* rotulo(const QString& texto) { return new QLabel(texto); }
 
 QPushButton* puntos(const char* nombre) {
   auto* b = ui::Boton(nombre, QStringLiteral("..."));
-  b->setFixedWidth(28);
+  b->setFixedWidth(36);
   return b;
 }
 
@@ -128,7 +128,9 @@ void frmAltaEjemplar::construye() {
   DTGl2_ = new animals::FechaOpcional("DTGl2");
   DTGL3_ = new animals::FechaOpcional("DTGL3");
   txtSigla_ = ui::Caja("txtSigla", 3);
+  txtSigla_->setFixedWidth(60);
   lblGanaderia_ = etiqueta("lblGanaderia");
+  lblGanaderia_->setMinimumWidth(220);
   auto* cmdGanaderias = puntos("cmdGanaderias");
   dtTienta_ = new animals::FechaOpcional("dtTienta");
   DTGL4_ = new animals::FechaOpcional("DTGL4");
