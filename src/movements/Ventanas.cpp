@@ -1,5 +1,6 @@
 #include "movements/Ventanas.h"
 
+#include "movements/frmCambioGanaderia.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 
@@ -7,6 +8,7 @@ namespace movements {
 
 void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelProcedenciaDestino"), [] { return new frmSelProcedenciaDestino; });
+  forms::registra(QStringLiteral("frmCambioGanaderia"), [] { return new frmCambioGanaderia; });
 }
 
 }  // namespace movements
