@@ -777,12 +777,11 @@ QString CodigoGenealogicoLista(const db::Snapshot& rs, int fila) {
   return r;
 }
 
-QString DireccionGremia(const QString& base, const QString& usuario, const QString& clave) {
+QString DireccionGremia(const QString& base, const QString& usuario) {
   QUrl url(base + QStringLiteral("/Identificacion.aspx"));
   QUrlQuery q;
   q.setQueryItems({{QStringLiteral("torvela"), QStringLiteral("1")},
-                   {QStringLiteral("usuario"), QString::fromLatin1(QUrl::toPercentEncoding(usuario))},
-                   {QStringLiteral("clave"), QString::fromLatin1(QUrl::toPercentEncoding(clave))}});
+                   {QStringLiteral("usuario"), QString::fromLatin1(QUrl::toPercentEncoding(usuario))}});
   url.setQuery(q);
   return url.toString(QUrl::FullyEncoded);
 }

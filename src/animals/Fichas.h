@@ -189,8 +189,9 @@ bool HayCatalogoCaracteristicas();
 // The compact code the characteristics window shows: sigla, guarismo, sex
 // and number as the list holds them.
 QString CodigoGenealogicoLista(const db::Snapshot& rs, int fila);
-// The union's login page with the herd's user and password in its query.
-QString DireccionGremia(const QString& base, const QString& usuario, const QString& clave);
+// The union's login page for the herd's user; the password is typed there,
+// never carried in the address.
+QString DireccionGremia(const QString& base, const QString& usuario);
 // The year of the installed update; "" when not recorded.
 QString AnioActualizacion();
 // The sixteen lines of the card's keyboard help.

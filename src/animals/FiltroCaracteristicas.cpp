@@ -90,6 +90,15 @@ int AplicaFiltro() {
       p);
 }
 
+int FiltraEjemplares() {
+  int n = 0;
+  core::bd().transaccion([&] {
+    QuitaSeleccionEjemplares();
+    n = AplicaFiltro();
+  });
+  return n;
+}
+
 QString DescribeFiltro() {
   db::Database& b = core::bd();
   const auto descripcion = [&](const QString& tabla, const QString& clave, qint64 k) {

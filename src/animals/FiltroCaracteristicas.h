@@ -31,6 +31,9 @@ QVector<EntradaFiltro> EntradasFiltro();
 
 // Sets sel true on every animal matching an entry. Gives the animals marked.
 int AplicaFiltro();
+// What "Aceptar" does: sel false everywhere, then the filter, all or
+// nothing. Gives the animals marked.
+int FiltraEjemplares();
 // One line per entry, each ending in a line break.
 QString DescribeFiltro();
 

@@ -49,6 +49,8 @@ namespace {
 const QString kNoEncontrado = QStringLiteral(
     "No se ha encontrado al ejemplar. Posiblemente pertenezca a otra ganadería o haya sido eliminado.");
 const QString kSinEjemplares = QStringLiteral("No tiene ningún ejemplar en el programa");
+const QString kFondoSinFoto = QStringLiteral("QFrame#Shape1 { background: #f4f4f4; border: 1px solid #9a9a9a; }");
+const QString kFondoFoto = QStringLiteral("QFrame#Shape1 { background: black; border: 1px solid #9a9a9a; }");
 
 QComboBox* combo(const char* nombre, int ancho = 0) {
   auto* c = new QComboBox;
@@ -97,6 +99,7 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   if (!abreDireccion) abreDireccion = [](const QString& d) { QDesktopServices::openUrl(QUrl(d)); };
   construye();
   conecta();
+  animals::fijaFichaActual(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   if (idPadreSel == 0) {
     idPadreSel = -1;
@@ -107,7 +110,19 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-frmFichas::~frmFichas() = default;
+frmFichas::~frmFichas() {
+  if (animals::fichaActual() == this) animals::fijaFichaActual(nullptr);
+}
+
+void frmFichas::RefrescaCaracteristicas() {
+  if (!listaVacia()) CargaCaracteristicasFicha(fichaActual());
+}
+
+QString frmFichas::SexoMostrado() const {
+  return listaVacia() ? QString() : campoActual(QStringLiteral("sexo")).toString().toUpper();
+}
+
+qint32 frmFichas::IdFichaMostrada() const { return listaVacia() ? -1 : fichaActual(); }
 
 QLabel* frmFichas::valor(const char* nombre) {
   auto* l = new QLabel;
@@ -147,7 +162,7 @@ void frmFichas::construye() {
   auto* cabecera = gridFichas_->horizontalHeader();
   cabecera->setSectionResizeMode(QHeaderView::Interactive);
   cabecera->setStretchLastSection(true);
-  const int anchos[] = {110, 100, 46, 150, 70, 30, 110, 78, 78, 46};
+  const int anchos[] = {130, 100, 50, 150, 70, 34, 110, 80, 80, 50};
   for (int i = 0; i < 10; ++i) gridFichas_->setColumnWidth(i, anchos[i]);
   izquierda->addWidget(gridFichas_, 1);
   izquierda->addWidget(construyePie());
@@ -163,50 +178,55 @@ void frmFichas::construye() {
 }
 
 QWidget* frmFichas::construyeBarra() {
+  // two rows: the shown animal's commands, then the herd's and the program's
   auto* barra = new QFrame;
   barra->setObjectName(QStringLiteral("fraBarra"));
-  auto* h = new QHBoxLayout(barra);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(3);
+  auto* v = new QVBoxLayout(barra);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(3);
   struct B {
     const char* nombre;
     const char* texto;
     void (frmFichas::*accion)();
   };
-  auto pon = [&](std::initializer_list<B> botones) {
-    for (const B& b : botones) {
-      auto* boton = ui::Boton(b.nombre, QString::fromUtf8(b.texto));
-      boton->setMinimumWidth(0);
-      boton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-      connect(boton, &QPushButton::clicked, this, b.accion);
-      h->addWidget(boton);
-    }
+  auto fila = [&](std::initializer_list<B> izquierda, std::initializer_list<B> derecha) {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(3);
+    auto pon = [&](std::initializer_list<B> botones) {
+      for (const B& b : botones) {
+        auto* boton = ui::Boton(b.nombre, QString::fromUtf8(b.texto));
+        boton->setMinimumWidth(0);
+        boton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(boton, &QPushButton::clicked, this, b.accion);
+        h->addWidget(boton);
+      }
+    };
+    pon(izquierda);
+    h->addSpacing(24);
+    pon(derecha);
+    v->addLayout(h);
   };
-  pon({{"btnAlta", "Alta", &frmFichas::btnAlta_Click},
-       {"btnBaja", "Baja", &frmFichas::btnBaja_Click},
-       {"btnEditar", "Editar", &frmFichas::btnEditar_Click},
-       {"btnArbol", "Arbol", &frmFichas::btnArbol_Click},
-       {"btnTientas", "Tientas", &frmFichas::btnTientas_Click},
-       {"btnLidia", "Lidia", &frmFichas::btnLidia_Click},
-       {"cmdEsquema", "Esquema", &frmFichas::cmdEsquema_Click},
-       {"cmdCaracteristicas", "Caracteristicas", &frmFichas::cmdCaracteristicas_Click},
-       {"cmdConsanguinidad", "Consanguinidad", &frmFichas::cmdConsanguinidad_Click},
-       {"cmdObservaciones", "Observaciones", &frmFichas::cmdObservaciones_Click},
-       {"cmdMultimedia", "Multimedia", &frmFichas::cmdMultimedia_Click}});
-  h->addSpacing(12);
-  pon({{"btnLotes", "LOTES", &frmFichas::btnLotes_Click},
-       {"btnRegistro", "L. REGISTRO", &frmFichas::btnRegistro_Click},
-       {"btnInformeRegistro", "Contadero", &frmFichas::btnInformeRegistro_Click},
-       {"btnInformes", "INFORMES", &frmFichas::btnInformes_Click},
-       {"cmdProcesos", "PROCESOS", &frmFichas::cmdProcesos_Click},
-       {"cmdSanidad", "SANIDAD", &frmFichas::cmdSanidad_Click},
-       {"btnFicheros", "FIC. AUX.", &frmFichas::btnFicheros_Click},
-       {"cmdUtilidades", "UTILIDADES", &frmFichas::cmdUtilidades_Click}});
-  h->addStretch(1);
-  pon({{"cmdGremia", "Rgremia@", &frmFichas::cmdGremia_Click},
-       {"cmdBarra", "Barra", &frmFichas::cmdBarra_Click},
-       {"cmdAyuda", "?", &frmFichas::cmdAyuda_Click},
-       {"btnSalir", "Salir", &frmFichas::btnSalir_Click}});
+  fila({{"btnAlta", "Alta", &frmFichas::btnAlta_Click},
+        {"btnBaja", "Baja", &frmFichas::btnBaja_Click},
+        {"btnEditar", "Editar", &frmFichas::btnEditar_Click},
+        {"btnArbol", "Arbol", &frmFichas::btnArbol_Click},
+        {"btnTientas", "Tientas", &frmFichas::btnTientas_Click},
+        {"btnLidia", "Lidia", &frmFichas::btnLidia_Click},
+        {"cmdEsquema", "Esquema", &frmFichas::cmdEsquema_Click},
+        {"cmdCaracteristicas", "Caracteristicas", &frmFichas::cmdCaracteristicas_Click},
+        {"cmdConsanguinidad", "Consanguinidad", &frmFichas::cmdConsanguinidad_Click},
+        {"cmdObservaciones", "Observaciones", &frmFichas::cmdObservaciones_Click},
+        {"cmdMultimedia", "Multimedia", &frmFichas::cmdMultimedia_Click}},
+       {{"cmdAyuda", "?", &frmFichas::cmdAyuda_Click}, {"btnSalir", "Salir", &frmFichas::btnSalir_Click}});
+  fila({{"btnLotes", "LOTES", &frmFichas::btnLotes_Click},
+        {"btnRegistro", "L. REGISTRO", &frmFichas::btnRegistro_Click},
+        {"btnInformeRegistro", "Contadero", &frmFichas::btnInformeRegistro_Click},
+        {"btnInformes", "INFORMES", &frmFichas::btnInformes_Click},
+        {"cmdProcesos", "PROCESOS", &frmFichas::cmdProcesos_Click},
+        {"cmdSanidad", "SANIDAD", &frmFichas::cmdSanidad_Click},
+        {"btnFicheros", "FIC. AUX.", &frmFichas::btnFicheros_Click},
+        {"cmdUtilidades", "UTILIDADES", &frmFichas::cmdUtilidades_Click}},
+       {{"cmdGremia", "Rgremia@", &frmFichas::cmdGremia_Click}, {"cmdBarra", "Barra", &frmFichas::cmdBarra_Click}});
   return barra;
 }
 
@@ -224,8 +244,8 @@ QWidget* frmFichas::construyeBusqueda() {
   txtBuscaNumero_->setMaximumWidth(46);
   auto boton = [this](const char* nombre, Criterio c) {
     auto* b = ui::Boton(nombre, QStringLiteral("..."));
-    b->setMinimumWidth(28);
-    b->setMaximumWidth(28);
+    b->setMinimumWidth(36);
+    b->setMaximumWidth(36);
     connect(b, &QPushButton::clicked, this, [this, c] { busca(c); });
     return b;
   };
@@ -480,8 +500,8 @@ QWidget* frmFichas::construyeGenealogia() {
   for (int i = 0; i < 4; ++i) {
     g->addWidget(titulo(QString::fromUtf8(filas[i].titulo)), i, 0);
     auto* b = ui::Boton(filas[i].boton, QStringLiteral("..."));
-    b->setMinimumWidth(28);
-    b->setMaximumWidth(28);
+    b->setMinimumWidth(36);
+    b->setMaximumWidth(36);
     connect(b, &QPushButton::clicked, this, [this, i] { btnAntepasado_Click(i); });
     g->addWidget(b, i, 1);
     auto* codigo = valor(filas[i].codigo);
@@ -491,8 +511,8 @@ QWidget* frmFichas::construyeGenealogia() {
     g->addWidget(valor(filas[i].notas), i, 4);
   }
   auto* volver = ui::Boton("cmdEjemplarOriginal", QStringLiteral("..."));
-  volver->setMinimumWidth(28);
-  volver->setMaximumWidth(28);
+  volver->setMinimumWidth(36);
+  volver->setMaximumWidth(36);
   connect(volver, &QPushButton::clicked, this, &frmFichas::cmdEjemplarOriginal_Click);
   g->addWidget(volver, 4, 1);
   g->addWidget(new QLabel(QStringLiteral("Volver al Ejemplar Original")), 4, 2, 1, 3);
@@ -520,6 +540,7 @@ QWidget* frmFichas::construyePestanas() {
   marco->setObjectName(QStringLiteral("Shape1"));
   marco->setFrameShape(QFrame::Box);
   marco->setMinimumSize(220, 150);
+  marco->setStyleSheet(kFondoSinFoto);
   auto* vm = new QVBoxLayout(marco);
   vm->setContentsMargins(1, 1, 1, 1);
   Imagen_ = new QLabel;
@@ -1013,6 +1034,7 @@ void frmFichas::CargaFotoPredeterminada() {
   fotoMostrada_ = foto.isNull() ? QString() : f.archivo;
   original_ = foto;
   Label3_->setVisible(foto.isNull());
+  Imagen_->parentWidget()->setStyleSheet(foto.isNull() ? kFondoSinFoto : kFondoFoto);
   Imagen_->setVisible(!foto.isNull());
   ajustaFoto();
 }
@@ -1732,7 +1754,7 @@ void frmFichas::cmdConsanguinidad_Click() {
   idFicha = fichaActual();
   panel_->abre(etiqueta("lblNombre")->text());
   const QString resultado = genealogy::CalculaConsanguinidad(idFicha, panel_);
-  if (panel_->isVisible()) panel_->ponResultado(resultado);
+  panel_->ponResultado(resultado);
 }
 
 void frmFichas::cmdSalirConsanguinidad_Click() {
@@ -1777,7 +1799,7 @@ void frmFichas::cmdGremia_Click() {
     forms::noDisponible(QStringLiteral("Rgremia@"));
     return;
   }
-  abreDireccion(DireccionGremia(direccionGremia(), core::DameClaveWeb(false), core::DameClaveWeb(true)));
+  abreDireccion(DireccionGremia(direccionGremia(), core::DameClaveWeb(false)));
 }
 
 void frmFichas::lblActualizarTorvela_Click() {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "animals/FichaActual.h"
 #include "animals/Fichas.h"
 
 class QCheckBox;
@@ -30,7 +31,7 @@ namespace genealogy {
 class PanelConsanguinidad;
 }
 
-class frmFichas : public QWidget {
+class frmFichas : public QWidget, public animals::FichaActual {
   Q_OBJECT
  public:
   explicit frmFichas(QWidget* padre = nullptr);
@@ -50,6 +51,10 @@ class frmFichas : public QWidget {
   int filaActual() const;
   qint32 fichaActual() const;
   QVariant campoActual(const QString& campo) const;
+  // What other windows read and refresh of the open card.
+  void RefrescaCaracteristicas() override;
+  QString SexoMostrado() const override;
+  qint32 IdFichaMostrada() const override;
   // The card becomes active again (a window opened over it closed).
   void Form_Activate();
   // Full reload for the current herd, every filter back to its default.

@@ -1,16 +1,17 @@
 // Ferrumba: management of fighting-cattle herds.
 #include <QApplication>
 
+#include "app/Ventanas.h"
 #include "core/Arranque.h"
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
-#include "app/Ventanas.h"
 #include "herds/frmPrimeraGanaderia.h"
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/Traduccion.h"
 
 namespace {
 
@@ -31,14 +32,33 @@ class Aplicacion : public QApplication {
   }
 };
 
+int arranca(Aplicacion& app);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Aplicacion app(argc, argv);
+  // Anything that fails before the event loop is told in a box, not by a
+  // silent end.
+  try {
+    return arranca(app);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se ha podido iniciar el programa.\n%1").arg(e.mensaje()));
+  } catch (const std::exception& e) {
+    core::MuestraError(
+        QStringLiteral("No se ha podido iniciar el programa.\nDetalle: %1").arg(QString::fromLocal8Bit(e.what())));
+  }
+  return 1;
+}
+
+namespace {
+
+int arranca(Aplicacion& app) {
   QApplication::setApplicationName(QStringLiteral("Ferrumba"));
   QApplication::setOrganizationName(QStringLiteral("Ferrumba"));
   QApplication::setStyle(QStringLiteral("Fusion"));
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  ui::InstalaTraduccion();
   db::ModeloTabla::fijaFormateador([](const QVariant& v) { return core::TextoDeValor(v); });
 
   const core::Arranque arranque = core::Main(archivos::carpetaDesdeArgumentos(app.arguments()));
@@ -55,3 +75,5 @@ int main(int argc, char** argv) {
   frmSelectGanaderia::Muestra();
   return app.exec();
 }
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "core/Arranque.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,27 +18,104 @@ namespace core {
 
 namespace {
 
-// The staged file must be one of our databases with its configuration row.
-bool esBaseDatosValida(const QString& ruta, QString& motivo) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16)) {
-    motivo = QStringLiteral("no es una base de datos");
-    return false;
-  }
-  f.close();
+// Columns the upgrade steps add: a backup made before them may lack them.
+bool anadidaPorActualizacion(const QString& tabla, const QString& columna) {
+  static const QStringList columnas = {
+      "t_sistema.repararcaracteristicas", "t_sistema.copiaseguridadauto", "t_sistema.copiaseguridadautomodo",
+      "t_sistema.copiaseguridadautoruta", "t_fichas.fechaultimoparto1",   "t_fichas.fechaultimoparto2",
+      "t_fichas.fechaultimoparto3",       "t_fichas.fechaultimoparto4",   "t_fichas.lineacorvino"};
+  return columnas.contains((tabla + QLatin1Char('.') + columna).toLower());
+}
+
+// The tables the swap, the herd chooser and the herd windows read first.
+const QStringList kTablasNecesarias = {QStringLiteral("t_sistema"), QStringLiteral("T_GANADERIAS"),
+                                       QStringLiteral("T_EXPLOTACIONES"), QStringLiteral("T_FICHAS")};
+
+// The restored file must be one of our databases: whole, with the tables
+// and columns of the installed schema that the program reads at once, and
+// its configuration row. Gives "" when it is, else why not.
+QString motivoRechazo(db::Database& bd) {
+  const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA integrity_check"));
+  if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
+    return QStringLiteral("el archivo está dañado");
+  const QString memoria = QStringLiteral(":memory:");
+  db::Database& modelo = db::Database::en(memoria);
+  QString motivo;
   try {
-    db::Database& bd = db::Database::en(ruta);
-    const bool ok = bd.existeTabla(QStringLiteral("t_sistema")) &&
-                    bd.scalar(QStringLiteral("SELECT count(*) FROM t_sistema")).toInt() > 0 &&
-                    bd.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
-    db::Database::cierra(ruta);
-    if (!ok) motivo = QStringLiteral("no tiene la configuración del programa");
-    return ok;
-  } catch (const db::Error& e) {
-    db::Database::cierra(ruta);
-    motivo = e.mensaje();
-    return false;
+    if (!modelo.existeTabla(QStringLiteral("t_sistema")))
+      for (const QString& s : scriptsBaseDatos()) {
+        QFile f(s);
+        f.open(QIODevice::ReadOnly);
+        modelo.executeScript(QString::fromUtf8(f.readAll()));
+      }
+    for (const QString& tabla : kTablasNecesarias) {
+      if (!bd.existeTabla(tabla)) {
+        motivo = QStringLiteral("le falta la tabla %1").arg(tabla);
+        break;
+      }
+      const QStringList tiene = bd.columnas(tabla);
+      for (const QString& c : modelo.columnas(tabla)) {
+        if (anadidaPorActualizacion(tabla, c)) continue;
+        if (!tiene.contains(c, Qt::CaseInsensitive)) {
+          motivo = QStringLiteral("le falta la columna %1 de la tabla %2").arg(c, tabla);
+          break;
+        }
+      }
+      if (!motivo.isEmpty()) break;
+    }
+  } catch (...) {
+    db::Database::cierra(memoria);
+    throw;
   }
+  db::Database::cierra(memoria);
+  if (motivo.isEmpty() && bd.scalar(QStringLiteral("SELECT count(*) FROM t_sistema")).toInt() != 1)
+    motivo = QStringLiteral("no tiene la configuración del programa");
+  return motivo;
+}
+
+bool esSqlite(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// The live database's VERSION and fechaactualizacion; the installed
+// version and today when it cannot be read.
+std::pair<QVariant, QVariant> versionYFecha(const QString& viva, bool& legible) {
+  legible = false;
+  std::pair<QVariant, QVariant> r{kVersionBaseDatos, QDate::currentDate()};
+  if (!QFileInfo::exists(viva) || !esSqlite(viva)) return r;
+  try {
+    db::Database& actual = db::Database::en(viva);
+    const db::Snapshot rs =
+        actual.snapshot(QStringLiteral("SELECT VERSION, fechaactualizacion FROM t_sistema LIMIT 1"));
+    if (!rs.vacio() && !rs.campo(0).isNull()) {
+      r = {rs.campo(0), rs.campo(1)};
+      legible = true;
+    }
+  } catch (const db::Error&) {
+  }
+  db::Database::cierra(viva);
+  return r;
+}
+
+// A name beside `ruta` that no file has yet.
+QString nombreLibre(const QString& base) {
+  QString r = base;
+  for (int n = 2; QFileInfo::exists(r); ++n) r = base + QStringLiteral("-%1").arg(n);
+  return r;
+}
+
+// Removes a file, also a read-only one. True when it is gone.
+bool borra(const QString& ruta) {
+  QFile f(ruta);
+  f.setPermissions(f.permissions() | QFile::WriteOwner);
+  f.remove();
+  return !QFileInfo::exists(ruta);
+}
+
+void quitaTrabajo(const QString& ruta) {
+  db::Database::cierra(ruta);
+  for (const char* sufijo : {"", "-wal", "-shm", "-journal"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
 }
 
 }  // namespace
@@ -51,46 +129,76 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
   db::Database::cierra(viva);
   db::Database::cierra(pendiente);
 
+  // All the work is done on a copy beside the live file; the restored file
+  // itself is only read.
+  const QString nueva = viva + QStringLiteral(".restaurada");
+  quitaTrabajo(nueva);
   QString motivo;
-  if (!esBaseDatosValida(pendiente, motivo)) {
-    const QString apartada = pendiente + QStringLiteral(".rechazada");
-    QFile::remove(apartada);
-    QFile::rename(pendiente, apartada);
+  try {
+    if (!esSqlite(pendiente)) {
+      motivo = QStringLiteral("no es una base de datos");
+    } else if (!QFile::copy(pendiente, nueva) ||
+               (QFileInfo::exists(pendiente + "-wal") && !QFile::copy(pendiente + "-wal", nueva + "-wal"))) {
+      motivo = QStringLiteral("no se ha podido copiar");
+    } else {
+      QFile(nueva).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+      bool legible = false;
+      const auto [version, fecha] = versionYFecha(viva, legible);
+      db::Database& bd = db::Database::en(nueva);
+      motivo = motivoRechazo(bd);
+      if (motivo.isEmpty())
+        bd.execute(QStringLiteral("UPDATE t_sistema SET VERSION = ?, fechaactualizacion = ?"), {version, fecha});
+      db::Database::cierra(nueva);
+    }
+  } catch (const db::Error& e) {
+    motivo = e.detalle().isEmpty() ? e.mensaje() : e.detalle();
+  }
+  if (motivo.isEmpty() && !archivos::vuelcaADisco(nueva)) motivo = QStringLiteral("no se ha podido escribir");
+
+  if (!motivo.isEmpty()) {
+    quitaTrabajo(nueva);
+    const QString apartada = nombreLibre(pendiente + QStringLiteral(".rechazada"));
+    if (!QFile::rename(pendiente, apartada)) borra(pendiente);
     MuestraAviso(QStringLiteral("La base de datos restaurada no se ha podido usar (%1). Se sigue trabajando con "
                                 "la base de datos actual. El archivo restaurado se ha apartado como %2.")
                      .arg(motivo, QDir::toNativeSeparators(apartada)));
     return false;
   }
 
-  // Work on a copy beside the live file; it replaces the live one only when
-  // it is complete.
-  const QString nueva = viva + QStringLiteral(".restaurada");
-  QFile::remove(nueva);
-  if (!QFile::copy(pendiente, nueva)) throw db::Error(QStringLiteral("No se pudo copiar la base de datos restaurada."));
-  QFile(nueva).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  try {
-    if (QFileInfo::exists(viva)) {
-      db::Database& actual = db::Database::en(viva);
-      const db::Snapshot rs = actual.snapshot(QStringLiteral("SELECT VERSION, fechaactualizacion FROM t_sistema LIMIT 1"));
-      const QVariant version = rs.vacio() ? db::nulo() : rs.campo(0);
-      const QVariant fecha = rs.vacio() ? db::nulo() : rs.campo(1);
-      db::Database::cierra(viva);
-      db::Database& bd = db::Database::en(nueva);
-      bd.execute(QStringLiteral("UPDATE t_sistema SET VERSION = ?, fechaactualizacion = ?"), {version, fecha});
-      db::Database::cierra(nueva);
-    }
-  } catch (...) {
-    db::Database::cierra(viva);
-    db::Database::cierra(nueva);
-    QFile::remove(nueva);
-    throw;
+  // The restored file is used once: when it cannot be removed it is not
+  // used at all, or it would replace later work at the next start.
+  if (!borra(pendiente) && !QFile::rename(pendiente, nombreLibre(pendiente + QStringLiteral(".usada")))) {
+    quitaTrabajo(nueva);
+    MuestraAviso(QStringLiteral("La base de datos restaurada no se ha podido usar: el archivo %1 no se puede "
+                                "borrar. Se sigue trabajando con la base de datos actual. Borre ese archivo y "
+                                "vuelva a restaurar la copia de seguridad.")
+                     .arg(QDir::toNativeSeparators(pendiente)));
+    return false;
   }
-  const QString error = archivos::reemplazaArchivo(nueva, viva, viva + QStringLiteral(".anterior"));
-  QFile::remove(nueva);
-  if (!error.isEmpty()) throw db::Error(error);
-  QFile f(pendiente);
-  f.setPermissions(f.permissions() | QFile::WriteOwner);
-  f.remove();
+  archivos::vuelcaADisco(dir.filePath(QStringLiteral("Informes")));
+
+  // The previous database is kept under a name of its own, never over an
+  // earlier one; the new one takes its place in one rename.
+  const QString anterior =
+      nombreLibre(viva + QStringLiteral(".anterior-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+  QString error;
+  if (QFileInfo::exists(viva) && !QFile::copy(viva, anterior))
+    error = QStringLiteral("No se pudo guardar una copia de la base de datos actual.");
+  archivos::vuelcaADisco(anterior);
+  if (error.isEmpty()) {
+    // Journal files belong to the old file only.
+    for (const char* sufijo : {"-wal", "-shm", "-journal"})
+      if (QFileInfo::exists(viva + QString::fromLatin1(sufijo)) &&
+          !QFile::rename(viva + QString::fromLatin1(sufijo), anterior + QString::fromLatin1(sufijo)))
+        QFile::remove(viva + QString::fromLatin1(sufijo));
+    if (std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(viva).constData()) != 0)
+      error = QStringLiteral("No se pudo colocar la base de datos restaurada.");
+  }
+  archivos::vuelcaADisco(carpeta);
+  if (!error.isEmpty()) {
+    quitaTrabajo(nueva);
+    throw db::Error(error + QStringLiteral(" Se sigue trabajando con la base de datos actual."));
+  }
   return true;
 }
 
@@ -116,6 +224,14 @@ Arranque Main(const QString& carpeta) {
   archivos::creaCarpetas();
 
   r.bloqueo = std::make_shared<instancia::Bloqueo>(archivos::carpetaPrograma());
+  if (!r.bloqueo->adquirido() && !r.bloqueo->otraInstancia()) {
+    MuestraError(QStringLiteral("No se puede escribir en la carpeta de datos del programa (%1). Compruebe que "
+                                "existe y que tiene permiso para escribir en ella.")
+                     .arg(QDir::toNativeSeparators(archivos::carpetaPrograma())));
+    r.resultado = Resultado::Error;
+    r.bloqueo.reset();
+    return r;
+  }
   if (!r.bloqueo->adquirido()) {
     dlg::dialogos().mensaje({kTitulo, kMensajeOtraInstancia, dlg::Botones::Aceptar, dlg::Icono::Ninguno});
     r.resultado = Resultado::OtraInstancia;
@@ -148,6 +264,11 @@ Arranque Main(const QString& carpeta) {
     EjecutaActualizaciones(bd(), QDir::toNativeSeparators(archivos::carpetaPrograma()));
   } catch (const db::Error& e) {
     MuestraError(e.mensaje());
+    r.resultado = Resultado::Error;
+    return r;
+  } catch (const std::exception& e) {
+    MuestraError(
+        QStringLiteral("No se ha podido iniciar el programa.\nDetalle: %1").arg(QString::fromLocal8Bit(e.what())));
     r.resultado = Resultado::Error;
     return r;
   }

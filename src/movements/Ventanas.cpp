@@ -1,9 +1,14 @@
 #include "movements/Ventanas.h"
 
+#include "movements/frmCambioGanaderia.h"
+#include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 
 namespace movements {
 
-void RegistraVentanas() {}
+void RegistraVentanas() {
+  forms::registra(QStringLiteral("frmSelProcedenciaDestino"), [] { return new frmSelProcedenciaDestino; });
+  forms::registra(QStringLiteral("frmCambioGanaderia"), [] { return new frmCambioGanaderia; });
+}
 
 }  // namespace movements

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace archivos {
 
 namespace {
@@ -65,6 +70,21 @@ QString reemplazaArchivo(const QString& origen, const QString& destino, const QS
     return QStringLiteral("No se pudo reemplazar %1.").arg(QDir::toNativeSeparators(destino));
   }
   return {};
+}
+
+bool vuelcaADisco(const QString& ruta) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+#else
+  QFile f(ruta);
+  if (QFileInfo(ruta).isDir()) return true;  // the system keeps folder entries itself
+  if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
+  return f.flush();
+#endif
 }
 
 }  // namespace archivos

@@ -26,4 +26,8 @@ bool nombreSeguro(const QString& nombre);
 // Gives "" on success, otherwise the reason.
 QString reemplazaArchivo(const QString& origen, const QString& destino, const QString& respaldo = {});
 
+// Forces a file, or a folder's list of files, out to the disk, so that a
+// power cut after it keeps what was written. False when it failed.
+bool vuelcaADisco(const QString& ruta);
+
 }  // namespace archivos

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -17,6 +18,37 @@ namespace db {
 
 Error::Error(const QString& mensaje, int codigo, const QString& sql)
     : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje), codigo_(codigo), sql_(sql) {}
+
+QString Error::textoCodigo(int codigo) {
+  switch (codigo & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return QStringLiteral("La base de datos está ocupada por otro programa.");
+    case SQLITE_FULL:
+      return QStringLiteral("No queda espacio en el disco.");
+    case SQLITE_READONLY:
+      return QStringLiteral("La base de datos no se puede modificar: el archivo o su carpeta son de solo lectura.");
+    case SQLITE_IOERR:
+      return QStringLiteral("No se ha podido leer o escribir el archivo de la base de datos.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return QStringLiteral("El archivo de la base de datos está dañado.");
+    case SQLITE_CANTOPEN:
+      return QStringLiteral("No se puede abrir el archivo de la base de datos.");
+    case SQLITE_CONSTRAINT:
+      return QStringLiteral(
+          "Los datos no cumplen una regla de la base de datos (un valor repetido, que falta o que "
+          "otros datos usan).");
+    default:
+      return QStringLiteral("La base de datos ha dado un error.");
+  }
+}
+
+Error Error::delMotor(int codigo, const QString& textoMotor, const QString& sql) {
+  Error e(QStringLiteral("%1\nDetalle: %2").arg(textoCodigo(codigo), textoMotor), codigo, sql);
+  e.detalle_ = textoMotor;
+  return e;
+}
 
 bool Error::esClaveDuplicada() const {
   return codigo_ == SQLITE_CONSTRAINT_UNIQUE || codigo_ == SQLITE_CONSTRAINT_PRIMARYKEY;
@@ -184,7 +216,12 @@ QString claveConexion(const QString& ruta) {
   if (!ok) codigo = 0;
   QString texto = e.driverText();
   if (!e.databaseText().isEmpty()) texto = e.databaseText();
-  throw Error(texto, codigo, sql);
+  throw Error::delMotor(codigo, texto, sql);
+}
+
+sqlite3* manejador(const QSqlDatabase& c) {
+  const QVariant h = c.driver()->handle();
+  return *static_cast<sqlite3* const*>(h.data());
 }
 
 void enlaza(QSqlQuery& q, const Params& params) {
@@ -192,6 +229,7 @@ void enlaza(QSqlQuery& q, const Params& params) {
 }
 
 std::atomic<int> escrituras{0};
+std::atomic<int> esperaBloqueo{10000};
 std::atomic<int> fallarEn{0};
 
 bool escribe(const QString& sql) {
@@ -213,7 +251,7 @@ void cuentaEscritura(const QString& sql) {
   if (!escribe(sql)) return;
   const int n = ++escrituras;
   const int f = fallarEn.load();
-  if (f > 0 && n == f) throw Error(QStringLiteral("fallo de escritura provocado"), 10 /* SQLITE_IOERR */, sql);
+  if (f > 0 && n == f) throw Error::delMotor(SQLITE_IOERR, QStringLiteral("injected write failure"), sql);
 }
 
 QSqlQuery ejecuta(QSqlDatabase c, const QString& sql, const Params& params) {
@@ -280,7 +318,15 @@ Database::Database(const QString& ruta, const QString& nombreConexion) : ruta_(r
   }
   registraExtensiones(c);
   ejecuta(c, QStringLiteral("PRAGMA foreign_keys = ON"), {});
-  ejecuta(c, QStringLiteral("PRAGMA busy_timeout = 5000"), {});
+  sqlite3_busy_timeout(manejador(c), esperaBloqueo.load());
+  // With a write-ahead log a reader never blocks a save. A file that cannot
+  // be written keeps its journal.
+  if (QFileInfo(ruta_).isWritable() && QFileInfo(QFileInfo(ruta_).absolutePath()).isWritable()) {
+    try {
+      ejecuta(c, QStringLiteral("PRAGMA journal_mode = WAL"), {});
+    } catch (const Error&) {
+    }
+  }
 }
 
 Database::~Database() {
@@ -293,20 +339,25 @@ Database::~Database() {
 
 QSqlDatabase Database::conexion() const { return QSqlDatabase::database(nombre_, false); }
 
+void Database::compruebaTransaccionViva() {
+  if (profundidad_ > 0 && sqlite3_get_autocommit(manejador(conexion()))) throw Error(kTransaccionAnulada, SQLITE_ABORT);
+}
+
 int Database::execute(const QString& sql, const Params& params) {
+  compruebaTransaccionViva();
   QSqlQuery q = ejecuta(conexion(), sql, params);
   return q.numRowsAffected();
 }
 
 void Database::executeScript(const QString& sql) {
-  auto h = conexion().driver()->handle();
-  auto* s = *static_cast<sqlite3* const*>(h.data());
+  compruebaTransaccionViva();
+  auto* s = manejador(conexion());
   char* err = nullptr;
   if (sqlite3_exec(s, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
     const QString m = QString::fromUtf8(err ? err : "error");
     const int codigo = sqlite3_extended_errcode(s);
     sqlite3_free(err);
-    throw Error(m, codigo, sql.left(200));
+    throw Error::delMotor(codigo, m, sql.left(200));
   }
 }
 
@@ -348,6 +399,7 @@ qint64 Database::insert(const QString& tabla, const QVector<QPair<QString, QVari
     marcas << QStringLiteral("?");
     params << v;
   }
+  compruebaTransaccionViva();
   const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabla)
                                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                            .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
@@ -370,29 +422,65 @@ int Database::update(const QString& tabla, const QString& clave, const QVariant&
 }
 
 void Database::transaccion(const std::function<void()>& f) {
+  // A failure the engine answered by rolling back the whole transaction
+  // leaves nothing to add to.
+  compruebaTransaccionViva();
   const QString punto = QStringLiteral("sp%1").arg(profundidad_);
-  execute(profundidad_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + punto);
+  if (profundidad_ == 0) {
+    ejecuta(conexion(), QStringLiteral("BEGIN IMMEDIATE"), {});
+  } else {
+    ejecuta(conexion(), QStringLiteral("SAVEPOINT ") + punto, {});
+  }
   ++profundidad_;
   try {
     f();
+    // A failure inside f that was caught there may have ended the
+    // transaction already: nothing of it may be committed half-way.
+    compruebaTransaccionViva();
   } catch (...) {
     --profundidad_;
-    try {
-      if (profundidad_ == 0) {
-        execute(QStringLiteral("ROLLBACK"));
-      } else {
-        execute(QStringLiteral("ROLLBACK TO ") + punto);
-        execute(QStringLiteral("RELEASE ") + punto);
-      }
-    } catch (...) {
-    }
+    deshaceHasta(punto);
     throw;
   }
   --profundidad_;
-  execute(profundidad_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + punto);
+  if (profundidad_ > 0) {
+    ejecuta(conexion(), QStringLiteral("RELEASE ") + punto, {});
+    return;
+  }
+  try {
+    ejecuta(conexion(), QStringLiteral("COMMIT"), {});
+  } catch (const Error& e) {
+    // A commit that fails (a lock held too long, a deferred rule broken)
+    // leaves the transaction open: end it, so that nothing is half-saved
+    // and the next save starts clean.
+    deshaceHasta(punto);
+    Error r(QStringLiteral("%1 No se ha guardado ningún cambio.\nDetalle: %2")
+                .arg(Error::textoCodigo(e.codigo()), e.detalle().isEmpty() ? e.mensaje() : e.detalle()),
+            e.codigo(), e.sql());
+    throw r;
+  }
+}
+
+void Database::deshaceHasta(const QString& punto) {
+  QSqlDatabase c = conexion();
+  if (sqlite3_get_autocommit(manejador(c))) return;  // the engine rolled back already
+  try {
+    if (profundidad_ == 0) {
+      ejecuta(c, QStringLiteral("ROLLBACK"), {});
+    } else {
+      ejecuta(c, QStringLiteral("ROLLBACK TO ") + punto, {});
+      ejecuta(c, QStringLiteral("RELEASE ") + punto, {});
+    }
+  } catch (const Error&) {
+  }
+  // Last resort: a connection must never stay inside a transaction nobody
+  // will end.
+  if (profundidad_ == 0 && !sqlite3_get_autocommit(manejador(c)))
+    sqlite3_exec(manejador(c), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 namespace pruebas {
+void fijaEsperaBloqueo(int ms) { esperaBloqueo = ms; }
 void fallaEscritura(int n) {
   escrituras = 0;
   fallarEn = n;

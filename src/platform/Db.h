@@ -23,18 +23,30 @@ namespace db {
 class Error : public std::runtime_error {
  public:
   Error(const QString& mensaje, int codigo = 0, const QString& sql = {});
+  // An engine failure: a Spanish text for the code, the engine's own text
+  // as the detail.
+  static Error delMotor(int codigo, const QString& textoMotor, const QString& sql = {});
+  // What a failure with that code means, in Spanish.
+  static QString textoCodigo(int codigo);
   QString mensaje() const { return mensaje_; }
+  QString detalle() const { return detalle_; }  // the engine's text, "" when none
   int codigo() const { return codigo_; }
   QString sql() const { return sql_; }
   bool esClaveDuplicada() const;  // UNIQUE or PRIMARY KEY violated
 
  private:
   QString mensaje_;
+  QString detalle_;
   int codigo_;
   QString sql_;
 };
 
 using Params = QVariantList;
+
+// The text of the failure raised when a statement runs inside a transaction
+// the engine has already rolled back.
+inline const QString kTransaccionAnulada =
+    QStringLiteral("La operación se ha interrumpido y no se ha guardado ningún cambio.");
 
 // The Null value (distinct from "" and 0).
 inline QVariant nulo() { return QVariant(QMetaType(QMetaType::QString)); }
@@ -181,6 +193,10 @@ class Database {
   QString tipoColumna(const QString& tabla, const QString& columna);  // declared type
 
  private:
+  // Throws when the engine rolled back the transaction in progress.
+  void compruebaTransaccionViva();
+  void deshaceHasta(const QString& punto);
+
   QString ruta_;
   QString nombre_;
   int profundidad_ = 0;
@@ -192,6 +208,9 @@ class Database {
 // gives the writing statements run since the last call.
 namespace pruebas {
 void fallaEscritura(int n);
+// How long a statement waits for another program's lock before failing
+// (milliseconds); for connections opened afterwards.
+void fijaEsperaBloqueo(int ms);
 int escriturasContadas();
 }  // namespace pruebas
 

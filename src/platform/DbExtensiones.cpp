@@ -1,8 +1,9 @@
 // The Spanish collation and the SQL functions every connection gets.
 
+#include <sqlite3.h>
+
 #include <QSqlDriver>
 #include <array>
-#include <sqlite3.h>
 
 #include "platform/CodigoGenealogico.h"
 #include "platform/Db.h"
@@ -84,30 +85,59 @@ QDate fechaArg(sqlite3_value* v) {
   return cg::leeFecha(textoArg(v));
 }
 
-// LIKE with % and _, folded; esc escapes the next character.
-bool coincide(const QString& patron, int ip, const QString& texto, int it, QChar esc) {
-  while (ip < patron.size()) {
-    QChar p = patron[ip];
-    if (!esc.isNull() && p == esc && ip + 1 < patron.size()) {
-      if (it >= texto.size() || pliegaChar(patron[ip + 1].unicode()) != pliegaChar(texto[it].unicode()))
-        return false;
-      ip += 2;
-      ++it;
-      continue;
+// Longest LIKE pattern accepted, in characters.
+constexpr int kMaxPatronLike = 1000;
+
+// One element of a LIKE pattern: a folded character, any one character (_)
+// or any run of characters (%).
+struct Elemento {
+  enum Tipo : char { Letra, Uno, Varios } tipo;
+  char16_t c;
+};
+
+QVector<Elemento> trocea(const QString& patron, QChar esc) {
+  QVector<Elemento> r;
+  r.reserve(patron.size());
+  for (int i = 0; i < patron.size(); ++i) {
+    const QChar p = patron[i];
+    if (!esc.isNull() && p == esc && i + 1 < patron.size()) {
+      r.append({Elemento::Letra, pliegaChar(patron[++i].unicode())});
+    } else if (p == QLatin1Char('%')) {
+      if (r.isEmpty() || r.last().tipo != Elemento::Varios) r.append({Elemento::Varios, 0});
+    } else if (p == QLatin1Char('_')) {
+      r.append({Elemento::Uno, 0});
+    } else {
+      r.append({Elemento::Letra, pliegaChar(p.unicode())});
     }
-    if (p == QLatin1Char('%')) {
-      while (ip < patron.size() && patron[ip] == QLatin1Char('%')) ++ip;
-      if (ip == patron.size()) return true;
-      for (int k = it; k <= texto.size(); ++k)
-        if (coincide(patron, ip, texto, k, esc)) return true;
+  }
+  return r;
+}
+
+// LIKE with % and _, folded; esc escapes the next character. Greedy: on a
+// mismatch only the last % is widened, so a text is never scanned again for
+// an earlier one.
+bool coincide(const QString& patronTexto, const QString& textoOriginal, QChar esc) {
+  const QVector<Elemento> patron = trocea(patronTexto, esc);
+  const QString texto = pliegaTexto(textoOriginal);
+  const int np = patron.size(), nt = texto.size();
+  int ip = 0, it = 0;
+  int estrella = -1, marca = 0;
+  while (it < nt) {
+    if (ip < np && patron[ip].tipo == Elemento::Varios) {
+      estrella = ip++;
+      marca = it;
+    } else if (ip < np && (patron[ip].tipo == Elemento::Uno || patron[ip].c == texto[it].unicode())) {
+      ++ip;
+      ++it;
+    } else if (estrella >= 0) {
+      ip = estrella + 1;
+      it = ++marca;
+    } else {
       return false;
     }
-    if (it >= texto.size()) return false;
-    if (p != QLatin1Char('_') && pliegaChar(p.unicode()) != pliegaChar(texto[it].unicode())) return false;
-    ++ip;
-    ++it;
   }
-  return it == texto.size();
+  while (ip < np && patron[ip].tipo == Elemento::Varios) ++ip;
+  return ip == np;
 }
 
 void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -124,7 +154,12 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
     esc = e[0];
   }
-  sqlite3_result_int(ctx, coincide(textoArg(argv[0]), 0, textoArg(argv[1]), 0, esc) ? 1 : 0);
+  const QString patron = textoArg(argv[0]);
+  if (patron.size() > kMaxPatronLike) {
+    sqlite3_result_error(ctx, "El texto buscado es demasiado largo.", -1);
+    return;
+  }
+  sqlite3_result_int(ctx, coincide(patron, textoArg(argv[1]), esc) ? 1 : 0);
 }
 
 void fnPliega(sqlite3_context* ctx, int, sqlite3_value** argv) {

@@ -9,6 +9,7 @@ Bloqueo::Bloqueo(const QString& carpeta)
     : lock_(std::make_unique<QLockFile>(QDir(carpeta).filePath(QStringLiteral("ferrumba.lock")))) {
   lock_->setStaleLockTime(0);
   adquirido_ = lock_->tryLock(0);
+  otra_ = !adquirido_ && lock_->error() == QLockFile::LockFailedError;
 }
 
 Bloqueo::~Bloqueo() {

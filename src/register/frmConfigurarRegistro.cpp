@@ -24,8 +24,6 @@ frmConfigurarRegistro::frmConfigurarRegistro(QWidget* padre) : QDialog(padre) {
                                       {QStringLiteral("B. Inicial Hembras"), QStringLiteral("BalanceInicialH")}},
                                      this);
   gridTientas_ = ctl::rejilla("gridTientas", modelo);
-  gridTientas_->horizontalHeader()->setStretchLastSection(false);
-  gridTientas_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Exit"));
   auto* raiz = new QVBoxLayout(this);
   raiz->addWidget(gridTientas_, 1);
@@ -34,5 +32,7 @@ frmConfigurarRegistro::frmConfigurarRegistro(QWidget* padre) : QDialog(padre) {
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   modelo->carga(registro::DameExplotacionesGanaderia());
   gridTientas_->resizeColumnsToContents();
+  gridTientas_->horizontalHeader()->setStretchLastSection(false);
+  gridTientas_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   ctl::ponFila(gridTientas_, 0);
 }

@@ -35,8 +35,6 @@ frmMenuRegistro::frmMenuRegistro(QWidget* padre) : QDialog(padre) {
                                  {QStringLiteral("B. I. Hembras"), QStringLiteral("BalanceInicialH")}},
                                 this);
   gridTientas_ = ctl::rejilla("gridTientas", modelo_);
-  gridTientas_->horizontalHeader()->setStretchLastSection(false);
-  gridTientas_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
   auto* cmdVerEstado = ctl::boton("cmdVerEstado", QStringLiteral("VerEstado"));
   auto* cmdAyuda = ctl::boton("cmdAyuda", QStringLiteral("?"));
@@ -60,6 +58,8 @@ frmMenuRegistro::frmMenuRegistro(QWidget* padre) : QDialog(padre) {
   ui::SecuenciaCarga(this);
   modelo_->carga(DameExplotacionesRegistro());
   gridTientas_->resizeColumnsToContents();
+  gridTientas_->horizontalHeader()->setStretchLastSection(false);
+  gridTientas_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   ctl::ponFila(gridTientas_, 0);
 }
 

@@ -64,7 +64,6 @@ frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
                             this);
   gridRegistro_ = ctl::rejilla("gridRegistro", modelo_);
   gridRegistro_->horizontalHeader()->setStretchLastSection(false);
-  gridRegistro_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
 
   auto radio = [](const char* nombre, const QString& texto) {
     auto* r = new QRadioButton(texto);
@@ -94,22 +93,17 @@ frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
   txtBuscaCrotal_->setMaximumWidth(160);
   auto* btnBuscaCrotal = ctl::botonPuntos("btnBuscaCrotal");
 
-  auto* etiqueta = [](const QString& t, const char* nombre) {
+  auto negrita = [](const QString& t, const char* nombre) {
     auto* l = new QLabel(t);
     l->setObjectName(QString::fromLatin1(nombre));
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
     return l;
-  }(QStringLiteral("ORDENAR"), "Label1");
-  auto* por = new QLabel(QStringLiteral("POR:"));
-  por->setObjectName(QStringLiteral("Label2"));
-  auto* buscar = new QLabel(QStringLiteral("BUSCAR"));
-  buscar->setObjectName(QStringLiteral("Label3"));
-  QFont negrita = buscar->font();
-  negrita.setBold(true);
-  buscar->setFont(negrita);
-  por->setFont(negrita);
+  };
+  auto* etiqueta = negrita(QStringLiteral("ORDENAR"), "Label1");
+  auto* por = negrita(QStringLiteral("POR:"), "Label2");
+  auto* buscar = negrita(QStringLiteral("BUSCAR"), "Label3");
 
   auto* cabecera = new QHBoxLayout;
   cabecera->addWidget(etiqueta);
@@ -167,8 +161,14 @@ bool frmRegistroV2::porCrotal() const { return cmbBuscar_->currentText() == QLat
 void frmRegistroV2::ordena(OrdenLibro orden) {
   orden_ = orden;
   modelo_->carga(DameLibroExplotacion(idExpotaciones, orden_));
-  gridRegistro_->resizeColumnsToContents();
+  ajustaColumnas();
   ponFila(0);
+}
+
+void frmRegistroV2::ajustaColumnas() {
+  // A new list resets the header: the cause column takes the free width.
+  gridRegistro_->resizeColumnsToContents();
+  gridRegistro_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
 }
 
 int frmRegistroV2::filaActual() const { return ctl::filaActual(gridRegistro_); }
@@ -182,6 +182,7 @@ qint64 frmRegistroV2::registroActual() const {
 
 void frmRegistroV2::RefrescaRegistro(qint64 idRegistro) {
   modelo_->carga(DameLibroExplotacion(idExpotaciones, orden_));
+  ajustaColumnas();
   int fila = 0;
   for (int i = 0; i < modelo_->rowCount(); ++i)
     if (modelo_->valor(i, QStringLiteral("A_Registro")).toLongLong() == idRegistro) fila = i;

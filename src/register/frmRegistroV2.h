@@ -45,6 +45,7 @@ class frmRegistroV2 : public QDialog {
 
  private:
   void ordena(registro::OrdenLibro orden);
+  void ajustaColumnas();
   registro::OrdenLibro ordenElegido() const;
   bool porCrotal() const;
   int filaActual() const;

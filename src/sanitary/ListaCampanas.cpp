@@ -26,11 +26,7 @@ frmNuevaCampSanea::frmNuevaCampSanea(QWidget* padre) : VentanaSanitaria("frmNuev
                               {"%", "Porcentaje"}},
                              QStringLiteral("Id_CampanaSaneamiento"), this);
   lista_->setObjectName(QStringLiteral("dtaTuberculosis"));
-  auto* titulo = etiqueta(QStringLiteral("Campañas de Saneamiento"));
-  QFont f = titulo->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.4);
-  titulo->setFont(f);
+  auto* titulo = rotulo(QStringLiteral("Campañas de Saneamiento"));
   auto* salir = boton("cmdExit", QStringLiteral("Salir"));
   connect(salir, &QPushButton::clicked, this, &QWidget::close);
   auto* arriba = new QHBoxLayout;
@@ -70,10 +66,7 @@ void frmNuevaCampSanea::CargaCampanas() {
 }
 
 void frmNuevaCampSanea::Form_Activate() {
-  if (buscando_) {
-    buscando_ = false;
-    return;
-  }
+  if (saltaRecarga()) return;
   CargaCampanas();
   if (recordada_ != 0) {
     lista_->posicionaClave(recordada_);

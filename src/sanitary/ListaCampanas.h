@@ -16,7 +16,6 @@ class frmNuevaCampSanea : public VentanaSanitaria {
   explicit frmNuevaCampSanea(QWidget* padre = nullptr);
   // The list the campaign finder positions.
   lookup::Lista* dtaTuberculosis() const { return lista_; }
-  void setBuscando(bool si) { buscando_ = si; }
 
  public slots:
   void cmdDesMultiple_Click();
@@ -39,7 +38,6 @@ class frmNuevaCampSanea : public VentanaSanitaria {
   void abreConCampana(const char* ventana, const char* propiedad, const QString& opcion, bool recuerda = false);
 
   lookup::Lista* lista_;
-  bool buscando_ = false;
   qint32 recordada_ = 0;
 };
 

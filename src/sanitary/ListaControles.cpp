@@ -50,11 +50,7 @@ frmNuevoControlSanitario::frmNuevoControlSanitario(QWidget* padre)
   lista_->setObjectName(QStringLiteral("dtaControl"));
   auto* salir = boton("cmdExit", QStringLiteral("Salir"));
   connect(salir, &QPushButton::clicked, this, &QWidget::close);
-  auto* titulo = etiqueta(QStringLiteral("Controles Sanitarios"));
-  QFont f = titulo->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.4);
-  titulo->setFont(f);
+  auto* titulo = rotulo(QStringLiteral("Controles Sanitarios"));
   auto* arriba = new QHBoxLayout;
   arriba->addWidget(titulo, 1);
   arriba->addWidget(salir);
@@ -89,10 +85,7 @@ void frmNuevoControlSanitario::CargaControles() {
 }
 
 void frmNuevoControlSanitario::Form_Activate() {
-  if (buscando_) {
-    buscando_ = false;
-    return;
-  }
+  if (saltaRecarga()) return;
   CargaControles();
   if (editado_ != 0) {
     lista_->posicionaClave(editado_);

@@ -26,7 +26,6 @@ class frmNuevoControlSanitario : public VentanaSanitaria {
   explicit frmNuevoControlSanitario(QWidget* padre = nullptr);
   // The list the finder positions.
   lookup::Lista* dtaControl() const { return lista_; }
-  void setBuscando(bool si) { buscando_ = si; }
 
  public slots:
   void cmdDesMultiple_Click();
@@ -42,7 +41,6 @@ class frmNuevoControlSanitario : public VentanaSanitaria {
   void CargaControles();
 
   lookup::Lista* lista_;
-  bool buscando_ = false;
   qint32 editado_ = 0;
 };
 

@@ -91,11 +91,7 @@ VentanaMarcado::VentanaMarcado(const DefinicionMarcado& def, QWidget* padre)
     }
   });
 
-  Label1_ = etiqueta(def.titulo, "Label1");
-  QFont f = Label1_->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.4);
-  Label1_->setFont(f);
+  Label1_ = rotulo(def.titulo, "Label1");
   txtBuscar_ = ui::Caja("txtBuscar", 0, this);
   auto* cmdBuscar = boton("cmdBuscar", QStringLiteral("Buscar"));
   connect(cmdBuscar, &QPushButton::clicked, this, &VentanaMarcado::cmdBuscar_Click);
@@ -172,7 +168,9 @@ void VentanaMarcado::invierte(bool siguiente) {
   const bool marcada = lista_->valor(QStringLiteral("MarcaDes")).toInt() != 0;
   if (!Intenta([&] { Marca(static_cast<qint32>(lista_->clave()), !marcada); })) return;
   lista_->refrescaFila();
-  if (siguiente) lista_->irA(fila + 1);
+  if (!siguiente) return;
+  if (fila + 1 < lista_->cuenta()) lista_->irA(fila + 1);
+  else lista_->grid()->setCurrentIndex({});  // past the last row
 }
 
 void VentanaMarcado::marcaTodas(bool si) {

@@ -56,15 +56,6 @@ const QVector<MiembroClase>& Miembros() {
 
 namespace {
 
-QLabel* titulo(QWidget* padre, const QString& texto) {
-  auto* l = new QLabel(texto, padre);
-  QFont f = l->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.4);
-  l->setFont(f);
-  return l;
-}
-
 QLabel* logo(QWidget* padre) {
   auto* l = new QLabel(padre);
   l->setObjectName(QStringLiteral("imgLogo"));
@@ -129,7 +120,7 @@ VentanaRegistro::VentanaRegistro(const MiembroClase& m, QWidget* padre) : Ventan
   lista_->setObjectName(QStringLiteral("dtaDesprasitado"));
   auto* arriba = new QHBoxLayout;
   if (m.logo) arriba->addWidget(logo(this));
-  arriba->addWidget(titulo(this, kNombreClase[m.clase]), 1);
+  arriba->addWidget(rotulo(kNombreClase[m.clase]), 1);
   auto* salir = boton(m.salir, m.textoSalir);
   connect(salir, &QPushButton::clicked, this, &QWidget::close);
   arriba->addWidget(salir, 0, Qt::AlignTop);
@@ -162,10 +153,7 @@ void VentanaRegistro::CargaTratamientos() {
 }
 
 void VentanaRegistro::Form_Activate() {
-  if (buscando_) {
-    buscando_ = false;
-    return;
-  }
+  if (saltaRecarga()) return;
   CargaTratamientos();
 }
 
@@ -228,7 +216,7 @@ VentanaLocalizador::VentanaLocalizador(const MiembroClase& m, QWidget* padre)
   connect(aceptar, &QPushButton::clicked, this, &VentanaLocalizador::btnAceptar_Click);
   connect(salir, &QPushButton::clicked, this, &QWidget::close);
   auto* r = new QGridLayout(this);
-  r->addWidget(titulo(this, QStringLiteral("Localizar")), 0, 0, 1, 3);
+  r->addWidget(rotulo(QStringLiteral("Localizar")), 0, 0, 1, 3);
   r->addWidget(ckFecha_, 1, 0);
   r->addWidget(cmbFecha_, 1, 1);
   r->addWidget(ckTipo_, 2, 0);
@@ -299,7 +287,7 @@ VentanaSelectorTipo::VentanaSelectorTipo(const MiembroClase& m, QWidget* padre)
   connect(salir, &QPushButton::clicked, this, &QWidget::close);
   auto* v = new QVBoxLayout(this);
   auto* arriba = new QHBoxLayout;
-  arriba->addWidget(titulo(this, QStringLiteral("Tipos de ") + kNombreClase[m.clase]), 1);
+  arriba->addWidget(rotulo(QStringLiteral("Tipos de ") + kNombreClase[m.clase]), 1);
   arriba->addWidget(salir);
   v->addLayout(arriba);
   v->addWidget(lista_->grid(), 1);
@@ -410,7 +398,7 @@ frmComentariosDes::frmComentariosDes(QWidget* padre) : VentanaSanitaria("frmCome
   connect(aceptar, &QPushButton::clicked, this, &frmComentariosDes::cmdAceptar_Click);
   connect(salir, &QPushButton::clicked, this, &QWidget::close);
   auto* v = new QVBoxLayout(this);
-  v->addWidget(titulo(this, QStringLiteral("Comentarios")));
+  v->addWidget(rotulo(QStringLiteral("Comentarios")));
   v->addWidget(txtComentarios_, 1);
   auto* b = new QHBoxLayout;
   b->addStretch();

@@ -64,7 +64,6 @@ class VentanaRegistro : public VentanaSanitaria {
  public:
   VentanaRegistro(const MiembroClase& m, QWidget* padre = nullptr);
   lookup::Lista* dtaDesprasitado() const { return lista_; }
-  void setBuscando(bool si) { buscando_ = si; }
 
  public slots:
   void cmdAnular_Click();
@@ -80,7 +79,6 @@ class VentanaRegistro : public VentanaSanitaria {
   void CargaTratamientos();
   const MiembroClase& m_;
   lookup::Lista* lista_;
-  bool buscando_ = false;
 };
 
 // The finder of a register.

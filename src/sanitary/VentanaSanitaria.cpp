@@ -78,6 +78,21 @@ QLabel* VentanaSanitaria::etiqueta(const QString& texto, const char* nombre) {
   return l;
 }
 
+QLabel* VentanaSanitaria::rotulo(const QString& texto, const char* nombre) {
+  auto* l = etiqueta(texto, nombre);
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.4);
+  l->setFont(f);
+  return l;
+}
+
+bool VentanaSanitaria::saltaRecarga() {
+  if (!buscando_) return false;
+  buscando_ = false;
+  return true;
+}
+
 bool PreguntaInfo(const QString& texto) {
   return dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Informacion}) ==
          dlg::Respuesta::Si;

@@ -20,6 +20,8 @@ class VentanaSanitaria : public QDialog {
   VentanaSanitaria(const char* nombre, QWidget* padre = nullptr);
   // Runs the load now unless it ran already.
   void carga();
+  // A finder has just positioned the list: the next activation keeps it.
+  void setBuscando(bool si) { buscando_ = si; }
 
  protected:
   virtual void Form_Load() {}
@@ -40,6 +42,12 @@ class VentanaSanitaria : public QDialog {
 
   QPushButton* boton(const char* nombre, const QString& texto);
   QLabel* etiqueta(const QString& texto, const char* nombre = nullptr);
+  // The window's heading.
+  QLabel* rotulo(const QString& texto, const char* nombre = nullptr);
+  // True, once, after a finder positioned the list.
+  bool saltaRecarga();
+
+  bool buscando_ = false;
 
  private:
   bool cargada_ = false;

@@ -332,3 +332,161 @@ TEST_F(Card, ExportaLaListaAExcel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Card, ConsanguinidadEnElPanel) {
+  carpeta.bd().execute("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = ?", {r.id["SEMENTAL"], r.id["NIETO"]});
+  ASSERT_TRUE(f->posiciona(r.id["NIETO"]));
+  f->FiltraFichas();
+  pulsa("cmdConsanguinidad");
+  auto* panel = f->findChild<QWidget*>("frConsanguinidad");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisibleTo(f));
+  EXPECT_EQ(prueba::control<QLabel>(f, "txtConsanguinidad")->text(), "25,00%");
+  EXPECT_EQ(prueba::control<QLabel>(f, "lblEjemplarC")->text(), "NIETO");
+  EXPECT_FALSE(prueba::control<QPushButton>(f, "btnAlta")->isEnabled());  // the card waits for Salir
+  pulsa("cmdSalirConsanguinidad");
+  EXPECT_FALSE(panel->isVisibleTo(f));
+  EXPECT_TRUE(prueba::control<QPushButton>(f, "btnAlta")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Card, OtrasVentanasLeenLaFicha) {
+  ASSERT_EQ(animals::fichaActual(), f);
+  ASSERT_TRUE(f->posiciona(r.id["HIJO"]));
+  EXPECT_EQ(animals::fichaActual()->IdFichaMostrada(), r.id["HIJO"]);
+  EXPECT_EQ(animals::fichaActual()->SexoMostrado(), "M");
+  carpeta.bd().insert("T_CARACTERISTICAS", {{"A_Fichas", r.id["HIJO"]}, {"A_Apartados", r.capa},
+                                            {"A_Tipos_Caracteristicas", r.t1}, {"a_GANADERIAS", r.A}});
+  animals::fichaActual()->RefrescaCaracteristicas();
+  EXPECT_EQ(prueba::control<QTableView>(f, "gridCaracteristicas")->model()->rowCount(), 1);
+  delete f;
+  EXPECT_EQ(animals::fichaActual(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Card, PaginaDeLaUnionSinClaveEnLaDireccion) {
+  carpeta.bd().insert("T_CLAVES", {{"a_ganaderia", r.A}, {"Usuario", "ganadero&1"}, {"pass", "secreta"}});
+  QStringList abiertas;
+  frmFichas::abreDireccion = [&](const QString& d) { abiertas << d; };
+  qunsetenv("FERRUMBA_WEB_GREMIA");
+  pulsa("cmdGremia");
+  EXPECT_TRUE(abiertas.isEmpty());
+  EXPECT_EQ(guion->ultimo(), "La opción \"Rgremia@\" todavía no está disponible en esta versión del programa.");
+  qputenv("FERRUMBA_WEB_GREMIA", "https://union.example");
+  pulsa("cmdGremia");
+  qunsetenv("FERRUMBA_WEB_GREMIA");
+  EXPECT_EQ(abiertas, QStringList{"https://union.example/Identificacion.aspx?torvela=1&usuario=ganadero%261"});
+  frmFichas::abreDireccion = {};
+}
+
+TEST_F(Card, TrasEditarNoRecargaUnaVez) {
+  // a window that adds an animal while it is open
+  forms::registra("frmAltaEjemplar", [this] {
+    auto* d = new QDialog;
+    d->setObjectName("frmAltaEjemplar");
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    r.ficha(carpeta.bd(), "NUEVA", r.A, "H", {2023, 1, 1}, "50");
+    return d;
+  });
+  registraFicticia("frmLotes");
+  f->show();  // the activation after the first show does not query again
+  EXPECT_EQ(lista().size(), 8);
+  ASSERT_TRUE(f->posiciona(r.id["HIJO"]));
+  pulsa("btnEditar");
+  EXPECT_EQ(lista().size(), 8);  // not rebuilt after the editor
+  EXPECT_EQ(nombreActual(), "HIJO");
+  EXPECT_FALSE(f->bNoCargarGridFicha);
+  pulsa("btnLotes");
+  EXPECT_TRUE(lista().contains("NUEVA"));  // the next window's return rebuilds it
+  EXPECT_EQ(nombreActual(), "HIJO");
+  forms::olvidaRegistro("frmAltaEjemplar");
+  forms::olvidaRegistro("frmLotes");
+}
+
+TEST_F(Card, MenuDeProcesos) {
+  for (const char* v : {"frmChapado", "frmGuarismoDestete", "frmHerrado", "frmLidias2", "frmTientas"})
+    registraFicticia(v);
+  QStringList abiertas;
+  QVariant modo, tiCalificaciones;
+  forms::cierraModalesSinAccion(false);
+  forms::alAbrirModal([&](QWidget* menu) {
+    for (const char* b : {"cmdChapado", "cmdDestete", "cmdHerrado", "cmdLidia", "cmdTienta"}) {
+      forms::alAbrirModal([&](QWidget* w) {
+        abiertas << w->objectName();
+        if (w->objectName() == "frmLidias2") modo = w->property("modo");
+        if (w->objectName() == "frmTientas") tiCalificaciones = w->property("TiCalificaciones");
+      });
+      prueba::pulsa(menu, b);
+      EXPECT_TRUE(menu->isVisible());  // the menu stays open
+    }
+    prueba::pulsa(menu, "btnCancelar");
+  });
+  QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(abiertas, (QStringList{"frmChapado", "frmGuarismoDestete", "frmHerrado", "frmLidias2", "frmTientas"}));
+  EXPECT_EQ(modo, QVariant(QString()));
+  EXPECT_EQ(tiCalificaciones, QVariant(true));
+  for (const char* v : {"frmChapado", "frmGuarismoDestete", "frmHerrado", "frmLidias2", "frmTientas"})
+    forms::olvidaRegistro(v);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Card, FotoPredeterminada) {
+  auto& bd = carpeta.bd();
+  QDir(carpeta.ruta()).mkpath("fotos");
+  QImage imagen(40, 30, QImage::Format_RGB32);
+  imagen.fill(Qt::red);
+  ASSERT_TRUE(imagen.save(QDir(carpeta.ruta()).filePath("fotos/buena.png")));
+  prueba::escribeArchivo(QDir(carpeta.ruta()).filePath("fotos/rota.jpg"), "no es una imagen");
+  auto foto = [&](const char* animal, const char* archivo, bool predeterminada) {
+    bd.insert("T_FOTOS", {{"A_FICHAS", r.id[animal]}, {"archivo", archivo}, {"predeterminada", predeterminada}});
+  };
+  foto("HIJA", "rota.jpg", true);         // unreadable: as missing
+  foto("HIJA", "buena.png", true);        // the second default one is shown
+  foto("HIJO", "../fuera.png", true);     // outside fotos/: never read
+  foto("MEDIO", "buena.png", false);      // photos, none by default: left as it was
+  auto* texto = prueba::control<QLabel>(f, "Label3");
+  auto* imagenMostrada = prueba::control<QLabel>(f, "Imagen");
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  f->FiltraFichas();
+  EXPECT_FALSE(texto->isVisibleTo(f));
+  EXPECT_FALSE(imagenMostrada->pixmap().isNull());
+  ASSERT_TRUE(f->posiciona(r.id["MEDIO"]));
+  f->FiltraFichas();
+  EXPECT_FALSE(texto->isVisibleTo(f));
+  ASSERT_TRUE(f->posiciona(r.id["HIJO"]));
+  f->FiltraFichas();
+  EXPECT_TRUE(texto->isVisibleTo(f));
+  EXPECT_EQ(texto->text(), "Fotografía no disponible");
+}
+
+TEST_F(Card, VueltaDelArbol) {
+  forms::registra("frmArbol", [this] {
+    auto* d = new QDialog;
+    d->setObjectName("frmArbol");
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    g::idFichaMostrar = r.id["VACA"];  // the tree's exit: an exited animal
+    return d;
+  });
+  f->show();
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  pulsa("btnArbol");
+  EXPECT_EQ(g::idFichaRaizArbol, r.id["HIJA"]);
+  EXPECT_EQ(g::historialArbol.last(), r.id["HIJA"]);
+  EXPECT_EQ(nombreActual(), "VACA");
+  EXPECT_EQ(prueba::control<QComboBox>(f, "cmbMostrar")->currentText(), "Todos");
+  EXPECT_EQ(g::idFichaMostrar, 0);
+  forms::olvidaRegistro("frmArbol");
+}
+
+}  // namespace

@@ -82,6 +82,13 @@ TEST_F(Filtro, MarcasAnimalesYDescripcion) {
   }
 }
 
+TEST_F(Filtro, AceptarEsTodoONada) {
+  marca("T_TIPOS_CARACTERISTICAS", negro);
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { FiltraEjemplares(); }), 2);
+  FiltraEjemplares();
+  EXPECT_EQ(seleccionados(), QStringList{QString::number(toro)});
+}
+
 TEST_F(Filtro, MarcarYLimpiar) {
   marca("T_TIPOS_CARACTERISTICAS", negro);
   EXPECT_EQ(marcados("T_TIPOS_CARACTERISTICAS"), QStringList{"Negro"});

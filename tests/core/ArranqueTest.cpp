@@ -1,7 +1,9 @@
 // Start-up: single instance, installation, the staged database swap, the
 // version gate and the upgrade steps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +20,20 @@ namespace {
 
 using prueba::Carpeta;
 using prueba::GuionDialogos;
+
+// The previous databases kept beside the live one by swaps.
+int anteriores(const QString& carpeta) {
+  return QDir(carpeta).entryList({"ferrumba.imp.anterior-*"}, QDir::Files).size();
+}
+
+// Stages a copy of a fresh database changed by `cambia` as a restore does.
+QString preparaPendiente(const QString& carpeta, const std::function<void(db::Database&)>& cambia) {
+  const QString pendiente = carpeta + "/Informes/ferrumba.imp";
+  core::CreaBaseDatos(pendiente, carpeta);
+  cambia(db::Database::en(pendiente));
+  db::Database::cierra(pendiente);
+  return pendiente;
+}
 
 TEST(Arranque, PrimerArranqueCreaLasBasesDeDatos) {
   Carpeta carpeta(false);
@@ -82,7 +98,7 @@ TEST(Arranque, BaseDatosPendienteSeColocaConservandoLaVersion) {
   const core::Arranque a = core::Main(carpeta.ruta());
   ASSERT_EQ(a.resultado, core::Resultado::Correcto);
   EXPECT_FALSE(QFileInfo::exists(pendiente));
-  EXPECT_TRUE(QFileInfo::exists(carpeta.ruta() + "/ferrumba.imp.anterior"));
+  EXPECT_EQ(anteriores(carpeta.ruta()), 1);
   EXPECT_EQ(core::bd().scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");
   EXPECT_EQ(core::bd().scalar("SELECT fechaactualizacion FROM t_sistema").toString(), "2024-05-01");
   EXPECT_EQ(core::bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'RES'").toString(), "RESTAURADA");
@@ -94,29 +110,119 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
     const char* nombre;
     QByteArray contenido;  // empty: an SQLite file without t_sistema rows
   };
-  const Caso casos[] = {{"texto", "esto no es una base de datos"}, {"sin configuración", {}}};
+  const Caso casos[] = {{"texto", "esto no es una base de datos"},
+                        {"sin configuración", {}},
+                        {"solo t_sistema",
+                         "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
+                         "INSERT INTO t_sistema VALUES ('4.19', '2020-01-01');"},
+                        {"de otro programa",
+                         "CREATE TABLE clientes (id INTEGER PRIMARY KEY, nombre TEXT);"
+                         "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
+                         "INSERT INTO t_sistema VALUES ('4.19', '2020-01-01');"},
+                        {"sin columnas de ganaderías", "-"}};
   for (const auto& c : casos) {
     Carpeta carpeta;
     GuionDialogos guion;
     prueba::anadeGanaderia(carpeta.bd(), "VIV", "VIVA");
     db::Database::cierraTodas();
     const QString pendiente = carpeta.ruta() + "/Informes/ferrumba.imp";
-    if (c.contenido.isEmpty()) {
+    if (c.contenido == "-") {
+      preparaPendiente(carpeta.ruta(), [](db::Database& p) { p.execute("ALTER TABLE T_GANADERIAS DROP COLUMN FAX"); });
+    } else if (c.contenido.isEmpty()) {
       db::Database::en(pendiente).execute("CREATE TABLE t_sistema (VERSION TEXT)");
+      db::Database::cierra(pendiente);
+    } else if (c.contenido.startsWith("CREATE")) {
+      db::Database::en(pendiente).executeScript(QString::fromUtf8(c.contenido));
       db::Database::cierra(pendiente);
     } else {
       QFile f(pendiente);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(c.contenido);
     }
-    const core::Arranque a = core::Main(carpeta.ruta());
+    core::Arranque a = core::Main(carpeta.ruta());
     EXPECT_EQ(a.resultado, core::Resultado::Correcto) << c.nombre;
+    a.bloqueo.reset();
     EXPECT_EQ(core::bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'VIV'").toString(), "VIVA");
     ASSERT_EQ(guion->textosMostrados().size(), 1) << c.nombre;
     EXPECT_TRUE(guion->ultimo().startsWith("La base de datos restaurada no se ha podido usar")) << c.nombre;
     EXPECT_FALSE(QFileInfo::exists(pendiente));
     EXPECT_TRUE(QFileInfo::exists(pendiente + ".rechazada"));
+    EXPECT_EQ(anteriores(carpeta.ruta()), 0);
+    db::Database::cierraTodas();
+    // The next start uses the live database without a word.
+    guion->llamadas.clear();
+    EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto) << c.nombre;
+    EXPECT_TRUE(guion->llamadas.empty()) << c.nombre;
   }
+}
+
+TEST(Arranque, BaseDatosActualIlegibleNoImpideRestaurar) {
+  Carpeta carpeta(false);
+  GuionDialogos guion;
+  {
+    QFile f(carpeta.ruta() + "/ferrumba.imp");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+  }
+  preparaPendiente(carpeta.ruta(), [](db::Database& p) {
+    p.execute("UPDATE t_sistema SET VERSION = '4.10', fechaactualizacion = '2019-01-01'");
+    prueba::anadeGanaderia(p, "RES", "RESTAURADA");
+  });
+  db::Database::cierraTodas();
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  EXPECT_TRUE(guion->llamadas.empty());
+  EXPECT_EQ(core::bd().scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");
+  EXPECT_EQ(core::bd().scalar("SELECT fechaactualizacion FROM t_sistema").toString(),
+            QDate::currentDate().toString("yyyy-MM-dd"));
+  EXPECT_EQ(core::bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'RES'").toString(), "RESTAURADA");
+  // The broken file is kept aside.
+  const QStringList aparte = QDir(carpeta.ruta()).entryList({"ferrumba.imp.anterior-*"}, QDir::Files);
+  ASSERT_EQ(aparte.size(), 1);
+  QFile f(carpeta.ruta() + "/" + aparte[0]);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray(8192, 'x'));
+}
+
+TEST(Arranque, DosRestauracionesGuardanAmbasBasesAnteriores) {
+  Carpeta carpeta;
+  GuionDialogos guion;
+  for (const char* sigla : {"UNA", "DOS"}) {
+    preparaPendiente(carpeta.ruta(), [&](db::Database& p) { prueba::anadeGanaderia(p, sigla, sigla); });
+    db::Database::cierraTodas();
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = ?", {QString(sigla)}).toInt(), 1);
+    db::Database::cierraTodas();
+  }
+  EXPECT_EQ(anteriores(carpeta.ruta()), 2);
+  EXPECT_TRUE(guion->llamadas.empty());
+}
+
+TEST(Arranque, PendienteQueNoSePuedeBorrarNoSeUsa) {
+  if (geteuid() == 0) GTEST_SKIP() << "the administrator can delete any file";
+  Carpeta carpeta;
+  GuionDialogos guion;
+  prueba::anadeGanaderia(carpeta.bd(), "VIV", "VIVA");
+  const QString pendiente =
+      preparaPendiente(carpeta.ruta(), [](db::Database& p) { prueba::anadeGanaderia(p, "RES", "RESTAURADA"); });
+  db::Database::cierraTodas();
+  QFile::setPermissions(carpeta.ruta() + "/Informes", QFile::ReadOwner | QFile::ExeOwner);
+  const core::Arranque a = core::Main(carpeta.ruta());
+  QFile::setPermissions(carpeta.ruta() + "/Informes", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+  EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'VIV'").toInt(), 1);
+  EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'RES'").toInt(), 0);
+  EXPECT_TRUE(guion->ultimo().startsWith("La base de datos restaurada no se ha podido usar: el archivo "));
+}
+
+TEST(Arranque, CarpetaSinPermisoDeEscrituraLoDice) {
+  Carpeta carpeta(false);
+  GuionDialogos guion;
+  const QString imposible = "/dev/null/ferrumba";
+  const core::Arranque a = core::Main(imposible);
+  EXPECT_EQ(a.resultado, core::Resultado::Error);
+  EXPECT_EQ(guion->ultimo(),
+            "No se puede escribir en la carpeta de datos del programa (/dev/null/ferrumba). "
+            "Compruebe que existe y que tiene permiso para escribir en ella.");
 }
 
 TEST(Arranque, PantallaDe800OcultaLaBarraDeTareas) {
@@ -136,7 +242,7 @@ TEST(Arranque, PantallaDe800OcultaLaBarraDeTareas) {
 void envejece(db::Database& bd) {
   const char* quitar[][2] = {{"t_sistema", "repararCaracteristicas"}, {"t_sistema", "copiaSeguridadAutoModo"},
                              {"T_FICHAS", "FechaUltimoParto2"},       {"T_LOTES", "fechafinGL1"},
-                             {"T_APARTADOS", "NoImprimir"},            {"T_CONTROL_CUBRICIONES", "mes4"}};
+                             {"T_APARTADOS", "NoImprimir"},           {"T_CONTROL_CUBRICIONES", "mes4"}};
   for (const auto& q : quitar)
     if (bd.existeColumna(q[0], q[1])) bd.execute(QString("ALTER TABLE %1 DROP COLUMN \"%2\"").arg(q[0], q[1]));
   bd.executeScript(
@@ -187,6 +293,70 @@ TEST(Actualizaciones, DosVecesSobreUnaBaseAntiguaYLaSegundaNoCambiaNada) {
   core::EjecutaActualizaciones(bd, carpetaConApostrofo);
   EXPECT_EQ(esquema(bd), despuesPrimera);
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CONTROL_CUBRICIONES").toInt(), filas);
+}
+
+TEST(Actualizaciones, ColumnasSiNoNuevasSonFalsoYNoNulo) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  bd.executeScript(
+      "INSERT INTO T_APARTADOS (Descripcion) VALUES ('CAPA');"
+      "ALTER TABLE T_APARTADOS DROP COLUMN NoImprimir;"
+      "ALTER TABLE t_sistema DROP COLUMN copiaSeguridadAuto;");
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_APARTADOS WHERE NoImprimir = 0").toInt(), 1);
+  EXPECT_EQ(bd.scalar("SELECT copiaSeguridadAuto FROM t_sistema").toInt(), 1);
+  bd.execute("INSERT INTO T_APARTADOS (Descripcion, NoImprimir) VALUES ('NULA', NULL)");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_APARTADOS WHERE NOT NoImprimir").toInt(), 2);
+}
+
+// mes4 left in each state an interrupted conversion can leave it: no value
+// is lost and numbers read as the conversion writes them.
+TEST(Actualizaciones, MesesAMedioConvertirConservanSusValores) {
+  struct Caso {
+    const char* estado;
+    const char* preparacion;
+  };
+  const Caso casos[] = {
+      {"número sin copia", "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 REAL;"
+                           "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4) VALUES (1, 3.0), (2, 2.5), (3, NULL), (4, 123456);"},
+      {"número con copia a medias",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 REAL;"
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4, mes4_text) VALUES (1, 3, '3'), (2, 2.5, NULL), (3, NULL, NULL), (4, 123456, NULL);"},
+      {"solo la copia", "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+                        "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, '123456');"},
+      {"texto nuevo vacío y la copia",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 TEXT(5);"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, '123456');"},
+      {"texto lleno y la copia",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 TEXT(5);"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text, mes4) VALUES (1, '3', '3'), (2, '2,5', '2,5'), (3, '', ''), (4, '123456', '123456');"},
+  };
+  for (const auto& c : casos) {
+    Carpeta carpeta;
+    db::Database& bd = carpeta.bd();
+    bd.execute("ALTER TABLE T_CONTROL_CUBRICIONES DROP COLUMN mes4");
+    bd.executeScript(c.preparacion);
+    core::EjecutaActualizaciones(bd, carpeta.ruta());
+    EXPECT_FALSE(bd.existeColumna("T_CONTROL_CUBRICIONES", "mes4_text")) << c.estado;
+    EXPECT_TRUE(bd.tipoColumna("T_CONTROL_CUBRICIONES", "mes4").startsWith("TEXT")) << c.estado;
+    EXPECT_EQ(bd.scalar("SELECT group_concat(mes4, '|') FROM (SELECT mes4 FROM T_CONTROL_CUBRICIONES "
+                        "ORDER BY a_fichas_vaca)")
+                  .toString(),
+              "3|2,5||123456")
+        << c.estado;
+  }
+}
+
+TEST(Actualizaciones, BaseAlDiaNoSeEscribe) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  prueba::FalloEscritura contar(0);
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(db::pruebas::escriturasContadas(), 0);
 }
 
 TEST(Actualizaciones, RutaDeCopiaConApostrofoSeGuardaTalCual) {

@@ -164,6 +164,15 @@ TEST_F(BorradoGanaderia, ConListaVaciaNoPregunta) {
 
 // Rows of other herds that would be lost or left pointing at deleted rows
 // stop the deletion whole.
+TEST_F(BorradoGanaderia, EliminarEsTodoONada) {
+  const int n = prueba::compruebaAtomicidad(carpeta_.bd(), [&] {
+    const QString error = herds::EliminaGanaderia(a_.id);
+    if (!error.isEmpty()) throw db::Error(error);
+  });
+  EXPECT_GT(n, 10);
+  esperaIntacta();
+}
+
 TEST_F(BorradoGanaderia, RehusaSiOtraGanaderiaDependeDeElla) {
   db::Database& bd = carpeta_.bd();
   const QList<QPair<QString, QString>> casos = {

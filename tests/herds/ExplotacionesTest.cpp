@@ -223,6 +223,19 @@ TEST_F(Explotaciones, LaMarcaPorDefectoYElGuardadoVanJuntos) {
   EXPECT_EQ(cuenta(), 1);
 }
 
+TEST_F(Explotaciones, AltaYModificacionSonTodoONada) {
+  herds::DatosExplotacion d;
+  d.numExplotacion = "ES999";
+  d.sigla = "ABC";
+  d.nombre = "NUEVA";
+  d.aGanaderias = propia_;
+  d.aLocalidades = merida_;
+  d.defecto = true;
+  EXPECT_GE(prueba::compruebaAtomicidad(carpeta_.bd(), [&] { herds::AnadeExplotacion(d); }), 2);
+  d.nombre = "CAMBIADA";
+  prueba::compruebaAtomicidad(carpeta_.bd(), [&] { herds::ModificaExplotacion(defecto_, d); });
+}
+
 TEST_F(Explotaciones, ModificarMuestraYGuarda) {
   carpeta_.bd().execute("UPDATE T_EXPLOTACIONES SET HECTAREAS = 1234.5, UGM = 7 WHERE A_Explotaciones = ?", {defecto_});
   auto& f = *new frmModifExplotacion(defecto_);

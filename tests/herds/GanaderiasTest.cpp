@@ -16,6 +16,7 @@
 #include "core/Globales.h"
 #include "herds/Ayudas.h"
 #include "herds/Ganaderias.h"
+#include "herds/Ventanas.h"
 #include "herds/frmAnadirExplotacion.h"
 #include "herds/frmAyudaGanaderias.h"
 #include "herds/frmEditarGanaderias.h"
@@ -23,7 +24,6 @@
 #include "herds/frmNuevaGanaderiaGeneral.h"
 #include "herds/frmSeleccionaGanaderias.h"
 #include "herds/frmSelectGanaderia.h"
-#include "herds/Ventanas.h"
 #include "lookup/frmAuxiliares.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
@@ -61,6 +61,17 @@ class Ganaderias : public ::testing::Test {
   GuionDialogos guion_;
   qint32 propia_ = 0, otra_ = 0, vacia_ = 0, particular_ = 0;
 };
+
+TEST_F(Ganaderias, GuardarGanaderiaEsTodoONada) {
+  herds::DatosGanaderia d;
+  d.sigla = "ABD";
+  d.nombre = "CAMBIADA";
+  d.propietario = "Propietario";
+  d.mesesTienta = "12";
+  prueba::compruebaAtomicidad(carpeta_.bd(), [&] { herds::GuardaGanaderia(propia_, d); });
+  d.sigla = "NUE";
+  prueba::compruebaAtomicidad(carpeta_.bd(), [&] { herds::AnadeGanaderiaOtra(d); });
+}
 
 // Opened from the chooser: the own herd's data, the sigla locked; a save
 // re-reads the chooser's list.

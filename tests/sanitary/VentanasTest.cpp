@@ -45,8 +45,7 @@ TEST_F(Sanidad, ElMenuAbreLasDosListas) {
   pulsa(menu, "cmdNuevaCampanaS");
   EXPECT_EQ(forms::modalesAbiertas(), QStringList({"frmNuevoControlSanitario", "frmNuevaCampSanea"}));
   pulsa(menu, "cmdCamSaneamiento");
-  EXPECT_EQ(guion->ultimo(),
-            "La opción \"Nueva Campaña Sanitaria\" todavía no está disponible en esta versión del programa.");
+  EXPECT_EQ(forms::modalesAbiertas().last(), "frmCampanaSanitaria");
 }
 
 TEST_F(Sanidad, LaListaMuestraElTipoDeCadaControl) {
@@ -480,6 +479,47 @@ TEST_F(Sanidad, ElegirUnAnimalParaUnaCampana) {
   EXPECT_EQ(columnaGrid(grid(w), "Nombre"), QStringList({"Toro"}));
   control<QRadioButton>(w, "opHembras")->click();
   EXPECT_EQ(columnaGrid(grid(w), "Nombre"), QStringList({"Vaca"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sanidad, ElSelectorSoloEntregaASusDosReceptores) {
+  for (const MiembroClase& m : Miembros()) {
+    auto* s = dynamic_cast<VentanaSelectorTipo*>(CreaRegistro(m.selector));
+    ASSERT_NE(s, nullptr) << m.selector;
+    for (const QString& op : {QString(), QStringLiteral("localizar"), m.operacionGrabacion.toLower()}) {
+      s->setOperacion(op);
+      muestra(s);
+      s->elige();
+      EXPECT_TRUE(s->isVisible()) << m.selector << " " << op.toStdString();
+    }
+    EXPECT_EQ(grid(s)->model()->headerData(0, Qt::Horizontal).toString(), "Cod");
+    EXPECT_GT(s->lista()->cuenta(), 0);
+    delete s;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sanidad, EjemplaresYMultipleDesdeLaLista) {
+  bd().execute("INSERT INTO sqlite_sequence (name, seq) VALUES ('T_GRUPOS_SANEAMIENTO', 70000)");
+  const qint32 g = grupo("T.Infecciones", {2014, 1, 1});
+  enlaza(g, animal({"Una"}), "1 ml");
+  auto* lista = muestra(new frmNuevoControlSanitario);
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "frmListaEjemDesparasitado");
+    EXPECT_EQ(w->property("idGruposSaneamiento").toInt(), g);
+    EXPECT_EQ(columnaGrid(grid(w), "Nombre"), QStringList({"Una"}));
+    EXPECT_EQ(control<QLabel>(w, "lblTipo")->text(), "T.Infecciones");
+  });
+  pulsa(lista, "cmdEjemplares");
+  forms::olvidaRegistro("frmSelecGuarismo2");
+  pulsa(lista, "cmdDesMultiple");
+  EXPECT_EQ(guion->ultimo(), "La opción \"Multiple\" todavía no está disponible en esta versión del programa.");
 }
 
 }  // namespace
