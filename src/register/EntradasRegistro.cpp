@@ -336,3 +336,40 @@ ResultadoReposicion GuardaReposicion(const Reposicion& r) {
 }
 
 }  // namespace registro
+
+namespace registro {
+
+QString CrotalDe(const QString& identificacion) { return identificacion.right(4); }
+
+db::Snapshot DameEjemplaresMovimiento(FiltroEjemplares filtro, OrdenEjemplares orden, bool soloCrotal,
+                                      const QString& crotal) {
+  QString sql = QStringLiteral(
+      "SELECT f.A_Fichas AS A_Fichas, f.Sigla AS Sigla, f.Numero AS Numero, f.Sexo AS Sexo, f.Nombre AS Nombre, "
+      "guarismo(f.FechaNacimiento, 2) AS GUARISMO, f.NumeroIdentificacion AS NumeroIdentificacion, "
+      "e.NumExplotacion AS NumExplotacion, f.FechaBaja AS FechaBaja FROM T_FICHAS f "
+      "LEFT JOIN T_EXPLOTACIONES e ON e.A_Explotaciones = f.A_Explotaciones WHERE f.A_Ganaderias = ?");
+  db::Params p{g::idGanaderia};
+  if (soloCrotal) {
+    sql += QStringLiteral(" AND substr(f.NumeroIdentificacion, -4) = ?");
+    p << crotal;
+  }
+  switch (filtro) {
+    case FiltroEjemplares::Todos: break;
+    case FiltroEjemplares::HembrasMuertas: sql += QStringLiteral(" AND f.Sexo = 'H' AND f.FechaBaja IS NOT NULL"); break;
+    case FiltroEjemplares::MachosMuertos: sql += QStringLiteral(" AND f.Sexo = 'M' AND f.FechaBaja IS NOT NULL"); break;
+    case FiltroEjemplares::HembrasVivas: sql += QStringLiteral(" AND f.Sexo = 'H' AND f.FechaBaja IS NULL"); break;
+    case FiltroEjemplares::MachosVivos: sql += QStringLiteral(" AND f.Sexo = 'M' AND f.FechaBaja IS NULL"); break;
+  }
+  switch (orden) {
+    case OrdenEjemplares::NumeroTexto: sql += QStringLiteral(" ORDER BY f.Numero"); break;
+    case OrdenEjemplares::Crotal:
+      sql += QStringLiteral(" ORDER BY CASE WHEN ifnull(f.NumeroIdentificacion, '') = '' THEN '0' "
+                            "ELSE substr(f.NumeroIdentificacion, -4) END COLLATE ES");
+      break;
+    case OrdenEjemplares::Nombre: sql += QStringLiteral(" ORDER BY f.Nombre"); break;
+    case OrdenEjemplares::Numero: sql += QStringLiteral(" ORDER BY val(f.Numero)"); break;
+  }
+  return core::bd().snapshot(sql + QStringLiteral(", f.A_Fichas"), p);
+}
+
+}  // namespace registro

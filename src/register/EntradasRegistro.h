@@ -97,3 +97,17 @@ enum class ResultadoReposicion { Guardado, Cerrar, Rechazado };
 ResultadoReposicion GuardaReposicion(const Reposicion& r);
 
 }  // namespace registro
+
+namespace registro {
+
+// The animal chooser of a movement: the current herd's animals.
+enum class FiltroEjemplares { Todos, HembrasMuertas, MachosMuertos, HembrasVivas, MachosVivos };
+enum class OrdenEjemplares { NumeroTexto, Crotal, Nombre, Numero };
+// With `soloCrotal`, only the animals whose ear tag (last four characters of
+// the identification) is `crotal`.
+db::Snapshot DameEjemplaresMovimiento(FiltroEjemplares filtro, OrdenEjemplares orden, bool soloCrotal,
+                                      const QString& crotal);
+// The ear tag of an identification number.
+QString CrotalDe(const QString& identificacion);
+
+}  // namespace registro
