@@ -8,7 +8,6 @@
 #include "bench_comun.h"
 #include "core/Globales.h"
 #include "grading/frmEsquema.h"
-#include "lookup/Lista.h"
 #include "platform/Archivos.h"
 #include "synthetic/Sintetico.h"
 

@@ -17,6 +17,20 @@ void creaTabla(db::Database& bd, const QString& tabla, const QString& definicion
   bd.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, definicion));
 }
 
+// Yes/No columns the steps add: existing rows read False, never Null.
+const QString kSiNo = QStringLiteral("BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0");
+
+// A month value as text, as the conversion of a number writes it: whole
+// numbers without decimals, others with a decimal comma; nothing cut.
+QString comoTexto(const QString& c) {
+  return QStringLiteral(
+             "CASE WHEN %1 IS NULL THEN '' "
+             "WHEN typeof(%1) = 'real' AND %1 = CAST(%1 AS INTEGER) THEN CAST(CAST(%1 AS INTEGER) AS TEXT) "
+             "WHEN typeof(%1) = 'real' THEN replace(CAST(%1 AS TEXT), '.', ',') "
+             "ELSE CAST(%1 AS TEXT) END")
+      .arg(c);
+}
+
 bool esTexto(const QString& tipoDeclarado) {
   const QString t = tipoDeclarado.toUpper();
   return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"));
@@ -34,7 +48,7 @@ void AnadeCamposUltimosPartos(db::Database& bd) {
 void AnadeCamposCorvino(db::Database& bd) {
   for (const char* c : {"NumeroPagina", "NumeroLinea", "NumeroHijo", "A_Fichas"})
     anadeColumna(bd, QStringLiteral("corvino"), QString::fromLatin1(c), "REAL");
-  anadeColumna(bd, QStringLiteral("corvino"), "Impreso", "BOOLEAN");
+  anadeColumna(bd, QStringLiteral("corvino"), "Impreso", kSiNo);
 }
 
 void CreaTablaVideosUrl(db::Database& bd) {
@@ -51,10 +65,13 @@ void ConvierteMesesControlCubriciones(db::Database& bd) {
     const QString ct = c + QStringLiteral("_text");
     const bool hayC = bd.existeColumna(t, c);
     const bool hayCt = bd.existeColumna(t, ct);
-    if (hayC && !hayCt && esTexto(bd.tipoColumna(t, c))) continue;
+    const bool cTexto = hayC && esTexto(bd.tipoColumna(t, c));
+    if (hayC && !hayCt && cTexto) continue;
+    // Each column in one transaction; a conversion left half-way by an
+    // earlier program is finished without losing a value.
     bd.transaccion([&] {
       if (!hayC && hayCt) {
-        // A conversion that stopped half-way: the text copy is all there is.
+        // The number column is gone: the text copy is all there is.
         bd.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t, ct, c));
         return;
       }
@@ -62,10 +79,17 @@ void ConvierteMesesControlCubriciones(db::Database& bd) {
         bd.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT(5) COLLATE ES").arg(t, c));
         return;
       }
+      if (cTexto) {
+        // The text column was added again: fill what it still lacks from
+        // the copy, then drop the copy.
+        bd.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(t, c, ct));
+        bd.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, ct));
+        return;
+      }
+      // The number column is whole: convert it afresh.
       if (hayCt) bd.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, ct));
       bd.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT(5) COLLATE ES").arg(t, ct));
-      bd.execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL THEN '' ELSE substr(CAST(%3 AS TEXT),1,5) END")
-                     .arg(t, ct, c));
+      bd.execute(QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, ct, comoTexto(c)));
       bd.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, c));
       bd.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t, ct, c));
     });
@@ -81,7 +105,7 @@ bool ExisteCampoSistema(db::Database& bd, const QString& nombre) {
 void AnadeCampoRepararCaracteristicas(db::Database& bd) {
   if (ExisteCampoSistema(bd, QStringLiteral("repararCaracteristicas"))) return;
   bd.transaccion([&] {
-    bd.execute(QStringLiteral("ALTER TABLE t_sistema ADD COLUMN repararCaracteristicas BOOLEAN"));
+    bd.execute(QStringLiteral("ALTER TABLE t_sistema ADD COLUMN repararCaracteristicas ") + kSiNo);
     bd.execute(QStringLiteral("UPDATE t_sistema SET repararCaracteristicas = 1"));
   });
 }
@@ -92,7 +116,7 @@ void AnadeCamposCopiaSeguridad(db::Database& bd, const QString& carpetaPrograma)
     const char* tipo;
     QVariant valor;
   };
-  const Campo campos[] = {{"copiaSeguridadAuto", "BOOLEAN", 1},
+  const Campo campos[] = {{"copiaSeguridadAuto", "BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0", 1},
                           {"copiaSeguridadAutoModo", "INTEGER", 0},
                           {"copiaSeguridadAutoRuta", "TEXT(255) COLLATE ES", carpetaPrograma}};
   for (const Campo& c : campos) {
@@ -120,7 +144,7 @@ void AnadeCampoFechaFinGL1(db::Database& bd) {
 }
 
 void AnadeCampoNoImprimir(db::Database& bd) {
-  anadeColumna(bd, QStringLiteral("t_apartados"), "NoImprimir", "BOOLEAN");
+  anadeColumna(bd, QStringLiteral("t_apartados"), "NoImprimir", kSiNo);
 }
 
 void AnadeCampoLineaCorvino(db::Database& bd) {
@@ -128,10 +152,16 @@ void AnadeCampoLineaCorvino(db::Database& bd) {
 }
 
 void CreaConsultaVideos(db::Database& bd) {
+  const QString sql =
+      QStringLiteral("CREATE VIEW Q_VIDEOS AS SELECT A_FICHAS FROM T_VIDEOS UNION SELECT A_FICHAS FROM T_VIDEOS_URL");
+  // Made again only when missing or different, so that a database that
+  // cannot be written still opens.
+  if (bd.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = 'Q_VIDEOS'")).toString() ==
+      sql)
+    return;
   bd.transaccion([&] {
     bd.execute(QStringLiteral("DROP VIEW IF EXISTS Q_VIDEOS"));
-    bd.execute(QStringLiteral(
-        "CREATE VIEW Q_VIDEOS AS SELECT A_FICHAS FROM T_VIDEOS UNION SELECT A_FICHAS FROM T_VIDEOS_URL"));
+    bd.execute(sql);
   });
 }
 

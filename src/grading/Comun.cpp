@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QWidget>
-#include <algorithm>
 
+#include "animals/frmAyuda.h"
 #include "platform/Formularios.h"
 
 namespace grading {
@@ -26,22 +25,12 @@ bool TeclasCtrl::eventFilter(QObject* o, QEvent* e) {
 }
 
 void MuestraAyuda(const QStringList& lineas) {
-  QWidget* ayuda = forms::crea(QStringLiteral("frmAyuda"));
+  auto* ayuda = qobject_cast<frmAyuda*>(forms::crea(QStringLiteral("frmAyuda")));
   if (!ayuda) {
     forms::noDisponible(QStringLiteral("Ayuda"));
     return;
   }
-  // The lines of the help window are labels named Ayuda with their index.
-  static const QRegularExpression nombre(QStringLiteral("^Ayuda[_(]?(\\d+)\\)?$"));
-  QVector<QPair<int, QLabel*>> etiquetas;
-  for (QLabel* l : ayuda->findChildren<QLabel*>()) {
-    if (const auto m = nombre.match(l->objectName()); m.hasMatch()) etiquetas.append({m.captured(1).toInt(), l});
-    else if (l->objectName() == QLatin1String("Ayuda") && l->property("indice").isValid())
-      etiquetas.append({l->property("indice").toInt(), l});
-  }
-  std::sort(etiquetas.begin(), etiquetas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (int i = 0; i < lineas.size() && i < etiquetas.size(); ++i) etiquetas[i].second->setText(lineas[i]);
-  ayuda->setProperty("lineas", lineas);
+  for (int i = 0; i < lineas.size() && i < frmAyuda::kLineas; ++i) ayuda->Ayuda(i)->setText(lineas[i]);
   forms::muestraModal(ayuda);
 }
 

@@ -47,21 +47,31 @@ CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f) {
   return c;
 }
 
-QString ConsultaListaEsquema(const CondicionEsquema& c) {
-  return QStringLiteral(
-             "SELECT A_Fichas, Sigla AS SIGLA, guarismo(FechaNacimiento, 3) AS GUARISMO, Sexo AS SEXO, "
-             "formato(Numero, '000') AS NUMERO, Nombre AS NOMBRE, PuntuaTemp AS puntuatemp, puntuaesquema "
-             "FROM T_FICHAS WHERE %1 "
-             "ORDER BY guarismo(FechaNacimiento, 3), Sexo, val(ifnull(Numero, 0)), A_Fichas")
-      .arg(c.sql);
+void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT A_Fichas, ifnull(Sigla, '') || char(31) || guarismo(FechaNacimiento, 3) || char(31) || "
+                     "ifnull(Sexo, '') || char(31) || formato(Numero, '000') || char(31) || ifnull(Nombre, '') || "
+                     "char(31) || ifnull(PuntuaTemp, '') || char(31) || ifnull(puntuaesquema, '') "
+                     "FROM T_FICHAS WHERE %1 "
+                     "ORDER BY guarismo(FechaNacimiento, 3), Sexo, val(ifnull(Numero, 0)), A_Fichas")
+          .arg(c.sql),
+      c.params);
+  claves.clear();
+  filas.clear();
+  claves.reserve(rs.recordCount());
+  filas.reserve(rs.recordCount());
+  for (const auto& f : rs.filas()) {
+    claves << f[0].toLongLong();
+    filas << f[1].toString();
+  }
 }
 
 void DesmarcaTodas() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1")); }
 
 void MarcaEjemplaresListado(const CondicionEsquema& c) {
   core::bd().transaccion([&] {
-    DesmarcaTodas();
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE %1").arg(c.sql), c.params);
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1 AND ifnull((%1), 0) = 0").arg(c.sql), c.params);
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE sel = 0 AND %1").arg(c.sql), c.params);
   });
 }
 

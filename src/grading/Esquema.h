@@ -26,13 +26,17 @@ struct CondicionEsquema {
   db::Params params;
 };
 CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f);
-// The list: SIGLA, GUARISMO, SEXO, NUMERO (000), NOMBRE, puntuatemp,
-// puntuaesquema, by guarismo, sex and number.
-QString ConsultaListaEsquema(const CondicionEsquema& c);
+// The list by guarismo, sex and number: each animal's key and its texts
+// SIGLA, GUARISMO, SEXO, NUMERO (000), NOMBRE, puntuatemp and puntuaesquema
+// joined by kSeparadorLista (a whole herd is read at once; a row is split
+// when it is shown).
+void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas);
+inline constexpr char16_t kSeparadorLista = 0x1f;
 
 // Clears every mark of the database.
 void DesmarcaTodas();
-// Clears every mark and marks the listed animals, in one transaction.
+// Clears every mark and marks the listed animals, in one transaction; rows
+// whose mark stays are not written.
 void MarcaEjemplaresListado(const CondicionEsquema& c);
 // Unmarks one animal.
 void DesmarcaFicha(qint32 ficha);

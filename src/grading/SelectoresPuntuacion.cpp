@@ -19,7 +19,6 @@ SelectorPuntuacion::SelectorPuntuacion(const char* nombre, Sistema s, bool valor
   if (valores) columnas = {{"Cod", t.codValor}, {"PUNTUACION", "DESCRIPCION"}, {"Valor", "Valor"}};
   lista_ = new lookup::Lista("gridPuntuaciones", columnas, valores ? t.claveValor : t.claveItem, this);
   lista_->setObjectName(QStringLiteral("dynT_PuntuacionesTienta"));
-  connect(lista_, &lookup::Lista::dobleClic, this, &SelectorPuntuacion::cmdAceptar_Click);
 
   auto* cmdAceptar = boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdExit = boton("cmdExit", QStringLiteral("Salir"));

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,23 +17,75 @@
 #include "core/Mensajes.h"
 #include "grading/Comun.h"
 #include "grading/frmNuevoEsquema.h"
-#include "lookup/Lista.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 
 using namespace grading;
 
+namespace grading {
+
+ListaEsquema::ListaEsquema(QObject* padre) : QAbstractTableModel(padre) {
+  setObjectName(QStringLiteral("dynT_Tientas"));
+  grid_ = new QTableView;
+  grid_->setObjectName(QStringLiteral("gridTientas"));
+  grid_->setModel(this);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setAlternatingRowColors(true);
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
+  grid_->horizontalHeader()->setHighlightSections(false);
+  // Column widths from the first rows: a whole herd is listed.
+  grid_->horizontalHeader()->setResizeContentsPrecision(50);
+  grid_->setWordWrap(false);
+}
+
+void ListaEsquema::carga(const CondicionEsquema& c) {
+  beginResetModel();
+  LeeListaEsquema(c, claves_, filas_);
+  endResetModel();
+  grid_->horizontalHeader()->setStretchLastSection(false);
+  grid_->resizeColumnsToContents();
+  grid_->horizontalHeader()->setStretchLastSection(true);
+  irA(0);
+}
+
+qint64 ListaEsquema::clave() const {
+  const int f = grid_->currentIndex().row();
+  return f >= 0 && f < claves_.size() ? claves_[f] : -1;
+}
+
+void ListaEsquema::irA(int fila) {
+  if (fila < 0 || fila >= claves_.size()) return;
+  grid_->setCurrentIndex(index(fila, 0));
+  grid_->selectRow(fila);
+}
+
+bool ListaEsquema::posicionaClave(qint64 clave) {
+  const int f = static_cast<int>(claves_.indexOf(clave));
+  irA(f);
+  return f >= 0;
+}
+
+int ListaEsquema::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : claves_.size(); }
+int ListaEsquema::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : 7; }
+
+QVariant ListaEsquema::data(const QModelIndex& i, int rol) const {
+  if (!i.isValid() || rol != Qt::DisplayRole) return {};
+  return filas_[i.row()].section(QChar(kSeparadorLista), i.column(), i.column());
+}
+
+QVariant ListaEsquema::headerData(int seccion, Qt::Orientation o, int rol) const {
+  static const QStringList titulos{"SIGLA", "Gmo.", "Sexo", "NUMERO", "NOMBRE", "Puntuacion", "Esquema"};
+  if (rol == Qt::DisplayRole && o == Qt::Horizontal && seccion >= 0 && seccion < titulos.size()) return titulos[seccion];
+  return QAbstractTableModel::headerData(seccion, o, rol);
+}
+
+}  // namespace grading
+
 frmEsquema::frmEsquema(QWidget* padre) : Ventana("frmEsquema", padre) {
-  lista_ = new lookup::Lista("gridTientas",
-                            {{"SIGLA", "SIGLA"},
-                             {"Gmo.", "GUARISMO"},
-                             {"Sexo", "SEXO"},
-                             {"NUMERO", "NUMERO"},
-                             {"NOMBRE", "NOMBRE"},
-                             {"Puntuacion", "puntuatemp"},
-                             {"Esquema", "puntuaesquema"}},
-                            QStringLiteral("A_Fichas"), this);
-  lista_->setObjectName(QStringLiteral("dynT_Tientas"));
+  lista_ = new ListaEsquema(this);
   txtGuarismoIni_ = caja("txtGuarismoIni", 4);
   txtGuarismoFin_ = caja("txtGuarismoFin", 4);
   txtNumeroIni_ = caja("txtNumeroIni", 4);
@@ -108,7 +161,7 @@ void frmEsquema::listaYMarca(const CondicionEsquema& c) {
   condicion_ = c;
   lookup::Intenta([&] {
     MarcaEjemplaresListado(condicion_);
-    lista_->consulta(ConsultaListaEsquema(condicion_), condicion_.params);
+    lista_->carga(condicion_);
   });
 }
 
@@ -159,7 +212,8 @@ void frmEsquema::cmdIndicarEsquema_Click() {
     forms::muestraModal(w);
   }
   lookup::Intenta([&] {
-    lista_->requeryEn(idejemplar);
+    lista_->carga(condicion_);
+    lista_->posicionaClave(idejemplar);
     MarcaEjemplaresListado(condicion_);
   });
 }

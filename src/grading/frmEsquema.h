@@ -3,16 +3,45 @@
 // guarismo, number, parent and sex, marked and then scored one by one in the
 // esquema score entry.
 
+#include <QAbstractTableModel>
+
 #include "grading/Esquema.h"
 #include "lookup/Ventana.h"
 
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class QTableView;
 
-namespace lookup {
-class Lista;
-}
+namespace grading {
+
+// The list of the esquema selection in its grid: one packed text per animal,
+// split when the row is shown.
+class ListaEsquema : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit ListaEsquema(QObject* padre);
+
+  QTableView* grid() const { return grid_; }
+  // Reads the list; the first row becomes current.
+  void carga(const CondicionEsquema& c);
+  int cuenta() const { return claves_.size(); }
+  qint64 clave() const;  // of the current row; -1 when none
+  void irA(int fila);
+  bool posicionaClave(qint64 clave);
+
+  int rowCount(const QModelIndex& = {}) const override;
+  int columnCount(const QModelIndex& = {}) const override;
+  QVariant data(const QModelIndex& i, int rol) const override;
+  QVariant headerData(int seccion, Qt::Orientation o, int rol) const override;
+
+ private:
+  QTableView* grid_;
+  QVector<qint64> claves_;
+  QVector<QString> filas_;
+};
+
+}  // namespace grading
 
 class frmEsquema : public lookup::Ventana {
   Q_OBJECT
@@ -24,7 +53,7 @@ class frmEsquema : public lookup::Ventana {
   // between openings.
   inline static qint32 idejemplar = 0;
 
-  lookup::Lista* lista() const { return lista_; }
+  grading::ListaEsquema* lista() const { return lista_; }
 
  public slots:
   void cmdFiltrar_Click();
@@ -41,7 +70,7 @@ class frmEsquema : public lookup::Ventana {
   // Clears every mark, marks the animals of the condition and lists them.
   void listaYMarca(const grading::CondicionEsquema& c);
 
-  lookup::Lista* lista_;
+  grading::ListaEsquema* lista_;
   grading::CondicionEsquema condicion_;
   QLineEdit *txtGuarismoIni_, *txtGuarismoFin_, *txtNumeroIni_, *txtNumeroFin_, *txtCodigo_;
   QRadioButton *opMachos_, *opHembras_, *opAmbos_;

@@ -50,7 +50,6 @@ frmNuevoEsquema::frmNuevoEsquema(QWidget* padre) : Ventana("frmNuevoEsquema", pa
   List1_ = conNombre(new QListWidget(this), "List1");
   List1_->hide();
   List1_->setMaximumWidth(90);
-  List1_->installEventFilter(this);
 
   lblCodigo_ = dato(this, "lblCodigo");
   lblNombre_ = dato(this, "lblNombre");
@@ -271,18 +270,7 @@ void frmNuevoEsquema::List1_Click(QListWidgetItem* item) {
   puntuaciones_->irA(fila);
 }
 
-bool frmNuevoEsquema::eventFilter(QObject* o, QEvent* e) {
-  // Enter in the list chooses its current entry; the arrows only move.
-  if (o == List1_ && e->type() == QEvent::KeyPress) {
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      List1_Click(List1_->currentItem());
-      return true;
-    }
-  }
-  return Ventana::eventFilter(o, e);
-}
-
+// Enter in the list chooses its current entry (the arrows only move).
 bool frmNuevoEsquema::teclaEnter(QWidget* foco) {
   if (foco == List1_) {
     List1_Click(List1_->currentItem());

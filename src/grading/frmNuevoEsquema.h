@@ -43,7 +43,6 @@ class frmNuevoEsquema : public lookup::Ventana {
   void Form_Load() override;
   bool teclaEnter(QWidget* foco) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void RefrescaPuntuaciones();

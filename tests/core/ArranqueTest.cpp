@@ -295,6 +295,70 @@ TEST(Actualizaciones, DosVecesSobreUnaBaseAntiguaYLaSegundaNoCambiaNada) {
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CONTROL_CUBRICIONES").toInt(), filas);
 }
 
+TEST(Actualizaciones, ColumnasSiNoNuevasSonFalsoYNoNulo) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  bd.executeScript(
+      "INSERT INTO T_APARTADOS (Descripcion) VALUES ('CAPA');"
+      "ALTER TABLE T_APARTADOS DROP COLUMN NoImprimir;"
+      "ALTER TABLE t_sistema DROP COLUMN copiaSeguridadAuto;");
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_APARTADOS WHERE NoImprimir = 0").toInt(), 1);
+  EXPECT_EQ(bd.scalar("SELECT copiaSeguridadAuto FROM t_sistema").toInt(), 1);
+  bd.execute("INSERT INTO T_APARTADOS (Descripcion, NoImprimir) VALUES ('NULA', NULL)");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_APARTADOS WHERE NOT NoImprimir").toInt(), 2);
+}
+
+// mes4 left in each state an interrupted conversion can leave it: no value
+// is lost and numbers read as the conversion writes them.
+TEST(Actualizaciones, MesesAMedioConvertirConservanSusValores) {
+  struct Caso {
+    const char* estado;
+    const char* preparacion;
+  };
+  const Caso casos[] = {
+      {"número sin copia", "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 REAL;"
+                           "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4) VALUES (1, 3.0), (2, 2.5), (3, NULL), (4, 123456);"},
+      {"número con copia a medias",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 REAL;"
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4, mes4_text) VALUES (1, 3, '3'), (2, 2.5, NULL), (3, NULL, NULL), (4, 123456, NULL);"},
+      {"solo la copia", "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+                        "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, '123456');"},
+      {"texto nuevo vacío y la copia",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 TEXT(5);"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, '123456');"},
+      {"texto lleno y la copia",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 TEXT(5);"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text, mes4) VALUES (1, '3', '3'), (2, '2,5', '2,5'), (3, '', ''), (4, '123456', '123456');"},
+  };
+  for (const auto& c : casos) {
+    Carpeta carpeta;
+    db::Database& bd = carpeta.bd();
+    bd.execute("ALTER TABLE T_CONTROL_CUBRICIONES DROP COLUMN mes4");
+    bd.executeScript(c.preparacion);
+    core::EjecutaActualizaciones(bd, carpeta.ruta());
+    EXPECT_FALSE(bd.existeColumna("T_CONTROL_CUBRICIONES", "mes4_text")) << c.estado;
+    EXPECT_TRUE(bd.tipoColumna("T_CONTROL_CUBRICIONES", "mes4").startsWith("TEXT")) << c.estado;
+    EXPECT_EQ(bd.scalar("SELECT group_concat(mes4, '|') FROM (SELECT mes4 FROM T_CONTROL_CUBRICIONES "
+                        "ORDER BY a_fichas_vaca)")
+                  .toString(),
+              "3|2,5||123456")
+        << c.estado;
+  }
+}
+
+TEST(Actualizaciones, BaseAlDiaNoSeEscribe) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  prueba::FalloEscritura contar(0);
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(db::pruebas::escriturasContadas(), 0);
+}
+
 TEST(Actualizaciones, RutaDeCopiaConApostrofoSeGuardaTalCual) {
   Carpeta carpeta;
   db::Database& bd = carpeta.bd();

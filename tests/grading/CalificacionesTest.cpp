@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Apoyo.h"
+#include "animals/frmAyuda.h"
 #include "grading/Ventanas.h"
 #include "grading/VentanaCalificaciones.h"
 #include "grading/frmCafApartado.h"
@@ -99,6 +100,18 @@ TEST_F(Calificaciones, SinApartadosCadaBotonDaSuMensaje) {
   EXPECT_TRUE(textos().isEmpty());
   QTest::keyClick(lidia->categorias()->grid(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(guion->ultimo(), "Debe indicar primero un apartado");
+}
+
+TEST_F(Calificaciones, AyudaDeLaVentanaDeLidia) {
+  forms::registra("frmAyuda", [] { return new frmAyuda; });
+  Abierta<frmCalificacionesLidia> w;
+  prueba::alAbrir<frmAyuda>([](frmAyuda* a) {
+    EXPECT_EQ(a->Ayuda(0)->text(), "Ctrl+A Alta Apartado");
+    EXPECT_EQ(a->Ayuda(8)->text(), "Ctrl+R Editar Calificación");
+    EXPECT_EQ(a->Ayuda(9)->text(), "");
+  });
+  w->Ayuda();
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmAyuda"});
 }
 
 TEST_F(Calificaciones, ApartadosSeListanPorNumeroYSeEditan) {

@@ -1,10 +1,14 @@
 // The score summaries of an animal, the esquema selection with its filters
 // and marks, and an esquema pass with Aceptar, Cancelar and Salir.
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "Apoyo.h"
 #include "core/Globales.h"
@@ -13,6 +17,7 @@
 #include "grading/ResumenesPuntuacion.h"
 #include "grading/frmEsquema.h"
 #include "grading/frmNuevoEsquema.h"
+#include "platform/Archivos.h"
 
 using grading::Sistema;
 using prueba::Abierta;
@@ -162,8 +167,10 @@ TEST_F(Esquema, FiltrosDeLaSeleccion) {
     const grading::CondicionEsquema c = grading::CondicionListaEsquema(*filtro);
     grading::MarcaEjemplaresListado(c);
     QList<qint32> listados;
-    const db::Snapshot rs = bd().snapshot(grading::ConsultaListaEsquema(c), c.params);
-    for (const auto& f : rs.filas()) listados << f[0].toInt();
+    QVector<qint64> claves;
+    QVector<QString> filas;
+    grading::LeeListaEsquema(c, claves, filas);
+    for (qint64 k : claves) listados << static_cast<qint32>(k);
     EXPECT_EQ(listados, esperados);
     QList<qint32> ordenados = esperados;
     std::sort(ordenados.begin(), ordenados.end());
@@ -172,8 +179,8 @@ TEST_F(Esquema, FiltrosDeLaSeleccion) {
   // The window lists and marks the same; its grid shows the number padded.
   Abierta<frmEsquema> w;
   EXPECT_EQ(w->lista()->cuenta(), 4);
-  EXPECT_EQ(prueba::columna(*w->lista(), "NUMERO"), (QStringList{"", "005", "120", "012"}));
-  EXPECT_EQ(prueba::columna(*w->lista(), "GUARISMO"), (QStringList{"", "015", "019", "019"}));
+  EXPECT_EQ(prueba::columna(w->lista()->grid(), 3), (QStringList{"", "005", "120", "012"}));
+  EXPECT_EQ(prueba::columna(w->lista()->grid(), 1), (QStringList{"", "015", "019", "019"}));
   prueba::control(w.get(), "txtCodigo")->setText("abc010m007");
   EXPECT_EQ(prueba::control(w.get(), "txtCodigo")->text(), "ABC010M007");
   w->cmdFiltrar_Click();
@@ -254,9 +261,74 @@ TEST_F(Esquema, PasadaDeTresEjemplares) {
             valores_[2][0]);
   EXPECT_EQ(esquemaDe(c), "35");
   // The list shows the new scores and is marked again for a later pass.
-  EXPECT_EQ(prueba::columna(*w->lista(), "puntuaesquema"), (QStringList{"13 21", "31", "35"}));
+  EXPECT_EQ(prueba::columna(w->lista()->grid(), 6), (QStringList{"13 21", "31", "35"}));
   EXPECT_EQ(w->lista()->clave(), b);
   EXPECT_EQ(marcadas(), (QList<qint32>{a, b, c}));
+}
+
+TEST_F(Esquema, PadresFotoYCaracteristicas) {
+  const qint32 padre = animal(QDate(2011, 8, 15), "M", "7", false, false);
+  const qint32 a = animal(QDate(2015, 1, 1), "H", "1");
+  bd().execute("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = -1, PuntuaTemp = 'A B' WHERE A_Fichas = ?", {padre, a});
+  bd().execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas = ?", {a});
+  QFile foto(QDir(archivos::ruta("fotos")).filePath("vaca.png"));
+  ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+  QImage(8, 8, QImage::Format_RGB32).save(&foto, "PNG");
+  foto.close();
+  struct Caso {
+    QVector<QPair<QString, int>> fotos;  // file and default flag
+    bool imagen, aviso;
+  };
+  const Caso casos[] = {{{}, false, false},
+                        {{{"falta.png", 1}, {"vaca.png", 0}}, false, true},
+                        {{{"../vaca.png", 1}}, false, true},
+                        {{{"falta.png", 1}, {"vaca.png", 1}}, true, false},
+                        {{{"vaca.png", 0}}, false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fotos.size());
+    bd().execute("DELETE FROM T_FOTOS");
+    for (const auto& [archivo, pred] : c.fotos)
+      inserta("T_FOTOS", {{"A_FICHAS", a}, {"archivo", archivo}, {"predeterminada", pred}});
+    Abierta<frmNuevoEsquema> e;
+    e.previa()->opcion = "Modificar";
+    EXPECT_EQ(!prueba::control<QLabel>(e.get(), "Imagen")->pixmap().isNull(), c.imagen);
+    EXPECT_EQ(prueba::control<QLabel>(e.get(), "Label21")->isVisible(), c.aviso);
+    EXPECT_EQ(prueba::control<QLabel>(e.get(), "lblSiglaP")->text(), "ABC012007");
+    EXPECT_EQ(prueba::control<QLabel>(e.get(), "lblSiglaM")->text(), "");
+    if (!c.imagen) {
+      guion->llamadas.clear();
+      e->cmdvd1Panatalla_Click();
+      EXPECT_EQ(guion->ultimo(), "El ejemplar no tiene foto asignada");
+    }
+  }
+  // Characteristics: none defined, then the window opened with the animal.
+  Abierta<frmNuevoEsquema> e;
+  e.previa()->opcion = "Modificar";
+  e->cmdMostrar_Click();
+  EXPECT_EQ(guion->ultimo(), "Debe definir caracteristicas en ficheros auxiliares");
+  inserta("T_TIPOS_CARACTERISTICAS", {{"Descripcion", "Cárdeno"}});
+  forms::registra("frmCaracteristicasTientaAnimal", [] {
+    auto* w = new QWidget;
+    w->setObjectName("frmCaracteristicasTientaAnimal");
+    return w;
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(w->property("ficha").toInt(), a);
+    EXPECT_EQ(w->property("Nombre").toString(), "N1");
+    EXPECT_EQ(w->property("CodGenealogico").toString(), "ABC015H1");
+  });
+  e->cmdMostrar_Click();
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmCaracteristicasTientaAnimal"});
+  forms::olvidaRegistro("frmCaracteristicasTientaAnimal");
+  // In the value list the arrows move and Enter chooses.
+  e->puntuaciones()->irA(0);
+  e->gridPuntuaciones_Click();
+  e->lista()->setCurrentRow(0);
+  QTest::keyClick(e->lista(), Qt::Key_Down);
+  EXPECT_EQ(cuenta("T_NOTAS_ESQUEMA"), 0);
+  QTest::keyClick(e->lista(), Qt::Key_Return);
+  EXPECT_EQ(esquemaDe(a), "13");
+  EXPECT_FALSE(e->lista()->isVisible());
 }
 
 TEST_F(Esquema, GuardarUnaPuntuacionEsAtomico) {

@@ -208,9 +208,28 @@ TEST(Esquema, FilasQueVienenConLaBaseDeDatos) {
   }
   EXPECT_EQ(bd.scalar("SELECT Descripcion FROM T_TABLAS_INFORMES WHERE A_Tablas_Informes = 1").toString(), "Fichas");
   // Catalogues the user fills in himself start empty.
-  for (const char* t : {"T_RAZAS", "T_RESENAS", "T_PELOS_TIPOS", "T_PAISES", "T_APARTADOS", "T_CATEGORIAS_TIENTA",
+  for (const char* t : {"T_RAZAS", "T_RESENAS", "T_PELOS_TIPOS", "T_APARTADOS", "T_CATEGORIAS_TIENTA",
                         "T_TIPOS_PUNTUACIONES_TIENTA", "T_INFORMES", "T_EXPLOTACIONES"})
     EXPECT_EQ(bd.scalar(QString("SELECT count(*) FROM %1").arg(t)).toInt(), 0) << t;
+}
+
+TEST(Esquema, EspanaConSusCincuentaYDosProvincias) {
+  BaseNueva base;
+  db::Database& bd = base.bd();
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_PROVINCIAS p JOIN T_PAISES s ON s.A_Paises = p.A_Paises "
+                      "WHERE s.Pais = 'ESPAÑA'")
+                .toInt(),
+            52);
+  EXPECT_EQ(bd.scalar("SELECT count(DISTINCT idprovincia) FROM T_PROVINCIAS WHERE length(idprovincia) = 2 AND "
+                      "CAST(idprovincia AS INTEGER) BETWEEN 1 AND 52")
+                .toInt(),
+            52);
+  const QList<QPair<QString, QString>> algunas = {
+      {"ÁLAVA", "01"}, {"BADAJOZ", "06"}, {"SALAMANCA", "37"}, {"SEVILLA", "41"}, {"MADRID", "28"}, {"MELILLA", "52"}};
+  for (const auto& [nombre, codigo] : algunas)
+    EXPECT_EQ(bd.scalar("SELECT idprovincia FROM T_PROVINCIAS WHERE Provincia = ?", {nombre}).toString(), codigo)
+        << nombre.toStdString();
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_LOCALIDADES").toInt(), 0);
 }
 
 // Keys grow with each insert and a deleted key is never given again; the

@@ -1,0 +1,60 @@
+#pragma once
+// Fixtures of the movement tests: places, farms, animals, and a stand-in
+// receiver that records what is written into it, in order.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "platform/ModeloTabla.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+
+namespace prueba {
+
+inline qint32 anadeLocalidad(db::Database& bd, const QString& localidad, const QVariant& idprovincia) {
+  const qint64 p = bd.insert("T_PROVINCIAS", {{"Provincia", "Provincia " + localidad}, {"idprovincia", idprovincia}});
+  return static_cast<qint32>(bd.insert("T_LOCALIDADES", {{"Localidad", localidad}, {"A_Provincias", p}}));
+}
+
+inline qint32 anadeExplotacion(db::Database& bd, const QString& numero, const QString& nombre, bool propia,
+                               const QVariant& localidad = db::nulo(), const QVariant& sigla = "ABC") {
+  return static_cast<qint32>(bd.insert("T_EXPLOTACIONES", {{"NumExplotacion", numero},
+                                                           {"Nombre", nombre},
+                                                           {"Propia", propia},
+                                                           {"Sigla", sigla},
+                                                           {"A_Localidades", localidad}}));
+}
+
+// A window of another area that opens the chooser: its boxes, and the log
+// of every property and box written, in order.
+class Receptor : public QDialog {
+ public:
+  QStringList escrito;
+  explicit Receptor(const QString& nombre, const QStringList& cajas = {}) {
+    setObjectName(nombre);
+    for (const QString& c : cajas) {
+      auto* e = new QLineEdit(this);
+      e->setObjectName(c);
+      connect(e, &QLineEdit::textChanged, this, [this, c](const QString& t) { escrito << c + "=" + t; });
+    }
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::DynamicPropertyChange) {
+      const QByteArray p = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+      escrito << QString::fromLatin1(p) + "=" + property(p).toString();
+    }
+    return QDialog::event(e);
+  }
+};
+
+inline void formatoSpanish() {
+  db::ModeloTabla::fijaFormateador([](const QVariant& v) { return core::TextoDeValor(v); });
+}
+
+}  // namespace prueba
