@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/Globales.h"
+#include "core/Mensajes.h"
 #include "genealogy/Arbol.h"
 #include "genealogy/Consanguinidad.h"
 #include "genealogy/InformeArbol.h"
@@ -30,14 +31,17 @@ void frmInformeArbol::GeneraInformeArbol() {
   const qint32 raizId = genealogy::fichasArbol.value(0).toInt();
   if (opciones && opciones->OptSi->isChecked()) {
     QString texto;
+    genealogy::Resultado r;
     const QString ruta = g::rutaBaseDatos;
     genealogy::EjecutaConProgreso(this, QStringLiteral("Calculando Consanguinidad . . ."),
                                   [&](genealogy::Progreso& p) {
                                     const auto pedigri = genealogy::Pedigri::carga(db::Database::en(ruta));
                                     genealogy::Calculador c(pedigri);
-                                    const genealogy::Resultado r = c.animal(raizId, &p);
+                                    r = c.animal(raizId, &p);
                                     if (r.calculado()) texto = r.texto();
                                   });
+    if (r.estado == genealogy::Resultado::Estado::Incoherente)
+      core::MuestraAviso(genealogy::TextoIncoherencia(core::bd(), r));
     consanguinidad = texto;
   }
   genealogy::InformeArbol inf =
