@@ -44,8 +44,14 @@ void frmInformeArbol::GeneraInformeArbol() {
       core::MuestraAviso(genealogy::TextoIncoherencia(core::bd(), r));
     consanguinidad = texto;
   }
-  genealogy::InformeArbol inf =
-      genealogy::GeneraInformeArbol(core::bd(), genealogy::fichasArbol, generaciones, consanguinidad);
+  genealogy::InformeArbol inf;
+  try {
+    inf = genealogy::GeneraInformeArbol(core::bd(), genealogy::fichasArbol, generaciones, consanguinidad);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se ha podido preparar el árbol genealógico: ") + e.mensaje());
+    if (opciones) opciones->unsetCursor();
+    return;
+  }
   raiz = inf.raiz;
   if (opciones && opciones->chkEnviar->isChecked()) {
     if (QPointer<frmEnviarEmail> correo = forms::busca<frmEnviarEmail>(QStringLiteral("frmEnviarEmail"))) {

@@ -300,6 +300,35 @@ TEST_F(VentanaArbol, FotoSinFotografiasYPrintConQuinientasTrece) {
   EXPECT_EQ(w->datosCuadro(1).nombre, "Toro");  // the boxes stay
 }
 
+TEST_F(VentanaArbol, HijosImpresosYVideoReciben) {
+  frmArbol* w = abre();
+  w->btnAnterior_Click();
+  control<QComboBox>(w, "cbOrden")->setCurrentText("Nombre");
+  for (const char* n : {"frmInfoHijos", "frmFiltroHijos", "frmvideos"})
+    forms::registra(n, [n] {
+      auto* d = new QDialog;
+      d->setObjectName(n);
+      return d;
+    });
+  QStringList vistas;
+  auto mira = [&](QWidget* v) {
+    vistas << v->objectName() + ":" + v->property("orden").toString() + ":" + v->property("idFichas").toString() +
+                  ":" + v->property("ficha").toString() + ":" +
+                  QString::number(v->property("infoHijos").value<QObject*>() != nullptr);
+  };
+  forms::alAbrirModal(mira);
+  forms::alAbrirModal(mira);
+  forms::alAbrirModal(mira);
+  w->btnImprimirHijos_Click();
+  w->btnMvbVideo_Click();
+  const QString r = QString::number(raiz);
+  EXPECT_EQ(vistas, QStringList({"frmFiltroHijos::::1", "frmInfoHijos:Nombre:" + r + "::0", "frmvideos:::" + r + ":0"}));
+  for (const char* n : {"frmInfoHijos", "frmFiltroHijos", "frmvideos"}) forms::olvidaRegistro(n);
+  // Not built yet: the user is told.
+  w->btnMvbVideo_Click();
+  EXPECT_FALSE(guion->ultimo().isEmpty());
+}
+
 class OpcionesArbol : public ::testing::Test {
  protected:
   void SetUp() override { genealogy::RegistraVentanas(); }
