@@ -1,6 +1,8 @@
 #include "sanitary/MarcadoCampana.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,22 +41,25 @@ qint32 campanaAnadir = 0;
 }  // namespace
 
 frmTuberculosisMultiple::frmTuberculosisMultiple(QWidget* padre) : VentanaMarcado(kCampana, padre) {
-  // The disease boxes in creation order, then another kind.
-  auto* abajo = qobject_cast<QBoxLayout*>(layout()->itemAt(3)->layout());
-  int i = 0;
+  // The disease boxes in creation order, then another kind, in a row of
+  // their own above the buttons.
+  auto* cajas = new QGroupBox(QStringLiteral("Campañas"), this);
+  auto* fila = new QHBoxLayout(cajas);
   for (const auto& [nombre, texto] : {std::pair{"ckBrucelosis", "Brucelosis"}, std::pair{"ckLeucosis", "Leucosis"},
                                       std::pair{"ckPerineumonia", "Perineumonia"},
                                       std::pair{"ckTuberculosis", "Tuberculosis"}}) {
-    auto* ck = new QCheckBox(QString::fromLatin1(texto), this);
+    auto* ck = new QCheckBox(QString::fromLatin1(texto), cajas);
     ck->setObjectName(QString::fromLatin1(nombre));
     enfermedades_ << ck;
-    abajo->insertWidget(i++, ck);
+    fila->addWidget(ck);
   }
-  chkOtras_ = new QCheckBox(QStringLiteral("Otras Campañas"), this);
+  chkOtras_ = new QCheckBox(QStringLiteral("Otras Campañas"), cajas);
   chkOtras_->setObjectName(QStringLiteral("chkOtras"));
-  txtOtras_ = ui::Caja("txtOtras", 50, this);
-  abajo->insertWidget(i++, chkOtras_);
-  abajo->insertWidget(i++, txtOtras_, 1);
+  txtOtras_ = ui::Caja("txtOtras", 50, cajas);
+  fila->addSpacing(12);
+  fila->addWidget(chkOtras_);
+  fila->addWidget(txtOtras_, 1);
+  qobject_cast<QBoxLayout*>(layout())->insertWidget(3, cajas);
   Label1_->hide();
 }
 
