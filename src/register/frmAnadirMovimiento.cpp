@@ -133,7 +133,9 @@ bool frmAnadirMovimiento::eventFilter(QObject* o, QEvent* e) {
         BuscaEjemplarPorCrotal();
         return true;
       }
-    } else if (e->type() == QEvent::FocusOut) {
+    } else if (e->type() == QEvent::FocusOut && !cerrando_ &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
       if (txtNumIdentificacion_->text().isEmpty() && !busquedaCrotalHecha_)
         BuscaEjemplarPorCrotal();
       else
@@ -141,6 +143,11 @@ bool frmAnadirMovimiento::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QDialog::eventFilter(o, e);
+}
+
+void frmAnadirMovimiento::done(int r) {
+  cerrando_ = true;
+  QDialog::done(r);
 }
 
 void frmAnadirMovimiento::BuscaEjemplarPorCrotal() {
