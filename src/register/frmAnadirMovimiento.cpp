@@ -69,12 +69,13 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   cboRecrotalacion_->setObjectName(QStringLiteral("cboRecrotalacion"));
   cboRecrotalacion_->addItems({QStringLiteral("1"), QStringLiteral("2")});
   cboRecrotalacion_->setCurrentIndex(-1);
+  cboRecrotalacion_->setMinimumWidth(70);
   auto* cmdQuitar = ctl::boton("cmdQuitar", QStringLiteral("Quitar"));
   ckReproductor_ = new QCheckBox(QStringLiteral("Reproductor"));
   ckReproductor_->setObjectName(QStringLiteral("ckReproductor"));
-  ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
+    ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
-  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+    auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdSalir = ctl::boton("cmdSalir", QStringLiteral("Salir"));
 
   auto* rejilla = new QGridLayout;
@@ -119,6 +120,9 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  // The two marks in the palette's first colour, white text.
+  for (QCheckBox* c : {ckReproductor_, ckDeclarado_})
+    c->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(94, 28, 9); color: white; padding: 3px 8px; }"));
   cbCausa_->setCurrentText(QStringLiteral("Alta Traslado"));
   Label10_->setText(RotuloOrigenDestino(cbCausa_->currentText(), false));
   busquedaCrotalHecha_ = false;
