@@ -370,6 +370,25 @@ void frmAltaEjemplar::construye() {
   txtNumero_->installEventFilter(this);
   txtSigla_->installEventFilter(this);
   txtObservaciones_->setTabChangesFocus(true);
+
+  // The order Tab and Enter follow.
+  const char* const orden[] = {
+      "txtNombre", "dtFechaNacimiento", "cmdAyuda", "txtCrotal", "txtSigla", "txtNumeroIdentificacion", "cbSexo",
+      "txtNumero", "dtFechaAlta", "dtFechaBaja", "btnBuscarPadre", "btnBuscarMadre", "btnCancelar", "btnGrabar",
+      "btnDestino", "txtP1", "txtP2", "txtP3", "txtP4", "txtP5", "txtP6", "txtP7", "btnBaja", "txtObservaciones",
+      "DTDestete", "DTGl2", "DTGL3", "dtTienta", "DTGL4", "dtFMovimiento", "btnExplotacion", "txtDocumento",
+      "cbCausa", "btnCaracteristicas", "cmdCalificacionesTienta", "cmdCalifLidia", "cmdPuntuacionesLidia",
+      "cmdPuntuacionesTienta", "btnInfoPelo", "cmdGanaderias", "txtProcedencia", "ckDeclarado", "ckReproductor",
+      "cmdSelecExplotacion", "gridRazas", "cmdSalir", "cmdQuitarDestino", "txtExpAntiguo", "txtNumeroExtremadura",
+      "DTGL5", "cmdQuitarPadre", "cmdQuitarMadre", "DTInformeSacrificio"};
+  QWidget* anterior = nullptr;
+  for (const char* nombre : orden) {
+    QWidget* w = findChild<QWidget*>(QString::fromLatin1(nombre));
+    if (!w) continue;
+    if (auto* f = qobject_cast<animals::FechaOpcional*>(w)) w = f->marca();
+    if (anterior) setTabOrder(anterior, w);
+    anterior = w;
+  }
 }
 
 void frmAltaEjemplar::showEvent(QShowEvent* e) {

@@ -95,6 +95,7 @@ frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
 
 void frmChapado::CargaLista() {
   modelo_->carga(animals::ListaChapado(animals::OrdenMarcado::NumeroMadre));
+  gridDestete_->resizeColumnsToContents();
   herds::ctl::ponFila(gridDestete_, 0);
 }
 

@@ -97,6 +97,7 @@ frmHerrado::frmHerrado(QWidget* padre) : QDialog(padre, Qt::Tool) {
 
 void frmHerrado::CargaLista() {
   modelo_->carga(animals::ListaHerrado(orden_));
+  gridHerrado_->resizeColumnsToContents();
   herds::ctl::ponFila(gridHerrado_, 0);
 }
 
