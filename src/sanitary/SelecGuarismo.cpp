@@ -19,13 +19,14 @@ const QString kNuevoControl = QStringLiteral("Nuevo Control Sanitario");
 const QString kNuevaCampana = QStringLiteral("Nueva Campaña de Saneamiento");
 }  // namespace
 
-DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSanitaria(nombre, padre) {
+DialogoGuarismo::DialogoGuarismo(const char* nombre, const char* fin, const char* salir, QWidget* padre)
+    : VentanaSanitaria(nombre, padre) {
   dtFecha_ = new QDateEdit(QDate::currentDate(), this);
   dtFecha_->setObjectName(QStringLiteral("dtFecha"));
   dtFecha_->setCalendarPopup(true);
   dtFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   txtGuarismoIni_ = ui::Caja("txtGuarismoIni", 4, this);
-  txtGuarismofin_ = ui::Caja("txtGuarismofin", 4, this);
+  txtGuarismofin_ = ui::Caja(fin, 4, this);
   for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) c->setText(QStringLiteral("0"));
   opMachos_ = new QRadioButton(QStringLiteral("Machos"), this);
   opMachos_->setObjectName(QStringLiteral("opMachos"));
@@ -35,9 +36,9 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSa
   opAmbos_->setObjectName(QStringLiteral("opAmbos"));
   opAmbos_->setChecked(true);
   auto* aceptar = boton("cmdAceptar", QStringLiteral("Aceptar"));
-  auto* salir = boton("btnSalir", QStringLiteral("Salir"));
+  auto* cmdSalir = boton(salir, QStringLiteral("Salir"));
   connect(aceptar, &QPushButton::clicked, this, &DialogoGuarismo::cmdAceptar_Click);
-  connect(salir, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 
   auto* r = new QGridLayout;
   r->addWidget(etiqueta(QStringLiteral("Campaña a la fecha")), 0, 0, 1, 2);
@@ -54,7 +55,7 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSa
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   botones->addWidget(aceptar);
-  botones->addWidget(salir);
+  botones->addWidget(cmdSalir);
   auto* v = new QVBoxLayout(this);
   v->addStretch();
   v->addLayout(r);
@@ -67,7 +68,7 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSa
   QWidget::setTabOrder(opMachos_, opHembras_);
   QWidget::setTabOrder(opHembras_, opAmbos_);
   QWidget::setTabOrder(opAmbos_, aceptar);
-  QWidget::setTabOrder(aceptar, salir);
+  QWidget::setTabOrder(aceptar, cmdSalir);
 }
 
 void DialogoGuarismo::cmdAceptar_Click() {
@@ -96,7 +97,7 @@ void DialogoGuarismo::cmdAceptar_Click() {
   close();
 }
 
-frmSelecGuarismo::frmSelecGuarismo(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo", padre) {}
+frmSelecGuarismo::frmSelecGuarismo(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo", "txtGuarismofin", "btnSalir", padre) {}
 
 QString frmSelecGuarismo::siguiente(QString& titulo, bool&) const {
   if (origen_ == QStringLiteral("Nueva Campaña")) {
@@ -124,7 +125,7 @@ QString frmSelecGuarismo::siguiente(QString& titulo, bool&) const {
   return {};
 }
 
-frmSelecGuarismo2::frmSelecGuarismo2(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo2", padre) {}
+frmSelecGuarismo2::frmSelecGuarismo2(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo2", "txtGuarismofin", "btnSalir", padre) {}
 
 QString frmSelecGuarismo2::siguiente(QString& titulo, bool& conLabel1) const {
   titulo = kNuevoControl;

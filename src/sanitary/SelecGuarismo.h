@@ -13,7 +13,8 @@ namespace sanitary {
 class DialogoGuarismo : public VentanaSanitaria {
   Q_OBJECT
  public:
-  DialogoGuarismo(const char* nombre, QWidget* padre = nullptr);
+  // fin, salir: names of the "Al" box and of the exit button.
+  DialogoGuarismo(const char* nombre, const char* fin, const char* salir, QWidget* padre = nullptr);
 
  public slots:
   void cmdAceptar_Click();
