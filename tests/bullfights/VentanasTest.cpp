@@ -316,5 +316,15 @@ TEST_F(VentanasLidia, ImprimirLaFichaPorLaImpresora) {
   EXPECT_EQ(cuenta("CORVINO"), 5 + 2);
 }
 
+TEST_F(VentanasLidia, TeclasDelNavegador) {
+  auto* w = navegador();
+  w->activateWindow();
+  QTest::keyClick(w->lidias()->grid(), Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(w->lidias()->grid(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(textos(), (QStringList{"No hay lidias disponibles", "No hay toros en esta lidia"}));
+  QTest::keyClick(w->lidias()->grid(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+}
+
 }  // namespace
 }  // namespace prueba
