@@ -17,3 +17,12 @@ inline constexpr int kCausaBajaLidia = 10;
 bool AnulaSalidaLidia(db::Database& bd, qint64 idFicha, const QDate& fechaLidia);
 
 }  // namespace movements
+
+namespace movements {
+
+// The exit a fought bull gets: cause 'L' (key 10) on the bullfight's date,
+// fichacorvino set; an earlier exit is overwritten. Inside the caller's
+// transaction.
+void MarcaSalidaLidia(db::Database& bd, qint64 idFicha, const QDate& fechaLidia);
+
+}  // namespace movements
