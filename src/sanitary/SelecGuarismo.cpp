@@ -1,14 +1,17 @@
 #include "sanitary/SelecGuarismo.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/Mensajes.h"
 #include "sanitary/frmSeleccGuarCtrSan.h"
 #include "ui/Constructores.h"
 
@@ -27,7 +30,10 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, const char* fin, const char
   dtFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   txtGuarismoIni_ = ui::Caja("txtGuarismoIni", 4, this);
   txtGuarismofin_ = ui::Caja(fin, 4, this);
-  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) c->setText(QStringLiteral("0"));
+  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) {
+    c->setText(QStringLiteral("0"));
+    c->installEventFilter(this);
+  }
   opMachos_ = new QRadioButton(QStringLiteral("Machos"), this);
   opMachos_->setObjectName(QStringLiteral("opMachos"));
   opHembras_ = new QRadioButton(QStringLiteral("Hembras"), this);
@@ -69,6 +75,13 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, const char* fin, const char
   QWidget::setTabOrder(opHembras_, opAmbos_);
   QWidget::setTabOrder(opAmbos_, aceptar);
   QWidget::setTabOrder(aceptar, cmdSalir);
+}
+
+bool DialogoGuarismo::eventFilter(QObject* o, QEvent* e) {
+  // Entering a box selects its whole text.
+  if (e->type() == QEvent::FocusIn && (o == txtGuarismoIni_ || o == txtGuarismofin_))
+    QTimer::singleShot(0, this, [] { core::SeleccionaTextoActivo(); });
+  return VentanaSanitaria::eventFilter(o, e);
 }
 
 void DialogoGuarismo::cmdAceptar_Click() {

@@ -20,6 +20,7 @@ class DialogoGuarismo : public VentanaSanitaria {
   void cmdAceptar_Click();
 
  protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
   // The window to open with the four values and its caption; empty: none.
   virtual QString siguiente(QString& titulo, bool& conLabel1) const = 0;
 

@@ -533,6 +533,14 @@ TEST_F(Campanas, DialogosDeGuarismo) {
   pulsa(d, "cmdAceptar");
   EXPECT_FALSE(d->isVisible());
 
+  // Entering a box selects its text.
+  auto* f = muestra(new frmSelecGuarismo2);
+  f->activateWindow();
+  control(f, "txtGuarismofin")->setFocus();
+  QTest::qWait(20);
+  EXPECT_EQ(control(f, "txtGuarismofin")->selectedText(), "0");
+  f->close();
+
   // Bad bounds keep the dialog open.
   for (const char* malo : {"", "20x0", "12345"}) {
     auto* e = muestra(new frmSelecGuarismo2);
