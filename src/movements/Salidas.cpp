@@ -481,3 +481,13 @@ QString SacaNombreGanaderiaSigla(const QString& sigla) {
 }
 
 }  // namespace movements
+
+namespace movements {
+
+void MarcaSalidaLidia(db::Database& bd, qint64 idFicha, const QDate& fechaLidia) {
+  bd.execute(QStringLiteral("UPDATE T_FICHAS SET fichacorvino = 1, A_CausaBaja = ?, CausaBaja = 'L', FechaBaja = ? "
+                            "WHERE A_Fichas = ?"),
+             {kCausaBajaLidia, db::fechaIso(fechaLidia), idFicha});
+}
+
+}  // namespace movements

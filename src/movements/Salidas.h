@@ -152,3 +152,12 @@ QString SacaNombreGanaderia(qint64 id);
 QString SacaNombreGanaderiaSigla(const QString& sigla);
 
 }  // namespace movements
+
+namespace movements {
+
+// The exit a fought bull gets: cause 'L' (key 10) on the bullfight's date,
+// fichacorvino set; an earlier exit is overwritten. Inside the caller's
+// transaction.
+void MarcaSalidaLidia(db::Database& bd, qint64 idFicha, const QDate& fechaLidia);
+
+}  // namespace movements
