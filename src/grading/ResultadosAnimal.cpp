@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <array>
+#include <map>
+#include <memory>
 #include <QLocale>
 
 #include "core/Globales.h"
@@ -361,31 +363,38 @@ ResultadoCanon LlenaCanon(qint32 ganaderia) {
     puntuaciones[f[0].toLongLong()][i] = f[2].toString();
   }
 
-  QStringList columnas{QStringLiteral("a_fichas"), QStringLiteral("nombreejem"), QStringLiteral("codejem"),
-                       QStringLiteral("nombrep"),  QStringLiteral("codp"),       QStringLiteral("nombrem"),
-                       QStringLiteral("codm"),     QStringLiteral("caballo"),    QStringLiteral("torero"),
-                       QStringLiteral("conjunto")};
-  for (int i = 1; i <= kColumnasCanon; ++i) columnas << QStringLiteral("Calificacion%1").arg(i);
-  QStringList marcas;
-  for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
-  const QString insercion =
-      QStringLiteral("INSERT INTO T_CANON (%1) VALUES (%2)").arg(columnas.join(QStringLiteral(", ")), marcas.join(','));
+  const QStringList base{QStringLiteral("a_fichas"), QStringLiteral("nombreejem"), QStringLiteral("codejem"),
+                         QStringLiteral("nombrep"),  QStringLiteral("codp"),       QStringLiteral("nombrem"),
+                         QStringLiteral("codm"),     QStringLiteral("caballo"),    QStringLiteral("torero"),
+                         QStringLiteral("conjunto")};
+  // The insert of an animal with n grades: the grade columns after the last
+  // one are left empty.
+  const auto insercion = [&](int n) {
+    QStringList columnas = base;
+    for (int i = 1; i <= n; ++i) columnas << QStringLiteral("Calificacion%1").arg(i);
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO T_CANON (%1) VALUES (%2)")
+        .arg(columnas.join(QStringLiteral(", ")), marcas.join(QLatin1Char(',')));
+  };
 
   bd().transaccion([&] {
     bd().execute(QStringLiteral("DELETE FROM T_CANON"));
-    db::Preparada ins(bd(), insercion);
+    std::map<int, std::unique_ptr<db::Preparada>> inserciones;
     db::Params p;
-    p.reserve(columnas.size());
     for (const auto& f : fichas.filas()) {
       const qint64 id = f[0].toLongLong();
       p.clear();
       for (int i = 0; i < 7; ++i) p << f[i];
       const auto pu = puntuaciones.value(id);
-      p << pu[0] << pu[1] << pu[2];
+      for (const QString& v : pu) p << (v.isNull() ? QString(QLatin1String("")) : v);
       const QStringList c = calificaciones.value(id);
       if (c.size() > kColumnasCanon) r.recortados << f[2].toString();
-      for (int i = 0; i < kColumnasCanon; ++i) p << (i < c.size() ? c[i] : QString(QLatin1String("")));
-      ins.ejecuta(p);
+      const int n = std::min<int>(c.size(), kColumnasCanon);
+      for (int i = 0; i < n; ++i) p << c[i];
+      auto& ins = inserciones[n];
+      if (!ins) ins = std::make_unique<db::Preparada>(bd(), insercion(n));
+      ins->ejecuta(p);
     }
   });
   r.ejemplares = fichas.recordCount();
