@@ -27,7 +27,8 @@ void MuestraError(const QString& texto) {
 }
 
 bool ConfirmaTecleando(const QString& titulo) {
-  const auto r = dlg::dialogos().entrada(titulo, QStringLiteral("Si desea seguir teclee CONTINUAR:"));
+  // The row is named in the text too: a narrow box cuts its title.
+  const auto r = dlg::dialogos().entrada(titulo, titulo + QStringLiteral("\n\nSi desea seguir teclee CONTINUAR:"));
   return r && r->toUpper() == QLatin1String("CONTINUAR");
 }
 
@@ -58,8 +59,7 @@ QString TextoDeValor(const QVariant& v, bool siNo) {
     case QMetaType::QString: {
       // Dates are stored as ISO text; show them day first.
       const QString t = v.toString();
-      static const QRegularExpression iso(
-          QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})( (\\d{2}):(\\d{2}):(\\d{2}))?$"));
+      static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})( (\\d{2}):(\\d{2}):(\\d{2}))?$"));
       if (t.size() >= 10 && t[4] == QLatin1Char('-')) {
         if (auto m = iso.match(t); m.hasMatch()) {
           const QDateTime dt = db::aFechaHora(t);

@@ -17,7 +17,8 @@ bool PreguntaSiNo(const QString& texto);
 // A box with the error's text, for failures a window reports and survives.
 void MuestraError(const QString& texto);
 // The typed confirmation of destructive operations: true only when the user
-// typed CONTINUAR (upper-cased, not trimmed).
+// typed CONTINUAR (upper-cased, not trimmed). The title names the row; the
+// text repeats it.
 bool ConfirmaTecleando(const QString& titulo);
 
 // Field readers: the value as text; "" for Null, no current row, or any

@@ -57,6 +57,11 @@ EditorExplotacion::EditorExplotacion(const char* nombre, const QString& titulo, 
   marco->addWidget(lstMunicipios_);
   lstProvincias_->hide();
   lstMunicipios_->hide();
+  // The frame keeps its room while hidden: the boxes and their buttons do
+  // not move when a list opens or closes.
+  QSizePolicy sp = Marco1_->sizePolicy();
+  sp.setRetainSizeWhenHidden(true);
+  Marco1_->setSizePolicy(sp);
   Marco1_->hide();
 
   auto* herd = new QHBoxLayout;

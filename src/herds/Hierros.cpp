@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
 
 #include "herds/Ganaderias.h"
 #include "platform/Archivos.h"
@@ -22,7 +21,13 @@ QString RutaHierro(const QString& sigla, const QString& extension) {
 
 QString GemeloGif(const QString& rutaBmp) {
   if (rutaBmp.size() < 4) return rutaBmp + QStringLiteral(".gif");
-  return rutaBmp.left(rutaBmp.size() - 4) + QStringLiteral(".gif");
+  const QString gif = rutaBmp.left(rutaBmp.size() - 4) + QStringLiteral(".gif");
+  if (QFileInfo::exists(gif)) return gif;
+  // The twin may have its extension in another case (HIERRO2.GIF).
+  const QFileInfo f(gif);
+  for (const QString& nombre : f.dir().entryList(QDir::Files))
+    if (nombre.compare(f.fileName(), Qt::CaseInsensitive) == 0) return f.dir().filePath(nombre);
+  return gif;
 }
 
 namespace {
@@ -46,18 +51,25 @@ int numeroLibre(const QDir& carpeta) {
 }
 
 // Copies a file to a new uniquely named file of the folder; its path, or "".
+// The copy gets the permissions a new file of the folder normally has.
 QString copiaATemporal(const QString& origen, const QString& carpeta) {
   QFile entrada(origen);
   if (!entrada.open(QIODevice::ReadOnly)) return {};
-  QTemporaryFile salida(QDir(carpeta).filePath(QStringLiteral("hierro_XXXXXX.tmp")));
-  salida.setAutoRemove(false);
-  if (!salida.open()) return {};
-  const QByteArray datos = entrada.readAll();
-  if (salida.write(datos) != datos.size() || !salida.flush()) {
-    salida.remove();
-    return {};
+  for (int intento = 0; intento < 100; ++intento) {
+    QFile salida(QDir(carpeta).filePath(
+        QStringLiteral("hierro_%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      if (salida.exists()) continue;
+      return {};
+    }
+    const QByteArray datos = entrada.readAll();
+    if (salida.write(datos) != datos.size() || !salida.flush()) {
+      salida.remove();
+      return {};
+    }
+    return salida.fileName();
   }
-  return salida.fileName();
+  return {};
 }
 
 bool ponEnSuSitio(const QString& temporal, const QString& destino) {

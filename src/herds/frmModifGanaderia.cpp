@@ -188,7 +188,14 @@ void frmModifGanaderia::cmdAceptar_Click() {
   accept();
 }
 
-void frmModifGanaderia::cmdDatosAcceso_Click() { ui::NoDisponible(QStringLiteral("Datos Acceso")); }
+void frmModifGanaderia::cmdDatosAcceso_Click() {
+  // The access data of the herd being edited, which need not be the current one.
+  QWidget* w = forms::crea(QStringLiteral("frmMuestraTextoRetienta"));
+  if (!w) return ui::NoDisponible(QStringLiteral("Datos Acceso"));
+  w->setProperty("modo", QStringLiteral("Ganaderia"));
+  w->setProperty("ganaderia", static_cast<qint64>(ganaderia_));
+  forms::muestraModal(w);
+}
 
 void frmModifGanaderia::cmdModificarHierro_Click() {
   auto* w = new frmModificarHierro(txtDenominacion_->text(), txtSigla_->text(), this);

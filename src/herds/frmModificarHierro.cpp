@@ -34,6 +34,11 @@ frmModificarHierro::frmModificarHierro(const QString& nombre, const QString& sig
   for (const QFileInfo& d : QDir::drives()) Drive1_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
   Dir1_ = new QListWidget;
   Dir1_->setObjectName(QStringLiteral("Dir1"));
+  // The folder being browsed, in full.
+  lblCarpeta_ = new QLabel;
+  lblCarpeta_->setObjectName(QStringLiteral("lblCarpeta"));
+  lblCarpeta_->setWordWrap(true);
+  lblCarpeta_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   File1_ = new QListWidget;
   File1_->setObjectName(QStringLiteral("File1"));
   FOTO_ = new QLabel;
@@ -48,6 +53,7 @@ frmModificarHierro::frmModificarHierro(const QString& nombre, const QString& sig
 
   auto* listas = new QVBoxLayout;
   listas->addWidget(Drive1_);
+  listas->addWidget(lblCarpeta_);
   listas->addWidget(Dir1_, 1);
   auto* archivos = new QVBoxLayout;
   archivos->addWidget(new QLabel(QStringLiteral("Archivos (*.bmp)")));
@@ -86,6 +92,7 @@ void frmModificarHierro::ponCarpeta(const QString& carpeta) {
   QDir d(carpeta);
   if (!d.exists()) return;
   carpeta_ = QDir::cleanPath(d.absolutePath());
+  lblCarpeta_->setText(QDir::toNativeSeparators(carpeta_));
   Dir1_->clear();
   if (!d.isRoot()) Dir1_->addItem(QStringLiteral(".."));
   Dir1_->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));

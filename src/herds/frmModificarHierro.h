@@ -33,6 +33,7 @@ class frmModificarHierro : public QDialog {
   QString carpeta_;
   QComboBox* Drive1_;
   QListWidget *Dir1_, *File1_;
+  QLabel* lblCarpeta_ = nullptr;
   QLabel* FOTO_;
   QLineEdit* txtNombre_;
 };

@@ -43,6 +43,13 @@ SelectorLocalidad::SelectorLocalidad(QWidget* v, OpcionesSelector opciones)
   l->addWidget(lstMunicipios);
   lstProvincias->installEventFilter(this);
   lstMunicipios->installEventFilter(this);
+  // The list frame and the municipality button keep their room while
+  // hidden, so that nothing moves under the pointer when they appear.
+  for (QWidget* w : {static_cast<QWidget*>(Marco1), static_cast<QWidget*>(cmdMuestraMunicipio)}) {
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
+  }
   Marco1->hide();
   lstProvincias->hide();
   lstMunicipios->hide();
@@ -50,6 +57,13 @@ SelectorLocalidad::SelectorLocalidad(QWidget* v, OpcionesSelector opciones)
 
   connect(cmdMuestraProvincia, &QPushButton::clicked, this, &SelectorLocalidad::cmdMuestraProvincia_Click);
   connect(cmdMuestraMunicipio, &QPushButton::clicked, this, &SelectorLocalidad::cmdMuestraMunicipio_Click);
+  // The boxes follow the current row, moved by the mouse or the keyboard.
+  connect(lstProvincias, &QListWidget::currentRowChanged, this, [this](int fila) {
+    if (fila >= 0) lstProvincias_Click();
+  });
+  connect(lstMunicipios, &QListWidget::currentRowChanged, this, [this](int fila) {
+    if (fila >= 0) lstMunicipios_Click();
+  });
   connect(lstProvincias, &QListWidget::itemClicked, this, &SelectorLocalidad::lstProvincias_Click);
   connect(lstMunicipios, &QListWidget::itemClicked, this, &SelectorLocalidad::lstMunicipios_Click);
 }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/Mensajes.h"
 #include "lookup/Lugares.h"
@@ -21,6 +22,11 @@ frmAltaProvincia::frmAltaProvincia(frmPPLocalidades* lugares)
   fila->addStretch();
   campos_->addLayout(fila, 1, 1);
   txtIdProvincia_->installEventFilter(this);
+  // Tab goes through the boxes as they stand on screen, then the buttons.
+  if (auto* nombre = findChild<QLineEdit*>(QStringLiteral("txtNombre"))) setTabOrder(nombre, txtIdProvincia_);
+  if (auto* grabar = findChild<QPushButton*>(QStringLiteral("btnGrabar"))) setTabOrder(txtIdProvincia_, grabar);
+  if (auto* salir = findChild<QPushButton*>(QStringLiteral("btnSalir")))
+    if (auto* grabar = findChild<QPushButton*>(QStringLiteral("btnGrabar"))) setTabOrder(grabar, salir);
 }
 
 void frmAltaProvincia::Form_Load() {
@@ -48,9 +54,8 @@ bool frmAltaProvincia::puedeGrabar() {
 }
 
 qint64 frmAltaProvincia::graba(const QVariant& nombre) {
-  const lookup::Valores v{{"Provincia", nombre},
-                          {"A_Paises", idPais},
-                          {"idprovincia", core::TextoONulo(txtIdProvincia_->text())}};
+  const lookup::Valores v{
+      {"Provincia", nombre}, {"A_Paises", idPais}, {"idprovincia", core::TextoONulo(txtIdProvincia_->text())}};
   if (Alta) return lookup::Inserta(lookup::cat::Provincias, v);
   lookup::Actualiza(lookup::cat::Provincias, idProvincia, v);
   return idProvincia;

@@ -46,7 +46,12 @@ frmResenas::frmResenas(QWidget* padre)
   auto* cmdCancelar = boton("cmdCancelar", QStringLiteral("Cancelar"));
 
   auto* comandos = new QHBoxLayout;
-  for (QWidget* w : {cmdAlta_, cmdBaja_, cmdModif_}) comandos->addWidget(w);
+  for (QWidget* w : {cmdAlta_, cmdBaja_, cmdModif_}) {
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
+    comandos->addWidget(w);
+  }
   comandos->addStretch();
   comandos->addWidget(ckBasico_);
   comandos->addSpacing(16);
@@ -55,8 +60,12 @@ frmResenas::frmResenas(QWidget* padre)
 
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(logo(), 0, Qt::AlignLeft);
-  izquierda->addWidget(lista_->grid(), 1);
-  izquierda->addWidget(pctControles_, 1);
+  // The list and the edit boxes share one place, so that the buttons below
+  // stay put when one replaces the other.
+  auto* lugar = new QGridLayout;
+  lugar->addWidget(lista_->grid(), 0, 0);
+  lugar->addWidget(pctControles_, 0, 0);
+  izquierda->addLayout(lugar, 1);
   izquierda->addLayout(comandos);
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(etiqueta(QStringLiteral("PELOS OFICIALES RGREMIA")));
@@ -66,8 +75,9 @@ frmResenas::frmResenas(QWidget* padre)
   centro->addLayout(derecha, 2);
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(centro, 1);
-  auto* pista = etiqueta(QStringLiteral("* Para seleccionar el pelo haga doble click encima del pelo elegido dentro "
-                                        "de los pelos oficiales de la RGREMIA"));
+  auto* pista =
+      etiqueta(QStringLiteral("* Para seleccionar el pelo haga doble click encima del pelo elegido dentro "
+                              "de los pelos oficiales de la RGREMIA"));
   pista->setWordWrap(true);
   raiz->addWidget(pista);
 
@@ -157,8 +167,10 @@ void frmResenas::cmdAceptar_Click() {
                                 {"codGREMIA", lblCodGREMIA_->text()}};
   qint64 clave = lista_->clave();
   const bool ok = lookup::Intenta([&] {
-    if (edicion_ == QLatin1String("Alta")) clave = lookup::Inserta(lookup::cat::Resenas, valores);
-    else lookup::Actualiza(lookup::cat::Resenas, clave, valores);
+    if (edicion_ == QLatin1String("Alta"))
+      clave = lookup::Inserta(lookup::cat::Resenas, valores);
+    else
+      lookup::Actualiza(lookup::cat::Resenas, clave, valores);
   });
   if (!ok) return;
   lista_->requeryEn(clave);
@@ -177,8 +189,9 @@ void frmResenas::cmdBaja_Click() {
     lookup::Informa(QStringLiteral("No existe ninguna reseña a Eliminar."));
     return;
   }
-  if (lookup::EliminaConfirmando(lookup::cat::Resenas, lista_->clave(),
-                                 QStringLiteral("Va a eliminar la reseña ") + lista_->texto(QStringLiteral("Abreviatura"))))
+  if (lookup::EliminaConfirmando(
+          lookup::cat::Resenas, lista_->clave(),
+          QStringLiteral("Va a eliminar la reseña ") + lista_->texto(QStringLiteral("Abreviatura"))))
     lista_->requery();
 }
 

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 #include <deque>
 
@@ -104,10 +105,14 @@ QWidget* crea(const QString& nombre) {
 }
 
 void noDisponible(const QString& opcion) {
-  dlg::dialogos().mensaje(
-      {QStringLiteral("Ferrumba"),
-       QStringLiteral("La opción \"%1\" todavía no está disponible en esta versión del programa.").arg(opcion),
-       dlg::Botones::Aceptar, dlg::Icono::Informacion});
+  // A window's own name means nothing to the user: the option is then
+  // left unnamed.
+  static const QRegularExpression interno(QStringLiteral("^(frm|cmd|mnu)[A-Z_]"));
+  const QString texto =
+      opcion.trimmed().isEmpty() || interno.match(opcion).hasMatch()
+          ? QStringLiteral("Esta opción todavía no está disponible en esta versión del programa.")
+          : QStringLiteral("La opción \"%1\" todavía no está disponible en esta versión del programa.").arg(opcion);
+  dlg::dialogos().mensaje({QStringLiteral("Ferrumba"), texto, dlg::Botones::Aceptar, dlg::Icono::Informacion});
 }
 
 int abreModal(const QString& nombre, const QString& opcion) {

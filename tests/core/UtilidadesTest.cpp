@@ -144,9 +144,10 @@ TEST(Mensajes, ConfirmaTecleando) {
   for (const auto& [texto, esperado] : casos) {
     GuionDialogos guion;
     guion->textos.push_back(texto);
-    EXPECT_EQ(core::ConfirmaTecleando("Va a eliminar el destino X"), esperado) << texto.value_or("<cancelar>").toStdString();
+    EXPECT_EQ(core::ConfirmaTecleando("Va a eliminar el destino X"), esperado)
+        << texto.value_or("<cancelar>").toStdString();
     EXPECT_EQ(guion->llamadas[0].titulo, "Va a eliminar el destino X");
-    EXPECT_EQ(guion->llamadas[0].texto, "Si desea seguir teclee CONTINUAR:");
+    EXPECT_EQ(guion->llamadas[0].texto, "Va a eliminar el destino X\n\nSi desea seguir teclee CONTINUAR:");
   }
 }
 

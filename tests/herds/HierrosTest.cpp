@@ -96,6 +96,18 @@ TEST_F(Hierros, ReemplazarApartaElParAnteriorYCopiaElNuevo) {
   EXPECT_EQ(lee(div_.filePath("ABC_h.gif")), "GIF-VIEJO");
 }
 
+TEST_F(Hierros, GemeloEnMayusculasYPermisosNormales) {
+  dibuja(origen_.filePath("HIERRO2.BMP"), Qt::red);
+  escribe(origen_.filePath("HIERRO2.GIF"), "GIF-MAYUSCULAS");
+  EXPECT_EQ(herds::CopiaHierro(origen_.filePath("HIERRO2.BMP"), "ABC"), herds::CopiaHierroResultado::Copiado);
+  EXPECT_EQ(lee(div_.filePath("ABC_h.gif")), "GIF-MAYUSCULAS");
+  // Copies are readable by others as any new file of the folder is.
+  const QString normal = div_.filePath("normal.txt");
+  escribe(normal, "x");
+  for (const char* f : {"ABC_h.bmp", "ABC_h.gif"})
+    EXPECT_EQ(QFileInfo(div_.filePath(f)).permissions(), QFileInfo(normal).permissions()) << f;
+}
+
 TEST_F(Hierros, SinGemeloGifNoSeCopiaNada) {
   EXPECT_EQ(herds::CopiaHierro(origen_.filePath("solo.bmp"), "ABC"), herds::CopiaHierroResultado::FaltaGif);
   EXPECT_EQ(colorDe(div_.filePath("ABC_h.bmp")), QColor(Qt::blue).rgb());
@@ -142,6 +154,7 @@ TEST_F(Hierros, DesdeElEditor) {
     h->cmdAceptar_Click();
     EXPECT_EQ(guion_->ultimo(), "Debe seleccionar un archivo de fotografia");
     h->ponCarpeta(origen_.path());
+    EXPECT_EQ(h->findChild<QLabel*>("lblCarpeta")->text(), QDir::toNativeSeparators(origen_.path()));
     ASSERT_TRUE(h->eligeArchivo("nuevo.bmp"));
     h->cmdAceptar_Click();
   });

@@ -175,6 +175,21 @@ TEST_F(Lugares, NumeroOficialDeLaProvincia) {
   EXPECT_EQ(guion->textosMostrados().size(), 2);
 }
 
+TEST_F(Lugares, TabulaComoEstanLasCajas) {
+  Abierta<frmPPLocalidades> w;
+  prueba::alAbrir<frmAltaProvincia>([](frmAltaProvincia* a) {
+    QStringList orden;
+    QWidget* x = a->txtNombre();
+    for (int i = 0; i < 4; ++i, x = x->nextInFocusChain()) {
+      while (x->focusPolicy() == Qt::NoFocus) x = x->nextInFocusChain();
+      orden << x->objectName();
+    }
+    EXPECT_EQ(orden, QStringList({"txtNombre", "txtIdProvincia", "btnGrabar", "btnSalir"}));
+    a->reject();
+  });
+  w->cmdAnadir_Pr_Click();
+}
+
 TEST_F(Lugares, ElegirUnaLocalidad) {
   g::idLocalidadSel = 5;
   g::nombreLocalidadSel = "Antes";

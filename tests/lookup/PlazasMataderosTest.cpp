@@ -1,6 +1,7 @@
 // Bullrings and slaughterhouses: lists, search, picker, deletion, and the
 // editors with the province-then-municipality chooser.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,7 +68,8 @@ TEST_F(Plazas, BuscarEnterYElegir) {
   Abierta<frmPlazas> w;
   w.previa()->modo = true;
   auto* buscar = w->findChild<QLineEdit*>("txtNombre");
-  const std::pair<const char*, const char*> casos[] = {{"za", "ZAFRA"}, {"d'", "D'Alba"}, {"me", "Mérida"}, {"_", "D'Alba"}};
+  const std::pair<const char*, const char*> casos[] = {
+      {"za", "ZAFRA"}, {"d'", "D'Alba"}, {"me", "Mérida"}, {"_", "D'Alba"}};
   for (const auto& [t, esperado] : casos) {
     buscar->setText(t);
     QTest::keyClick(buscar, Qt::Key_Return);
@@ -145,7 +147,34 @@ TEST_F(Plazas, AltaConSusComprobaciones) {
   const qint64 nueva = lista->lista()->clave();
   EXPECT_EQ(valor("SELECT A_LOCALIDADES FROM T_PLAZAS WHERE A_PLAZAS = ?", {nueva}).toLongLong(), locs_[2]);
   for (const char* campo : {"NUMEXPLOTACION", "CONTACTO", "TELEFONO2", "CATEGORIA"})
-    EXPECT_TRUE(valor(QStringLiteral("SELECT %1 FROM T_PLAZAS WHERE A_PLAZAS = ?").arg(campo), {nueva}).isNull()) << campo;
+    EXPECT_TRUE(valor(QStringLiteral("SELECT %1 FROM T_PLAZAS WHERE A_PLAZAS = ?").arg(campo), {nueva}).isNull())
+        << campo;
+}
+
+// Arrow keys move the choice as the mouse does, and the buttons stay where
+// they were while the lists open and close.
+TEST_F(Plazas, SelectorSigueAlTecladoYNoMueveBotones) {
+  Abierta<frmPlazas> lista;
+  prueba::alAbrir<frmAnadirPlaza>([&](frmAnadirPlaza* a) {
+    auto& s = a->selector();
+    auto sitio = [&](QWidget* w) { return QRect(w->mapTo(a, QPoint(0, 0)), w->size()); };
+    QApplication::processEvents();
+    const QRect provincia = sitio(s.cmdMuestraProvincia);
+    s.cmdMuestraProvincia_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(sitio(s.cmdMuestraProvincia), provincia);
+    const QRect municipio = sitio(s.cmdMuestraMunicipio);
+    EXPECT_EQ(s.txtProvincia->text(), "Badajoz");
+    QTest::keyClick(s.lstProvincias, Qt::Key_Down);
+    EXPECT_EQ(s.txtProvincia->text(), "Sevilla");
+    s.cmdMuestraMunicipio_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(sitio(s.cmdMuestraMunicipio), municipio);
+    EXPECT_EQ(s.txtMunicipio->text(), "Utrera");
+    EXPECT_EQ(s.elegida, utrera_);
+    a->reject();
+  });
+  lista->cmdAlta_Click();
 }
 
 TEST_F(Plazas, ModificarDevuelveLoMismo) {
@@ -202,7 +231,8 @@ TEST_F(Plazas, Mataderos) {
   const qint64 nuevo = w->lista()->clave();
   EXPECT_EQ(valor("SELECT NUMEXPLOTACION || DIRECCION || A_LOCALIDADES || CONTACTO FROM T_MATADEROS WHERE "
                   "A_MATADEROS = ?",
-                  {nuevo}).toString(),
+                  {nuevo})
+                .toString(),
             "ES1C/ Real0");
   EXPECT_EQ(texto(w.get(), "txtProvincia"), "DESCONOCIDO");
 

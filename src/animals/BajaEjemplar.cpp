@@ -1,0 +1,73 @@
+#include "animals/BajaEjemplar.h"
+
+#include "core/Globales.h"
+#include "platform/Db.h"
+
+namespace animals {
+
+QString CompruebaDependenciasEjemplar(qint32 idFicha) {
+  struct Consulta {
+    const char* sql;
+    const char* frase;
+  };
+  static const Consulta consultas[] = {
+      {"SELECT 1 FROM T_FICHAS WHERE A_Padre = ? OR A_Madre = ?", " aparece como padre o madre"},
+      {"SELECT 1 FROM T_LOTES WHERE A_Fichas = ?", " se encuentra en un lote"},
+      {"SELECT 1 FROM T_HEMBRAS_LOTE WHERE A_Fichas_Semental = ?", " se encuentra en un lote COMO SEMENTAL."},
+      {"SELECT 1 FROM T_REGISTRO WHERE A_Fichas = ?", " se encuentra en un libro de registro"},
+      {"SELECT 1 FROM T_TIENTAS WHERE A_Fichas = ?", " tiene datos de tienta"},
+      {"SELECT 1 FROM T_TOROS_LIDIA WHERE A_Fichas = ?", " tiene datos de lidia"},
+      {"SELECT 1 FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_Fichas = ?", " se encuentra en una venta"},
+      {"SELECT 1 FROM T_EJEMPLARES_SANEAMIENTO WHERE A_Fichas = ?", " se encuentra en un libro de registro"},
+      {"SELECT 1 FROM T_CALIFICACIONESHEMBRAS WHERE A_Fichas = ?", " se encuentra calificado"},
+      {"SELECT 1 FROM T_CALIFICACIONESMACHOS WHERE A_Fichas = ?", " se encuentra calificado"},
+  };
+  db::Database& bd = core::bd();
+  QString razones;
+  for (const Consulta& c : consultas) {
+    const QString sql = QString::fromLatin1(c.sql);
+    db::Params p;
+    for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) p << idFicha;
+    if (bd.scalar(sql + QStringLiteral(" LIMIT 1"), p).isNull()) continue;
+    if (!razones.isEmpty()) razones += QStringLiteral(" ,");
+    razones += QString::fromLatin1(c.frase);
+  }
+  return razones;
+}
+
+bool EliminaEjemplar(qint32 idFicha) {
+  static const char* const borrados[] = {
+      "DELETE FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = ?",
+      "DELETE FROM T_HEMBRAS_LOTE WHERE A_Fichas_Semental = ?",
+      "DELETE FROM T_LOTES WHERE A_Fichas = ?",
+      "DELETE FROM T_REGISTRO WHERE A_Fichas = ?",
+      "DELETE FROM T_TIENTAS WHERE A_Fichas = ?",
+      "DELETE FROM T_TOROS_LIDIA WHERE A_Fichas = ?",
+      "DELETE FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_Fichas = ?",
+      "DELETE FROM T_EJEMPLARES_SANEAMIENTO WHERE A_Fichas = ?",
+      "DELETE FROM T_CALIFICACIONESHEMBRAS WHERE A_Fichas = ?",
+      "DELETE FROM T_CALIFICACIONESMACHOS WHERE A_Fichas = ?",
+      "DELETE FROM T_BAJAS WHERE A_Fichas = ?",
+      "DELETE FROM T_CARACTERISTICAS WHERE A_Fichas = ?",
+      "DELETE FROM T_HISTORICO WHERE A_Fichas = ?",
+      "DELETE FROM T_FOTOS WHERE A_Fichas = ?",
+      "DELETE FROM T_VIDEOS WHERE A_Fichas = ?",
+      "DELETE FROM T_FICHAS_EXPLOTACIONES WHERE A_Ficha = ?",
+      "DELETE FROM T_NOTAS_TIENTA WHERE A_Fichas = ?",
+      "DELETE FROM T_CALIFICACIONES_TIENTA WHERE A_Fichas = ?",
+      "DELETE FROM T_NOTAS_LIDIA WHERE A_Fichas = ?",
+      "DELETE FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ?",
+      "UPDATE T_FICHAS SET A_Padre = -1 WHERE A_Padre = ?",
+      "UPDATE T_FICHAS SET A_Madre = -1 WHERE A_Madre = ?",
+  };
+  db::Database& bd = core::bd();
+  bool borrado = false;
+  bd.transaccion([&] {
+    borrado = bd.execute(QStringLiteral("DELETE FROM T_FICHAS WHERE A_Fichas = ?"), {idFicha}) > 0;
+    if (!borrado) return;
+    for (const char* sql : borrados) bd.execute(QString::fromLatin1(sql), {idFicha});
+  });
+  return borrado;
+}
+
+}  // namespace animals

@@ -1,0 +1,106 @@
+#pragma once
+// Bullfights of a herd and their bulls: the list queries, saving a
+// bullfight, deleting bulls and bullfights with the exits they wrote, the
+// price from the bulls, the group destino and the small look-ups by key.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include "platform/Db.h"
+
+namespace bullfights {
+
+// A refused input, with the message the user gets.
+class DatoErroneo : public std::runtime_error {
+ public:
+  explicit DatoErroneo(const QString& m) : std::runtime_error(m.toStdString()), mensaje(m) {}
+  QString mensaje;
+};
+
+// What the bullfight editor stores.
+struct DatosLidia {
+  QDate fechaLidia, fechaContrato;
+  qint64 idPlaza = 0, idLocalidad = 0, idEmpresario = 0, idRepresentante = 0;
+  QString nombrePlaza, localidad, nombreEmpresario, nombreRepresentante;  // shown only
+  QString precioEuros, senalEuros;  // as typed
+  QString formaPagoSenal, formaPagoResto, observaciones;
+  bool pendiente = false, novillada = false;
+};
+
+// An amount typed with a decimal comma or point: Null when empty; false
+// when it is not a number.
+bool LeeImporte(const QString& texto, QVariant& valor);
+// The deposit box once it loses the focus: at most two decimals, no
+// thousands separator, no zeros added; other texts unchanged.
+QString FormatoSenal(const QString& texto);
+
+// The stored bullfight (today's dates and no ids for what is missing).
+DatosLidia LeeLidia(qint64 idLidia);
+// Adds (idLidia -1) or changes a bullfight of the herd; gives its key.
+// Throws DatoErroneo for an amount that is not a number.
+qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia);
+
+// Orders of the bullfight lists.
+enum class Orden { Defecto, Lidia, Plaza };
+// The browser's list: the herd's bullfights, or in "INDIVIDUAL" mode those
+// in which the animal fought. Columns: the T_LIDIAS columns and Plaza,
+// Empresario, Representante, Localidad.
+QString ConsultaLidias(const QString& modo, qint64 idFicha, qint32 idGanaderia, Orden orden, db::Params& p);
+// Every bullfight of the database (the express-lidia chooser).
+QString ConsultaTodasLidias(Orden orden);
+// The bulls of a bullfight with their animal, destino and parents; the
+// guarismo and number with the given digits.
+QString ConsultaToros(qint64 idLidia, db::Params& p, int digitosGuarismo = 3, int digitosNumero = 3);
+
+// The index of the first plaza name equal to the text, else of the first
+// that contains it (both in capitals); -1 when none. Null names never match.
+int BuscaPlaza(const QVector<QVariant>& plazas, const QString& texto);
+
+// Sum of the bulls' prices into the bullfight's (euros; pesetas too when
+// asked). False, and nothing written, when it has no bulls.
+bool AjustaPrecioLidia(qint64 idLidia, bool tambienPesetas = false);
+// Takes one bull out of its bullfight: its row, the exit the bullfight wrote
+// and, when the animal has no other bull row, its lidia scores.
+void EliminaToroLidia(qint64 idTorosLidia);
+// Deletes a bullfight with its bulls and the exits it wrote.
+void EliminaLidia(qint64 idLidia);
+// Empties the destino of the bulls' animals and of the bullfight.
+void QuitaDestinosLidia(qint64 idLidia);
+
+struct Totales {
+  QVariant pesoVivo, pesoCanal, pesetas, euros;
+  int toros = 0;
+};
+Totales TotalesLidia(qint64 idLidia);
+bool HayCategoriasLidia();
+
+// Look-ups by key: the text, or "" when there is no such row.
+QString DameTrofeoToro(qint64 id);
+QString DameTrofeoTorero(qint64 id);
+QString DameNombreTorero(qint64 id);
+QString DameDescripcionDestino(qint64 id);
+QString DameCodigoDestino(qint64 id);
+QString DameNumExplotacionToro(qint64 id);
+QString DameNombreExplotacionToro(qint64 id);
+// The key of a field (-1 when empty or not a whole number).
+qint64 ClaveDe(const QVariant& v);
+
+// The file of the animal's first default photo that exists under fotos, or "".
+QString FotoPredeterminada(qint64 idFicha);
+
+// Grades and scores of an animal, as the browser lists them.
+QString ConsultaCalificaciones(qint64 idFicha, db::Params& p);
+QString ConsultaPuntuaciones(qint64 idFicha, db::Params& p);
+
+// Retienta comments of an animal ("Lidia") or access data of a herd.
+QString LeeTextoRetienta(const QString& modo, qint64 ficha, qint64 idGanaderia);
+// Stores it; false when there is no such row.
+bool GuardaTextoRetienta(const QString& modo, qint64 ficha, qint64 idGanaderia, const QString& texto);
+
+// The bare bull row of an express bullfight; for the bull form's save,
+// inside its transaction. Gives its key.
+qint64 AnadeToroExpress(db::Database& bd, qint64 idLidia, qint64 idFicha, qint64 idGanaderia);
+
+}  // namespace bullfights

@@ -1,0 +1,51 @@
+#include "bullfights/frmMuestraTextoRetienta.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "bullfights/Lidias.h"
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+
+frmMuestraTextoRetienta::frmMuestraTextoRetienta(QWidget* padre) : Ventana("frmMuestraTextoRetienta", padre) {
+  txtTexto_ = new QPlainTextEdit(this);
+  txtTexto_->setObjectName(QStringLiteral("txtTexto"));
+  txtTexto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* cmdAceptar = boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* cmdCancelar = boton("cmdCancelar", QStringLiteral("Cancelar"));
+  auto* btnSalir = boton("btnSalir", QStringLiteral("Salir"));
+  auto* pie = new QHBoxLayout;
+  pie->addStretch();
+  pie->addWidget(cmdAceptar);
+  pie->addWidget(cmdCancelar);
+  pie->addWidget(btnSalir);
+  auto* v = new QVBoxLayout(this);
+  v->addWidget(txtTexto_, 1);
+  v->addLayout(pie);
+  connect(cmdAceptar, &QPushButton::clicked, this, &frmMuestraTextoRetienta::cmdAceptar_Click);
+  connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+  connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+  dimensiona(1.5, 1.5);
+}
+
+qint64 frmMuestraTextoRetienta::herd() const { return ganaderia > 0 ? ganaderia : g::idGanaderia; }
+
+void frmMuestraTextoRetienta::Form_Load() {
+  try {
+    txtTexto_->setPlainText(bullfights::LeeTextoRetienta(modo, ficha, herd()));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+}
+
+void frmMuestraTextoRetienta::cmdAceptar_Click() {
+  try {
+    bullfights::GuardaTextoRetienta(modo, ficha, herd(), txtTexto_->toPlainText());
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+    return;
+  }
+  close();
+}

@@ -1,0 +1,105 @@
+#include "movements/VentanaMovimiento.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "core/Globales.h"
+#include <QHeaderView>
+
+#include "platform/ModeloTabla.h"
+#include "ui/Constructores.h"
+
+namespace movements {
+
+VentanaMovimiento::VentanaMovimiento(const char* nombre, QWidget* padre) : QDialog(padre) {
+  setObjectName(QString::fromLatin1(nombre));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(g::tituloAplicacion);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  qApp->installEventFilter(this);
+}
+
+void VentanaMovimiento::carga() {
+  if (cargada_) return;
+  cargada_ = true;
+  setWindowTitle(g::tituloAplicacion);
+  Form_Load();
+}
+
+void VentanaMovimiento::showEvent(QShowEvent* e) {
+  carga();
+  QDialog::showEvent(e);
+}
+
+bool VentanaMovimiento::tecla(QKeyEvent*, QWidget*) { return false; }
+
+bool VentanaMovimiento::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* w = qobject_cast<QWidget*>(o);
+  if (!w || w->window() != this || !isVisible()) return false;
+  return tecla(static_cast<QKeyEvent*>(e), w);
+}
+
+QPushButton* VentanaMovimiento::boton(const char* nombre, const QString& texto) {
+  return ui::Boton(nombre, texto, this);
+}
+
+QLineEdit* VentanaMovimiento::caja(const char* nombre, int maximo) { return ui::Caja(nombre, maximo, this); }
+
+QLabel* VentanaMovimiento::etiqueta(const QString& texto, const char* nombre) {
+  auto* l = new QLabel(texto, this);
+  if (nombre) l->setObjectName(QString::fromLatin1(nombre));
+  return l;
+}
+
+QTableView* VentanaMovimiento::rejilla(const char* nombre, db::ModeloTabla* modelo) {
+  QTableView* g = Rejilla(nombre, modelo);
+  g->setParent(this);
+  return g;
+}
+
+char LetraControl(const QKeyEvent* k) {
+  if (!(k->modifiers() & Qt::ControlModifier)) return 0;
+  if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) return static_cast<char>('A' + (k->key() - Qt::Key_A));
+  return 0;
+}
+
+void EnMayusculas(QLineEdit* caja) {
+  QObject::connect(caja, &QLineEdit::textChanged, caja, [caja](const QString& t) {
+    const QString m = t.toUpper();
+    if (m != t) {
+      caja->setText(m);
+      caja->setCursorPosition(m.size());
+    }
+  });
+}
+
+QTableView* Rejilla(const char* nombre, db::ModeloTabla* modelo) {
+  auto* g = new QTableView;
+  g->setObjectName(QString::fromLatin1(nombre));
+  g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setAlternatingRowColors(true);
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setStretchLastSection(true);
+  return g;
+}
+
+int FilaActual(QTableView* grid) {
+  if (!grid->model() || grid->model()->rowCount() == 0) return -1;
+  return grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+}
+
+void PonFila(QTableView* grid, int fila) {
+  if (!grid->model() || fila < 0 || fila >= grid->model()->rowCount()) return;
+  grid->setCurrentIndex(grid->model()->index(fila, 0));
+  grid->selectRow(fila);
+}
+
+}  // namespace movements
