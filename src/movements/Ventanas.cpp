@@ -1,6 +1,9 @@
 #include "movements/Ventanas.h"
 
+#include "movements/frmAltas.h"
+#include "movements/frmAnadirCompra.h"
 #include "movements/frmAnadirTraslado.h"
+#include "movements/frmEjemplaresCompra.h"
 #include "movements/frmCambioGanaderia.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
@@ -11,6 +14,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelProcedenciaDestino"), [] { return new frmSelProcedenciaDestino; });
   forms::registra(QStringLiteral("frmCambioGanaderia"), [] { return new frmCambioGanaderia; });
   forms::registra(QStringLiteral("frmAnadirTraslado"), [] { return new frmAnadirTraslado; });
+  forms::registra(QStringLiteral("frmAltas"), [] { return new frmAltas; });
+  forms::registra(QStringLiteral("frmAnadirCompra"), [] { return new frmAnadirCompra; });
+  forms::registra(QStringLiteral("frmEjemplaresCompra"), [] { return new frmEjemplaresCompra; });
 }
 
 }  // namespace movements
