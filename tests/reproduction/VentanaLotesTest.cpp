@@ -201,3 +201,40 @@ TEST_F(VentanaLotes, MuestraLotesDeUnPartoDevuelveElSemental) {
 }
 
 }  // namespace
+
+#include "reproduction/frmLocalizaLote.h"
+
+namespace {
+
+TEST_F(VentanaLotes, BuscadoresDevuelvenLoteYVaca) {
+  frmLotes* w = abre();
+  w->show();
+  QStringList lotesVistos;
+  forms::alAbrirModal([&](QWidget* d) {
+    auto* f = static_cast<LocalizaLote*>(d);
+    lotesVistos = prueba::columna(prueba::control<QTableView>(f, "gridLotes"), 4);
+    f->seleccionaVaca(1);
+    prueba::pulsa(f, "cmdSeleccionar");
+  });
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("M");
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("007");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(lotesVistos, QStringList{"TORO"});
+  EXPECT_EQ(w->campoLote("A_Lotes").toInt(), viejo);
+  EXPECT_EQ(w->campoVaca("A_Fichas_Vaca").toInt(), vaca2);
+
+  // A cow's number: her lots; nothing found: the message and the window closes.
+  forms::alAbrirModal([&](QWidget* d) {
+    lotesVistos = prueba::columna(prueba::control<QTableView>(d, "gridLotes"), 4);
+  });
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("H");
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("12");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(lotesVistos, QStringList{"TORO"});
+  forms::alAbrirModal([](QWidget*) {});
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("99");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(guion->ultimo(), "No se ha localizado ningún ejemplar. Intentelo de nuevo.");
+}
+
+}  // namespace
