@@ -158,8 +158,8 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
 
 QStringList ListaProvincias() {
   QStringList r;
-  for (const auto& f : bd().snapshot(QStringLiteral("SELECT Provincia FROM T_PROVINCIAS ORDER BY Provincia")).filas())
-    r << f[0].toString();
+  const db::Snapshot s = bd().snapshot(QStringLiteral("SELECT Provincia FROM T_PROVINCIAS ORDER BY Provincia"));
+  for (const auto& f : s.filas()) r << f[0].toString();
   return r;
 }
 
@@ -169,11 +169,9 @@ QStringList ListaLocalidades(const QString& provincia) {
       QStringLiteral("SELECT A_Provincias FROM T_PROVINCIAS WHERE Provincia = ? ORDER BY A_Provincias LIMIT 1"),
       {provincia});
   if (id.isNull() || provincia.isEmpty()) return r;
-  for (const auto& f : bd().snapshot(QStringLiteral("SELECT Localidad FROM T_LOCALIDADES WHERE A_Provincias = ? "
-                                                    "ORDER BY Localidad"),
-                                     {id})
-                           .filas())
-    r << f[0].toString();
+  const db::Snapshot s = bd().snapshot(
+      QStringLiteral("SELECT Localidad FROM T_LOCALIDADES WHERE A_Provincias = ? ORDER BY Localidad"), {id});
+  for (const auto& f : s.filas()) r << f[0].toString();
   return r;
 }
 
@@ -220,6 +218,11 @@ int primera(const db::Snapshot& c, F cumple) {
   return -1;
 }
 
+QString fechaCorta(const QVariant& v) {
+  const QDate d = db::aFecha(v);
+  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
 QString crotal(const db::Snapshot& c, int i) {
   const QString n = texto(c, i, "NumeroIdentificacion");
   return n.isEmpty() ? QStringLiteral("0") : n.right(4);
@@ -255,7 +258,7 @@ EjemplarEncierro EjemplarDeCandidato(const db::Snapshot& c, int fila) {
   e.idFicha = texto(c, fila, "A_Fichas").toLongLong();
   e.codGen = texto(c, fila, "CodGen");
   e.nombre = texto(c, fila, "Nombre");
-  e.nacimiento = texto(c, fila, "FechaNacimiento");
+  e.nacimiento = fechaCorta(c.filas()[fila][c.columnas().indice(QStringLiteral("FechaNacimiento"))]);
   e.idExplotacion = texto(c, fila, "A_Explotaciones");
   const int r = c.columnas().indice(QStringLiteral("Reproductor"));
   e.reproductor = r >= 0 && c.filas()[fila][r].toInt() != 0;
@@ -275,7 +278,7 @@ QVector<EjemplarEncierro> EjemplaresEncierro(qint64 idEncierro) {
     e.idFicha = s.filas()[i][0].toLongLong();
     e.codGen = texto(s, i, "CodGen");
     e.nombre = texto(s, i, "Nombre");
-    e.nacimiento = texto(s, i, "FechaNacimiento");
+    e.nacimiento = fechaCorta(s.filas()[i][3]);
     e.observaciones = texto(s, i, "ObservacionesA");
     r << e;
   }
@@ -290,11 +293,9 @@ QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const
   b.transaccion([&] {
     sinExplotacion.clear();
     QSet<qint64> guardados;
-    for (const auto& f : b.snapshot(QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 AND "
-                                                   "A_Lidias = ?"),
-                                    {idEncierro})
-                             .filas())
-      guardados.insert(f[0].toLongLong());
+    const db::Snapshot ya = b.snapshot(
+        QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 AND A_Lidias = ?"), {idEncierro});
+    for (const auto& f : ya.filas()) guardados.insert(f[0].toLongLong());
     QSet<qint64> vistos;
     const EjemplarEncierro primero = filas.isEmpty() ? EjemplarEncierro{} : filas.first();
     for (const EjemplarEncierro& e : filas) {
