@@ -66,6 +66,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
       {{QStringLiteral("Descripcion"), QStringLiteral("Descripcion")}, {QStringLiteral("Abreviatura"), QStringLiteral("Abrevia")}},
       this);
   gridCompras_ = rejilla("gridCompras", modeloCompras_);
+  gridCompras_->setMinimumWidth(380);
   gridRazas_ = rejilla("gridRazas", modeloRazas_);
   gridToros_ = new QTableWidget(this);
   gridToros_->setObjectName(QStringLiteral("gridToros"));
@@ -104,6 +105,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   dtFechaCompra_->setCalendarPopup(true);
   dtFechaCompra_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   txtSigla_ = caja("txtSigla", 3);
+  txtSigla_->setMinimumWidth(60);
   EnMayusculas(txtSigla_);
   lblGanaderia_ = etiqueta({}, "lblGanaderia");
   lblGanaderia_->setFrameShape(QFrame::Box);
@@ -111,6 +113,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   txtVendedor_ = caja("txtVendedor", 10);
   Label22_ = etiqueta(QStringLiteral("Vendedor"), "Label22");
   txtObservaciones_ = caja("txtObservaciones");
+  txtObservaciones_->setMinimumWidth(300);
   auto* cab = new QGridLayout(FrCompra_);
   cab->addWidget(etiqueta(QStringLiteral("Fecha Compra")), 0, 0);
   cab->addWidget(dtFechaCompra_, 0, 1);
