@@ -315,7 +315,7 @@ QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const
                                                  {QStringLiteral("ObservacionesA"), obs}});
       b.execute(QStringLiteral("UPDATE T_FICHAS SET fichacorvino = 1, FechaBaja = ?, A_CausaBaja = ? "
                                "WHERE A_Fichas = ?"),
-                {db::fechaIso(fecha), kCausaBajaEncierro, e.idFicha});
+                {db::fechaIso(fecha), movements::kCausaBajaEncierro, e.idFicha});
       if (!act.hoyDesdeActivacion()) continue;
       if (e.idExplotacion.isEmpty()) {
         sinExplotacion << e.nombre;

@@ -12,9 +12,6 @@
 
 namespace bullfights {
 
-// Cause key of an exit by encierro.
-inline constexpr int kCausaBajaEncierro = 13;
-
 // Every encierro of the database, oldest contract first (none first), with
 // Localidad, Provincia, representante, empresario and Precio as text.
 db::Snapshot ListaEncierros();
