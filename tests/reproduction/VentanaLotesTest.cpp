@@ -238,3 +238,55 @@ TEST_F(VentanaLotes, BuscadoresDevuelvenLoteYVaca) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QDir>
+
+#include "reproduction/frmInformeLotes.h"
+
+namespace {
+
+TEST_F(VentanaLotes, InformeDeLoteCompletoYAbreviado) {
+  bd().execute("UPDATE T_FICHAS SET NumeroIdentificacion = 'ES001234567890', FechaNacimiento = NULL "
+               "WHERE A_Fichas = ?",
+               {vaca2});
+  bd().execute("UPDATE T_HEMBRAS_LOTE SET Consanguinidad = '6,25' WHERE A_Fichas_Vaca = ?", {vaca});
+  bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", nuevo}, {"A_Fichas_Vaca", 0}});
+  frmLotes* w = abre();
+  w->show();
+  QApplication::processEvents();
+  w->seleccionaLote(1);
+  QStringList textos, propuestas;
+  auto enVisor = [&](const char* boton) {
+    forms::alAbrirModal([&](QWidget* d) {
+      forms::alAbrirModal([&](QWidget* v) {
+        textos << static_cast<VisorInforme*>(v)->documento().texto(0);
+        prueba::pulsa(v, "cmdGuardarPDF");
+      });
+      prueba::pulsa(d, boton);
+    });
+    prueba::pulsa(w, "cmdInformeLote");
+  };
+  enVisor("cmdFichaCompleta");
+  w->seleccionaLote(1);  // the return reloads on the newest lot
+  enVisor("cmdFichaAbreviada");
+  ASSERT_EQ(textos.size(), 2);
+  for (const QString& t : textos) {
+    EXPECT_TRUE(t.contains("ABC015M007 TORO")) << t.toStdString();
+    EXPECT_TRUE(t.contains("La Dehesa"));
+    EXPECT_TRUE(t.contains("01/03/2020") || t.contains("1/3/2020") || t.contains("01-03-2020")) << t.toStdString();
+    // No birth date first.
+    EXPECT_LT(t.indexOf("7890   ROSA"), t.indexOf("PALOMA"));
+    EXPECT_TRUE(t.contains("6,25%"));
+  }
+  EXPECT_TRUE(textos[0].contains("ES001234567890"));
+  EXPECT_FALSE(textos[1].contains("ES001234567890"));
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = 0").toInt(), 0);
+  // "Guardar en PDF" cancelled: nothing written.
+  for (const auto& l : guion->llamadas)
+    if (l.tipo == prueba::Llamada::Tipo::GuardarArchivo) propuestas << l.titulo;
+  EXPECT_EQ(propuestas, (QStringList{"Salvar documento de pdf", "Salvar documento de pdf"}));
+  EXPECT_TRUE(QDir(carpeta.ruta()).entryList({"*.pdf"}).isEmpty());
+}
+
+}  // namespace
