@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -166,6 +167,7 @@ void frmLotes::construye() {
   fl->addWidget(vd3);
   SSTab1->addTab(foto, QStringLiteral("Fotografia"));
   derecha->addWidget(SSTab1, 1);
+  derecha->addStretch(0);
 
   // Searches.
   auto* busca = new QGridLayout;
@@ -174,6 +176,7 @@ void frmLotes::construye() {
   cmbFechaP = new QDateEdit(QDate::currentDate(), this);
   cmbFechaP->setObjectName(QStringLiteral("cmbFechaP"));
   cmbFechaP->setCalendarPopup(true);
+  cmbFechaP->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   busca->addWidget(cmbFechaP, 1, 1);
   busca->addWidget(new QLabel(QStringLiteral("Nombre"), this), 2, 0);
   txtNombreToro = ui::Caja("txtNombreToro", 0, this);
@@ -201,6 +204,7 @@ void frmLotes::construye() {
   txtSexo->setText(QStringLiteral("H"));
   busca->addWidget(txtSexo, 6, 1);
   derecha->addLayout(busca);
+  derecha->addStretch(1);
   txtBusSexo->installEventFilter(this);
   txtNumero->installEventFilter(this);
   connect(txtBusSexo, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -249,6 +253,12 @@ void frmLotes::construye() {
     ++i;
   }
   raiz->addLayout(cmds);
+  for (int tecla : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_G, Qt::Key_I, Qt::Key_L,
+                    Qt::Key_N, Qt::Key_O, Qt::Key_R, Qt::Key_S, Qt::Key_V}) {
+    auto* atajo = new QShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | tecla), this);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, [this, tecla] { teclaCtrl(tecla); });
+  }
 
   // Moving frame.
   frMover = new QFrame(this);
@@ -267,6 +277,7 @@ void frmLotes::construye() {
   dtFechaCambio = new QDateEdit(frMover);
   dtFechaCambio->setObjectName(QStringLiteral("dtFechaCambio"));
   dtFechaCambio->setCalendarPopup(true);
+  dtFechaCambio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   ml->addWidget(dtFechaCambio, 2, 1);
   const QList<QPair<QPair<const char*, QString>, void (frmLotes::*)()>> mover = {
       {{"btnDer", QStringLiteral("Der")}, &frmLotes::btnDer_Click},
@@ -347,6 +358,7 @@ void frmLotes::CargaLotes(bool filtrado) {
   gridMover->setCurrentCell(-1, -1);
   lotes_->carga(ListaLotes(bd(), g::idGanaderia, filtrado));
   cargando_ = false;
+  gridLotes->resizeColumnsToContents();
   if (lotes_->rowCount() == 0) {
     hembras_->carga({});
     ponNumVacas();
@@ -385,6 +397,7 @@ void frmLotes::CargaHembrasLote() {
       cargando_ = true;
       hembras_->carga(VacasLote(bd(), campoLote(QStringLiteral("A_Lotes")).toInt()));
       cargando_ = false;
+      gridHembras->resizeColumnsToContents();
     }
     ponNumVacas();
     if (!hayVaca() && mostrarVaca) {
