@@ -1,6 +1,7 @@
 #include "reproduction/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
@@ -18,6 +19,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeLotesAbreviado"), [] { return new frmInformeLotesAbreviado; });
   forms::registra(QStringLiteral("frmAnadirVacaLote"), [] { return new frmAnadirVacaLote; });
   forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
+  forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
 
