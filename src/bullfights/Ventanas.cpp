@@ -1,10 +1,12 @@
 #include "bullfights/Ventanas.h"
 
+#include "bullfights/FormToro.h"
 #include "bullfights/frmAnadirLidia.h"
 #include "bullfights/frmLidias.h"
 #include "bullfights/frmLidias2.h"
 #include "bullfights/frmMuestraTextoRetienta.h"
 #include "bullfights/frmSelLidia.h"
+#include "bullfights/frmTorosSinLidia.h"
 #include "platform/Formularios.h"
 
 namespace bullfights {
@@ -15,6 +17,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelLidia"), [] { return new frmSelLidia; });
   forms::registra(QStringLiteral("frmMuestraTextoRetienta"), [] { return new frmMuestraTextoRetienta; });
   forms::registra(QStringLiteral("frmLidias"), [] { return new frmLidias; });
+  forms::registra(QStringLiteral("frmLidiasGrandes2"), [] { return new frmLidiasGrandes2; });
+  forms::registra(QStringLiteral("frmLidiasGrandes3"), [] { return new frmLidiasGrandes3; });
+  forms::registra(QStringLiteral("frmTorosSinLidia"), [] { return new frmTorosSinLidia; });
 }
 
 }  // namespace bullfights
