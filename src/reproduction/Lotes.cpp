@@ -14,7 +14,7 @@ QVariant fechaParam(const QDate& d) { return d.isValid() ? QVariant(db::fechaIso
 // The sire of a lot with his parents and destino.
 QString consultaLotes(const QString& where) {
   return QStringLiteral(
-             "SELECT %1 AS CodGen, %2 AS CodGenP, %3 AS CodGenM, "
+             "SELECT %1 AS CodGen, %2 AS CodGenP, %3 AS CodGenM, %4 AS CodGenCorto, "
              "T_FICHAS.A_Fichas AS A_Fichas_Semental, T_FICHAS.Nombre AS Nombre, T_FICHAS.Numero AS Numero, "
              "T_FICHAS.NumeroCrotal AS NumeroCrotal, T_FICHAS.NumeroIdentificacion AS NumeroIdentificacion, "
              "T_FICHAS.FechaNacimiento AS FechaNacimiento, T_FICHAS.Sexo AS Sexo, T_FICHAS.Sigla AS Sigla, "
@@ -33,7 +33,8 @@ QString consultaLotes(const QString& where) {
              "LEFT JOIN T_FICHAS AS T_FICHASM ON T_FICHASM.A_Fichas = T_FICHAS.A_Madre "
              "LEFT JOIN T_DESTINOS ON T_DESTINOS.A_Destinos = T_FICHAS.A_Destinos ")
              .arg(cg::expresionSql(QStringLiteral("T_FICHAS")), cg::expresionSql(QStringLiteral("T_FICHASP")),
-                  cg::expresionSql(QStringLiteral("T_FICHASM"))) +
+                  cg::expresionSql(QStringLiteral("T_FICHASM")),
+                  cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual2)) +
          where;
 }
 
@@ -280,10 +281,10 @@ db::Snapshot LotesDeVaca(db::Database& bd, qint32 idVaca, qint32 idGanaderia) {
 db::Snapshot HijosLote(db::Database& bd, const QDate& inicio, const QDate& fin, qint32 idVaca, qint32 idSemental) {
   const auto v = VentanaHijos(inicio, fin);
   return bd.snapshot(
-      QStringLiteral("SELECT T_FICHAS.*, %1 AS CG FROM T_FICHAS WHERE A_Madre = ? AND A_Padre = ? "
+      QStringLiteral("SELECT T_FICHAS.*, amp(Sigla, guarismo(FechaNacimiento), Sexo, ' ', formato(Numero, '000')) AS CG "
+                     "FROM T_FICHAS WHERE A_Madre = ? AND A_Padre = ? "
                      "AND substr(FechaNacimiento, 1, 10) >= ? AND substr(FechaNacimiento, 1, 10) <= ? "
-                     "AND A_Fichas <> 1 ORDER BY FechaNacimiento")
-          .arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::Espaciado)),
+                     "AND A_Fichas <> 1 ORDER BY FechaNacimiento"),
       {idVaca, idSemental, db::fechaIso(v.first), db::fechaIso(v.second)});
 }
 

@@ -1,6 +1,8 @@
 #include "reproduction/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reproduction/frmInformeLotes.h"
+#include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
 #include "reproduction/frmmuestralotes.h"
 
@@ -8,6 +10,11 @@ namespace reproduction {
 
 void RegistraVentanas() {
   forms::registra(QStringLiteral("frmLotes"), [] { return new frmLotes; });
+  forms::registra(QStringLiteral("frmLocalizaSementalLote"), [] { return new frmLocalizaSementalLote; });
+  forms::registra(QStringLiteral("frmLocalizaVacasLote"), [] { return new frmLocalizaVacasLote; });
+  forms::registra(QStringLiteral("frmOpcionInformeLotes"), [] { return new frmOpcionInformeLotes; });
+  forms::registra(QStringLiteral("frmInformeLotes"), [] { return new frmInformeLotes; });
+  forms::registra(QStringLiteral("frmInformeLotesAbreviado"), [] { return new frmInformeLotesAbreviado; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
 

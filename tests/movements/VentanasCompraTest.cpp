@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -200,6 +201,71 @@ TEST_F(VentanasCompra, EjemplarExistenteRellenaElMarco) {
   EXPECT_EQ(control(w, "txtNumeroId")->text(), "ES77");
   EXPECT_EQ(w->findChild<QLabel*>("lblSiglaP")->text(), "ABC021007");
   EXPECT_EQ(w->findChild<QComboBox*>("cbSexo")->currentText(), "M");
+}
+
+TEST_F(VentanasCompra, LineaGuardadaYVendedor) {
+  const qint32 padre = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "ABC"}, {"FechaNacimiento", QDate(2020, 8, 10)}, {"Numero", "7"}, {"Nombre", "Padre"},
+                   {"Sexo", "M"}}));
+  const qint32 hijo = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "ABC"}, {"Sexo", "M"}, {"Nombre", "Hijo"}, {"A_Padre", padre}, {"A_Madre", -1},
+                   {"A_Ganaderias", g::idGanaderia}}));
+  if (bd.execute("UPDATE T_GANADERIAS SET Nombre = ? WHERE Sigla = 'PAR'", {movements::kGanaderoParticular}) == 0)
+    anadeGanaderia(bd, "PAR", movements::kGanaderoParticular, "");
+  bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 5, 1)}, {"Sigla", "PAR"}, {"vendedor", "Pepe"}});
+  const qint64 c2 = bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 6, 1)}, {"Sigla", "ABC"}});
+  bd.insert("T_EJEMPLARES_GRUPO_COMPRA",
+            {{"A_Grupos_Compra", c2}, {"A_Fichas", hijo}, {"PrecioPesetas", 1000}, {"PrecioEuros", 10}});
+  auto* w = abre();
+  EXPECT_TRUE(control(w, "txtVendedor")->isVisible());
+  EXPECT_EQ(control(w, "txtVendedor")->text(), "Pepe");
+  w->gridCompras()->setCurrentIndex(w->gridCompras()->model()->index(1, 0));
+  EXPECT_FALSE(control(w, "txtVendedor")->isVisible());
+  EXPECT_EQ(control(w, "txtVendedor")->text(), "");
+  ASSERT_EQ(w->gridToros()->rowCount(), 1);
+  EXPECT_EQ(w->gridToros()->item(0, 14)->text(), "Falso");  // no purchase entry
+  pulsa(w, "btnModificar");
+  control(w, "txtEuros")->setFocus();
+  w->gridToros()->setCurrentCell(0, 1);
+  EXPECT_EQ(w->findChild<QLabel*>("lblSiglaP")->text(), "ABC210007");
+  EXPECT_EQ(w->findChild<QLabel*>("lblNombreP")->text(), "Padre");
+  EXPECT_EQ(w->findChild<QLabel*>("lblSiglaM")->text(), "");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "1664");  // recomputed from the euros
+}
+
+TEST_F(VentanasCompra, BusquedasDeEjemplaresExistentes) {
+  auto ficha = [&](const QString& nombre, const QString& sexo, const QString& numero, const QString& id) {
+    bd.insert("T_FICHAS", {{"Sigla", "OTR"}, {"Sexo", sexo}, {"Numero", numero}, {"Nombre", nombre},
+                           {"NumeroIdentificacion", id}, {"A_Ganaderias", g::idGanaderia},
+                           {"FechaNacimiento", QDate(2021, 3, 1)}});
+  };
+  ficha("Uno", "H", "1", "ES0001");
+  ficha("Diez", "H", "10", "ES0010");
+  ficha("Dos", "H", "2", "ES0200");
+  ficha("Macho", "M", "3", "ES0300");
+  auto* w = qobject_cast<frmEjemplaresCompra*>(forms::crea("frmEjemplaresCompra"));
+  w->show();
+  QTableView* g = w->gridEjemplares();
+  EXPECT_EQ(columna(g, 2), QStringList({"Uno", "Diez", "Dos", "Macho"}));  // 1, 10, 2 as text
+  auto fila = [&] { return g->currentIndex().row(); };
+  control(w, "txtCrotal")->setText("0150");
+  pulsa(w, "btnBuscarCrotal");
+  EXPECT_EQ(fila(), 2);  // first whose last four sort after
+  control(w, "txtBusSexo")->setText("x");
+  EXPECT_EQ(guion->ultimo(), "Debe indicar el sexo con M o H");
+  EXPECT_EQ(control(w, "txtBusSexo")->text(), "");
+  control(w, "txtBusSexo")->setText("h");
+  control(w, "txtBuscaNumero")->setText("2");
+  pulsa(w, "btnBuscarNumero");
+  EXPECT_EQ(fila(), 2);
+  control(w, "txtNombre")->setText("ma");
+  pulsa(w, "btnBuscar");
+  EXPECT_EQ(fila(), 3);
+  control(w, "txtBusNumIden")->setText("es0010");
+  pulsa(w, "btnBusNumIden");
+  EXPECT_EQ(fila(), 1);
+  control<QRadioButton>(w, "O_Nombre")->click();
+  EXPECT_EQ(columna(g, 2), QStringList({"Diez", "Dos", "Macho", "Uno"}));
 }
 
 }  // namespace

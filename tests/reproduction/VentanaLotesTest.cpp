@@ -201,3 +201,92 @@ TEST_F(VentanaLotes, MuestraLotesDeUnPartoDevuelveElSemental) {
 }
 
 }  // namespace
+
+#include "reproduction/frmLocalizaLote.h"
+
+namespace {
+
+TEST_F(VentanaLotes, BuscadoresDevuelvenLoteYVaca) {
+  frmLotes* w = abre();
+  w->show();
+  QStringList lotesVistos;
+  forms::alAbrirModal([&](QWidget* d) {
+    auto* f = static_cast<LocalizaLote*>(d);
+    lotesVistos = prueba::columna(prueba::control<QTableView>(f, "gridLotes"), 4);
+    f->seleccionaVaca(1);
+    prueba::pulsa(f, "cmdSeleccionar");
+  });
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("M");
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("007");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(lotesVistos, QStringList{"TORO"});
+  EXPECT_EQ(w->campoLote("A_Lotes").toInt(), viejo);
+  EXPECT_EQ(w->campoVaca("A_Fichas_Vaca").toInt(), vaca2);
+
+  // A cow's number: her lots; nothing found: the message and the window closes.
+  forms::alAbrirModal([&](QWidget* d) {
+    lotesVistos = prueba::columna(prueba::control<QTableView>(d, "gridLotes"), 4);
+  });
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("H");
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("12");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(lotesVistos, QStringList{"TORO"});
+  forms::alAbrirModal([](QWidget*) {});
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("99");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(guion->ultimo(), "No se ha localizado ningún ejemplar. Intentelo de nuevo.");
+}
+
+}  // namespace
+
+#include <QApplication>
+#include <QDir>
+
+#include "reproduction/frmInformeLotes.h"
+
+namespace {
+
+TEST_F(VentanaLotes, InformeDeLoteCompletoYAbreviado) {
+  bd().execute("UPDATE T_FICHAS SET NumeroIdentificacion = 'ES001234567890', FechaNacimiento = NULL "
+               "WHERE A_Fichas = ?",
+               {vaca2});
+  bd().execute("UPDATE T_HEMBRAS_LOTE SET Consanguinidad = '6,25' WHERE A_Fichas_Vaca = ?", {vaca});
+  bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", nuevo}, {"A_Fichas_Vaca", 0}});
+  frmLotes* w = abre();
+  w->show();
+  QApplication::processEvents();
+  w->seleccionaLote(1);
+  QStringList textos, propuestas;
+  auto enVisor = [&](const char* boton) {
+    forms::alAbrirModal([&](QWidget* d) {
+      forms::alAbrirModal([&](QWidget* v) {
+        textos << static_cast<VisorInforme*>(v)->documento().texto(0);
+        prueba::pulsa(v, "cmdGuardarPDF");
+      });
+      prueba::pulsa(d, boton);
+    });
+    prueba::pulsa(w, "cmdInformeLote");
+  };
+  enVisor("cmdFichaCompleta");
+  w->seleccionaLote(1);  // the return reloads on the newest lot
+  enVisor("cmdFichaAbreviada");
+  ASSERT_EQ(textos.size(), 2);
+  for (const QString& t : textos) {
+    EXPECT_TRUE(t.contains("ABC015M007 TORO")) << t.toStdString();
+    EXPECT_TRUE(t.contains("La Dehesa"));
+    EXPECT_TRUE(t.contains("01/03/2020") || t.contains("1/3/2020") || t.contains("01-03-2020")) << t.toStdString();
+    // No birth date first.
+    EXPECT_LT(t.indexOf("7890   ROSA"), t.indexOf("PALOMA"));
+    EXPECT_TRUE(t.contains("6,25%"));
+  }
+  EXPECT_TRUE(textos[0].contains("ES001234567890"));
+  EXPECT_FALSE(textos[1].contains("ES001234567890"));
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = 0").toInt(), 0);
+  // "Guardar en PDF" cancelled: nothing written.
+  for (const auto& l : guion->llamadas)
+    if (l.tipo == prueba::Llamada::Tipo::GuardarArchivo) propuestas << l.titulo;
+  EXPECT_EQ(propuestas, (QStringList{"Salvar documento de pdf", "Salvar documento de pdf"}));
+  EXPECT_TRUE(QDir(carpeta.ruta()).entryList({"*.pdf"}).isEmpty());
+}
+
+}  // namespace
