@@ -18,7 +18,7 @@ const char* const kColumnasLista =
     "F.Sexo AS SEXO, formato(F.Numero, '000') AS NUMERO, F.Numero AS NUMEROGUARDADO, F.Nombre AS NOMBRE, "
     "F.PuntuaTemp AS puntuatemp, F.A_Destinos AS DESTINO, F.A_Explotaciones AS A_EXPLOTACIONES, "
     "F.FechaNacimiento AS FECHANACIMIENTO, guarismo(F.FechaNacimiento) AS GUARISMO, "
-    "T.FechaTienta AS FECHATIENTA, T.Lugar AS LUGAR, T.LugarRetienta AS LUGARRETIENTA, "
+    "T.FechaTienta AS FECHATIENTA, strftime('%d/%m/%Y', T.FechaTienta) AS FECHAMOSTRADA, T.Lugar AS LUGAR, T.LugarRetienta AS LUGARRETIENTA, "
     "T.ObserAnimal AS OBSERANIMAL, T.ObserTorero AS OBSERTORERO, T.A_Toreros AS A_TOREROS "
     "FROM T_FICHAS F INNER JOIN T_TIENTAS T ON F.A_Fichas = T.A_Fichas ";
 
@@ -72,7 +72,7 @@ db::Snapshot ListaSinTienta(const QString& sexo, VistaSinTienta vista, bool cand
   QString sql = QStringLiteral(
       "SELECT F.A_Fichas AS A_FICHAS, F.Sigla AS SIGLA, formato(F.Numero, '000') AS NUMERO, F.Numero AS NUMEROGUARDADO, "
       "F.Nombre AS NOMBRE, F.FechaNacimiento AS FECHANACIMIENTO, formato(M.Numero, '000') AS numerom, "
-      "M.Nombre AS NOMBREMADRE, guarismo(F.FechaNacimiento) AS GUARISMO, F.codDestino AS CODDESTINO, "
+      "M.Nombre AS NOMBREMADRE, strftime('%d/%m/%Y', F.FechaNacimiento) AS NACIMIENTOMOSTRADO, guarismo(F.FechaNacimiento) AS GUARISMO, F.codDestino AS CODDESTINO, "
       "F.A_Explotaciones AS A_EXPLOTACIONES "
       "FROM T_FICHAS F LEFT JOIN T_FICHAS M ON F.A_Madre = M.A_Fichas "
       "WHERE ifnull(F.Tentado, 0) = 0 AND F.Sexo = ? ");

@@ -50,7 +50,7 @@ frmLstSinTienta::frmLstSinTienta(const QString& sexo, QWidget* padre) : QDialog(
   modelo_ = new db::ModeloTabla({{QStringLiteral("SIGLA"), QStringLiteral("SIGLA")},
                                  {QStringLiteral("NUMERO"), QStringLiteral("NUMERO")},
                                  {QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE")},
-                                 {QStringLiteral("FECHANACIMIENTO"), QStringLiteral("FECHANACIMIENTO")},
+                                 {QStringLiteral("FECHANACIMIENTO"), QStringLiteral("NACIMIENTOMOSTRADO")},
                                  {QStringLiteral("NUMERO MADRE"), QStringLiteral("numerom")},
                                  {QStringLiteral("NOMBRE MADRE"), QStringLiteral("NOMBREMADRE")}},
                                 this);
@@ -106,6 +106,8 @@ frmLstSinTienta::frmLstSinTienta(const QString& sexo, QWidget* padre) : QDialog(
   connect(aceptar, &QPushButton::clicked, this, &frmLstSinTienta::cmdAceptar_Click);
   connect(grid_, &QTableView::doubleClicked, this, &frmLstSinTienta::cmdAceptar_Click);
   connect(salir, &QPushButton::clicked, this, &frmLstSinTienta::cmdExit_Click);
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
   ui::SecuenciaCarga(this);
 }
 

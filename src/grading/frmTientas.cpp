@@ -46,7 +46,7 @@ frmTientas::frmTientas(QWidget* padre) : QDialog(padre) {
   titulo->setFont(f);
   v->addWidget(titulo);
 
-  modelo_ = new db::ModeloTabla({{QStringLiteral("Fecha"), QStringLiteral("FECHATIENTA")},
+  modelo_ = new db::ModeloTabla({{QStringLiteral("Fecha"), QStringLiteral("FECHAMOSTRADA")},
                                  {QStringLiteral("SIGLA"), QStringLiteral("SIGLA")},
                                  {QStringLiteral("Gmo."), QStringLiteral("GUARISMO")},
                                  {QStringLiteral("Sexo"), QStringLiteral("SEXO")},
@@ -111,6 +111,8 @@ frmTientas::frmTientas(QWidget* padre) : QDialog(padre) {
   }
   v->addLayout(botones);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
   ui::SecuenciaCarga(this);
 }
 
@@ -143,6 +145,7 @@ void frmTientas::Refresca() {
     animals::TiCalificaciones = false;
   }
   modelo_->carga(t::ListaTientas(TiCalificaciones, idejemplar));
+  grid_->resizeColumnsToContents();
   if (modelo_->rowCount() == 0) return;
   ponFila(0);
   for (int i = 0; i < modelo_->rowCount(); ++i)

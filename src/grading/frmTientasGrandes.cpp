@@ -107,6 +107,7 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   izq->addWidget(txtObserAnimal_, f++, 0, 1, 3);
   izq->addWidget(new QLabel(QStringLiteral("Observaciones del Torero")), f++, 0, 1, 3);
   izq->addWidget(txtObservTorero_, f++, 0, 1, 3);
+  izq->setColumnStretch(1, 1);
   raiz->addLayout(izq, 3);
 
   // Parents, photo, scores.
@@ -210,6 +211,8 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   connect(grid_, &QTableView::clicked, this, &frmTientasGrandes::gridPuntuaciones_Click);
   connect(list1_, &QListWidget::itemClicked, this, &frmTientasGrandes::List1_Click);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
   ui::SecuenciaCarga(this);
 }
 
