@@ -79,6 +79,7 @@ DialogoLote::DialogoLote(const QString& nombre, const QString& rotuloNumero, QWi
   dtFechaInicio = new QDateEdit(QDate::currentDate(), this);
   dtFechaInicio->setObjectName(QStringLiteral("dtFechaInicio"));
   dtFechaInicio->setCalendarPopup(true);
+  dtFechaInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   form->addWidget(dtFechaInicio, 0, 1);
   form->addWidget(new QLabel(QStringLiteral("Fecha Fin"), this), 0, 2);
   dtFechaFin = new animals::FechaOpcional("dtFechaFin", this);
