@@ -1,6 +1,7 @@
 #include "bullfights/Ventanas.h"
 
 #include "bullfights/FormToro.h"
+#include "bullfights/SelectorTrofeo.h"
 #include "bullfights/frmAnadirLidia.h"
 #include "bullfights/frmLidias.h"
 #include "bullfights/frmLidias2.h"
@@ -19,6 +20,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmLidias"), [] { return new frmLidias; });
   forms::registra(QStringLiteral("frmLidiasGrandes2"), [] { return new frmLidiasGrandes2; });
   forms::registra(QStringLiteral("frmLidiasGrandes3"), [] { return new frmLidiasGrandes3; });
+  forms::registra(QStringLiteral("frmSelecTrofeoToro"), [] { return new frmSelecTrofeoToro; });
+  forms::registra(QStringLiteral("frmSelecTrofeoTorero"), [] { return new frmSelecTrofeoTorero; });
   forms::registra(QStringLiteral("frmTorosSinLidia"), [] { return new frmTorosSinLidia; });
 }
 

@@ -165,6 +165,31 @@ TEST_F(FormToros, ListaDeTorosSinLidia) {
   EXPECT_EQ(control<QLineEdit>(w, "txtNombre")->text(), "TORO 007");
 }
 
+TEST_F(FormToros, SelectoresDeTrofeos) {
+  const qint32 f = animal("7");
+  navegador();
+  auto* w = formAlta();
+  teclea(w, "7");
+  ASSERT_EQ(w->ficha, f);
+  // Empty table: the message, nothing written.
+  forms::alAbrirModal([&](QWidget* p) { pulsa(p, "cmdAceptar"); });
+  pulsa(w, "cmdSelecTrofeoToro");
+  EXPECT_EQ(guion->ultimo(), "Aún no ha definido ningún trofeo pa el Toro. Debe hacerlo desde ficheros auxiliares.");
+  EXPECT_EQ(w->codTrofeoToro, "-1");
+  // Listed by description: the first row is taken.
+  inserta("T_TROFEOS_TOREROS", {{"CODTROFEOSTOREROS", "ZZ"}, {"DESCRIPCION", "B"}});
+  const qint64 a = inserta("T_TROFEOS_TOREROS", {{"CODTROFEOSTOREROS", "ZY"}, {"DESCRIPCION", "A oreja"}});
+  forms::alAbrirModal([&](QWidget* p) { pulsa(p, "cmdAceptar"); });
+  pulsa(w, "cmdSelecMatador");
+  EXPECT_EQ(w->codTrofeoTorero, QString::number(a));
+  EXPECT_EQ(control<QLineEdit>(w, "txtTrofeoMatador")->text(), "A oreja");
+  // Salir writes nothing.
+  w->codTrofeoTorero = "-1";
+  forms::alAbrirModal([&](QWidget* p) { pulsa(p, "cmdExit"); });
+  pulsa(w, "cmdSelecMatador");
+  EXPECT_EQ(w->codTrofeoTorero, "-1");
+}
+
 TEST_F(FormToros, ListaVaciaAvisaYSeCierra) {
   g::opcionListaAnimales = false;
   g::sexoListaAnimales = "M";
