@@ -3,9 +3,11 @@
 #include "platform/Formularios.h"
 #include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
+#include "reproduction/frmEditarLote2.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
+#include "reproduction/frmSacarVacas.h"
 #include "reproduction/frmmuestralotes.h"
 
 namespace reproduction {
@@ -20,6 +22,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirVacaLote"), [] { return new frmAnadirVacaLote; });
   forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
   forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
+  forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
+  forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
 
