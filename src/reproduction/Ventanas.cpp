@@ -3,6 +3,7 @@
 #include "platform/Formularios.h"
 #include "reproduction/frmAnadirVacaLote.h"
 #include "reproduction/frmEditarLote2.h"
+#include "reproduction/frmIncluirVaca.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
@@ -21,6 +22,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirVacaLote"), [] { return new frmAnadirVacaLote; });
   forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
+  forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
