@@ -1,6 +1,7 @@
 #include "reproduction/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
 #include "reproduction/frmEditarLote2.h"
 #include "reproduction/frmIncluirVaca.h"
@@ -21,6 +22,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeLotesAbreviado"), [] { return new frmInformeLotesAbreviado; });
   forms::registra(QStringLiteral("frmAnadirVacaLote"), [] { return new frmAnadirVacaLote; });
   forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
+  forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
   forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
