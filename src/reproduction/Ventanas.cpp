@@ -4,6 +4,7 @@
 #include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
 #include "reproduction/frmEditarLote2.h"
+#include "reproduction/frmIncluirVaca.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
@@ -23,6 +24,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
   forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
+  forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
