@@ -110,9 +110,10 @@ int BuscaCrotal(const db::Snapshot& lista, const QString& texto) {
   return -1;
 }
 
-int BuscaNumero(const db::Snapshot& lista, const QString& texto) {
+int BuscaNumero(const db::Snapshot& lista, const QString& texto, const QString& columna) {
   const double buscado = db::val(texto);
-  const int col = lista.columnas().indice(QStringLiteral("NumeroGuardado"));
+  const int col = lista.columnas().indice(columna);
+  if (col < 0) return -1;
   for (int i = 0; i < lista.recordCount(); ++i)
     if (db::val(lista.filas()[i][col].toString()) == buscado) return i;
   for (int i = 0; i < lista.recordCount(); ++i)

@@ -47,7 +47,9 @@ db::Snapshot ListaSeleccion(const CondicionSeleccion& c, AlcanceSeleccion alcanc
 QString CrotalDeFila(const db::Snapshot& lista, int fila);
 // The row the searches move to; -1 when none.
 int BuscaCrotal(const db::Snapshot& lista, const QString& texto);
-int BuscaNumero(const db::Snapshot& lista, const QString& texto);
+// By the numeric value of a number column (the animal's own by default).
+int BuscaNumero(const db::Snapshot& lista, const QString& texto,
+                const QString& columna = QStringLiteral("NumeroGuardado"));
 int BuscaNombre(const db::Snapshot& lista, const QString& texto);
 
 // Brings the cow's last calving up to date; false when she calved less than

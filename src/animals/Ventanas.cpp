@@ -3,6 +3,10 @@
 #include "animals/frmAltaEjemplar.h"
 #include "animals/frmAyuda.h"
 #include "animals/frmBajas1.h"
+#include "animals/frmChapado.h"
+#include "animals/frmHerrado.h"
+#include "animals/frmInfoPelo.h"
+#include "animals/frmResenaHerrado.h"
 #include "animals/frmCaracteristicas.h"
 #include "animals/frmCaracteristicasTientaAnimal.h"
 #include "animals/frmFiltroCaracteristicas.h"
@@ -24,6 +28,10 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAltaEjemplar"), [] { return new frmAltaEjemplar; });
   forms::registra(QStringLiteral("frmBajas1"), [] { return new frmBajas1; });
   forms::registra(QStringLiteral("frmSelecToro"), [] { return new frmSelecToro; });
+  forms::registra(QStringLiteral("frmChapado"), [] { return new frmChapado; });
+  forms::registra(QStringLiteral("frmHerrado"), [] { return new frmHerrado; });
+  forms::registra(QStringLiteral("frmInfoPelo"), [] { return new frmInfoPelo; });
+  forms::registra(QStringLiteral("frmResenaHerrado"), [] { return new frmResenaHerrado; });
 }
 
 }  // namespace animals

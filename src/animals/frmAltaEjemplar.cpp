@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "animals/CajasPelo.h"
 #include "animals/FechaOpcional.h"
 #include "animals/frmAyuda.h"
 #include "animals/frmFichas.h"
@@ -24,7 +25,6 @@
 #include "herds/Controles.h"
 #include "core/Guarismo.h"
 #include "core/Mensajes.h"
-#include "core/Resenas.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -47,7 +47,7 @@ QLabel* rotulo(const QString& texto) { return new QLabel(texto); }
 
 QPushButton* puntos(const char* nombre) {
   auto* b = ui::Boton(nombre, QStringLiteral("..."));
-  b->setFixedWidth(28);
+  b->setFixedWidth(36);
   return b;
 }
 
@@ -128,7 +128,9 @@ void frmAltaEjemplar::construye() {
   DTGl2_ = new animals::FechaOpcional("DTGl2");
   DTGL3_ = new animals::FechaOpcional("DTGL3");
   txtSigla_ = ui::Caja("txtSigla", 3);
+  txtSigla_->setFixedWidth(60);
   lblGanaderia_ = etiqueta("lblGanaderia");
+  lblGanaderia_->setMinimumWidth(220);
   auto* cmdGanaderias = puntos("cmdGanaderias");
   dtTienta_ = new animals::FechaOpcional("dtTienta");
   DTGL4_ = new animals::FechaOpcional("DTGL4");
@@ -174,14 +176,10 @@ void frmAltaEjemplar::construye() {
   lblNombreM_->setMinimumWidth(200);
   auto* btnBuscarMadre = puntos("btnBuscarMadre");
   auto* cmdQuitarMadre = ui::Boton("cmdQuitarMadre", QStringLiteral("Quitar Madre"));
-  for (int k = 1; k <= 7; ++k) {
-    auto* p = ui::Caja(QStringLiteral("txtP%1").arg(k).toLatin1().constData(), 2);
-    p->setFixedWidth(36);
-    pelo_ << p;
-  }
   auto* btnInfoPelo = puntos("btnInfoPelo");
   lblResenas_ = etiqueta("lblResenas");
   lblResenas_->setWordWrap(true);
+  pelo_ = new animals::CajasPelo(lblResenas_, true, [this] { return cbSexo_->currentText() == QLatin1String("M"); });
   txtNumeroExtremadura_ = ui::Caja("txtNumeroExtremadura", 4);
   txtObservaciones_ = new QPlainTextEdit;
   txtObservaciones_->setObjectName(QStringLiteral("txtObservaciones"));
@@ -233,9 +231,7 @@ void frmAltaEjemplar::construye() {
                                              lblNombreM_, btnBuscarMadre, cmdQuitarMadre}),
       0, 5);
   ++r;
-  QList<QWidget*> cajasPelo(pelo_.begin(), pelo_.end());
-  cajasPelo << btnInfoPelo;
-  pon(QStringLiteral("Pelo"), fila(cajasPelo), 0, 5);
+  pon(QStringLiteral("Pelo"), fila({pelo_, btnInfoPelo}), 0, 5);
   ++r;
   animal->addWidget(lblResenas_, r, 1, 1, 5);
   ++r;
@@ -373,11 +369,26 @@ void frmAltaEjemplar::construye() {
   txtNumeroIdentificacion_->installEventFilter(this);
   txtNumero_->installEventFilter(this);
   txtSigla_->installEventFilter(this);
-  for (QLineEdit* p : pelo_) {
-    p->installEventFilter(this);
-    connect(p, &QLineEdit::textChanged, this, [this, p] { cambioPelo(p); });
-  }
   txtObservaciones_->setTabChangesFocus(true);
+
+  // The order Tab and Enter follow.
+  const char* const orden[] = {
+      "txtNombre", "dtFechaNacimiento", "cmdAyuda", "txtCrotal", "txtSigla", "txtNumeroIdentificacion", "cbSexo",
+      "txtNumero", "dtFechaAlta", "dtFechaBaja", "btnBuscarPadre", "btnBuscarMadre", "btnCancelar", "btnGrabar",
+      "btnDestino", "txtP1", "txtP2", "txtP3", "txtP4", "txtP5", "txtP6", "txtP7", "btnBaja", "txtObservaciones",
+      "DTDestete", "DTGl2", "DTGL3", "dtTienta", "DTGL4", "dtFMovimiento", "btnExplotacion", "txtDocumento",
+      "cbCausa", "btnCaracteristicas", "cmdCalificacionesTienta", "cmdCalifLidia", "cmdPuntuacionesLidia",
+      "cmdPuntuacionesTienta", "btnInfoPelo", "cmdGanaderias", "txtProcedencia", "ckDeclarado", "ckReproductor",
+      "cmdSelecExplotacion", "gridRazas", "cmdSalir", "cmdQuitarDestino", "txtExpAntiguo", "txtNumeroExtremadura",
+      "DTGL5", "cmdQuitarPadre", "cmdQuitarMadre", "DTInformeSacrificio"};
+  QWidget* anterior = nullptr;
+  for (const char* nombre : orden) {
+    QWidget* w = findChild<QWidget*>(QString::fromLatin1(nombre));
+    if (!w) continue;
+    if (auto* f = qobject_cast<animals::FechaOpcional*>(w)) w = f->marca();
+    if (anterior) setTabOrder(anterior, w);
+    anterior = w;
+  }
 }
 
 void frmAltaEjemplar::showEvent(QShowEvent* e) {
@@ -512,12 +523,7 @@ void frmAltaEjemplar::CargaEjemplar(qint32 id) {
   VL_A_Bajas = k("A_Bajas");
   VL_CodCausaBaja = t("CodCausaBajaB");
   txtNumero_LostFocus();
-  const QString resena = t("Resena");
-  for (int i = 0; i < 7; ++i) {
-    QString trozo = resena.mid(2 * i, 2);
-    if (trozo.size() == 1) trozo.prepend(QLatin1Char(' '));
-    pelo_[i]->setText(trozo);
-  }
+  if (!s.campo(QStringLiteral("Resena")).isNull()) pelo_->ponResena(t("Resena"));
   ckReproductor_->setChecked(s.campo(QStringLiteral("Reproductor")).toBool());
   DTDestete_->ponFecha(f("FechaDestete"));
   DTGl2_->ponFecha(f("FechaGL-2"));
@@ -630,31 +636,6 @@ bool frmAltaEjemplar::CompruebaDuplicados() {
   return d.alguno();
 }
 
-void frmAltaEjemplar::refrescaResenas() {
-  QStringList codigos;
-  for (QLineEdit* p : pelo_) codigos << p->text();
-  lblResenas_->setText(core::DameTextoResenas(animals::UneResena(codigos), cbSexo_->currentText() == QLatin1String("M")));
-}
-
-void frmAltaEjemplar::cambioPelo(QLineEdit* caja) {
-  const bool macho = cbSexo_->currentText() == QLatin1String("M");
-  if (!core::DameTextoResena(caja->text(), macho).isEmpty() && caja->text() != caja->text().toUpper())
-    caja->setText(caja->text().toUpper());
-  caja->setCursorPosition(caja->text().size());
-  refrescaResenas();
-}
-
-void frmAltaEjemplar::salidaPelo(QLineEdit* caja) {
-  const bool macho = cbSexo_->currentText() == QLatin1String("M");
-  if (core::DameTextoResena(caja->text(), macho).isEmpty())
-    caja->clear();
-  else if (caja->text().size() == 1)
-    caja->setText(QLatin1Char(' ') + caja->text());
-  else
-    caja->setText(caja->text().toUpper());
-  refrescaResenas();
-}
-
 void frmAltaEjemplar::abreCatalogo(const QString& nombre, const QString& opcion) {
   forms::abreModal(nombre, opcion);
   Form_Activate();
@@ -686,7 +667,7 @@ animals::DatosEjemplar frmAltaEjemplar::datos() const {
   d.expAntiguo = txtExpAntiguo_->text();
   d.numeroExtremadura = txtNumeroExtremadura_->text();
   d.observaciones = txtObservaciones_->toPlainText();
-  for (QLineEdit* p : pelo_) d.pelo << p->text();
+  d.pelo = pelo_->codigos();
   d.fechaNacimiento = dtFechaNacimiento_->date();
   d.fechaAlta = dtFechaAlta_->date();
   d.fechaBaja = dtFechaBaja_->fecha();
@@ -756,7 +737,6 @@ bool frmAltaEjemplar::eventFilter(QObject* o, QEvent* e) {
     if (o == txtNumeroIdentificacion_) txtNumeroIdentificacion_LostFocus();
     else if (o == txtNumero_) txtNumero_LostFocus();
     else if (o == txtSigla_) CompruebaSigla();
-    else if (auto* p = qobject_cast<QLineEdit*>(o); p && pelo_.contains(p)) salidaPelo(p);
   } else if (o == ckReproductor_ && e->type() == QEvent::MouseButtonRelease) {
     QMetaObject::invokeMethod(this, [this] { ckReproductor_Click(); }, Qt::QueuedConnection);
   }

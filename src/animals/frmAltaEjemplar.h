@@ -22,6 +22,7 @@ class ModeloTabla;
 }
 
 namespace animals {
+class CajasPelo;
 class FechaOpcional;
 }
 
@@ -86,9 +87,6 @@ class frmAltaEjemplar : public QDialog {
   void OcultaDatosRegistro(bool ocultar);
   void colocaPadre(qint32 id, QLabel* numero, QLabel* sigla, QLabel* nombre, QLabel* guarismo);
   void buscaPadre(bool madre);
-  void refrescaResenas();
-  void cambioPelo(QLineEdit* caja);
-  void salidaPelo(QLineEdit* caja);
   void abreCatalogo(const QString& nombre, const QString& opcion);
   void ckReproductor_Click();
 
@@ -104,7 +102,7 @@ class frmAltaEjemplar : public QDialog {
 
   QLineEdit *txtNombre_, *txtCrotal_, *txtSigla_, *txtNumeroIdentificacion_, *txtNumero_, *txtExpAntiguo_;
   QLineEdit *txtNumeroExtremadura_, *txtProcedencia_, *txtDocumento_;
-  QVector<QLineEdit*> pelo_;
+  animals::CajasPelo* pelo_;
   QComboBox *cbSexo_, *cbCausa_;
   QDateEdit *dtFechaNacimiento_, *dtFechaAlta_, *dtFMovimiento_;
   animals::FechaOpcional *dtFechaBaja_, *DTDestete_, *DTGl2_, *DTGL3_, *DTGL4_, *DTGL5_, *dtTienta_,

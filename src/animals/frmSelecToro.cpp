@@ -47,7 +47,7 @@ frmSelecToro::frmSelecToro(QWidget* padre) : QDialog(padre) {
     auto* caja = ui::Caja(b.caja);
     *b.destino = caja;
     auto* boton = ui::Boton(b.boton, QStringLiteral("..."));
-    boton->setFixedWidth(28);
+    boton->setFixedWidth(36);
     connect(boton, &QPushButton::clicked, this, b.accion);
     connect(caja, &QLineEdit::returnPressed, this, b.accion);
     busquedas->addWidget(new QLabel(QString::fromUtf8(b.rotulo)), r, 0);
@@ -142,6 +142,7 @@ void frmSelecToro::PreparaConsulta() {
 
 void frmSelecToro::carga(OrdenSeleccion orden) {
   modelo_->carga(animals::ListaSeleccion(actual_, alcance_, orden));
+  gridFichas_->resizeColumnsToContents();
   ponFila(modelo_->rowCount() > 0 ? 0 : -1);
 }
 

@@ -1,7 +1,7 @@
 #include "bullfights/Ventanas.h"
 
 #include "bullfights/frmAnadirLidia.h"
-// frmLidias: pending
+#include "bullfights/frmLidias.h"
 #include "bullfights/frmLidias2.h"
 #include "bullfights/frmMuestraTextoRetienta.h"
 #include "bullfights/frmSelLidia.h"
@@ -14,7 +14,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirLidia"), [] { return new frmAnadirLidia; });
   forms::registra(QStringLiteral("frmSelLidia"), [] { return new frmSelLidia; });
   forms::registra(QStringLiteral("frmMuestraTextoRetienta"), [] { return new frmMuestraTextoRetienta; });
-  // frmLidias pending
+  forms::registra(QStringLiteral("frmLidias"), [] { return new frmLidias; });
 }
 
 }  // namespace bullfights

@@ -18,10 +18,9 @@
 
 #include "bullfights/HojaLidia.h"
 #include "bullfights/Lidias.h"
+#include "bullfights/Paneles.h"
 #include "core/Globales.h"
-#include "core/Guarismo.h"
 #include "core/Mensajes.h"
-#include "core/Resenas.h"
 #include "grading/Comun.h"
 #include "lookup/frmDestinos.h"
 #include "platform/Formularios.h"
@@ -77,6 +76,8 @@ frmLidias2::frmLidias2(QWidget* padre) : Ventana("frmLidias2", padre) {
       "A_Calificaciones_Lidia", this);
   notas_ = new Lista("GridNotas", {{"Apartado", "Descripcion"}, {"Punt.", "Puntuacion"}}, "A_Notas_Calificaciones",
                      this);
+
+  for (Lista* l : {lidias_, toros_}) bf::paneles::MideSoloPrimerasFilas(*l);
 
   // Upper part: order, plaza search, the bullfight list and its commands.
   opLidia_ = new QRadioButton(QStringLiteral("F.Lidia"), this);
@@ -179,109 +180,10 @@ frmLidias2::frmLidias2(QWidget* padre) : Ventana("frmLidias2", padre) {
   hToros->addLayout(derecha, 2);
   tbLidias_->addTab(toros, QStringLiteral("Toros"));
 
-  // "Datos"
-  auto* datos = new QWidget;
-  auto* fDatos = new QFormLayout(datos);
-  fDatos->addRow(QStringLiteral("Fecha Contrato"), valor("lblContrato"));
-  fDatos->addRow(QStringLiteral("Fecha Lidia"), valor("lblLidia"));
-  fDatos->addRow(QStringLiteral("Plaza"), valor("lblPlaza"));
-  fDatos->addRow(QStringLiteral("Localidad"), valor("lblLocalidad"));
-  fDatos->addRow(QStringLiteral("Empresario"), valor("lblEmpresario"));
-  fDatos->addRow(QStringLiteral("Representante"), valor("lblRepresentante"));
-  fDatos->addRow(QStringLiteral("Precio Euros"), valor("lblPrecioEuro"));
-  fDatos->addRow(QStringLiteral("Señal Euros"), valor("lblSenalEuro"));
-  fDatos->addRow(QStringLiteral("Forma Pago Señal"), valor("lblFormaPagoSenal"));
-  fDatos->addRow(QStringLiteral("Forma Pago Resto"), valor("lblFormaPagoResto"));
-  fDatos->addRow(QStringLiteral("Observaciones"), valor("lblObservaciones"));
-  chPendiente_ = new QCheckBox(QStringLiteral("Pendiente"));
-  chPendiente_->setObjectName(QStringLiteral("chPendiente"));
-  chPendiente_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  chPendiente_->setFocusPolicy(Qt::NoFocus);
-  fDatos->addRow(QString(), chPendiente_);
-  tbLidias_->addTab(datos, QStringLiteral("Datos"));
-
-  // "Datos del Ejemplar"
-  auto* ejemplar = new QWidget;
-  auto* fEj = new QFormLayout;
-  auto* codigo = new QHBoxLayout;
-  for (const char* n : {"lblSigla", "lblGuarismo", "lblSexo", "lblNumero"}) codigo->addWidget(valor(n));
-  fEj->addRow(QStringLiteral("Código Genealógico"), codigo);
-  fEj->addRow(QStringLiteral("Nombre"), valor("lblNombre"));
-  fEj->addRow(QStringLiteral("F.Nac."), valor("lblNacimiento"));
-  fEj->addRow(QStringLiteral("Crotal"), valor("lblCrotal"));
-  fEj->addRow(QStringLiteral("Nº Identificación"), valor("lblNumeroId"));
-  auto* explot = new QHBoxLayout;
-  explot->addWidget(etiqueta(QStringLiteral("Cód.")));
-  explot->addWidget(valor("lblCodExplotacion"));
-  explot->addWidget(valor("lblExplotacion"), 1);
-  fEj->addRow(QStringLiteral("Explotación"), explot);
-  auto* dest = new QHBoxLayout;
-  dest->addWidget(etiqueta(QStringLiteral("Cód.")));
-  dest->addWidget(valor("lblCodDestino"));
-  dest->addWidget(valor("lblDestino"), 1);
-  fEj->addRow(QStringLiteral("Destino"), dest);
-  auto* pelo = new QHBoxLayout;
-  for (int i = 1; i <= 7; ++i) {
-    QLabel* r = valor(QStringLiteral("lblR%1").arg(i).toLatin1().constData());
-    r->setMinimumWidth(28);
-    pelo->addWidget(r);
-  }
-  pelo->addWidget(valor("lblResenas"), 1);
-  fEj->addRow(QStringLiteral("Pelo"), pelo);
-  fEj->addRow(QStringLiteral("F.Alta"), valor("lblFechaAlta"));
-  fEj->addRow(QStringLiteral("Causa Baja"), valor("lblCausaBaja"));
-  fEj->addRow(QStringLiteral("F.Baja"), valor("lblFechaBaja"));
-  Imagen_ = new QLabel;
-  Imagen_->setObjectName(QStringLiteral("Imagen"));
-  Imagen_->setFixedSize(280, 210);
-  Imagen_->setAlignment(Qt::AlignCenter);
-  Imagen_->setFrameShape(QFrame::Box);
-  auto* lblNo = new QLabel(QStringLiteral("Fotografía no disponible"));
-  lblNo->setObjectName(QStringLiteral("lblNo"));
-  auto* vd3 = boton("vd3Panatalla", QStringLiteral("..."));
-  vd3->setFixedWidth(32);
-  auto* fotoCol = new QVBoxLayout;
-  fotoCol->addWidget(Imagen_);
-  auto* pieFoto = new QHBoxLayout;
-  pieFoto->addWidget(lblNo, 1);
-  pieFoto->addWidget(vd3);
-  fotoCol->addLayout(pieFoto);
-  fotoCol->addStretch();
-  auto* hEj = new QHBoxLayout(ejemplar);
-  hEj->addLayout(fEj, 1);
-  hEj->addLayout(fotoCol);
-  tbLidias_->addTab(ejemplar, QStringLiteral("Datos del Ejemplar"));
-
-  // "Genealogia"
-  auto* gen = new QWidget;
-  auto* gGen = new QGridLayout(gen);
-  const struct {
-    const char* sufijo;
-    const char* codigo;
-    const char* nombre;
-  } parientes[] = {{"P", "Código Padre", "Nombre Padre"},
-                   {"M", "Código Madre", "Nombre Madre"},
-                   {"AP", "Cód. Abuelo Pat", "Nom. Abuelo Pat."},
-                   {"AAP", "Cód. Abuela Pat", "Nom. Abuela Pat."},
-                   {"AM", "Cód. Abuelo Mat.", "Nom Abuelo Mat."},
-                   {"AAM", "Cód. Abuela Mat.", "Nom Abuela Mat."}};
-  int filaGen = 0;
-  for (const auto& p : parientes) {
-    const QString s = QString::fromLatin1(p.sufijo);
-    gGen->addWidget(etiqueta(QString::fromUtf8(p.codigo)), filaGen, 0);
-    int col = 1;
-    for (const char* parte : {"lblSigla", "lblGuarismo", "lblNumero"}) {
-      QLabel* l = valor((QString::fromLatin1(parte) + s).toLatin1().constData());
-      l->setMinimumWidth(48);
-      gGen->addWidget(l, filaGen, col++);
-    }
-    gGen->addWidget(etiqueta(QString::fromUtf8(p.nombre)), filaGen, 4);
-    gGen->addWidget(valor((QStringLiteral("lblNombre") + s).toLatin1().constData()), filaGen, 5);
-    ++filaGen;
-  }
-  gGen->setColumnStretch(5, 1);
-  gGen->setRowStretch(filaGen, 1);
-  tbLidias_->addTab(gen, QStringLiteral("Genealogia"));
+  QPushButton* vd3 = nullptr;
+  tbLidias_->addTab(bf::paneles::PaginaDatos(&chPendiente_), QStringLiteral("Datos"));
+  tbLidias_->addTab(bf::paneles::PaginaEjemplar(&Imagen_, &vd3), QStringLiteral("Datos del Ejemplar"));
+  tbLidias_->addTab(bf::paneles::PaginaGenealogia(), QStringLiteral("Genealogia"));
 
   // "Calificaciones y Puntuaciones"
   auto* cyp = new QWidget;
@@ -335,12 +237,7 @@ frmLidias2::frmLidias2(QWidget* padre) : Ventana("frmLidias2", padre) {
   dimensiona(1, 1);
 }
 
-QLabel* frmLidias2::valor(const char* nombre) {
-  auto* l = new QLabel(this);
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return l;
-}
+QLabel* frmLidias2::valor(const char* nombre) { return bf::paneles::valor(this, QString::fromLatin1(nombre)); }
 
 QLabel* frmLidias2::etiquetaDe(const char* nombre) const {
   return findChild<QLabel*>(QString::fromLatin1(nombre));
@@ -384,33 +281,12 @@ void frmLidias2::cambiaLidia() {
 }
 
 void frmLidias2::MuestraDatosLidia() {
-  const struct {
-    const char* etiqueta;
-    const char* campo;
-  } campos[] = {{"lblContrato", "FechaContrato"},
-                {"lblLidia", "FechaLidia"},
-                {"lblPrecioEuro", "PrecioEuros"},
-                {"lblSenalEuro", "SenalEuros"},
-                {"lblFormaPagoSenal", "FormaPagoSenal"},
-                {"lblFormaPagoResto", "FormaPagoResto"},
-                {"lblObservaciones", "Observaciones"},
-                {"lblLocalidad", "Localidad"},
-                {"lblRepresentante", "Representante"},
-                {"lblEmpresario", "Empresario"},
-                {"lblPlaza", "Plaza"}};
-  for (const auto& c : campos) etiquetaDe(c.etiqueta)->setText(lidias_->texto(QString::fromLatin1(c.campo)));
-  chPendiente_->setChecked(lidias_->valor(QStringLiteral("Pendiente")).toInt() != 0);
+  bf::paneles::MuestraDatosLidia(this, *lidias_);
   codDestino = bf::ClaveDe(lidias_->valor(QStringLiteral("a_destinos")));
   txtDestino_->setText(codDestino == -1 ? QString() : bf::DameDescripcionDestino(codDestino));
 }
 
-void frmLidias2::LimpiaDatosLidia() {
-  for (const char* n : {"lblContrato", "lblLidia", "lblPrecioEuro", "lblSenalEuro", "lblFormaPagoSenal",
-                        "lblFormaPagoResto", "lblObservaciones", "lblLocalidad", "lblRepresentante", "lblEmpresario",
-                        "lblPlaza"})
-    etiquetaDe(n)->clear();
-  chPendiente_->setChecked(false);
-}
+void frmLidias2::LimpiaDatosLidia() { bf::paneles::LimpiaDatosLidia(this); }
 
 qint64 frmLidias2::animalActual() const {
   if (!toros_->hayFila()) return -2;
@@ -457,95 +333,11 @@ void frmLidias2::LimpiaDatosToro() {
 }
 
 void frmLidias2::LimpiaDatosEjemplar() {
-  for (QLabel* l : findChildren<QLabel*>()) {
-    const QString n = l->objectName();
-    if (n.isEmpty() || !n.startsWith(QLatin1String("lbl"))) continue;
-    static const QStringList fijas = {"lblTotalPesoVivo", "lblTotalPesoCanal", "lblTotalEuros", "lblNo",
-                                      "lblTrofeoMatador", "lblTrofeoToro", "lblTorero", "lblcVideo"};
-    if (fijas.contains(n) || l->parentWidget() == nullptr) continue;
-    static const QStringList lidia = {"lblContrato", "lblLidia", "lblPrecioEuro", "lblSenalEuro", "lblFormaPagoSenal",
-                                      "lblFormaPagoResto", "lblObservaciones", "lblLocalidad", "lblRepresentante",
-                                      "lblEmpresario", "lblPlaza"};
-    if (lidia.contains(n)) continue;
-    l->clear();
-  }
+  bf::paneles::LimpiaDatosEjemplar(this);
   foto_ = QImage();
-  Imagen_->clear();
-  Imagen_->setProperty("ruta", QString());
 }
 
-void frmLidias2::MuestraDatosEjemplar() {
-  const auto pon = [&](const char* etiqueta, const char* campo) {
-    etiquetaDe(etiqueta)->setText(toros_->texto(QString::fromLatin1(campo)));
-  };
-  pon("lblSigla", "Sigla");
-  pon("lblSexo", "Sexo");
-  pon("lblNombre", "Nombre");
-  pon("lblGuarismo", "Guarismo");
-  pon("lblNacimiento", "FechaNacimiento");
-  pon("lblCrotal", "NumeroCrotal");
-  pon("lblNumero", "Numero");
-  pon("lblNumeroId", "NumeroIdentificacion");
-  pon("lblFechaAlta", "FechaAlta");
-  pon("lblCausaBaja", "CausaBaja");
-  pon("lblFechaBaja", "FechaBaja");
-  const qint64 destino = std::max<qint64>(0, bf::ClaveDe(toros_->valor(QStringLiteral("A_Destinos"))));
-  etiquetaDe("lblDestino")->setText(bf::DameDescripcionDestino(destino));
-  etiquetaDe("lblCodDestino")->setText(bf::DameCodigoDestino(destino));
-  const QString resena = toros_->texto(QStringLiteral("Resena"));
-  for (int i = 0; i < 7; ++i)
-    etiquetaDe(QStringLiteral("lblR%1").arg(i + 1).toLatin1().constData())->setText(resena.mid(i * 2, 2));
-  etiquetaDe("lblResenas")
-      ->setText(core::DameTextoResenas(resena, toros_->texto(QStringLiteral("Sexo")) == QLatin1String("M")));
-  const qint64 explot = std::max<qint64>(0, bf::ClaveDe(toros_->valor(QStringLiteral("a_explotaciones"))));
-  etiquetaDe("lblCodExplotacion")->setText(bf::DameNumExplotacionToro(explot));
-  etiquetaDe("lblExplotacion")->setText(bf::DameNombreExplotacionToro(explot));
-  for (const char* s : {"P", "M"}) {
-    const QString suf = QString::fromLatin1(s);
-    etiquetaDe(("lblSigla" + suf).toLatin1().constData())->setText(toros_->texto(QStringLiteral("Sigla") + suf));
-    etiquetaDe(("lblNumero" + suf).toLatin1().constData())->setText(toros_->texto(QStringLiteral("Numero") + suf));
-    etiquetaDe(("lblNombre" + suf).toLatin1().constData())->setText(toros_->texto(QStringLiteral("Nombre") + suf));
-    etiquetaDe(("lblGuarismo" + suf).toLatin1().constData())
-        ->setText(core::DameGuarismo(toros_->texto(QStringLiteral("FechaNacimiento") + suf), 3, false));
-  }
-  MuestraAbuelosEjemplar();
-  // Photo: the first default one whose file exists.
-  const QString ruta = bf::FotoPredeterminada(animalActual());
-  foto_ = ruta.isEmpty() ? QImage() : QImage(ruta);
-  Imagen_->setProperty("ruta", foto_.isNull() ? QString() : ruta);
-  if (foto_.isNull())
-    Imagen_->clear();
-  else
-    Imagen_->setPixmap(QPixmap::fromImage(foto_).scaled(Imagen_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  findChild<QLabel*>(QStringLiteral("lblNo"))->setVisible(foto_.isNull());
-}
-
-void frmLidias2::MuestraAbuelosEjemplar() {
-  const struct {
-    const char* padre;
-    const char* abuelo;
-    const char* abuela;
-  } lados[] = {{"A_Padre", "AP", "AAP"}, {"A_Madre", "AM", "AAM"}};
-  for (const auto& lado : lados) {
-    const qint64 id = bf::ClaveDe(toros_->valor(QString::fromLatin1(lado.padre)));
-    db::Snapshot s = core::bd().snapshot(
-        QStringLiteral("SELECT A.Sigla, A.Numero, A.FechaNacimiento, A.Nombre, B.Sigla, B.Numero, B.FechaNacimiento, "
-                       "B.Nombre FROM T_FICHAS F LEFT JOIN T_FICHAS A ON F.A_Padre = A.A_Fichas "
-                       "LEFT JOIN T_FICHAS B ON F.A_Madre = B.A_Fichas WHERE F.A_Fichas = ?"),
-        {id});
-    int base = 0;
-    for (const char* suf : {lado.abuelo, lado.abuela}) {
-      const QString s2 = QString::fromLatin1(suf);
-      const auto campo = [&](int i) { return s.vacio() ? QString() : core::TextoDeValor(s.campo(base + i)); };
-      etiquetaDe(("lblSigla" + s2).toLatin1().constData())->setText(campo(0));
-      etiquetaDe(("lblNumero" + s2).toLatin1().constData())->setText(campo(1));
-      etiquetaDe(("lblGuarismo" + s2).toLatin1().constData())
-          ->setText(s.vacio() ? QString() : core::DameGuarismo(campo(2), 3, false));
-      etiquetaDe(("lblNombre" + s2).toLatin1().constData())->setText(campo(3));
-      base += 4;
-    }
-  }
-}
+void frmLidias2::MuestraDatosEjemplar() { foto_ = bf::paneles::MuestraDatosEjemplar(this, *toros_); }
 
 void frmLidias2::CargaCalificacionesToro() {
   db::Params p;
@@ -601,17 +393,7 @@ void frmLidias2::cmdModificar_Click() {
   forms::muestraModal(w);
 }
 
-void frmLidias2::cmdEliminar_Click() {
-  if (!lidias_->hayFila()) return core::MuestraAviso(QStringLiteral("Seleccione una lidia para eliminar"));
-  if (!core::PreguntaSiNo(QStringLiteral("¿Desea eliminar este lidia con todos sus toros relacionados?"))) return;
-  const qint64 id = lidiaActual();
-  try {
-    bf::EliminaLidia(id);
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
-  lidias_->requery();
-}
+void frmLidias2::cmdEliminar_Click() { bf::paneles::EliminaLidiaDeLista(*lidias_); }
 
 void frmLidias2::btnAnadirToro_Click() {
   if (!lidias_->hayFila()) return core::MuestraInformacion(QStringLiteral("Debe definir primero una lidia"));
@@ -631,16 +413,7 @@ void frmLidias2::btnModificarToro_Click() {
   }
 }
 
-void frmLidias2::btnEliminarToro_Click() {
-  if (!toros_->hayFila()) return core::MuestraAviso(QStringLiteral("Seleccione un toro para eliminar"));
-  if (!core::PreguntaSiNo(QStringLiteral("¿Desea eliminar este toro de la lidia?"))) return;
-  try {
-    bf::EliminaToroLidia(toros_->clave());
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
-  toros_->requery();
-}
+void frmLidias2::btnEliminarToro_Click() { bf::paneles::EliminaToroDeLista(*toros_); }
 
 void frmLidias2::AjustarPrecio() {
   if (!toros_->hayFila()) return core::MuestraInformacion(QStringLiteral("No hay toros en esta lidia"));

@@ -73,7 +73,6 @@ class frmLidias2 : public lookup::Ventana, public bullfights::ListaLidias {
   void MuestraDatosLidia();
   void LimpiaDatosLidia();
   void MuestraDatosEjemplar();
-  void MuestraAbuelosEjemplar();
   void LimpiaDatosEjemplar();
   void MuestraTotalesLidia();
   void MuestraDatosToro();

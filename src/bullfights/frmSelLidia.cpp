@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "bullfights/Lidias.h"
+#include "bullfights/Paneles.h"
 #include "core/Mensajes.h"
 #include "grading/Comun.h"
 #include "platform/Formularios.h"
@@ -30,6 +31,7 @@ frmSelLidia::frmSelLidia(QWidget* padre) : Ventana("frmSelLidia", padre) {
                                {"Com.", "Observaciones"},
                                {"Nov.", "novillada", ColumnaLista::Tipo::Casilla}},
                               "A_Lidias", this);
+  bullfights::paneles::MideSoloPrimerasFilas(*lidias_);
   auto* titulo = etiqueta(QStringLiteral("Lidias"));
   titulo->setObjectName(QStringLiteral("DC_Lidias"));
   auto* opLidia = new QRadioButton(QStringLiteral("F.Lidia"), this);

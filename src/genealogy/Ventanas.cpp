@@ -1,6 +1,11 @@
 #include "genealogy/Ventanas.h"
 
+#include "genealogy/frmArbol.h"
 #include "genealogy/frmConsanguinidadFutura.h"
+#include "genealogy/frmEnviarEmail.h"
+#include "genealogy/frmGenealogia.h"
+#include "genealogy/frmInformeArbol.h"
+#include "genealogy/frmimprimirarbol.h"
 #include "genealogy/frmConsanguinidadI.h"
 #include "genealogy/frmFechaConsanguinidadMedia.h"
 #include "genealogy/frmInfoConsGanaderia.h"
@@ -15,6 +20,11 @@
 namespace genealogy {
 
 void RegistraVentanas() {
+  forms::registra(QStringLiteral("frmArbol"), [] { return new frmArbol; });
+  forms::registra(QStringLiteral("frmimprimirarbol"), [] { return new frmimprimirarbol; });
+  forms::registra(QStringLiteral("frmEnviarEmail"), [] { return new frmEnviarEmail; });
+  forms::registra(QStringLiteral("frmInformeArbol"), [] { return new frmInformeArbol; });
+  forms::registra(QStringLiteral("frmGenealogia"), [] { return new frmGenealogia; });
   forms::registra(QStringLiteral("frmConsanguinidadFutura"), [] { return new frmConsanguinidadFutura; });
   forms::registra(QStringLiteral("frmMachos"), [] { return new frmMachos; });
   forms::registra(QStringLiteral("frmHembras"), [] { return new frmHembras; });

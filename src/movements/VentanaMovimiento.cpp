@@ -8,7 +8,9 @@
 #include <QTableView>
 
 #include "core/Globales.h"
-#include "herds/Controles.h"
+#include <QHeaderView>
+
+#include "platform/ModeloTabla.h"
 #include "ui/Constructores.h"
 
 namespace movements {
@@ -55,7 +57,7 @@ QLabel* VentanaMovimiento::etiqueta(const QString& texto, const char* nombre) {
 }
 
 QTableView* VentanaMovimiento::rejilla(const char* nombre, db::ModeloTabla* modelo) {
-  QTableView* g = herds::ctl::rejilla(nombre, modelo);
+  QTableView* g = Rejilla(nombre, modelo);
   g->setParent(this);
   return g;
 }
@@ -76,7 +78,28 @@ void EnMayusculas(QLineEdit* caja) {
   });
 }
 
-int FilaActual(QTableView* grid) { return herds::ctl::filaActual(grid); }
-void PonFila(QTableView* grid, int fila) { herds::ctl::ponFila(grid, fila); }
+QTableView* Rejilla(const char* nombre, db::ModeloTabla* modelo) {
+  auto* g = new QTableView;
+  g->setObjectName(QString::fromLatin1(nombre));
+  g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setAlternatingRowColors(true);
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setStretchLastSection(true);
+  return g;
+}
+
+int FilaActual(QTableView* grid) {
+  if (!grid->model() || grid->model()->rowCount() == 0) return -1;
+  return grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+}
+
+void PonFila(QTableView* grid, int fila) {
+  if (!grid->model() || fila < 0 || fila >= grid->model()->rowCount()) return;
+  grid->setCurrentIndex(grid->model()->index(fila, 0));
+  grid->selectRow(fila);
+}
 
 }  // namespace movements

@@ -44,6 +44,8 @@ class VentanaMovimiento : public QDialog {
 char LetraControl(const QKeyEvent* k);
 // Whatever is typed into the box turns into capitals, the caret at the end.
 void EnMayusculas(QLineEdit* caja);
+// A read-only grid of whole rows over the model.
+QTableView* Rejilla(const char* nombre, db::ModeloTabla* modelo);
 // The grid's current row; -1 when the grid is empty.
 int FilaActual(QTableView* grid);
 // Makes the row current when it exists.

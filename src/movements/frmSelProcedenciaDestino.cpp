@@ -11,7 +11,8 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
+#include "movements/VentanaMovimiento.h"
+#include "ui/Constructores.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
@@ -47,7 +48,7 @@ frmSelProcedenciaDestino::frmSelProcedenciaDestino(QWidget* padre) : QDialog(pad
   const char* nombres[] = {"gridExplotaciones", "gridMataderos", "gridPlazas"};
   const char* textos[] = {"Explotaciones", "Mataderos", "Plazas"};
   for (int i = 0; i < 3; ++i) {
-    grids_[i] = herds::ctl::rejilla(nombres[i], modelos_[i]);
+    grids_[i] = movements::Rejilla(nombres[i], modelos_[i]);
     titulos_[i] = new QLabel(QString::fromLatin1(textos[i]));
     titulos_[i]->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(textos[i]));
     QFont f = titulos_[i]->font();
@@ -55,8 +56,8 @@ frmSelProcedenciaDestino::frmSelProcedenciaDestino(QWidget* padre) : QDialog(pad
     titulos_[i]->setFont(f);
   }
 
-  auto* cmdSalir = herds::ctl::boton("cmdSalir", QStringLiteral("Aceptar"));
-  auto* cmdExit = herds::ctl::boton("cmdExit", QStringLiteral("Salir"));
+  auto* cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Aceptar"));
+  auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Salir"));
   auto* logo = new QLabel;
   logo->setObjectName(QStringLiteral("imgLogo"));
   auto* usted = new QLabel(QStringLiteral("Usted ha Seleccionado"));
@@ -119,7 +120,7 @@ void frmSelProcedenciaDestino::carga() {
   modelos_[2]->carga(movements::ListaPlazasMovimiento());
   for (int i = 0; i < 3; ++i) {
     grids_[i]->resizeColumnsToContents();
-    herds::ctl::ponFila(grids_[i], 0);
+    movements::PonFila(grids_[i], 0);
     // Only the user's clicks and moves count as picks: connected after the
     // first row is made current.
     const auto tipo = static_cast<TipoFila>(i);
@@ -160,7 +161,7 @@ void escribeTres(QWidget* w, const QString& nombre, const QString& municipio, co
 void frmSelProcedenciaDestino::seleccion(TipoFila tipo) {
   const int i = indice(tipo);
   tipoSeleccion_ = QString::fromLatin1(kTipos[i]);
-  const int fila = herds::ctl::filaActual(grids_[i]);
+  const int fila = movements::FilaActual(grids_[i]);
   if (const auto* r = movements::ReceptorDe(origen)) {
     QWidget* w = destino(*r);
     const QString numero = lee(modelos_[i], fila, "NumExplotacion");
@@ -178,7 +179,7 @@ void frmSelProcedenciaDestino::seleccion(TipoFila tipo) {
 void frmSelProcedenciaDestino::MuestraSeleccion() {
   for (int i = 0; i < 3; ++i) {
     if (tipoSeleccion_ == QLatin1String(kTipos[i])) {
-      lblSeleccion_->setText(lee(modelos_[i], herds::ctl::filaActual(grids_[i]), "NumExplotacion"));
+      lblSeleccion_->setText(lee(modelos_[i], movements::FilaActual(grids_[i]), "NumExplotacion"));
       return;
     }
   }
@@ -191,7 +192,7 @@ void frmSelProcedenciaDestino::cmdSalir_Click() {
   const movements::Receptor* r = movements::ReceptorDe(origen);
   if (i >= 0 && r && (r->cualquierFila || i == 0)) {
     QWidget* w = destino(*r);
-    const int fila = herds::ctl::filaActual(grids_[i]);
+    const int fila = movements::FilaActual(grids_[i]);
     if (r->tresTextos)
       escribeTres(w, lee(modelos_[i], fila, "Nombre"), lee(modelos_[i], fila, "Localidad"),
                   lee(modelos_[i], fila, "idprovincia"));

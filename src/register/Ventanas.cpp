@@ -1,7 +1,13 @@
 #include "register/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "register/frmActualizaRegistro.h"
+#include "register/frmAnadirMovimiento.h"
 #include "register/frmEditarConfRegistro.h"
+#include "register/frmEditarRegistro.h"
+#include "register/frmFiltrosInformeRegistro.h"
+#include "register/frmRegistroReproductores.h"
+#include "register/frmSelecEjemplares.h"
 #include "register/frmEditarFechaActivacion.h"
 #include "register/frmMenuRegistro.h"
 #include "register/frmRegistroV2.h"
@@ -13,6 +19,14 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmRegistroV2"), [] { return new frmRegistroV2; });
   forms::registra(QStringLiteral("frmEditarConfRegistro"), [] { return new frmEditarConfRegistro; });
   forms::registra(QStringLiteral("frmEditarFechaActivacion"), [] { return new frmEditarFechaActivacion; });
+  forms::registra(QStringLiteral("frmAnadirMovimiento"), [] { return new frmAnadirMovimiento; });
+  forms::registra(QStringLiteral("frmSelecEjemplares"), [] { return new frmSelecEjemplares; });
+  forms::registra(QStringLiteral("frmEditarRegistro"), [] { return new frmEditarRegistro; });
+  forms::registra(QStringLiteral("frmRegistroReproductores"), [] { return new frmRegistroReproductores; });
+  forms::registra(QStringLiteral("frmFiltrosInformeRegistro"), [] { return new frmFiltrosInformeRegistro; });
+  forms::registra(QStringLiteral("frmInformeRegistroTrabajo"), [] { return new frmInformeRegistroTrabajo; });
+  forms::registra(QStringLiteral("frmActualizaRegistro"), [] { return new frmActualizaRegistro; });
+  forms::registra(QStringLiteral("frmMovimientos"), [] { return new frmMovimientos; });
 }
 
 }  // namespace registro

@@ -168,7 +168,9 @@ void VentanaMarcado::invierte(bool siguiente) {
   const bool marcada = lista_->valor(QStringLiteral("MarcaDes")).toInt() != 0;
   if (!Intenta([&] { Marca(static_cast<qint32>(lista_->clave()), !marcada); })) return;
   lista_->refrescaFila();
-  if (siguiente) lista_->irA(fila + 1);
+  if (!siguiente) return;
+  if (fila + 1 < lista_->cuenta()) lista_->irA(fila + 1);
+  else lista_->grid()->setCurrentIndex({});  // past the last row
 }
 
 void VentanaMarcado::marcaTodas(bool si) {

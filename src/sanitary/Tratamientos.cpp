@@ -28,7 +28,8 @@ const Clase& DameClase(TipoClase t) { return Clases()[t]; }
 
 db::Snapshot Consulta::lee() const { return core::bd().snapshot(sql, params); }
 
-Consulta ConsultaCandidatos(const Filtro& f, Regla r, qint32 ganaderia, qint32 grupoExcluido) {
+Consulta ConsultaCandidatos(const Filtro& f, Regla r, qint32 ganaderia, qint32 grupoExcluido,
+                            qint32 campanaExcluida) {
   Consulta c;
   QStringList donde{QStringLiteral("f.A_Ganaderias = ?")};
   c.params << ganaderia;
@@ -37,6 +38,12 @@ Consulta ConsultaCandidatos(const Filtro& f, Regla r, qint32 ganaderia, qint32 g
         "NOT EXISTS (SELECT 1 FROM T_EJEMPLARES_SANEAMIENTO e WHERE e.A_FICHAS = f.A_Fichas AND "
         "e.A_GRUPOS_SANEAMIENTO = ?)");
     c.params << grupoExcluido;
+  }
+  if (campanaExcluida > 0) {
+    donde << QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM T_Ejem_Campana_Saneamiento e WHERE e.Id_Ficha = f.A_Fichas AND "
+        "e.Id_CamapanaSaneamiento = ?)");
+    c.params << campanaExcluida;
   }
   QString sexo;
   if (r == Regla::Control) sexo = f.sexo == 1 ? "M" : f.sexo == 2 ? "H" : "";

@@ -44,8 +44,10 @@ enum class Regla {
   Control,  // 1 males, 2 females, else any; the range when either bound is given
   PorClase  // 3 any, 2 females, else males; the range when both are given
 };
-// grupoExcluido > 0: animals already in that group are left out.
-Consulta ConsultaCandidatos(const Filtro& f, Regla r, qint32 ganaderia, qint32 grupoExcluido = 0);
+// grupoExcluido > 0: animals already in that group are left out;
+// campanaExcluida > 0: those already in that campaign.
+Consulta ConsultaCandidatos(const Filtro& f, Regla r, qint32 ganaderia, qint32 grupoExcluido = 0,
+                            qint32 campanaExcluida = 0);
 
 Consulta ConsultaControles(qint32 ganaderia);
 // The animals of a group with their doses, for its editor.

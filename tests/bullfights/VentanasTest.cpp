@@ -11,6 +11,7 @@
 #include "bullfights/Apoyo.h"
 #include "bullfights/Ventanas.h"
 #include "bullfights/frmAnadirLidia.h"
+#include "bullfights/frmLidias.h"
 #include "bullfights/frmLidias2.h"
 #include "bullfights/frmSelLidia.h"
 #include "herds/frmModifGanaderia.h"
@@ -261,6 +262,41 @@ TEST_F(VentanasLidia, TextoRetientaCancelarYDatosAccesoDeLaGanaderiaEditada) {
   EXPECT_EQ(valor("SELECT datosacceso FROM T_GANADERIAS WHERE A_Ganaderias = ?", {otra}).toString(), "clave: 1234");
   EXPECT_TRUE(valor("SELECT datosacceso FROM T_GANADERIAS WHERE A_Ganaderias = ?", {g::idGanaderia}).isNull());
   herd->close();
+}
+
+TEST_F(VentanasLidia, NavegadorAnteriorAjustaAmbasMonedasYBorraComoElNuevo) {
+  const QDate fecha(2024, 5, 1);
+  const qint64 l = lidia(fecha);
+  const qint32 a = animal("1"), vendido = animal("2");
+  const qint64 t1 = toro(l, a, 300);
+  const qint64 t2 = toro(l, vendido, 400);
+  toro(l, animal("3"));
+  bd().execute(QStringLiteral("UPDATE T_TOROS_LIDIA SET PrecioPesetas = 200, ObservacionesA = 'del toro', "
+                              "ObservacionesT = 'del torero' WHERE A_Toros_Lidia = ?"),
+               {t1});
+  bd().execute(QStringLiteral("UPDATE T_TOROS_LIDIA SET PrecioPesetas = 300 WHERE A_Toros_Lidia = ?"), {t2});
+  salida(a, fecha);
+  salida(vendido, QDate(2024, 9, 1), 3, "V");
+  auto* w = dynamic_cast<frmLidias*>(forms::crea("frmLidias"));
+  w->show();
+  ASSERT_EQ(w->toros()->cuenta(), 3);
+  EXPECT_EQ(w->toros()->texto("Numero"), "0001");
+  EXPECT_EQ(w->toros()->texto("Guarismo"), "19");
+  EXPECT_EQ(control<QLabel>(w, "lblObservacionesToro")->text(), "del toro");
+  EXPECT_EQ(control<QLabel>(w, "lblObservacionesMatador")->text(), "del torero");
+  si();
+  pulsa(w, "btnAjustar");
+  EXPECT_EQ(guion->ultimo(), "Se procederá a recalcular los totales en pesetas y euros de la lidia, \r\n"
+                             " en función de la suma de los valores introducidos a cada toro \r\n"
+                             "¿Desea realizar este cambio?");
+  EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS").toDouble(), 700);
+  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS").toDouble(), 500);
+  si();
+  pulsa(w, "cmdEliminar");
+  EXPECT_EQ(w->lidias()->cuenta(), 0);
+  EXPECT_EQ(cuenta("T_TOROS_LIDIA"), 0);
+  EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
+  EXPECT_EQ(campoFicha(vendido, "CausaBaja").toString(), "V");
 }
 
 }  // namespace

@@ -45,8 +45,7 @@ TEST_F(Sanidad, ElMenuAbreLasDosListas) {
   pulsa(menu, "cmdNuevaCampanaS");
   EXPECT_EQ(forms::modalesAbiertas(), QStringList({"frmNuevoControlSanitario", "frmNuevaCampSanea"}));
   pulsa(menu, "cmdCamSaneamiento");
-  EXPECT_EQ(guion->ultimo(),
-            "La opción \"Nueva Campaña Sanitaria\" todavía no está disponible en esta versión del programa.");
+  EXPECT_EQ(forms::modalesAbiertas().last(), "frmCampanaSanitaria");
 }
 
 TEST_F(Sanidad, LaListaMuestraElTipoDeCadaControl) {

@@ -1,0 +1,56 @@
+#include "genealogy/frmInformeArbol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include "core/Globales.h"
+#include "genealogy/Arbol.h"
+#include "genealogy/Consanguinidad.h"
+#include "genealogy/InformeArbol.h"
+#include "genealogy/TrabajoConProgreso.h"
+#include "genealogy/frmEnviarEmail.h"
+#include "genealogy/frmimprimirarbol.h"
+#include "platform/Formularios.h"
+
+frmInformeArbol::frmInformeArbol(QWidget* padre) : VisorInforme(padre) {
+  setObjectName(QStringLiteral("frmInformeArbol"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  GeneraInformeArbol();
+  setWindowTitle(g::tituloAplicacion);
+}
+
+void frmInformeArbol::GeneraInformeArbol() {
+  auto* opciones = forms::busca<frmimprimirarbol>(QStringLiteral("frmimprimirarbol"));
+  const int generaciones = opciones ? opciones->generaciones() : 5;
+  if (opciones) opciones->setCursor(Qt::WaitCursor);
+  std::optional<QString> consanguinidad;
+  const qint32 raizId = genealogy::fichasArbol.value(0).toInt();
+  if (opciones && opciones->OptSi->isChecked()) {
+    QString texto;
+    const QString ruta = g::rutaBaseDatos;
+    genealogy::EjecutaConProgreso(this, QStringLiteral("Calculando Consanguinidad . . ."),
+                                  [&](genealogy::Progreso& p) {
+                                    const auto pedigri = genealogy::Pedigri::carga(db::Database::en(ruta));
+                                    genealogy::Calculador c(pedigri);
+                                    const genealogy::Resultado r = c.animal(raizId, &p);
+                                    if (r.calculado()) texto = r.texto();
+                                  });
+    consanguinidad = texto;
+  }
+  genealogy::InformeArbol inf =
+      genealogy::GeneraInformeArbol(core::bd(), genealogy::fichasArbol, generaciones, consanguinidad);
+  raiz = inf.raiz;
+  if (opciones && opciones->chkEnviar->isChecked()) {
+    if (QPointer<frmEnviarEmail> correo = forms::busca<frmEnviarEmail>(QStringLiteral("frmEnviarEmail"))) {
+      genealogy::EnviaArbolPorCorreo(inf.documento, correo->txtCorreo->text(), correo->txtAsunto->text(),
+                                     correo->txtCuerpo->text(), this);
+      if (correo) correo->close();
+    }
+  }
+  muestra(std::move(inf.documento));
+  zoom(65);
+  if (opciones) opciones->unsetCursor();
+}

@@ -1,0 +1,130 @@
+#include "genealogy/frmimprimirarbol.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/Dialogos.h"
+#include "platform/Formularios.h"
+#include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+
+frmimprimirarbol::frmimprimirarbol(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmimprimirarbol"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* imgLogo = new QLabel;
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  auto* Label3 = new QLabel(QStringLiteral("PARÁMETROS DE IMPRESIÓN"));
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setAlignment(Qt::AlignCenter);
+  QFont f = Label3->font();
+  f.setBold(true);
+  Label3->setFont(f);
+  auto* Label1 = new QLabel(QStringLiteral(" Nº Generaciones a imprimir"));
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Txtnumerogeneraciones = ui::Caja("Txtnumerogeneraciones", 1);
+  Txtnumerogeneraciones->setText(QStringLiteral("5"));
+  Txtnumerogeneraciones->setMaximumWidth(40);
+  Txtnumerogeneraciones->setAlignment(Qt::AlignCenter);
+  Txtnumerogeneraciones->installEventFilter(this);
+  auto* Label2 = new QLabel(QStringLiteral("¿Imprimir Consanguinidad?"));
+  Label2->setObjectName(QStringLiteral("Label2"));
+  auto* marco = new QGroupBox;
+  marco->setObjectName(QStringLiteral("Frame1"));
+  OptSi = new QRadioButton(QStringLiteral("Si"));
+  OptSi->setObjectName(QStringLiteral("OptSi"));
+  OptNo = new QRadioButton(QStringLiteral("No"));
+  OptNo->setObjectName(QStringLiteral("OptNo"));
+  OptNo->setChecked(true);
+  auto* opciones = new QHBoxLayout(marco);
+  opciones->addWidget(OptSi);
+  opciones->addWidget(OptNo);
+  opciones->addStretch(1);
+  chkEnviar = new QCheckBox(QStringLiteral("Deseo enviar el árbol por email"));
+  chkEnviar->setObjectName(QStringLiteral("chkEnviar"));
+  auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* cmdCancelar = ui::Boton("cmdCancelar", QStringLiteral("Cancelar"));
+  auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"));
+
+  auto* rejilla = new QGridLayout;
+  rejilla->addWidget(Label1, 0, 0);
+  rejilla->addWidget(Txtnumerogeneraciones, 0, 1, Qt::AlignLeft);
+  rejilla->addWidget(Label2, 1, 0);
+  rejilla->addWidget(marco, 1, 1);
+  rejilla->addWidget(chkEnviar, 2, 0, 1, 2);
+  rejilla->setColumnStretch(1, 1);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
+  botones->addWidget(cmdAceptar);
+  botones->addWidget(cmdCancelar);
+  botones->addWidget(btnSalir);
+  auto* cuerpo = new QVBoxLayout(this);
+  cuerpo->addWidget(imgLogo);
+  cuerpo->addWidget(Label3);
+  cuerpo->addSpacing(8);
+  cuerpo->addLayout(rejilla);
+  cuerpo->addStretch(1);
+  cuerpo->addLayout(botones);
+
+  connect(cmdAceptar, &QPushButton::clicked, this, &frmimprimirarbol::cmdAceptar_Click);
+  connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Txtnumerogeneraciones, &QLineEdit::textChanged, this, &frmimprimirarbol::Txtnumerogeneraciones_Change);
+  ui::SecuenciaCarga(this, ui::Tamano::MitadPantalla);
+}
+
+int frmimprimirarbol::generaciones() const { return std::clamp(Txtnumerogeneraciones->text().toInt(), 2, 5); }
+
+void frmimprimirarbol::Txtnumerogeneraciones_Change() {
+  bool ok = false;
+  const int n = Txtnumerogeneraciones->text().toInt(&ok);
+  if (!ok) return;
+  if (n > 5) Txtnumerogeneraciones->setText(QStringLiteral("5"));
+  if (n < 2) Txtnumerogeneraciones->setText(QStringLiteral("2"));
+}
+
+bool frmimprimirarbol::eventFilter(QObject* o, QEvent* e) {
+  if (o == Txtnumerogeneraciones) {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      const QString t = k->text();
+      const bool digito = t.size() == 1 && t[0] >= QLatin1Char('1') && t[0] <= QLatin1Char('8');
+      const bool pasa = digito || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return ||
+                        k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                        k->key() == Qt::Key_Left || k->key() == Qt::Key_Right;
+      if (!pasa) return true;
+    } else if (e->type() == QEvent::FocusOut && Txtnumerogeneraciones->text().isEmpty()) {
+      Txtnumerogeneraciones->setText(QStringLiteral("2"));
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void frmimprimirarbol::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void frmimprimirarbol::cmdAceptar_Click() {
+  if (Txtnumerogeneraciones->text().isEmpty()) {
+    dlg::dialogos().mensaje({QStringLiteral("Pradeco 2000"),
+                             QStringLiteral("Introduzca el número de generaciones a imprimir"), dlg::Botones::Aceptar,
+                             dlg::Icono::Informacion});
+    Txtnumerogeneraciones->setFocus();
+    return;
+  }
+  if (chkEnviar->isChecked())
+    forms::abreModal(QStringLiteral("frmEnviarEmail"), QStringLiteral("Enviar por correo"));
+  else
+    forms::abreModal(QStringLiteral("frmInformeArbol"), QStringLiteral("Árbol genealógico"));
+}

@@ -1,0 +1,120 @@
+#include "register/frmFiltrosInformeRegistro.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "herds/Controles.h"
+#include "platform/Hoja.h"
+#include "register/Controles.h"
+#include "register/LibroRegistro.h"
+#include "ui/Apariencia.h"
+
+using namespace registro;
+namespace ctl = herds::ctl;
+
+namespace {
+struct Grupo {
+  QGroupBox* marco;
+  QVBoxLayout* capa;
+  QButtonGroup* botones;
+};
+Grupo grupo(QWidget* padre, const QString& titulo) {
+  auto* m = new QGroupBox(titulo);
+  return {m, new QVBoxLayout(m), new QButtonGroup(padre)};
+}
+QRadioButton* opcion(const Grupo& g, const char* nombre, const QString& texto, bool marcada = false) {
+  auto* r = new QRadioButton(texto);
+  r->setObjectName(QString::fromLatin1(nombre));
+  r->setChecked(marcada);
+  g.botones->addButton(r);
+  g.capa->addWidget(r);
+  return r;
+}
+}  // namespace
+
+frmFiltrosInformeRegistro::frmFiltrosInformeRegistro(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmFiltrosInformeRegistro"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(g::tituloAplicacion);
+
+  const Grupo estado = grupo(this, QStringLiteral("Filtrar por estado del libro"));
+  opcion(estado, "optTodosEstado", QStringLiteral("Todos"), true);
+  optAltas_ = opcion(estado, "optAltas", QStringLiteral("Altas"));
+  optBajas_ = opcion(estado, "optBajas", QStringLiteral("Bajas"));
+  chkRegistrosUnicos_ = new QCheckBox(QStringLiteral("Sólo ULTIMO REGISTRO por Ejemplar"));
+  chkRegistrosUnicos_->setObjectName(QStringLiteral("chkRegistrosUnicos"));
+  estado.capa->addWidget(chkRegistrosUnicos_);
+  const Grupo sexo = grupo(this, QStringLiteral("Filtrar por sexo"));
+  opMachos_ = opcion(sexo, "opMachos", QStringLiteral("Machos"));
+  opHembras_ = opcion(sexo, "opHembras", QStringLiteral("Hembras"));
+  opcion(sexo, "opAmbos", QStringLiteral("Ambos"), true);
+  const Grupo ejemplares = grupo(this, QStringLiteral("Filtrar por ejemplares"));
+  opEjemVivos_ = opcion(ejemplares, "opEjemVivos", QStringLiteral("Vivos"));
+  opEjemMuertos_ = opcion(ejemplares, "opEjemMuertos", QStringLiteral("Muertos"));
+  opcion(ejemplares, "opEjemTodos", QStringLiteral("Todos"), true);
+  const Grupo orden = grupo(this, QStringLiteral("Ordenar Por:"));
+  opnIdentificaion_ = opcion(orden, "opnIdentificaion", QStringLiteral("Nº Identificacion"));
+  opcion(orden, "opnFechaMov", QStringLiteral("Fecha Movimiento"), true);
+  opnNumeroGuia_ = opcion(orden, "opnNumeroGuia", QStringLiteral("Número Guía"));
+  op8digitos_ = opcion(orden, "op8digitos", QStringLiteral("8 últimos dígitos del crotal"));
+  op4Digitos_ = opcion(orden, "op4Digitos", QStringLiteral("4 dígitos del crotal"));
+
+  auto* cmdImprimir = ctl::boton("cmdImprimir", QStringLiteral("Imprimir"));
+  auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Salir"));
+  auto* filtros = new QHBoxLayout;
+  for (const Grupo& g : {estado, sexo, ejemplares, orden}) {
+    g.capa->addStretch(1);
+    filtros->addWidget(g.marco);
+  }
+  auto* principal = new QVBoxLayout(this);
+  principal->addWidget(ctl::titulo(QStringLiteral("Informe del libro de registro")));
+  principal->addLayout(filtros, 1);
+  principal->addLayout(ctl::fila({}, {cmdImprimir, cmdExit}));
+  connect(cmdImprimir, &QPushButton::clicked, this, &frmFiltrosInformeRegistro::cmdImprimir_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  ui::SecuenciaCarga(this);
+}
+
+FiltrosInformeRegistro frmFiltrosInformeRegistro::filtros() const {
+  using F = FiltrosInformeRegistro;
+  F f;
+  f.estado = optAltas_->isChecked() ? F::Estado::Altas : optBajas_->isChecked() ? F::Estado::Bajas : F::Estado::Todos;
+  f.sexo = opMachos_->isChecked() ? F::Sexo::Machos : opHembras_->isChecked() ? F::Sexo::Hembras : F::Sexo::Ambos;
+  f.ejemplares = opEjemVivos_->isChecked()     ? F::Ejemplares::Vivos
+                 : opEjemMuertos_->isChecked() ? F::Ejemplares::Muertos
+                                               : F::Ejemplares::Todos;
+  f.orden = opnIdentificaion_->isChecked() ? F::Orden::Identificacion
+            : opnNumeroGuia_->isChecked()  ? F::Orden::NumeroGuia
+            : op8digitos_->isChecked()     ? F::Orden::OchoDigitos
+            : op4Digitos_->isChecked()     ? F::Orden::CuatroDigitos
+                                           : F::Orden::FechaMovimiento;
+  f.registrosUnicos = chkRegistrosUnicos_->isChecked();
+  return f;
+}
+
+void frmFiltrosInformeRegistro::cmdImprimir_Click() {
+  filtrosInformeRegistroTrabajo = filtros();
+  AbreVentana(QStringLiteral("frmInformeRegistroTrabajo"), QStringLiteral("Informe del registro"));
+}
+
+frmInformeRegistroTrabajo::frmInformeRegistroTrabajo(QWidget* padre) : VisorInforme(padre) {
+  setObjectName(QStringLiteral("frmInformeRegistroTrabajo"));
+  setWindowTitle(g::tituloAplicacion);
+  ofreceExcel(false);
+  anadeBotonPdf(QStringLiteral("Informe"));
+  auto* cmdGuardarEXCEL = ctl::boton("cmdGuardarEXCEL", QStringLiteral("&Guardar en EXCEL"));
+  barra()->addWidget(cmdGuardarEXCEL);
+  connect(cmdGuardarEXCEL, &QPushButton::clicked, this, &frmInformeRegistroTrabajo::cmdGuardarEXCEL_Click);
+  datos_ = DameDatosInformeRegistroTrabajo(idExplotacionInformeRegistroTrabajo, filtrosInformeRegistroTrabajo);
+  muestra(InformeRegistroTrabajo(tituloInformeRegistroTrabajo, datos_));
+  ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+}
+
+void frmInformeRegistroTrabajo::cmdGuardarEXCEL_Click() { hoja::ExportaConsultaExcel(datos_.filas); }

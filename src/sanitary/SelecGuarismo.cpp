@@ -1,0 +1,135 @@
+#include "sanitary/SelecGuarismo.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "sanitary/frmSeleccGuarCtrSan.h"
+#include "ui/Constructores.h"
+
+namespace sanitary {
+
+namespace {
+const QString kNuevoControl = QStringLiteral("Nuevo Control Sanitario");
+const QString kNuevaCampana = QStringLiteral("Nueva Campaña de Saneamiento");
+}  // namespace
+
+DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSanitaria(nombre, padre) {
+  dtFecha_ = new QDateEdit(QDate::currentDate(), this);
+  dtFecha_->setObjectName(QStringLiteral("dtFecha"));
+  dtFecha_->setCalendarPopup(true);
+  dtFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  txtGuarismoIni_ = ui::Caja("txtGuarismoIni", 4, this);
+  txtGuarismofin_ = ui::Caja("txtGuarismofin", 4, this);
+  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) c->setText(QStringLiteral("0"));
+  opMachos_ = new QRadioButton(QStringLiteral("Machos"), this);
+  opMachos_->setObjectName(QStringLiteral("opMachos"));
+  opHembras_ = new QRadioButton(QStringLiteral("Hembras"), this);
+  opHembras_->setObjectName(QStringLiteral("opHembras"));
+  opAmbos_ = new QRadioButton(QStringLiteral("Ambos"), this);
+  opAmbos_->setObjectName(QStringLiteral("opAmbos"));
+  opAmbos_->setChecked(true);
+  auto* aceptar = boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* salir = boton("btnSalir", QStringLiteral("Salir"));
+  connect(aceptar, &QPushButton::clicked, this, &DialogoGuarismo::cmdAceptar_Click);
+  connect(salir, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* r = new QGridLayout;
+  r->addWidget(etiqueta(QStringLiteral("Campaña a la fecha")), 0, 0, 1, 2);
+  r->addWidget(dtFecha_, 0, 2, 1, 2);
+  r->addWidget(etiqueta(QStringLiteral("Guarismo")), 1, 0, 1, 4);
+  r->addWidget(etiqueta(QStringLiteral("Del")), 2, 0);
+  r->addWidget(txtGuarismoIni_, 2, 1);
+  r->addWidget(etiqueta(QStringLiteral("Al")), 2, 2);
+  r->addWidget(txtGuarismofin_, 2, 3);
+  r->addWidget(etiqueta(QStringLiteral("*Utilice 4 digitos para el guarismo")), 3, 0, 1, 4);
+  auto* sexos = new QHBoxLayout;
+  for (QRadioButton* o : {opMachos_, opHembras_, opAmbos_}) sexos->addWidget(o);
+  r->addLayout(sexos, 4, 0, 1, 4);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(aceptar);
+  botones->addWidget(salir);
+  auto* v = new QVBoxLayout(this);
+  v->addStretch();
+  v->addLayout(r);
+  v->addStretch();
+  v->addLayout(botones);
+  setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint);
+  QWidget::setTabOrder(dtFecha_, txtGuarismoIni_);
+  QWidget::setTabOrder(txtGuarismoIni_, txtGuarismofin_);
+  QWidget::setTabOrder(txtGuarismofin_, opMachos_);
+  QWidget::setTabOrder(opMachos_, opHembras_);
+  QWidget::setTabOrder(opHembras_, opAmbos_);
+  QWidget::setTabOrder(opAmbos_, aceptar);
+  QWidget::setTabOrder(aceptar, salir);
+}
+
+void DialogoGuarismo::cmdAceptar_Click() {
+  int ini = 0, fin = 0;
+  if (!LeeGuarismos(txtGuarismoIni_->text(), txtGuarismofin_->text(), ini, fin)) {
+    Informa(QStringLiteral("Los guarismos deben de ser numeros de 4 digitos"));
+    txtGuarismoIni_->setFocus();
+    return;
+  }
+  const int sexo = opAmbos_->isChecked() ? 3 : opMachos_->isChecked() ? 1 : 2;
+  const QDate fecha = dtFecha_->date();
+  QString titulo;
+  bool conLabel1 = false;
+  const QString ventana = siguiente(titulo, conLabel1);
+  if (!ventana.isEmpty()) {
+    abre(ventana, titulo.isEmpty() ? QStringLiteral("Múltiple") : titulo, [&](QWidget* w) {
+      w->setProperty("GuarismoIni", ini);
+      w->setProperty("GuarismoFin", fin);
+      w->setProperty("sexo", sexo);
+      w->setProperty("fecha", fecha);
+      if (!titulo.isEmpty()) w->setWindowTitle(titulo);
+      if (conLabel1)
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label1"))) l->setText(titulo);
+    });
+  }
+  close();
+}
+
+frmSelecGuarismo::frmSelecGuarismo(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo", padre) {}
+
+QString frmSelecGuarismo::siguiente(QString& titulo, bool&) const {
+  if (origen_ == QStringLiteral("Nueva Campaña")) {
+    titulo = kNuevaCampana;
+    return QStringLiteral("frmTuberculosisMultiple");
+  }
+  if (origen_ == QStringLiteral("Nuevo Control")) {
+    titulo = kNuevoControl;
+    return QStringLiteral("frmOpcCtrlSanitario");
+  }
+  if (!origen_.isEmpty()) return {};
+  // A word alone: the marking window of that disease or treatment.
+  static const struct {
+    const char* palabra;
+    const char* ventana;
+  } destinos[] = {{"Vitaminico", "frmComplejoVMultiple"},    {"Infecciones", "frmInfeccionesMultiple"},
+                  {"Curas", "frmCurasMultiple"},             {"Otros", "frmOtrosTratamientosMultiple"},
+                  {"Brucelosis", "frmBrucelosisMultiple"},   {"Perineumonia", "frmPerineumoniaMultiple"},
+                  {"Leucosis", "frmLeucosisMultiple"},       {"Tuberculosis", "frmTuberculosisMultiple"}};
+  for (const auto& d : destinos)
+    if (campana_ == QLatin1String(d.palabra)) {
+      if (campana_ == QLatin1String("Tuberculosis")) titulo = kNuevaCampana;
+      return QString::fromLatin1(d.ventana);
+    }
+  return {};
+}
+
+frmSelecGuarismo2::frmSelecGuarismo2(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo2", padre) {}
+
+QString frmSelecGuarismo2::siguiente(QString& titulo, bool& conLabel1) const {
+  titulo = kNuevoControl;
+  conLabel1 = true;
+  return QStringLiteral("frmOpcCtrlSanitario");
+}
+
+}  // namespace sanitary

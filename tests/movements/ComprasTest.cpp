@@ -1,0 +1,182 @@
+// Purchases: the existence test, the save and the deletion.
+#include "Apoyo.h"
+#include "movements/Compras.h"
+
+using namespace prueba;
+using movements::LineaCompra;
+
+namespace {
+
+class Compras : public ::testing::Test {
+ protected:
+  Carpeta carpeta;
+  GuionDialogos guion;
+  db::Database& bd = carpeta.bd();
+  qint32 finca = 0, otraGanaderia = 0;
+  void SetUp() override {
+    formatoSpanish();
+    g::idGanaderia = anadeGanaderia(bd, "MIA", "Mia");
+    otraGanaderia = anadeGanaderia(bd, "OTR", "Otra");
+    finca = anadeExplotacion(bd, "ES100", "Dehesa", true);
+    bd.execute("UPDATE T_GANADERIAS SET fechaactivacion = '2020-01-01'");
+  }
+  qint32 ficha(const QString& sigla, const QDate& nac, const QString& sexo, const QString& numero,
+               const QString& id = {}) {
+    return static_cast<qint32>(bd.insert("T_FICHAS", {{"Sigla", sigla},
+                                                      {"FechaNacimiento", nac},
+                                                      {"Sexo", sexo},
+                                                      {"Numero", numero},
+                                                      {"NumeroIdentificacion", id},
+                                                      {"A_Ganaderias", g::idGanaderia}}));
+  }
+  LineaCompra linea(const QString& id, qint32 ficha = -1, qint32 explotacion = -2) {
+    LineaCompra l;
+    l.sigla = "ABC";
+    l.fechaNacimiento = "10/08/2020";
+    l.sexo = "M";
+    l.numeroIdentificacion = id;
+    l.nombre = "Nuevo " + id;
+    l.numero = "7";
+    l.idFicha = ficha;
+    l.pesetas = "1234,56";
+    l.euros = "";
+    l.idExplotacion = explotacion == -2 ? finca : explotacion;
+    l.procedencia = "ES900";
+    l.documento = "G7";
+    l.declarado = true;
+    l.nombreExplotacion = "Origen";
+    l.fechaCompra = QDate(2024, 5, 1);
+    return l;
+  }
+  movements::CabeceraCompra cabecera(qint32 id = 0) {
+    movements::CabeceraCompra c;
+    c.id = id;
+    c.fecha = QDate(2024, 5, 1);
+    c.fechaGuardada = QDate(2024, 5, 1);
+    c.sigla = "ABC";
+    c.observaciones = "obs";
+    c.vendedor = "Pepe";
+    return c;
+  }
+  int cuenta(const QString& sql, const db::Params& p = {}) { return bd.scalar(sql, p).toInt(); }
+};
+
+TEST_F(Compras, ExisteEjemplarExacto) {
+  ficha("ABC", QDate(2020, 8, 10), "M", "7", "ES01abc");
+  ficha("ABC", QDate(), "H", "3");
+  struct Caso {
+    QString id, sigla;
+    QDate nac;
+    QString sexo, numero;
+    bool existeId, existeCg;
+  };
+  const QList<Caso> casos = {
+      {"ES01abc", "XYZ", QDate(2020, 8, 10), "M", "7", true, false},
+      {"ES01ABC", "XYZ", QDate(2020, 8, 10), "M", "7", false, false},  // case counts
+      {"ZZ", "ABC", QDate(2020, 8, 10), "M", "0007", false, true},     // ABC 021 M 007
+      {"ZZ", "ABC", QDate(2020, 6, 10), "M", "7", false, false},       // ABC 020 M 007
+      {"ZZ", "abc", QDate(2020, 8, 10), "M", "7", false, false},
+      {"ZZ", "ABC", QDate(2020, 8, 10), "M", "7B", false, false},
+      {"ES01abc", "ABC", QDate(2020, 8, 10), "M", "7", true, true},
+      {"ZZ", "ABC", QDate(2021, 1, 1), "H", "3", false, false},  // stored without birth date
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE((c.id + " " + c.sigla + " " + c.numero).toStdString());
+    const auto e = movements::ExisteEjemplar(c.id, movements::CodigoCompra(c.sigla, c.nac, c.sexo, c.numero));
+    EXPECT_EQ(e.identificacion, c.existeId);
+    EXPECT_EQ(e.codigo, c.existeCg);
+  }
+  EXPECT_EQ(movements::CodigoCompra("ABC", QDate(2020, 8, 10), "M", "0007"), "ABC 021 M 007");
+  EXPECT_EQ(movements::PreguntaExistencia({true, true}),
+            "El número de identificación y el código genealógico ya existen,¿desea seguir?");
+}
+
+TEST_F(Compras, NuevaConApuntes) {
+  const qint32 existente = ficha("OTR", QDate(2019, 1, 1), "H", "5", "ES57");
+  const qint64 id = movements::GrabaCompra(
+      cabecera(), {linea("N1"), linea("ES57", existente), linea("N2", -1, 0)}, true, true, {});
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GRUPOS_COMPRA WHERE A_Grupos_Compra = ? AND vendedor = 'Pepe'", {id}), 1);
+  const auto s = bd.snapshot("SELECT A_Fichas, PrecioPesetas, PrecioEuros FROM T_EJEMPLARES_GRUPO_COMPRA "
+                             "ORDER BY A_Ejemplares_Grupo");
+  ASSERT_EQ(s.recordCount(), 3);
+  EXPECT_EQ(s.filas()[1][0].toInt(), existente);
+  EXPECT_DOUBLE_EQ(s.filas()[0][1].toDouble(), 1234.56);
+  EXPECT_DOUBLE_EQ(s.filas()[0][2].toDouble(), 0);
+  const qint32 nuevo = s.filas()[0][0].toInt();
+  const auto f = bd.snapshot("SELECT * FROM T_FICHAS WHERE A_Fichas = ?", {nuevo});
+  EXPECT_EQ(f.campo("A_Ganaderias").toInt(), g::idGanaderia);
+  EXPECT_EQ(db::aFecha(f.campo("FechaAlta")), QDate(2024, 5, 1));
+  EXPECT_EQ(db::aFecha(f.campo("FechaNacimiento")), QDate(2020, 8, 10));
+  EXPECT_EQ(f.campo("A_Explotaciones").toInt(), finca);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO WHERE Causa = 'COMPRA' AND AltaBaja = 'ALTA' AND "
+                   "CodigoProcenDest = 'ES900' AND Numeroguia = 'G7'"),
+            2);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ?", {existente}), 1);
+  // The line without a farm: neither link nor entry.
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS_EXPLOTACIONES"), 2);
+}
+
+TEST_F(Compras, SinApuntesOSinActivacion) {
+  movements::GrabaCompra(cabecera(), {linea("N1")}, false, true, {});
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS_EXPLOTACIONES"), 0);
+  movements::GrabaCompra(cabecera(), {linea("N2")}, true, false, {});
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS_EXPLOTACIONES"), 1);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO"), 0);
+}
+
+TEST_F(Compras, EditadaConservaSuGanaderia) {
+  g::idGanaderia = otraGanaderia;
+  const qint64 id = movements::GrabaCompra(cabecera(), {linea("A1")}, true, true, {});
+  const qint32 a1 = bd.scalar("SELECT A_Fichas FROM T_EJEMPLARES_GRUPO_COMPRA").toInt();
+  g::idGanaderia = bd.scalar("SELECT A_Ganaderias FROM T_GANADERIAS WHERE Sigla = 'MIA'").toInt();
+  auto c = cabecera(static_cast<qint32>(id));
+  c.vendedor = "Juan";
+  c.fecha = QDate(2024, 6, 1);
+  movements::GrabaCompra(c, {linea("A2")}, true, true, {a1});
+  EXPECT_EQ(cuenta("SELECT A_Ganaderias FROM T_GRUPOS_COMPRA"), otraGanaderia);
+  EXPECT_EQ(bd.scalar("SELECT vendedor FROM T_GRUPOS_COMPRA").toString(), "Juan");
+  const auto n = bd.snapshot("SELECT F.A_Ganaderias, F.FechaAlta FROM T_EJEMPLARES_GRUPO_COMPRA L "
+                             "JOIN T_FICHAS F ON F.A_Fichas = L.A_Fichas");
+  ASSERT_EQ(n.recordCount(), 1);
+  EXPECT_EQ(n.campo(0).toInt(), otraGanaderia);
+  EXPECT_EQ(db::aFecha(n.campo(1)), QDate(2024, 6, 1));
+  // The removed animal's COMPRA entry of the stored date is gone; it stays.
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ?", {a1}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {a1}), 1);
+}
+
+TEST_F(Compras, GrabarFallandoNoCambiaNada) {
+  const qint32 existente = ficha("OTR", QDate(2019, 1, 1), "H", "5", "ES57");
+  EXPECT_GT(compruebaAtomicidad(
+                bd, [&] { movements::GrabaCompra(cabecera(), {linea("N1"), linea("X", existente)}, true, true, {}); }),
+            5);
+  const qint64 id = movements::GrabaCompra(cabecera(), {linea("N1")}, true, true, {});
+  const qint32 a = bd.scalar("SELECT A_Fichas FROM T_EJEMPLARES_GRUPO_COMPRA").toInt();
+  EXPECT_GT(compruebaAtomicidad(bd, [&] {
+              movements::GrabaCompra(cabecera(static_cast<qint32>(id)), {linea("N3")}, true, true, {a});
+            }),
+            4);
+}
+
+TEST_F(Compras, BorrarConTodo) {
+  const qint64 c1 = movements::GrabaCompra(cabecera(), {linea("A1"), linea("A2")}, true, true, {});
+  const auto lineas = bd.snapshot("SELECT A_Fichas FROM T_EJEMPLARES_GRUPO_COMPRA ORDER BY 1");
+  const qint32 a1 = lineas.filas()[0][0].toInt(), a2 = lineas.filas()[1][0].toInt();
+  LineaCompra compartida = linea("A2", a2);
+  const qint64 c2 = movements::GrabaCompra(cabecera(), {compartida}, false, true, {});
+  const qint32 hijo = ficha("ABC", QDate(2023, 1, 1), "H", "9");
+  bd.execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {a1, hijo});
+  EXPECT_GT(compruebaAtomicidad(bd, [&] { movements::BorraCompra(static_cast<qint32>(c1), true, true); }), 3);
+  movements::BorraCompra(static_cast<qint32>(c1), true, true);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GRUPOS_COMPRA WHERE A_Grupos_Compra = ?", {c1}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {a1}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ?", {a1}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS_EXPLOTACIONES WHERE a_ficha = ?", {a1}), 0);
+  EXPECT_EQ(cuenta("SELECT A_Madre FROM T_FICHAS WHERE A_Fichas = ?", {hijo}), -1);
+  // a2 is listed by the other purchase: kept, with that purchase whole.
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {a2}), 1);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_EJEMPLARES_GRUPO_COMPRA WHERE A_Grupos_Compra = ?", {c2}), 1);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ?", {a2}), 0);  // its COMPRA entry of the day
+}
+
+}  // namespace
