@@ -72,6 +72,11 @@ QVariant valorParaGuardar(const QVariant& v) {
 }
 
 QString cita(const QString& nombre) {
+  // Already quoted by the caller ([Fecha-GL], "x", `x`): as it is.
+  if (nombre.size() >= 2 && ((nombre.startsWith(QLatin1Char('[')) && nombre.endsWith(QLatin1Char(']'))) ||
+                             (nombre.startsWith(QLatin1Char('"')) && nombre.endsWith(QLatin1Char('"'))) ||
+                             (nombre.startsWith(QLatin1Char('`')) && nombre.endsWith(QLatin1Char('`')))))
+    return nombre;
   QString r = nombre;
   r.replace(QLatin1Char('"'), QStringLiteral("\"\""));
   return QLatin1Char('"') + r + QLatin1Char('"');
