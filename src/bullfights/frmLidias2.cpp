@@ -19,6 +19,7 @@
 #include "bullfights/HojaLidia.h"
 #include "bullfights/Lidias.h"
 #include "bullfights/Paneles.h"
+#include "animals/frmFichas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "grading/Comun.h"
@@ -413,7 +414,17 @@ void frmLidias2::btnModificarToro_Click() {
   }
 }
 
-void frmLidias2::btnEliminarToro_Click() { bf::paneles::EliminaToroDeLista(*toros_); }
+void frmLidias2::btnEliminarToro_Click() {
+  const qint64 animal = bf::ClaveDe(toros_->valor(QStringLiteral("A_Fichas_Toro")));
+  const int antes = toros_->cuenta();
+  bf::paneles::EliminaToroDeLista(*toros_);
+  // The card's list shows the animal's exit: read it again on the animal.
+  if (toros_->cuenta() < antes)
+    if (auto* card = forms::busca<frmFichas>(QStringLiteral("frmFichas"))) {
+      card->FiltraFichas();
+      card->posiciona(static_cast<qint32>(animal));
+    }
+}
 
 void frmLidias2::AjustarPrecio() {
   if (!toros_->hayFila()) return core::MuestraInformacion(QStringLiteral("No hay toros en esta lidia"));

@@ -134,6 +134,7 @@ void anadeTexto(informe::Pagina& pagina, int left, int top, const Pieza& pz, con
 }
 
 void anadeImagen(informe::Pagina& pagina, const QRectF& r, const QString& ruta) {
+  if (ruta.isEmpty()) return;
   QImage img(ruta);
   if (img.isNull()) return;
   informe::Elemento e;

@@ -49,7 +49,9 @@ frmEnviarEmail::frmEnviarEmail(QWidget* padre) : QDialog(padre) {
   Text1->setReadOnly(true);
   Text1->setFrameShape(QFrame::NoFrame);
   Text1->setFocusPolicy(Qt::NoFocus);
-  Text1->setMaximumHeight(90);
+  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Text1->setMinimumHeight(110);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdCancelar = ui::Boton("cmdCancelar", QStringLiteral("Cancelar"));
   auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Salir"));

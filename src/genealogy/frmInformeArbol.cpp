@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/Globales.h"
+#include "core/Mensajes.h"
 #include "genealogy/Arbol.h"
 #include "genealogy/Consanguinidad.h"
 #include "genealogy/InformeArbol.h"
@@ -30,18 +31,27 @@ void frmInformeArbol::GeneraInformeArbol() {
   const qint32 raizId = genealogy::fichasArbol.value(0).toInt();
   if (opciones && opciones->OptSi->isChecked()) {
     QString texto;
+    genealogy::Resultado r;
     const QString ruta = g::rutaBaseDatos;
     genealogy::EjecutaConProgreso(this, QStringLiteral("Calculando Consanguinidad . . ."),
                                   [&](genealogy::Progreso& p) {
                                     const auto pedigri = genealogy::Pedigri::carga(db::Database::en(ruta));
                                     genealogy::Calculador c(pedigri);
-                                    const genealogy::Resultado r = c.animal(raizId, &p);
+                                    r = c.animal(raizId, &p);
                                     if (r.calculado()) texto = r.texto();
                                   });
+    if (r.estado == genealogy::Resultado::Estado::Incoherente)
+      core::MuestraAviso(genealogy::TextoIncoherencia(core::bd(), r));
     consanguinidad = texto;
   }
-  genealogy::InformeArbol inf =
-      genealogy::GeneraInformeArbol(core::bd(), genealogy::fichasArbol, generaciones, consanguinidad);
+  genealogy::InformeArbol inf;
+  try {
+    inf = genealogy::GeneraInformeArbol(core::bd(), genealogy::fichasArbol, generaciones, consanguinidad);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se ha podido preparar el árbol genealógico: ") + e.mensaje());
+    if (opciones) opciones->unsetCursor();
+    return;
+  }
   raiz = inf.raiz;
   if (opciones && opciones->chkEnviar->isChecked()) {
     if (QPointer<frmEnviarEmail> correo = forms::busca<frmEnviarEmail>(QStringLiteral("frmEnviarEmail"))) {

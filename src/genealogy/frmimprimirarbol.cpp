@@ -78,6 +78,7 @@ frmimprimirarbol::frmimprimirarbol(QWidget* padre) : QDialog(padre) {
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
   connect(Txtnumerogeneraciones, &QLineEdit::textChanged, this, &frmimprimirarbol::Txtnumerogeneraciones_Change);
   ui::SecuenciaCarga(this, ui::Tamano::MitadPantalla);
+  chkEnviar->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(94, 28, 9); font-weight: bold; padding: 3px; }"));
 }
 
 int frmimprimirarbol::generaciones() const { return std::clamp(Txtnumerogeneraciones->text().toInt(), 2, 5); }

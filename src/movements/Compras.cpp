@@ -242,3 +242,48 @@ void BorraCompra(qint32 idCompra, bool apuntes, bool animales) {
 }
 
 }  // namespace movements
+
+namespace movements {
+
+db::Snapshot EjemplaresParaCompra(OrdenExistentes orden) {
+  QString o;
+  switch (orden) {
+    case OrdenExistentes::Apertura:
+      o = QStringLiteral("(ifnull(F.Sexo, '') || ifnull(anioganadero(F.FechaNacimiento), '') || "
+                         "CAST(CAST(val(ifnull(F.Numero, '0')) AS INTEGER) AS TEXT)) COLLATE BINARY");
+      break;
+    case OrdenExistentes::Crotal:
+      o = QStringLiteral("substr(ifnull(F.NumeroIdentificacion, '0'), -4) COLLATE BINARY, F.Nombre");
+      break;
+    case OrdenExistentes::FechaNacimiento:
+      o = QStringLiteral("F.FechaNacimiento DESC");
+      break;
+    case OrdenExistentes::Nombre:
+      o = QStringLiteral("F.Nombre");
+      break;
+    case OrdenExistentes::Numero:
+      o = QStringLiteral("val(ifnull(F.Numero, '0'))");
+      break;
+  }
+  return core::bd().snapshot(
+      QStringLiteral("SELECT F.A_Fichas, F.Nombre, F.Sexo, F.Numero, F.NumeroIdentificacion, F.FechaNacimiento, "
+                     "cg(F.Sigla, F.FechaNacimiento, F.Sexo, F.Numero, 1) AS CodGen, "
+                     "CASE WHEN P.A_Fichas IS NULL THEN NULL ELSE cg(P.Sigla, P.FechaNacimiento, P.Sexo, P.Numero, 1) "
+                     "END AS CODGENP, "
+                     "CASE WHEN M.A_Fichas IS NULL THEN NULL ELSE cg(M.Sigla, M.FechaNacimiento, M.Sexo, M.Numero, 1) "
+                     "END AS CODGENM "
+                     "FROM T_FICHAS F LEFT JOIN T_FICHAS P ON F.A_Padre = P.A_Fichas "
+                     "LEFT JOIN T_FICHAS M ON F.A_Madre = M.A_Fichas "
+                     "WHERE F.Sigla <> (SELECT ifnull(Sigla, '') FROM T_GANADERIAS WHERE A_Ganaderias = ?) "
+                     "AND F.FechaBaja IS NULL AND F.A_Ganaderias = ? ORDER BY ") +
+          o + QStringLiteral(", F.A_Fichas"),
+      {g::idGanaderia, g::idGanaderia});
+}
+
+void LimpiaSelgen() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen = 1")); }
+
+void MarcaSelgen(qint32 idFicha) {
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = NOT selgen WHERE A_Fichas = ?"), {idFicha});
+}
+
+}  // namespace movements

@@ -87,3 +87,15 @@ qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bo
 void BorraCompra(qint32 idCompra, bool apuntes, bool animales);
 
 }  // namespace movements
+
+namespace movements {
+
+enum class OrdenExistentes { Apertura, Crotal, FechaNacimiento, Nombre, Numero };
+// The current herd's live animals whose sigla is not the herd's own.
+db::Snapshot EjemplaresParaCompra(OrdenExistentes orden);
+// Clears the genealogical selection mark of every animal.
+void LimpiaSelgen();
+// Toggles the animal's genealogical selection mark.
+void MarcaSelgen(qint32 idFicha);
+
+}  // namespace movements

@@ -6,7 +6,8 @@ namespace movements {
 
 db::Snapshot ListaExplotacionesMovimiento() {
   return core::bd().snapshot(QStringLiteral(
-      "SELECT T_EXPLOTACIONES.*, T_LOCALIDADES.Localidad, T_PROVINCIAS.idprovincia FROM (T_EXPLOTACIONES "
+      "SELECT T_EXPLOTACIONES.*, CASE WHEN T_EXPLOTACIONES.Propia THEN 'Sí' ELSE 'No' END AS PropiaTexto, "
+      "T_LOCALIDADES.Localidad, T_PROVINCIAS.idprovincia FROM (T_EXPLOTACIONES "
       "LEFT JOIN T_LOCALIDADES ON T_EXPLOTACIONES.A_Localidades = T_LOCALIDADES.A_Localidades) "
       "LEFT JOIN T_PROVINCIAS ON T_LOCALIDADES.A_Provincias = T_PROVINCIAS.A_Provincias "
       "WHERE length(T_EXPLOTACIONES.Sigla) = 3 ORDER BY T_EXPLOTACIONES.Propia DESC, T_EXPLOTACIONES.Nombre, "

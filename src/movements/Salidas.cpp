@@ -1,13 +1,493 @@
 #include "movements/Salidas.h"
 
+#include <QLocale>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+
 namespace movements {
 
-bool AnulaSalidaLidia(db::Database& bd, qint64 idFicha, const QDate& fechaLidia) {
+namespace {
+
+db::Database& bd() { return core::bd(); }
+
+QVariant fechaONulo(const QDate& d) { return d.isValid() ? QVariant(db::fechaIso(d)) : db::nulo(); }
+
+QString texto(const db::Snapshot& s, const char* campo) { return core::LeeCampo(s, QString::fromLatin1(campo)); }
+
+// Name, town and province code of a farm: empty texts when it has none.
+struct Lugar {
+  QString numero, nombre, localidad, idprovincia;
+  bool existe = false;
+};
+
+Lugar lugarExplotacion(qint32 idExplotacion) {
+  Lugar l;
+  const db::Snapshot s = bd().snapshot(
+      QStringLiteral("SELECT T_EXPLOTACIONES.NumExplotacion, T_EXPLOTACIONES.Nombre, T_LOCALIDADES.Localidad, "
+                     "T_PROVINCIAS.idprovincia FROM (T_EXPLOTACIONES LEFT JOIN T_LOCALIDADES ON "
+                     "T_EXPLOTACIONES.A_Localidades = T_LOCALIDADES.A_Localidades) LEFT JOIN T_PROVINCIAS ON "
+                     "T_LOCALIDADES.A_Provincias = T_PROVINCIAS.A_Provincias WHERE A_Explotaciones = ?"),
+      {idExplotacion});
+  if (s.vacio()) return l;
+  l.existe = true;
+  l.numero = texto(s, "NumExplotacion");
+  l.nombre = texto(s, "Nombre");
+  l.localidad = texto(s, "Localidad");
+  l.idprovincia = texto(s, "idprovincia");
+  return l;
+}
+
+bool reproductor(qint32 idFicha) {
+  return bd().scalar(QStringLiteral("SELECT Reproductor FROM T_FICHAS WHERE A_Fichas = ?"), {idFicha}).toBool();
+}
+
+void escribeSalida(qint32 idFicha, const QDate& fecha, const QString& letra, qint32 causa,
+                   const QVariant& matadero = {}) {
+  if (matadero.isValid())
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ?, CausaBaja = ?, A_CausaBaja = ?, A_Matadero = ? "
+                                "WHERE A_Fichas = ?"),
+                 {db::fechaIso(fecha), letra, causa, matadero, idFicha});
+  else
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ?, CausaBaja = ?, A_CausaBaja = ? WHERE A_Fichas = ?"),
+                 {db::fechaIso(fecha), letra, causa, idFicha});
+}
+
+void enlaza(qint32 idFicha, qint32 idExplotacion) {
+  if (!registro::ExisteFichaExplotacion(idFicha, idExplotacion))
+    registro::AnadeFichaExplotacion(idFicha, idExplotacion);
+}
+
+void anadeResumen(ResultadoSalida& r, const AnimalSalida& a) {
+  r.resumen += a.identificacion + QStringLiteral(",  ") + a.nombre + QStringLiteral("\r");
+}
+
+double numero(const QString& t, bool* ok) {
+  QString s = t.trimmed();
+  s.replace(QLatin1Char(','), QLatin1Char('.'));
+  return s.toDouble(ok);
+}
+
+}  // namespace
+
+bool AnulaSalida(db::Database& b, qint64 idFicha, qint32 idCausaBaja, const QDate& fecha) {
+  if (!fecha.isValid()) return false;
+  return b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = NULL, CausaBaja = NULL, A_CausaBaja = NULL "
+                                  "WHERE A_Fichas = ? AND ifnull(A_CausaBaja, 0) = ? AND date(FechaBaja) = ?"),
+                   {idFicha, idCausaBaja, db::fechaIso(fecha)}) > 0;
+}
+
+bool AnulaSalidaLidia(db::Database& b, qint64 idFicha, const QDate& fechaLidia) {
   if (!fechaLidia.isValid()) return false;
-  return bd.execute(QStringLiteral("UPDATE T_FICHAS SET fichacorvino = 0, FechaBaja = NULL, A_CausaBaja = NULL, "
-                                   "CausaBaja = NULL WHERE A_Fichas = ? AND A_CausaBaja = ? "
-                                   "AND date(FechaBaja) = ?"),
-                    {idFicha, kCausaBajaLidia, db::fechaIso(fechaLidia)}) > 0;
+  return b.execute(QStringLiteral("UPDATE T_FICHAS SET fichacorvino = 0, FechaBaja = NULL, A_CausaBaja = NULL, "
+                                  "CausaBaja = NULL WHERE A_Fichas = ? AND A_CausaBaja = ? "
+                                  "AND date(FechaBaja) = ?"),
+                   {idFicha, kCausaBajaLidia, db::fechaIso(fechaLidia)}) > 0;
+}
+
+qint32 SacaCodCausaBajaTabla(const QString& t) {
+  const QVariant k = bd().scalar(QStringLiteral("SELECT A_CausaBaja FROM T_CAUSABAJA WHERE Descripcion LIKE ? "
+                                                "ESCAPE '\\' ORDER BY A_CausaBaja LIMIT 1"),
+                                 {QStringLiteral("%") + db::escapaLike(t) + QStringLiteral("%")});
+  return k.isNull() ? 0 : k.toInt();
+}
+
+db::Snapshot CandidatosSalida(OrdenSalida orden) {
+  QString o;
+  switch (orden) {
+    case OrdenSalida::Ninguno:
+      o = QStringLiteral("T_FICHAS.A_Fichas");
+      break;
+    case OrdenSalida::Crotal:
+      o = QStringLiteral("substr(ifnull(T_FICHAS.NumeroIdentificacion, '0'), -4) COLLATE BINARY, T_FICHAS.Nombre");
+      break;
+    case OrdenSalida::Numero:
+      o = QStringLiteral("val(ifnull(T_FICHAS.Numero, '0'))");
+      break;
+    case OrdenSalida::Nombre:
+      o = QStringLiteral("T_FICHAS.Nombre");
+      break;
+    case OrdenSalida::FechaNacimiento:
+      o = QStringLiteral("T_FICHAS.FechaNacimiento DESC");
+      break;
+  }
+  return bd().snapshot(
+      QStringLiteral("SELECT T_FICHAS.A_Fichas, formato(T_FICHAS.Numero, '000') AS Numero, T_FICHAS.Nombre, "
+                     "T_FICHAS.Sexo, T_FICHAS.NumeroIdentificacion, T_FICHAS.Observaciones, T_FICHAS.FechaNacimiento, "
+                     "T_FICHAS.Reproductor, T_EXPLOTACIONES.A_Explotaciones AS idExplotacion, "
+                     "T_EXPLOTACIONES.NumExplotacion FROM T_FICHAS LEFT JOIN T_EXPLOTACIONES "
+                     "ON T_FICHAS.A_Explotaciones = T_EXPLOTACIONES.A_Explotaciones "
+                     "WHERE T_FICHAS.A_Ganaderias = ? AND T_FICHAS.FechaBaja IS NULL ORDER BY ") +
+          o + QStringLiteral(", T_FICHAS.A_Fichas"),
+      {g::idGanaderia});
+}
+
+AnimalSalida AnimalSalidaDeCandidato(const db::Snapshot& c, int fila) {
+  AnimalSalida a;
+  if (fila < 0 || fila >= c.recordCount()) return a;
+  db::Snapshot s = c;
+  s.move(fila);
+  a.idFicha = static_cast<qint32>(s.campo(QStringLiteral("A_Fichas")).toLongLong());
+  a.numero = texto(s, "Numero");
+  a.nombre = texto(s, "Nombre");
+  a.identificacion = texto(s, "NumeroIdentificacion");
+  a.observaciones = texto(s, "Observaciones");
+  a.idExplotacion = static_cast<qint32>(s.campo(QStringLiteral("idExplotacion")).toLongLong());
+  a.numExplotacion = texto(s, "NumExplotacion");
+  return a;
+}
+
+QList<QPair<QString, qint32>> CompradoresVenta() {
+  const db::Snapshot s = bd().snapshot(
+      QStringLiteral("SELECT A_Ganaderias, Sigla, Nombre FROM T_GANADERIAS WHERE A_Ganaderias <> ? "
+                     "ORDER BY (Sigla = 'PAR') DESC, A_Ganaderias"),
+      {g::idGanaderia});
+  QList<QPair<QString, qint32>> r;
+  for (const auto& f : s.filas()) {
+    const QString nombre = core::TextoDeValor(f[2]);
+    const qint32 id = static_cast<qint32>(f[0].toLongLong());
+    r << qMakePair(nombre == kNombreParticular ? nombre
+                                              : core::TextoDeValor(f[1]) + QStringLiteral("---> ") +
+                                                    QString::number(id) + QStringLiteral(", ") + nombre,
+                   id);
+  }
+  return r;
+}
+
+QList<QPair<QString, qint32>> FormasPago() {
+  const db::Snapshot s =
+      bd().snapshot(QStringLiteral("SELECT A_Formas_Pago, DESCRIPCION FROM T_FORMAS_PAGO ORDER BY DESCRIPCION"));
+  QList<QPair<QString, qint32>> r;
+  for (const auto& f : s.filas()) {
+    const QString k = QString::number(f[0].toLongLong());
+    r << qMakePair((k.size() == 1 ? QStringLiteral("  ") : QString()) + k + QStringLiteral(", ") +
+                       core::TextoDeValor(f[1]),
+                   static_cast<qint32>(f[0].toLongLong()));
+  }
+  return r;
+}
+
+QVariant LeeComision(const QString& t) {
+  if (t.trimmed().isEmpty()) return 0.0;
+  bool ok = false;
+  const double v = numero(t, &ok);
+  return ok ? QVariant(v) : db::nulo();
+}
+
+QVariant LeePrecio(const QString& t) { return LeeComision(t); }
+
+QString TextoResumen(int n, const QString& uno, const QString& varios, const QString& lineas) {
+  const QString estrellas(n == 1 ? 40 : 43, QLatin1Char('*'));
+  return estrellas + QStringLiteral("\r") + (n == 1 ? uno : varios) + QStringLiteral("\r") + estrellas +
+         QStringLiteral("\r") + lineas;
+}
+
+QString TextoErrorBaseDatos() {
+  return QStringLiteral("Se ha producido un error en la Base de Datos, por favor, consulte con su distribuidor");
+}
+
+QString TextoSinExplotacion(const QString& identificacion) {
+  return QStringLiteral("El ejemplar ") + identificacion +
+         QStringLiteral(" no se ha podido introducir automáticamente en el registro puesto que no tenia ninguna "
+                        "explotación definida");
+}
+
+ResultadoSalida GrabaVenta(const Venta& v, const registro::Activacion& activacion, const QDate& hoy) {
+  ResultadoSalida r;
+  const bool registra = hoy >= activacion.efectiva();
+  bd().transaccion([&] {
+    r = {};
+    const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("VENTA A OTRA GANADERIA"));
+    r.idGrupo = bd().insert(QStringLiteral("T_GRUPOS_VENTA"),
+                            {{QStringLiteral("FechaVenta"), db::fechaIso(v.fecha)},
+                             {QStringLiteral("A_Ganaderias"), v.idComprador},
+                             {QStringLiteral("Sigla"), v.sigla},
+                             {QStringLiteral("INTERMEDIARIO"), v.intermediario},
+                             {QStringLiteral("COMISION"), LeeComision(v.comision)},
+                             {QStringLiteral("A_FORMAS_PAGO"), v.formaPago},
+                             {QStringLiteral("destinatarioparticular"), v.destinatario}});
+    const AnimalSalida* primero = v.animales.isEmpty() ? nullptr : &v.animales.first();
+    for (const AnimalSalida& a : v.animales) {
+      anadeResumen(r, a);
+      escribeSalida(a.idFicha, v.fecha, QStringLiteral("V"), causa);
+      QVariant precio = LeePrecio(a.precio);
+      if (precio.isNull()) precio = 0.0;
+      bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_VENTA"), {{QStringLiteral("FECHAVENTA"), db::fechaIso(v.fecha)},
+                                                               {QStringLiteral("A_GANADERIAS"), v.idComprador},
+                                                               {QStringLiteral("SIGLA"), v.sigla},
+                                                               {QStringLiteral("PRECIOEUROS"), precio},
+                                                               {QStringLiteral("A_GRUPOS_VENTA"), r.idGrupo},
+                                                               {QStringLiteral("A_FICHAS"), a.idFicha}});
+      if (!registra) continue;
+      if (a.idExplotacion == 0) {
+        r.avisos << TextoSinExplotacion(a.identificacion);
+        continue;
+      }
+      const bool repro = reproductor(a.idFicha);
+      enlaza(a.idFicha, a.idExplotacion);
+      if (!activacion.escribeApuntes()) continue;
+      // The first row's destination lends its name, town and province to a
+      // row of the same destination number that has none.
+      QString nombre = a.nombreExplotacion, municipio = a.municipioExplotacion, provincia = a.idProvincia;
+      if (nombre.isEmpty() && municipio.isEmpty() && provincia.isEmpty() && primero != &a &&
+          a.destino == primero->destino) {
+        nombre = primero->nombreExplotacion;
+        municipio = primero->municipioExplotacion;
+        provincia = primero->idProvincia;
+      }
+      registro::Movimiento m;
+      m.idFicha = a.idFicha;
+      m.fecha = v.fecha;
+      m.codigoProcenDest = a.destino;
+      m.causa = QStringLiteral("VENTA");
+      m.idExplotacion = a.idExplotacion;
+      m.altaBaja = QStringLiteral("BAJA");
+      m.numeroGuia = a.documento;
+      m.declarado = v.declarado;
+      m.reproductor = repro;
+      m.nombreExplotacion = nombre;
+      m.municipioExplotacion = municipio;
+      m.idprovincia = provincia;
+      registro::AnadeApunteRegistro(m);
+    }
+  });
+  return r;
+}
+
+ResultadoSalida GrabaMuertes(const Muertes& d, const registro::Activacion& activacion) {
+  ResultadoSalida r;
+  bd().transaccion([&] {
+    r = {};
+    for (const AnimalSalida& a : d.animales) {
+      anadeResumen(r, a);
+      escribeSalida(a.idFicha, d.fecha, d.accidente ? QStringLiteral("A") : QStringLiteral("M"), 2);
+      if (a.idExplotacion == 0) {
+        r.avisos << TextoSinExplotacion(a.identificacion);
+        continue;
+      }
+      const Lugar l = lugarExplotacion(a.idExplotacion);
+      enlaza(a.idFicha, a.idExplotacion);
+      if (!activacion.escribeApuntes()) continue;
+      registro::Movimiento m;
+      m.idFicha = a.idFicha;
+      m.fecha = d.fecha;
+      m.codigoProcenDest = l.numero;
+      m.causa = QStringLiteral("MUERTE");
+      m.idExplotacion = a.idExplotacion;
+      m.altaBaja = QStringLiteral("BAJA");
+      m.numeroGuia = a.documento;
+      m.declarado = d.declarado;
+      m.reproductor = reproductor(a.idFicha);
+      m.nombreExplotacion = l.nombre;
+      m.municipioExplotacion = l.localidad;
+      m.idprovincia = l.idprovincia;
+      registro::AnadeApunteRegistro(m);
+    }
+  });
+  return r;
+}
+
+namespace {
+
+Lugar lugarMatadero(qint32 idMatadero) {
+  Lugar l;
+  const db::Snapshot s = bd().snapshot(
+      QStringLiteral("SELECT T_MATADEROS.NumExplotacion, T_MATADEROS.Nombre, T_LOCALIDADES.Localidad, "
+                     "T_PROVINCIAS.idprovincia FROM (T_MATADEROS LEFT JOIN T_LOCALIDADES ON "
+                     "T_MATADEROS.A_Localidades = T_LOCALIDADES.A_Localidades) LEFT JOIN T_PROVINCIAS ON "
+                     "T_LOCALIDADES.A_Provincias = T_PROVINCIAS.A_Provincias WHERE T_MATADEROS.A_Mataderos = ?"),
+      {idMatadero});
+  if (s.vacio()) return l;
+  l.existe = true;
+  l.numero = s.campo(0).isNull() ? QString() : texto(s, "NumExplotacion");
+  l.nombre = texto(s, "Nombre");
+  l.localidad = texto(s, "Localidad");
+  l.idprovincia = texto(s, "idprovincia");
+  if (s.campo(0).isNull()) l.numero = QStringLiteral("\x01");  // marks a Null number
+  return l;
+}
+
+bool numeroValido(const QString& n) {
+  return !n.isEmpty() && n != QLatin1String("\x01") && n != QLatin1String("0") && n != QLatin1String("-1");
+}
+
+}  // namespace
+
+QStringList AvisosMatadero(const Sacrificio& s) {
+  const Lugar l = lugarMatadero(s.idMatadero);
+  QString aviso;
+  if (!l.existe)
+    aviso = QStringLiteral("El matadero de destino no tiene un número de explotación válido.");
+  else if (l.numero == QLatin1String("\x01"))
+    aviso = QStringLiteral("El matadero seleccionado no tiene definido un número de explotación");
+  QStringList r;
+  if (!aviso.isEmpty())
+    for (int i = 0; i < s.animales.size(); ++i) r << aviso;
+  return r;
+}
+
+ResultadoSalida GrabaSacrificio(const Sacrificio& s, const registro::Activacion& activacion, const QDate& hoy) {
+  ResultadoSalida r;
+  const Lugar l = lugarMatadero(s.idMatadero);
+  const bool registra = activacion.escribeApuntes() && hoy >= *activacion.fecha && numeroValido(l.numero);
+  bd().transaccion([&] {
+    r = {};
+    const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("SACRIFICIO"));
+    for (const AnimalSalida& a : s.animales) {
+      anadeResumen(r, a);
+      escribeSalida(a.idFicha, s.fecha, QStringLiteral("S"), causa, s.idMatadero);
+      if (!registra) continue;
+      if (a.idExplotacion == 0) {
+        r.avisos << TextoSinExplotacion(a.identificacion);
+        continue;
+      }
+      enlaza(a.idFicha, a.idExplotacion);
+      registro::Movimiento m;
+      m.idFicha = a.idFicha;
+      m.fecha = s.fecha;
+      m.codigoProcenDest = l.numero;
+      m.causa = QStringLiteral("SACRIFICIO");
+      m.idExplotacion = a.idExplotacion;
+      m.altaBaja = QStringLiteral("BAJA");
+      m.numeroGuia = a.documento;
+      m.declarado = s.declarado;
+      m.reproductor = reproductor(a.idFicha);
+      m.nombreExplotacion = l.nombre;
+      m.municipioExplotacion = l.localidad;
+      m.idprovincia = l.idprovincia;
+      registro::AnadeApunteRegistro(m);
+    }
+  });
+  return r;
+}
+
+// --- Sales editor
+
+db::Snapshot ListaVentas() {
+  return bd().snapshot(QStringLiteral("SELECT * FROM T_GRUPOS_VENTA ORDER BY A_GRUPOS_VENTA"));
+}
+
+db::Snapshot EjemplaresVenta(qint64 idGrupo) {
+  return bd().snapshot(
+      QStringLiteral(
+          "SELECT L.A_Ejemplares_Grupo, L.A_GRUPOS_VENTA, L.PRECIOEUROS, L.FECHAVENTA, F.A_Fichas, F.Sigla, "
+          "F.FechaNacimiento, F.Sexo, F.NumeroIdentificacion, F.Nombre, formato(F.Numero, '000') AS Numero, "
+          "F.A_Madre, F.A_Padre, F.CausaBaja, M.Nombre AS NombreM, M.Sigla AS SiglaM, "
+          "formato(M.Numero, '000') AS NumeroM, guarismo(M.FechaNacimiento) AS GuarismoM, P.Nombre AS NombreP, "
+          "P.Sigla AS SiglaP, formato(P.Numero, '000') AS NumeroP, guarismo(P.FechaNacimiento) AS GuarismoP "
+          "FROM T_EJEMPLARES_GRUPO_VENTA L JOIN T_FICHAS F ON L.A_FICHAS = F.A_Fichas "
+          "LEFT JOIN T_FICHAS P ON F.A_Padre = P.A_Fichas LEFT JOIN T_FICHAS M ON F.A_Madre = M.A_Fichas "
+          "WHERE L.A_GRUPOS_VENTA = ? ORDER BY L.A_Ejemplares_Grupo"),
+      {idGrupo});
+}
+
+namespace {
+
+// Undoes the exit a sale line wrote, when it is still that exit.
+void anulaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo) {
+  const db::Snapshot l = bd().snapshot(
+      QStringLiteral("SELECT A_FICHAS, FECHAVENTA FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_Ejemplares_Grupo = ?"),
+      {idLinea});
+  if (l.vacio()) return;
+  const QDate f = db::aFecha(l.campo(1));
+  AnulaSalida(bd(), l.campo(0).toLongLong(), causa, f.isValid() ? f : fechaGrupo);
+}
+
+}  // namespace
+
+void GuardaVenta(const EdicionVenta& e) {
+  bd().transaccion([&] {
+    const db::Snapshot g = bd().snapshot(
+        QStringLiteral("SELECT A_Ganaderias, FechaVenta FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"), {e.idGrupo});
+    if (g.vacio()) throw db::Error(QStringLiteral("La venta ya no existe."));
+    const QVariant comprador = g.campo(0);
+    const QDate fechaAntes = db::aFecha(g.campo(1));
+    const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("VENTA A OTRA GANADERIA"));
+    QVariant comision = LeeComision(e.comision);
+    bd().update(QStringLiteral("T_GRUPOS_VENTA"), QStringLiteral("A_GRUPOS_VENTA"), e.idGrupo,
+                {{QStringLiteral("FechaVenta"), fechaONulo(e.fecha)},
+                 {QStringLiteral("Sigla"), e.sigla},
+                 {QStringLiteral("Observaciones"), core::TextoONulo(e.observaciones)},
+                 {QStringLiteral("INTERMEDIARIO"), e.intermediario},
+                 {QStringLiteral("COMISION"), comision},
+                 {QStringLiteral("A_FORMAS_PAGO"), e.formaPago}});
+    // Lines no longer in the grid: their exits undone, then deleted.
+    QList<qint64> quedan;
+    for (const LineaVenta& l : e.lineas)
+      if (l.idLinea > 0) quedan << l.idLinea;
+    const db::Snapshot antes = bd().snapshot(
+        QStringLiteral("SELECT A_Ejemplares_Grupo FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_GRUPOS_VENTA = ?"),
+        {e.idGrupo});
+    for (const auto& f : antes.filas()) {
+      const qint64 id = f[0].toLongLong();
+      if (quedan.contains(id)) continue;
+      anulaLinea(id, causa, fechaAntes);
+      bd().execute(QStringLiteral("DELETE FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_Ejemplares_Grupo = ?"), {id});
+    }
+    for (const LineaVenta& l : e.lineas) {
+      QVariant precio = LeePrecio(l.euros);
+      if (precio.isNull()) precio = 0.0;
+      if (l.idLinea > 0) {
+        bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET PRECIOEUROS = ? WHERE A_Ejemplares_Grupo = ?"),
+                     {precio, l.idLinea});
+        continue;
+      }
+      qint64 ficha = l.idFicha;
+      if (ficha <= 0) {
+        ficha = bd().insert(QStringLiteral("T_FICHAS"),
+                            {{QStringLiteral("A_Ganaderias"), g::idGanaderia},
+                             {QStringLiteral("Sigla"), l.sigla},
+                             {QStringLiteral("FechaNacimiento"), fechaONulo(l.nacimiento)},
+                             {QStringLiteral("Sexo"), l.sexo},
+                             {QStringLiteral("NumeroIdentificacion"), core::TextoONulo(l.identificacion)},
+                             {QStringLiteral("Nombre"), core::TextoONulo(l.nombre)},
+                             {QStringLiteral("A_Madre"), l.idMadre},
+                             {QStringLiteral("A_Padre"), l.idPadre},
+                             {QStringLiteral("Numero"), core::TextoONulo(l.numero)},
+                             {QStringLiteral("FechaAlta"), fechaONulo(l.nacimiento)}});
+        if (e.fecha.isValid()) escribeSalida(static_cast<qint32>(ficha), e.fecha, QStringLiteral("V"), causa);
+      }
+      bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_VENTA"), {{QStringLiteral("FECHAVENTA"), fechaONulo(e.fecha)},
+                                                               {QStringLiteral("A_GANADERIAS"), comprador},
+                                                               {QStringLiteral("SIGLA"), e.sigla},
+                                                               {QStringLiteral("PRECIOEUROS"), precio},
+                                                               {QStringLiteral("A_GRUPOS_VENTA"), e.idGrupo},
+                                                               {QStringLiteral("A_FICHAS"), ficha}});
+    }
+  });
+}
+
+void BorraVenta(qint64 idGrupo) {
+  bd().transaccion([&] {
+    const QDate fecha = db::aFecha(
+        bd().scalar(QStringLiteral("SELECT FechaVenta FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"), {idGrupo}));
+    const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("VENTA A OTRA GANADERIA"));
+    const db::Snapshot l = bd().snapshot(
+        QStringLiteral("SELECT A_Ejemplares_Grupo FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_GRUPOS_VENTA = ?"), {idGrupo});
+    for (const auto& f : l.filas()) anulaLinea(f[0].toLongLong(), causa, fecha);
+    bd().execute(QStringLiteral("DELETE FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_GRUPOS_VENTA = ?"), {idGrupo});
+    bd().execute(QStringLiteral("DELETE FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"), {idGrupo});
+  });
+}
+
+QString SacaNombreGanaderia(qint64 id) {
+  return core::TextoDeValor(
+      bd().scalar(QStringLiteral("SELECT Nombre FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {id}));
+}
+
+QString SacaNombreGanaderiaSigla(const QString& sigla) {
+  return core::TextoDeValor(bd().scalar(
+      QStringLiteral("SELECT Nombre FROM T_GANADERIAS WHERE Sigla = ? ORDER BY A_Ganaderias LIMIT 1"), {sigla}));
+}
+
+}  // namespace movements
+
+namespace movements {
+
+void MarcaSalidaLidia(db::Database& bd, qint64 idFicha, const QDate& fechaLidia) {
+  bd.execute(QStringLiteral("UPDATE T_FICHAS SET fichacorvino = 1, A_CausaBaja = ?, CausaBaja = 'L', FechaBaja = ? "
+                            "WHERE A_Fichas = ?"),
+             {kCausaBajaLidia, db::fechaIso(fechaLidia), idFicha});
 }
 
 }  // namespace movements

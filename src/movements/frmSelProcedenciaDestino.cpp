@@ -39,7 +39,7 @@ frmSelProcedenciaDestino::frmSelProcedenciaDestino(QWidget* padre) : QDialog(pad
   const QString numero = QStringLiteral("Nº Explotación");
   modelos_[0] = new db::ModeloTabla({{numero, QStringLiteral("NumExplotacion")},
                                      {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
-                                     {QStringLiteral("Propia"), QStringLiteral("Propia")}},
+                                     {QStringLiteral("Propia"), QStringLiteral("PropiaTexto")}},
                                     this);
   modelos_[1] = new db::ModeloTabla(
       {{numero, QStringLiteral("NumExplotacion")}, {QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE")}}, this);

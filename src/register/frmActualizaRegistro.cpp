@@ -99,7 +99,11 @@ frmActualizaRegistro::frmActualizaRegistro(QWidget* padre) : QDialog(padre) {
       RecargaListaRegistro();
     });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-    CambiaDeclaradoRevision(consulta_.vista, modelo_->valor(i.row(), QStringLiteral("A_REGISTRO")).toLongLong());
+    try {
+      CambiaDeclaradoRevision(consulta_.vista, modelo_->valor(i.row(), QStringLiteral("A_REGISTRO")).toLongLong());
+    } catch (const db::Error& e) {
+      core::MuestraError(e.mensaje());
+    }
     lista(consulta_);
   });
   connect(cmdActualizaRegistro_, &QPushButton::clicked, this, &frmActualizaRegistro::cmdActualizaRegistro_Click);
@@ -206,6 +210,10 @@ void frmMovimientos::recarga() {
 void frmMovimientos::cmdOcultarMov_Click() {
   const int fila = ctl::filaActual(gridMovDeclarados_);
   if (fila < 0) return;
-  OcultaMovimiento(dynMovDeclarados_->valor(fila, QStringLiteral("A_REGISTRO")).toLongLong());
+  try {
+    OcultaMovimiento(dynMovDeclarados_->valor(fila, QStringLiteral("A_REGISTRO")).toLongLong());
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
   recarga();
 }

@@ -69,12 +69,13 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   cboRecrotalacion_->setObjectName(QStringLiteral("cboRecrotalacion"));
   cboRecrotalacion_->addItems({QStringLiteral("1"), QStringLiteral("2")});
   cboRecrotalacion_->setCurrentIndex(-1);
+  cboRecrotalacion_->setMinimumWidth(70);
   auto* cmdQuitar = ctl::boton("cmdQuitar", QStringLiteral("Quitar"));
   ckReproductor_ = new QCheckBox(QStringLiteral("Reproductor"));
   ckReproductor_->setObjectName(QStringLiteral("ckReproductor"));
-  ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
+    ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
-  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+    auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdSalir = ctl::boton("cmdSalir", QStringLiteral("Salir"));
 
   auto* rejilla = new QGridLayout;
@@ -119,6 +120,9 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  // The two marks in the palette's first colour, white text.
+  for (QCheckBox* c : {ckReproductor_, ckDeclarado_})
+    c->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(94, 28, 9); color: white; padding: 3px 8px; }"));
   cbCausa_->setCurrentText(QStringLiteral("Alta Traslado"));
   Label10_->setText(RotuloOrigenDestino(cbCausa_->currentText(), false));
   busquedaCrotalHecha_ = false;
@@ -133,7 +137,9 @@ bool frmAnadirMovimiento::eventFilter(QObject* o, QEvent* e) {
         BuscaEjemplarPorCrotal();
         return true;
       }
-    } else if (e->type() == QEvent::FocusOut) {
+    } else if (e->type() == QEvent::FocusOut && !cerrando_ &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
       if (txtNumIdentificacion_->text().isEmpty() && !busquedaCrotalHecha_)
         BuscaEjemplarPorCrotal();
       else
@@ -141,6 +147,11 @@ bool frmAnadirMovimiento::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QDialog::eventFilter(o, e);
+}
+
+void frmAnadirMovimiento::done(int r) {
+  cerrando_ = true;
+  QDialog::done(r);
 }
 
 void frmAnadirMovimiento::BuscaEjemplarPorCrotal() {

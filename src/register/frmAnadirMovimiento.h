@@ -34,11 +34,13 @@ class frmAnadirMovimiento : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void done(int r) override;
 
  private:
   void abreSelector(bool opcion, const QString& crotal);
 
   bool busquedaCrotalHecha_ = false;
+  bool cerrando_ = false;
   QString numeroElegido_;
   QLineEdit *txtCrotal_, *txtNumIdentificacion_, *txtProceDest_, *txtExplotacion_, *txtDocumSanitario_, *txtMatadero_;
   QDateEdit* dtaFecha_;

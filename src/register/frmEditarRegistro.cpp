@@ -73,12 +73,13 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   cboRecrotalacion_->setObjectName(QStringLiteral("cboRecrotalacion"));
   cboRecrotalacion_->addItems({QStringLiteral("1"), QStringLiteral("2")});
   cboRecrotalacion_->setCurrentIndex(-1);
+  cboRecrotalacion_->setMinimumWidth(70);
   auto* cmdQuitar = ctl::boton("cmdQuitar", QStringLiteral("Quitar"));
   ckReproductor_ = new QCheckBox(QStringLiteral("Reproductor"));
   ckReproductor_->setObjectName(QStringLiteral("ckReproductor"));
-  ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
+    ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
-  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+    auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Salir"));
 
   auto* rejilla = new QGridLayout;
@@ -123,6 +124,9 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   connect(cmdAceptar, &QPushButton::clicked, this, &frmEditarRegistro::cmdAceptar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   ui::SecuenciaCarga(this);
+  // The two marks in the palette's first colour, white text.
+  for (QCheckBox* c : {ckReproductor_, ckDeclarado_})
+    c->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(94, 28, 9); color: white; padding: 3px 8px; }"));
 }
 
 void frmEditarRegistro::showEvent(QShowEvent* e) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
+#include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "platform/Hoja.h"
 #include "register/Controles.h"
@@ -112,7 +113,11 @@ frmInformeRegistroTrabajo::frmInformeRegistroTrabajo(QWidget* padre) : VisorInfo
   auto* cmdGuardarEXCEL = ctl::boton("cmdGuardarEXCEL", QStringLiteral("&Guardar en EXCEL"));
   barra()->addWidget(cmdGuardarEXCEL);
   connect(cmdGuardarEXCEL, &QPushButton::clicked, this, &frmInformeRegistroTrabajo::cmdGuardarEXCEL_Click);
-  datos_ = DameDatosInformeRegistroTrabajo(idExplotacionInformeRegistroTrabajo, filtrosInformeRegistroTrabajo);
+  try {
+    datos_ = DameDatosInformeRegistroTrabajo(idExplotacionInformeRegistroTrabajo, filtrosInformeRegistroTrabajo);
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
   muestra(InformeRegistroTrabajo(tituloInformeRegistroTrabajo, datos_));
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 }

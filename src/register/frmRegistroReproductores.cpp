@@ -34,6 +34,7 @@ frmRegistroReproductores::frmRegistroReproductores(QWidget* padre) : QDialog(pad
   dtFMovimiento_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
+  ckDeclarado_->setAutoFillBackground(true);
   auto* cmdSelecExplotacion = ctl::boton("cmdSelecExplotacion", QStringLiteral("SelecExplotacion"));
   auto* btnGrabar = ctl::boton("btnGrabar", QStringLiteral("Grabar"));
   auto* btnCancelar = ctl::boton("btnCancelar", QStringLiteral("Cancelar"));

@@ -1,14 +1,17 @@
 #include "sanitary/SelecGuarismo.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/Mensajes.h"
 #include "sanitary/frmSeleccGuarCtrSan.h"
 #include "ui/Constructores.h"
 
@@ -19,14 +22,18 @@ const QString kNuevoControl = QStringLiteral("Nuevo Control Sanitario");
 const QString kNuevaCampana = QStringLiteral("Nueva Campaña de Saneamiento");
 }  // namespace
 
-DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSanitaria(nombre, padre) {
+DialogoGuarismo::DialogoGuarismo(const char* nombre, const char* fin, const char* salir, QWidget* padre)
+    : VentanaSanitaria(nombre, padre) {
   dtFecha_ = new QDateEdit(QDate::currentDate(), this);
   dtFecha_->setObjectName(QStringLiteral("dtFecha"));
   dtFecha_->setCalendarPopup(true);
   dtFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   txtGuarismoIni_ = ui::Caja("txtGuarismoIni", 4, this);
-  txtGuarismofin_ = ui::Caja("txtGuarismofin", 4, this);
-  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) c->setText(QStringLiteral("0"));
+  txtGuarismofin_ = ui::Caja(fin, 4, this);
+  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) {
+    c->setText(QStringLiteral("0"));
+    c->installEventFilter(this);
+  }
   opMachos_ = new QRadioButton(QStringLiteral("Machos"), this);
   opMachos_->setObjectName(QStringLiteral("opMachos"));
   opHembras_ = new QRadioButton(QStringLiteral("Hembras"), this);
@@ -35,9 +42,9 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSa
   opAmbos_->setObjectName(QStringLiteral("opAmbos"));
   opAmbos_->setChecked(true);
   auto* aceptar = boton("cmdAceptar", QStringLiteral("Aceptar"));
-  auto* salir = boton("btnSalir", QStringLiteral("Salir"));
+  auto* cmdSalir = boton(salir, QStringLiteral("Salir"));
   connect(aceptar, &QPushButton::clicked, this, &DialogoGuarismo::cmdAceptar_Click);
-  connect(salir, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 
   auto* r = new QGridLayout;
   r->addWidget(etiqueta(QStringLiteral("Campaña a la fecha")), 0, 0, 1, 2);
@@ -54,7 +61,7 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSa
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   botones->addWidget(aceptar);
-  botones->addWidget(salir);
+  botones->addWidget(cmdSalir);
   auto* v = new QVBoxLayout(this);
   v->addStretch();
   v->addLayout(r);
@@ -67,7 +74,14 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, QWidget* padre) : VentanaSa
   QWidget::setTabOrder(opMachos_, opHembras_);
   QWidget::setTabOrder(opHembras_, opAmbos_);
   QWidget::setTabOrder(opAmbos_, aceptar);
-  QWidget::setTabOrder(aceptar, salir);
+  QWidget::setTabOrder(aceptar, cmdSalir);
+}
+
+bool DialogoGuarismo::eventFilter(QObject* o, QEvent* e) {
+  // Entering a box selects its whole text.
+  if (e->type() == QEvent::FocusIn && (o == txtGuarismoIni_ || o == txtGuarismofin_))
+    QTimer::singleShot(0, this, [] { core::SeleccionaTextoActivo(); });
+  return VentanaSanitaria::eventFilter(o, e);
 }
 
 void DialogoGuarismo::cmdAceptar_Click() {
@@ -96,7 +110,7 @@ void DialogoGuarismo::cmdAceptar_Click() {
   close();
 }
 
-frmSelecGuarismo::frmSelecGuarismo(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo", padre) {}
+frmSelecGuarismo::frmSelecGuarismo(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo", "txtGuarismofin", "btnSalir", padre) {}
 
 QString frmSelecGuarismo::siguiente(QString& titulo, bool&) const {
   if (origen_ == QStringLiteral("Nueva Campaña")) {
@@ -124,7 +138,7 @@ QString frmSelecGuarismo::siguiente(QString& titulo, bool&) const {
   return {};
 }
 
-frmSelecGuarismo2::frmSelecGuarismo2(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo2", padre) {}
+frmSelecGuarismo2::frmSelecGuarismo2(QWidget* padre) : DialogoGuarismo("frmSelecGuarismo2", "txtGuarismofin", "btnSalir", padre) {}
 
 QString frmSelecGuarismo2::siguiente(QString& titulo, bool& conLabel1) const {
   titulo = kNuevoControl;

@@ -13,12 +13,14 @@ namespace sanitary {
 class DialogoGuarismo : public VentanaSanitaria {
   Q_OBJECT
  public:
-  DialogoGuarismo(const char* nombre, QWidget* padre = nullptr);
+  // fin, salir: names of the "Al" box and of the exit button.
+  DialogoGuarismo(const char* nombre, const char* fin, const char* salir, QWidget* padre = nullptr);
 
  public slots:
   void cmdAceptar_Click();
 
  protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
   // The window to open with the four values and its caption; empty: none.
   virtual QString siguiente(QString& titulo, bool& conLabel1) const = 0;
 

@@ -2,18 +2,14 @@
 // The filter of a new deworming control: guarismo range, sex and date; it
 // opens the marking window of a sanitary control with them.
 
-#include "sanitary/VentanaSanitaria.h"
-
-class QDateEdit;
-class QLineEdit;
-class QRadioButton;
+#include "sanitary/SelecGuarismo.h"
 
 namespace sanitary {
 
 // Whole numbers of at most four digits; false when either text is not.
 bool LeeGuarismos(const QString& ini, const QString& fin, int& guarismoIni, int& guarismoFin);
 
-class frmSeleccGuarCtrSan : public VentanaSanitaria {
+class frmSeleccGuarCtrSan : public DialogoGuarismo {
   Q_OBJECT
   Q_PROPERTY(QString campana READ campana WRITE setCampana)
  public:
@@ -21,13 +17,8 @@ class frmSeleccGuarCtrSan : public VentanaSanitaria {
   QString campana() const;
   void setCampana(const QString& v);
 
- public slots:
-  void cmdAceptar_Click();
-
- private:
-  QLineEdit *txtGuarismoIni_, *txtGuarismoFin_;
-  QRadioButton *opMachos_, *opHembras_, *opAmbos_;
-  QDateEdit* dtFecha_;
+ protected:
+  QString siguiente(QString& titulo, bool& conLabel1) const override;
 };
 
 }  // namespace sanitary

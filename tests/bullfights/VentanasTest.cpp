@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "herds/frmModifGanaderia.h"
 #include "lookup/Ventanas.h"
 #include "lookup/frmDestinos.h"
+#include "platform/Informe.h"
 
 namespace prueba {
 namespace {
@@ -297,6 +300,30 @@ TEST_F(VentanasLidia, NavegadorAnteriorAjustaAmbasMonedasYBorraComoElNuevo) {
   EXPECT_EQ(cuenta("T_TOROS_LIDIA"), 0);
   EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
   EXPECT_EQ(campoFicha(vendido, "CausaBaja").toString(), "V");
+}
+
+TEST_F(VentanasLidia, ImprimirLaFichaPorLaImpresora) {
+  const QTemporaryDir dir;
+  const QString pdf = dir.filePath("ficha.pdf");
+  informe::fijaImpresoraArchivo(pdf);
+  const qint64 l = lidia(QDate(2024, 5, 1), plaza("LAS VENTAS"));
+  toro(l, animal("1"));
+  auto* w = navegador();
+  pulsa(w, "cmdImprimir");
+  informe::fijaImpresoraArchivo({});
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  EXPECT_EQ(textos(), QStringList{"La ficha se está enviando a la impresora, esta operación puede tardar unos minutos"});
+  EXPECT_EQ(cuenta("CORVINO"), 5 + 2);
+}
+
+TEST_F(VentanasLidia, TeclasDelNavegador) {
+  auto* w = navegador();
+  w->activateWindow();
+  QTest::keyClick(w->lidias()->grid(), Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(w->lidias()->grid(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(textos(), (QStringList{"No hay lidias disponibles", "No hay toros en esta lidia"}));
+  QTest::keyClick(w->lidias()->grid(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "ApoyoArbol.h"
+#include "animals/Ventanas.h"
+#include "animals/frmFichas.h"
 #include "core/Globales.h"
 #include "genealogy/Arbol.h"
 #include "genealogy/Ventanas.h"
@@ -298,6 +300,35 @@ TEST_F(VentanaArbol, FotoSinFotografiasYPrintConQuinientasTrece) {
   EXPECT_EQ(w->datosCuadro(1).nombre, "Toro");  // the boxes stay
 }
 
+TEST_F(VentanaArbol, HijosImpresosYVideoReciben) {
+  frmArbol* w = abre();
+  w->btnAnterior_Click();
+  control<QComboBox>(w, "cbOrden")->setCurrentText("Nombre");
+  for (const char* n : {"frmInfoHijos", "frmFiltroHijos", "frmvideos"})
+    forms::registra(n, [n] {
+      auto* d = new QDialog;
+      d->setObjectName(n);
+      return d;
+    });
+  QStringList vistas;
+  auto mira = [&](QWidget* v) {
+    vistas << v->objectName() + ":" + v->property("orden").toString() + ":" + v->property("idFichas").toString() +
+                  ":" + v->property("ficha").toString() + ":" +
+                  QString::number(v->property("infoHijos").value<QObject*>() != nullptr);
+  };
+  forms::alAbrirModal(mira);
+  forms::alAbrirModal(mira);
+  forms::alAbrirModal(mira);
+  w->btnImprimirHijos_Click();
+  w->btnMvbVideo_Click();
+  const QString r = QString::number(raiz);
+  EXPECT_EQ(vistas, QStringList({"frmFiltroHijos::::1", "frmInfoHijos:Nombre:" + r + "::0", "frmvideos:::" + r + ":0"}));
+  for (const char* n : {"frmInfoHijos", "frmFiltroHijos", "frmvideos"}) forms::olvidaRegistro(n);
+  // Not built yet: the user is told.
+  w->btnMvbVideo_Click();
+  EXPECT_FALSE(guion->ultimo().isEmpty());
+}
+
 class OpcionesArbol : public ::testing::Test {
  protected:
   void SetUp() override { genealogy::RegistraVentanas(); }
@@ -388,6 +419,45 @@ TEST_F(OpcionesArbol, AceptarAbreElInformeODirectoOTrasElCorreo) {
   // No server configured: told so, the report is shown all the same.
   EXPECT_EQ(guion->ultimo(),
             "Falta configurar el servidor de correo y la dirección del remitente en la configuración del programa.");
+}
+
+}  // namespace
+
+namespace {
+
+// From the animal card: the tree opens on its animal, walks its list and
+// leaves it on the animal reached.
+TEST(ArbolDesdeLaFicha, RecorreYVuelve) {
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  db::Database& bd = carpeta.bd();
+  animals::RegistraVentanas();
+  genealogy::RegistraVentanas();
+  const qint32 padre = anadeAnimal(bd, {{"Nombre", "SEMENTAL"}, {"Sexo", "M"}, {"Numero", "1"},
+                                        {"A_Ganaderias", g::idGanaderia}});
+  const qint32 uno = anadeAnimal(bd, {{"Nombre", "UNO"}, {"Sexo", "M"}, {"Numero", "2"}, {"A_Padre", padre},
+                                      {"A_Ganaderias", g::idGanaderia}});
+  anadeAnimal(bd, {{"Nombre", "DOS"}, {"Sexo", "M"}, {"Numero", "3"}, {"A_Ganaderias", g::idGanaderia}});
+  auto* f = new frmFichas;
+  f->show();
+  ASSERT_TRUE(f->posiciona(uno));
+  QString raizAbierta, siguiente;
+  forms::alAbrirModal([&](QWidget* v) {
+    auto* a = static_cast<frmArbol*>(v);
+    raizAbierta = a->datosCuadro(0).nombre + "/" + a->datosCuadro(1).nombre;
+    a->btnAnterior_Click();
+    a->NavegaEjemplares(1);
+    siguiente = a->datosCuadro(0).nombre;
+    a->btnSiguiente_Click();
+    a->btnMvbSalir_Click();
+  });
+  prueba::pulsa(f, "btnArbol");
+  EXPECT_EQ(raizAbierta, "UNO/SEMENTAL");
+  EXPECT_EQ(siguiente, "DOS");
+  EXPECT_EQ(f->campoActual("Nombre").toString(), "DOS");
+  EXPECT_TRUE(g::historialArbol.isEmpty());
+  EXPECT_TRUE(genealogy::fichasArbol.isEmpty());
+  prueba::cierraVentanas();
 }
 
 }  // namespace

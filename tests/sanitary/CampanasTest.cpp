@@ -533,6 +533,14 @@ TEST_F(Campanas, DialogosDeGuarismo) {
   pulsa(d, "cmdAceptar");
   EXPECT_FALSE(d->isVisible());
 
+  // Entering a box selects its text.
+  auto* f = muestra(new frmSelecGuarismo2);
+  f->activateWindow();
+  control(f, "txtGuarismofin")->setFocus();
+  QTest::qWait(20);
+  EXPECT_EQ(control(f, "txtGuarismofin")->selectedText(), "0");
+  f->close();
+
   // Bad bounds keep the dialog open.
   for (const char* malo : {"", "20x0", "12345"}) {
     auto* e = muestra(new frmSelecGuarismo2);
@@ -630,6 +638,39 @@ TEST_F(Campanas, InformeDeLaCampana) {
   EXPECT_TRUE(f.read(5).startsWith("%PDF"));
   EXPECT_EQ(QDir(carpeta.ruta()).entryList({"Informe", "Informe.pdf"}, QDir::Files), QStringList());
   EXPECT_TRUE(p->isVisible());
+}
+
+// The road from the campaigns list: "Múltiple" through the guarismo dialog
+// to the new campaign, then "Editar" on it.
+TEST_F(Campanas, DesdeLaListaDeCampanas) {
+  animal({"A", "H", {2012, 3, 1}});
+  animal({"B", "M", {2012, 3, 1}});
+  auto* lista = muestra(new frmNuevaCampSanea);
+  forms::alAbrirModal([&](QWidget* d) {
+    EXPECT_EQ(d->objectName(), "frmSelecGuarismo");
+    control<QRadioButton>(d, "opHembras")->setChecked(true);
+    control<QDateEdit>(d, "dtFecha")->setDate({2014, 5, 1});
+    forms::alAbrirModal([&](QWidget* w) {
+      EXPECT_EQ(w->windowTitle(), "Nueva Campaña de Saneamiento");
+      EXPECT_EQ(columnaGrid(grid(w), "Nombre"), QStringList({"A"}));
+      pulsa(w, "cmdMarcar");
+      control<QCheckBox>(w, "ckLeucosis")->setChecked(true);
+      pulsa(w, "cmdAceptar");
+    });
+    pulsa(d, "cmdAceptar");
+  });
+  pulsa(lista, "cmdDesMultiple");
+  EXPECT_EQ(columnaGrid(grid(lista), "Campaña"), QStringList({"LEUCOSIS"}));
+  EXPECT_EQ(columnaGrid(grid(lista), "Nº Ejemplares"), QStringList({"1"}));
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "frmTuberculosisAcc");
+    EXPECT_EQ(control<QDateEdit>(w, "cmbFechaP")->date(), QDate(2014, 5, 1));
+    EXPECT_EQ(control(w, "txtNumAnimales")->text(), "1");
+    control(w, "txtProducto")->setText("Elisa");
+    pulsa(w, "btnAceptar");
+  });
+  pulsa(lista, "cmdEditar");
+  EXPECT_EQ(lista->dtaTuberculosis()->texto("producto"), "Elisa");
 }
 
 }  // namespace

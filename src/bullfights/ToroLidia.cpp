@@ -1,0 +1,231 @@
+#include "bullfights/ToroLidia.h"
+
+#include <QLocale>
+
+#include "bullfights/Lidias.h"
+#include "core/Busquedas.h"
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "movements/Salidas.h"
+#include "register/ApuntesRegistro.h"
+
+namespace bullfights {
+namespace {
+
+const QString kPreguntaRegistro = QStringLiteral(
+    "No ha rellenado todos los datos para el registro de explotaciones por lo que no se incluirá el apunte en "
+    "el libro de explotación,¿desea continuar?");
+const QString kPreguntaSinDestino = QStringLiteral(
+    "El ejemplar seleccionado para su traslado no tiene una explotación asignada.¿Desea seguir adelante con el "
+    "proceso o anularlo?");
+
+// A key held as text: its value, or -1 for none (empty, "-1", not a number).
+qint64 ClaveTexto(const QString& t) {
+  bool ok = false;
+  const qint64 v = t.trimmed().toLongLong(&ok);
+  return ok && v > 0 ? v : -1;
+}
+
+QVariant CodigoTrofeo(const char* tabla, const char* clave, const char* codigo, qint64 id) {
+  if (id <= 0) return db::nulo();
+  const QVariant v = core::bd().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                           .arg(QLatin1String(codigo), QLatin1String(tabla), QLatin1String(clave)),
+                                       {id});
+  return v.isNull() ? db::nulo() : v;
+}
+
+QVariant TextoONulo(const QString& t) { return t.isEmpty() ? db::nulo() : QVariant(t); }
+
+}  // namespace
+
+bool LeeNumeroToro(const QString& texto, double& valor) {
+  QVariant v;
+  if (!LeeImporte(texto, v)) return false;
+  valor = v.isNull() ? 0.0 : v.toDouble();
+  return true;
+}
+
+QDate FechaDeLidia(qint64 idLidia) {
+  return core::bd().scalar(QStringLiteral("SELECT date(FechaLidia) FROM T_LIDIAS WHERE A_Lidias = ?"), {idLidia})
+      .toDate();
+}
+
+bool DatosRegistroLidia(qint64 idLidia, QString& numeroGuia, QString& codigoDestino) {
+  auto rs = core::bd().snapshot(
+      QStringLiteral("SELECT R.NumeroGuia, R.CodigoProcenDest FROM T_TOROS_LIDIA TL "
+                     "INNER JOIN T_REGISTRO R ON R.A_Fichas = TL.A_Fichas "
+                     "WHERE TL.A_Lidias = ? AND TL.Encierro = 0 AND R.AltaBaja = 'BAJA' AND R.Causa = 'LIDIA' "
+                     "LIMIT 1"),
+      {idLidia});
+  if (rs.vacio()) return false;
+  numeroGuia = rs.campo(QStringLiteral("NumeroGuia")).toString();
+  codigoDestino = rs.campo(QStringLiteral("CodigoProcenDest")).toString();
+  return true;
+}
+
+ResultadoToro GuardaToro(const DatosToro& d) {
+  if (d.ficha < 1) return ResultadoToro::SinCambios;
+  auto& bd = core::bd();
+  const QDate fecha = FechaDeLidia(d.idLidia);
+  if (!fecha.isValid()) return ResultadoToro::SinCambios;
+
+  // Checks and questions first: nothing is written before all pass.
+  qint64 idFila = -1;
+  bool filaExpress = false;
+  if (d.alta) {
+    if ((d.documSanitario.isEmpty() || d.explotDestino.isEmpty()) && !core::PreguntaSiNo(kPreguntaRegistro))
+      return ResultadoToro::Detenido;
+    if (!bd.scalar(QStringLiteral("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ? AND sobrero = 0 "
+                                  "AND Encierro = 0 LIMIT 1"),
+                   {d.ficha})
+             .isNull())
+      return ResultadoToro::SinCambios;
+  } else {
+    const QVariant fila = bd.scalar(QStringLiteral("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ? "
+                                                   "AND A_Lidias = ? AND Encierro = 0 ORDER BY A_Toros_Lidia LIMIT 1"),
+                                    {d.ficha, d.idLidia});
+    if (!fila.isNull()) {
+      idFila = fila.toLongLong();
+    } else if (d.desdeSelLidia) {
+      filaExpress = true;
+    } else {
+      return ResultadoToro::SinCambios;
+    }
+  }
+  const bool conPrecio = d.alta || !d.desdeSelLidia;
+  double euros = 0, vivo = 0, canal = 0;
+  if (conPrecio && !LeeNumeroToro(d.euros, euros)) {
+    core::MuestraInformacion(QStringLiteral("Debe escribir números para el precio"));
+    return ResultadoToro::Detenido;
+  }
+  if (!LeeNumeroToro(d.pesoVivo, vivo) || !LeeNumeroToro(d.pesoCanal, canal)) {
+    core::MuestraInformacion(QStringLiteral("Debe escribir números para el peso"));
+    return ResultadoToro::Detenido;
+  }
+  bool apunte = false;
+  if (d.alta) {
+    if (d.explotDestino.isEmpty()) {
+      if (!core::PreguntaSiNo(kPreguntaSinDestino)) return ResultadoToro::Detenido;
+    } else {
+      apunte = true;
+    }
+  }
+  const bool sale = !d.indultado && !d.sobrero;
+  const qint32 idExplotacion = core::SacaIdExplotacion(d.numExplotacion);
+  const qint64 torero = ClaveTexto(d.codTorero);
+  const qint64 trofeoToro = ClaveTexto(d.codTrofeoToro);
+  const qint64 trofeoTorero = ClaveTexto(d.codTrofeoTorero);
+  const QVariant herd = bd.scalar(QStringLiteral("SELECT A_Ganaderias FROM T_FICHAS WHERE A_Fichas = ?"), {d.ficha});
+
+  bd.transaccion([&] {
+    if (apunte) {
+      const qint32 ficha = static_cast<qint32>(d.ficha);
+      if (idExplotacion > 0 && !registro::ExisteFichaExplotacion(ficha, idExplotacion))
+        registro::AnadeFichaExplotacion(ficha, idExplotacion);
+      // A reserve or pardoned bull does not leave: no entry.
+      if (sale && !d.documSanitario.isEmpty()) {
+        registro::Movimiento m;
+        m.idFicha = ficha;
+        m.fecha = fecha;
+        m.codigoProcenDest = d.explotDestino;
+        m.causa = QStringLiteral("LIDIA");
+        m.idExplotacion = idExplotacion;
+        m.altaBaja = QStringLiteral("BAJA");
+        m.numeroGuia = d.documSanitario;
+        m.declarado = d.declarado;
+        m.reproductor = false;
+        m.idMatadero = d.matadero;
+        m.nombreExplotacion = d.nombreExplotacion;
+        m.municipioExplotacion = d.municipioExplotacion;
+        m.idprovincia = d.idProvincia;
+        registro::AnadeApunteRegistro(m);
+      }
+    }
+    if (sale)
+      movements::MarcaSalidaLidia(bd, d.ficha, fecha);
+    else
+      movements::AnulaSalidaLidia(bd, d.ficha, fecha);
+    if (idExplotacion > 0)
+      bd.execute(QStringLiteral("UPDATE T_FICHAS SET a_explotaciones = ? WHERE A_Fichas = ?"),
+                 {idExplotacion, d.ficha});
+    if (filaExpress) idFila = AnadeToroExpress(bd, d.idLidia, d.ficha, herd.isNull() ? 0 : herd.toLongLong());
+
+    QVector<QPair<QString, QVariant>> v = {
+        {QStringLiteral("A_Lidias"), d.idLidia},
+        {QStringLiteral("A_Ganaderias"), herd.isNull() ? db::nulo() : herd},
+        {QStringLiteral("A_Toreros"), torero > 0 ? torero : 0},
+        {QStringLiteral("PesoVivo"), vivo},
+        {QStringLiteral("PesoCanal"), canal},
+        {QStringLiteral("OrdenSalida"), d.orden},
+        {QStringLiteral("Indultado"), d.indultado},
+        {QStringLiteral("sobrero"), d.sobrero},
+        {QStringLiteral("a_trofeos_toro"), trofeoToro > 0 ? trofeoToro : 0},
+        {QStringLiteral("a_trofeos_torero"), trofeoTorero > 0 ? trofeoTorero : 0},
+        {QStringLiteral("TrofeoToro"), CodigoTrofeo("T_TROFEOS_TORO", "A_Trofeos_Toro", "CODTROFEOSTORO", trofeoToro)},
+        {QStringLiteral("TrofeoMatador"),
+         CodigoTrofeo("T_TROFEOS_TOREROS", "A_Trofeos_Torero", "CODTROFEOSTOREROS", trofeoTorero)},
+        {QStringLiteral("ObservacionesA"), d.obserAnimal},
+        {QStringLiteral("ObservacionesT"), d.observTorero},
+        {QStringLiteral("cVideo"), d.cVideo},
+    };
+    if (conPrecio) v.append({QStringLiteral("PrecioEuros"), euros});
+    if (d.alta) {
+      v.append({QStringLiteral("A_Fichas"), d.ficha});
+      bd.insert(QStringLiteral("T_TOROS_LIDIA"), v);
+    } else {
+      bd.update(QStringLiteral("T_TOROS_LIDIA"), QStringLiteral("A_Toros_Lidia"), idFila, v);
+    }
+    const qint64 destino = d.idDestino > 0 ? d.idDestino : -1;
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Destinos = ?, codDestino = ? WHERE A_Fichas = ?"),
+               {destino, destino > 0 ? TextoONulo(DameCodigoDestino(destino)) : db::nulo(), d.ficha});
+  });
+  return ResultadoToro::Guardado;
+}
+
+ToroGuardado LeeToro(qint64 ficha, qint64 idLidia) {
+  ToroGuardado t;
+  auto rs = core::bd().snapshot(
+      QStringLiteral("SELECT F.Sexo, guarismo(F.FechaNacimiento, 3) AS Guarismo, F.Sigla, F.A_Destinos, "
+                     "F.A_Explotaciones, F.Nombre, "
+                     "CASE WHEN F.Numero IS NULL THEN NULL ELSE formato(F.Numero, '000') END AS Numero, "
+                     "TL.* FROM T_FICHAS F INNER JOIN T_TOROS_LIDIA TL ON F.A_Fichas = TL.A_Fichas "
+                     "WHERE F.A_Fichas = ? AND TL.A_Lidias = ? AND TL.Encierro = 0 ORDER BY TL.A_Toros_Lidia"),
+      {ficha, idLidia});
+  if (rs.vacio()) return t;
+  auto texto = [&](const char* c) { return rs.campo(QLatin1String(c)).toString(); };
+  auto clave = [&](const char* c) {
+    const QVariant v = rs.campo(QLatin1String(c));
+    return v.isNull() ? qint64(0) : v.toLongLong();
+  };
+  auto numero = [&](const char* c) {
+    const QVariant v = rs.campo(QLatin1String(c));
+    return v.isNull() ? QString() : QLocale(QLocale::Spanish, QLocale::Spain).toString(v.toDouble(), 'g', 12);
+  };
+  t.existe = true;
+  t.numero = texto("Numero");
+  t.guarismo = texto("Guarismo");
+  t.sexo = texto("Sexo");
+  t.sigla = texto("Sigla");
+  t.nombre = texto("Nombre");
+  t.numExplotacion = registro::SacaNumExplotacion(rs.campo(QStringLiteral("A_Explotaciones")));
+  t.codTorero = QString::number(clave("A_Toreros"));
+  t.codTrofeoToro = QString::number(clave("a_trofeos_toro"));
+  t.codTrofeoTorero = QString::number(clave("a_trofeos_torero"));
+  t.torero = DameNombreTorero(clave("A_Toreros"));
+  t.trofeoToro = DameTrofeoToro(clave("a_trofeos_toro"));
+  t.trofeoMatador = DameTrofeoTorero(clave("a_trofeos_torero"));
+  t.euros = numero("PrecioEuros");
+  t.pesoVivo = numero("PesoVivo");
+  t.pesoCanal = numero("PesoCanal");
+  t.orden = texto("OrdenSalida");
+  t.obserAnimal = texto("ObservacionesA");
+  t.observTorero = texto("ObservacionesT");
+  t.cVideo = texto("cVideo");
+  t.indultado = rs.campo(QStringLiteral("Indultado")).toInt() != 0;
+  t.sobrero = rs.campo(QStringLiteral("sobrero")).toInt() != 0;
+  const QVariant dest = rs.campo(QStringLiteral("A_Destinos"));
+  t.idDestino = dest.isNull() ? -1 : dest.toLongLong();
+  return t;
+}
+
+}  // namespace bullfights

@@ -1,0 +1,64 @@
+#pragma once
+// Bulls of a bullfight: saving one from the bull forms (register entry, the
+// animal's exit, its farm, the bull row and its destino, all together), the
+// register data proposed for a new bull, and reading a stored bull.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include "platform/Db.h"
+
+namespace bullfights {
+
+// What a bull form holds when "Aceptar" is pressed.
+struct DatosToro {
+  bool alta = true;           // add form; false: edit form
+  bool desdeSelLidia = false;  // edit form opened with sLlamada "frmSelLidia"
+  qint64 ficha = -1;
+  qint64 idLidia = -1;  // the bullfight of the form
+  QString codTorero, codTrofeoToro, codTrofeoTorero;  // keys as text; "-1" = none
+  QString euros, pesoVivo, pesoCanal, orden;           // as typed
+  bool indultado = false, sobrero = false;
+  QString obserAnimal, observTorero, cVideo;
+  QString numExplotacion;  // the animal's farm
+  qint32 idDestino = -1;   // the destino held; -1 = none
+  // Register data (add form).
+  QString explotDestino, documSanitario, matadero;
+  bool declarado = false;
+  QString nombreExplotacion, municipioExplotacion, idProvincia;
+};
+
+enum class ResultadoToro {
+  Guardado,   // written; the form closes
+  SinCambios, // nothing to store (already fought, or no row): the form closes
+  Detenido,   // the user stopped it or a box is wrong: the form stays open
+};
+
+// Checks the form's data, asks the register questions (add form) and writes
+// everything in one transaction. Nothing is written unless it gives Guardado.
+ResultadoToro GuardaToro(const DatosToro& d);
+
+// The guide number and destination of the register entry already written for
+// another bull of that bullfight; false when there is none.
+bool DatosRegistroLidia(qint64 idLidia, QString& numeroGuia, QString& codigoDestino);
+
+// A number box read with comma or point: 0 when empty; false when not a number.
+bool LeeNumeroToro(const QString& texto, double& valor);
+
+// The stored bull of an animal in one bullfight, as the edit form shows it.
+struct ToroGuardado {
+  bool existe = false;
+  QString numero, guarismo, sexo, sigla, nombre, numExplotacion;
+  QString trofeoToro, trofeoMatador, torero;  // descriptions and name
+  QString codTorero, codTrofeoToro, codTrofeoTorero;
+  QString euros, pesoVivo, pesoCanal, orden, obserAnimal, observTorero, cVideo;
+  bool indultado = false, sobrero = false;
+  qint64 idDestino = -1;
+};
+ToroGuardado LeeToro(qint64 ficha, qint64 idLidia);
+
+// The date of a bullfight (invalid when there is none).
+QDate FechaDeLidia(qint64 idLidia);
+
+}  // namespace bullfights

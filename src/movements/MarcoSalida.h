@@ -1,0 +1,90 @@
+#pragma once
+// The frame the sale, death and slaughter windows share: the herd's living
+// animals with their orders and searches, the chosen animals with their
+// sanitary document number (and, on a sale, the destination), removal and
+// the observations of a candidate.
+
+#include <QList>
+
+#include "movements/Salidas.h"
+#include "movements/VentanaMovimiento.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace movements {
+
+class MarcoSalida : public VentanaMovimiento {
+  Q_OBJECT
+  Q_PROPERTY(QString nombreExplotacion MEMBER nombreExplotacion)
+  Q_PROPERTY(QString municipioExplotacion MEMBER municipioExplotacion)
+  Q_PROPERTY(QString idProvincia MEMBER idProvincia)
+ public:
+  enum class Tipo { Venta, Muerte, Sacrificio };
+  MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre);
+
+  QString nombreExplotacion, municipioExplotacion, idProvincia;
+
+  QTableView* gridCompras() const { return gridCompras_; }
+  QTableWidget* gridToros() const { return gridToros_; }
+  const QList<AnimalSalida>& elegidos() const { return elegidos_; }
+  // The chosen row the boxes edit (-1 when none).
+  int filaElegida() const { return seleccion_; }
+  void seleccionaElegido(int fila);
+
+  enum class Modo { DobleClic, Tecla, Incluir };
+  void elige(Modo modo = Modo::DobleClic);
+  void btnEliminar_Click();
+  void btnBaja_Click();
+  void btnObserva_Click();
+  void cmdSelecExplotacion_Click();
+  void buscaCrotal();
+  void buscaSexoNumero();
+  void buscaNombre();
+  void buscaIdentificacion();
+
+ protected:
+  void Form_Load() override;
+  bool tecla(QKeyEvent* k, QWidget* foco) override;
+  // Lays the frame out with the window's own data under the lists.
+  void monta(QWidget* datos);
+  void BloqueaDatosDestino(bool bloquear, bool limpiar);
+  void ponPrecio(int fila, const QString& precio);
+  void vaciaElegidos();
+  void cargaCandidatos();
+  // The first chosen row without document (or destination on a sale); -1.
+  int primeraIncompleta() const;
+  // Shows the recording's notes, then the summary.
+  void muestraResultado(const ResultadoSalida& r, const QString& uno, const QString& varios);
+
+  Tipo tipo_;
+  QDateEdit* dtFechaBaja_;
+  QCheckBox* ckDeclarado_;
+  QLineEdit *txtDocumSanitario_, *txtDestino_ = nullptr;
+  QPushButton* cmdSelecExplotacion_ = nullptr;
+
+ private:
+  void muestraElegidos();
+  void quita(int fila);
+  void aplicaDestino();
+  QString palabra() const;
+
+  OrdenSalida orden_ = OrdenSalida::Ninguno;
+  QList<AnimalSalida> elegidos_;
+  int seleccion_ = -1;
+  bool cargando_ = false;
+  db::ModeloTabla* modelo_;
+  QTableView* gridCompras_;
+  QTableWidget* gridToros_;
+  QLabel* lblNToros_ = nullptr;
+  QLineEdit *txtCrotal_, *txtBusSexo_, *txtBuscaNumero_, *txtNombre_, *txtBusNumIden_ = nullptr;
+};
+
+}  // namespace movements

@@ -1,0 +1,271 @@
+// The alta menu, the purchase window and the list of existing animals,
+// driven through their controls.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "animals/FechaOpcional.h"
+#include "animals/Ventanas.h"
+#include "herds/Ventanas.h"
+#include "movements/Ventanas.h"
+#include "movements/frmAnadirCompra.h"
+#include "movements/frmEjemplaresCompra.h"
+#include "movements/frmSelProcedenciaDestino.h"
+#include "platform/Formularios.h"
+
+using namespace prueba;
+
+namespace {
+
+class VentanasCompra : public ::testing::Test {
+ protected:
+  Carpeta carpeta;
+  GuionDialogos guion;
+  db::Database& bd = carpeta.bd();
+  qint32 finca = 0;
+  void SetUp() override {
+    animals::RegistraVentanas();
+    movements::RegistraVentanas();
+    formatoSpanish();
+    g::idGanaderia = anadeGanaderia(bd, "MIA", "Mia");
+    anadeGanaderia(bd, "ABC", "Vendedora", "");
+    finca = anadeExplotacion(bd, "ES100", "Dehesa", true);
+    anadeExplotacion(bd, "ES200", "Ajena", false);
+    bd.execute("UPDATE T_GANADERIAS SET fechaactivacion = '2020-01-01'");
+  }
+  void TearDown() override { cierraVentanas(); }
+  frmAnadirCompra* abre() {
+    auto* w = qobject_cast<frmAnadirCompra*>(forms::crea("frmAnadirCompra"));
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  void eligeDestino(frmAnadirCompra* w, int fila) {
+    forms::alAbrirModal([fila](QWidget* c) {
+      auto* s = qobject_cast<frmSelProcedenciaDestino*>(c);
+      QTableView* g = s->gridExplotaciones();
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 0)).center());
+      pulsa(c, "cmdSalir");
+    });
+    pulsa(w, "cmdSelecExplotacion");
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+};
+
+TEST_F(VentanasCompra, MenuDeAltasAbreCadaOpcion) {
+  struct Caso {
+    const char* boton;
+    QString ventana, propiedad;
+  };
+  forms::registra("frmAnadirPartos", [] {
+    auto* d = new QDialog;
+    d->setObjectName("frmAnadirPartos");
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    return d;
+  });
+  for (const Caso& c : {Caso{"btnCompra", "frmAnadirCompra", ""}, Caso{"btnPartos", "frmAnadirPartos", ""},
+                        Caso{"btnAltas", "frmAltaEjemplar", "editar"},
+                        Caso{"btnTraslado", "frmAnadirTraslado", "TrasladoBaja"}}) {
+    SCOPED_TRACE(c.boton);
+    auto* menu = forms::crea("frmAltas");
+    menu->show();
+    QString abierta;
+    QVariant valor;
+    forms::alAbrirModal([&](QWidget* w) {
+      abierta = w->objectName();
+      if (!c.propiedad.isEmpty()) valor = w->property(c.propiedad.toLatin1());
+    });
+    pulsa(menu, c.boton);
+    EXPECT_EQ(abierta, c.ventana);
+    if (!c.propiedad.isEmpty()) {
+      EXPECT_EQ(valor, QVariant(false));
+    }
+    EXPECT_FALSE(menu->isVisible());
+  }
+  forms::olvidaRegistro("frmAnadirPartos");
+}
+
+TEST_F(VentanasCompra, NuevaCompraConUnEjemplar) {
+  auto* w = abre();
+  EXPECT_EQ(w->gridToros()->rowCount(), 0);
+  EXPECT_FALSE(control<QPushButton>(w, "btnGrabar")->isVisible());
+  // Keys of the other mode do nothing.
+  QTest::keyClick(w->gridCompras(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(guion->llamadas.empty());
+  QTest::keyClick(w->gridCompras(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(guion->ultimo(), "No hay registros");
+
+  pulsa(w, "btnAnadir");
+  EXPECT_TRUE(control<QPushButton>(w, "btnGrabar")->isVisible());
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe seleccionar primero una ganadería");
+  control(w, "txtSigla")->setText("abc");
+  EXPECT_EQ(control(w, "txtSigla")->text(), "ABC");
+  eligeDestino(w, 1);  // not own
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe selecionar una explotación de destino de su propiedad.");
+  eligeDestino(w, 0);
+  EXPECT_EQ(control(w, "txtDestino")->text(), "ES100");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe introducir la fecha de nacimiento");
+  w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2020, 8, 10));
+  control(w, "txtEuros")->setFocus();
+  control(w, "txtEuros")->setText("doce");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "No puede introducir un precio no numérico");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "0");
+  control(w, "txtEuros")->setText("10");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "1664");
+  control(w, "txtPesetas")->setFocus();
+  control(w, "txtPesetas")->setText("1000");
+  EXPECT_EQ(control(w, "txtEuros")->text(), "6,01");
+  control(w, "txtNumeroId")->setText("es01");
+  control(w, "txtNombre")->setText("Nueva");
+  control(w, "txtNumero")->setText("7");
+  pulsa(w, "btnAceptar");
+  ASSERT_EQ(w->lineas().size(), 1);
+  EXPECT_EQ(w->gridToros()->item(0, 3)->text(), "ES01");
+  EXPECT_EQ(w->gridToros()->item(0, 13)->text(), QString::number(finca));
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "0");
+  EXPECT_EQ(w->findChild<QComboBox*>("cbSexo")->currentText(), "H");
+  EXPECT_EQ(control(w, "txtDestino")->text(), "ES100");
+
+  guion->respuestas = {dlg::Respuesta::Si};
+  QTest::keyClick(w->gridToros(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GRUPOS_COMPRA").toInt(), 1);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_REGISTRO WHERE Causa = 'COMPRA'").toInt(), 1);
+  EXPECT_DOUBLE_EQ(bd.scalar("SELECT PrecioEuros FROM T_EJEMPLARES_GRUPO_COMPRA").toDouble(), 6.01);
+  EXPECT_FALSE(control<QPushButton>(w, "btnGrabar")->isVisible());
+  ASSERT_EQ(w->gridToros()->rowCount(), 1);
+  EXPECT_EQ(w->gridToros()->item(0, 4)->text(), "Nueva");
+  EXPECT_EQ(w->gridToros()->item(0, 9)->text(), "0007");
+
+  // Editing: the stored line taken out, its entry deleted on Yes.
+  pulsa(w, "btnModificar");
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnEliminar");
+  EXPECT_EQ(w->marcaBaja, "Baja");
+  EXPECT_EQ(w->ejemplaresBorrados.size(), 1);
+  guion->respuestas = {dlg::Respuesta::No, dlg::Respuesta::Si};
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_REGISTRO").toInt(), 0);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_COMPRA").toInt(), 0);
+
+  // Deleting the purchase.
+  guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si, dlg::Respuesta::No};
+  pulsa(w, "btnBorrar");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GRUPOS_COMPRA").toInt(), 0);
+  pulsa(w, "btnBorrar");
+  EXPECT_EQ(guion->ultimo(), "Seleccione una compra antes de borrar");
+}
+
+TEST_F(VentanasCompra, SiglaEnBlancoNoGuarda) {
+  auto* w = abre();
+  pulsa(w, "btnAnadir");
+  control(w, "txtSigla")->setText(" ");
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(guion->ultimo(), "No puede insertar una explotación con la sigla en blanco");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GRUPOS_COMPRA").toInt(), 0);
+  EXPECT_FALSE(control<QPushButton>(w, "btnGrabar")->isVisible());
+}
+
+TEST_F(VentanasCompra, EjemplarExistenteRellenaElMarco) {
+  const qint32 padre = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "ABC"}, {"FechaNacimiento", QDate(2020, 8, 10)}, {"Numero", "7"}, {"Nombre", "Padre"},
+                   {"Sexo", "M"}}));
+  const qint32 comprada = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "OTR"}, {"Sexo", "M"}, {"Nombre", "Comprado"}, {"NumeroIdentificacion", "ES77"},
+                   {"A_Padre", padre}, {"A_Ganaderias", g::idGanaderia}, {"FechaNacimiento", QDate(2022, 1, 5)}}));
+  bd.insert("T_FICHAS", {{"Sigla", "MIA"}, {"Nombre", "De casa"}, {"A_Ganaderias", g::idGanaderia}});
+  bd.insert("T_FICHAS", {{"Sigla", "OTR"}, {"Nombre", "Muerto"}, {"A_Ganaderias", g::idGanaderia},
+                         {"FechaBaja", QDate(2023, 1, 1)}});
+  bd.execute("UPDATE T_FICHAS SET selgen = 1");
+  auto* w = abre();
+  pulsa(w, "btnAnadir");
+  forms::alAbrirModal([&](QWidget* e) {
+    auto* lista = qobject_cast<frmEjemplaresCompra*>(e);
+    EXPECT_EQ(columna(lista->gridEjemplares(), 2), QStringList{"Comprado"});
+    EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE selgen = 1").toInt(), 0);
+    pulsa(e, "cmdAceptar");
+  });
+  pulsa(w, "cmdEjemplaresExistentes");
+  EXPECT_EQ(w->idFichaEj_Compra, comprada);
+  EXPECT_EQ(control(w, "txtNumeroId")->text(), "ES77");
+  EXPECT_EQ(w->findChild<QLabel*>("lblSiglaP")->text(), "ABC021007");
+  EXPECT_EQ(w->findChild<QComboBox*>("cbSexo")->currentText(), "M");
+}
+
+TEST_F(VentanasCompra, LineaGuardadaYVendedor) {
+  const qint32 padre = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "ABC"}, {"FechaNacimiento", QDate(2020, 8, 10)}, {"Numero", "7"}, {"Nombre", "Padre"},
+                   {"Sexo", "M"}}));
+  const qint32 hijo = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "ABC"}, {"Sexo", "M"}, {"Nombre", "Hijo"}, {"A_Padre", padre}, {"A_Madre", -1},
+                   {"A_Ganaderias", g::idGanaderia}}));
+  if (bd.execute("UPDATE T_GANADERIAS SET Nombre = ? WHERE Sigla = 'PAR'", {movements::kGanaderoParticular}) == 0)
+    anadeGanaderia(bd, "PAR", movements::kGanaderoParticular, "");
+  bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 5, 1)}, {"Sigla", "PAR"}, {"vendedor", "Pepe"}});
+  const qint64 c2 = bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 6, 1)}, {"Sigla", "ABC"}});
+  bd.insert("T_EJEMPLARES_GRUPO_COMPRA",
+            {{"A_Grupos_Compra", c2}, {"A_Fichas", hijo}, {"PrecioPesetas", 1000}, {"PrecioEuros", 10}});
+  auto* w = abre();
+  EXPECT_TRUE(control(w, "txtVendedor")->isVisible());
+  EXPECT_EQ(control(w, "txtVendedor")->text(), "Pepe");
+  w->gridCompras()->setCurrentIndex(w->gridCompras()->model()->index(1, 0));
+  EXPECT_FALSE(control(w, "txtVendedor")->isVisible());
+  EXPECT_EQ(control(w, "txtVendedor")->text(), "");
+  ASSERT_EQ(w->gridToros()->rowCount(), 1);
+  EXPECT_EQ(w->gridToros()->item(0, 14)->text(), "Falso");  // no purchase entry
+  pulsa(w, "btnModificar");
+  control(w, "txtEuros")->setFocus();
+  w->gridToros()->setCurrentCell(0, 1);
+  EXPECT_EQ(w->findChild<QLabel*>("lblSiglaP")->text(), "ABC210007");
+  EXPECT_EQ(w->findChild<QLabel*>("lblNombreP")->text(), "Padre");
+  EXPECT_EQ(w->findChild<QLabel*>("lblSiglaM")->text(), "");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "1664");  // recomputed from the euros
+}
+
+TEST_F(VentanasCompra, BusquedasDeEjemplaresExistentes) {
+  auto ficha = [&](const QString& nombre, const QString& sexo, const QString& numero, const QString& id) {
+    bd.insert("T_FICHAS", {{"Sigla", "OTR"}, {"Sexo", sexo}, {"Numero", numero}, {"Nombre", nombre},
+                           {"NumeroIdentificacion", id}, {"A_Ganaderias", g::idGanaderia},
+                           {"FechaNacimiento", QDate(2021, 3, 1)}});
+  };
+  ficha("Uno", "H", "1", "ES0001");
+  ficha("Diez", "H", "10", "ES0010");
+  ficha("Dos", "H", "2", "ES0200");
+  ficha("Macho", "M", "3", "ES0300");
+  auto* w = qobject_cast<frmEjemplaresCompra*>(forms::crea("frmEjemplaresCompra"));
+  w->show();
+  QTableView* g = w->gridEjemplares();
+  EXPECT_EQ(columna(g, 2), QStringList({"Uno", "Diez", "Dos", "Macho"}));  // 1, 10, 2 as text
+  auto fila = [&] { return g->currentIndex().row(); };
+  control(w, "txtCrotal")->setText("0150");
+  pulsa(w, "btnBuscarCrotal");
+  EXPECT_EQ(fila(), 2);  // first whose last four sort after
+  control(w, "txtBusSexo")->setText("x");
+  EXPECT_EQ(guion->ultimo(), "Debe indicar el sexo con M o H");
+  EXPECT_EQ(control(w, "txtBusSexo")->text(), "");
+  control(w, "txtBusSexo")->setText("h");
+  control(w, "txtBuscaNumero")->setText("2");
+  pulsa(w, "btnBuscarNumero");
+  EXPECT_EQ(fila(), 2);
+  control(w, "txtNombre")->setText("ma");
+  pulsa(w, "btnBuscar");
+  EXPECT_EQ(fila(), 3);
+  control(w, "txtBusNumIden")->setText("es0010");
+  pulsa(w, "btnBusNumIden");
+  EXPECT_EQ(fila(), 1);
+  control<QRadioButton>(w, "O_Nombre")->click();
+  EXPECT_EQ(columna(g, 2), QStringList({"Diez", "Dos", "Macho", "Uno"}));
+}
+
+}  // namespace

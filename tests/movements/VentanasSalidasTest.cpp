@@ -1,0 +1,149 @@
+// The sale, death and slaughter windows: choosing animals, the checks in
+// their order, and a recording from the window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "Apoyo.h"
+#include "movements/Ventanas.h"
+#include "movements/frmBajaMuertes.h"
+#include "movements/frmBajaSacrificio.h"
+#include "movements/frmBajaVenta.h"
+#include "platform/Formularios.h"
+
+using namespace prueba;
+
+namespace {
+
+class VentanasSalidas : public ::testing::Test {
+ protected:
+  Carpeta carpeta;
+  GuionDialogos guion;
+  db::Database& bd = carpeta.bd();
+  qint32 finca = 0, toro = 0, vaca = 0;
+  void SetUp() override {
+    movements::RegistraVentanas();
+    formatoSpanish();
+    g::idGanaderia = anadeGanaderia(bd, "ABC", "Mia");
+    anadeGanaderia(bd, "XYZ", "Compradora", "");
+    finca = anadeExplotacion(bd, "ES001", "Dehesa", true);
+    toro = ficha("Bravo", "ES01");
+    vaca = ficha("Linda", "ES02");
+    bd.execute("UPDATE T_GANADERIAS SET fechaactivacion = '2020-01-01' WHERE A_Ganaderias = ?", {g::idGanaderia});
+  }
+  void TearDown() override { cierraVentanas(); }
+  qint32 ficha(const QString& nombre, const QString& id) {
+    return static_cast<qint32>(bd.insert("T_FICHAS", {{"Nombre", nombre},
+                                                      {"Sexo", "M"},
+                                                      {"Numero", "7"},
+                                                      {"NumeroIdentificacion", id},
+                                                      {"A_Ganaderias", g::idGanaderia},
+                                                      {"A_Explotaciones", finca}}));
+  }
+  template <class T>
+  T* abre(const char* nombre) {
+    auto* w = qobject_cast<T*>(forms::crea(nombre));
+    EXPECT_NE(w, nullptr);
+    w->carga();
+    return w;
+  }
+  // Makes the candidate of that name current.
+  static void situa(movements::MarcoSalida* w, const QString& nombre) {
+    const QStringList nombres = columna(w->gridCompras(), 1);
+    movements::PonFila(w->gridCompras(), static_cast<int>(nombres.indexOf(nombre)));
+  }
+};
+
+TEST_F(VentanasSalidas, VentaDesdeLaVentana) {
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  situa(w, "Bravo");
+  w->elige();
+  EXPECT_TRUE(guion->llamadas.empty());  // the first animal asks nothing
+  control(w, "txtDocumSanitario")->setText("DOC1");
+  control(w, "txtDestino")->setText("DEST");
+  situa(w, "Linda");
+  w->elige();
+  ASSERT_EQ(w->elegidos().size(), 2);
+  EXPECT_EQ(w->elegidos()[1].documento, "DOC1");
+  EXPECT_EQ(w->elegidos()[1].destino, "DEST");
+  // A duplicate changes no row.
+  w->seleccionaElegido(0);
+  control(w, "txtDocumSanitario")->setText("OTRO");
+  w->elige();
+  EXPECT_EQ(guion->ultimo(), "El toro con el número identificativo: ES02, nombre: Linda, ya está seleccionado para vender");
+  EXPECT_EQ(w->elegidos()[1].documento, "DOC1");
+  EXPECT_EQ(w->elegidos()[0].documento, "OTRO");
+  EXPECT_EQ(w->filaElegida(), 0);
+  EXPECT_EQ(control<QLabel>(w, "lblNToros")->text(), "2");
+
+  // Checks in order: no buyer.
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Tiene que escoger obligatoriamente una ganadería para realizar una venta.");
+  auto* combo = control<QComboBox>(w, "Combo_GANADERIA");
+  EXPECT_EQ(combo->itemText(0), "GANADERO PARTICULAR (NO DESEO DECLARAR NINGUNA GANADERIA)");
+  combo->setCurrentIndex(1);
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->llamadas.back().texto.left(41), QString(43, '*').left(41));
+  EXPECT_EQ(bd.scalar("SELECT Sigla FROM T_GRUPOS_VENTA").toString(), "XYZ");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_REGISTRO").toInt(), 2);
+  EXPECT_TRUE(w->elegidos().isEmpty());
+  EXPECT_EQ(w->gridCompras()->model()->rowCount(), 0);  // the sold animals left the list
+}
+
+TEST_F(VentanasSalidas, VentaConfirmacionNegadaNoEscribe) {
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  situa(w, "Bravo");
+  w->elige();
+  control<QComboBox>(w, "Combo_GANADERIA")->setCurrentIndex(1);
+  guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::No};  // go on without document; then No
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Va a proceder a la grabación de una venta en la Base de Datos.¿Desea continuar?");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GRUPOS_VENTA").toInt(), 0);
+  EXPECT_EQ(w->elegidos().size(), 1);
+  EXPECT_FALSE(control(w, "txtDocumSanitario")->isEnabled());
+}
+
+TEST_F(VentanasSalidas, MuertesComprobacionesYGrabacion) {
+  auto* w = abre<frmBajaMuertes>("frmBajaMuertes");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Tiene que escoger obligatoriamente una causa de muerte.");
+  control<QComboBox>(w, "Combo_Causa_Muertes")->setCurrentIndex(1);
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Tiene que escoger obligatoriamente los toros que han muerto.");
+  situa(w, "Linda");
+  pulsa(w, "cmdIncluir");
+  control(w, "txtDocumSanitario")->setText("D");
+  w->seleccionaElegido(0);
+  control(w, "txtDocumSanitario")->setText("D9");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), QString(40, '*') + "\rToro seleccionado como muerto: \r" + QString(40, '*') +
+                                 "\rES02,  Linda\r");
+  EXPECT_EQ(bd.scalar("SELECT CausaBaja || A_CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {vaca}).toString(), "M2");
+  EXPECT_EQ(bd.scalar("SELECT Numeroguia FROM T_REGISTRO").toString(), "D9");
+}
+
+TEST_F(VentanasSalidas, SacrificioEligeConEnterYNoConOtrasTeclas) {
+  bd.insert("T_MATADEROS", {{"NOMBRE", "Sur"}, {"NUMEXPLOTACION", "M1"}});
+  auto* w = abre<frmBajaSacrificio>("frmBajaSacrificio");
+  w->show();
+  situa(w, "Bravo");
+  w->gridCompras()->setFocus();
+  QTest::keyClick(w->gridCompras(), Qt::Key_X);
+  EXPECT_TRUE(w->elegidos().isEmpty());
+  QTest::keyClick(w->gridCompras(), Qt::Key_Return);
+  ASSERT_EQ(w->elegidos().size(), 1);
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Tiene que escoger obligatoriamente un matadero.");
+  control<QComboBox>(w, "Combo_Mataderos")->setCurrentIndex(0);
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(bd.scalar("SELECT CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {toro}).toString(), "S");
+  EXPECT_EQ(bd.scalar("SELECT CodigoProcenDest || Causa FROM T_REGISTRO").toString(), "M1SACRIFICIO");
+  EXPECT_EQ(control<QLabel>(w, "lblNToros")->text(), "0");
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "core/Globales.h"
+#include "platform/Formularios.h"
+#include "reproduction/Ventanas.h"
+#include "reproduction/frmLotes.h"
+#include "reproduction/frmmuestralotes.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+
+using namespace reproduction;
+
+namespace {
+
+class VentanaLotes : public ::testing::Test {
+ protected:
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  db::Database& bd() { return carpeta.bd(); }
+  qint32 toro = 0, toro2 = 0, vaca = 0, vaca2 = 0, viejo = 0, nuevo = 0;
+
+  void SetUp() override {
+    RegistraVentanas();
+    auto ficha = [&](const QString& n, const QString& s, const QString& num) {
+      return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
+                                                          {"Sexo", s},
+                                                          {"Sigla", "ABC"},
+                                                          {"Numero", num},
+                                                          {"FechaNacimiento", "2015-03-01"},
+                                                          {"A_Ganaderias", g::idGanaderia}}));
+    };
+    toro = ficha("TORO", "M", "7");
+    toro2 = ficha("SEGUNDO", "M", "8");
+    vaca = ficha("PALOMA", "H", "12");
+    vaca2 = ficha("ROSA", "H", "13");
+    viejo = static_cast<qint32>(bd().insert("T_LOTES", {{"A_Fichas", toro},
+                                                         {"A_Ganaderias", g::idGanaderia},
+                                                         {"FechaInicio", "2020-03-01"},
+                                                         {"FechaFin", "2020-06-30"},
+                                                         {"Explotacion", "La Dehesa"}}));
+    nuevo = static_cast<qint32>(bd().insert(
+        "T_LOTES", {{"A_Fichas", toro2}, {"A_Ganaderias", g::idGanaderia}, {"FechaInicio", "2021-03-01"}}));
+    bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", viejo}, {"A_Fichas_Vaca", vaca}, {"A_Fichas_Semental", toro}});
+    bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", viejo}, {"A_Fichas_Vaca", vaca2}, {"A_Fichas_Semental", toro}});
+  }
+  void TearDown() override { prueba::cierraVentanas(); }
+
+  frmLotes* abre() { return static_cast<frmLotes*>(forms::crea("frmLotes")); }
+  QStringList lotes(frmLotes* w) { return prueba::columna(prueba::control<QTableView>(w, "gridLotes"), 4); }
+  QStringList vacas(frmLotes* w) { return prueba::columna(prueba::control<QTableView>(w, "gridHembras"), 1); }
+};
+
+TEST_F(VentanaLotes, MuestraLotesNuevosPrimeroYSusVacas) {
+  frmLotes* w = abre();
+  EXPECT_EQ(lotes(w), (QStringList{"SEGUNDO", "TORO"}));
+  EXPECT_EQ(prueba::control<QLabel>(w, "lblNumVaca")->text(), "0");
+  w->seleccionaLote(1);
+  EXPECT_EQ(vacas(w), (QStringList{"PALOMA", "ROSA"}));
+  EXPECT_EQ(prueba::control<QLabel>(w, "lblNumVaca")->text(), "2");
+  EXPECT_EQ(prueba::control<QLabel>(w, "lblUbicacion")->text(), "La Dehesa");
+  // idLote and idHembra choose the selection at the next reload.
+  w->idLote = viejo;
+  w->idHembra = vaca2;
+  w->Form_Activate();
+  EXPECT_EQ(w->campoLote("A_Lotes").toInt(), viejo);
+  EXPECT_EQ(w->campoVaca("A_Fichas_Vaca").toInt(), vaca2);
+  EXPECT_EQ(w->idLote, 0);
+  EXPECT_EQ(w->idHembra, 0);
+}
+
+TEST_F(VentanaLotes, ComandosQueNecesitanLoteAbiertoOVaca) {
+  frmLotes* w = abre();
+  w->seleccionaLote(1);  // closed
+  prueba::pulsa(w, "cmdSacaVaca");
+  prueba::pulsa(w, "cmdIncluirVaca");
+  EXPECT_EQ(guion->textosMostrados(),
+            (QStringList{"Este lote ya ha sido cerrado. Esta opción ya no esta disponible",
+                         "Este lote ya ha sido cerrado. Esta opción ya no esta disponible"}));
+  w->seleccionaLote(0);  // open, no cows
+  guion->llamadas.clear();
+  prueba::pulsa(w, "btnEliminarVaca");
+  prueba::pulsa(w, "btnModificarVaca");
+  prueba::pulsa(w, "btnDer");
+  EXPECT_EQ(guion->textosMostrados(),
+            (QStringList{"Seleccione una vaca para eliminar", "Este lote no tiene ninguna vaca",
+                         "Debe selecciona una hembra del lote primero"}));
+  EXPECT_EQ(frmLotes::LineasAyuda().size(), 13);
+  EXPECT_EQ(frmLotes::LineasAyuda()[4], "Ctrl+A Alta Lote");
+}
+
+TEST_F(VentanaLotes, EliminarLotePreguntaYBorra) {
+  frmLotes* w = abre();
+  w->seleccionaLote(1);
+  guion->respuestas.push_back(dlg::Respuesta::No);
+  prueba::pulsa(w, "cmdEliminar");
+  EXPECT_EQ(guion->ultimo(), "¿Desea eliminar este lote con todos sus vacas relacionadas?");
+  EXPECT_EQ(lotes(w).size(), 2);
+  w->seleccionaLote(1);
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  prueba::pulsa(w, "cmdEliminar");
+  EXPECT_EQ(lotes(w), QStringList{"SEGUNDO"});
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE").toInt(), 0);
+}
+
+TEST_F(VentanaLotes, MoverVacasConLaListaTemporal) {
+  frmLotes* w = abre();
+  w->seleccionaLote(1);
+  prueba::pulsa(w, "btnMover");
+  EXPECT_EQ(prueba::control<QDateEdit>(w, "dtFechaCambio")->date(), QDate(2020, 3, 1));
+  prueba::control<QDateEdit>(w, "dtFechaCambio")->setDate(QDate(2021, 4, 1));
+  w->seleccionaVaca(0);
+  prueba::pulsa(w, "btnDer");
+  w->seleccionaVaca(1);
+  prueba::pulsa(w, "btnDer");
+  auto* lista = prueba::control<QTableWidget>(w, "gridMover");
+  ASSERT_EQ(lista->rowCount(), 2);
+  // Still in her own lot: refused by name, stays listed.
+  lista->selectRow(0);
+  prueba::pulsa(w, "btnIzq");
+  EXPECT_EQ(guion->ultimo(), "La vaca PALOMA ya está en el lote de destino y no se moverá");
+  EXPECT_EQ(lista->rowCount(), 2);
+  w->seleccionaLote(0);
+  prueba::pulsa(w, "btnIzqTodas");
+  EXPECT_EQ(lista->rowCount(), 0);
+  EXPECT_EQ(vacas(w), (QStringList{"PALOMA", "ROSA"}));
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Lotes = ? AND FechaFin = '2021-04-01'", {viejo})
+                .toInt(),
+            2);
+  guion->llamadas.clear();
+  prueba::pulsa(w, "btnIzq");
+  prueba::pulsa(w, "btnIzqTodas");
+  EXPECT_EQ(guion->textosMostrados(), (QStringList{"Seleccione una vaca a mover de la lista temporal",
+                                                   "No hay vacas en la lista temporal"}));
+}
+
+TEST_F(VentanaLotes, NuevaVacaIncorporaODescartaLasProvisionales) {
+  forms::registra("frmSelecVacaLote", [this] {
+    bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", -7}, {"A_Fichas_Vaca", vaca}, {"A_Fichas_Semental", -7}});
+    auto* d = new QDialog;
+    d->setObjectName("frmSelecVacaLote");
+    return d;
+  });
+  forms::cierraModalesSinAccion(true);
+  frmLotes* w = abre();
+  guion->respuestas.push_back(dlg::Respuesta::No);
+  prueba::pulsa(w, "cmdNuevaVaca");
+  EXPECT_EQ(guion->ultimo(), "Ha añadido vacas nuevas a este lote,¿Desea realmente añadirlas?");
+  EXPECT_TRUE(vacas(w).isEmpty());
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  prueba::pulsa(w, "cmdNuevaVaca");
+  EXPECT_EQ(vacas(w), QStringList{"PALOMA"});
+  EXPECT_EQ(bd().scalar("SELECT A_Fichas_Semental FROM T_HEMBRAS_LOTE WHERE A_Lotes = ?", {nuevo}).toInt(), toro2);
+  forms::cierraModalesSinAccion(false);
+  forms::olvidaRegistro("frmSelecVacaLote");
+}
+
+TEST_F(VentanaLotes, BuscarNumeroAbreElBuscadorPorSexo) {
+  QStringList abiertas;
+  for (const char* n : {"frmLocalizaVacasLote", "frmLocalizaSementalLote"})
+    forms::registra(n, [n] {
+      auto* d = new QDialog;
+      d->setObjectName(n);
+      return d;
+    });
+  QVariant numero;
+  forms::alAbrirModal([&](QWidget* d) { numero = d->property("numero"); });
+  frmLotes* w = abre();
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("H");
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("012x");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(numero.toLongLong(), 12);
+  forms::alAbrirModal([&](QWidget* d) { numero = d->property("numero"); });
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("M");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(numero.toString(), "012x");
+  EXPECT_EQ(forms::modalesAbiertas().mid(0, 2), (QStringList{"frmLocalizaVacasLote", "frmLocalizaSementalLote"}));
+  for (const char* n : {"frmLocalizaVacasLote", "frmLocalizaSementalLote"}) forms::olvidaRegistro(n);
+}
+
+TEST_F(VentanaLotes, MuestraLotesDeUnPartoDevuelveElSemental) {
+  const qint32 otro = static_cast<qint32>(bd().insert(
+      "T_LOTES", {{"A_Fichas", toro2}, {"A_Ganaderias", g::idGanaderia}, {"FechaInicio", "2020-02-01"}}));
+  bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", otro}, {"A_Fichas_Vaca", vaca}, {"A_Fichas_Semental", toro2}});
+  auto* w = static_cast<frmmuestralotes*>(forms::crea("frmmuestralotes"));
+  w->idMadre = vaca;
+  w->fechaNacimiento = QDate(2021, 1, 20);
+  w->show();
+  EXPECT_EQ(prueba::columna(prueba::control<QTableView>(w, "gridSelecEjemplares"), 0).size(), 2);
+  prueba::pulsa(w, "cmdSeleccionar");
+  EXPECT_EQ(w->VL_A_FichasP, toro2);  // the first row: the older lot
+  auto* w2 = static_cast<frmmuestralotes*>(forms::crea("frmmuestralotes"));
+  w2->VL_A_FichasP = 5;
+  w2->show();
+  prueba::pulsa(w2, "btnSalir");
+  EXPECT_EQ(w2->VL_A_FichasP, -1);
+}
+
+}  // namespace
+
+#include "reproduction/frmLocalizaLote.h"
+
+namespace {
+
+TEST_F(VentanaLotes, BuscadoresDevuelvenLoteYVaca) {
+  frmLotes* w = abre();
+  w->show();
+  QStringList lotesVistos;
+  forms::alAbrirModal([&](QWidget* d) {
+    auto* f = static_cast<LocalizaLote*>(d);
+    lotesVistos = prueba::columna(prueba::control<QTableView>(f, "gridLotes"), 4);
+    f->seleccionaVaca(1);
+    prueba::pulsa(f, "cmdSeleccionar");
+  });
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("M");
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("007");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(lotesVistos, QStringList{"TORO"});
+  EXPECT_EQ(w->campoLote("A_Lotes").toInt(), viejo);
+  EXPECT_EQ(w->campoVaca("A_Fichas_Vaca").toInt(), vaca2);
+
+  // A cow's number: her lots; nothing found: the message and the window closes.
+  forms::alAbrirModal([&](QWidget* d) {
+    lotesVistos = prueba::columna(prueba::control<QTableView>(d, "gridLotes"), 4);
+  });
+  prueba::control<QLineEdit>(w, "txtBusSexo")->setText("H");
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("12");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(lotesVistos, QStringList{"TORO"});
+  forms::alAbrirModal([](QWidget*) {});
+  prueba::control<QLineEdit>(w, "txtNumero")->setText("99");
+  prueba::pulsa(w, "cmdBuscarNumero");
+  EXPECT_EQ(guion->ultimo(), "No se ha localizado ningún ejemplar. Intentelo de nuevo.");
+}
+
+}  // namespace
