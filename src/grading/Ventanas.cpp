@@ -3,6 +3,10 @@
 #include "grading/SelectoresPuntuacion.h"
 #include "grading/VentanaCalificaciones.h"
 #include "grading/VentanaPuntuaciones.h"
+#include "grading/VentanaCalificacionesAnimal.h"
+#include "grading/VentanasNotasAnimal.h"
+#include "grading/VisoresTienta.h"
+#include "grading/VistasAmpliadas.h"
 #include "grading/frmCafApartado.h"
 #include "grading/frmCafCalificaciones.h"
 #include "grading/frmCafSubApartado.h"
@@ -34,6 +38,21 @@ void RegistraVentanas() {
   registra<frmLstT_Puntuaciones_lidia>("frmLstT_Puntuaciones_lidia");
   registra<frmEsquema>("frmEsquema");
   registra<frmNuevoEsquema>("frmNuevoEsquema");
+  registra<frmCalificacionesTientaAnimal>("frmCalificacionesTientaAnimal");
+  registra<frmCalificacionesLidiaAnimal>("frmCalificacionesLidiaAnimal");
+  registra<frmPuntuacionesTientaAnimal>("frmPuntuacionesTientaAnimal");
+  registra<frmPuntuacionesLidiaAnimal>("frmPuntuacionesLidiaAnimal");
+  registra<frmModifPuntuacionTienta>("frmModifPuntuacionTienta");
+  registra<frmModifPuntuacionLidia>("frmModifPuntuacionLidia");
+  registra<frmAmpliaTienta>("frmAmpliaTienta");
+  registra<frmAmpliaLidia>("frmAmpliaLidia");
+  registra<frmSelecTienta>("frmSelecTienta");
+  registra<frmSelecLidia>("frmSelecLidia");
+  registra<frmCanon>("frmCanon");
+  registra<frmFichaTienta>("frmFichaTienta");
+  registra<frmFichaTienta2>("frmFichaTienta2");
+  registra<frmFichaTienta3>("frmFichaTienta3");
+  registra<frmListadoTientasPelcano>("frmListadoTientasPelcano");
 }
 
 }  // namespace grading

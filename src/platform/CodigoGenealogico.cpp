@@ -75,6 +75,8 @@ Formato formato(Variante v) {
       return {3, false, true, false};
     case Variante::NumeroTalCual2:
       return {2, false, true, false};
+    case Variante::BlancoNumero:
+      return {3, false, true, true, true};
   }
   return {};
 }
@@ -84,7 +86,7 @@ QString codigo(const QString& sigla, const QDate& nacimiento, const QString& sex
   const QString sep = f.espaciado ? QStringLiteral(" ") : QString();
   QString r = sigla + sep + guarismo(nacimiento, f.digitos);
   if (f.conSexo) r += sep + sexo;
-  return r + sep + (f.numero000 ? numero000(numero) : numero);
+  return r + (f.blancoNumero ? QStringLiteral(" ") : sep) + (f.numero000 ? numero000(numero) : numero);
 }
 
 QString codigo(const QString& sigla, const QDate& nacimiento, const QString& sexo, const QString& numero, Variante v) {

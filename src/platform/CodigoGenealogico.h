@@ -32,6 +32,7 @@ struct Formato {
   bool espaciado = false;  // one blank between the parts
   bool conSexo = true;     // the sex letter
   bool numero000 = true;   // the number formatted "000"; false: as stored
+  bool blancoNumero = false;  // one blank before the number only
 };
 
 // The layouts in use. The values are the variant argument of the SQL
@@ -45,8 +46,9 @@ enum class Variante {
   SinSexo = 5,         // ABC006012: ancestors
   NumeroTalCual = 6,   // ABC006H12
   NumeroTalCual2 = 7,  // ABC06H12
+  BlancoNumero = 8,    // ABC006H 012: grade summaries and tienta listings
 };
-inline constexpr int kNumVariantes = 8;
+inline constexpr int kNumVariantes = 9;
 
 Formato formato(Variante v);
 

@@ -277,6 +277,24 @@ QSqlQuery ejecuta(QSqlDatabase c, const QString& sql, const Params& params) {
 
 }  // namespace
 
+struct Preparada::Datos {
+  QSqlQuery q;
+  QString sql;
+};
+
+Preparada::Preparada(Database& bd, const QString& sql) : d_(new Datos{QSqlQuery(bd.conexion()), sql}) {
+  d_->q.setForwardOnly(true);
+  if (!d_->q.prepare(sql)) lanza(d_->q.lastError(), sql);
+}
+
+Preparada::~Preparada() = default;
+
+void Preparada::ejecuta(const Params& params) {
+  cuentaEscritura(d_->sql);
+  enlaza(d_->q, params);
+  if (!d_->q.exec()) lanza(d_->q.lastError(), d_->sql);
+}
+
 Database& Database::en(const QString& ruta) {
   auto& r = registro();
   const QString k = claveConexion(ruta);

@@ -154,6 +154,21 @@ class Dynaset {
   QVector<QPair<QString, QVariant>> pendientes_;
 };
 
+// A writing statement prepared once and run many times with new values
+// (bulk fills); each run counts as one writing statement.
+class Preparada {
+ public:
+  Preparada(Database& bd, const QString& sql);
+  ~Preparada();
+  Preparada(const Preparada&) = delete;
+  Preparada& operator=(const Preparada&) = delete;
+  void ejecuta(const Params& params);
+
+ private:
+  struct Datos;
+  std::unique_ptr<Datos> d_;
+};
+
 class Database {
  public:
   // The shared connection of this thread to the file at ruta, opened on the
