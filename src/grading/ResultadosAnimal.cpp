@@ -6,6 +6,7 @@
 #include <memory>
 #include <QLocale>
 
+#include "bullfights/Lidias.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Puntuaciones.h"
@@ -205,8 +206,8 @@ std::optional<DatosLidia> LeeDatosLidia(qint32 ficha) {
       {ficha});
   if (rs.vacio()) return std::nullopt;
   DatosLidia d;
-  d.trofeoMatador = TextoTrofeoTorero(rs.campo(QStringLiteral("a_trofeos_torero")));
-  d.trofeoToro = TextoTrofeoToro(rs.campo(QStringLiteral("a_trofeos_toro")));
+  d.trofeoMatador = bullfights::DameTrofeoTorero(bullfights::ClaveDe(rs.campo(QStringLiteral("a_trofeos_torero"))));
+  d.trofeoToro = bullfights::DameTrofeoToro(bullfights::ClaveDe(rs.campo(QStringLiteral("a_trofeos_toro"))));
   d.pesoVivo = texto(rs, "PesoVivo");
   d.pesoCanal = texto(rs, "PesoCanal");
   d.indultado = rs.campo(QStringLiteral("Indultado")).toInt() != 0 ? QStringLiteral("SI") : QStringLiteral("NO");
@@ -227,20 +228,6 @@ bool TieneFilaToro(qint32 ficha) {
   return bd().scalar(QStringLiteral("SELECT count(*) FROM T_TOROS_LIDIA WHERE A_Fichas = ?"), {ficha}).toInt() > 0;
 }
 
-namespace {
-QString trofeo(const char* tabla, const char* clave, const QVariant& id) {
-  bool ok = false;
-  const qlonglong k = id.toString().trimmed().toLongLong(&ok);
-  if (id.isNull() || !ok) return {};
-  return bd()
-      .scalar(QStringLiteral("SELECT Descripcion FROM %1 WHERE %2 = ?").arg(QLatin1String(tabla), QLatin1String(clave)),
-              {k})
-      .toString();
-}
-}  // namespace
-
-QString TextoTrofeoTorero(const QVariant& id) { return trofeo("T_TROFEOS_TOREROS", "A_Trofeos_Torero", id); }
-QString TextoTrofeoToro(const QVariant& id) { return trofeo("T_TROFEOS_TORO", "A_Trofeos_Toro", id); }
 
 QString ConsultaCalificacionesAnimal(Modalidad m, bool ordenadas) {
   const auto& t = Tablas(m);

@@ -87,10 +87,6 @@ std::optional<DatosLidia> LeeDatosLidia(qint32 ficha);
 // Whether the animal has a bull row.
 bool TieneFilaToro(qint32 ficha);
 
-// The trophy texts of the catalogues; "" for a missing key.
-QString TextoTrofeoTorero(const QVariant& id);
-QString TextoTrofeoToro(const QVariant& id);
-
 // Grades with their category, sub-category and text (one parameter: the
 // animal). Tienta grades show DescripcionH first, lidia Descripcion first.
 QString ConsultaCalificacionesAnimal(Modalidad m, bool ordenadas);

@@ -1,8 +1,11 @@
 #include "grading/Tientas.h"
 
+#include <QFileInfo>
+
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Puntuaciones.h"
+#include "platform/Archivos.h"
 
 namespace grading::tientas {
 
@@ -15,7 +18,7 @@ const char* const kColumnasLista =
     "F.Sexo AS SEXO, formato(F.Numero, '000') AS NUMERO, F.Numero AS NUMEROGUARDADO, F.Nombre AS NOMBRE, "
     "F.PuntuaTemp AS puntuatemp, F.A_Destinos AS DESTINO, F.A_Explotaciones AS A_EXPLOTACIONES, "
     "F.FechaNacimiento AS FECHANACIMIENTO, guarismo(F.FechaNacimiento) AS GUARISMO, "
-    "T.FechaTienta AS FECHATIENTA, T.Lugar AS LUGAR, T.LugarRetienta AS LUGARRETIENTA, "
+    "T.FechaTienta AS FECHATIENTA, strftime('%d/%m/%Y', T.FechaTienta) AS FECHAMOSTRADA, T.Lugar AS LUGAR, T.LugarRetienta AS LUGARRETIENTA, "
     "T.ObserAnimal AS OBSERANIMAL, T.ObserTorero AS OBSERTORERO, T.A_Toreros AS A_TOREROS "
     "FROM T_FICHAS F INNER JOIN T_TIENTAS T ON F.A_Fichas = T.A_Fichas ";
 
@@ -69,7 +72,7 @@ db::Snapshot ListaSinTienta(const QString& sexo, VistaSinTienta vista, bool cand
   QString sql = QStringLiteral(
       "SELECT F.A_Fichas AS A_FICHAS, F.Sigla AS SIGLA, formato(F.Numero, '000') AS NUMERO, F.Numero AS NUMEROGUARDADO, "
       "F.Nombre AS NOMBRE, F.FechaNacimiento AS FECHANACIMIENTO, formato(M.Numero, '000') AS numerom, "
-      "M.Nombre AS NOMBREMADRE, guarismo(F.FechaNacimiento) AS GUARISMO, F.codDestino AS CODDESTINO, "
+      "M.Nombre AS NOMBREMADRE, strftime('%d/%m/%Y', F.FechaNacimiento) AS NACIMIENTOMOSTRADO, guarismo(F.FechaNacimiento) AS GUARISMO, F.codDestino AS CODDESTINO, "
       "F.A_Explotaciones AS A_EXPLOTACIONES "
       "FROM T_FICHAS F LEFT JOIN T_FICHAS M ON F.A_Madre = M.A_Fichas "
       "WHERE ifnull(F.Tentado, 0) = 0 AND F.Sexo = ? ");
@@ -239,6 +242,78 @@ void BorraNotaTienta(qint64 clave, qint32 ficha) {
     bd().execute(QStringLiteral("DELETE FROM T_NOTAS_TIENTA WHERE A_Notas_Calificaciones = ?"), {clave});
     core::ActualizaPuntuacionFicha(ficha);
   });
+}
+
+void GuardaNotaTienta(qint32 ficha, qint64 item, qint64 valor, const QString& codigo) {
+  bd().transaccion([&] {
+    const QVariant nota = bd().scalar(
+        QStringLiteral("SELECT N.A_Notas_Calificaciones FROM T_NOTAS_TIENTA N LEFT JOIN T_PUNTUACIONES_TIENTA P "
+                       "ON N.A_Puntuaciones_Tienta = P.A_Puntuaciones_Tienta "
+                       "WHERE P.A_Tipos_Puntuaciones_Tienta = ? AND N.A_Fichas = ? ORDER BY N.A_Notas_Calificaciones"),
+        {item, ficha});
+    const QVector<QPair<QString, QVariant>> v = {{"A_Fichas", ficha},
+                                                 {"A_Ganaderias", g::idGanaderia},
+                                                 {"Puntuacion", nota.isNull() ? codigo : codigo.trimmed()},
+                                                 {"A_Puntuaciones_Tienta", valor}};
+    if (nota.isNull())
+      bd().insert(QStringLiteral("T_NOTAS_TIENTA"), v);
+    else
+      bd().update(QStringLiteral("T_NOTAS_TIENTA"), QStringLiteral("A_Notas_Calificaciones"), nota, v);
+    core::ActualizaPuntuacionFicha(ficha);
+  });
+}
+
+void BorraNotaDeValor(qint32 ficha, qint64 valor) {
+  bd().transaccion([&] {
+    bd().execute(QStringLiteral("DELETE FROM T_NOTAS_TIENTA WHERE A_Puntuaciones_Tienta = ? AND A_Fichas = ?"),
+                 {valor, ficha});
+    core::ActualizaPuntuacionFicha(ficha);
+  });
+}
+
+db::Snapshot ItemsPuntuacion() {
+  return bd().snapshot(
+      QStringLiteral("SELECT * FROM T_TIPOS_PUNTUACIONES_TIENTA ORDER BY iif(Orden IS NULL, 0, val(Orden))"));
+}
+
+db::Snapshot ValoresPuntuacion(qint64 item) {
+  return bd().snapshot(QStringLiteral("SELECT A_Puntuaciones_Tienta, CodPuntuacionTienta, Valor FROM "
+                                      "T_PUNTUACIONES_TIENTA WHERE A_Tipos_Puntuaciones_Tienta = ? ORDER BY val(Valor)"),
+                       {item});
+}
+
+bool HayFilas(const QString& tabla) {
+  return bd().scalar(QStringLiteral("SELECT count(*) FROM ") + tabla).toInt() > 0;
+}
+
+QString CodigoCompacto(qint32 ficha) {
+  return bd()
+      .scalar(QStringLiteral("SELECT ifnull(Sigla,'') || guarismo(FechaNacimiento) || ifnull(Sexo,'') || "
+                             "ifnull(Numero,'') FROM T_FICHAS WHERE A_Fichas = ?"),
+              {ficha})
+      .toString();
+}
+
+QString CodigoEspaciado(qint32 ficha) {
+  return bd()
+      .scalar(QStringLiteral("SELECT ifnull(Sigla,'') || ' ' || guarismo(FechaNacimiento) || ' ' || ifnull(Sexo,'') || "
+                             "' ' || formato(Numero, '000') FROM T_FICHAS WHERE A_Fichas = ?"),
+              {ficha})
+      .toString();
+}
+
+QString FotoPredeterminada(qint32 ficha) {
+  const db::Snapshot s =
+      bd().snapshot(QStringLiteral("SELECT archivo, PREDETERMINaDA FROM T_FOTOS WHERE A_FICHAS = ?"), {ficha});
+  for (int i = 0; i < s.recordCount(); ++i) {
+    const QVariant pred = s.filas()[i][1];
+    if (!pred.toBool()) continue;
+    const QString nombre = s.filas()[i][0].toString();
+    if (!archivos::nombreSeguro(nombre)) continue;
+    const QString ruta = archivos::ruta(QStringLiteral("fotos/") + nombre);
+    if (QFileInfo::exists(ruta)) return ruta;
+  }
+  return {};
 }
 
 }  // namespace grading::tientas

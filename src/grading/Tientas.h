@@ -76,4 +76,25 @@ void ModificaTientaSimple(qint32 ficha, const QString& codTorero, const QDate& f
 db::Snapshot NotasTienta(qint32 ficha);
 void BorraNotaTienta(qint64 clave, qint32 ficha);
 
+// The score panel: stores the animal's value for an item (rewriting its note
+// for the item) or deletes its notes of a value; the summary is rebuilt.
+void GuardaNotaTienta(qint32 ficha, qint64 item, qint64 valor, const QString& codigo);
+void BorraNotaDeValor(qint32 ficha, qint64 valor);
+db::Snapshot ItemsPuntuacion();
+db::Snapshot ValoresPuntuacion(qint64 item);
+bool HayFilas(const QString& tabla);
+// The animal's code for the grading windows (sigla, guarismo, sex, number)
+// and for the photo window (the same, spaced, number "000").
+QString CodigoCompacto(qint32 ficha);
+QString CodigoEspaciado(qint32 ficha);
+// The file of the animal's default photo inside fotos; "" when none exists.
+QString FotoPredeterminada(qint32 ficha);
+
+// Requests to the lists of animals without tienta.
+inline bool opcionListaAnimales = false;
+inline QString numeroListaAnimales;
+// The entry window's "continue" after a save: open a new one with that sex.
+inline bool continuarTientas = false;
+inline QString sexoTientas;
+
 }  // namespace grading::tientas

@@ -11,7 +11,11 @@
 #include "grading/frmCafCalificaciones.h"
 #include "grading/frmCafSubApartado.h"
 #include "grading/frmEsquema.h"
+#include "grading/frmLstSinTienta.h"
 #include "grading/frmNuevoEsquema.h"
+#include "grading/frmTientas.h"
+#include "grading/frmTientasGrande.h"
+#include "grading/frmTientasGrandes.h"
 #include "platform/Formularios.h"
 
 namespace grading {
@@ -38,6 +42,12 @@ void RegistraVentanas() {
   registra<frmLstT_Puntuaciones_lidia>("frmLstT_Puntuaciones_lidia");
   registra<frmEsquema>("frmEsquema");
   registra<frmNuevoEsquema>("frmNuevoEsquema");
+  registra<frmTientas>("frmTientas");
+  registra<frmTientasGrandes2>("frmTientasGrandes2");
+  registra<frmTientasGrandes3>("frmTientasGrandes3");
+  registra<frmLstToroSinTienta>("frmLstToroSinTienta");
+  registra<frmLstVacasSinTienta>("frmLstVacasSinTienta");
+  registra<frmTientasGrande>("frmTientasGrande");
   registra<frmCalificacionesTientaAnimal>("frmCalificacionesTientaAnimal");
   registra<frmCalificacionesLidiaAnimal>("frmCalificacionesLidiaAnimal");
   registra<frmPuntuacionesTientaAnimal>("frmPuntuacionesTientaAnimal");

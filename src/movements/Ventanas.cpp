@@ -8,6 +8,7 @@
 #include "movements/frmBajaVenta.h"
 #include "movements/frmEjemplaresCompra.h"
 #include "movements/frmCambioGanaderia.h"
+#include "movements/frmEditarVenta.h"
 #include "movements/frmObservaciones.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
@@ -21,6 +22,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmBajaVenta"), [] { return new frmBajaVenta; });
   forms::registra(QStringLiteral("frmBajaMuertes"), [] { return new frmBajaMuertes; });
   forms::registra(QStringLiteral("frmBajaSacrificio"), [] { return new frmBajaSacrificio; });
+  forms::registra(QStringLiteral("frmEditarVenta"), [] { return new frmEditarVenta; });
   forms::registra(QStringLiteral("frmObservaciones"), [] { return new frmObservaciones; });
   forms::registra(QStringLiteral("frmAltas"), [] { return new frmAltas; });
   forms::registra(QStringLiteral("frmAnadirCompra"), [] { return new frmAnadirCompra; });

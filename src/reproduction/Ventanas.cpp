@@ -1,6 +1,8 @@
 #include "reproduction/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reproduction/frmAnadirVacaLote.h"
+#include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
 #include "reproduction/frmmuestralotes.h"
@@ -11,6 +13,11 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmLotes"), [] { return new frmLotes; });
   forms::registra(QStringLiteral("frmLocalizaSementalLote"), [] { return new frmLocalizaSementalLote; });
   forms::registra(QStringLiteral("frmLocalizaVacasLote"), [] { return new frmLocalizaVacasLote; });
+  forms::registra(QStringLiteral("frmOpcionInformeLotes"), [] { return new frmOpcionInformeLotes; });
+  forms::registra(QStringLiteral("frmInformeLotes"), [] { return new frmInformeLotes; });
+  forms::registra(QStringLiteral("frmInformeLotesAbreviado"), [] { return new frmInformeLotesAbreviado; });
+  forms::registra(QStringLiteral("frmAnadirVacaLote"), [] { return new frmAnadirVacaLote; });
+  forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
 

@@ -166,6 +166,7 @@ void frmLotes::construye() {
   fl->addWidget(vd3);
   SSTab1->addTab(foto, QStringLiteral("Fotografia"));
   derecha->addWidget(SSTab1, 1);
+  derecha->addStretch(0);
 
   // Searches.
   auto* busca = new QGridLayout;
@@ -174,6 +175,7 @@ void frmLotes::construye() {
   cmbFechaP = new QDateEdit(QDate::currentDate(), this);
   cmbFechaP->setObjectName(QStringLiteral("cmbFechaP"));
   cmbFechaP->setCalendarPopup(true);
+  cmbFechaP->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   busca->addWidget(cmbFechaP, 1, 1);
   busca->addWidget(new QLabel(QStringLiteral("Nombre"), this), 2, 0);
   txtNombreToro = ui::Caja("txtNombreToro", 0, this);
@@ -201,6 +203,7 @@ void frmLotes::construye() {
   txtSexo->setText(QStringLiteral("H"));
   busca->addWidget(txtSexo, 6, 1);
   derecha->addLayout(busca);
+  derecha->addStretch(1);
   txtBusSexo->installEventFilter(this);
   txtNumero->installEventFilter(this);
   connect(txtBusSexo, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -267,6 +270,7 @@ void frmLotes::construye() {
   dtFechaCambio = new QDateEdit(frMover);
   dtFechaCambio->setObjectName(QStringLiteral("dtFechaCambio"));
   dtFechaCambio->setCalendarPopup(true);
+  dtFechaCambio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   ml->addWidget(dtFechaCambio, 2, 1);
   const QList<QPair<QPair<const char*, QString>, void (frmLotes::*)()>> mover = {
       {{"btnDer", QStringLiteral("Der")}, &frmLotes::btnDer_Click},
@@ -347,6 +351,7 @@ void frmLotes::CargaLotes(bool filtrado) {
   gridMover->setCurrentCell(-1, -1);
   lotes_->carga(ListaLotes(bd(), g::idGanaderia, filtrado));
   cargando_ = false;
+  gridLotes->resizeColumnsToContents();
   if (lotes_->rowCount() == 0) {
     hembras_->carga({});
     ponNumVacas();
@@ -385,6 +390,7 @@ void frmLotes::CargaHembrasLote() {
       cargando_ = true;
       hembras_->carga(VacasLote(bd(), campoLote(QStringLiteral("A_Lotes")).toInt()));
       cargando_ = false;
+      gridHembras->resizeColumnsToContents();
     }
     ponNumVacas();
     if (!hayVaca() && mostrarVaca) {

@@ -200,32 +200,32 @@ TEST_F(Prueba, BuscaEnLaListaYEnOtrasGanaderias) {
   f.estado = Estado::Altas;
   const Consulta c = ConsultaFichas(f, r.A);
   const db::Snapshot rs = carpeta.bd().snapshot(c.sql, c.params);
-  EXPECT_EQ(BuscaFila(rs, {Criterio::Nombre, "hija"}), FilaDeFicha(rs, r.id["HIJA"]));
+  EXPECT_EQ(BuscaFila(rs, {Criterio::Nombre, "hija", {}}), FilaDeFicha(rs, r.id["HIJA"]));
   EXPECT_EQ(BuscaFila(rs, {Criterio::Sexo, "h", "03"}), FilaDeFicha(rs, r.id["HIJA"]));
-  EXPECT_EQ(BuscaFila(rs, {Criterio::Crotal, "3456"}), FilaDeFicha(rs, r.id["HIJA"]));
-  EXPECT_EQ(BuscaFila(rs, {Criterio::Nombre, "VACA"}), -1);
-  EXPECT_EQ(BuscaFila(rs, {Criterio::Nombre, "HU"}, true), FilaDeFicha(rs, r.id["HUERFANA"]));
+  EXPECT_EQ(BuscaFila(rs, {Criterio::Crotal, "3456", {}}), FilaDeFicha(rs, r.id["HIJA"]));
+  EXPECT_EQ(BuscaFila(rs, {Criterio::Nombre, "VACA", {}}), -1);
+  EXPECT_EQ(BuscaFila(rs, {Criterio::Nombre, "HU", {}}, true), FilaDeFicha(rs, r.id["HUERFANA"]));
   EXPECT_EQ(BuscaFila(rs, {Criterio::Sexo, "M", "5"}, true), FilaDeFicha(rs, r.id["HIJO"]));
 
   // an exited animal of the herd shown while the list shows Altas
-  Localizacion l = LocalizaEjemplar("Altas", {Criterio::Crotal, "2345"}, false, Orden::Crotal, r.A);
+  Localizacion l = LocalizaEjemplar("Altas", {Criterio::Crotal, "2345", {}}, false, Orden::Crotal, r.A);
   EXPECT_EQ(l.texto, "El ejemplar buscado se encuentra dado de baja, seleccione bajas en mostrar y vuelva a realizar "
                      "la búsqueda");
   EXPECT_EQ(l.ganaderia, 0);
-  l = LocalizaEjemplar("Todos", {Criterio::Crotal, "2345"}, false, Orden::Crotal, r.A);
+  l = LocalizaEjemplar("Todos", {Criterio::Crotal, "2345", {}}, false, Orden::Crotal, r.A);
   EXPECT_EQ(l.texto, "");
   // another own herd holds it
-  l = LocalizaEjemplar("Altas", {Criterio::Crotal, "9999"}, true, Orden::Crotal, r.A);
+  l = LocalizaEjemplar("Altas", {Criterio::Crotal, "9999", {}}, true, Orden::Crotal, r.A);
   EXPECT_EQ(l.texto,
             "El ejemplar buscado se encuentra en otra ganadería del programa,¿desea trabajar con esa ganadería?");
   EXPECT_EQ(l.ganaderia, r.B);
   EXPECT_EQ(l.ficha, r.id["FUERA"]);
   // only another breeder's herd holds it
-  l = LocalizaEjemplar("Todos", {Criterio::Crotal, "7777"}, true, Orden::Crotal, r.A);
+  l = LocalizaEjemplar("Todos", {Criterio::Crotal, "7777", {}}, true, Orden::Crotal, r.A);
   EXPECT_EQ(l.texto, "");
   EXPECT_EQ(l.ganaderia, 0);
   // a name with an apostrophe is sought as typed
-  l = LocalizaEjemplar("Todos", {Criterio::Nombre, "O'HARA"}, true, Orden::Nombre, r.A);
+  l = LocalizaEjemplar("Todos", {Criterio::Nombre, "O'HARA", {}}, true, Orden::Nombre, r.A);
   EXPECT_EQ(l.ganaderia, 0);
 }
 

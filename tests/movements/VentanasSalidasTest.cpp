@@ -147,3 +147,53 @@ TEST_F(VentanasSalidas, SacrificioEligeConEnterYNoConOtrasTeclas) {
 }
 
 }  // namespace
+
+#include "movements/Salidas.h"
+#include "movements/frmEditarVenta.h"
+
+namespace {
+
+TEST_F(VentanasSalidas, EditorDeVentas) {
+  auto* vacio = abre<frmEditarVenta>("frmEditarVenta");
+  pulsa(vacio, "btnModificar");
+  EXPECT_EQ(guion->ultimo(), "No hay ejemplares para editar");
+  pulsa(vacio, "btnBorrar");
+  EXPECT_EQ(guion->ultimo(), "Seleccione una venta antes de borrar");
+  vacio->close();
+
+  movements::Venta v;
+  v.fecha = QDate(2024, 5, 2);
+  v.idComprador = movements::kCompradorParticular;
+  v.sigla = "PAR";
+  v.destinatario = "Juan";
+  auto c = movements::CandidatosSalida(movements::OrdenSalida::Ninguno);
+  v.animales = {movements::AnimalSalidaDeCandidato(c, 0), movements::AnimalSalidaDeCandidato(c, 1)};
+  movements::GrabaVenta(v, registro::Activacion{}, QDate(2024, 6, 1));
+  auto* w = abre<frmEditarVenta>("frmEditarVenta");
+  EXPECT_EQ(w->gridToros()->rowCount(), 2);
+  EXPECT_TRUE(control(w, "txtDestinatario")->isVisibleTo(w));
+  EXPECT_EQ(control(w, "txtDestinatario")->text(), "Juan");
+  // Ctrl+O does nothing while "Grabar" is hidden.
+  w->show();
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_FALSE(w->editando());
+  pulsa(w, "btnModificar");
+  EXPECT_TRUE(w->editando());
+  control(w, "txtComision")->setText("1.5");
+  w->gridToros()->selectRow(1);
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnEliminar");
+  EXPECT_EQ(guion->ultimo(), "Desea borrar este toro?");
+  pulsa(w, "btnGrabar");
+  EXPECT_FALSE(w->editando());
+  EXPECT_DOUBLE_EQ(bd.scalar("SELECT COMISION FROM T_GRUPOS_VENTA").toDouble(), 1.5);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA").toInt(), 1);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE FechaBaja IS NULL AND A_Fichas IN (?, ?)", {toro, vaca}).toInt(), 1);
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnBorrar");
+  EXPECT_EQ(guion->ultimo(), "Desea borrar esta venta con todos sus detalles?");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE FechaBaja IS NULL AND A_Fichas IN (?, ?)", {toro, vaca}).toInt(), 2);
+  EXPECT_EQ(w->gridVentas()->model()->rowCount(), 0);
+}
+
+}  // namespace

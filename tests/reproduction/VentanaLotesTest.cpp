@@ -238,3 +238,113 @@ TEST_F(VentanaLotes, BuscadoresDevuelvenLoteYVaca) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QDir>
+
+#include "reproduction/frmInformeLotes.h"
+
+namespace {
+
+TEST_F(VentanaLotes, InformeDeLoteCompletoYAbreviado) {
+  bd().execute("UPDATE T_FICHAS SET NumeroIdentificacion = 'ES001234567890', FechaNacimiento = NULL "
+               "WHERE A_Fichas = ?",
+               {vaca2});
+  bd().execute("UPDATE T_HEMBRAS_LOTE SET Consanguinidad = '6,25' WHERE A_Fichas_Vaca = ?", {vaca});
+  bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", nuevo}, {"A_Fichas_Vaca", 0}});
+  frmLotes* w = abre();
+  w->show();
+  QApplication::processEvents();
+  w->seleccionaLote(1);
+  QStringList textos, propuestas;
+  auto enVisor = [&](const char* boton) {
+    forms::alAbrirModal([&](QWidget* d) {
+      forms::alAbrirModal([&](QWidget* v) {
+        textos << static_cast<VisorInforme*>(v)->documento().texto(0);
+        prueba::pulsa(v, "cmdGuardarPDF");
+      });
+      prueba::pulsa(d, boton);
+    });
+    prueba::pulsa(w, "cmdInformeLote");
+  };
+  enVisor("cmdFichaCompleta");
+  w->seleccionaLote(1);  // the return reloads on the newest lot
+  enVisor("cmdFichaAbreviada");
+  ASSERT_EQ(textos.size(), 2);
+  for (const QString& t : textos) {
+    EXPECT_TRUE(t.contains("ABC015M007 TORO")) << t.toStdString();
+    EXPECT_TRUE(t.contains("La Dehesa"));
+    EXPECT_TRUE(t.contains("01/03/2020") || t.contains("1/3/2020") || t.contains("01-03-2020")) << t.toStdString();
+    // No birth date first.
+    EXPECT_LT(t.indexOf("7890   ROSA"), t.indexOf("PALOMA"));
+    EXPECT_TRUE(t.contains("6,25%"));
+  }
+  EXPECT_TRUE(textos[0].contains("ES001234567890"));
+  EXPECT_FALSE(textos[1].contains("ES001234567890"));
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = 0").toInt(), 0);
+  // "Guardar en PDF" cancelled: nothing written.
+  for (const auto& l : guion->llamadas)
+    if (l.tipo == prueba::Llamada::Tipo::GuardarArchivo) propuestas << l.titulo;
+  EXPECT_EQ(propuestas, (QStringList{"Salvar documento de pdf", "Salvar documento de pdf"}));
+  EXPECT_TRUE(QDir(carpeta.ruta()).entryList({"*.pdf"}).isEmpty());
+}
+
+}  // namespace
+
+#include "animals/FechaOpcional.h"
+#include "reproduction/frmAnadirVacaLote.h"
+
+namespace {
+
+TEST_F(VentanaLotes, DialogosDeVacaYDeLote) {
+  const qint32 g = static_cast<qint32>(bd().insert("T_DESTINOS", {{"CodDestino", "G"}, {"Descripcion", "Ganadería"}}));
+  bd().execute("UPDATE T_FICHAS SET A_Destinos = ?", {g});
+  frmLotes* w = abre();
+  w->show();
+  QApplication::processEvents();
+  w->seleccionaLote(1);  // closed lot 1/3/2020 - 30/6/2020
+  w->seleccionaVaca(0);
+  // Modify: starts at the lot's start, on the membership's cow; an end past the lot is refused.
+  forms::alAbrirModal([&](QWidget* d) {
+    auto* v = static_cast<frmAnadirVacaLote*>(d);
+    EXPECT_EQ(v->dtFechaInicio->date(), QDate(2020, 3, 1));
+    EXPECT_EQ(prueba::control<QLabel>(v, "lblNumero")->text(), "0012");
+    v->dtFechaFin->ponFecha(QDate(2020, 7, 1));
+    prueba::pulsa(v, "btnModificar");
+    EXPECT_TRUE(v->isVisible());
+    v->dtFechaFin->ponFecha(QDate(2020, 6, 1));
+    prueba::pulsa(v, "btnModificar");
+  });
+  prueba::pulsa(w, "btnModificarVaca");
+  EXPECT_EQ(guion->textosMostrados().first(),
+            "No es posible añadir una vaca con fecha de inicio o fecha de fin \r\n fuera del intervalo de inicio y fin "
+            "del lote");
+  EXPECT_EQ(bd().scalar("SELECT FechaFin FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = ?", {vaca}).toString(),
+            "2020-06-01");
+
+  // Add mode (no command opens it): an end before the start is refused.
+  w->seleccionaLote(1);
+  auto* a = static_cast<frmAnadirVacaLote*>(forms::crea("frmAnadirVacaLote"));
+  a->VL_A_Vacas_Lote = -1;
+  a->show();
+  a->dtFechaInicio->setDate(QDate(2020, 4, 1));
+  a->dtFechaFin->ponFecha(QDate(2020, 3, 1));
+  a->btnAceptar_Click();
+  EXPECT_EQ(guion->ultimo(), "La fecha de fin no puede ser anterior a la fecha de inicio.");
+  a->dtFechaFin->ponFecha({});
+  a->btnAceptar_Click();
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Lotes = ?", {viejo}).toInt(), 3);
+
+  // The lot dialog with no sire to choose.
+  bd().execute("UPDATE T_FICHAS SET A_Destinos = -1 WHERE Sexo = 'M'");
+  auto* l = static_cast<frmAnadirLote*>(forms::crea("frmAnadirLote"));
+  l->VL_A_Lotes = -1;
+  l->show();
+  l->btnAceptar_Click();
+  EXPECT_EQ(guion->ultimo(), "Seleccione un Semental para crear el lote");
+  l->VL_A_Lotes = viejo;
+  l->btnModificar_Click();
+  EXPECT_EQ(guion->ultimo(), "Debe seleccionar un semental en el lote");
+}
+
+}  // namespace

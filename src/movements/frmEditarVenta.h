@@ -1,0 +1,74 @@
+#pragma once
+// The sales editor: every sale group with its animals; corrects, deletes and
+// starts sales.
+
+#include <QList>
+
+#include "movements/Salidas.h"
+#include "movements/VentanaMovimiento.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QWidget;
+
+class frmEditarVenta : public movements::VentanaMovimiento {
+  Q_OBJECT
+ public:
+  explicit frmEditarVenta(QWidget* padre = nullptr);
+
+  QTableView* gridVentas() const { return gridVentas_; }
+  QTableWidget* gridToros() const { return gridToros_; }
+  bool editando() const { return editando_; }
+
+ public slots:
+  void CargaVentas();
+  void btnAnadir_Click();
+  void btnBorrar_Click();
+  void btnModificar_Click();
+  void btnGrabar_Click();
+  void btnCancelar_Click();
+  void btnAceptar_Click();
+  void btnEliminar_Click();
+  void btnSalir_Click();
+  void btnPadre_Click();
+  void btnMadre_Click();
+  void btnBuscar_Click();
+  void cmdAyuda_Click();
+
+ protected:
+  void Form_Load() override;
+  bool tecla(QKeyEvent* k, QWidget* foco) override;
+
+ private:
+  qint64 ventaActual() const;
+  void MuestraVenta();
+  void MuestraEjemplar();
+  void LimpiaEjemplar();
+  void muestraLineas();
+  void estado(bool edicion);
+  void eligePadre(bool madre);
+  void muestraPadre(bool madre, qint32 id);
+
+  QList<movements::LineaVenta> lineas_;
+  qint32 idPadre_ = -1, idMadre_ = -1;
+  bool editando_ = false, editandoEuros_ = false, escribiendo_ = false;
+  db::ModeloTabla* ventas_;
+  QTableView* gridVentas_;
+  QTableWidget* gridToros_;
+  QWidget *FrVENTA_, *FrDatos_;
+  QDateEdit *dtFechaVenta_, *dtFechaNacimiento_;
+  QLineEdit *txtSigla_, *txtIntermediario_, *txtComision_, *txtDestinatario_, *txtNombre_, *txtNumeroId_, *txtNumero_,
+      *txtRaza_, *txtPesetas_, *txtEuros_;
+  QPlainTextEdit* txtObservaciones_;
+  QComboBox *Combo_ModoPago_, *cbSexo_;
+  QLabel *lblGanaderia_, *lblDestinatario_;
+  QLabel *lblSiglaP_, *lblGuarismoP_, *lblNumeroP_, *lblNombreP_, *lblSiglaM_, *lblGuarismoM_, *lblNumeroM_, *lblNombreM_;
+  QPushButton *btnAnadir_, *btnBorrar_, *btnModificar_, *btnSalir_, *btnGrabar_, *btnCancelar_, *btnAceptar_,
+      *btnEliminar_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Weaning: the herd's living, not yet weaned young animals of a range of
+// cattle years, and their weaning date.
+
+#include <QDate>
+#include <QVector>
+
+#include "platform/Db.h"
+
+namespace reproduction {
+
+// The animals of the current herd, alive and not weaned, whose four-digit
+// cattle year (as text) lies in the range; newest first.
+db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const QString& guarismoFin);
+// Dates the animals in one transaction and clears their marks.
+void EstableceFechaDestete(db::Database& bd, const QVector<qint32>& ids, const QDate& fecha);
+// The marked animals not yet in `listados`, in table order.
+db::Snapshot MarcadosNoListados(db::Database& bd, const QVector<qint32>& listados);
+
+}  // namespace reproduction

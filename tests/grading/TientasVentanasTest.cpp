@@ -1,0 +1,270 @@
+// The tienta windows: the browser's messages and deletion, the entry window's
+// lookup, save, continuation and cancel, the lists' hand-over, and the
+// single-animal window.
+
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+
+#include "Apoyo.h"
+#include "core/Puntuaciones.h"
+#include "grading/Tientas.h"
+#include "grading/Ventanas.h"
+#include "grading/frmLstSinTienta.h"
+#include "grading/frmTientas.h"
+#include "grading/frmTientasGrande.h"
+#include "grading/frmTientasGrandes.h"
+
+using prueba::Abierta;
+using prueba::control;
+using prueba::pulsa;
+
+namespace {
+
+class TientasVentanas : public prueba::Grading {
+ protected:
+  qint32 gan = 0;
+  void SetUp() override {
+    gan = prueba::anadeGanaderia(bd(), "TTT", "Tientas");
+    g::idGanaderia = gan;
+    grading::RegistraVentanas();
+    forms::cierraModalesSinAccion(true);
+  }
+  void TearDown() override {
+    forms::cierraModalesSinAccion(false);
+    prueba::cierraVentanas();
+  }
+  qint32 animal(const QString& sexo, const QVariant& numero, const QString& nombre, const QString& codDestino = {}) {
+    prueba::Ficha f;
+    f.sexo = sexo;
+    f.numero = numero;
+    f.nombre = nombre;
+    f.nacimiento = QDate(2020, 8, 1);
+    f.ganaderia = gan;
+    const qint32 k = ficha(f);
+    if (!codDestino.isEmpty()) bd().execute("UPDATE T_FICHAS SET codDestino = ? WHERE A_Fichas = ?", {codDestino, k});
+    return k;
+  }
+  QVariant col(const char* c, const char* tabla, qint32 f) {
+    return valor(QStringLiteral("SELECT %1 FROM %2 WHERE A_Fichas = ?").arg(QLatin1String(c), QLatin1String(tabla)), {f});
+  }
+  // Types the number and leaves the box.
+  void teclea(grading::frmTientasGrandes* w, const QString& sexo, const QString& numero) {
+    control<QComboBox>(w, "cmbSexo")->setCurrentText(sexo);
+    control(w, "txtNumero")->setText(numero);
+    w->txtNumero_LostFocus();
+  }
+};
+
+TEST_F(TientasVentanas, NavegadorVacioAvisaYAltaAbreLaEntrada) {
+  Abierta<grading::frmTientas> w;
+  w->cmdModifApartadoLidia_Click();
+  w->cmdBajaApartadoLidia_Click();
+  QString abierta;
+  prueba::alAbrir<grading::frmTientasGrandes>([&](grading::frmTientasGrandes* e) {
+    abierta = e->objectName();
+    EXPECT_EQ(e->ficha, -1);
+    EXPECT_EQ(control<QComboBox>(e, "cmbSexo")->currentText(), "H");
+  });
+  w->cmdAltaApartadoLidia_Click();
+  EXPECT_EQ(textos(), (QStringList{"No ha introducido ninguna tienta", "No hay ninguna tienta a eliminar"}));
+  EXPECT_EQ(abierta, "frmTientasGrandes2");
+}
+
+TEST_F(TientasVentanas, BajaDesdeElNavegadorPreguntaYBorra) {
+  const qint32 f = animal("H", "7", "PALOMA");
+  inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-01-01"}});
+  bd().execute("UPDATE T_FICHAS SET Tentado = 1 WHERE A_Fichas = ?", {f});
+  Abierta<grading::frmTientas> w;
+  ASSERT_EQ(w->lista().recordCount(), 1);
+  w->cmdBajaApartadoLidia_Click();  // answered No
+  EXPECT_EQ(cuenta("T_TIENTAS"), 1);
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  w->cmdBajaApartadoLidia_Click();
+  EXPECT_EQ(textos(), (QStringList{"¿Esta seguro que desea eliminar la tienta de PALOMA?",
+                                   "¿Esta seguro que desea eliminar la tienta de PALOMA?",
+                                   "Puntuaciones escritas correctamente"}));
+  EXPECT_EQ(cuenta("T_TIENTAS"), 0);
+  EXPECT_EQ(col("Tentado", "T_FICHAS", f).toInt(), 0);
+  EXPECT_EQ(w->lista().recordCount(), 0);
+}
+
+TEST_F(TientasVentanas, BusquedasDelNavegador) {
+  for (auto [n, nombre] : {std::pair{"10", "ROSA"}, {"15", "ROS"}, {"7", "ALBA"}}) {
+    const qint32 f = animal("M", n, nombre);
+    inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-01-01"}});
+  }
+  Abierta<grading::frmTientas> w;
+  control(w.get(), "txtBusSexo")->setText("M");
+  control(w.get(), "txtBuscaNumero")->setText("12");
+  w->btnBuscaNumero_Click();
+  EXPECT_EQ(w->lista().filas()[w->filaActual()][w->lista().columnas().indice("NOMBRE")].toString(), "ROS");
+  control(w.get(), "txtBusSexo")->setText("M");
+  control(w.get(), "txtBuscaNumero")->setText("007");
+  w->btnBuscaNumero_Click();
+  EXPECT_EQ(w->lista().filas()[w->filaActual()][w->lista().columnas().indice("NOMBRE")].toString(), "ALBA");
+  control(w.get(), "txtBuscaNombre")->setText("ros");
+  w->btnBuscaNombre_Click();
+  EXPECT_EQ(w->lista().filas()[w->filaActual()][w->lista().columnas().indice("NOMBRE")].toString(), "ROS");
+  EXPECT_TRUE(control(w.get(), "txtBuscaNombre")->text().isEmpty());
+  control(w.get(), "txtBusSexo")->setText("x");
+  w->txtBusSexo_Change();
+  EXPECT_EQ(guion->ultimo(), "El sexo debe ser H o M.");
+}
+
+TEST_F(TientasVentanas, AltaBuscaGuardaYPreguntaSiSeguir) {
+  const qint64 dest = inserta("T_DESTINOS", {{"Descripcion", "VIENTRE"}, {"codDestino", "X9"}});
+  const qint32 f = animal("H", "7", "PALOMA", "X9");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  teclea(w.get(), "H", "007");
+  EXPECT_EQ(w->ficha, f);
+  EXPECT_EQ(control(w.get(), "txtNombre")->text(), "PALOMA");
+  EXPECT_EQ(control(w.get(), "txtGuarismo")->text(), "021");
+  EXPECT_EQ(control(w.get(), "txtDestino")->text(), "VIENTRE");
+  control(w.get(), "txtLugarTienta")->setText("CERRADO");
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  w->cmdAceptar_Click();
+  EXPECT_EQ(textos(), (QStringList{"¿Desea continuar realizando tientas de animales?"}));
+  EXPECT_TRUE(grading::tientas::continuarTientas);
+  EXPECT_EQ(grading::tientas::sexoTientas, "H");
+  EXPECT_EQ(col("Lugar", "T_TIENTAS", f).toString(), "CERRADO");
+  EXPECT_EQ(col("Tentado", "T_FICHAS", f).toInt(), 1);
+  EXPECT_EQ(col("A_Destinos", "T_FICHAS", f).toLongLong(), dest);
+  grading::tientas::continuarTientas = false;
+}
+
+TEST_F(TientasVentanas, NumeroCambiadoNoGuardaEnElAnimalAnterior) {
+  const qint32 f = animal("H", "7", "PALOMA");
+  animal("M", "8", "OTRO");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  teclea(w.get(), "H", "7");
+  ASSERT_EQ(w->ficha, f);
+  teclea(w.get(), "H", "9");  // not found
+  EXPECT_EQ(w->ficha, -1);
+  w->cmdAceptar_Click();
+  w->cmdCalificaciones_Click();
+  EXPECT_EQ(textos(), (QStringList{"No se ha encontrado ningún registro con ese número", "Debe elegir primero un ejemplar",
+                                   "Debe seleccionar un ejemplar para calificarlo"}));
+  EXPECT_EQ(cuenta("T_TIENTAS"), 0);
+  EXPECT_EQ(col("Nombre", "T_FICHAS", f).toString(), "PALOMA");
+}
+
+TEST_F(TientasVentanas, CancelarUnaAltaBorraSusNotasSiSeConfirma) {
+  const qint32 f = animal("H", "7", "PALOMA");
+  inserta("T_NOTAS_TIENTA", {{"A_Fichas", f}, {"Puntuacion", "A"}});
+  inserta("T_CALIFICACIONES_TIENTA", {{"A_Fichas", f}});
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  teclea(w.get(), "H", "7");
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  w->cmdCancelar_Click();
+  EXPECT_EQ(textos(), (QStringList{"¡Si cancela esta operación perdera todos los datos de esta tienta!"}));
+  EXPECT_EQ(cuenta("T_NOTAS_TIENTA"), 0);
+  EXPECT_EQ(cuenta("T_CALIFICACIONES_TIENTA"), 0);
+  EXPECT_EQ(cuenta("T_TIENTAS"), 0);
+}
+
+TEST_F(TientasVentanas, VariosCandidatosAbrenLaListaYLaEntregaConservaElDestino) {
+  inserta("T_DESTINOS", {{"Descripcion", "SEMENTAL"}, {"codDestino", "Y9"}});
+  animal("M", "12", "PRIMERO");
+  const qint32 b = animal("M", "012", "SEGUNDO", "Y9");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  QStringList filas;
+  prueba::alAbrir<grading::frmLstSinTienta>([&](grading::frmLstSinTienta* l) {
+    EXPECT_EQ(l->objectName(), "frmLstToroSinTienta");
+    EXPECT_TRUE(l->opcion);
+    filas << QString::number(l->filas());
+    auto* grid = control<QTableView>(l, "gridToros");
+    for (int i = 0; i < l->filas(); ++i)
+      if (grid->model()->index(i, 2).data().toString() == "SEGUNDO") grid->setCurrentIndex(grid->model()->index(i, 0));
+    l->cmdAceptar_Click();
+  });
+  teclea(w.get(), "M", "12");
+  EXPECT_EQ(filas, QStringList{"2"});
+  EXPECT_EQ(w->ficha, b);
+  EXPECT_EQ(control(w.get(), "txtNumero")->text(), "012");
+  EXPECT_EQ(control(w.get(), "txtNombre")->text(), "SEGUNDO");
+  EXPECT_EQ(control(w.get(), "txtDestino")->text(), "SEMENTAL");
+  EXPECT_FALSE(w->cancelar);
+}
+
+TEST_F(TientasVentanas, SalirDeLaListaDejaSinAnimalYCancela) {
+  animal("H", "5", "UNA");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  prueba::alAbrir<grading::frmLstSinTienta>([](grading::frmLstSinTienta* l) { l->cmdExit_Click(); });
+  w->cmdSelecToro_Click();
+  EXPECT_TRUE(w->cancelar);
+  EXPECT_EQ(w->ficha, -1);
+  bd().execute("UPDATE T_FICHAS SET Tentado = 1");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  prueba::alAbrir<grading::frmLstSinTienta>([](grading::frmLstSinTienta*) {});
+  w->cmdSelecToro_Click();
+  EXPECT_EQ(guion->ultimo(), "No tiene ninguna vaca pendiente de Tienta");
+}
+
+TEST_F(TientasVentanas, EdicionCargaLaTiendaYGuardaElNombre) {
+  const qint32 f = animal("M", "7", "VIEJO");
+  const qint64 tor = inserta("T_TOREROS", {{"Nombre", "EL JULI"}});
+  inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-02-03"}, {"Lugar", " PLAZA "},
+                        {"A_Toreros", tor}});
+  Abierta<grading::frmTientasGrandes3> w(nullptr);
+  w.previa()->opcion = "Modificar";
+  w.previa()->ficha = f;
+  EXPECT_EQ(control(w.get(), "txtNumero")->text(), "007");
+  EXPECT_EQ(control(w.get(), "txtLugarTienta")->text(), "PLAZA");
+  EXPECT_EQ(control(w.get(), "txtTorero")->text(), "EL JULI");
+  EXPECT_EQ(control(w.get(), "txtNombre")->text(), "VIEJO");
+  control(w.get(), "txtNombre")->setText("NUEVO");
+  w->cmdAceptar_Click();
+  EXPECT_EQ(col("Nombre", "T_FICHAS", f).toString(), "NUEVO");
+  EXPECT_EQ(col("A_Toreros", "T_TIENTAS", f).toLongLong(), tor);
+  EXPECT_EQ(col("FechaTienta", "T_TIENTAS", f).toString(), "2024-02-03");
+}
+
+TEST_F(TientasVentanas, VentanaSimpleAltaConLaLista) {
+  const qint32 f = animal("H", "5", "UNA");
+  Abierta<grading::frmTientasGrande> w;
+  w.previa()->opcion = "Alta";
+  EXPECT_EQ(w->ficha, -1);
+  w->cmdAceptar_Click();
+  w->txtAltaPuntuacionTienta_Click();
+  EXPECT_EQ(textos(), QStringList{"Debe seleccionar un ejemplar"});
+  prueba::alAbrir<grading::frmLstSinTienta>([](grading::frmLstSinTienta* l) { l->cmdAceptar_Click(); });
+  w->cmdSelecToro_Click();
+  EXPECT_EQ(w->ficha, f);
+  EXPECT_EQ(control(w.get(), "txtNombre")->text(), "UNA");
+  control<QPlainTextEdit>(w.get(), "txtObserAnimal")->setPlainText("con \"casta\"");
+  w->cmdAceptar_Click();
+  EXPECT_EQ(col("ObserAnimal", "T_TIENTAS", f).toString(), "con \"casta\"");
+  EXPECT_TRUE(col("A_Toreros", "T_TIENTAS", f).isNull());
+  EXPECT_EQ(col("Tentado", "T_FICHAS", f).toInt(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TientasVentanas, Capturas) {
+  if (qEnvironmentVariableIsEmpty("FERRUMBA_CAPTURAS")) GTEST_SKIP();
+  const qint32 madre = animal("H", "3", "MADRE");
+  const qint32 f = animal("M", "7", "BRAVUCON");
+  bd().execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {madre, f});
+  inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-02-03"}, {"Lugar", "PLAZA"}});
+  const qint64 it = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
+  inserta("T_PUNTUACIONES_TIENTA", {{"A_Tipos_Puntuaciones_Tienta", it}, {"CodPuntuacionTienta", "A"}, {"Valor", 5}});
+  QDir().mkpath("/tmp/i25");
+  for (const char* nombre : {"frmTientas", "frmTientasGrandes3", "frmLstToroSinTienta"}) {
+    QWidget* w = forms::crea(QString::fromLatin1(nombre));
+    w->setProperty("opcion", "Modificar");
+    w->setProperty("ficha", f);
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/i25/%1.png").arg(QString::fromLatin1(nombre)));
+  }
+}
+
+}  // namespace
