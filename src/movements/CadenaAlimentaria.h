@@ -37,3 +37,38 @@ int CuentaAnimalesDocumento();
 void CierraDocumento(bool estampar, const QDate& fecha);
 
 }  // namespace movements
+
+namespace movements {
+
+// What the farm operator declares, as the answers window gathers it.
+struct DatosDeclaracionOperador {
+  QString Sitio, FechaExpedicion, codRega, numRemo, FEmision;
+  bool misma = false, listado = false, Revision = false, anomalias = false;
+  QString sintoAnomalias;
+  bool enviados = false;
+  QString Calificacion;
+  bool estadoSanitario = false;
+  QString sintoSanitario;
+  bool diagnostico = false;
+  QString enfermedadesDiagnostico, modoVigilancia, fechasNegativos, positivoVigilancia, modoResiduos, fechasResiduos,
+      positivoResiduos;
+  bool hallazgos = false, participantes = false;
+  QString enfermedadesParticipantes;
+  bool produccion = false;
+  QString enfermedadesProduccion, nombreVeterinario, direccionVeterinario;
+  bool medidas = false;
+  QString fechaSalida;
+  // The herd's own data, added when printing.
+  QString nombreGanaderia, representante, telefono1, telefono2;
+};
+}  // namespace movements
+
+#include "platform/Informe.h"
+
+namespace movements {
+informe::Documento PrimeraHojaCadena(const DatosDeclaracionOperador& d, const QDate& hoy);
+informe::Documento SegundaHojaCadena(const DatosDeclaracionOperador& d, const QDate& fecha);
+informe::Documento AnexoCadena(const DatosDeclaracionOperador& d, const QDate& hoy);
+// Reads the herd's name, representative and telephones into d.
+void DatosGanaderiaCadena(DatosDeclaracionOperador& d);
+}  // namespace movements

@@ -161,3 +161,16 @@ namespace movements {
 void MarcaSalidaLidia(db::Database& bd, qint64 idFicha, const QDate& fechaLidia);
 
 }  // namespace movements
+
+namespace movements {
+
+// Cause key of an exit by encierro.
+inline constexpr int kCausaBajaEncierro = 13;
+
+// Clears the exit date of the animal (and fichacorvino when `corvino`)
+// when it is the one an encierro of that date wrote (cause key 13 and that
+// exit date); any other exit stays. Runs inside the caller's transaction.
+// True when it cleared one.
+bool AnulaSalidaEncierro(db::Database& bd, qint64 idFicha, const QDate& fechaEncierro, bool corvino);
+
+}  // namespace movements

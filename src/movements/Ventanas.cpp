@@ -8,7 +8,9 @@
 #include "movements/frmBajaVenta.h"
 #include "movements/frmEjemplaresCompra.h"
 #include "movements/frmCambioGanaderia.h"
+#include "movements/frmDocumSacrificios.h"
 #include "movements/frmEditarVenta.h"
+#include "movements/frmWorkCadenaAlimentaria.h"
 #include "movements/frmObservaciones.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
@@ -23,6 +25,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmBajaMuertes"), [] { return new frmBajaMuertes; });
   forms::registra(QStringLiteral("frmBajaSacrificio"), [] { return new frmBajaSacrificio; });
   forms::registra(QStringLiteral("frmEditarVenta"), [] { return new frmEditarVenta; });
+  forms::registra(QStringLiteral("frmDocumSacrificios"), [] { return new frmDocumSacrificios; });
+  forms::registra(QStringLiteral("frmWorkCadenaAlimentaria"), [] { return new frmWorkCadenaAlimentaria; });
   forms::registra(QStringLiteral("frmObservaciones"), [] { return new frmObservaciones; });
   forms::registra(QStringLiteral("frmAltas"), [] { return new frmAltas; });
   forms::registra(QStringLiteral("frmAnadirCompra"), [] { return new frmAnadirCompra; });

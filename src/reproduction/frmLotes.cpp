@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -252,6 +253,12 @@ void frmLotes::construye() {
     ++i;
   }
   raiz->addLayout(cmds);
+  for (int tecla : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_G, Qt::Key_I, Qt::Key_L,
+                    Qt::Key_N, Qt::Key_O, Qt::Key_R, Qt::Key_S, Qt::Key_V}) {
+    auto* atajo = new QShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | tecla), this);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, [this, tecla] { teclaCtrl(tecla); });
+  }
 
   // Moving frame.
   frMover = new QFrame(this);

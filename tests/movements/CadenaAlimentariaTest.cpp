@@ -96,3 +96,59 @@ TEST_F(Cadena, EstampaSoloAlConfirmar) {
 }
 
 }  // namespace
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "movements/Ventanas.h"
+#include "movements/frmDocumSacrificios.h"
+#include "movements/frmWorkCadenaAlimentaria.h"
+#include "platform/Formularios.h"
+#include "support/Ventanas.h"
+
+namespace {
+
+TEST_F(Cadena, DocumentoCompletoDesdeLasVentanas) {
+  movements::RegistraVentanas();
+  animales(12);
+  auto* w = qobject_cast<frmDocumSacrificios*>(forms::crea("frmDocumSacrificios"));
+  ASSERT_NE(w, nullptr);
+  w->codExplotacion = finca;
+  control(w, "txtNumeroRemo")->setText("R-7");
+  // C.1 "NO" unticks and disables the anomalies.
+  control<QCheckBox>(w, "chkNoRevision")->setChecked(true);
+  EXPECT_FALSE(control<QCheckBox>(w, "chkSiRevision")->isChecked());
+  EXPECT_FALSE(control<QCheckBox>(w, "chkNoAnomalias")->isChecked());
+  EXPECT_FALSE(w->Datos().Revision);
+  EXPECT_EQ(w->Datos().modoVigilancia, "NoVigilancia");
+  EXPECT_EQ(w->Datos().modoResiduos, "");
+  QStringList vistas;
+  forms::alAbrirModal([&](QWidget* m) {
+    vistas << m->objectName();
+    pulsa(m, "cmdMarcar");
+    pulsa(m, "cmdImprimir");
+  });
+  for (int i = 0; i < 3; ++i)
+    forms::alAbrirModal([&](QWidget* m) {
+      vistas << m->objectName();
+      if (auto* v = qobject_cast<VisorInforme*>(m)) vistas << v->documento().texto(0);
+    });
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "cmdAceptar");
+  ASSERT_GE(vistas.size(), 7);
+  EXPECT_EQ(vistas[0], "frmWorkCadenaAlimentaria");
+  EXPECT_EQ(vistas[1], "frmInformeOperadorExplotacion");
+  EXPECT_TRUE(vistas[2].contains("DOCE"));
+  EXPECT_EQ(vistas[3], "frmInformeOperadorExplotacion2");
+  EXPECT_EQ(vistas[5], "frmInformeOperadorExplotacionAnexo");
+  EXPECT_TRUE(vistas[6].contains("R-7"));
+  EXPECT_EQ(guion->ultimo(), "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no "
+                             "volveran a aparecer en la selección de ejemplares de este documento");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE informeSacrificio = ?", {db::fechaIso(QDate::currentDate())})
+                .toInt(),
+            12);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_InformeSacrificios").toInt(), 0);
+  cierraVentanas();
+}
+
+}  // namespace

@@ -348,3 +348,22 @@ TEST_F(VentanaLotes, DialogosDeVacaYDeLote) {
 }
 
 }  // namespace
+
+#include <QTest>
+
+namespace {
+
+TEST_F(VentanaLotes, AtajosDeTeclado) {
+  frmLotes* w = abre();
+  w->show();
+  w->activateWindow();
+  QApplication::processEvents();
+  w->seleccionaLote(0);  // open lot without cows
+  QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(guion->ultimo(), "Seleccione una vaca para eliminar");
+  w->seleccionaLote(1);
+  QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(guion->ultimo(), "Este lote ya ha sido cerrado. Esta opción ya no esta disponible");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// Encierros: the list, the record with its contract, the animals that ran
+// in each one with their exits from the herd, and undoing them.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include "platform/Db.h"
+
+namespace bullfights {
+
+// Every encierro of the database, oldest contract first (none first), with
+// Localidad, Provincia, representante, empresario and Precio as text.
+db::Snapshot ListaEncierros();
+// "12.000€": whole euros, at least three digits; "" for Null.
+QString FormatoPrecioEncierro(const QVariant& euros);
+// The stored observations of an encierro ("" when none).
+QString ObservacionesEncierro(qint64 idEncierro);
+// The index of the first row whose column holds that date; -1 when none.
+int BuscaFechaEncierro(const db::Snapshot& lista, const QString& campo, const QDate& fecha);
+// Deletes the encierro with its animal rows, returning to the herd the
+// animals whose exit is still this encierro's. One transaction.
+void EliminaEncierro(qint64 idEncierro);
+
+// What the editor shows and stores.
+struct DatosEncierro {
+  QDate fechaEncierro, fechaContrato;
+  qint64 idEmpresario = 0, idRepresentante = 0;
+  QString empresario, representante, provincia, localidad;  // shown
+  QString senal, precio;                                   // as typed
+  QString formaPagoSenal, formaPagoResto, observaciones;
+};
+// The stored encierro; false when there is none.
+bool LeeEncierro(qint64 idEncierro, DatosEncierro& d);
+// Adds (idEncierro <= 0) or changes the encierro; its locality is the one
+// of that name in that province, kept as it was when none matches. Gives
+// its key.
+qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia);
+QStringList ListaProvincias();
+QStringList ListaLocalidades(const QString& provincia);
+
+// The animals of an encierro as the viewer lists them (CodGen, Nombre,
+// FechaNacimiento, ObservacionesA).
+db::Snapshot VerEjemplaresEncierro(qint64 idEncierro);
+
+// Orders of the candidate list.
+enum class OrdenCandidatos { Ninguno, Nombre, Numero, Crotal };
+// Living animals of the herd: numeroidentificacion, numero, CodGen,
+// A_Fichas, Nombre, FechaNacimiento, a_explotaciones, reproductor.
+db::Snapshot CandidatosEncierro(qint32 idGanaderia, OrdenCandidatos orden);
+// Searches of the candidate list: the row found, or -1.
+int BuscaCandidatoNombre(const db::Snapshot& c, const QString& texto);
+int BuscaCandidatoNumero(const db::Snapshot& c, const QString& texto);
+int BuscaCandidatoCrotal(const db::Snapshot& c, const QString& texto);
+
+// One animal of the chosen list.
+struct EjemplarEncierro {
+  qint64 idFicha = 0;
+  QString codGen, nombre, nacimiento;
+  QString idExplotacion;  // "" when the animal has none
+  QString documSanitario, destino;
+  bool reproductor = false;
+  QString nombreExplotacion, municipioExplotacion, idProvincia;
+  QString observaciones;
+};
+// The candidate at row `fila` as a chosen animal.
+EjemplarEncierro EjemplarDeCandidato(const db::Snapshot& c, int fila);
+// The animals stored in the encierro.
+QVector<EjemplarEncierro> EjemplaresEncierro(qint64 idEncierro);
+
+// Stores the chosen animals: a new row, its exit, its farm link and its
+// "BAJA" entry for each one not yet in the encierro; the observations of
+// the others. The activation date is checked first; an animal passed
+// twice is stored once. One transaction; afterwards each animal without a
+// farm is named to the user. Gives their names.
+QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const QVector<EjemplarEncierro>& filas,
+                                    bool declarado, qint32 idGanaderia);
+// Takes a stored animal out of the encierro: its row and, when it is this
+// encierro's exit, the exit date. One transaction.
+void QuitaEjemplarEncierro(qint64 idEncierro, qint64 idFicha);
+
+}  // namespace bullfights

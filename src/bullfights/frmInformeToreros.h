@@ -1,0 +1,13 @@
+#pragma once
+// The animals of the herd fought by the marked toreros.
+
+#include "bullfights/VisorEspectaculos.h"
+
+class frmInformeToreros : public bullfights::VisorEspectaculos {
+  Q_OBJECT
+ public:
+  explicit frmInformeToreros(QWidget* padre = nullptr);
+
+ protected:
+  informe::Documento construye() override;
+};

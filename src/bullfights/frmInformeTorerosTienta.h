@@ -1,0 +1,13 @@
+#pragma once
+// The tientas of the herd done by the marked toreros.
+
+#include "bullfights/VisorEspectaculos.h"
+
+class frmInformeTorerosTienta : public bullfights::VisorEspectaculos {
+  Q_OBJECT
+ public:
+  explicit frmInformeTorerosTienta(QWidget* padre = nullptr);
+
+ protected:
+  informe::Documento construye() override;
+};

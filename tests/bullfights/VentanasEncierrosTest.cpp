@@ -1,0 +1,255 @@
+// The encierro windows and the bullfighting report windows, driven from
+// their callers.
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "bullfights/Apoyo.h"
+#include "bullfights/Encierros.h"
+#include "bullfights/Ventanas.h"
+#include "bullfights/frmEncierroEjemplares.h"
+#include "bullfights/frmEncierros.h"
+#include "bullfights/frmInformeToreros.h"
+#include "bullfights/frmTorerosEspectaculos.h"
+#include "lookup/Ventanas.h"
+#include "movements/Ventanas.h"
+#include "register/Apoyo.h"
+#include "support/Documentos.h"
+
+namespace prueba {
+namespace {
+
+class VentanasEncierros : public Lidias {
+ protected:
+  void SetUp() override {
+    Lidias::SetUp();
+    bullfights::RegistraVentanas();
+    lookup::RegistraVentanas();
+    movements::RegistraVentanas();
+    g::idGanaderia = anadeGanaderia(bd(), QStringLiteral("ABC"), QStringLiteral("Los Llanos"));
+    bd().execute(QStringLiteral("UPDATE T_GANADERIAS SET fechaactivacion = '2020-01-01'"));
+    finca = anadeExplotacion(bd(), QStringLiteral("ES001"));
+  }
+  frmEncierros* navegador() {
+    auto* w = dynamic_cast<frmEncierros*>(forms::crea("frmEncierros"));
+    w->show();
+    return w;
+  }
+  qint32 animalEnFinca(const QString& numero) {
+    const qint32 f = animal(numero);
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Fichas = ?"), {finca, f});
+    return f;
+  }
+  // Makes the candidate of that animal current.
+  static void candidato(frmEncierroEjemplares* w, qint32 ficha) {
+    auto* grid = control<QTableView>(w, "gridEncierros");
+    const db::Snapshot s = bullfights::CandidatosEncierro(g::idGanaderia, bullfights::OrdenCandidatos::Ninguno);
+    for (int i = 0; i < s.recordCount(); ++i)
+      if (s.filas()[i][s.columnas().indice("A_Fichas")].toInt() == ficha) grid->setCurrentIndex(grid->model()->index(i, 0));
+  }
+  void si() { guion->respuestas.push_back(dlg::Respuesta::Si); }
+  qint32 finca = 0;
+};
+
+TEST_F(VentanasEncierros, AnadirConEjemplaresDesdeElNavegador) {
+  const qint32 a = animalEnFinca("1"), b = animalEnFinca("2");
+  auto* nav = navegador();
+  EXPECT_EQ(control<QTableView>(nav, "gridEncierros")->model()->rowCount(), 0);
+  forms::alAbrirModal([&](QWidget* ed) {
+    EXPECT_EQ(control<QDateEdit>(ed, "dtEncierro")->date(), QDate::currentDate());
+    control<QDateEdit>(ed, "dtEncierro")->setDate(QDate(2024, 7, 7));
+    auto* precio = control(ed, "mskPrecioTotal");
+    QTest::keyClicks(precio, "1500.5");
+    EXPECT_EQ(precio->text(), "1500,5");
+    pulsa(ed, "cmdEjemplares");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* e = dynamic_cast<frmEncierroEjemplares*>(w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->situacion, "ALTA");
+    EXPECT_EQ(e->fechaencierro, "2024-07-07");
+    EXPECT_EQ(e->idEncierro, nav->encierroActual());  // already in the list
+    EXPECT_TRUE(control<QCheckBox>(e, "ckDeclarado")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(e, "cmdSalir")->isVisible());
+    candidato(e, a);
+    pulsa(e, "cmdPasar");
+    pulsa(e, "cmdPasar");  // the same animal again: refused
+    EXPECT_EQ(textos(), QStringList{"El ejemplar ya está incluido en el encierro"});
+    // The place picker writes the three values, then the number.
+    e->setProperty("nombreExplotacion", "Plaza de Pamplona");
+    e->setProperty("municipioExplotacion", "Pamplona");
+    e->setProperty("idProvincia", "31");
+    control(e, "txtDestino")->setText("PL-09");
+    control(e, "txtDocumSanitario")->setText("G-1");
+    candidato(e, b);
+    pulsa(e, "cmdPasar");
+    control(e, "txtObservaciones")->setText("Segundo");
+    e->SeleccionaFila(0);  // selecting rows moves nothing between them
+    EXPECT_EQ(control(e, "txtDestino")->text(), "PL-09");
+    e->SeleccionaFila(1);
+    EXPECT_EQ(control(e, "txtDestino")->text(), "");
+    EXPECT_EQ(control(e, "txtObservaciones")->text(), "Segundo");
+    ASSERT_EQ(e->elegidos().size(), 2);
+    EXPECT_EQ(e->elegidos()[0].nombreExplotacion, "Plaza de Pamplona");
+    EXPECT_EQ(control<QTableWidget>(e, "gridMover")->item(0, 1)->text(), "ABC019M001");
+    pulsa(e, "btnGrabar");
+  });
+  pulsa(nav, "cmdAnadir");
+  const qint64 id = valor("SELECT A_Tientas FROM T_ENCIERROS").toLongLong();
+  EXPECT_EQ(valor("SELECT PrecioEuros FROM T_ENCIERROS").toDouble(), 1500.5);
+  EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE Encierro = 1 AND A_Lidias = ?", {id}).toInt(), 2);
+  EXPECT_EQ(valor("SELECT nombreexplotacion FROM T_REGISTRO WHERE A_Fichas = ?", {b}).toString(),
+            "Plaza de Pamplona");
+  EXPECT_EQ(valor("SELECT ObservacionesA FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {b}).toString(), "Segundo");
+  EXPECT_EQ(campoFicha(a, "A_CausaBaja").toInt(), 13);
+  EXPECT_EQ(control<QTableView>(nav, "gridEncierros")->model()->index(0, 3).data().toString(), "1.501€");
+
+  // The viewer lists both animals.
+  forms::alAbrirModal([&](QWidget* v) {
+    EXPECT_EQ(columna(control<QTableView>(v, "gridEncierros"), 0), (QStringList{"ABC19M1", "ABC19M2"}));
+    EXPECT_EQ(control<QLabel>(v, "lblObservaciones")->text(), "");
+  });
+  pulsa(nav, "cmdEjemplares");
+
+  // Modificar: the editor shows the stored encierro; the animals window
+  // opens in editing mode with both animals; Baja takes one out at once.
+  forms::alAbrirModal([&](QWidget* ed) {
+    EXPECT_EQ(control(ed, "mskPrecioTotal")->text(), "1500,5");
+    pulsa(ed, "cmdEjemplares");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* e = dynamic_cast<frmEncierroEjemplares*>(w);
+    EXPECT_FALSE(control<QCheckBox>(e, "ckDeclarado")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(e, "cmdSalir")->isVisible());
+    ASSERT_EQ(e->elegidos().size(), 2);
+    e->SeleccionaFila(0);
+    pulsa(e, "cmdBaja");
+    EXPECT_EQ(e->elegidos().size(), 1);
+    pulsa(e, "btnSalir");
+  });
+  pulsa(nav, "cmdModificar");
+  EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
+  EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE Encierro = 1").toInt(), 1);
+
+  // Eliminar, after Yes.
+  si();
+  pulsa(nav, "cmdEliminar");
+  EXPECT_EQ(cuenta("T_ENCIERROS"), 0);
+  EXPECT_TRUE(campoFicha(b, "FechaBaja").isNull());
+  EXPECT_EQ(control<QTableView>(nav, "gridEncierros")->model()->rowCount(), 0);
+}
+
+TEST_F(VentanasEncierros, ListaVaciaYBusquedaPorFecha) {
+  auto* nav = navegador();
+  for (const char* b : {"cmdModificar", "cmdEliminar", "cmdEjemplares"}) pulsa(nav, b);
+  EXPECT_EQ(textos(), (QStringList{"No hay encierros disponibles", "No hay encierros a eliminar",
+                                   "No hay ejemplares en el encierro"}));
+  inserta("T_ENCIERROS", {{"FechaTienta", QDate(2024, 1, 1)}, {"FechaContrato", QDate(2023, 1, 1)}});
+  const qint64 segundo =
+      inserta("T_ENCIERROS", {{"FechaTienta", QDate(2024, 2, 2)}, {"FechaContrato", QDate(2023, 2, 2)}});
+  nav->CargaEncierros();
+  auto* caja = control(nav, "txtFEncierro");
+  QTest::keyClicks(caja, "02022024");
+  pulsa(nav, "btnBuscaFEncierro");
+  EXPECT_EQ(nav->encierroActual(), segundo);
+  EXPECT_EQ(caja->displayText(), "__/__/____");
+  QTest::keyClicks(caja, "0202");  // incomplete: only empties the box
+  pulsa(nav, "btnBuscaFEncierro");
+  EXPECT_NE(nav->encierroActual(), segundo);
+  EXPECT_EQ(caja->displayText(), "__/__/____");
+}
+
+TEST_F(VentanasEncierros, EditorImporteErroneoYPickerSinEleccion) {
+  g::idEmpresarioSel = 77;
+  g::nombreEmpresarioSel = "ANTERIOR";
+  auto* ed = forms::crea("frmEncierroEditar");
+  ed->setProperty("situacion", "ALTA");
+  ed->show();
+  control(ed, "mskSenal")->setText("x");
+  control(ed, "mskPrecioTotal")->setText("12a");
+  pulsa(ed, "btnAceptar");
+  EXPECT_EQ(textos(), QStringList{"Debe indicar la señal de forma numérica"});
+  EXPECT_EQ(control(ed, "mskSenal")->text(), "");
+  pulsa(ed, "btnAceptar");
+  EXPECT_EQ(textos().last(), "Debe indicar el precio total de forma numérica");
+  EXPECT_EQ(cuenta("T_ENCIERROS"), 0);
+  forms::alAbrirModal([](QWidget* p) { pulsa(p, "cmdSalir"); });
+  pulsa(ed, "cmdBuscaEmpresario");  // closed without a choice: nothing copied
+  EXPECT_EQ(control(ed, "txtEmpresario")->text(), "");
+  EXPECT_EQ(g::idEmpresarioSel, 77);
+  pulsa(ed, "btnAceptar");
+  EXPECT_EQ(valor("SELECT A_Empresarios FROM T_ENCIERROS").toInt(), 0);
+}
+
+TEST_F(VentanasEncierros, PickersDeInformesYVisores) {
+  vacia({"T_PLAZAS", "T_TOREROS"});
+  const qint64 p1 = plaza("Pamplona");
+  plaza("Sevilla");
+  const qint64 juli = inserta("T_TOREROS", {{"Nombre", "Juli"}, {"sel", false}});
+  const qint64 l = lidia(QDate(2024, 5, 1), p1);
+  const qint64 t = toro(l, animal("1"));
+  bd().execute("UPDATE T_TOROS_LIDIA SET A_Toreros = ? WHERE A_Toros_Lidia = ?", {juli, t});
+
+  forms::alAbrirModal([&](QWidget* menu) { pulsa(menu, "cmdPlaza"); });
+  forms::alAbrirModal([&](QWidget* pick) {
+    auto* lista = control<QTableWidget>(pick, "tdbPlazas");
+    ASSERT_EQ(lista->rowCount(), 2);
+    EXPECT_EQ(lista->item(0, 1)->checkState(), Qt::Checked);  // opening marks all
+    lista->setCurrentCell(1, 0);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);  // the last row: past the end
+    EXPECT_EQ(lista->item(1, 1)->checkState(), Qt::Unchecked);
+    QTest::keyClick(lista, Qt::Key_Space);  // nothing current: nothing changes
+    EXPECT_EQ(valor("SELECT count(*) FROM T_PLAZAS WHERE sel").toInt(), 1);
+    forms::alAbrirModal([&](QWidget* inf) {
+      const informe::Documento& d = dynamic_cast<VisorInforme*>(inf)->documento();
+      EXPECT_TRUE(d.texto(0).contains("Los Llanos"));
+      EXPECT_TRUE(d.texto(0).contains("Pamplona"));
+      EXPECT_EQ(inf->findChild<QPushButton*>("cmdWord"), nullptr);
+    });
+    pulsa(pick, "cmdAceptar");
+    pulsa(pick, "cmdDesmarcar");
+    EXPECT_EQ(valor("SELECT count(*) FROM T_PLAZAS WHERE sel").toInt(), 0);
+  });
+  forms::abreModal("frmInformeToros", "Informe Espectáculos");
+
+  // The torero picker: a range on the bullfight's own date includes it.
+  auto* tp = dynamic_cast<frmTorerosEspectaculos*>(forms::crea("frmTorerosEspectaculos"));
+  tp->show();
+  EXPECT_TRUE(control<QRadioButton>(tp, "O_Lidia")->isChecked());
+  EXPECT_EQ(valor("SELECT sel FROM T_TOREROS").toInt(), 1);
+  tp->findChild<QCheckBox*>("txtFechaDesde_chk")->setChecked(true);
+  tp->findChild<QDateEdit*>("txtFechaDesde_fecha")->setDate(QDate(2024, 5, 1));
+  tp->findChild<QCheckBox*>("txtFechaHasta_chk")->setChecked(true);
+  tp->findChild<QDateEdit*>("txtFechaHasta_fecha")->setDate(QDate(2024, 5, 1));
+  QTemporaryDir dir;
+  forms::alAbrirModal([&](QWidget* inf) {
+    auto* v = dynamic_cast<frmInformeToreros*>(inf);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->fechaDesde, QDate(2024, 5, 1));
+    EXPECT_TRUE(v->documento().texto(0).contains("Torero: Juli"));
+    auto* word = control<QPushButton>(v, "cmdWord");
+    EXPECT_EQ(word->text(), "&Guardar para Word");
+    word->click();  // cancelled: nothing written
+    EXPECT_EQ(guion->llamadas.back().titulo, "Salvar documento de word");
+    guion->textos.push_back(dir.filePath("toreros"));
+    word->click();
+    EXPECT_TRUE(textoRtf(leeArchivo(dir.filePath("toreros.rtf"))).contains("Juli"));
+    guion->textos.push_back(dir.filePath("toreros"));
+    pulsa(v, "cmdGuardarPDF");
+    EXPECT_EQ(guion->llamadas.back().titulo, "Salvar documento de pdf");
+  });
+  pulsa(tp, "cmdAceptar");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"toreros.pdf", "toreros.rtf"}));
+}
+
+}  // namespace
+}  // namespace prueba
