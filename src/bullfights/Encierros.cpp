@@ -1,5 +1,6 @@
 #include "bullfights/Encierros.h"
 
+#include <QLocale>
 #include <QSet>
 #include <cmath>
 
@@ -83,6 +84,18 @@ void EliminaEncierro(qint64 idEncierro) {
   });
 }
 
+namespace {
+
+// An amount as the editor's boxes hold it: decimal comma, no thousands.
+QString importeTexto(const QVariant& v) {
+  if (v.isNull() || !v.isValid() || v.toString().isEmpty()) return {};
+  QLocale es(QLocale::Spanish, QLocale::Spain);
+  es.setNumberOptions(QLocale::OmitGroupSeparator);
+  return es.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+}  // namespace
+
 bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
   const db::Snapshot s = bd().snapshot(
       QStringLiteral("SELECT E.*, L.Localidad, P.Provincia, EM.A_Empresarios AS idEmp, EM.Nombre AS empresario, "
@@ -101,8 +114,8 @@ bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
   d.empresario = core::LeeCampo(s, QStringLiteral("empresario"));
   d.idRepresentante = s.campo(QStringLiteral("idRep")).toLongLong();
   d.representante = core::LeeCampo(s, QStringLiteral("representante"));
-  d.senal = core::LeeCampo(s, QStringLiteral("SenalEuros"));
-  d.precio = core::LeeCampo(s, QStringLiteral("PrecioEuros"));
+  d.senal = importeTexto(s.campo(QStringLiteral("SenalEuros")));
+  d.precio = importeTexto(s.campo(QStringLiteral("PrecioEuros")));
   d.formaPagoSenal = core::LeeCampo(s, QStringLiteral("FormaPagoSenal"));
   d.formaPagoResto = core::LeeCampo(s, QStringLiteral("FormaPagoResto"));
   d.localidad = core::LeeCampo(s, QStringLiteral("Localidad"));

@@ -232,6 +232,7 @@ TEST_F(Encierros, GuardarNuevoYModificar) {
   bf::DatosEncierro l;
   ASSERT_TRUE(bf::LeeEncierro(id, l));
   EXPECT_EQ(l.fechaEncierro, dia);
+  EXPECT_EQ(l.precio, "1500,5");
   EXPECT_EQ(valor("SELECT PrecioEuros FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toDouble(), 1500.5);
   EXPECT_TRUE(valor("SELECT SenalEuros FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).isNull());
   EXPECT_EQ(valor("SELECT A_Localidades FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toLongLong(), loc);
@@ -244,7 +245,13 @@ TEST_F(Encierros, GuardarNuevoYModificar) {
   const qint32 otra = anadeGanaderia(bd(), "XYZ", "Otra");
   l.localidad.clear();
   l.provincia = "Tierra Estella";
+  bd().execute("UPDATE T_ENCIERROS SET SenalEuros = 12000 WHERE A_Tientas = ?", {id});
+  ASSERT_TRUE(bf::LeeEncierro(id, l));
+  EXPECT_EQ(l.senal, "12000");
+  l.localidad.clear();
+  l.provincia = "Tierra Estella";
   bf::GuardaEncierro(id, l, otra);
+  EXPECT_EQ(valor("SELECT SenalEuros FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toDouble(), 12000);
   EXPECT_EQ(valor("SELECT A_Localidades FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toLongLong(), loc);
   EXPECT_EQ(valor("SELECT A_Ganaderias FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toInt(), otra);
   EXPECT_EQ(valor("SELECT FormaPagoResto FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toString(), "Al contado");
