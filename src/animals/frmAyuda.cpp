@@ -1,5 +1,6 @@
 #include "animals/frmAyuda.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,3 +42,12 @@ frmAyuda::frmAyuda(QWidget* padre) : QDialog(padre) {
 }
 
 QLabel* frmAyuda::Ayuda(int i) const { return i >= 0 && i < ayuda_.size() ? ayuda_[i] : nullptr; }
+
+bool frmAyuda::event(QEvent* e) {
+  if (e->type() == QEvent::DynamicPropertyChange &&
+      static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "lineas") {
+    const QStringList lineas = property("lineas").toStringList();
+    for (int i = 0; i < ayuda_.size(); ++i) ayuda_[i]->setText(i < lineas.size() ? lineas[i] : QString());
+  }
+  return QDialog::event(e);
+}

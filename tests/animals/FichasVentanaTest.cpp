@@ -264,6 +264,14 @@ TEST_F(Card, AtajosDeTecladoYAyuda) {
   EXPECT_EQ(lineas[5], "Ctrl+U Utilidades");
   EXPECT_EQ(lineas[15], "CTRL+O Comentarios");
   EXPECT_EQ(lineas[16], "");
+
+  // Windows that open the help by name hand their lines over as one list.
+  frmAyuda ayuda;
+  ayuda.Ayuda(3)->setText("anterior");
+  ayuda.setProperty("lineas", QStringList{"Ctrl+E Estado Actual", "Ctrl+L Lotes"});
+  EXPECT_EQ(ayuda.Ayuda(0)->text(), "Ctrl+E Estado Actual");
+  EXPECT_EQ(ayuda.Ayuda(1)->text(), "Ctrl+L Lotes");
+  EXPECT_EQ(ayuda.Ayuda(3)->text(), "");
 }
 
 TEST_F(Card, ListaVaciaYTientaEnBlanco) {
