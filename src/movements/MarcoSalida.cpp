@@ -219,6 +219,9 @@ void MarcoSalida::Form_Load() {
   gridToros_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   BloqueaDatosDestino(true, false);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  // The small "..." buttons keep their width beside their boxes.
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->text() == QLatin1String("...")) b->setFixedWidth(40);
 }
 
 void MarcoSalida::cargaCandidatos() {
