@@ -36,4 +36,13 @@ db::Snapshot MarcadosNoListados(db::Database& bd, const QVector<qint32>& listado
   return db::Snapshot(s.columnas(), filas, tipos);
 }
 
+db::Snapshot FilasInformeDestete(db::Database& bd, int anoIni, int anoFin) {
+  return bd.snapshot(
+      QStringLiteral("SELECT substr(ifnull(NumeroIdentificacion, ''), -4) AS Crotal, Nombre AS nombre, FechaDestete AS "
+                     "fechadestete, A_Fichas AS a_fichas, ifnull(Sigla, '') || ifnull(guarismo(FechaNacimiento, 2), "
+                     "'') || ifnull(Sexo, '') || ifnull(Numero, '') AS CodGen FROM T_FICHAS WHERE A_Ganaderias = ? "
+                     "AND CAST(strftime('%Y', FechaDestete) AS INTEGER) BETWEEN ? AND ? ORDER BY FechaDestete"),
+      {g::idGanaderia, anoIni, anoFin});
+}
+
 }  // namespace reproduction

@@ -17,4 +17,8 @@ void EstableceFechaDestete(db::Database& bd, const QVector<qint32>& ids, const Q
 // The marked animals not yet in `listados`, in table order.
 db::Snapshot MarcadosNoListados(db::Database& bd, const QVector<qint32>& listados);
 
+// The weaning report's rows: animals of the current herd weaned in the
+// calendar years from `anoIni` to `anoFin`, by weaning date.
+db::Snapshot FilasInformeDestete(db::Database& bd, int anoIni, int anoFin);
+
 }  // namespace reproduction

@@ -100,4 +100,20 @@ TEST_F(Cubriciones, SegundaRondaDeDesteteNoRefechaNada) {
   prueba::compruebaAtomicidad(bd(), [&] { EstableceFechaDestete(bd(), {a, b}, QDate(2021, 3, 1)); });
 }
 
+TEST_F(Cubriciones, InformeDesteteDelRebanoPorAnoNatural) {
+  const qint32 a = ficha("A", "2004-08-01");
+  const qint32 b = ficha("B", "2004-03-01");
+  bd().execute("UPDATE T_FICHAS SET Numero = '7', NumeroIdentificacion = 'ES0123456789' WHERE A_Fichas = ?", {a});
+  EstableceFechaDestete(bd(), {a}, QDate(2005, 1, 10));
+  EstableceFechaDestete(bd(), {b}, QDate(2004, 12, 20));
+  db::Snapshot s = FilasInformeDestete(bd(), 2005, 2005);
+  ASSERT_EQ(s.recordCount(), 1);
+  EXPECT_EQ(s.campo("Crotal").toString(), "6789");
+  EXPECT_EQ(s.campo("CodGen").toString(), "ABC05H7");
+  EXPECT_EQ(FilasInformeDestete(bd(), 2004, 2005).recordCount(), 2);
+  EXPECT_EQ(FilasInformeDestete(bd(), 2006, 2004).recordCount(), 0);
+  g::idGanaderia += 1;
+  EXPECT_EQ(FilasInformeDestete(bd(), 2004, 2005).recordCount(), 0);
+}
+
 }  // namespace
