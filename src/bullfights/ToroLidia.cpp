@@ -6,6 +6,7 @@
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "core/Puntuaciones.h"
 #include "movements/Salidas.h"
 #include "register/ApuntesRegistro.h"
 
@@ -180,6 +181,71 @@ ResultadoToro GuardaToro(const DatosToro& d) {
                {destino, destino > 0 ? TextoONulo(DameCodigoDestino(destino)) : db::nulo(), d.ficha});
   });
   return ResultadoToro::Guardado;
+}
+
+namespace {
+const char* const kColumnasCandidato =
+    "SELECT F.*, cg(F.Sigla, F.FechaNacimiento, F.Sexo, F.Numero) AS CG, "
+    "guarismo(F.FechaNacimiento, 3) AS Guarismo, "
+    "CASE WHEN F.Numero IS NULL THEN NULL ELSE formato(F.Numero, '000') END AS NumeroTres, "
+    "CASE WHEN M.Numero IS NULL THEN NULL ELSE formato(M.Numero, '000') END AS NumeroM, "
+    "M.Nombre AS NombreMadre "
+    "FROM T_FICHAS F LEFT JOIN T_FICHAS M ON M.A_Fichas = F.A_Madre ";
+}  // namespace
+
+QString ConsultaCandidato(qint64 ficha, db::Params& p) {
+  p = {ficha};
+  return QLatin1String(kColumnasCandidato) + QStringLiteral("WHERE F.A_Fichas = ?");
+}
+
+QString ConsultaCandidatos(ListaToros lista, bool porNumero, const QString& numero, const QString& sexo,
+                           qint32 idGanaderia, OrdenToros orden, db::Params& p) {
+  p = {sexo};
+  QString sql = QLatin1String(kColumnasCandidato) + QStringLiteral(
+      "WHERE F.Sexo = ? "
+      "AND NOT EXISTS (SELECT 1 FROM T_TOROS_LIDIA TL WHERE TL.A_Fichas = F.A_Fichas AND TL.sobrero = 0)");
+  if (lista == ListaToros::Genealogicos) {
+    sql += QStringLiteral(" AND F.A_Ganaderias = -1");
+  } else {
+    sql += QStringLiteral(" AND F.A_Ganaderias = ?");
+    p.append(idGanaderia);
+    if (lista != ListaToros::Muertos) sql += QStringLiteral(" AND F.FechaBaja IS NULL");
+    if (porNumero) {
+      sql += lista == ListaToros::Formulario ? QStringLiteral(" AND val(ifnull(F.Numero, 0)) = val(?)")
+                                             : QStringLiteral(" AND F.Numero IS NOT NULL AND val(F.Numero) = val(?)");
+      p.append(numero);
+    }
+  }
+  switch (orden) {
+    case OrdenToros::Ninguno: return sql + QStringLiteral(" ORDER BY F.A_Fichas");
+    case OrdenToros::Guarismo:
+      return sql + QStringLiteral(" ORDER BY ifnull(guarismo(F.FechaNacimiento, 3), ''), F.A_Fichas");
+    case OrdenToros::Nombre: return sql + QStringLiteral(" ORDER BY F.Nombre, F.A_Fichas");
+    case OrdenToros::Numero: return sql + QStringLiteral(" ORDER BY val(ifnull(F.Numero, 0)), F.A_Fichas");
+  }
+  return sql;
+}
+
+MarcaNotas MarcaNotasLidia() {
+  auto& bd = core::bd();
+  MarcaNotas m;
+  m.nota = bd.scalar(QStringLiteral("SELECT ifnull(max(A_Notas_Calificaciones), 0) FROM T_NOTAS_LIDIA")).toLongLong();
+  m.calificacion =
+      bd.scalar(QStringLiteral("SELECT ifnull(max(A_Calificaciones_Lidia), 0) FROM T_CALIFICACIONES_LIDIA"))
+          .toLongLong();
+  return m;
+}
+
+void BorraNotasLidiaDesde(qint64 ficha, const MarcaNotas& marca) {
+  if (ficha < 1) return;
+  auto& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("DELETE FROM T_NOTAS_LIDIA WHERE A_Fichas = ? AND A_Notas_Calificaciones > ?"),
+               {ficha, marca.nota});
+    bd.execute(QStringLiteral("DELETE FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ? AND A_Calificaciones_Lidia > ?"),
+               {ficha, marca.calificacion});
+    core::ActualizaPuntuacionFicha(static_cast<qint32>(ficha));
+  });
 }
 
 ToroGuardado LeeToro(qint64 ficha, qint64 idLidia) {

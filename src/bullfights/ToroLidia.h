@@ -58,6 +58,33 @@ struct ToroGuardado {
 };
 ToroGuardado LeeToro(qint64 ficha, qint64 idLidia);
 
+// Animals that can still be bulls of a bullfight: of that sex, with no bull
+// row but as a reserve. Columns: every T_FICHAS column, CG, Guarismo,
+// NumeroTres, NumeroM, NombreMadre.
+enum class ListaToros {
+  Formulario,   // the bull form's typed number: alive, of the herd, no number counting as 0
+  Vivos,        // alive, of the herd
+  Muertos,      // of the herd, alive or dead
+  Genealogicos  // of no herd, alive or dead
+};
+enum class OrdenToros { Ninguno, Guarismo, Nombre, Numero };
+// porNumero: only the animals of that number (read as a number; the lists
+// never match an animal without number). Genealogicos ignores it.
+QString ConsultaCandidatos(ListaToros lista, bool porNumero, const QString& numero, const QString& sexo,
+                           qint32 idGanaderia, OrdenToros orden, db::Params& p);
+
+// The same columns for one animal.
+QString ConsultaCandidato(qint64 ficha, db::Params& p);
+
+// The last keys of the lidia scores and grades, taken when a form opens.
+struct MarcaNotas {
+  qint64 nota = 0, calificacion = 0;
+};
+MarcaNotas MarcaNotasLidia();
+// Deletes the animal's lidia scores and grades written after the mark and
+// rebuilds its score summary.
+void BorraNotasLidiaDesde(qint64 ficha, const MarcaNotas& marca);
+
 // The date of a bullfight (invalid when there is none).
 QDate FechaDeLidia(qint64 idLidia);
 

@@ -1,5 +1,7 @@
 #include "bullfights/Ventanas.h"
 
+#include "bullfights/FormToro.h"
+#include "bullfights/SelectorTrofeo.h"
 #include "bullfights/frmAnadirLidia.h"
 #include "bullfights/frmEncierroEditar.h"
 #include "bullfights/frmEncierroEjemplares.h"
@@ -13,6 +15,7 @@
 #include "bullfights/frmMuestraTextoRetienta.h"
 #include "bullfights/frmPlazasEspectaculos.h"
 #include "bullfights/frmSelLidia.h"
+#include "bullfights/frmTorosSinLidia.h"
 #include "bullfights/frmTorerosEspectaculos.h"
 #include "bullfights/frmVerEjemplaresEncierro.h"
 #include "platform/Formularios.h"
@@ -25,6 +28,11 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelLidia"), [] { return new frmSelLidia; });
   forms::registra(QStringLiteral("frmMuestraTextoRetienta"), [] { return new frmMuestraTextoRetienta; });
   forms::registra(QStringLiteral("frmLidias"), [] { return new frmLidias; });
+  forms::registra(QStringLiteral("frmLidiasGrandes2"), [] { return new frmLidiasGrandes2; });
+  forms::registra(QStringLiteral("frmLidiasGrandes3"), [] { return new frmLidiasGrandes3; });
+  forms::registra(QStringLiteral("frmSelecTrofeoToro"), [] { return new frmSelecTrofeoToro; });
+  forms::registra(QStringLiteral("frmSelecTrofeoTorero"), [] { return new frmSelecTrofeoTorero; });
+  forms::registra(QStringLiteral("frmTorosSinLidia"), [] { return new frmTorosSinLidia; });
   forms::registra(QStringLiteral("frmEncierros"), [] { return new frmEncierros; });
   forms::registra(QStringLiteral("frmVerEjemplaresEncierro"), [] { return new frmVerEjemplaresEncierro; });
   forms::registra(QStringLiteral("frmEncierroEditar"), [] { return new frmEncierroEditar; });

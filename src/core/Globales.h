@@ -42,6 +42,11 @@ inline qint32 idRepresentanteSel = 0;
 inline QString nombreRepresentanteSel;
 inline QString codCausaBajaSel = QStringLiteral("-1");
 inline QString causaBajaSel;
+// Set by a bull or tienta form just before it opens a list of candidate
+// animals: only those of the typed number (true) or all, and their sex.
+inline bool opcionListaAnimales = false;
+inline QString numeroListaAnimales;
+inline QString sexoListaAnimales;
 
 }  // namespace g
 
