@@ -1,10 +1,14 @@
 #include "reproduction/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
+#include "reproduction/frmEditarLote2.h"
+#include "reproduction/frmIncluirVaca.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
+#include "reproduction/frmSacarVacas.h"
 #include "reproduction/frmmuestralotes.h"
 
 namespace reproduction {
@@ -18,6 +22,10 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeLotesAbreviado"), [] { return new frmInformeLotesAbreviado; });
   forms::registra(QStringLiteral("frmAnadirVacaLote"), [] { return new frmAnadirVacaLote; });
   forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
+  forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
+  forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
+  forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
+  forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
 

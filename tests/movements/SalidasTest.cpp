@@ -164,9 +164,10 @@ TEST_F(Salidas, ActivacionYAnimalSinFinca) {
     EXPECT_EQ(apuntes().size(), c.apuntes) << c.fecha.toString().toStdString();
     EXPECT_EQ(r.avisos.size(), c.avisos);
     EXPECT_EQ(salida(sinFinca), "02/05/2024|V|4|");
-    if (c.avisos)
+    if (c.avisos) {
       EXPECT_EQ(r.avisos[0], "El ejemplar ES03 no se ha podido introducir automáticamente en el registro puesto que "
                              "no tenia ninguna explotación definida");
+    }
   }
 }
 

@@ -42,7 +42,9 @@ TEST(MesesCubricion, ComprobacionDeDias) {
   for (const Caso& c : casos) {
     QString valor;
     EXPECT_EQ(ValidaDiasCubricion(c.d1, c.d2, c.mes, valor), c.mensaje) << c.d1.toStdString();
-    if (c.mensaje.isEmpty()) EXPECT_EQ(valor, c.valor);
+    if (c.mensaje.isEmpty()) {
+      EXPECT_EQ(valor, c.valor);
+    }
   }
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+// Declaring calvings: the calves and abortions of the herd are entered one by
+// one into a list and saved together.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace animals {
+class CajasPelo;
+struct CondicionSeleccion;
+}
+
+namespace reproduction {
+
+class frmAnadirPartos : public QDialog {
+  Q_OBJECT
+  Q_PROPERTY(qint32 VL_A_FichasP MEMBER VL_A_FichasP)
+  Q_PROPERTY(QString nombreExplotacion MEMBER nombreExplotacion)
+  Q_PROPERTY(QString municipioExplotacion MEMBER municipioExplotacion)
+  Q_PROPERTY(QString idProvincia MEMBER idProvincia)
+ public:
+  explicit frmAnadirPartos(QWidget* padre = nullptr);
+  ~frmAnadirPartos() override;
+
+  qint32 VL_A_FichasM = -1;
+  qint32 VL_A_FichasP = -1;
+  qint32 idDestinoCria = -1;
+  QString nombreExplotacion, municipioExplotacion, idProvincia;
+
+  void btnAnadir_Click();
+  void btnEliminar_Click();
+  void btnGrabar_Click();
+  void btnSalir_Click();
+  void cmdExit_Click();
+  void btnDestino_Click();
+  void cmdCaracteristicas_Click();
+  void txtNumeroId_LostFocus();
+  void MuestraPulsar(bool mostrar);
+  int filasCria() const;
+  // Dam and sire.
+  void btnMadre_Click();
+  void btnPadre_Click();
+  void BuscaMadre(bool porCrotal);
+  void BuscaPadrePorNumero();
+  void CompruebaDatosCompletos();
+  QString padreAutomatico;  // calf rows of the list
+
+  QDateEdit *dtFechaNacimiento, *dtFechaAlta, *dtFechaBaja;
+  QComboBox* cbSexo;
+  QLineEdit *txtNumeroId, *txtNombre, *txtCrotalAnt, *txtNumeroExtremadura, *txtDestino, *txtDocumSanitario;
+  QLineEdit *txtNumHembra, *txtCrotalHembra, *txtNumMacho;
+  QTableWidget *gridRazas, *gridToros;
+  QCheckBox *chkReproductor, *ckDeclarado, *chkAborto;
+  QLabel *lblResenas, *lblCodDestino, *lblDestino, *lblFBaja, *lblPulsar;
+  QLabel *lblSiglaM, *lblNombreM, *lblIdenMadre, *lblSiglaP, *lblNombreP, *lblIdenPadre, *lblCrotalMacho;
+  QPushButton *btnAnadir, *cmdPulsar, *btnEliminar, *btnGrabar, *btnSalir, *cmdExit, *btnDestino, *cmdCaracteristicas,
+      *cmdSelecExplotacion, *cmdAyuda, *btnMadre, *btnPadre;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void reject() override;
+
+ private:
+  QStringList celdas(int fila) const;
+  void descartaProvisionales();
+  bool pregunteSalir();
+  void txtDestino_Change();
+  qint32 eligeEnSelector(const animals::CondicionSeleccion& c, const QString& sexo, const QString& titulo,
+                         bool todos);
+  void tomaMadre();
+  void MuestraPadre();
+  void borraPadre();
+
+  animals::CajasPelo* pelo_;
+  QTimer* Timer1;
+  bool grabado_ = false;
+};
+
+}  // namespace reproduction

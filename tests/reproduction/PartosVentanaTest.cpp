@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "core/Globales.h"
+#include "reproduction/ListaPartos.h"
+#include "reproduction/frmAnadirPartos.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+
+using namespace reproduction;
+
+namespace {
+
+const QString kExiste =
+    QStringLiteral("El número identificativo ya existe, por favor, modifiquelo y vuelva a intentarlo");
+const QString kLargo = QStringLiteral("El número de identificación no puede tener más de 14 caracteres.");
+const QString kAjena = QStringLiteral(
+    "Las entradas en el registro de explotaciones no se han guardado correctamente, ¿desea incluir los datos del "
+    "libro de registro?, elija una opción y pulse el botón");
+const QString kSalir = QStringLiteral("¿Desea salir sin declarar ningún nacimiento?");
+
+TEST(ListaPartos, ReescribeElNumeroAlSalirDeLaCaja) {
+  const std::vector<std::pair<QString, QString>> casos = {
+      {"ABCD123456789012", "ES123456789012"},  // 16 characters: the first four go
+      {"123456789012", "ES0245678901"},         // d12, then d4 to d11
+      {"es1234567890", "ES1234567890"},         // only upper-cased
+      {"ab123456", "AB123456"},                 // 8 characters
+      {"AB12345678", "AB12345678"},             // first two not a number
+      {"", ""},
+  };
+  for (const auto& [entrada, salida] : casos) EXPECT_EQ(ReescribeNumeroIdentificacion(entrada), salida) << entrada.toStdString();
+}
+
+class VentanaPartos : public ::testing::Test {
+ protected:
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  db::Database& bd() { return carpeta.bd(); }
+  qint32 propia = 0, ajena = 0;
+
+  void SetUp() override {
+    g::idGanaderia = prueba::anadeGanaderia(bd(), "ABC", "Prueba");
+    bd().execute("UPDATE T_GANADERIAS SET fechaactivacion = '2003-01-01' WHERE A_Ganaderias = ?", {g::idGanaderia});
+    propia = static_cast<qint32>(bd().insert(
+        "T_EXPLOTACIONES", {{"NumExplotacion", "ES1"}, {"Propia", true}, {"A_Ganaderias", g::idGanaderia}}));
+    ajena = static_cast<qint32>(bd().insert(
+        "T_EXPLOTACIONES", {{"NumExplotacion", "ES2"}, {"Propia", false}, {"A_Ganaderias", g::idGanaderia}}));
+    bd().insert("T_FICHAS", {{"Nombre", "VIEJA"}, {"Sexo", "H"}, {"NumeroIdentificacion", "ES0001"},
+                             {"A_Ganaderias", g::idGanaderia + 1}});
+  }
+  void TearDown() override { prueba::cierraVentanas(); }
+
+  // Enters one calf and adds it.
+  void anade(frmAnadirPartos& w, const QString& numero, const QString& sexo = "Macho",
+             const QString& finca = "ES1") {
+    w.cbSexo->setCurrentText(sexo);
+    w.txtNumeroId->setText(numero);
+    w.txtDestino->setText(finca);
+    w.btnAnadir_Click();
+  }
+  int cuenta(const QString& sql, const db::Params& p = {}) { return bd().scalar(sql, p).toInt(); }
+};
+
+TEST_F(VentanaPartos, AbreVaciaConLasFechasDeHoy) {
+  frmAnadirPartos w;
+  EXPECT_EQ(w.gridToros->rowCount(), 1);
+  EXPECT_EQ(w.gridToros->columnCount(), 26);
+  EXPECT_EQ(w.gridToros->item(0, 14)->text(), "a_fichasTemp");
+  EXPECT_EQ(w.gridToros->currentRow(), 0);
+  EXPECT_TRUE(w.btnAnadir->isHidden());
+  EXPECT_TRUE(w.lblPulsar->isHidden());
+  EXPECT_EQ(w.cbSexo->currentIndex(), -1);
+  for (QDateEdit* d : {w.dtFechaNacimiento, w.dtFechaAlta, w.dtFechaBaja}) EXPECT_EQ(d->date(), QDate::currentDate());
+}
+
+TEST_F(VentanaPartos, AnadeFilasYRechazaNumerosRepetidosOLargos) {
+  frmAnadirPartos w;
+  w.txtNombre->setText("LUCERO");
+  w.chkReproductor->setChecked(true);
+  anade(w, "ES0002");
+  ASSERT_EQ(w.filasCria(), 1);
+  const auto celda = [&](int f, int c) { return w.gridToros->item(f, c)->text(); };
+  EXPECT_EQ(celda(1, 0), "ABC");
+  EXPECT_EQ(celda(1, 2), "M");
+  EXPECT_EQ(celda(1, 3), "ES0002");
+  EXPECT_EQ(celda(1, 4), "LUCERO");
+  EXPECT_EQ(celda(1, 9), "-1");
+  EXPECT_EQ(celda(1, 11), QString::number(propia));
+  EXPECT_EQ(celda(1, 15), "-1");
+  EXPECT_EQ(celda(1, 17), "1");
+  EXPECT_EQ(celda(1, 18), "0");
+  EXPECT_EQ(celda(1, 22), "Falso");
+  EXPECT_LT(celda(1, 14).toInt(), 0);
+  // Kept for the next calf, or cleared.
+  EXPECT_EQ(w.txtDestino->text(), "ES1");
+  EXPECT_EQ(w.cbSexo->currentText(), "Macho");
+  EXPECT_TRUE(w.chkReproductor->isChecked());
+  EXPECT_TRUE(w.txtNombre->text().isEmpty());
+  EXPECT_TRUE(w.txtNumeroId->text().isEmpty());
+
+  anade(w, "ES0001");  // an animal of another herd has it
+  anade(w, "ES0002");  // already listed
+  anade(w, "ES0123456789012");
+  EXPECT_EQ(w.filasCria(), 1);
+  EXPECT_EQ(guion->textosMostrados(), QStringList({kExiste, kExiste, kLargo}));
+  anade(w, "");
+  anade(w, "");
+  anade(w, "ES012345678901");  // exactly 14
+  EXPECT_EQ(w.filasCria(), 4);
+  // Each row has its own provisional id.
+  QSet<QString> ids;
+  for (int f = 1; f <= 4; ++f) ids.insert(celda(f, 14));
+  EXPECT_EQ(ids.size(), 4);
+}
+
+TEST_F(VentanaPartos, FincaAjenaPreguntaSalvoEnAbortos) {
+  frmAnadirPartos w;
+  guion->respuestas = {dlg::Respuesta::Si};
+  anade(w, "ES0003", "Macho", "ES2");
+  EXPECT_EQ(w.filasCria(), 0);
+  EXPECT_FALSE(w.cmdPulsar->isHidden());
+  EXPECT_EQ(guion->ultimo(), kAjena);
+  guion->respuestas = {dlg::Respuesta::No};
+  anade(w, "ES0003", "Macho", "ES2");
+  EXPECT_EQ(w.filasCria(), 1);
+  EXPECT_TRUE(w.cmdPulsar->isHidden());
+  const size_t preguntas = guion->llamadas.size();
+  anade(w, "", "Aborto", "ES2");
+  EXPECT_EQ(guion->llamadas.size(), preguntas);
+  ASSERT_EQ(w.filasCria(), 2);
+  EXPECT_EQ(w.gridToros->item(2, 2)->text(), "A");
+  EXPECT_EQ(w.gridToros->item(2, 22)->text(), "Verdadero");
+  EXPECT_FALSE(w.chkAborto->isChecked());
+}
+
+TEST_F(VentanaPartos, FincaDesconocidaVaciaLaCaja) {
+  frmAnadirPartos w;
+  w.txtDestino->setText("ES9");
+  EXPECT_TRUE(w.txtDestino->text().isEmpty());
+  EXPECT_EQ(guion->ultimo(), "Debe seleccionar una explotación de su propiedad");
+}
+
+TEST_F(VentanaPartos, QuitarUnaFilaBorraSoloSusDatosProvisionales) {
+  frmAnadirPartos w;
+  anade(w, "ES0004");
+  anade(w, "ES0005");
+  const qint32 primero = w.gridToros->item(1, 14)->text().toInt();
+  const qint32 segundo = w.gridToros->item(2, 14)->text().toInt();
+  for (qint32 id : {primero, segundo}) {
+    bd().insert("T_CARACTERISTICAS", {{"A_Fichas", id}, {"A_Apartados", 1}});
+    bd().insert("T_HISTORICO", {{"a_fichas", id}});
+  }
+  w.gridToros->setCurrentCell(0, 0);
+  w.btnEliminar_Click();  // the caption row: nothing
+  EXPECT_EQ(w.filasCria(), 2);
+  w.gridToros->setCurrentCell(1, 0);
+  w.btnEliminar_Click();
+  ASSERT_EQ(w.filasCria(), 1);
+  EXPECT_EQ(w.gridToros->item(1, 3)->text(), "ES0005");
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {primero}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_HISTORICO WHERE a_fichas = ?", {primero}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {segundo}), 1);
+
+  // Leaving: No keeps every row; Yes discards what the rows had stored.
+  w.btnSalir_Click();
+  EXPECT_EQ(guion->ultimo(), kSalir);
+  EXPECT_EQ(w.filasCria(), 1);
+  guion->respuestas = {dlg::Respuesta::Si};
+  w.btnSalir_Click();
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {segundo}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_HISTORICO WHERE a_fichas = ?", {segundo}), 0);
+}
+
+TEST_F(VentanaPartos, MadrePorNumeroProponeNombreYPadreDeSuLote) {
+  const auto ficha = [&](const QString& n, const QString& sx, int num, const QString& iden) {
+    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
+                                                       {"Sexo", sx},
+                                                       {"Sigla", "ABC"},
+                                                       {"Numero", num},
+                                                       {"NumeroIdentificacion", iden},
+                                                       {"FechaNacimiento", "2015-03-01"},
+                                                       {"A_Ganaderias", g::idGanaderia}}));
+  };
+  const qint32 vaca = ficha("Paloma", "H", 12, "ES0000001234");
+  const qint32 toro = ficha("BRAVO", "M", 7, "ES0000005678");
+  const qint32 lote = static_cast<qint32>(bd().insert(
+      "T_LOTES", {{"A_Fichas", toro}, {"A_Ganaderias", g::idGanaderia}, {"FechaInicio", "2023-05-01"}}));
+  bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote}, {"A_Fichas_Vaca", vaca}, {"A_Fichas_Semental", toro}});
+
+  frmAnadirPartos w;
+  w.dtFechaNacimiento->setDate(QDate(2024, 3, 10));
+  w.cbSexo->setCurrentText("Macho");
+  w.txtNumHembra->setText("12");
+  guion->respuestas = {dlg::Respuesta::Si};
+  w.BuscaMadre(false);
+  w.CompruebaDatosCompletos();
+  EXPECT_EQ(w.VL_A_FichasM, vaca);
+  EXPECT_EQ(w.lblSiglaM->text(), "ABC015H012");
+  EXPECT_EQ(w.lblIdenMadre->text(), "ES0000001234");
+  EXPECT_EQ(w.txtNombre->text(), "PALOMO");
+  EXPECT_TRUE(w.txtNumHembra->text().isEmpty());
+  EXPECT_EQ(guion->ultimo(), "¿Desea asignar como padre a: ABC015M007, BRAVO encontrado automaticamente?");
+  EXPECT_EQ(w.VL_A_FichasP, toro);
+  EXPECT_EQ(w.lblNombreP->text(), "BRAVO");
+  EXPECT_FALSE(w.cmdPulsar->isHidden());
+
+  // The sire by number, refused: no sire.
+  w.txtNumMacho->setText("7");
+  w.BuscaPadrePorNumero();
+  EXPECT_EQ(guion->ultimo(), "¿Desea asignar como padre a: ABC015M007, BRAVO?");
+  EXPECT_EQ(w.VL_A_FichasP, -1);
+  EXPECT_TRUE(w.lblNombreP->text().isEmpty());
+
+  // A dam without a fitting lot.
+  w.dtFechaNacimiento->setDate(QDate(2022, 3, 10));
+  w.txtCrotalHembra->setText("1234");
+  w.BuscaMadre(true);
+  EXPECT_EQ(guion->ultimo(),
+            "El sistema no puede hallar el padre automaticamente,debe seleccionarlo manualmente");
+  EXPECT_EQ(w.txtNombre->text(), "PALOMO");  // a typed name stays
+}
+
+TEST_F(VentanaPartos, SalirConLaListaVaciaTambienPregunta) {
+  frmAnadirPartos w;
+  w.cmdExit_Click();
+  EXPECT_EQ(guion->ultimo(), kSalir);
+}
+
+TEST_F(VentanaPartos, GrabarEscribeLasCriasYSusCaracteristicas) {
+  frmAnadirPartos w;
+  w.dtFechaNacimiento->setDate(QDate(2024, 3, 10));
+  EXPECT_EQ(w.dtFechaAlta->date(), QDate(2024, 3, 10));
+  w.txtNombre->setText("LUCERO");
+  anade(w, "ES0006");
+  anade(w, "", "Aborto");
+  const qint32 provisional = w.gridToros->item(1, 14)->text().toInt();
+  bd().insert("T_CARACTERISTICAS", {{"A_Fichas", provisional}, {"A_Apartados", 1}});
+  w.btnGrabar_Click();
+  EXPECT_EQ(guion->ultimo(), "Se han incluido 2 ejemplares.");
+  const db::Snapshot c = bd().snapshot("SELECT * FROM T_FICHAS WHERE NumeroIdentificacion = 'ES0006'");
+  ASSERT_EQ(c.recordCount(), 1);
+  EXPECT_EQ(c.campo("Nombre").toString(), "LUCERO");
+  EXPECT_EQ(db::aFecha(c.campo("FechaNacimiento")), QDate(2024, 3, 10));
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {c.campo("A_Fichas")}), 1);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE aborto = 1"), 1);
+  EXPECT_EQ(g::idFichaMostrar, c.campo("A_Fichas").toInt() + 1);
+  g::idFichaMostrar = 0;
+}
+
+TEST_F(VentanaPartos, GrabarSinFilasPreguntaSiSalir) {
+  frmAnadirPartos w;
+  const int antes = cuenta("SELECT count(*) FROM T_FICHAS");
+  w.btnGrabar_Click();
+  EXPECT_EQ(guion->ultimo(), "No ha incluido ningún ejemplar, ¿desea salir?");
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS"), antes);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "core/Globales.h"
+#include "reproduction/VacasPosibles.h"
+#include "support/Entorno.h"
+
+using namespace reproduction;
+
+namespace {
+
+class VacasPosibles : public ::testing::Test {
+ protected:
+  prueba::Carpeta carpeta;
+  db::Database& bd() { return carpeta.bd(); }
+  qint32 gan = 0, toro = 0, ganaderia = 0, otro = 0;
+  const QDate dia{2021, 5, 20};
+
+  void SetUp() override {
+    gan = g::idGanaderia;
+    ganaderia = static_cast<qint32>(bd().insert("T_DESTINOS", {{"Descripcion", "Ganadería"}}));
+    otro = static_cast<qint32>(bd().insert("T_DESTINOS", {{"Descripcion", "MATADERO"}}));
+    toro = vaca("TORO", "7", "M");
+  }
+  qint32 vaca(const QString& nombre, const QString& numero, const QString& sexo = "H", qint32 destino = -1,
+              const QVariant& baja = db::nulo(), const QVariant& ident = db::nulo()) {
+    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", nombre},
+                                                        {"Sexo", sexo},
+                                                        {"Sigla", "ABC"},
+                                                        {"Numero", numero},
+                                                        {"FechaNacimiento", "2014-09-10"},
+                                                        {"FechaBaja", baja},
+                                                        {"NumeroIdentificacion", ident},
+                                                        {"A_Destinos", destino == -1 ? ganaderia : destino},
+                                                        {"A_Ganaderias", gan}}));
+  }
+  qint32 lote(const QString& inicio, const QVariant& fin, const QVariant& explotacion = db::nulo()) {
+    return static_cast<qint32>(bd().insert("T_LOTES", {{"A_Fichas", toro},
+                                                       {"A_Ganaderias", gan},
+                                                       {"FechaInicio", inicio},
+                                                       {"FechaFin", fin},
+                                                       {"Explotacion", explotacion}}));
+  }
+  void en(qint32 l, qint32 v, const QVariant& cons = db::nulo()) {
+    bd().insert("T_HEMBRAS_LOTE",
+                {{"A_Lotes", l}, {"A_Fichas_Vaca", v}, {"A_Fichas_Semental", toro}, {"Consanguinidad", cons}});
+  }
+  QStringList lista(OrdenPosibles o = OrdenPosibles::Defecto) {
+    QStringList r;
+    const db::Snapshot s = MuestraVacasPosibles(bd(), o);
+    for (const auto& f : s.filas()) r << f[s.columnas().indice("Nombre")].toString();
+    return r;
+  }
+};
+
+TEST_F(VacasPosibles, QuienEntraEnLaLista) {
+  vaca("NOVILLA", "1");
+  vaca("BAJA HOY", "2", "H", -1, "2021-05-20");
+  vaca("BAJA MANANA", "3", "H", -1, "2021-05-21");
+  vaca("MATADERO", "4", "H", otro);
+  en(lote("2020-01-01", "2021-05-20"), vaca("FIN HOY", "5"));
+  en(lote("2020-01-01", "2021-05-19"), vaca("FIN AYER", "6"));
+  en(lote("2021-01-01", db::nulo()), vaca("ABIERTO", "8"));
+  en(-7, vaca("PROVISIONAL", "9"));
+  EXPECT_EQ(CargaVacasPosibles(bd(), gan, dia, false), 3);
+  EXPECT_EQ(lista(), (QStringList{"NOVILLA", "BAJA MANANA", "FIN AYER"}));
+  EXPECT_EQ(bd().scalar("SELECT guarismo FROM T_POSIBLESVACASLOTE WHERE Nombre = 'NOVILLA'").toString(), "ABC015H001");
+  EXPECT_EQ(db::aFecha(bd().scalar("SELECT maxFechaFin FROM T_POSIBLESVACASLOTE WHERE Nombre = 'FIN AYER'")),
+            QDate(2021, 5, 19));
+  EXPECT_EQ(CargaVacasPosibles(bd(), gan, dia, true), 4);
+  EXPECT_EQ(lista(OrdenPosibles::Numero), (QStringList{"NOVILLA", "BAJA MANANA", "MATADERO", "FIN AYER"}));
+}
+
+TEST_F(VacasPosibles, MarcasYQuinceDias) {
+  const qint32 a = vaca("A", "1");
+  en(lote("2021-01-01", "2021-05-05"), a);  // 15 days before
+  const qint32 b = vaca("B", "2");
+  en(lote("2021-01-01", "2021-05-04"), b);  // 16 days before
+  EXPECT_FALSE(CompruebaIntervaloLotes(bd(), a, dia));
+  EXPECT_TRUE(CompruebaIntervaloLotes(bd(), b, dia));
+  EXPECT_TRUE(CompruebaIntervaloLotes(bd(), vaca("C", "3"), dia));
+  CargaVacasPosibles(bd(), gan, dia, false);
+  CambiaMarcaVaca(bd(), a);
+  EXPECT_EQ(VacasPosiblesMarcadas(bd()), 1);
+  CambiaMarcaVaca(bd(), a);
+  EXPECT_EQ(VacasPosiblesMarcadas(bd()), 0);
+}
+
+TEST_F(VacasPosibles, IncluirPorCodigo) {
+  const qint32 v = vaca("A", "7");
+  en(-7, vaca("B", "8"));
+  CargaVacasPosibles(bd(), gan, dia, false);
+  EXPECT_EQ(IncluyeVacaPorCodigo(bd(), gan, "ABC015H099"), InclusionCodigo::NoEncontrada);
+  EXPECT_EQ(IncluyeVacaPorCodigo(bd(), gan, "ABC015H008"), InclusionCodigo::EnLoteAbierto);
+  EXPECT_EQ(IncluyeVacaPorCodigo(bd(), gan, "ABC015H007"), InclusionCodigo::Incluida);
+  EXPECT_EQ(IncluyeVacaPorCodigo(bd(), gan, "ABC015H007"), InclusionCodigo::Incluida);
+  EXPECT_EQ(bd().scalar("SELECT sel FROM T_POSIBLESVACASLOTE WHERE a_fichas = ?", {v}).toInt(), 1);
+}
+
+TEST_F(VacasPosibles, Busquedas) {
+  vaca("DIEZ", "10", "H", -1, db::nulo(), "ES001234");
+  vaca("QUINCE", "15", "H", -1, db::nulo(), "ES005678");
+  CargaVacasPosibles(bd(), gan, dia, false);
+  const db::Snapshot s = MuestraVacasPosibles(bd(), OrdenPosibles::Defecto);
+  bool exacto = true;
+  EXPECT_EQ(BuscaPosiblePorNumero(s, "12", exacto), 1);
+  EXPECT_FALSE(exacto);
+  EXPECT_EQ(BuscaPosiblePorNumero(s, "10", exacto), 0);
+  EXPECT_TRUE(exacto);
+  EXPECT_EQ(BuscaPosiblePorNumero(s, "99", exacto), -1);
+  EXPECT_EQ(BuscaPosiblePorCrotal(s, "5678"), 1);
+  EXPECT_EQ(BuscaPosiblePorCrotal(s, "678"), -1);
+}
+
+TEST_F(VacasPosibles, RenovarConLasMarcadasEsAtomico) {
+  const qint32 l = lote("2021-01-01", db::nulo());
+  const qint32 vieja = vaca("VIEJA", "1", "H", -1, "2021-03-01");
+  en(l, vieja, "3,00");
+  const qint32 nueva = vaca("NUEVA", "2");
+  CargaVacasPosibles(bd(), gan, dia, false);
+  CambiaMarcaVaca(bd(), nueva);
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { RenuevaLoteConVacas(bd(), l, toro, gan, dia); }), 4);
+  const qint32 n = RenuevaLoteConVacas(bd(), l, toro, gan, dia);
+  ASSERT_GT(n, l);
+  EXPECT_EQ(db::aFecha(bd().scalar("SELECT FechaFin FROM T_LOTES WHERE A_Lotes = ?", {l})), dia);
+  const db::Snapshot s = bd().snapshot("SELECT * FROM T_LOTES WHERE A_Lotes = ?", {n});
+  EXPECT_EQ(db::aFecha(s.campo("FechaInicio")), dia);
+  EXPECT_TRUE(s.campo("FechaFin").isNull());
+  EXPECT_EQ(s.campo("Explotacion").toString(), " ");
+  EXPECT_EQ(s.campo("Observaciones").toString(), " ");
+  EXPECT_EQ(s.campo("A_Fichas").toInt(), toro);
+  const db::Snapshot v = bd().snapshot(
+      "SELECT A_Fichas_Vaca, ifnull(Consanguinidad, '-'), A_Fichas_Semental FROM T_HEMBRAS_LOTE WHERE A_Lotes = ? "
+      "ORDER BY A_Hembras_Lote",
+      {n});
+  ASSERT_EQ(v.recordCount(), 2);
+  EXPECT_EQ(v.filas()[0][0].toInt(), vieja);
+  EXPECT_EQ(v.filas()[0][1].toString(), "3,00");
+  EXPECT_EQ(v.filas()[1][0].toInt(), nueva);
+  EXPECT_EQ(v.filas()[1][1].toString(), "-");
+  EXPECT_EQ(v.filas()[1][2].toInt(), toro);
+  EXPECT_EQ(RenuevaLoteConVacas(bd(), 999999, toro, gan, dia), 0);
+}
+
+}  // namespace
