@@ -9,6 +9,7 @@
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
 #include "reproduction/frmSacarVacas.h"
+#include "reproduction/frmSelecVacaLote.h"
 #include "reproduction/frmmuestralotes.h"
 
 namespace reproduction {
@@ -25,6 +26,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
   forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
+  forms::registra(QStringLiteral("frmSelecVacaLote"), [] { return new frmSelecVacaLote; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }
