@@ -9,12 +9,12 @@ namespace {
 // Adds a column when the table exists and lacks it.
 void anadeColumna(db::Database& bd, const QString& tabla, const QString& columna, const QString& tipo) {
   if (!bd.existeTabla(tabla) || bd.existeColumna(tabla, columna)) return;
-  bd.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tabla, columna, tipo));
+  bd.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(db::cita(tabla), db::cita(columna), tipo));
 }
 
 void creaTabla(db::Database& bd, const QString& tabla, const QString& definicion) {
   if (bd.existeTabla(tabla)) return;
-  bd.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, definicion));
+  bd.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(db::cita(tabla), definicion));
 }
 
 // Yes/No columns the steps add: existing rows read False, never Null.
@@ -143,9 +143,7 @@ void AnadeCampoFechaFinGL1(db::Database& bd) {
   }
 }
 
-void AnadeCampoNoImprimir(db::Database& bd) {
-  anadeColumna(bd, QStringLiteral("t_apartados"), "NoImprimir", kSiNo);
-}
+void AnadeCampoNoImprimir(db::Database& bd) { anadeColumna(bd, QStringLiteral("t_apartados"), "NoImprimir", kSiNo); }
 
 void AnadeCampoLineaCorvino(db::Database& bd) {
   anadeColumna(bd, QStringLiteral("t_fichas"), "lineacorvino", "INTEGER");

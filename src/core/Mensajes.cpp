@@ -34,7 +34,12 @@ bool ConfirmaTecleando(const QString& titulo) {
 
 QString TextoDeValor(const QVariant& v, bool siNo) {
   if (!v.isValid() || v.isNull()) return {};
-  static const QLocale es(QLocale::Spanish, QLocale::Spain);
+  // Decimal comma, no thousands grouping: as the default conversion writes.
+  static const QLocale es = [] {
+    QLocale l(QLocale::Spanish, QLocale::Spain);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+  }();
   if (siNo) return v.toInt() != 0 ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
   switch (v.typeId()) {
     case QMetaType::Double:

@@ -24,6 +24,14 @@ const QString kExplH = QStringLiteral("SELECT A_Explotaciones FROM T_EXPLOTACION
 const QString kExplOtras = QStringLiteral("SELECT A_Explotaciones FROM T_EXPLOTACIONES WHERE A_Ganaderias <> ?");
 const QString kHerdsOtras = QStringLiteral("SELECT A_Ganaderias FROM T_GANADERIAS WHERE A_Ganaderias <> ?");
 
+// Sale tables: their herd column is the buyer, not the owner. A herd's own
+// sales go with its animals.
+const QString kVentas = QStringLiteral("t_grupos_venta");
+const QString kLineasVenta = QStringLiteral("t_ejemplares_grupo_venta");
+const QString kGruposH = QStringLiteral(
+    "SELECT A_GRUPOS_VENTA FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS IN (SELECT A_Fichas FROM T_FICHAS WHERE "
+    "A_Ganaderias = ?)");
+
 struct Tabla {
   QString nombre;
   QStringList herd, ficha, expl;  // the columns of each kind it has
@@ -71,6 +79,7 @@ QVector<Tabla> tablasRelacionadas(db::Database& b) {
   for (const auto& fila : s.filas()) {
     Tabla t{fila[0].toString(), {}, {}, {}};
     if (finales.contains(t.nombre.toLower())) continue;
+    if (t.nombre.toLower() == kVentas || t.nombre.toLower() == kLineasVenta) continue;
     const QStringList cols = b.columnas(t.nombre);
     columnaDe(cols, kColHerd, t.herd);
     columnaDe(cols, kColFicha, t.ficha);
@@ -142,8 +151,16 @@ QStringList dependenciasDeOtras(db::Database& b, qint32 id, const QVector<Tabla>
             .arg(kExplH));
     if (enFincas > 0) r << QStringLiteral("%1 ejemplares de otras ganaderías en explotaciones de esta").arg(enFincas);
   }
+  if (b.existeTabla(kVentas) && b.existeTabla(kLineasVenta)) {
+    // Sales of other herds to this one.
+    const int compras = cuenta(
+        QStringLiteral("SELECT count(*) FROM T_GRUPOS_VENTA WHERE A_Ganaderias = ? AND A_GRUPOS_VENTA NOT IN (%1)")
+            .arg(kGruposH));
+    if (compras > 0) r << QStringLiteral("%1 ventas de otras ganaderías a esta").arg(compras);
+  }
   for (const Tabla& t : tablas) {
-    const int n = cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(t.nombre, deOtraQueDepende(t)));
+    const int n =
+        cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(db::cita(t.nombre), deOtraQueDepende(t)));
     if (n > 0) r << QStringLiteral("%1 %2 compartidos con otras ganaderías").arg(n).arg(descripcion(t.nombre));
   }
   return r;
@@ -174,10 +191,15 @@ QString EliminaGanaderia(qint32 id) {
                  QStringLiteral("\nCámbielos antes de eliminar la ganadería. No se ha eliminado nada.");
         return;
       }
+      if (b.existeTabla(kVentas) && b.existeTabla(kLineasVenta)) {
+        const QString grupos = QStringLiteral("DELETE FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA IN (%1)").arg(kGruposH);
+        b.execute(grupos, conHerd(grupos, id));
+        b.execute(QStringLiteral("DELETE FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS IN (%1)").arg(kFichasH), {id});
+      }
       // Children first: rows of the herd's animals and farms, then the
       // animals, the farms and last the herd row.
       for (const Tabla& t : hijasPrimero(b, tablas)) {
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.nombre, delHerd(t));
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(db::cita(t.nombre), delHerd(t));
         b.execute(sql, conHerd(sql, id));
       }
       b.execute(QStringLiteral("DELETE FROM T_FICHAS WHERE A_Ganaderias = ?"), {id});

@@ -100,7 +100,9 @@ QString EliminaExplotacion(qint32 id) {
       for (const Ref& r : refs) {
         const QString tabla = QString::fromLatin1(r.tabla), col = QString::fromLatin1(r.columna);
         if (!b.existeColumna(tabla, col)) continue;
-        const int n = b.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(tabla, col), {id}).toInt();
+        const int n =
+            b.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(db::cita(tabla), db::cita(col)), {id})
+                .toInt();
         if (n > 0) usos << QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(r.texto));
       }
       if (!usos.isEmpty()) {

@@ -6,9 +6,12 @@
 namespace herds {
 
 QString CompruebaSigla(const QString& sigla) {
-  const QString s = sigla.trimmed();
+  // Checked as it is stored: upper case first (ß becomes SS, one more).
+  const QString s = sigla.trimmed().toUpper();
   bool ok = s.size() == 3;
-  for (QChar c : s) ok = ok && c.isLetterOrNumber();
+  for (QChar c : s)
+    ok = ok && ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                c == QChar(0x00D1));
   return ok ? QString() : kSiglaInvalida;
 }
 
@@ -158,7 +161,8 @@ QStringList dependientes(db::Database& b, qint32 id) {
   for (const Ref& ref : {Ref{"T_FICHAS", "ejemplares"}, Ref{"T_EXPLOTACIONES", "explotaciones"}}) {
     const QString tabla = QString::fromLatin1(ref.tabla);
     if (!b.existeTabla(tabla)) continue;
-    const int n = b.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE A_Ganaderias = ?").arg(tabla), {id}).toInt();
+    const int n =
+        b.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE A_Ganaderias = ?").arg(db::cita(tabla)), {id}).toInt();
     if (n > 0) r << QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(ref.texto));
   }
   return r;

@@ -48,7 +48,8 @@ const Catalogo TrofeosTorero{"T_TROFEOS_TOREROS",
                              {uso("T_TOROS_LIDIA", "A_TROFEOS_TORERO", "toro lidiado", "toros lidiados")}};
 // Animals are freed by the deletion itself; bullfights must not keep a
 // destino that no longer exists.
-const Catalogo Destinos{"T_DESTINOS", "A_Destinos", "este destino", "lo", {uso("T_LIDIAS", "a_destinos", "lidia", "lidias")}};
+const Catalogo Destinos{
+    "T_DESTINOS", "A_Destinos", "este destino", "lo", {uso("T_LIDIAS", "a_destinos", "lidia", "lidias")}};
 const Catalogo Empresarios{"T_EMPRESARIOS",
                            "A_Empresarios",
                            "este empresario",
@@ -61,33 +62,31 @@ const Catalogo Representantes{"T_REPRESENTANTES",
                               "lo",
                               {uso("T_LIDIAS", "A_Representantes", "lidia", "lidias"),
                                uso("T_ENCIERROS", "A_Representantes", "encierro", "encierros")}};
-const Catalogo Paises{"T_PAISES", "A_Paises", "este país", "lo", {uso("T_PROVINCIAS", "A_Paises", "provincia", "provincias")}};
+const Catalogo Paises{
+    "T_PAISES", "A_Paises", "este país", "lo", {uso("T_PROVINCIAS", "A_Paises", "provincia", "provincias")}};
 const Catalogo Provincias{"T_PROVINCIAS",
                           "A_Provincias",
                           "esta provincia",
                           "la",
                           {uso("T_LOCALIDADES", "A_Provincias", "localidad", "localidades")}};
-const Catalogo Localidades{"T_LOCALIDADES",
-                           "A_Localidades",
-                           "esta localidad",
-                           "la",
-                           {uso("T_EXPLOTACIONES", "A_Localidades", "explotación", "explotaciones"),
-                            uso("T_PLAZAS", "A_LOCALIDADES", "plaza", "plazas"),
-                            uso("T_MATADEROS", "A_LOCALIDADES", "matadero", "mataderos"),
-                            uso("T_EMPRESARIOS", "A_Localidades", "empresario", "empresarios"),
-                            uso("T_REPRESENTANTES", "A_Localidades", "representante", "representantes"),
-                            uso("T_LIDIAS", "A_Localidades", "lidia", "lidias"),
-                            uso("T_ENCIERROS", "A_Localidades", "encierro", "encierros")}};
-const Catalogo Plazas{"T_PLAZAS",
-                      "A_PLAZAS",
-                      "esta plaza",
-                      "la",
-                      {uso("T_LIDIAS", "A_Plazas", "lidia", "lidias"), uso("T_ENCIERROS", "A_Plazas", "encierro", "encierros")}};
-const Catalogo Mataderos{"T_MATADEROS",
-                         "A_MATADEROS",
-                         "este matadero",
-                         "lo",
-                         {usoDe(kFichas, "A_Matadero")}};
+const Catalogo Localidades{
+    "T_LOCALIDADES",
+    "A_Localidades",
+    "esta localidad",
+    "la",
+    {uso("T_EXPLOTACIONES", "A_Localidades", "explotación", "explotaciones"),
+     uso("T_PLAZAS", "A_LOCALIDADES", "plaza", "plazas"), uso("T_MATADEROS", "A_LOCALIDADES", "matadero", "mataderos"),
+     uso("T_EMPRESARIOS", "A_Localidades", "empresario", "empresarios"),
+     uso("T_REPRESENTANTES", "A_Localidades", "representante", "representantes"),
+     uso("T_LIDIAS", "A_Localidades", "lidia", "lidias"),
+     uso("T_ENCIERROS", "A_Localidades", "encierro", "encierros")}};
+const Catalogo Plazas{
+    "T_PLAZAS",
+    "A_PLAZAS",
+    "esta plaza",
+    "la",
+    {uso("T_LIDIAS", "A_Plazas", "lidia", "lidias"), uso("T_ENCIERROS", "A_Plazas", "encierro", "encierros")}};
+const Catalogo Mataderos{"T_MATADEROS", "A_MATADEROS", "este matadero", "lo", {usoDe(kFichas, "A_Matadero")}};
 const Catalogo Toreros{"T_TOREROS",
                        "A_Toreros",
                        "este torero",
@@ -103,8 +102,10 @@ QString UsosDe(const Catalogo& c, qint64 clave) {
   int total = 0;
   for (const Uso& u : c.usos) {
     if (!bd.existeTabla(u.tabla) || !bd.existeColumna(u.tabla, u.columna)) continue;
-    const int n = bd.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(u.tabla, u.columna), {clave})
-                      .toInt();
+    const int n =
+        bd.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(db::cita(u.tabla), db::cita(u.columna)),
+                  {clave})
+            .toInt();
     if (n == 0) continue;
     total += n;
     partes << QStringLiteral("%1 %2").arg(n).arg(n == 1 ? u.singular : u.plural);
@@ -122,7 +123,8 @@ QString EliminaFila(const Catalogo& c, qint64 clave, const std::function<void()>
     rechazo = UsosDe(c, clave);
     if (!rechazo.isEmpty()) return;
     if (antes) antes();
-    core::bd().execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(c.tabla, c.clave), {clave});
+    core::bd().execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(db::cita(c.tabla), db::cita(c.clave)),
+                       {clave});
   });
   return rechazo;
 }
@@ -138,19 +140,31 @@ bool Coincide(const QVariant& valor, const QString& texto, Busqueda modo) {
   const QString v = db::pliegaTexto(valor.toString());
   const QString t = db::pliegaTexto(texto);
   switch (modo) {
-    case Busqueda::Contiene: return v.contains(t);
-    case Busqueda::Empieza: return v.startsWith(t);
-    case Busqueda::Igual: return v == t;
+    case Busqueda::Contiene:
+      return v.contains(t);
+    case Busqueda::Empieza:
+      return v.startsWith(t);
+    case Busqueda::Igual:
+      return v == t;
   }
   return false;
 }
 
 const QVector<CausaBaja>& CausasBaja() {
-  static const QVector<CausaBaja> lista{
-      {"A", "ABORTO"},          {"M", "MUERTE NATURAL"},  {"S", "CAMPAÑA SANEAMIENTO"}, {"G", "VENTA A OTRA GANADERIA"},
-      {"T", "DESECHO TIENTA"},  {"D", "CALIDAD DESCENDENCIA"}, {"I", "IMPRODUCTIVIDAD"}, {"V", "DESVIEJE"},
-      {"O", "OTRAS"},           {"L", "LIDIA"},           {"C", "MATADERO"},            {"F", "SACRIFICIO"},
-      {"E", "LIDIA EN CALLE"},  {"T", "TEMPORAL"}};
+  static const QVector<CausaBaja> lista{{"A", "ABORTO"},
+                                        {"M", "MUERTE NATURAL"},
+                                        {"S", "CAMPAÑA SANEAMIENTO"},
+                                        {"G", "VENTA A OTRA GANADERIA"},
+                                        {"T", "DESECHO TIENTA"},
+                                        {"D", "CALIDAD DESCENDENCIA"},
+                                        {"I", "IMPRODUCTIVIDAD"},
+                                        {"V", "DESVIEJE"},
+                                        {"O", "OTRAS"},
+                                        {"L", "LIDIA"},
+                                        {"C", "MATADERO"},
+                                        {"F", "SACRIFICIO"},
+                                        {"E", "LIDIA EN CALLE"},
+                                        {"T", "TEMPORAL"}};
   return lista;
 }
 

@@ -71,6 +71,17 @@ QVariant valorParaGuardar(const QVariant& v) {
   }
 }
 
+QString cita(const QString& nombre) {
+  // Already quoted by the caller ([Fecha-GL], "x", `x`): as it is.
+  if (nombre.size() >= 2 && ((nombre.startsWith(QLatin1Char('[')) && nombre.endsWith(QLatin1Char(']'))) ||
+                             (nombre.startsWith(QLatin1Char('"')) && nombre.endsWith(QLatin1Char('"'))) ||
+                             (nombre.startsWith(QLatin1Char('`')) && nombre.endsWith(QLatin1Char('`')))))
+    return nombre;
+  QString r = nombre;
+  r.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + r + QLatin1Char('"');
+}
+
 QString escapaLike(const QString& texto) {
   QString r;
   r.reserve(texto.size());
@@ -142,7 +153,7 @@ bool Snapshot::esSiNo(const QString& nombre) const {
 Dynaset::Dynaset(Database& bd, QString tabla, QString clave, const QString& where, const Params& params,
                  const QString& orden)
     : bd_(bd), tabla_(std::move(tabla)), clave_(std::move(clave)) {
-  QString sql = QStringLiteral("SELECT * FROM %1").arg(tabla_);
+  QString sql = QStringLiteral("SELECT * FROM %1").arg(cita(tabla_));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   if (!orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orden;
   filas_ = bd_.snapshot(sql, params);
@@ -413,14 +424,15 @@ qint64 Database::insert(const QString& tabla, const QVector<QPair<QString, QVari
   QStringList cols, marcas;
   Params params;
   for (const auto& [c, v] : valores) {
-    cols << c;
+    cols << cita(c);
     marcas << QStringLiteral("?");
     params << v;
   }
   compruebaTransaccionViva();
-  const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabla)
-                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+  const QString sql = cols.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(cita(tabla))
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(cita(tabla), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
   QSqlQuery q = ejecuta(conexion(), sql, params);
   return q.lastInsertId().toLongLong();
 }
@@ -431,12 +443,13 @@ int Database::update(const QString& tabla, const QString& clave, const QVariant&
   QStringList sets;
   Params params;
   for (const auto& [c, v] : valores) {
-    sets << QStringLiteral("%1 = ?").arg(c);
+    sets << QStringLiteral("%1 = ?").arg(cita(c));
     params << v;
   }
   params << valorClave;
-  return execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabla, sets.join(QStringLiteral(", ")), clave),
-                 params);
+  return execute(
+      QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(cita(tabla), sets.join(QStringLiteral(", ")), cita(clave)),
+      params);
 }
 
 void Database::transaccion(const std::function<void()>& f) {

@@ -58,6 +58,10 @@ double val(const QString& texto);
 // as 0/1, empty QVariant as Null.
 QVariant valorParaGuardar(const QVariant& v);
 
+// A table or column name quoted for SQL ("T_FICHAS", quotes doubled); a
+// name the caller quoted already stays as it is.
+QString cita(const QString& nombre);
+
 // Escapes a user's text for LIKE ... ESCAPE '\' so that it matches literally.
 QString escapaLike(const QString& texto);
 

@@ -36,6 +36,14 @@ db::Snapshot MarcadosNoListados(db::Database& bd, const QVector<qint32>& listado
   return db::Snapshot(s.columnas(), filas, tipos);
 }
 
+void LimpiaMarcas(db::Database& bd) { bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1")); }
+
+void MarcaAnimales(db::Database& bd, const QVector<qint32>& ids, bool marca) {
+  bd.transaccion([&] {
+    for (qint32 id : ids) bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Fichas = ?"), {marca, id});
+  });
+}
+
 db::Snapshot FilasInformeDestete(db::Database& bd, int anoIni, int anoFin) {
   return bd.snapshot(
       QStringLiteral("SELECT substr(ifnull(NumeroIdentificacion, ''), -4) AS Crotal, Nombre AS nombre, FechaDestete AS "

@@ -17,6 +17,11 @@ void EstableceFechaDestete(db::Database& bd, const QVector<qint32>& ids, const Q
 // The marked animals not yet in `listados`, in table order.
 db::Snapshot MarcadosNoListados(db::Database& bd, const QVector<qint32>& listados);
 
+// Clears every mark of the table.
+void LimpiaMarcas(db::Database& bd);
+// Sets or clears the marks of the animals, in one transaction.
+void MarcaAnimales(db::Database& bd, const QVector<qint32>& ids, bool marca);
+
 // The weaning report's rows: animals of the current herd weaned in the
 // calendar years from `anoIni` to `anoFin`, by weaning date.
 db::Snapshot FilasInformeDestete(db::Database& bd, int anoIni, int anoFin);

@@ -3,6 +3,8 @@
 #include <QDate>
 
 #include "core/Globales.h"
+#include "core/Guarismo.h"
+#include "core/Mensajes.h"
 
 namespace reproduction {
 
@@ -41,6 +43,33 @@ db::Snapshot RazasParto() { return core::bd().snapshot(QStringLiteral("select * 
 
 bool HayTiposCaracteristicas() {
   return core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_TIPOS_CARACTERISTICAS")).toInt() > 0;
+}
+
+QVector<qint32> BuscaProgenitores(const animals::CondicionSeleccion& c) {
+  db::Snapshot s = animals::ListaSeleccion(c, animals::AlcanceSeleccion::Todas, animals::OrdenSeleccion::Numero);
+  QVector<qint32> r;
+  for (s.moveFirst(); !s.eof(); s.moveNext()) r << s.campo(QStringLiteral("A_Fichas")).toInt();
+  return r;
+}
+
+Progenitor DatosProgenitor(qint32 id, const QString& letra) {
+  const db::Snapshot s = core::bd().snapshot(
+      QStringLiteral("SELECT sigla, fechanacimiento, nombre, numero, numeroidentificacion FROM T_FICHAS "
+                     "WHERE A_Fichas = ?"),
+      {id});
+  Progenitor p;
+  if (s.vacio()) return p;
+  p.existe = true;
+  const QDate nac = db::aFecha(s.campo(QStringLiteral("fechanacimiento")));
+  const QString numero = core::LeeCampo(s, QStringLiteral("numero"));
+  bool ok = false;
+  const int n = numero.toInt(&ok);
+  p.cg = core::LeeCampo(s, QStringLiteral("sigla")) +
+         (nac.isValid() ? core::DameGuarismo(nac.toString(Qt::ISODate), 3, false) : QString()) + letra +
+         (ok ? QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) : numero);
+  p.nombre = core::LeeCampo(s, QStringLiteral("nombre"));
+  p.identificacion = core::LeeCampo(s, QStringLiteral("numeroidentificacion"));
+  return p;
 }
 
 FilaParto FilaDeCeldas(const QStringList& c) {

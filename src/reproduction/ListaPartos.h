@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "animals/SelecToro.h"
 #include "platform/Db.h"
 #include "reproduction/Partos.h"
 
@@ -26,6 +27,17 @@ bool ExisteNumeroIdentificacion(const QString& numero, const QStringList& listad
 // Every breed, in stored order.
 db::Snapshot RazasParto();
 bool HayTiposCaracteristicas();
+
+// The animals of every herd that a dam or sire search finds.
+QVector<qint32> BuscaProgenitores(const animals::CondicionSeleccion& c);
+
+// What the panel shows of a dam ("H") or sire ("M"); `existe` false when the
+// animal is not on record.
+struct Progenitor {
+  bool existe = false;
+  QString cg, nombre, identificacion;
+};
+Progenitor DatosProgenitor(qint32 id, const QString& letra);
 
 // A listed row (its 26 cells) as the save reads it.
 FilaParto FilaDeCeldas(const QStringList& celdas);

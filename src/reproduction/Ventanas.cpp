@@ -3,6 +3,7 @@
 #include "platform/Formularios.h"
 #include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
+#include "reproduction/frmDestete.h"
 #include "reproduction/frmEditarLote2.h"
 #include "reproduction/frmIncluirVaca.h"
 #include "reproduction/frmInformeLotes.h"
@@ -24,6 +25,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirVacaLote"), [] { return new frmAnadirVacaLote; });
   forms::registra(QStringLiteral("frmAnadirLote"), [] { return new frmAnadirLote; });
   forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
+  forms::registra(QStringLiteral("frmGuarismoDestete"), [] { return new frmGuarismoDestete; });
+  forms::registra(QStringLiteral("frmDestete"), [] { return new frmDestete; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
   forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
   forms::registra(QStringLiteral("frmSelecVacaLote"), [] { return new frmSelecVacaLote; });

@@ -15,6 +15,8 @@
 
 #include "animals/CajasPelo.h"
 #include "animals/frmAyuda.h"
+#include "animals/frmSelecToro.h"
+#include "platform/Dialogos.h"
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Guarismo.h"
@@ -286,6 +288,8 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   connect(btnGrabar, &QPushButton::clicked, this, &frmAnadirPartos::btnGrabar_Click);
   connect(btnSalir, &QPushButton::clicked, this, &frmAnadirPartos::btnSalir_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmAnadirPartos::cmdExit_Click);
+  connect(btnMadre, &QPushButton::clicked, this, &frmAnadirPartos::btnMadre_Click);
+  connect(btnPadre, &QPushButton::clicked, this, &frmAnadirPartos::btnPadre_Click);
   connect(btnDestino, &QPushButton::clicked, this, &frmAnadirPartos::btnDestino_Click);
   connect(cmdCaracteristicas, &QPushButton::clicked, this, &frmAnadirPartos::cmdCaracteristicas_Click);
   connect(cmdSelecExplotacion, &QPushButton::clicked, this, [] {
@@ -344,6 +348,26 @@ void frmAnadirPartos::descartaProvisionales() {
 }
 
 bool frmAnadirPartos::eventFilter(QObject* o, QEvent* e) {
+  const bool panel = o == txtNumHembra || o == txtCrotalHembra || o == txtNumMacho;
+  if (panel && e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      if (o == txtNumHembra && !txtNumHembra->text().isEmpty()) BuscaMadre(false);
+      if (o == txtCrotalHembra) BuscaMadre(true);
+      if (o == txtNumMacho) BuscaPadrePorNumero();
+      if (o != txtNumHembra || !txtNumHembra->text().isEmpty()) CompruebaDatosCompletos();
+      return true;
+    }
+  }
+  if (e->type() == QEvent::FocusOut &&
+      (panel || o == cbSexo || o == txtNombre || o == txtDestino || o == dtFechaNacimiento))
+    CompruebaDatosCompletos();
+  if (o == txtNumMacho && e->type() == QEvent::FocusIn && lblSiglaM->text().isEmpty() &&
+      lblNombreM->text().isEmpty() && lblIdenMadre->text().isEmpty()) {
+    dlg::dialogos().mensaje({core::kTitulo, QStringLiteral("Debe buscar una madre ANTES de buscar un padre")});
+    txtNumHembra->setFocus();
+    return false;
+  }
   if (o == txtNumeroId && e->type() == QEvent::FocusOut) txtNumeroId_LostFocus();
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -375,8 +399,153 @@ void frmAnadirPartos::reject() {
   }
 }
 
+qint32 frmAnadirPartos::eligeEnSelector(const animals::CondicionSeleccion& c, const QString& sexo,
+                                        const QString& titulo, bool todos) {
+  auto* w = qobject_cast<::frmSelecToro*>(forms::crea(QStringLiteral("frmSelecToro")));
+  if (!w) {
+    forms::noDisponible(titulo);
+    return -1;
+  }
+  w->Cond = c;
+  w->sexo = sexo;
+  if (sexo == QLatin1String("H")) w->fecha = dtFechaNacimiento->date();
+  if (todos) w->Todos = false;
+  w->setWindowTitle(titulo);
+  g::idFichaSel = -1;
+  forms::muestraModal(w);
+  const qint32 id = g::idFichaSel;
+  g::idFichaSel = -1;
+  return id;
+}
+
+void frmAnadirPartos::btnMadre_Click() {
+  for (QLineEdit* c : {txtNumHembra, txtCrotalHembra}) c->clear();
+  for (QLabel* l : {lblSiglaM, lblNombreM, lblIdenMadre}) l->clear();
+  VL_A_FichasM = -1;
+  const qint32 id = eligeEnSelector(animals::CondicionMadre(dtFechaNacimiento->date()), QStringLiteral("H"),
+                                    QStringLiteral("Seleccione la Madre"), true);
+  if (id != -1) {
+    VL_A_FichasM = id;
+    tomaMadre();
+  }
+  CompruebaDatosCompletos();
+}
+
+void frmAnadirPartos::BuscaMadre(bool porCrotal) {
+  g::idFichaSel = -1;
+  animals::CondicionSeleccion c = animals::CondicionMadre(dtFechaNacimiento->date());
+  QLineEdit* caja = porCrotal ? txtCrotalHembra : txtNumHembra;
+  (porCrotal ? c.crotal : c.numero) = caja->text();
+  if (porCrotal) c.conNumero = false;
+  const QVector<qint32> ids = BuscaProgenitores(c);
+  qint32 id = -1;
+  if (ids.size() == 1)
+    id = ids.first();
+  else if (ids.size() > 1)
+    id = eligeEnSelector(c, QStringLiteral("H"), QStringLiteral("Seleccione la Madre"), false);
+  if (id != -1) {
+    VL_A_FichasM = id;
+    tomaMadre();
+  }
+  caja->clear();
+}
+
+void frmAnadirPartos::tomaMadre() {
+  const Progenitor m = DatosProgenitor(VL_A_FichasM, QStringLiteral("H"));
+  if (m.existe) {
+    lblSiglaM->setText(m.cg);
+    lblNombreM->setText(m.nombre);
+    if (txtNombre->text().isEmpty()) txtNombre->setText(NombrePropuesto(m.nombre, cbSexo->currentText()));
+    lblIdenMadre->setText(m.identificacion);
+  }
+  const QDate nac = dtFechaNacimiento->date();
+  if (!nac.isValid()) return;
+  const PadreEnLotes p = BuscaPadreEnLotes(VL_A_FichasM, nac);
+  if (p.lotes == 0) {
+    padreAutomatico = QStringLiteral("No");
+    core::MuestraInformacion(
+        QStringLiteral("El sistema no puede hallar el padre automaticamente,debe seleccionarlo manualmente"));
+  } else if (p.lotes == 1) {
+    padreAutomatico = QStringLiteral("Si");
+    VL_A_FichasP = p.semental;
+    MuestraPadre();
+  } else {
+    padreAutomatico = QStringLiteral("No");
+    QWidget* w = forms::crea(QStringLiteral("frmmuestralotes"));
+    if (!w) return forms::noDisponible(QStringLiteral("Lotes"));
+    w->setProperty("idMadre", VL_A_FichasM);
+    w->setProperty("fechaNacimiento", nac);
+    forms::muestraModal(w);
+    if (VL_A_FichasP != -1)
+      MuestraPadre();
+    else
+      borraPadre();
+  }
+}
+
+void frmAnadirPartos::borraPadre() {
+  VL_A_FichasP = -1;
+  for (QLabel* l : {lblSiglaP, lblNombreP, lblIdenPadre}) l->clear();
+}
+
+void frmAnadirPartos::MuestraPadre() {
+  const Progenitor p = DatosProgenitor(VL_A_FichasP, QStringLiteral("M"));
+  if (!p.existe) return;
+  const QString texto = QStringLiteral("¿Desea asignar como padre a: ") + p.cg + QStringLiteral(", ") + p.nombre +
+                        (padreAutomatico == QLatin1String("Si") ? QStringLiteral(" encontrado automaticamente?")
+                                                                 : QStringLiteral("?"));
+  if (dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Informacion}) ==
+      dlg::Respuesta::Si) {
+    lblSiglaP->setText(p.cg);
+    lblNombreP->setText(p.nombre);
+    lblIdenPadre->setText(p.identificacion);
+  } else {
+    borraPadre();
+  }
+}
+
+void frmAnadirPartos::btnPadre_Click() {
+  borraPadre();
+  txtNumMacho->clear();
+  animals::CondicionSeleccion c = animals::CondicionPadre(dtFechaNacimiento->date());
+  c.destino = animals::CondicionSeleccion::Destino::SementalOInseminar;
+  const qint32 id = eligeEnSelector(c, QStringLiteral("M"), QStringLiteral("Seleccione el Padre"), true);
+  if (id != -1) {
+    VL_A_FichasP = id;
+    padreAutomatico = QStringLiteral("No");
+    MuestraPadre();
+  }
+  CompruebaDatosCompletos();
+}
+
+void frmAnadirPartos::BuscaPadrePorNumero() {
+  animals::CondicionSeleccion c = animals::CondicionPadre(dtFechaNacimiento->date());
+  c.destino = animals::CondicionSeleccion::Destino::Cualquiera;
+  c.conNumero = false;
+  c.numero = txtNumMacho->text().isEmpty() ? QStringLiteral("0") : txtNumMacho->text();
+  const QVector<qint32> ids = BuscaProgenitores(c);
+  qint32 id = -1;
+  if (ids.size() == 1)
+    id = ids.first();
+  else if (ids.size() > 1)
+    id = eligeEnSelector(c, QStringLiteral("M"), QStringLiteral("Seleccione el Padre"), false);
+  if (id != -1) {
+    VL_A_FichasP = id;
+    padreAutomatico = QStringLiteral("No");
+    MuestraPadre();
+  }
+  txtNumMacho->clear();
+}
+
+void frmAnadirPartos::CompruebaDatosCompletos() {
+  if (dtFechaNacimiento->date().isValid() && !cbSexo->currentText().isEmpty() && VL_A_FichasM != -1 &&
+      VL_A_FichasP != -1)
+    MuestraPulsar(true);
+}
+
 void frmAnadirPartos::txtNumeroId_LostFocus() {
   txtNumeroId->setText(ReescribeNumeroIdentificacion(txtNumeroId->text()));
+  CompruebaDatosCompletos();
   if (txtNumeroId->text().size() > 14) {
     core::MuestraInformacion(QStringLiteral("El número de identificación no puede tener más de 14 caracteres."));
     txtNumeroId->setFocus();

@@ -15,6 +15,7 @@ class QTimer;
 
 namespace animals {
 class CajasPelo;
+struct CondicionSeleccion;
 }
 
 namespace reproduction {
@@ -43,7 +44,14 @@ class frmAnadirPartos : public QDialog {
   void cmdCaracteristicas_Click();
   void txtNumeroId_LostFocus();
   void MuestraPulsar(bool mostrar);
-  int filasCria() const;  // calf rows of the list
+  int filasCria() const;
+  // Dam and sire.
+  void btnMadre_Click();
+  void btnPadre_Click();
+  void BuscaMadre(bool porCrotal);
+  void BuscaPadrePorNumero();
+  void CompruebaDatosCompletos();
+  QString padreAutomatico;  // calf rows of the list
 
   QDateEdit *dtFechaNacimiento, *dtFechaAlta, *dtFechaBaja;
   QComboBox* cbSexo;
@@ -66,6 +74,11 @@ class frmAnadirPartos : public QDialog {
   void descartaProvisionales();
   bool pregunteSalir();
   void txtDestino_Change();
+  qint32 eligeEnSelector(const animals::CondicionSeleccion& c, const QString& sexo, const QString& titulo,
+                         bool todos);
+  void tomaMadre();
+  void MuestraPadre();
+  void borraPadre();
 
   animals::CajasPelo* pelo_;
   QTimer* Timer1;

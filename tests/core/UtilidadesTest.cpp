@@ -89,6 +89,14 @@ TEST(Utilidades, BorraApuntesProvisionales) {
   EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_REGISTRO").toInt(), 1);
 }
 
+TEST(LeeCampo, NumerosConComaYSinSeparadorDeMiles) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  bd.executeScript("CREATE TABLE y (n REAL); INSERT INTO y VALUES (1234567.25);");
+  db::Snapshot rs = bd.snapshot("SELECT n FROM y");
+  EXPECT_EQ(core::LeeCampo(rs, "n"), "1234567,25");
+}
+
 TEST(LeeCampo, ValoresNulosYSinFila) {
   Carpeta carpeta;
   db::Database& bd = carpeta.bd();

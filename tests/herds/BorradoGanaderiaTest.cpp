@@ -173,6 +173,29 @@ TEST_F(BorradoGanaderia, EliminarEsTodoONada) {
   esperaIntacta();
 }
 
+// In the sales the herd column is the buyer: the herd's own sales go with
+// it; another herd's sale to it is refused, never deleted.
+TEST_F(BorradoGanaderia, VentasPropiasSeVanYLasDeOtrasLoImpiden) {
+  db::Database& bd = carpeta_.bd();
+  auto vende = [&](const Herd& vendedor, const Herd& comprador) {
+    const qint64 g = bd.insert("T_GRUPOS_VENTA", {{"A_Ganaderias", comprador.id}});
+    bd.insert("T_EJEMPLARES_GRUPO_VENTA",
+              {{"A_GRUPOS_VENTA", g}, {"A_FICHAS", vendedor.vaca}, {"A_GANADERIAS", comprador.id}});
+    return g;
+  };
+  vende(a_, b_);
+  EXPECT_EQ(herds::EliminaGanaderia(a_.id), "");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GRUPOS_VENTA").toInt(), 0);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA").toInt(), 0);
+
+  const qint64 venta = vende(b_, llena(bd, "CCC"));
+  const qint64 aB = vende(llena(bd, "DDD"), b_);
+  const QString error = herds::EliminaGanaderia(b_.id);
+  EXPECT_TRUE(error.contains("1 ventas de otras ganaderías a esta")) << error.toStdString();
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA IN (?, ?)", {venta, aB}).toInt(), 2);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA").toInt(), 2);
+}
+
 TEST_F(BorradoGanaderia, RehusaSiOtraGanaderiaDependeDeElla) {
   db::Database& bd = carpeta_.bd();
   const QList<QPair<QString, QString>> casos = {

@@ -132,7 +132,8 @@ TEST_F(Ganaderias, EditorRehusaSiglasYMesesMalos) {
     QString sigla, meses, mensaje;
   };
   const Caso casos[] = {{"", "", herds::kSiglaVacia},
-                        {"ábc", "", herds::kSiglaDuplicada},  // the own herd's, case and accents aside
+                        {"abc", "", herds::kSiglaDuplicada},  // the own herd's, case aside
+                        {"ábc", "", herds::kSiglaInvalida},   // A-Z, Ñ and 0-9 only
                         {"vac", "", herds::kSiglaDuplicada},
                         {"../", "", herds::kSiglaInvalida},
                         {"AB", "", herds::kSiglaInvalida},

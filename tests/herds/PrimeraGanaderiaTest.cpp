@@ -19,7 +19,8 @@ TEST(PrimeraGanaderia, GuardaLaGanaderiaPropiaYRechazaSiglasMalas) {
   };
   const Caso casos[] = {
       {"AB", "LOS ALAMOS", "La sigla debe tener tres letras o números."},
-      {"tór", "LOS ALAMOS", "Lo sentimo pero esta Sigla ya existe introduzca una nueva Sigla."},
+      {"tór", "LOS ALAMOS", "La sigla debe tener tres letras o números."},
+      {"tor", "LOS ALAMOS", "Lo sentimo pero esta Sigla ya existe introduzca una nueva Sigla."},
       {"ALA", "", "Escriba el nombre de la ganadería."},
       {"ala", "LOS ÁLAMOS", ""},
   };

@@ -164,6 +164,15 @@ TEST_F(Db, FuncionesSql) {
   }
 }
 
+TEST_F(Db, NombresDeTablaYColumnaEntreComillas) {
+  bd().executeScript("CREATE TABLE \"Ventas 2024\" (id INTEGER PRIMARY KEY, \"Fecha-GL\" TEXT, \"order\" INTEGER);");
+  const qint64 k = bd().insert("Ventas 2024", {{"Fecha-GL", "2024-01-01"}, {"order", 1}});
+  bd().update("Ventas 2024", "id", k, {{"[Fecha-GL]", "2024-02-02"}});
+  db::Dynaset d = bd().dynaset("Ventas 2024", "id");
+  EXPECT_EQ(d.campo("Fecha-GL").toString(), "2024-02-02");
+  EXPECT_EQ(db::cita("a\"b"), "\"a\"\"b\"");
+}
+
 TEST_F(Db, UnaConexionPorRutaYHilo) {
   EXPECT_EQ(&db::Database::en(ruta_), &db::Database::en(ruta_));
   EXPECT_TRUE(bd().existeColumna("T", "NOMBRE"));

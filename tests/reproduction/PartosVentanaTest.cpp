@@ -176,6 +176,55 @@ TEST_F(VentanaPartos, QuitarUnaFilaBorraSoloSusDatosProvisionales) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_HISTORICO WHERE a_fichas = ?", {segundo}), 0);
 }
 
+TEST_F(VentanaPartos, MadrePorNumeroProponeNombreYPadreDeSuLote) {
+  const auto ficha = [&](const QString& n, const QString& sx, int num, const QString& iden) {
+    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
+                                                       {"Sexo", sx},
+                                                       {"Sigla", "ABC"},
+                                                       {"Numero", num},
+                                                       {"NumeroIdentificacion", iden},
+                                                       {"FechaNacimiento", "2015-03-01"},
+                                                       {"A_Ganaderias", g::idGanaderia}}));
+  };
+  const qint32 vaca = ficha("Paloma", "H", 12, "ES0000001234");
+  const qint32 toro = ficha("BRAVO", "M", 7, "ES0000005678");
+  const qint32 lote = static_cast<qint32>(bd().insert(
+      "T_LOTES", {{"A_Fichas", toro}, {"A_Ganaderias", g::idGanaderia}, {"FechaInicio", "2023-05-01"}}));
+  bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote}, {"A_Fichas_Vaca", vaca}, {"A_Fichas_Semental", toro}});
+
+  frmAnadirPartos w;
+  w.dtFechaNacimiento->setDate(QDate(2024, 3, 10));
+  w.cbSexo->setCurrentText("Macho");
+  w.txtNumHembra->setText("12");
+  guion->respuestas = {dlg::Respuesta::Si};
+  w.BuscaMadre(false);
+  w.CompruebaDatosCompletos();
+  EXPECT_EQ(w.VL_A_FichasM, vaca);
+  EXPECT_EQ(w.lblSiglaM->text(), "ABC015H012");
+  EXPECT_EQ(w.lblIdenMadre->text(), "ES0000001234");
+  EXPECT_EQ(w.txtNombre->text(), "PALOMO");
+  EXPECT_TRUE(w.txtNumHembra->text().isEmpty());
+  EXPECT_EQ(guion->ultimo(), "¿Desea asignar como padre a: ABC015M007, BRAVO encontrado automaticamente?");
+  EXPECT_EQ(w.VL_A_FichasP, toro);
+  EXPECT_EQ(w.lblNombreP->text(), "BRAVO");
+  EXPECT_FALSE(w.cmdPulsar->isHidden());
+
+  // The sire by number, refused: no sire.
+  w.txtNumMacho->setText("7");
+  w.BuscaPadrePorNumero();
+  EXPECT_EQ(guion->ultimo(), "¿Desea asignar como padre a: ABC015M007, BRAVO?");
+  EXPECT_EQ(w.VL_A_FichasP, -1);
+  EXPECT_TRUE(w.lblNombreP->text().isEmpty());
+
+  // A dam without a fitting lot.
+  w.dtFechaNacimiento->setDate(QDate(2022, 3, 10));
+  w.txtCrotalHembra->setText("1234");
+  w.BuscaMadre(true);
+  EXPECT_EQ(guion->ultimo(),
+            "El sistema no puede hallar el padre automaticamente,debe seleccionarlo manualmente");
+  EXPECT_EQ(w.txtNombre->text(), "PALOMO");  // a typed name stays
+}
+
 TEST_F(VentanaPartos, SalirConLaListaVaciaTambienPregunta) {
   frmAnadirPartos w;
   w.cmdExit_Click();

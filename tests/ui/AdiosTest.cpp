@@ -1,6 +1,7 @@
 // The exit screen gives the taskbar back and ends the program a second later.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 
 #include "platform/Pantalla.h"
@@ -14,5 +15,11 @@ TEST(Adios, DevuelveLaBarraYTerminaAlSegundo) {
   EXPECT_EQ(pantalla::vecesMostrada(), antes + 1);
   EXPECT_EQ(f.Timer1()->interval(), 1000);
   EXPECT_TRUE(f.Timer1()->isActive());
-  f.Timer1()->stop();
+  // The first tick ends the event loop; the guard would end it otherwise
+  // with another code.
+  QTimer guarda;
+  guarda.setSingleShot(true);
+  QObject::connect(&guarda, &QTimer::timeout, [] { QApplication::exit(7); });
+  guarda.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 
 #include "VentanaPrueba.h"
 #include "platform/Formularios.h"
@@ -53,20 +54,24 @@ TEST(MuestraTexto, TextoLargoBloqueadoAMitadDePantalla) {
 
 TEST(MuestraTexto, SinBloqueoSeEscribePeroNoSeGuarda) {
   prueba::Carpeta carpeta;
-  QString visto;
+  const QString antes = prueba::volcado(carpeta.bd());
+  QString visto, escrito;
   bool soloLectura = true;
   forms::alAbrirModal([&](QWidget* w) {
     auto* f = qobject_cast<frmMuestraTexto*>(w);
     ASSERT_NE(f, nullptr);
     visto = f->windowTitle();
     soloLectura = f->txtTexto()->isReadOnly();
+    f->txtTexto()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->txtTexto(), " mas");
+    escrito = f->txtTexto()->toPlainText();
+    f->btnSalir_Click();
   });
-  QString observaciones = "Buena hechura";
-  frmMuestraTexto::Muestra("Obsevaciones Gandería", observaciones, false);
+  frmMuestraTexto::Muestra("Obsevaciones Gandería", "Buena hechura", false);
   EXPECT_EQ(visto, "Obsevaciones Gandería");
   EXPECT_FALSE(soloLectura);
-  EXPECT_EQ(observaciones, "Buena hechura");
+  EXPECT_EQ(escrito, "Buena hechura mas");          // the box takes the typing
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), antes);  // and nothing is stored
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "core/Globales.h"
+#include "platform/Formularios.h"
+#include "reproduction/Ventanas.h"
+#include "reproduction/frmDestete.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+
+using namespace reproduction;
+
+namespace {
+
+class VentanaDestete : public ::testing::Test {
+ protected:
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  db::Database& bd() { return carpeta.bd(); }
+  qint32 a = 0, b = 0, c = 0;
+
+  void SetUp() override {
+    RegistraVentanas();
+    g::idGanaderia = prueba::anadeGanaderia(bd(), "ABC", "Prueba");
+    const auto ficha = [&](const QString& n, const QString& nac) {
+      return static_cast<qint32>(bd().insert(
+          "T_FICHAS", {{"Nombre", n}, {"Sexo", "M"}, {"FechaNacimiento", nac}, {"A_Ganaderias", g::idGanaderia}}));
+    };
+    a = ficha("UNO", "2023-03-01");  // cattle year 2023
+    b = ficha("DOS", "2023-09-01");  // 2024
+    c = ficha("TRES", "2021-03-01");
+    bd().execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas = ?", {c});
+  }
+  void TearDown() override { prueba::cierraVentanas(); }
+  QDate destete(qint32 id) {
+    return db::aFecha(bd().scalar("SELECT FechaDestete FROM T_FICHAS WHERE A_Fichas = ?", {id}));
+  }
+};
+
+TEST_F(VentanaDestete, ElRangoPideAmbosGuarismos) {
+  frmGuarismoDestete w;
+  w.cmdAceptar_Click();
+  w.txtGuarismoIni->setText("2023");
+  w.cmdAceptar_Click();
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList({"Debe indicar el guarismo de inicio", "Debe indicar el guarismo de fin"}));
+}
+
+TEST_F(VentanaDestete, MarcaPasaYFechaLosAnimales) {
+  frmDestete w;
+  w.guarismoIni = "2023";
+  w.guarismoFin = "2024";
+  w.Carga();
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 0);  // cleared on opening
+  ASSERT_EQ(w.gridDestete->rowCount(), 2);
+  EXPECT_EQ(w.gridDestete->item(0, 1)->text(), "DOS");  // newest first
+
+  w.cmdPasar_Click();
+  EXPECT_EQ(guion->ultimo(), "No ha seleccionado ningún ejemplar");
+  w.cmdEstablecerFecha_Click();
+  EXPECT_EQ(guion->ultimo(), "Seleccione al menos un ejemplar al que establecer la fecha de destete");
+
+  w.Marca(1);
+  w.cmdPasar_Click();
+  w.cmdPasar_Click();  // an animal already listed is not added again
+  ASSERT_EQ(w.gridFecha->rowCount(), 1);
+  EXPECT_EQ(w.gridFecha->item(0, 1)->text(), "UNO");
+  w.gridFecha->setCurrentCell(0, 0);
+  w.dtFecha->setDate(QDate(2024, 5, 2));
+  guion->respuestas = {dlg::Respuesta::Si};
+  w.cmdEstablecerFecha_Click();
+  EXPECT_EQ(guion->textosMostrados().mid(2),
+            QStringList({"Se ha establecido la fecha de destete correctamente para los ejemplares seleccionados.",
+                         "¿Quiere seguir destetando?"}));
+  EXPECT_EQ(destete(a), QDate(2024, 5, 2));
+  EXPECT_FALSE(destete(b).isValid());
+  EXPECT_EQ(w.gridFecha->rowCount(), 0);
+  ASSERT_EQ(w.gridDestete->rowCount(), 1);  // the weaned animal left the list
+
+  w.cmdMarcarTodos_Click(true);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 1);
+  w.cmdMarcarTodos_Click(false);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 0);
+}
+
+TEST_F(VentanaDestete, GuarismosDeMenosDigitosNoListanNada) {
+  frmDestete w;
+  w.guarismoIni = "23";
+  w.guarismoFin = "24";
+  w.Carga();
+  EXPECT_EQ(w.gridDestete->rowCount(), 0);
+}
+
+}  // namespace
