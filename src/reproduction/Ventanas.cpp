@@ -10,6 +10,7 @@
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
 #include "reproduction/frmSacarVacas.h"
+#include "reproduction/frmVerProductos.h"
 #include "reproduction/frmmuestralotes.h"
 
 namespace reproduction {
@@ -26,6 +27,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
   forms::registra(QStringLiteral("frmGuarismoDestete"), [] { return new frmGuarismoDestete; });
   forms::registra(QStringLiteral("frmDestete"), [] { return new frmDestete; });
+  forms::registra(QStringLiteral("frmVerProductos"), [] { return new frmVerProductos; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
   forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
