@@ -150,3 +150,177 @@ qint32 RenuevaLoteConVacas(db::Database& bd, qint32 idLote, qint32 idSemental, q
 }
 
 }  // namespace reproduction
+
+namespace reproduction {
+
+namespace {
+// A membership in a real lot that shares a day with the new lot.
+QString choque(bool abierto) {
+  const QString ini = QStringLiteral("substr(L.FechaInicio, 1, 10)");
+  const QString fin = QStringLiteral("substr(L.FechaFin, 1, 10)");
+  if (abierto)
+    return QStringLiteral("(%1 >= :s OR %2 > :s OR (%1 <= :s AND L.FechaFin IS NULL))").arg(ini, fin);
+  return QStringLiteral("((%1 <= :s AND L.FechaFin IS NULL) OR (%1 >= :s AND %1 <= :e AND L.FechaFin IS NULL) "
+                        "OR (%1 <= :s AND %2 >= :s) OR (%1 <= :s AND %2 >= :e) OR (%1 >= :s AND %2 <= :e) "
+                        "OR (%1 >= :s AND %1 <= :e))")
+      .arg(ini, fin);
+}
+}  // namespace
+
+int CargaVacasCandidatas(db::Database& bd, qint32 idGanaderia, const QDate& inicio, const QDate& fin,
+                         const FiltroCandidatas& f, bool conservar) {
+  const bool abierto = !fin.isValid();
+  QString donde = QStringLiteral("F.A_Ganaderias > 0 AND F.Sexo = 'H' AND ifnull(F.Numero, '') <> '' ");
+  db::Params p;
+  const QString s = db::fechaIso(inicio);
+  const QString e = abierto ? s : db::fechaIso(fin);
+  if (!f.destino.isEmpty()) {
+    donde += QStringLiteral("AND D.Descripcion = ? ");
+    p << f.destino;
+  }
+  if (!f.sigla.isEmpty()) {
+    donde += QStringLiteral("AND F.Sigla = ? ");
+    p << f.sigla;
+  }
+  if (!f.gmoDesde.isEmpty()) {
+    donde += QStringLiteral("AND ifnull(anioganadero(F.FechaNacimiento), 0) >= ? ");
+    p << f.gmoDesde.toInt();
+  }
+  if (!f.gmoHasta.isEmpty()) {
+    donde += QStringLiteral("AND CASE WHEN F.FechaNacimiento IS NULL THEN 9999 ELSE anioganadero(F.FechaNacimiento) "
+                            "END <= ? ");
+    p << f.gmoHasta.toInt();
+  }
+  if (!f.todas) {
+    donde += QStringLiteral("AND F.A_Ganaderias = ? ");
+    p << idGanaderia;
+  }
+  donde += QStringLiteral("AND (nullif(F.FechaBaja, '') IS NULL OR substr(F.FechaBaja, 1, 10) > ?) ");
+  p << (abierto ? s : e);
+  donde += QStringLiteral("AND NOT EXISTS (SELECT 1 FROM T_HEMBRAS_LOTE AS H INNER JOIN T_LOTES AS L "
+                          "ON L.A_Lotes = H.A_Lotes WHERE H.A_Fichas_Vaca = F.A_Fichas AND %1)")
+               .arg(choque(abierto))
+               .replace(QStringLiteral(":s"), QStringLiteral("P.s"))
+               .replace(QStringLiteral(":e"), QStringLiteral("P.e"));
+  p.prepend(e);
+  p.prepend(s);
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("DELETE FROM T_POSIBLESVACASLOTE"));
+    bd.execute(QStringLiteral("WITH P AS (SELECT ? AS s, ? AS e) "
+                              "INSERT INTO T_POSIBLESVACASLOTE (a_fichas, guarismo, NumeroIdentificacion, Nombre, "
+                              "maxFechaFin, FechaUltimoParto, Numero, sexo, Fechanacimiento, sel) "
+                              "SELECT F.A_Fichas, %1, F.NumeroIdentificacion, F.Nombre, "
+                              "(SELECT L.FechaFin FROM T_LOTES AS L WHERE L.A_Lotes = "
+                              "(SELECT max(A_Lotes) FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = F.A_Fichas)), "
+                              "F.FechaUltimoParto, F.Numero, F.Sexo, F.FechaNacimiento, %2 "
+                              "FROM P, T_FICHAS AS F LEFT JOIN T_DESTINOS AS D ON D.A_Destinos = F.A_Destinos "
+                              "WHERE %3 ORDER BY F.A_Fichas")
+                   .arg(cg::expresionSql(QStringLiteral("F")),
+                        conservar ? QStringLiteral("ifnull(F.sel, 0)") : QStringLiteral("0"), donde),
+               p);
+  });
+  return bd.scalar(QStringLiteral("SELECT count(*) FROM T_POSIBLESVACASLOTE")).toInt();
+}
+
+QString MensajeSinCandidatas(bool abierto) {
+  QStringList l{QStringLiteral("No hay ninguna vaca que se pueda seleccionar, ya que aparte de tener número a fuego, "
+                               "tienen que cumplir estos requisitos: ")};
+  if (abierto)
+    l << QStringLiteral(" - Dado que la fecha fin del lote que se está intentando dar de alta es NULL (LOTE ABIERTO):")
+      << QStringLiteral("- Las vacas deben estar vivas a la fecha de inicio del lote")
+      << QStringLiteral("- No deben estar incluídas en otro lote con fecha de inicio o fecha de fin POSTERIOR a la "
+                        "fecha de inicio de este lote")
+      << QStringLiteral(" - No pueden estar en otro lote con fecha de inicio ANTERIOR a la establecida en el nuevo lote "
+                        "y fecha fin NULA (lote anterior no cerrado)")
+      << QStringLiteral(" - No puede estar en otro lote con fecha fin POSTERIOR a la fecha de inicio establecida en el "
+                        "nuevo lote");
+  else
+    l << QStringLiteral(" - Dado que es un lote cerrado (con fecha inicio y fin cumpliemntadas):")
+      << QStringLiteral("  - La vaca debe estar viva a la fecha de fin del lote:")
+      << QStringLiteral(" - La vaca no puede estar incluida en otro lote que cumpla cualquiera de estos requisitos::")
+      << QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de inicio del NUEVO LOTE y FECHA "
+                        "FIN vacía")
+      << QStringLiteral("           - con fecha de INICIO posterior o igual a la fecha de inicio del NUEVO LOTE y FECHA "
+                        "DE INICIO ANTERIOR O IGUAL A LA FECHA FIN DEL NUEVO LOTE y que tenga la FECHA FIN vacía")
+      << QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de inicio del NUEVO LOTE:y No "
+                        "puede tener fecha FIN POSTERIOR a la fecha INICIO del nuevo lote")
+      << QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de INICIO del NUEVO LOTE y No "
+                        "puede tener fecha FIN IGUAL O POSTERIOR a la fecha FIN del nuevo lote")
+      << QStringLiteral("           - con fecha de INICIO POSTERIOR O IGUAL a la fecha de INICIO del NUEVO LOTE y No "
+                        "puede tener fecha FIN ANTERIOR O IGUAL a la fecha FIN del nuevo lote")
+      << QStringLiteral("           - con fecha de INICIO POSTERIOR a la fecha de INICIO del NUEVO LOTE y No puede "
+                        "tener fecha INICIO ANTERIOR O  IGUAL a la fecha FIN del nuevo lote");
+  l << QString() << QStringLiteral("Vuelva atrás e Intente modificar la fecha del lote si es incorrecta.");
+  return l.join(QStringLiteral("\r\n"));
+}
+
+void CambiaSeleccionVaca(db::Database& bd, qint32 idFicha) {
+  bd.transaccion([&] {
+    CambiaMarcaVaca(bd, idFicha);
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = NOT ifnull(sel, 0) WHERE A_Fichas = ?"), {idFicha});
+  });
+}
+
+void MarcaVacas(db::Database& bd, const QList<qint32>& ids) {
+  bd.transaccion([&] {
+    for (qint32 id : ids) {
+      bd.execute(QStringLiteral("UPDATE T_POSIBLESVACASLOTE SET sel = 1 WHERE a_fichas = ?"), {id});
+      bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas = ?"), {id});
+    }
+  });
+}
+
+void QuitaSeleccion(db::Database& bd) {
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("UPDATE T_POSIBLESVACASLOTE SET sel = 0"));
+    DesmarcaFichas(bd);
+  });
+}
+
+int CuentaSeleccionadas(db::Database& bd) {
+  return bd.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel")).toInt();
+}
+
+db::Snapshot VacasSeleccionadas(db::Database& bd) {
+  return bd.snapshot(QStringLiteral("SELECT * FROM T_POSIBLESVACASLOTE WHERE sel"));
+}
+
+int PasaVacasSeleccionadas(db::Database& bd, qint32 idGanaderia) {
+  int n = 0;
+  bd.transaccion([&] {
+    n = bd.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE A_Fichas IN "
+                                 "(SELECT a_fichas FROM T_POSIBLESVACASLOTE WHERE sel)"))
+            .toInt();
+    bd.execute(QStringLiteral("INSERT INTO T_HEMBRAS_LOTE (A_Fichas_Vaca, A_Lotes, A_Fichas_Semental, A_Ganaderias) "
+                              "SELECT A_Fichas, -7, -7, ? FROM T_FICHAS WHERE A_Fichas IN "
+                              "(SELECT a_fichas FROM T_POSIBLESVACASLOTE WHERE sel) ORDER BY A_Fichas"),
+               {idGanaderia});
+  });
+  return n;
+}
+
+QStringList DestinosCandidatas(db::Database& bd) {
+  const db::Snapshot s = bd.snapshot(
+      QStringLiteral("SELECT codDestino, Descripcion FROM T_DESTINOS WHERE Sexo IN ('A', 'H') ORDER BY A_Destinos"));
+  QStringList r;
+  for (const auto& f : s.filas())
+    if (f[0].toString() == QStringLiteral("G")) r << f[1].toString();
+  const QString primero = r.value(0);
+  for (const auto& f : s.filas())
+    if (r.isEmpty() || f[1].toString() != primero) r << f[1].toString();
+  return r;
+}
+
+QStringList SiglasCandidatas(db::Database& bd, qint32 idGanaderia) {
+  const QString propia =
+      bd.scalar(QStringLiteral("SELECT Sigla FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {idGanaderia}).toString();
+  const db::Snapshot s = bd.snapshot(
+      QStringLiteral("SELECT DISTINCT Sigla FROM T_FICHAS WHERE ifnull(Sigla, '') <> '' AND (Sexo = 'H' OR "
+                     "(ifnull(Sexo, '') = '' AND FechaBaja IS NOT NULL)) ORDER BY Sigla"));
+  QStringList r;
+  for (const auto& f : s.filas()) r << f[0].toString();
+  if (r.removeAll(propia) > 0) r.prepend(propia);
+  return r;
+}
+
+}  // namespace reproduction

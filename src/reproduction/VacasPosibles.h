@@ -45,3 +45,37 @@ int VacasPosiblesMarcadas(db::Database& bd);
 qint32 RenuevaLoteConVacas(db::Database& bd, qint32 idLote, qint32 idSemental, qint32 idGanaderia, const QDate& dia);
 
 }  // namespace reproduction
+
+namespace reproduction {
+
+// --- Candidates for a lot from `inicio` to `fin` (invalid: an open lot) ---
+
+struct FiltroCandidatas {
+  QString destino;  // "" : any
+  QString sigla;    // "" : any
+  QString gmoDesde, gmoHasta;  // campaign-year bounds, "" : none
+  bool todas = false;          // every herd
+};
+// Refills the list with the numbered cows alive for the lot and in no lot
+// that shares a day with it (an open lot: every earlier lot closed on or
+// before its start). `conservar` carries each cow's T_FICHAS.sel over.
+int CargaVacasCandidatas(db::Database& bd, qint32 idGanaderia, const QDate& inicio, const QDate& fin,
+                         const FiltroCandidatas& f, bool conservar);
+// The message shown when no cow can be chosen.
+QString MensajeSinCandidatas(bool abierto);
+// The destinos of females (the herd cow's first) and the siglas of the
+// herd's females (the herd's first).
+QStringList DestinosCandidatas(db::Database& bd);
+QStringList SiglasCandidatas(db::Database& bd, qint32 idGanaderia);
+// Toggles a cow's mark in the list and in T_FICHAS.sel.
+void CambiaSeleccionVaca(db::Database& bd, qint32 idFicha);
+// Marks these cows in both places.
+void MarcaVacas(db::Database& bd, const QList<qint32>& ids);
+// Clears every mark (list, sel and selgen).
+void QuitaSeleccion(db::Database& bd);
+int CuentaSeleccionadas(db::Database& bd);
+db::Snapshot VacasSeleccionadas(db::Database& bd);
+// Stages each marked cow (-7, -7) with the current herd. Gives how many.
+int PasaVacasSeleccionadas(db::Database& bd, qint32 idGanaderia);
+
+}  // namespace reproduction

@@ -10,6 +10,7 @@
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
 #include "reproduction/frmSacarVacas.h"
+#include "reproduction/frmSelecVacaLote.h"
 #include "reproduction/frmVerProductos.h"
 #include "reproduction/frmmuestralotes.h"
 
@@ -30,6 +31,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmVerProductos"), [] { return new frmVerProductos; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
   forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
+  forms::registra(QStringLiteral("frmSelecVacaLote"), [] { return new frmSelecVacaLote; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
 }

@@ -1,3 +1,4 @@
+#include "reproduction/Rejillas.h"
 #include "reproduction/frmDestete.h"
 
 #include <QDateEdit>
@@ -21,18 +22,6 @@
 namespace reproduction {
 
 namespace {
-
-QTableWidget* Rejilla(const char* nombre, const QStringList& cabeceras) {
-  auto* t = new QTableWidget(0, cabeceras.size());
-  t->setObjectName(QString::fromLatin1(nombre));
-  t->setHorizontalHeaderLabels(cabeceras);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->verticalHeader()->hide();
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
-}
 
 QString Fecha(const QVariant& v) {
   const QDate d = db::aFecha(v);
@@ -76,10 +65,10 @@ void frmGuarismoDestete::cmdAceptar_Click() {
 frmDestete::frmDestete(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmDestete"));
   setWindowTitle(g::tituloAplicacion);
-  gridDestete = Rejilla("gridDestete", {QStringLiteral("F. Naci."), QStringLiteral("Nombre"),
+  gridDestete = RejillaLectura("gridDestete", {QStringLiteral("F. Naci."), QStringLiteral("Nombre"),
                                         QStringLiteral("Num. Iden."), QStringLiteral("Cod. Madre"),
                                         QStringLiteral("Sel.")});
-  gridFecha = Rejilla("gridFecha", {QStringLiteral("Fecha Nacimento"), QStringLiteral("Nombre"),
+  gridFecha = RejillaLectura("gridFecha", {QStringLiteral("Fecha Nacimento"), QStringLiteral("Nombre"),
                                     QStringLiteral("Num. Iden.")});
   dtFecha = new QDateEdit(QDate::currentDate());
   dtFecha->setObjectName(QStringLiteral("dtFecha"));

@@ -18,25 +18,13 @@
 #include "movements/VentanaMovimiento.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
-#include "platform/ModeloTabla.h"
+#include "reproduction/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
 namespace reproduction {
 
 namespace {
-// The mark column shows a check box.
-class ModeloMarcas : public db::ModeloTabla {
- public:
-  using db::ModeloTabla::ModeloTabla;
-  QVariant data(const QModelIndex& i, int rol) const override {
-    if (i.column() == columnCount() - 1) {
-      if (rol == Qt::CheckStateRole) return valor(i.row(), QStringLiteral("sel")).toBool() ? Qt::Checked : Qt::Unchecked;
-      if (rol == Qt::DisplayRole) return {};
-    }
-    return db::ModeloTabla::data(i, rol);
-  }
-};
 const QString kNoLocalizado = QStringLiteral("Ejemplar no localizado");
 }  // namespace
 

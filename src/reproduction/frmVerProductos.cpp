@@ -1,3 +1,4 @@
+#include "reproduction/Rejillas.h"
 #include "reproduction/frmVerProductos.h"
 
 #include <QHeaderView>
@@ -16,17 +17,6 @@ namespace reproduction {
 
 namespace {
 
-QTableWidget* Rejilla(const char* nombre, const QStringList& cabeceras) {
-  auto* t = new QTableWidget(0, cabeceras.size());
-  t->setObjectName(QString::fromLatin1(nombre));
-  t->setHorizontalHeaderLabels(cabeceras);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->verticalHeader()->hide();
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
-}
-
 void Llena(QTableWidget* t, db::Snapshot s, const QStringList& campos, const QString& siNo = {}) {
   t->setRowCount(s.recordCount());
   int f = 0;
@@ -44,9 +34,9 @@ void Llena(QTableWidget* t, db::Snapshot s, const QStringList& campos, const QSt
 frmVerProductos::frmVerProductos(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmVerProductos"));
   setWindowTitle(g::tituloAplicacion);
-  gridVaca = Rejilla("gridVaca", {"NUMERO", "N. IDENTIFICACION", "SEXO", "NOMBRE", "Pag.Act.", "Fecha Impresión"});
+  gridVaca = RejillaLectura("gridVaca", {"NUMERO", "N. IDENTIFICACION", "SEXO", "NOMBRE", "Pag.Act.", "Fecha Impresión"});
   gridVaca->setMaximumHeight(80);
-  gridProductos = Rejilla("gridProductos", {"Fecha Tienta / Lidia", "NUMERO", "Crotal", "Sexo", "Nombre",
+  gridProductos = RejillaLectura("gridProductos", {"Fecha Tienta / Lidia", "NUMERO", "Crotal", "Sexo", "Nombre",
                                             "Pag. Actual", "Impreso"});
   cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Salir"));
   auto* v = new QVBoxLayout(this);

@@ -142,3 +142,61 @@ TEST_F(VacasPosibles, RenovarConLasMarcadasEsAtomico) {
 }
 
 }  // namespace
+
+namespace {
+
+// Candidates need a herd with a positive key.
+class Candidatas : public VacasPosibles {
+ protected:
+  void SetUp() override {
+    g::idGanaderia = prueba::anadeGanaderia(bd(), "ABC", "PRUEBA");
+    VacasPosibles::SetUp();
+  }
+};
+
+TEST_F(Candidatas, LoteAbiertoYCerrado) {
+  en(lote("2021-01-01", "2021-05-20"), vaca("FIN EL DIA", "1"));
+  en(lote("2021-01-01", "2021-05-21"), vaca("FIN DESPUES", "2"));
+  en(lote("2021-01-01", db::nulo()), vaca("ABIERTO", "3"));
+  en(lote("2021-06-10", "2021-07-01"), vaca("POSTERIOR", "4"));
+  en(-7, vaca("PROVISIONAL", "5"));
+  vaca("SIN NUMERO", "");
+  vaca("BAJA", "6", "H", -1, "2021-05-20");
+  const FiltroCandidatas f;
+  EXPECT_EQ(CargaVacasCandidatas(bd(), gan, dia, {}, f, false), 2);
+  EXPECT_EQ(lista(), (QStringList{"FIN EL DIA", "PROVISIONAL"}));
+  // Closed lot 2021-05-22 .. 2021-06-05: only lots sharing a day bar a cow.
+  EXPECT_EQ(CargaVacasCandidatas(bd(), gan, QDate(2021, 5, 22), QDate(2021, 6, 5), f, false), 4);
+  EXPECT_EQ(lista(), (QStringList{"FIN EL DIA", "FIN DESPUES", "POSTERIOR", "PROVISIONAL"}));
+  // A lot ending on the day the other starts shares that day.
+  EXPECT_EQ(CargaVacasCandidatas(bd(), gan, QDate(2021, 5, 21), QDate(2021, 6, 10), f, false), 2);
+}
+
+TEST_F(Candidatas, FiltrosMarcasYPaso) {
+  const qint32 a = vaca("A", "1");
+  const qint32 b = vaca("B", "2", "H", otro);
+  FiltroCandidatas f;
+  f.destino = "MATADERO";
+  EXPECT_EQ(CargaVacasCandidatas(bd(), gan, dia, {}, f, false), 1);
+  f = {};
+  f.gmoDesde = "2016";
+  EXPECT_EQ(CargaVacasCandidatas(bd(), gan, dia, {}, f, false), 0);
+  f.gmoDesde = "2015";
+  f.gmoHasta = "2015";
+  EXPECT_EQ(CargaVacasCandidatas(bd(), gan, dia, {}, f, false), 2);
+  CambiaSeleccionVaca(bd(), b);
+  EXPECT_EQ(CuentaSeleccionadas(bd()), 1);
+  CargaVacasCandidatas(bd(), gan, dia, {}, f, true);
+  EXPECT_EQ(VacasSeleccionadas(bd()).recordCount(), 1);
+  MarcaVacas(bd(), {a, b});
+  EXPECT_EQ(CuentaSeleccionadas(bd()), 2);
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { PasaVacasSeleccionadas(bd(), gan); }), 1);
+  EXPECT_EQ(PasaVacasSeleccionadas(bd(), gan), 2);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Lotes = -7 AND A_Fichas_Semental = -7").toInt(), 2);
+  QuitaSeleccion(bd());
+  EXPECT_EQ(CuentaSeleccionadas(bd()), 0);
+  EXPECT_EQ(VacasSeleccionadas(bd()).recordCount(), 0);
+  EXPECT_TRUE(MensajeSinCandidatas(true).endsWith("\r\n\r\nVuelva atrás e Intente modificar la fecha del lote si es incorrecta."));
+}
+
+}  // namespace
