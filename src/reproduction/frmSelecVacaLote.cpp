@@ -173,6 +173,7 @@ void frmSelecVacaLote::showEvent(QShowEvent* e) {
     carga(false);
     connect(dtFechaCambio, &QDateEdit::dateChanged, this, [this](const QDate& d) {
       FechaInicio = d;
+      QuitaSeleccion(core::bd());  // both marks of a cow go together
       carga(false);
     });
   }
