@@ -48,19 +48,43 @@ QString rutaArchivoPrueba() {
 void fijaRutaArchivoPrueba(const QString& ruta) { rutaPrueba() = ruta; }
 
 QString OcultaCredenciales(const QString& texto) {
-  static const QString nombres =
-      QStringLiteral("(?:password|passwd|pass|pwd|clave|contrase(?:ñ|n)a|usuario|user|username|login)");
-  // <ns:password>secret</ns:password>
-  static const QRegularExpression xml(QStringLiteral("(<(?:[\\w.-]+:)?%1\\b[^>]*>)([^<]*)(</)").arg(nombres),
-                                      QRegularExpression::CaseInsensitiveOption);
-  // password = 'secret', password="secret", password=secret
+  constexpr auto op = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+  // A name that holds a credential: any name containing one of these words.
+  static const QString nombre =
+      QStringLiteral("[\\w.-]*(?:user|usuario|login|pass|pwd|clave|contrase(?:ñ|n)a|token)[\\w.-]*");
+  // <ns:Password Type="..">secret</ns:Password>, content in CDATA too
+  static const QRegularExpression xml(
+      QStringLiteral("(<(?:[\\w.-]+:)?%1(?:\\s[^>]*)?(?<!/)>)(<!\\[CDATA\\[.*?\\]\\]>|[^<]*)(</)").arg(nombre), op);
+  // "password": "secret"
+  static const QRegularExpression json(
+      QStringLiteral("(\"%1\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^\\s,}\\]]+)").arg(nombre), op);
+  // scheme://user:pass@host
+  static const QRegularExpression direccion(QStringLiteral("([a-z][a-z0-9+.-]*://)[^/\\s:@]+(?::[^/\\s@]*)?@"), op);
+  // Authorization: Basic ...
+  static const QRegularExpression autorizacion(
+      QStringLiteral("(\\b(?:Proxy-)?Authorization\"?\\s*[:=]\\s*\"?)[^\\r\\n\"]*"), op);
+  // password = 'secret', clave="a b", usuario=juan, Usuario: Juan Pérez
   static const QRegularExpression par(
-      QStringLiteral("(\\b%1\\s*[=:]\\s*)('[^']*'|\"[^\"]*\"|[^\\s&;,)]+)").arg(nombres),
-      QRegularExpression::CaseInsensitiveOption);
+      QStringLiteral(
+          "(\\b%1\\s*[=:]\\s*)(?:'([^']*)'|\"([^\"]*)\"|[^\\s&;,)<>\"'](?:[^\\r\\n&;,)<>\"']*[^\\s&;,)<>\"'])?)")
+          .arg(nombre),
+      op);
   QString r = texto;
   r.replace(xml, QStringLiteral("\\1****\\3"));
-  r.replace(par, QStringLiteral("\\1'****'"));
-  return r;
+  r.replace(json, QStringLiteral("\\1\"****\""));
+  r.replace(direccion, QStringLiteral("\\1****:****@"));
+  r.replace(autorizacion, QStringLiteral("\\1****"));
+  QString s;
+  qsizetype desde = 0;
+  for (auto it = par.globalMatch(r); it.hasNext();) {
+    const auto m = it.next();
+    s += QStringView(r).mid(desde, m.capturedStart() - desde);
+    const QChar comilla = m.capturedStart(3) >= 0 ? QChar('"') : QChar('\'');
+    s += m.captured(1) + comilla + QStringLiteral("****") + comilla;
+    desde = m.capturedEnd();
+  }
+  s += QStringView(r).mid(desde);
+  return s;
 }
 
 void EscribeArchivoPrueba(const QVariant& valor) {
@@ -75,11 +99,10 @@ QDate CalculaFechaCubricion(const QDate& fecha) { return fecha.addMonths(-9); }
 QString DameNumeroEnLetras(double numero) {
   if (numero < 0 || numero != std::floor(numero)) return {};
   const auto n = static_cast<long double>(numero);
-  static const char* unidades[] = {"",      "UNO",  "DOS",  "TRES",   "CUATRO",  "CINCO",
-                                   "SEIS",  "SIETE", "OCHO", "NUEVE",  "DIEZ",    "ONCE",
-                                   "DOCE",  "TRECE", "CATORCE", "QUINCE"};
-  static const char* decenas[] = {"", "", "", "TREINTA", "CUARENTA", "CINCUENTA", "SESENTA", "SETENTA",
-                                  "OCHENTA", "NOVENTA"};
+  static const char* unidades[] = {"",     "UNO",   "DOS",  "TRES", "CUATRO", "CINCO", "SEIS",    "SIETE",
+                                   "OCHO", "NUEVE", "DIEZ", "ONCE", "DOCE",   "TRECE", "CATORCE", "QUINCE"};
+  static const char* decenas[] = {"",          "",        "",        "TREINTA", "CUARENTA",
+                                  "CINCUENTA", "SESENTA", "SETENTA", "OCHENTA", "NOVENTA"};
   auto w = [](long double x) { return DameNumeroEnLetras(static_cast<double>(x)); };
   const long long v = static_cast<long long>(n);
   auto s = [](const char* c) { return QString::fromLatin1(c); };

@@ -82,6 +82,36 @@ TEST(Utilidades, ArchivoDePruebaNoGuardaCredenciales) {
   EXPECT_EQ(QString::fromUtf8(f.readAll()), "SELECT 1\n");
 }
 
+TEST(Utilidades, CredencialesOcultasEnTodasSusFormas) {
+  struct Caso {
+    const char* texto;
+    const char* oculto;
+  };
+  const Caso casos[] = {
+      {"<UsuarioWS>ganadero1</UsuarioWS><Dato>12</Dato>", "<UsuarioWS>****</UsuarioWS><Dato>12</Dato>"},
+      {"<wsse:Password Type=\"Texto\">s3cr3t</wsse:Password>", "<wsse:Password Type=\"Texto\">****</wsse:Password>"},
+      {"<Clave><![CDATA[a<b]]></Clave>", "<Clave>****</Clave>"},
+      {"<ContraseñaAcceso>x y</ContraseñaAcceso>", "<ContraseñaAcceso>****</ContraseñaAcceso>"},
+      {"<TokenSesion>abc</TokenSesion>", "<TokenSesion>****</TokenSesion>"},
+      {"<Usuarios><Nombre>Ana</Nombre></Usuarios>", "<Usuarios><Nombre>Ana</Nombre></Usuarios>"},
+      {"<Acceso login=\"juan\" nombreUsuario='ana' Id=\"3\"/>",
+       "<Acceso login=\"****\" nombreUsuario='****' Id=\"3\"/>"},
+      {"{\"usuario\": \"juan\", \"access_token\":\"a\\\"b\", \"pin\": 7}",
+       "{\"usuario\": \"****\", \"access_token\":\"****\", \"pin\": 7}"},
+      {"{\"passcode\": 1234}", "{\"passcode\": \"****\"}"},
+      {"ftp://juan:s3cr3t@servidor.es/carpeta", "ftp://****:****@servidor.es/carpeta"},
+      {"https://juan@servidor.es/x", "https://****:****@servidor.es/x"},
+      {"Authorization: Basic anVhbjpzM2NyM3Q=\r\nHost: a", "Authorization: ****\r\nHost: a"},
+      {"{\"Authorization\": \"Bearer abc\"}", "{\"Authorization\": \"****\"}"},
+      {"clave = 'mi clave secreta' AND x = 1", "clave = '****' AND x = 1"},
+      {"Usuario: Juan Pérez\nEstado: 3", "Usuario: '****'\nEstado: 3"},
+      {"password=dos palabras&x=2", "password='****'&x=2"},
+      {"SELECT 1", "SELECT 1"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(core::OcultaCredenciales(QString::fromUtf8(c.texto)), QString::fromUtf8(c.oculto)) << c.texto;
+}
+
 TEST(Utilidades, BorraApuntesProvisionales) {
   Carpeta carpeta;
   for (int a : {-2, -2, 5}) carpeta.bd().insert("T_REGISTRO", {{"A_Fichas", a}});
