@@ -42,6 +42,25 @@ bool reproductor(qint32 idFicha) {
   return bd().scalar(QStringLiteral("SELECT Reproductor FROM T_FICHAS WHERE A_Fichas = ?"), {idFicha}).toBool();
 }
 
+// The BAJA entry of an animal that leaves its farm towards `destino`.
+void apuntaBaja(const AnimalSalida& a, const QDate& fecha, const QString& causa, bool declarado, bool repro,
+                const Lugar& destino) {
+  registro::Movimiento m;
+  m.idFicha = a.idFicha;
+  m.fecha = fecha;
+  m.codigoProcenDest = destino.numero;
+  m.causa = causa;
+  m.idExplotacion = a.idExplotacion;
+  m.altaBaja = QStringLiteral("BAJA");
+  m.numeroGuia = a.documento;
+  m.declarado = declarado;
+  m.reproductor = repro;
+  m.nombreExplotacion = destino.nombre;
+  m.municipioExplotacion = destino.localidad;
+  m.idprovincia = destino.idprovincia;
+  registro::AnadeApunteRegistro(m);
+}
+
 void escribeSalida(qint32 idFicha, const QDate& fecha, const QString& letra, qint32 causa,
                    const QVariant& matadero = {}) {
   if (matadero.isValid())
@@ -235,20 +254,7 @@ ResultadoSalida GrabaVenta(const Venta& v, const registro::Activacion& activacio
         municipio = primero->municipioExplotacion;
         provincia = primero->idProvincia;
       }
-      registro::Movimiento m;
-      m.idFicha = a.idFicha;
-      m.fecha = v.fecha;
-      m.codigoProcenDest = a.destino;
-      m.causa = QStringLiteral("VENTA");
-      m.idExplotacion = a.idExplotacion;
-      m.altaBaja = QStringLiteral("BAJA");
-      m.numeroGuia = a.documento;
-      m.declarado = v.declarado;
-      m.reproductor = repro;
-      m.nombreExplotacion = nombre;
-      m.municipioExplotacion = municipio;
-      m.idprovincia = provincia;
-      registro::AnadeApunteRegistro(m);
+      apuntaBaja(a, v.fecha, QStringLiteral("VENTA"), v.declarado, repro, {a.destino, nombre, municipio, provincia});
     }
   });
   return r;
@@ -268,20 +274,7 @@ ResultadoSalida GrabaMuertes(const Muertes& d, const registro::Activacion& activ
       const Lugar l = lugarExplotacion(a.idExplotacion);
       enlaza(a.idFicha, a.idExplotacion);
       if (!activacion.escribeApuntes()) continue;
-      registro::Movimiento m;
-      m.idFicha = a.idFicha;
-      m.fecha = d.fecha;
-      m.codigoProcenDest = l.numero;
-      m.causa = QStringLiteral("MUERTE");
-      m.idExplotacion = a.idExplotacion;
-      m.altaBaja = QStringLiteral("BAJA");
-      m.numeroGuia = a.documento;
-      m.declarado = d.declarado;
-      m.reproductor = reproductor(a.idFicha);
-      m.nombreExplotacion = l.nombre;
-      m.municipioExplotacion = l.localidad;
-      m.idprovincia = l.idprovincia;
-      registro::AnadeApunteRegistro(m);
+      apuntaBaja(a, d.fecha, QStringLiteral("MUERTE"), d.declarado, reproductor(a.idFicha), l);
     }
   });
   return r;
@@ -342,20 +335,7 @@ ResultadoSalida GrabaSacrificio(const Sacrificio& s, const registro::Activacion&
         continue;
       }
       enlaza(a.idFicha, a.idExplotacion);
-      registro::Movimiento m;
-      m.idFicha = a.idFicha;
-      m.fecha = s.fecha;
-      m.codigoProcenDest = l.numero;
-      m.causa = QStringLiteral("SACRIFICIO");
-      m.idExplotacion = a.idExplotacion;
-      m.altaBaja = QStringLiteral("BAJA");
-      m.numeroGuia = a.documento;
-      m.declarado = s.declarado;
-      m.reproductor = reproductor(a.idFicha);
-      m.nombreExplotacion = l.nombre;
-      m.municipioExplotacion = l.localidad;
-      m.idprovincia = l.idprovincia;
-      registro::AnadeApunteRegistro(m);
+      apuntaBaja(a, s.fecha, QStringLiteral("SACRIFICIO"), s.declarado, reproductor(a.idFicha), l);
     }
   });
   return r;
