@@ -4,7 +4,24 @@
 
 namespace reproduction {
 
-db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const QString& guarismoFin) {
+db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const QString& guarismoFin,
+                             const FiltroDestete& filtro) {
+  db::Params p{g::idGanaderia, guarismoIni, guarismoFin};
+  QString mes;
+  if (filtro.mes > 0) {
+    mes = QStringLiteral("AND CAST(strftime('%m', F.FechaNacimiento) AS INTEGER) = ? AND "
+                         "CAST(strftime('%Y', F.FechaNacimiento) AS INTEGER) = ? ");
+    p << filtro.mes << filtro.ano;
+  }
+  QString orden = QStringLiteral("ORDER BY F.FechaNacimiento DESC");
+  switch (filtro.orden) {
+    case FiltroDestete::Orden::SexoNumero: orden = QStringLiteral("ORDER BY F.Sexo, val(ifnull(F.Numero, 0))"); break;
+    case FiltroDestete::Orden::Crotal:
+      orden = QStringLiteral("ORDER BY substr(ifnull(F.NumeroIdentificacion, '0'), -4), F.Nombre");
+      break;
+    case FiltroDestete::Orden::NumeroMadre: orden = QStringLiteral("ORDER BY val(ifnull(M.Numero, 0)), F.Nombre"); break;
+    case FiltroDestete::Orden::Nacimiento: break;
+  }
   return bd.snapshot(
       QStringLiteral("SELECT F.A_Ganaderias, F.sel, F.A_Fichas, F.NumeroIdentificacion, F.FechaNacimiento, F.Nombre, "
                      "M.Numero AS NumeroMadre, CASE WHEN M.A_Fichas IS NULL THEN '' ELSE ifnull(M.Sigla, '') || "
@@ -12,9 +29,9 @@ db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const
                      "'000'), '') END AS CodigoMadre, F.FechaDestete FROM T_FICHAS F LEFT JOIN T_FICHAS M ON "
                      "F.A_Madre = M.A_Fichas WHERE F.A_Ganaderias = ? AND F.FechaBaja IS NULL AND F.FechaDestete IS "
                      "NULL AND ifnull(CAST(anioganadero(F.FechaNacimiento) AS TEXT), '') >= ? AND "
-                     "ifnull(CAST(anioganadero(F.FechaNacimiento) AS TEXT), '') <= ? "
-                     "ORDER BY F.FechaNacimiento DESC"),
-      {g::idGanaderia, guarismoIni, guarismoFin});
+                     "ifnull(CAST(anioganadero(F.FechaNacimiento) AS TEXT), '') <= ? ") +
+          mes + orden,
+      p);
 }
 
 void EstableceFechaDestete(db::Database& bd, const QVector<qint32>& ids, const QDate& fecha) {

@@ -11,7 +11,14 @@ namespace reproduction {
 
 // The animals of the current herd, alive and not weaned, whose four-digit
 // cattle year (as text) lies in the range; newest first.
-db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const QString& guarismoFin);
+// `mes` and `ano` (when not 0) keep the births of that month; the order is
+// newest first, or by sex and number, ear tag or dam's number.
+struct FiltroDestete {
+  int mes = 0, ano = 0;
+  enum class Orden { Nacimiento, SexoNumero, Crotal, NumeroMadre } orden = Orden::Nacimiento;
+};
+db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const QString& guarismoFin,
+                             const FiltroDestete& filtro = {});
 // Dates the animals in one transaction and clears their marks.
 void EstableceFechaDestete(db::Database& bd, const QVector<qint32>& ids, const QDate& fecha);
 // The marked animals not yet in `listados`, in table order.

@@ -74,6 +74,14 @@ frmDestete::frmDestete(QWidget* padre) : QDialog(padre) {
   dtFecha->setObjectName(QStringLiteral("dtFecha"));
   dtFecha->setCalendarPopup(true);
   dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  txtMes = ui::Caja("txtMes", 2);
+  txtAgno = ui::Caja("txtAgno", 4);
+  txtBuscaCrotal = ui::Caja("txtBuscaCrotal");
+  txtBuscaNumero = ui::Caja("txtBuscaNumero");
+  cmdBuscaFiltro = ui::Boton("cmdBuscaFiltro", QStringLiteral("..."));
+  cmdQuitarFiltro = ui::Boton("cmdQuitarFiltro", QStringLiteral("Quitar Filtro"));
+  btnBuscaCrotal = ui::Boton("btnBuscaCrotal", QStringLiteral("..."));
+  btnBuscaNumero = ui::Boton("btnBuscaNumero", QStringLiteral("..."));
   cmdMarcarTodos = ui::Boton("cmdMarcarTodos", QStringLiteral("Marcar Todos"));
   cmdDesmarcarTodos = ui::Boton("cmdDesmarcarTodos", QStringLiteral("Desmarcar Todos"));
   cmdPasar = ui::Boton("cmdPasar", QStringLiteral("-->"));
@@ -102,10 +110,31 @@ frmDestete::frmDestete(QWidget* padre) : QDialog(padre) {
   botones->addWidget(cmdInfoDestete);
   botones->addWidget(cmdAyuda);
   botones->addWidget(cmdExit);
+  auto* filtros = new QHBoxLayout;
+  filtros->addWidget(new QLabel(QStringLiteral("Filtrar Por:")));
+  filtros->addWidget(new QLabel(QStringLiteral("Mes y Año de Nacimiento:")));
+  filtros->addWidget(txtMes);
+  filtros->addWidget(txtAgno);
+  filtros->addWidget(cmdBuscaFiltro);
+  filtros->addWidget(cmdQuitarFiltro);
+  filtros->addSpacing(30);
+  filtros->addWidget(new QLabel(QStringLiteral("Buscar Por:")));
+  filtros->addWidget(new QLabel(QStringLiteral("Crotal")));
+  filtros->addWidget(txtBuscaCrotal);
+  filtros->addWidget(btnBuscaCrotal);
+  filtros->addWidget(new QLabel(QStringLiteral("Num. Madre")));
+  filtros->addWidget(txtBuscaNumero);
+  filtros->addWidget(btnBuscaNumero);
+  filtros->addStretch(1);
   auto* v = new QVBoxLayout(this);
+  v->addLayout(filtros);
   v->addLayout(listas, 1);
   v->addLayout(botones);
 
+  connect(cmdBuscaFiltro, &QPushButton::clicked, this, &frmDestete::cmdBuscaFiltro_Click);
+  connect(cmdQuitarFiltro, &QPushButton::clicked, this, [this] { Carga(); });
+  connect(btnBuscaCrotal, &QPushButton::clicked, this, [this] { Busca(true); });
+  connect(btnBuscaNumero, &QPushButton::clicked, this, [this] { Busca(false); });
   connect(cmdMarcarTodos, &QPushButton::clicked, this, [this] { cmdMarcarTodos_Click(true); });
   connect(cmdDesmarcarTodos, &QPushButton::clicked, this, [this] { cmdMarcarTodos_Click(false); });
   connect(cmdPasar, &QPushButton::clicked, this, &frmDestete::cmdPasar_Click);
@@ -131,12 +160,66 @@ void frmDestete::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void frmDestete::Carga() {
+void frmDestete::cmdBuscaFiltro_Click() {
+  const auto limpia = [this] {
+    txtMes->clear();
+    txtAgno->clear();
+  };
+  bool ok = true;
+  const int mes = txtMes->text().toInt(&ok);
+  if (!txtMes->text().isEmpty() && (!ok || mes < 1 || mes > 12)) {
+    core::MuestraInformacion(QStringLiteral("El mes debe estar comprendido entre 1 y 12"));
+    return txtMes->clear();
+  }
+  const int ano = txtAgno->text().toInt(&ok);
+  if (!txtAgno->text().isEmpty() && (!ok || ano < 1900 || ano > 2100)) {
+    core::MuestraInformacion(QStringLiteral("El año debe estar comprendido entre 1900 y 2100"));
+    return txtAgno->clear();
+  }
+  if (txtMes->text().isEmpty() || txtAgno->text().isEmpty()) return limpia();
+  FiltroDestete f;
+  f.mes = mes;
+  f.ano = ano;
+  f.orden = FiltroDestete::Orden::SexoNumero;
+  if (AnimalesDestete(core::bd(), guarismoIni, guarismoFin, f).vacio())
+    core::MuestraInformacion(QStringLiteral("No se ha encontrado ningún ejemplar con los requisitos indicados"));
+  else
+    Carga(f);
+  limpia();
+}
+
+void frmDestete::Busca(bool porCrotal) {
+  FiltroDestete f;
+  f.orden = porCrotal ? FiltroDestete::Orden::Crotal : FiltroDestete::Orden::NumeroMadre;
+  Carga(f);
+  gridFecha->setCurrentCell(-1, -1);
+  QLineEdit* caja = porCrotal ? txtBuscaCrotal : txtBuscaNumero;
+  const QString texto = caja->text();
+  int igual = -1, mayor = -1;
+  for (int i = 0; i < lista_.recordCount() && igual < 0; ++i) {
+    lista_.move(i);
+    int c = 0;
+    if (porCrotal) {
+      const QString iden = lista_.campo(QStringLiteral("NumeroIdentificacion")).toString();
+      c = QString::compare(iden.isEmpty() ? QStringLiteral("0") : iden.right(4), texto);
+    } else {
+      const double n = lista_.campo(QStringLiteral("NumeroMadre")).toDouble(), t = texto.toDouble();
+      c = n < t ? -1 : (n > t ? 1 : 0);
+    }
+    if (c == 0) igual = i;
+    if (c > 0 && mayor < 0) mayor = i;
+  }
+  const int fila = igual >= 0 ? igual : mayor;
+  if (fila >= 0) gridDestete->setCurrentCell(fila, 0);
+  caja->clear();
+}
+
+void frmDestete::Carga(const FiltroDestete& filtro) {
   if (!cargado_) {
     cargado_ = true;
     LimpiaMarcas(core::bd());
   }
-  lista_ = AnimalesDestete(core::bd(), guarismoIni, guarismoFin);
+  lista_ = AnimalesDestete(core::bd(), guarismoIni, guarismoFin, filtro);
   gridDestete->setRowCount(lista_.recordCount());
   for (int i = 0; i < lista_.recordCount(); ++i) {
     lista_.move(i);
@@ -215,6 +298,11 @@ bool frmDestete::eventFilter(QObject* o, QEvent* e) {
       if (k->key() == Qt::Key_A) return cmdPasar_Click(), true;
       if (k->key() == Qt::Key_E) return cmdEstablecerFecha_Click(), true;
       if (k->key() == Qt::Key_I) return cmdInfoDestete->click(), true;
+    }
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (o == txtAgno) cmdBuscaFiltro_Click();
+      if (o == txtBuscaCrotal) Busca(true);
+      if (o == txtBuscaNumero) Busca(false);
     }
     if (o == gridDestete && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
       const int f = gridDestete->currentRow();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "platform/Db.h"
+#include "reproduction/Destete.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -31,7 +32,9 @@ class frmDestete : public QDialog {
   // The cattle-year range, as typed.
   QString guarismoIni, guarismoFin;
 
-  void Carga();  // the animal list again
+  void Carga(const FiltroDestete& filtro = {});  // the animal list again
+  void cmdBuscaFiltro_Click();
+  void Busca(bool porCrotal);
   void Marca(int fila);  // toggles a row's mark
   void cmdMarcarTodos_Click(bool marca);
   void cmdPasar_Click();
@@ -40,6 +43,8 @@ class frmDestete : public QDialog {
 
   QTableWidget *gridDestete, *gridFecha;
   QDateEdit* dtFecha;
+  QLineEdit *txtMes, *txtAgno, *txtBuscaCrotal, *txtBuscaNumero;
+  QPushButton *cmdBuscaFiltro, *cmdQuitarFiltro, *btnBuscaCrotal, *btnBuscaNumero;
   QPushButton *cmdMarcarTodos, *cmdDesmarcarTodos, *cmdPasar, *cmdQuitar, *cmdEstablecerFecha, *cmdInfoDestete,
       *cmdExit, *cmdAyuda;
 

@@ -86,6 +86,40 @@ TEST_F(VentanaDestete, MarcaPasaYFechaLosAnimales) {
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 0);
 }
 
+TEST_F(VentanaDestete, FiltroPorMesYBusquedas) {
+  bd().execute("UPDATE T_FICHAS SET NumeroIdentificacion = 'ES0000009999' WHERE A_Fichas = ?", {a});
+  frmDestete w;
+  w.guarismoIni = "2023";
+  w.guarismoFin = "2024";
+  w.Carga();
+  const std::vector<std::tuple<QString, QString, QString, int>> casos = {
+      {"13", "2023", "El mes debe estar comprendido entre 1 y 12", 2},
+      {"3", "1800", "El año debe estar comprendido entre 1900 y 2100", 2},
+      {"04", "2023", "No se ha encontrado ningún ejemplar con los requisitos indicados", 2},
+      {"03", "2023", "", 1},
+  };
+  for (const auto& [mes, ano, mensaje, filas] : casos) {
+    guion->llamadas.clear();
+    w.txtMes->setText(mes);
+    w.txtAgno->setText(ano);
+    w.cmdBuscaFiltro_Click();
+    EXPECT_EQ(guion->ultimo(), mensaje) << mes.toStdString();
+    EXPECT_EQ(w.gridDestete->rowCount(), filas) << mes.toStdString();
+  }
+  EXPECT_TRUE(w.txtMes->text().isEmpty());
+  w.txtMes->setText("3");
+  w.cmdBuscaFiltro_Click();  // a month alone only empties the box
+  EXPECT_TRUE(w.txtMes->text().isEmpty());
+  EXPECT_EQ(w.gridDestete->rowCount(), 1);
+
+  // The ear-tag search drops the filter and moves to the row.
+  w.txtBuscaCrotal->setText("9999");
+  w.Busca(true);
+  ASSERT_EQ(w.gridDestete->rowCount(), 2);
+  EXPECT_EQ(w.gridDestete->item(w.gridDestete->currentRow(), 1)->text(), "UNO");
+  EXPECT_TRUE(w.txtBuscaCrotal->text().isEmpty());
+}
+
 TEST_F(VentanaDestete, GuarismosDeMenosDigitosNoListanNada) {
   frmDestete w;
   w.guarismoIni = "23";
