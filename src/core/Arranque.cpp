@@ -13,6 +13,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Instancia.h"
 #include "platform/Pantalla.h"
+#include "platform/Secretos.h"
 
 namespace core {
 
@@ -262,6 +263,9 @@ Arranque Main(const QString& carpeta) {
       return r;
     }
     EjecutaActualizaciones(bd(), QDir::toNativeSeparators(archivos::carpetaPrograma()));
+    // Stored passwords that the key file can no longer open.
+    const QString aviso = secretos::AvisoClavePerdida(bd(), secretos::almacen(), secretos::rutaClavePorDefecto());
+    if (!aviso.isEmpty()) MuestraAviso(aviso);
   } catch (const db::Error& e) {
     MuestraError(e.mensaje());
     r.resultado = Resultado::Error;

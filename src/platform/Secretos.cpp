@@ -1,12 +1,18 @@
 #include "platform/Secretos.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <stdexcept>
 
 #include "platform/Archivos.h"
+#include "platform/Db.h"
 
 namespace secretos {
 
@@ -39,29 +45,50 @@ bool leeClave(const QString& ruta, Clave& k) {
   return true;
 }
 
-// Reads the key, creating the file (readable by the user only) when missing.
+// A free name beside `ruta` for a key kept aside.
+QString nombreAparte(const QString& ruta) {
+  const QString base = ruta + QStringLiteral(".anterior-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  QString r = base;
+  for (int n = 2; QFileInfo::exists(r) || QFileInfo(r).isSymLink(); ++n) r = base + QStringLiteral("-%1").arg(n);
+  return r;
+}
+
+// Writes a new key: temporary file readable by the user only, then linked in
+// place, so the file is whole or absent and an existing key is never replaced.
+bool escribeClave(const QString& ruta, const Clave& k) {
+  const QByteArray destino = QFile::encodeName(ruta);
+  const QByteArray temporal = destino + ".tmp-" + QByteArray::number(getpid());
+  ::unlink(temporal.constData());
+  const int fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, k.bytes, kLargoClave) == kLargoClave && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::link(temporal.constData(), destino.constData()) == 0;
+  ::unlink(temporal.constData());
+  if (ok) archivos::vuelcaADisco(QFileInfo(ruta).absolutePath());
+  return ok;
+}
+
+// Reads the key, creating the file when missing. A damaged key file is kept
+// aside (never overwritten) before a new key is made.
 void dameClave(const QString& ruta, Clave& k) {
   if (leeClave(ruta, k)) return;
-  if (QFile::exists(ruta))
-    throw std::runtime_error(QStringLiteral("El archivo de clave %1 está dañado: no se pueden cifrar las contraseñas.")
-                                 .arg(ruta)
-                                 .toStdString());
+  if (QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink()) {
+    if (!QFile::rename(ruta, nombreAparte(ruta)))
+      throw std::runtime_error(
+          QStringLiteral(
+              "El archivo de clave %1 está dañado y no se puede apartar: no se pueden cifrar las contraseñas.")
+              .arg(ruta)
+              .toStdString());
+  }
   crypto_secretbox_keygen(k.bytes);
-  QFile f(ruta);
-  // NewOnly: if another process created it meanwhile, use that one.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, kSoloUsuario)) {
-    if (leeClave(ruta, k)) return;
-    throw std::runtime_error(
-        QStringLiteral("No se puede crear el archivo de clave %1: no se pueden cifrar las contraseñas.")
-            .arg(ruta)
-            .toStdString());
-  }
-  const bool escrito = f.write(reinterpret_cast<const char*>(k.bytes), kLargoClave) == kLargoClave && f.flush();
-  f.close();
-  if (!escrito) {
-    f.remove();
-    throw std::runtime_error(QStringLiteral("No se puede escribir el archivo de clave %1.").arg(ruta).toStdString());
-  }
+  if (escribeClave(ruta, k)) return;
+  // Another process may have created it meanwhile: use that one.
+  if (leeClave(ruta, k)) return;
+  throw std::runtime_error(
+      QStringLiteral("No se puede crear el archivo de clave %1: no se pueden cifrar las contraseñas.")
+          .arg(ruta)
+          .toStdString());
 }
 
 std::unique_ptr<Almacen>& instalado() {
@@ -117,6 +144,39 @@ QString AlmacenArchivoClave::descubre(const QString& guardado) {
   QString r = QString::fromUtf8(claro);
   sodium_memzero(claro.data(), claro.size());
   return r;
+}
+
+QString AvisoClavePerdida(db::Database& bd, Almacen& almacen, const QString& rutaClave) {
+  struct Fuente {
+    const char* tabla;
+    const char* columna;
+    const char* nombre;
+  };
+  static const Fuente fuentes[] = {{"T_CORREO", "clave", "la contraseña del servidor de correo"},
+                                   {"T_CLAVES", "pass", "la clave de acceso a la web"},
+                                   {"T_CLAVES_Ipad", "pass", "la clave de acceso del iPad"}};
+  QStringList perdidas;
+  for (const Fuente& f : fuentes) {
+    const QString tabla = QString::fromLatin1(f.tabla);
+    if (!bd.existeTabla(tabla)) continue;
+    const db::Snapshot rs = bd.snapshot(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE substr(\"%1\", 1, ?) = ?")
+                                            .arg(QString::fromLatin1(f.columna), tabla),
+                                        {kPrefijo.size(), kPrefijo});
+    for (const auto& fila : rs.filas())
+      if (almacen.descubre(fila.value(0).toString()).isEmpty()) {
+        perdidas << QString::fromUtf8(f.nombre);
+        break;
+      }
+  }
+  if (perdidas.isEmpty()) return {};
+  Clave k;
+  const QString causa =
+      !QFileInfo::exists(rutaClave) ? QStringLiteral("Falta el archivo de clave %1.").arg(rutaClave)
+      : !leeClave(rutaClave, k)
+          ? QStringLiteral("El archivo de clave %1 está dañado.").arg(rutaClave)
+          : QStringLiteral("El archivo de clave %1 no es el que cifró las contraseñas guardadas.").arg(rutaClave);
+  return causa + QStringLiteral(" No se pueden leer las contraseñas guardadas; hay que escribir de nuevo: %1.")
+                     .arg(perdidas.join(QStringLiteral(", ")));
 }
 
 }  // namespace secretos

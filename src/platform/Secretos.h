@@ -6,6 +6,10 @@
 #include <QString>
 #include <memory>
 
+namespace db {
+class Database;
+}
+
 namespace secretos {
 
 class Almacen {
@@ -29,7 +33,8 @@ void instala(std::unique_ptr<Almacen> a);
 
 // Authenticated encryption (libsodium secretbox) with a per-installation key
 // of 32 random bytes kept in a file outside the database, readable by the
-// user only. The file is created on first use.
+// user only. The file is created on first use, written whole or not at all;
+// a damaged one is kept aside (.anterior-<fecha>), never overwritten.
 class AlmacenArchivoClave : public Almacen {
  public:
   // rutaClave "" uses rutaClavePorDefecto() at each call.
@@ -44,5 +49,10 @@ class AlmacenArchivoClave : public Almacen {
 
 // The key file of the program folder.
 QString rutaClavePorDefecto();
+
+// "" when every encrypted password in the database can be read; otherwise a
+// Spanish message saying why (key file missing, damaged, another one) and
+// which passwords must be typed again.
+QString AvisoClavePerdida(db::Database& bd, Almacen& almacen, const QString& rutaClave);
 
 }  // namespace secretos

@@ -14,6 +14,7 @@
 #include "platform/Archivos.h"
 #include "platform/Instancia.h"
 #include "platform/Pantalla.h"
+#include "platform/Secretos.h"
 #include "support/Entorno.h"
 
 namespace {
@@ -50,6 +51,20 @@ TEST(Arranque, PrimerArranqueCreaLasBasesDeDatos) {
   EXPECT_EQ(core::bd().scalar("SELECT fechaactualizacion FROM t_sistema").toString(),
             QDate::currentDate().toString("yyyy-MM-dd"));
   EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM t_sistema").toInt(), 1);
+}
+
+TEST(Arranque, ContrasenasIlegiblesSinArchivoDeClaveSeAvisan) {
+  Carpeta carpeta;
+  secretos::AlmacenArchivoClave a(secretos::rutaClavePorDefecto());
+  carpeta.bd().execute("INSERT INTO T_CLAVES (a_ganaderia, usuario, pass) VALUES (1, 'ABC', ?)", {a.protege("web1")});
+  ASSERT_TRUE(QFile::remove(secretos::rutaClavePorDefecto()));
+  GuionDialogos guion;
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  ASSERT_EQ(guion->llamadas.size(), 1u);
+  EXPECT_EQ(guion->llamadas[0].texto, "Falta el archivo de clave " + secretos::rutaClavePorDefecto() +
+                                          ". No se pueden leer las contraseñas guardadas; hay que escribir de nuevo: "
+                                          "la clave de acceso a la web.");
+  EXPECT_EQ(guion->llamadas[0].icono, dlg::Icono::Aviso);
 }
 
 TEST(Arranque, SegundaInstanciaSeRechaza) {
@@ -317,22 +332,28 @@ TEST(Actualizaciones, MesesAMedioConvertirConservanSusValores) {
     const char* preparacion;
   };
   const Caso casos[] = {
-      {"número sin copia", "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 REAL;"
-                           "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4) VALUES (1, 3.0), (2, 2.5), (3, NULL), (4, 123456);"},
+      {"número sin copia",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 REAL;"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4) VALUES (1, 3.0), (2, 2.5), (3, NULL), (4, 123456);"},
       {"número con copia a medias",
        "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 REAL;"
        "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
-       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4, mes4_text) VALUES (1, 3, '3'), (2, 2.5, NULL), (3, NULL, NULL), (4, 123456, NULL);"},
-      {"solo la copia", "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
-                        "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, '123456');"},
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4, mes4_text) VALUES (1, 3, '3'), (2, 2.5, NULL), (3, "
+       "NULL, NULL), (4, 123456, NULL);"},
+      {"solo la copia",
+       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, "
+       "'123456');"},
       {"texto nuevo vacío y la copia",
        "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
        "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 TEXT(5);"
-       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, '123456');"},
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text) VALUES (1, '3'), (2, '2,5'), (3, ''), (4, "
+       "'123456');"},
       {"texto lleno y la copia",
        "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4_text TEXT(5);"
        "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 TEXT(5);"
-       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text, mes4) VALUES (1, '3', '3'), (2, '2,5', '2,5'), (3, '', ''), (4, '123456', '123456');"},
+       "INSERT INTO T_CONTROL_CUBRICIONES (a_fichas_vaca, mes4_text, mes4) VALUES (1, '3', '3'), (2, '2,5', '2,5'), "
+       "(3, '', ''), (4, '123456', '123456');"},
   };
   for (const auto& c : casos) {
     Carpeta carpeta;

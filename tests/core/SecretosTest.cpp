@@ -1,10 +1,14 @@
 // Passwords stored encrypted with the installation's key file.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/Db.h"
 #include "platform/Secretos.h"
+#include "support/Entorno.h"
 
 namespace {
 
@@ -47,7 +51,7 @@ TEST(Secretos, OtraClaveOValorDanado) {
   EXPECT_FALSE(QFile::exists(dir.filePath("no-existe")));
 }
 
-TEST(Secretos, ClaveDanadaNoSeSustituye) {
+TEST(Secretos, ClaveDanadaSeApartaYLaNuevaSeEscribeEntera) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath("clave");
   QFile f(ruta);
@@ -55,8 +59,54 @@ TEST(Secretos, ClaveDanadaNoSeSustituye) {
   f.write("corta");
   f.close();
   AlmacenArchivoClave a(ruta);
-  EXPECT_THROW(a.protege("secreto"), std::runtime_error);
-  EXPECT_EQ(QFile(ruta).size(), 5);  // left for the user to see, not replaced
+  const QString guardado = a.protege("secreto");
+  EXPECT_EQ(a.descubre(guardado), "secreto");
+  // The damaged key is kept aside, not overwritten; no temporary file is left.
+  const QStringList archivos = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(archivos.size(), 2) << archivos.join(",").toStdString();
+  EXPECT_EQ(archivos[0], "clave");
+  EXPECT_TRUE(archivos[1].startsWith("clave.anterior-" + QDate::currentDate().toString("yyyyMMdd")));
+  QFile aparte(dir.filePath(archivos[1]));
+  ASSERT_TRUE(aparte.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aparte.readAll(), "corta");
+  EXPECT_EQ(QFile(ruta).size(), 32);
+  EXPECT_EQ(QFile(ruta).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
+}
+
+TEST(Secretos, AvisoDeContrasenasQueHayQueEscribirDeNuevo) {
+  prueba::Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("clave");
+  AlmacenArchivoClave a(ruta);
+  bd.executeScript("CREATE TABLE IF NOT EXISTS T_CORREO (id INTEGER, clave TEXT);");
+  bd.execute("INSERT INTO T_CORREO (id, clave) VALUES (1, ?)", {a.protege("correo1")});
+  bd.execute("INSERT INTO T_CLAVES (a_ganaderia, usuario, pass) VALUES (1, 'ABC', ?)", {a.protege("web1")});
+  bd.execute("INSERT INTO T_CLAVES_IPAD (a_ganaderia, usuario, pass) VALUES (1, 'x', 'en claro')");
+  EXPECT_EQ(secretos::AvisoClavePerdida(bd, a, ruta), "");
+  const QString lista =
+      " No se pueden leer las contraseñas guardadas; hay que escribir de nuevo: la contraseña del servidor de correo, "
+      "la clave de acceso a la web.";
+  // Another installation's key.
+  QFile::remove(ruta);
+  AlmacenArchivoClave otra(ruta);
+  otra.protege("x");
+  EXPECT_EQ(secretos::AvisoClavePerdida(bd, otra, ruta),
+            "El archivo de clave " + ruta + " no es el que cifró las contraseñas guardadas." + lista);
+  // Damaged.
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write("corta");
+  f.close();
+  EXPECT_EQ(secretos::AvisoClavePerdida(bd, a, ruta), "El archivo de clave " + ruta + " está dañado." + lista);
+  // Missing.
+  QFile::remove(ruta);
+  EXPECT_EQ(secretos::AvisoClavePerdida(bd, a, ruta), "Falta el archivo de clave " + ruta + "." + lista);
+  // Without encrypted values nothing is reported.
+  bd.execute("DELETE FROM T_CORREO");
+  bd.execute("DELETE FROM T_CLAVES");
+  EXPECT_EQ(secretos::AvisoClavePerdida(bd, a, ruta), "");
 }
 
 }  // namespace
