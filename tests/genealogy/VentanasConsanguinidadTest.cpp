@@ -202,18 +202,6 @@ TEST_F(VentanasConsanguinidad, VentanaIndividual) {
 
 }  // namespace
 
-namespace {
-TEST_F(VentanasConsanguinidad, Capturas) {
-  if (qEnvironmentVariableIsEmpty("FERRUMBA_CAPTURAS")) GTEST_SKIP();
-  for (const char* nombre : {"frmConsanguinidadFutura", "frmNuevoInfoCons", "frmInfoConsanguinidadMedia"}) {
-    QWidget* w = forms::crea(QString::fromLatin1(nombre));
-    w->show();
-    QApplication::processEvents();
-    w->grab().save(QStringLiteral("/tmp/i19_%1.png").arg(QString::fromLatin1(nombre)));
-  }
-}
-}  // namespace
-
 
 namespace {
 

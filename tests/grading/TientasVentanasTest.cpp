@@ -246,25 +246,3 @@ TEST_F(TientasVentanas, VentanaSimpleAltaConLaLista) {
 
 }  // namespace
 
-namespace {
-
-TEST_F(TientasVentanas, Capturas) {
-  if (qEnvironmentVariableIsEmpty("FERRUMBA_CAPTURAS")) GTEST_SKIP();
-  const qint32 madre = animal("H", "3", "MADRE");
-  const qint32 f = animal("M", "7", "BRAVUCON");
-  bd().execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {madre, f});
-  inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-02-03"}, {"Lugar", "PLAZA"}});
-  const qint64 it = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
-  inserta("T_PUNTUACIONES_TIENTA", {{"A_Tipos_Puntuaciones_Tienta", it}, {"CodPuntuacionTienta", "A"}, {"Valor", 5}});
-  QDir().mkpath("/tmp/i25");
-  for (const char* nombre : {"frmTientas", "frmTientasGrandes3", "frmLstToroSinTienta"}) {
-    QWidget* w = forms::crea(QString::fromLatin1(nombre));
-    w->setProperty("opcion", "Modificar");
-    w->setProperty("ficha", f);
-    w->show();
-    QApplication::processEvents();
-    w->grab().save(QStringLiteral("/tmp/i25/%1.png").arg(QString::fromLatin1(nombre)));
-  }
-}
-
-}  // namespace

@@ -345,19 +345,3 @@ TEST_F(VentanasEntradas, RevisionYMovimientos) {
 
 }  // namespace
 
-namespace {
-TEST_F(VentanasEntradas, Capturas) {
-  if (qEnvironmentVariableIsEmpty("FERRUMBA_CAPTURAS")) GTEST_SKIP();
-  anadeApunte(bd, vaca, finca, dia(1), "ALTA", "Nacimiento", 1);
-  const qint64 venta = anadeApunte(bd, vaca, finca, dia(10), "Baja", "Venta", 1, "ES200");
-  for (const char* nombre : {"frmAnadirMovimiento", "frmEditarRegistro", "frmSelecEjemplares",
-                             "frmRegistroReproductores", "frmFiltrosInformeRegistro", "frmActualizaRegistro"}) {
-    QWidget* w = forms::crea(QString::fromLatin1(nombre));
-    w->setProperty("idRegistro", venta);
-    w->setProperty("origen", "Edicion");
-    w->show();
-    QApplication::processEvents();
-    w->grab().save(QStringLiteral("/tmp/i16/%1.png").arg(QString::fromLatin1(nombre)));
-  }
-}
-}  // namespace
