@@ -1,9 +1,9 @@
 #pragma once
 // The animals of the herd fought by the marked toreros.
 
-#include "bullfights/VisorEspectaculos.h"
+#include "bullfights/VisorInformeToros.h"
 
-class frmInformeToreros : public bullfights::VisorEspectaculos {
+class frmInformeToreros : public bullfights::VisorInformeToros {
   Q_OBJECT
  public:
   explicit frmInformeToreros(QWidget* padre = nullptr);

@@ -1,9 +1,9 @@
 #pragma once
 // The tientas of the herd done by the marked toreros.
 
-#include "bullfights/VisorEspectaculos.h"
+#include "bullfights/VisorInformeToros.h"
 
-class frmInformeTorerosTienta : public bullfights::VisorEspectaculos {
+class frmInformeTorerosTienta : public bullfights::VisorInformeToros {
   Q_OBJECT
  public:
   explicit frmInformeTorerosTienta(QWidget* padre = nullptr);

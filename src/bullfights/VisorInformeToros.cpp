@@ -1,4 +1,4 @@
-#include "bullfights/VisorEspectaculos.h"
+#include "bullfights/VisorInformeToros.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 namespace bullfights {
 
-VisorEspectaculos::VisorEspectaculos(const char* nombre, bool conWord, QWidget* padre) : VisorInforme(padre) {
+VisorInformeToros::VisorInformeToros(const char* nombre, bool conWord, QWidget* padre) : VisorInforme(padre) {
   setObjectName(QString::fromLatin1(nombre));
   setAttribute(Qt::WA_DeleteOnClose);
   // The window's own PDF and Word buttons stand in for the viewer's.
@@ -27,12 +27,12 @@ VisorEspectaculos::VisorEspectaculos(const char* nombre, bool conWord, QWidget* 
   anadeBotonPdf(QStringLiteral("Informe"));
 }
 
-void VisorEspectaculos::showEvent(QShowEvent* e) {
+void VisorInformeToros::showEvent(QShowEvent* e) {
   carga();
   VisorInforme::showEvent(e);
 }
 
-void VisorEspectaculos::carga() {
+void VisorInformeToros::carga() {
   if (cargado_) return;
   cargado_ = true;
   try {
@@ -43,7 +43,7 @@ void VisorEspectaculos::carga() {
   setWindowTitle(g::tituloAplicacion);
 }
 
-QString VisorEspectaculos::ExportaWord() {
+QString VisorInformeToros::ExportaWord() {
   const QString propuesta =
       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("InformeFerrumba"));
   return guardado::guardaComo(QStringLiteral("Salvar documento de word"), propuesta,

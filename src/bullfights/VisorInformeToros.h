@@ -9,12 +9,12 @@
 
 namespace bullfights {
 
-class VisorEspectaculos : public VisorInforme {
+class VisorInformeToros : public VisorInforme {
   Q_OBJECT
   Q_PROPERTY(QDate fechaDesde MEMBER fechaDesde)
   Q_PROPERTY(QDate fechaHasta MEMBER fechaHasta)
  public:
-  VisorEspectaculos(const char* nombre, bool conWord, QWidget* padre);
+  VisorInformeToros(const char* nombre, bool conWord, QWidget* padre);
 
   // The date range of the torero reports (no filter unless both are valid).
   QDate fechaDesde, fechaHasta;
