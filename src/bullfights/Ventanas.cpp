@@ -13,10 +13,10 @@
 #include "bullfights/frmLidias.h"
 #include "bullfights/frmLidias2.h"
 #include "bullfights/frmMuestraTextoRetienta.h"
-#include "bullfights/frmPlazasEspectaculos.h"
+#include "bullfights/MarcaPlazas.h"
 #include "bullfights/frmSelLidia.h"
 #include "bullfights/frmTorosSinLidia.h"
-#include "bullfights/frmTorerosEspectaculos.h"
+#include "bullfights/MarcaToreros.h"
 #include "bullfights/frmVerEjemplaresEncierro.h"
 #include "platform/Formularios.h"
 

@@ -18,7 +18,7 @@
 #include "bullfights/frmEncierroEjemplares.h"
 #include "bullfights/frmEncierros.h"
 #include "bullfights/frmInformeToreros.h"
-#include "bullfights/frmTorerosEspectaculos.h"
+#include "bullfights/MarcaToreros.h"
 #include "lookup/Ventanas.h"
 #include "movements/Ventanas.h"
 #include "register/Apoyo.h"

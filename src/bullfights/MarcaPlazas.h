@@ -1,5 +1,5 @@
 #pragma once
-// Marks the plazas the report of bullfights by plaza covers.
+// frmPlazasEspectaculos: marks the plazas the report of bullfights by plaza covers.
 
 #include "bullfights/SelectorMarcas.h"
 

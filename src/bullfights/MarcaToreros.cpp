@@ -1,4 +1,4 @@
-#include "bullfights/frmTorerosEspectaculos.h"
+#include "bullfights/MarcaToreros.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "bullfights/frmPlazasEspectaculos.h"
+#include "bullfights/MarcaPlazas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-// Marks the toreros the reports by torero cover, and chooses bullfights or
+// frmTorerosEspectaculos: marks the toreros the reports by torero cover, and chooses bullfights or
 // tientas and an optional date range.
 
 #include "bullfights/SelectorMarcas.h"
