@@ -23,23 +23,6 @@
 using namespace registro;
 namespace ctl = herds::ctl;
 
-namespace {
-QLabel* nota(const QString& t) {
-  auto* l = new QLabel(t);
-  QFont f = l->font();
-  f.setItalic(true);
-  f.setPointSizeF(f.pointSizeF() * 0.85);
-  l->setFont(f);
-  return l;
-}
-QLabel* etiquetaNombre(const char* nombre) {
-  auto* l = new QLabel;
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setMinimumWidth(220);
-  return l;
-}
-}  // namespace
-
 frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmAnadirMovimiento"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -59,23 +42,12 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   Label10_ = new QLabel(QStringLiteral("Explotación ORIGEN:"));
   Label10_->setObjectName(QStringLiteral("Label10"));
   txtProceDest_ = ctl::caja("txtProceDest");
-  auto* lblNombreExplotacionOD = etiquetaNombre("lblNombreExplotacionOD");
+  auto* lblNombreExplotacionOD = EtiquetaNombreExplotacion("lblNombreExplotacionOD");
   auto* frmSelecProcedencia = ctl::botonPuntos("frmSelecProcedencia");
   txtExplotacion_ = ctl::caja("txtExplotacion");
-  auto* lblNombreExplotacion = etiquetaNombre("lblNombreExplotacion");
+  auto* lblNombreExplotacion = EtiquetaNombreExplotacion("lblNombreExplotacion");
   txtDocumSanitario_ = ctl::caja("txtDocumSanitario", 20);
-  txtMatadero_ = ctl::caja("txtMatadero");
-  cboRecrotalacion_ = new QComboBox;
-  cboRecrotalacion_->setObjectName(QStringLiteral("cboRecrotalacion"));
-  cboRecrotalacion_->addItems({QStringLiteral("1"), QStringLiteral("2")});
-  cboRecrotalacion_->setCurrentIndex(-1);
-  cboRecrotalacion_->setMinimumWidth(70);
-  auto* cmdQuitar = ctl::boton("cmdQuitar", QStringLiteral("Quitar"));
-  ckReproductor_ = new QCheckBox(QStringLiteral("Reproductor"));
-  ckReproductor_->setObjectName(QStringLiteral("ckReproductor"));
-    ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
-  ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
-    auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdSalir = ctl::boton("cmdSalir", QStringLiteral("Salir"));
 
   auto* rejilla = new QGridLayout;
@@ -91,12 +63,14 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   fila(new QLabel(QStringLiteral("Fecha del Movimiento")), {dtaFecha_});
   fila(new QLabel(QStringLiteral("Causa")), {cbCausa_});
   fila(Label10_, {txtProceDest_, frmSelecProcedencia, lblNombreExplotacionOD});
-  fila(new QLabel(QStringLiteral("Explotación en la que se encuentra el ejemplar:")), {txtExplotacion_, lblNombreExplotacion});
+  fila(new QLabel(QStringLiteral("Explotación en la que se encuentra el ejemplar:")),
+       {txtExplotacion_, lblNombreExplotacion});
   fila(new QLabel(QStringLiteral("Nº del documento oficial de acompañamiento")), {txtDocumSanitario_});
-  fila(new QLabel(QStringLiteral("Nº del Matadero")), {txtMatadero_, nota(QStringLiteral("*Solo Clientes de Portugal"))});
-  fila(new QLabel(QStringLiteral("Recrotalación")),
-       {cboRecrotalacion_, cmdQuitar, nota(QStringLiteral("*Solo Clientes de Andalucía"))});
-  fila(new QLabel, {ckReproductor_, ckDeclarado_});
+  const CamposFinales finales = AnadeCamposFinales(fila);
+  txtMatadero_ = finales.txtMatadero;
+  cboRecrotalacion_ = finales.cboRecrotalacion;
+  ckReproductor_ = finales.ckReproductor;
+  ckDeclarado_ = finales.ckDeclarado;
 
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(ctl::titulo(QStringLiteral("Añadir movimiento al registro")));
@@ -115,14 +89,11 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   txtCrotal_->installEventFilter(this);
   connect(cmdSelecEjemplar, &QPushButton::clicked, this, &frmAnadirMovimiento::cmdSelecEjemplar_Click);
   connect(frmSelecProcedencia, &QPushButton::clicked, this, &frmAnadirMovimiento::frmSelecProcedencia_Click);
-  connect(cmdQuitar, &QPushButton::clicked, this, [this] { cboRecrotalacion_->setCurrentIndex(-1); });
   connect(cmdAceptar, &QPushButton::clicked, this, &frmAnadirMovimiento::cmdAceptar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
-  // The two marks in the palette's first colour, white text.
-  for (QCheckBox* c : {ckReproductor_, ckDeclarado_})
-    c->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(94, 28, 9); color: white; padding: 3px 8px; }"));
+  ColoreaMarcas(finales);
   cbCausa_->setCurrentText(QStringLiteral("Alta Traslado"));
   Label10_->setText(RotuloOrigenDestino(cbCausa_->currentText(), false));
   busquedaCrotalHecha_ = false;

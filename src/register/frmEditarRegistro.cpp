@@ -23,22 +23,6 @@
 using namespace registro;
 namespace ctl = herds::ctl;
 
-namespace {
-QLabel* nota(const QString& t) {
-  auto* l = new QLabel(t);
-  QFont f = l->font();
-  f.setItalic(true);
-  l->setFont(f);
-  return l;
-}
-QLabel* etiquetaNombre(const char* nombre) {
-  auto* l = new QLabel;
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setMinimumWidth(220);
-  return l;
-}
-}  // namespace
-
 frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarRegistro"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -60,26 +44,15 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   Label10_->setObjectName(QStringLiteral("Label10"));
   txtProceDest_ = ctl::caja("txtProceDest");
   auto* btnProcedencia = ctl::botonPuntos("btnProcedencia");
-  auto* lblNombreExplotacionOD = etiquetaNombre("lblNombreExplotacionOD");
+  auto* lblNombreExplotacionOD = EtiquetaNombreExplotacion("lblNombreExplotacionOD");
   txtExplotacion_ = ctl::caja("txtExplotacion");
   auto* cmdExplotacion = ctl::botonPuntos("cmdExplotacion");
   cmdExplotacion->hide();
-  auto* lblNombreExplotacion = etiquetaNombre("lblNombreExplotacion");
+  auto* lblNombreExplotacion = EtiquetaNombreExplotacion("lblNombreExplotacion");
   txtDocumSanitario_ = ctl::caja("txtDocumSanitario", 20);
   gridRazas_ = RejillaRazas(this, &razas_);
   gridRazas_->setMaximumHeight(140);
-  txtMatadero_ = ctl::caja("txtMatadero");
-  cboRecrotalacion_ = new QComboBox;
-  cboRecrotalacion_->setObjectName(QStringLiteral("cboRecrotalacion"));
-  cboRecrotalacion_->addItems({QStringLiteral("1"), QStringLiteral("2")});
-  cboRecrotalacion_->setCurrentIndex(-1);
-  cboRecrotalacion_->setMinimumWidth(70);
-  auto* cmdQuitar = ctl::boton("cmdQuitar", QStringLiteral("Quitar"));
-  ckReproductor_ = new QCheckBox(QStringLiteral("Reproductor"));
-  ckReproductor_->setObjectName(QStringLiteral("ckReproductor"));
-    ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"));
-  ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
-    auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Salir"));
 
   auto* rejilla = new QGridLayout;
@@ -100,10 +73,11 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   fila(new QLabel(QStringLiteral("Nº del documento oficial de acompañamiento")), {txtDocumSanitario_});
   rejilla->addWidget(new QLabel(QStringLiteral("Razas")), f, 0, Qt::AlignRight | Qt::AlignTop);
   rejilla->addWidget(gridRazas_, f++, 1);
-  fila(new QLabel(QStringLiteral("Nº del Matadero")), {txtMatadero_, nota(QStringLiteral("*Solo Clientes de Portugal"))});
-  fila(new QLabel(QStringLiteral("Recrotalación")),
-       {cboRecrotalacion_, cmdQuitar, nota(QStringLiteral("*Solo Clientes de Andalucía"))});
-  fila(new QLabel, {ckReproductor_, ckDeclarado_});
+  const CamposFinales finales = AnadeCamposFinales(fila);
+  txtMatadero_ = finales.txtMatadero;
+  cboRecrotalacion_ = finales.cboRecrotalacion;
+  ckReproductor_ = finales.ckReproductor;
+  ckDeclarado_ = finales.ckDeclarado;
 
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(ctl::titulo(QStringLiteral("Mantenimiento Registro de Explotaciones")));
@@ -120,13 +94,10 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   connect(gridRazas_, &QTableView::clicked, this, [this] { razaElegida_ = true; });
   connect(btnProcedencia, &QPushButton::clicked, this, &frmEditarRegistro::btnProcedencia_Click);
   connect(cmdExplotacion, &QPushButton::clicked, this, &frmEditarRegistro::cmdExplotacion_Click);
-  connect(cmdQuitar, &QPushButton::clicked, this, [this] { cboRecrotalacion_->setCurrentIndex(-1); });
   connect(cmdAceptar, &QPushButton::clicked, this, &frmEditarRegistro::cmdAceptar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   ui::SecuenciaCarga(this);
-  // The two marks in the palette's first colour, white text.
-  for (QCheckBox* c : {ckReproductor_, ckDeclarado_})
-    c->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(94, 28, 9); color: white; padding: 3px 8px; }"));
+  ColoreaMarcas(finales);
 }
 
 void frmEditarRegistro::showEvent(QShowEvent* e) {
@@ -189,8 +160,7 @@ void frmEditarRegistro::cmdAceptar_Click() {
   a.origen = {nombreExplotacion, municipioExplotacion, idProvincia};
   // The breed is written when chosen, or when the list stands on the animal's own.
   const int fila = ctl::filaActual(gridRazas_);
-  if (fila >= 0 && (razaElegida_ || apunte_.razaFicha))
-    a.raza = razas_->valor(fila, QStringLiteral("a_Razas")).toInt();
+  if (fila >= 0 && (razaElegida_ || apunte_.razaFicha)) a.raza = razas_->valor(fila, QStringLiteral("a_Razas")).toInt();
   if (!GuardaApunte(a)) return;
   RefrescaLibro(idRegistro);
   accept();
