@@ -3,13 +3,17 @@
 #include "platform/Formularios.h"
 #include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
+#include "reproduction/frmCopiarLote.h"
 #include "reproduction/frmDestete.h"
 #include "reproduction/frmEditarLote2.h"
 #include "reproduction/frmIncluirVaca.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
+#include "reproduction/frmNuevoLote2.h"
+#include "reproduction/frmNuevoLotes.h"
 #include "reproduction/frmSacarVacas.h"
+#include "reproduction/frmSelecSementales.h"
 #include "reproduction/frmSelecVacaLote.h"
 #include "reproduction/frmVerProductos.h"
 #include "reproduction/frmmuestralotes.h"
@@ -34,6 +38,10 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelecVacaLote"), [] { return new frmSelecVacaLote; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
+  forms::registra(QStringLiteral("frmNuevoLote2"), [] { return new frmNuevoLote2; });
+  forms::registra(QStringLiteral("frmSelecSementales"), [] { return new frmSelecSementales; });
+  forms::registra(QStringLiteral("frmCopiarLote"), [] { return new frmCopiarLote; });
+  forms::registra(QStringLiteral("frmNuevoLotes"), [] { return new frmNuevoLotes; });
 }
 
 }  // namespace reproduction
