@@ -60,7 +60,7 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
   gridCompras_ = rejilla("gridCompras", modelo_);
   gridToros_ = listaElegidos("gridToros");
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
-  dtFechaBaja_ = fecha("dtFechaBaja");
+  dtFechaBaja_ = selectorFecha("dtFechaBaja");
   dtFechaBaja_->setDate(QDate::currentDate());
   ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"), this);
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));

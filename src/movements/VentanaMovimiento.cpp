@@ -73,7 +73,7 @@ QTableWidget* VentanaMovimiento::listaElegidos(const char* nombre) {
   return g;
 }
 
-QDateEdit* VentanaMovimiento::fecha(const char* nombre, QWidget* dentro) {
+QDateEdit* VentanaMovimiento::selectorFecha(const char* nombre, QWidget* dentro) {
   auto* d = new QDateEdit(dentro ? dentro : this);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);

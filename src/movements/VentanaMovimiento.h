@@ -40,7 +40,7 @@ class VentanaMovimiento : public QDialog {
   // The list of the chosen animals: whole rows, one at a time, not edited in place.
   QTableWidget* listaElegidos(const char* nombre);
   // A day picker with calendar, dd/MM/yyyy, inside the given parent (the window when none).
-  QDateEdit* fecha(const char* nombre, QWidget* dentro = nullptr);
+  QDateEdit* selectorFecha(const char* nombre, QWidget* dentro = nullptr);
 
  private:
   bool cargada_ = false;

@@ -95,7 +95,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
 
   FrCompra_ = new QGroupBox(QStringLiteral("Compra"), this);
   FrCompra_->setObjectName(QStringLiteral("FrCompra"));
-  dtFechaCompra_ = fecha("dtFechaCompra", FrCompra_);
+  dtFechaCompra_ = selectorFecha("dtFechaCompra", FrCompra_);
   txtSigla_ = caja("txtSigla", 3);
   txtSigla_->setMinimumWidth(60);
   EnMayusculas(txtSigla_);

@@ -68,7 +68,7 @@ frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAna
   txtBusSexo_->setMaximumWidth(40);
   txtBuscaNumero_->setMaximumWidth(60);
   txtBuscaCrotal_->setMaximumWidth(80);
-  dtFechaBaja_ = fecha("dtFechaBaja");
+  dtFechaBaja_ = selectorFecha("dtFechaBaja");
   ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"), this);
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
 

@@ -62,7 +62,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   // Sale panel.
   FrVENTA_ = new QGroupBox(QStringLiteral("Venta"), this);
   FrVENTA_->setObjectName(QStringLiteral("FrVENTA"));
-  dtFechaVenta_ = fecha("dtFechaVenta", FrVENTA_);
+  dtFechaVenta_ = selectorFecha("dtFechaVenta", FrVENTA_);
   dtFechaVenta_->setDate(QDate::currentDate());
   txtSigla_ = caja("txtSigla", 3);
   auto* btnBuscar = boton("btnBuscar", QStringLiteral("..."));
@@ -102,7 +102,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   // Animal panel.
   FrDatos_ = new QGroupBox(QStringLiteral("Ejemplar"), this);
   FrDatos_->setObjectName(QStringLiteral("FrDatos"));
-  dtFechaNacimiento_ = fecha("dtFechaNacimiento", FrDatos_);
+  dtFechaNacimiento_ = selectorFecha("dtFechaNacimiento", FrDatos_);
   dtFechaNacimiento_->setSpecialValueText(QStringLiteral(" "));
   dtFechaNacimiento_->setMinimumDate(QDate(1900, 1, 1));
   txtNombre_ = caja("txtNombre", 30);
