@@ -3,9 +3,11 @@
 #include "platform/Formularios.h"
 #include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
+#include "reproduction/frmControlCubriciones.h"
 #include "reproduction/frmDestete.h"
 #include "reproduction/frmEditarLote2.h"
 #include "reproduction/frmIncluirVaca.h"
+#include "reproduction/frmInformeControlCubriciones.h"
 #include "reproduction/frmInformeDestete.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
@@ -37,6 +39,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelecVacaLote"), [] { return new frmSelecVacaLote; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
+  forms::registra(QStringLiteral("frmControlCubriciones"), [] { return new frmControlCubriciones; });
+  forms::registra(QStringLiteral("frmDatosControlCubricion"), [] { return new frmDatosControlCubricion; });
+  forms::registra(QStringLiteral("frmInformeControlCubriciones"), [] { return new frmInformeControlCubriciones; });
 }
 
 }  // namespace reproduction
