@@ -8,6 +8,7 @@
 #include "reproduction/frmEditarLote2.h"
 #include "reproduction/frmIncluirVaca.h"
 #include "reproduction/frmInformeControlCubriciones.h"
+#include "reproduction/frmInformeDestete.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
@@ -30,6 +31,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
   forms::registra(QStringLiteral("frmGuarismoDestete"), [] { return new frmGuarismoDestete; });
   forms::registra(QStringLiteral("frmDestete"), [] { return new frmDestete; });
+  forms::registra(QStringLiteral("frmInformeDestete"), [] { return new frmInformeDestete; });
+  forms::registra(QStringLiteral("frmInfoDestete"), [] { return new frmInfoDestete; });
   forms::registra(QStringLiteral("frmVerProductos"), [] { return new frmVerProductos; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
   forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
