@@ -95,6 +95,22 @@ db::Snapshot DatosControlCubriciones(db::Database& bd, qint32 idLote, bool porCr
   return bd.snapshot(sql, {idLote});
 }
 
+CabeceraControlCubriciones LeeCabeceraControlCubriciones(db::Database& bd, qint32 idLote) {
+  CabeceraControlCubriciones c;
+  db::Snapshot s = bd.snapshot(QStringLiteral("SELECT S.Nombre AS Nombre, CASE WHEN S.A_Fichas IS NULL THEN '' ELSE "
+                                              "ifnull(S.Sigla, '') || ifnull(guarismo(S.FechaNacimiento), '') || "
+                                              "ifnull(S.Sexo, '') || ifnull(formato(S.Numero, '000'), '') END AS CG, "
+                                              "L.FechaInicio, L.FechaFin FROM T_LOTES L LEFT JOIN T_FICHAS S ON "
+                                              "L.A_Fichas = S.A_Fichas WHERE L.A_Lotes = ?"),
+                               {idLote});
+  if (s.eof()) return c;
+  c.Semental = s.campo(QStringLiteral("Nombre")).toString();
+  c.CGSemental = s.campo(QStringLiteral("CG")).toString();
+  c.FechaInicio = db::aFecha(s.campo(QStringLiteral("FechaInicio")));
+  c.FechaFin = db::aFecha(s.campo(QStringLiteral("FechaFin")));
+  return c;
+}
+
 void GuardaMesCubricion(db::Database& bd, qint32 idLote, qint32 idVaca, int mes, const QString& valor) {
   if (mes < 1 || mes > 11) return;
   bd.execute(QStringLiteral("UPDATE T_CONTROL_CUBRICIONES SET Mes%1 = ? WHERE A_lotes = ? AND a_fichas_vaca = ?")
