@@ -58,17 +58,10 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
                                  {QStringLiteral("Fecha Nacimiento"), QStringLiteral("FechaNacimiento")}},
                                 this);
   gridCompras_ = rejilla("gridCompras", modelo_);
-  gridToros_ = new QTableWidget(this);
-  gridToros_->setObjectName(QStringLiteral("gridToros"));
-  gridToros_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridToros_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridToros_->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridToros_->verticalHeader()->hide();
+  gridToros_ = listaElegidos("gridToros");
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
-  dtFechaBaja_ = new QDateEdit(QDate::currentDate(), this);
-  dtFechaBaja_->setObjectName(QStringLiteral("dtFechaBaja"));
-  dtFechaBaja_->setCalendarPopup(true);
-  dtFechaBaja_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtFechaBaja_ = selectorFecha("dtFechaBaja");
+  dtFechaBaja_->setDate(QDate::currentDate());
   ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"), this);
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
   if (tipo_ == Tipo::Venta) {

@@ -4,9 +4,12 @@
 #include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
 #include "reproduction/frmCopiarLote.h"
+#include "reproduction/frmControlCubriciones.h"
 #include "reproduction/frmDestete.h"
 #include "reproduction/frmEditarLote2.h"
 #include "reproduction/frmIncluirVaca.h"
+#include "reproduction/frmInformeControlCubriciones.h"
+#include "reproduction/frmInformeDestete.h"
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
@@ -32,6 +35,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAnadirPartos"), [] { return new frmAnadirPartos; });
   forms::registra(QStringLiteral("frmGuarismoDestete"), [] { return new frmGuarismoDestete; });
   forms::registra(QStringLiteral("frmDestete"), [] { return new frmDestete; });
+  forms::registra(QStringLiteral("frmInformeDestete"), [] { return new frmInformeDestete; });
+  forms::registra(QStringLiteral("frmInfoDestete"), [] { return new frmInfoDestete; });
   forms::registra(QStringLiteral("frmVerProductos"), [] { return new frmVerProductos; });
   forms::registra(QStringLiteral("frmEditarLote2"), [] { return new frmEditarLote2; });
   forms::registra(QStringLiteral("frmIncluirVaca"), [] { return new frmIncluirVaca; });
@@ -42,6 +47,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelecSementales"), [] { return new frmSelecSementales; });
   forms::registra(QStringLiteral("frmCopiarLote"), [] { return new frmCopiarLote; });
   forms::registra(QStringLiteral("frmNuevoLotes"), [] { return new frmNuevoLotes; });
+  forms::registra(QStringLiteral("frmControlCubriciones"), [] { return new frmControlCubriciones; });
+  forms::registra(QStringLiteral("frmDatosControlCubricion"), [] { return new frmDatosControlCubricion; });
+  forms::registra(QStringLiteral("frmInformeControlCubriciones"), [] { return new frmInformeControlCubriciones; });
 }
 
 }  // namespace reproduction
