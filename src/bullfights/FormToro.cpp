@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "bullfights/Lidias.h"
+#include "bullfights/ToroLista.h"
 #include "bullfights/frmLidias2.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -36,6 +37,20 @@ QString signaturaNotas(qint64 ficha) {
 }
 
 }  // namespace
+
+void LeeCajasToro(DatosToro& d, const QLineEdit* euros, const QLineEdit* pesoVivo, const QLineEdit* pesoCanal,
+                  const QLineEdit* orden, const QCheckBox* indultado, const QPlainTextEdit* obserAnimal,
+                  const QPlainTextEdit* observTorero, const QLineEdit* cVideo) {
+  d.euros = euros->text();
+  d.pesoVivo = pesoVivo->text();
+  d.pesoCanal = pesoCanal->text();
+  d.orden = orden->text();
+  d.indultado = indultado->isChecked();
+  d.obserAnimal = obserAnimal->toPlainText();
+  d.observTorero = observTorero->toPlainText();
+  d.cVideo = cVideo->text();
+  d.idDestino = g::idDestinoSel;
+}
 
 FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nombre, padre), alta_(alta) {
   setWindowTitle(alta ? QStringLiteral("Añadir Toro Lidia") : QStringLiteral("Modificar Toro Lidia"));
@@ -270,16 +285,10 @@ void FormToro::olvidaAnimal() {
 }
 
 void FormToro::DameDestino(qint64 idDestino) {
-  auto rs = core::bd().snapshot(QStringLiteral("SELECT * FROM T_DESTINOS WHERE A_Destinos = ?"), {idDestino});
-  if (rs.vacio()) {
-    g::idDestinoSel = -1;
+  if (TomaDestino(idDestino))
+    txtDestino_->setText(g::descripcionDestinoSel);
+  else
     txtDestino_->clear();
-    return;
-  }
-  g::idDestinoSel = rs.campo(QStringLiteral("A_Destinos")).toInt();
-  g::descripcionDestinoSel = rs.campo(QStringLiteral("Descripcion")).toString();
-  g::codDestinoSel = core::LeeCampo(rs, QStringLiteral("CodDestino"));
-  txtDestino_->setText(g::descripcionDestinoSel);
 }
 
 void FormToro::tomaAnimal(const db::Snapshot& rs, bool conNumero) {
@@ -340,17 +349,10 @@ void FormToro::cmdAceptar_Click() {
   d.codTorero = codTorero;
   d.codTrofeoToro = codTrofeoToro;
   d.codTrofeoTorero = codTrofeoTorero;
-  d.euros = txtEuros_->text();
-  d.pesoVivo = txtPesoVivo_->text();
-  d.pesoCanal = txtPesoCanal_->text();
-  d.orden = txtOrden_->text();
-  d.indultado = chIndultado_->isChecked();
+  LeeCajasToro(d, txtEuros_, txtPesoVivo_, txtPesoCanal_, txtOrden_, chIndultado_, txtObserAnimal_, txtObservTorero_,
+               txtCvideo_);
   d.sobrero = chkSobrero_->isChecked();
-  d.obserAnimal = txtObserAnimal_->toPlainText();
-  d.observTorero = txtObservTorero_->toPlainText();
-  d.cVideo = txtCvideo_->text();
   d.numExplotacion = txtNumExplotacion_->text();
-  d.idDestino = g::idDestinoSel;
   if (alta_) {
     d.explotDestino = txtExplotDestino_->text();
     d.documSanitario = txtDocumSanitario_->text();

@@ -13,6 +13,12 @@ class QPlainTextEdit;
 
 namespace bullfights {
 
+// The boxes both bull windows share, read into the save's data, with the
+// destino held.
+void LeeCajasToro(DatosToro& d, const QLineEdit* euros, const QLineEdit* pesoVivo, const QLineEdit* pesoCanal,
+                  const QLineEdit* orden, const QCheckBox* indultado, const QPlainTextEdit* obserAnimal,
+                  const QPlainTextEdit* observTorero, const QLineEdit* cVideo);
+
 class FormToro : public lookup::Ventana {
   Q_OBJECT
   Q_PROPERTY(QString opcion MEMBER opcion)

@@ -69,18 +69,29 @@ ResultadoToro GuardaToro(const DatosToro& d) {
   auto& bd = core::bd();
   const QDate fecha = FechaDeLidia(d.idLidia);
   if (!fecha.isValid()) return ResultadoToro::SinCambios;
+  const bool lista = d.ventanaLista;
 
   // Checks and questions first: nothing is written before all pass.
   qint64 idFila = -1;
   bool filaExpress = false;
+  bool sobrero = d.sobrero;
   if (d.alta) {
-    if ((d.documSanitario.isEmpty() || d.explotDestino.isEmpty()) && !core::PreguntaSiNo(kPreguntaRegistro))
+    if (!lista && (d.documSanitario.isEmpty() || d.explotDestino.isEmpty()) &&
+        !core::PreguntaSiNo(kPreguntaRegistro))
       return ResultadoToro::Detenido;
     if (!bd.scalar(QStringLiteral("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ? AND sobrero = 0 "
                                   "AND Encierro = 0 LIMIT 1"),
                    {d.ficha})
              .isNull())
       return ResultadoToro::SinCambios;
+    if (lista) sobrero = false;
+  } else if (lista) {
+    // The row keeps its reserve flag, which decides the exit.
+    auto rs = bd.snapshot(QStringLiteral("SELECT sobrero FROM T_TOROS_LIDIA WHERE A_Toros_Lidia = ?"),
+                          {d.idToroLidia});
+    if (rs.vacio()) return ResultadoToro::SinCambios;
+    idFila = d.idToroLidia;
+    sobrero = rs.campo(0).toInt() != 0;
   } else {
     const QVariant fila = bd.scalar(QStringLiteral("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ? "
                                                    "AND A_Lidias = ? AND Encierro = 0 ORDER BY A_Toros_Lidia LIMIT 1"),
@@ -94,29 +105,37 @@ ResultadoToro GuardaToro(const DatosToro& d) {
     }
   }
   const bool conPrecio = d.alta || !d.desdeSelLidia;
-  double euros = 0, vivo = 0, canal = 0;
-  if (conPrecio && !LeeNumeroToro(d.euros, euros)) {
+  QVariant euros, vivo, canal;
+  if (conPrecio && !LeeImporte(d.euros, euros)) {
     core::MuestraInformacion(QStringLiteral("Debe escribir números para el precio"));
     return ResultadoToro::Detenido;
   }
-  if (!LeeNumeroToro(d.pesoVivo, vivo) || !LeeNumeroToro(d.pesoCanal, canal)) {
+  if (!LeeImporte(d.pesoVivo, vivo) || !LeeImporte(d.pesoCanal, canal)) {
     core::MuestraInformacion(QStringLiteral("Debe escribir números para el peso"));
     return ResultadoToro::Detenido;
   }
+  // The bull forms store an empty box as 0, the older window as Null.
+  if (!lista)
+    for (QVariant* v : {&euros, &vivo, &canal})
+      if (v->isNull()) *v = 0.0;
+  const QVariant finca =
+      lista ? bd.scalar(QStringLiteral("SELECT A_Explotaciones FROM T_FICHAS WHERE A_Fichas = ?"), {d.ficha})
+            : QVariant();
+  const qint32 idExplotacion = lista ? finca.toInt() : core::SacaIdExplotacion(d.numExplotacion);
   bool apunte = false;
   if (d.alta) {
-    if (d.explotDestino.isEmpty()) {
+    if (lista ? idExplotacion <= 0 : d.explotDestino.isEmpty()) {
       if (!core::PreguntaSiNo(kPreguntaSinDestino)) return ResultadoToro::Detenido;
     } else {
       apunte = true;
     }
   }
-  const bool sale = !d.indultado && !d.sobrero;
-  const qint32 idExplotacion = core::SacaIdExplotacion(d.numExplotacion);
+  const bool sale = !d.indultado && !sobrero;
   const qint64 torero = ClaveTexto(d.codTorero);
   const qint64 trofeoToro = ClaveTexto(d.codTrofeoToro);
   const qint64 trofeoTorero = ClaveTexto(d.codTrofeoTorero);
   const QVariant herd = bd.scalar(QStringLiteral("SELECT A_Ganaderias FROM T_FICHAS WHERE A_Fichas = ?"), {d.ficha});
+  const auto texto = [lista](const QString& t) { return lista ? TextoONulo(t) : QVariant(t); };
 
   bd.transaccion([&] {
     if (apunte) {
@@ -124,7 +143,7 @@ ResultadoToro GuardaToro(const DatosToro& d) {
       if (idExplotacion > 0 && !registro::ExisteFichaExplotacion(ficha, idExplotacion))
         registro::AnadeFichaExplotacion(ficha, idExplotacion);
       // A reserve or pardoned bull does not leave: no entry.
-      if (sale && !d.documSanitario.isEmpty()) {
+      if (sale && (lista || !d.documSanitario.isEmpty())) {
         registro::Movimiento m;
         m.idFicha = ficha;
         m.fecha = fecha;
@@ -146,7 +165,7 @@ ResultadoToro GuardaToro(const DatosToro& d) {
       movements::MarcaSalidaLidia(bd, d.ficha, fecha);
     else
       movements::AnulaSalidaLidia(bd, d.ficha, fecha);
-    if (idExplotacion > 0)
+    if (!lista && idExplotacion > 0)
       bd.execute(QStringLiteral("UPDATE T_FICHAS SET a_explotaciones = ? WHERE A_Fichas = ?"),
                  {idExplotacion, d.ficha});
     if (filaExpress) idFila = AnadeToroExpress(bd, d.idLidia, d.ficha, herd.isNull() ? 0 : herd.toLongLong());
@@ -154,21 +173,21 @@ ResultadoToro GuardaToro(const DatosToro& d) {
     QVector<QPair<QString, QVariant>> v = {
         {QStringLiteral("A_Lidias"), d.idLidia},
         {QStringLiteral("A_Ganaderias"), herd.isNull() ? db::nulo() : herd},
-        {QStringLiteral("A_Toreros"), torero > 0 ? torero : 0},
+        {QStringLiteral("A_Toreros"), lista ? d.codTorero.toLongLong() : (torero > 0 ? torero : 0)},
         {QStringLiteral("PesoVivo"), vivo},
         {QStringLiteral("PesoCanal"), canal},
-        {QStringLiteral("OrdenSalida"), d.orden},
+        {QStringLiteral("OrdenSalida"), texto(d.orden)},
         {QStringLiteral("Indultado"), d.indultado},
-        {QStringLiteral("sobrero"), d.sobrero},
         {QStringLiteral("a_trofeos_toro"), trofeoToro > 0 ? trofeoToro : 0},
         {QStringLiteral("a_trofeos_torero"), trofeoTorero > 0 ? trofeoTorero : 0},
         {QStringLiteral("TrofeoToro"), CodigoTrofeo("T_TROFEOS_TORO", "A_Trofeos_Toro", "CODTROFEOSTORO", trofeoToro)},
         {QStringLiteral("TrofeoMatador"),
          CodigoTrofeo("T_TROFEOS_TOREROS", "A_Trofeos_Torero", "CODTROFEOSTOREROS", trofeoTorero)},
-        {QStringLiteral("ObservacionesA"), d.obserAnimal},
-        {QStringLiteral("ObservacionesT"), d.observTorero},
-        {QStringLiteral("cVideo"), d.cVideo},
+        {QStringLiteral("ObservacionesA"), texto(d.obserAnimal)},
+        {QStringLiteral("ObservacionesT"), texto(d.observTorero)},
+        {QStringLiteral("cVideo"), texto(d.cVideo)},
     };
+    if (!lista) v.append({QStringLiteral("sobrero"), d.sobrero});
     if (conPrecio) v.append({QStringLiteral("PrecioEuros"), euros});
     if (d.alta) {
       v.append({QStringLiteral("A_Fichas"), d.ficha});
@@ -176,6 +195,8 @@ ResultadoToro GuardaToro(const DatosToro& d) {
     } else {
       bd.update(QStringLiteral("T_TOROS_LIDIA"), QStringLiteral("A_Toros_Lidia"), idFila, v);
     }
+    // A change in the older window keeps the animal's destino unless one is held.
+    if (lista && !d.alta && d.idDestino <= 0) return;
     const qint64 destino = d.idDestino > 0 ? d.idDestino : -1;
     bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Destinos = ?, codDestino = ? WHERE A_Fichas = ?"),
                {destino, destino > 0 ? TextoONulo(DameCodigoDestino(destino)) : db::nulo(), d.ficha});

@@ -15,13 +15,18 @@ namespace bullfights {
 struct DatosToro {
   bool alta = true;           // add form; false: edit form
   bool desdeSelLidia = false;  // edit form opened with sLlamada "frmSelLidia"
+  // The bull window of the older bullfight list: the farm is the animal's
+  // own, empty boxes are stored as Null, the torero as held, the reserve flag
+  // is left alone, and a change keeps the animal's destino unless one is held.
+  bool ventanaLista = false;
+  qint64 idToroLidia = -1;  // ventanaLista, change: the row changed
   qint64 ficha = -1;
   qint64 idLidia = -1;  // the bullfight of the form
   QString codTorero, codTrofeoToro, codTrofeoTorero;  // keys as text; "-1" = none
   QString euros, pesoVivo, pesoCanal, orden;           // as typed
   bool indultado = false, sobrero = false;
   QString obserAnimal, observTorero, cVideo;
-  QString numExplotacion;  // the animal's farm
+  QString numExplotacion;  // the animal's farm (not read by ventanaLista)
   qint32 idDestino = -1;   // the destino held; -1 = none
   // Register data (add form).
   QString explotDestino, documSanitario, matadero;

@@ -3,6 +3,7 @@
 #include "bullfights/FormToro.h"
 #include "bullfights/SelectorTrofeo.h"
 #include "bullfights/frmAnadirLidia.h"
+#include "bullfights/frmAnadirToroLidia.h"
 #include "bullfights/frmEncierroEditar.h"
 #include "bullfights/frmEncierroEjemplares.h"
 #include "bullfights/frmEncierros.h"
@@ -33,6 +34,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelecTrofeoToro"), [] { return new frmSelecTrofeoToro; });
   forms::registra(QStringLiteral("frmSelecTrofeoTorero"), [] { return new frmSelecTrofeoTorero; });
   forms::registra(QStringLiteral("frmTorosSinLidia"), [] { return new frmTorosSinLidia; });
+  forms::registra(QStringLiteral("frmAnadirToroLidia"), [] { return new frmAnadirToroLidia; });
+  forms::registra(QStringLiteral("frmAyudaToreros"), [] { return new frmAyudaToreros; });
   forms::registra(QStringLiteral("frmEncierros"), [] { return new frmEncierros; });
   forms::registra(QStringLiteral("frmVerEjemplaresEncierro"), [] { return new frmVerEjemplaresEncierro; });
   forms::registra(QStringLiteral("frmEncierroEditar"), [] { return new frmEncierroEditar; });

@@ -36,8 +36,9 @@ QString advertencia(bool venta) {
                                  "SELECCIONADA.")
                 : QStringLiteral("ADVERTENCIA - Ha dejado en blanco el NÚMERO DE DOUMENTO SANITARIO.")) +
          p + QStringLiteral("Si continúa añadiendo ejemplares el anterior se guardará sin esos datos.") + p +
-         QStringLiteral("Tenga en cuenta que ESOS DATOS SÓLO LOS TIENE QUE CUMPLIMENTAR UNA VEZ: El resto de "
-                        "ejemplares añadidos lo tomarán automáticamente SALVO QUE LOS MODIFIQUE.") +
+         QStringLiteral(
+             "Tenga en cuenta que ESOS DATOS SÓLO LOS TIENE QUE CUMPLIMENTAR UNA VEZ: El resto de "
+             "ejemplares añadidos lo tomarán automáticamente SALVO QUE LOS MODIFIQUE.") +
          p + QStringLiteral("¿Desea ANULAR la inserción del nuevo ejemplar y RELLENAR estos datos para el anterior?");
 }
 
@@ -47,7 +48,8 @@ bool pregunta(const QString& titulo, const QString& texto, dlg::Icono icono) {
 
 }  // namespace
 
-MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre) : VentanaMovimiento(nombre, padre), tipo_(tipo) {
+MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
+    : VentanaMovimiento(nombre, padre), tipo_(tipo) {
   modelo_ = new db::ModeloTabla({{QStringLiteral("Número"), QStringLiteral("Numero")},
                                  {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
                                  {QStringLiteral("Identificación"), QStringLiteral("NumeroIdentificacion")},
@@ -56,17 +58,10 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre) : Ventan
                                  {QStringLiteral("Fecha Nacimiento"), QStringLiteral("FechaNacimiento")}},
                                 this);
   gridCompras_ = rejilla("gridCompras", modelo_);
-  gridToros_ = new QTableWidget(this);
-  gridToros_->setObjectName(QStringLiteral("gridToros"));
-  gridToros_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridToros_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridToros_->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridToros_->verticalHeader()->hide();
+  gridToros_ = listaElegidos("gridToros");
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
-  dtFechaBaja_ = new QDateEdit(QDate::currentDate(), this);
-  dtFechaBaja_->setObjectName(QStringLiteral("dtFechaBaja"));
-  dtFechaBaja_->setCalendarPopup(true);
-  dtFechaBaja_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtFechaBaja_ = selectorFecha("dtFechaBaja");
+  dtFechaBaja_->setDate(QDate::currentDate());
   ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"), this);
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
   if (tipo_ == Tipo::Venta) {
@@ -129,7 +124,8 @@ void MarcoSalida::monta(QWidget* datos) {
     if (m == QLatin1String("H") || m == QLatin1String("M")) txtBuscaNumero_->setFocus();
   });
 
-  auto* btnObserva = boton("btnObserva", tipo_ == Tipo::Muerte ? QStringLiteral("Observaciones") : QStringLiteral("Observa"));
+  auto* btnObserva =
+      boton("btnObserva", tipo_ == Tipo::Muerte ? QStringLiteral("Observaciones") : QStringLiteral("Observa"));
   auto* btnEliminar = boton("btnEliminar", QStringLiteral("Eliminar"));
   auto* salir = boton(venta ? "btnSalir" : "cmdSalir", QStringLiteral("Salir"));
   connect(btnObserva, &QPushButton::clicked, this, &MarcoSalida::btnObserva_Click);
@@ -484,11 +480,37 @@ void MarcoSalida::vaciaElegidos() {
   BloqueaDatosDestino(true, true);
 }
 
-void MarcoSalida::muestraResultado(const ResultadoSalida& r, const QString& uno, const QString& varios) {
+void MarcoSalida::aviso(const QString& texto) {
+  dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::Aceptar, dlg::Icono::Aviso});
+}
+
+bool MarcoSalida::aceptaIncompletos() {
+  if (primeraIncompleta() < 0) return true;
+  const QString texto = tipo_ == Tipo::Venta
+                            ? QStringLiteral(
+                                  "Existen ejemplares sin Número de Documento Sanitario o sin Número de "
+                                  "Explotación de Destino.\r\n\r\n¿Desea continuar?")
+                            : QStringLiteral(
+                                  "Existen ejemplares sin Número de Documento Sanitario.\r\n\r\n¿Desea "
+                                  "continuar?");
+  if (dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Aviso}) == dlg::Respuesta::Si)
+    return true;
+  BloqueaDatosDestino(false, false);
+  return false;
+}
+
+void MarcoSalida::graba(const std::function<ResultadoSalida()>& grabacion, const QString& uno, const QString& varios) {
+  ResultadoSalida r;
+  try {
+    r = grabacion();
+  } catch (const db::Error&) {
+    return aviso(TextoErrorBaseDatos());
+  }
   for (const QString& a : r.avisos)
     dlg::dialogos().mensaje({core::kTitulo, a, dlg::Botones::Aceptar, dlg::Icono::Informacion});
-  dlg::dialogos().mensaje({core::kTitulo, TextoResumen(elegidos_.size(), uno, varios, r.resumen),
-                           dlg::Botones::Aceptar, dlg::Icono::Ninguno});
+  dlg::dialogos().mensaje({core::kTitulo, TextoResumen(elegidos_.size(), uno, varios, r.resumen), dlg::Botones::Aceptar,
+                           dlg::Icono::Ninguno});
+  vaciaElegidos();
 }
 
 }  // namespace movements

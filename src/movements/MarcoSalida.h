@@ -5,6 +5,7 @@
 // the observations of a candidate.
 
 #include <QList>
+#include <functional>
 
 #include "movements/Salidas.h"
 #include "movements/VentanaMovimiento.h"
@@ -61,8 +62,14 @@ class MarcoSalida : public VentanaMovimiento {
   void cargaCandidatos();
   // The first chosen row without document (or destination on a sale); -1.
   int primeraIncompleta() const;
-  // Shows the recording's notes, then the summary.
-  void muestraResultado(const ResultadoSalida& r, const QString& uno, const QString& varios);
+  // With rows lacking a document (or destination on a sale), asks whether to go on; on No unlocks the
+  // boxes and answers false.
+  bool aceptaIncompletos();
+  // A warning box with the program's title.
+  static void aviso(const QString& texto);
+  // Runs the save; a database failure is reported, else the notes and the summary are shown and the
+  // chosen list is emptied.
+  void graba(const std::function<ResultadoSalida()>& grabacion, const QString& uno, const QString& varios);
 
   Tipo tipo_;
   QDateEdit* dtFechaBaja_;

@@ -51,14 +51,21 @@ const QList<Receptor>& Receptores() {
       {"BuscarLotes", "frmLotes", false, false, "txtDestinoBus", nullptr, false, false},
       {"Lidia", "frmLidiasGrandes2", true, true, "txtExplotDestino", "idExplotacionDest", false, false},
       {"LidiaMatadero", "frmLidiasGrandes2", true, false, "txtMatadero", nullptr, false, false},
+      // The older bull window of the bullfight list.
+      {"Lidia", "frmAnadirToroLidia", true, true, "txtDestino", nullptr, false, false},
+      {"LidiaMatadero", "frmAnadirToroLidia", true, false, "txtMatadero", nullptr, false, false},
   };
   return r;
 }
 
-const Receptor* ReceptorDe(const QString& origen) {
-  for (const Receptor& r : Receptores())
-    if (r.origen == origen) return &r;
-  return nullptr;
+const Receptor* ReceptorDe(const QString& origen, const std::function<bool(const QString&)>& esReceptor) {
+  const Receptor* primero = nullptr;
+  for (const Receptor& r : Receptores()) {
+    if (r.origen != origen) continue;
+    if (!esReceptor || esReceptor(r.ventana)) return &r;
+    if (!primero) primero = &r;
+  }
+  return primero;
 }
 
 }  // namespace movements

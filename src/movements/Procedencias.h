@@ -3,6 +3,7 @@
 // movement window can pick, and what each opener of the chooser receives.
 
 #include <QString>
+#include <functional>
 
 #include "platform/Db.h"
 
@@ -31,8 +32,10 @@ struct Receptor {
   bool soloExplotaciones;   // the chooser shows the farms list alone
 };
 
-// The receiver of `origen` (compared exactly), or nullptr when none.
-const Receptor* ReceptorDe(const QString& origen);
+// The receiver of `origen` (compared exactly), or nullptr when none. Where
+// several windows open the chooser with one `origen`, the first whose window
+// `esReceptor` accepts, else the first of them.
+const Receptor* ReceptorDe(const QString& origen, const std::function<bool(const QString&)>& esReceptor = {});
 // Every receiver, in a fixed order.
 const QList<Receptor>& Receptores();
 

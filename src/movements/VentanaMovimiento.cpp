@@ -1,15 +1,16 @@
 #include "movements/VentanaMovimiento.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 
 #include "core/Globales.h"
-#include <QHeaderView>
-
 #include "platform/ModeloTabla.h"
 #include "ui/Constructores.h"
 
@@ -60,6 +61,24 @@ QTableView* VentanaMovimiento::rejilla(const char* nombre, db::ModeloTabla* mode
   QTableView* g = Rejilla(nombre, modelo);
   g->setParent(this);
   return g;
+}
+
+QTableWidget* VentanaMovimiento::listaElegidos(const char* nombre) {
+  auto* g = new QTableWidget(this);
+  g->setObjectName(QString::fromLatin1(nombre));
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->verticalHeader()->hide();
+  return g;
+}
+
+QDateEdit* VentanaMovimiento::selectorFecha(const char* nombre, QWidget* dentro) {
+  auto* d = new QDateEdit(dentro ? dentro : this);
+  d->setObjectName(QString::fromLatin1(nombre));
+  d->setCalendarPopup(true);
+  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  return d;
 }
 
 char LetraControl(const QKeyEvent* k) {

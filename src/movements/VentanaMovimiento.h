@@ -4,11 +4,13 @@
 
 #include <QDialog>
 
+class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTableWidget;
 
 namespace db {
 class ModeloTabla;
@@ -35,6 +37,10 @@ class VentanaMovimiento : public QDialog {
   QLineEdit* caja(const char* nombre, int maximo = 0);
   QLabel* etiqueta(const QString& texto, const char* nombre = nullptr);
   QTableView* rejilla(const char* nombre, db::ModeloTabla* modelo);
+  // The list of the chosen animals: whole rows, one at a time, not edited in place.
+  QTableWidget* listaElegidos(const char* nombre);
+  // A day picker with calendar, dd/MM/yyyy, inside the given parent (the window when none).
+  QDateEdit* selectorFecha(const char* nombre, QWidget* dentro = nullptr);
 
  private:
   bool cargada_ = false;

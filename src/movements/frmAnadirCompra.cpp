@@ -68,12 +68,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   gridCompras_ = rejilla("gridCompras", modeloCompras_);
   gridCompras_->setMinimumWidth(380);
   gridRazas_ = rejilla("gridRazas", modeloRazas_);
-  gridToros_ = new QTableWidget(this);
-  gridToros_->setObjectName(QStringLiteral("gridToros"));
-  gridToros_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridToros_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridToros_->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridToros_->verticalHeader()->hide();
+  gridToros_ = listaElegidos("gridToros");
 
   btnSalir_ = boton("btnSalir", QStringLiteral("Salir"));
   btnAnadir_ = boton("btnAnadir", QStringLiteral("Anadir"));
@@ -100,10 +95,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
 
   FrCompra_ = new QGroupBox(QStringLiteral("Compra"), this);
   FrCompra_->setObjectName(QStringLiteral("FrCompra"));
-  dtFechaCompra_ = new QDateEdit(FrCompra_);
-  dtFechaCompra_->setObjectName(QStringLiteral("dtFechaCompra"));
-  dtFechaCompra_->setCalendarPopup(true);
-  dtFechaCompra_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtFechaCompra_ = selectorFecha("dtFechaCompra", FrCompra_);
   txtSigla_ = caja("txtSigla", 3);
   txtSigla_->setMinimumWidth(60);
   EnMayusculas(txtSigla_);

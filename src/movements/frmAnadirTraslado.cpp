@@ -52,12 +52,7 @@ frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAna
                                  {QStringLiteral("Fecha Nacimiento"), QStringLiteral("FechaNacimiento")}},
                                 this);
   gridCompras_ = rejilla("gridCompras", modelo_);
-  gridToros_ = new QTableWidget(this);
-  gridToros_->setObjectName(QStringLiteral("gridToros"));
-  gridToros_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridToros_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridToros_->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridToros_->verticalHeader()->hide();
+  gridToros_ = listaElegidos("gridToros");
   lblNToros_ = etiqueta(QStringLiteral("0"), "lblNToros");
   QFont negrita = lblNToros_->font();
   negrita.setBold(true);
@@ -73,10 +68,7 @@ frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAna
   txtBusSexo_->setMaximumWidth(40);
   txtBuscaNumero_->setMaximumWidth(60);
   txtBuscaCrotal_->setMaximumWidth(80);
-  dtFechaBaja_ = new QDateEdit(this);
-  dtFechaBaja_->setObjectName(QStringLiteral("dtFechaBaja"));
-  dtFechaBaja_->setCalendarPopup(true);
-  dtFechaBaja_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtFechaBaja_ = selectorFecha("dtFechaBaja");
   ckDeclarado_ = new QCheckBox(QStringLiteral("Declarar"), this);
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
 

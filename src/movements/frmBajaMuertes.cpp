@@ -15,14 +15,6 @@
 
 using namespace movements;
 
-namespace {
-
-void aviso(const QString& texto) {
-  dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::Aceptar, dlg::Icono::Aviso});
-}
-
-}  // namespace
-
 frmBajaMuertes::frmBajaMuertes(QWidget* padre) : MarcoSalida("frmBajaMuertes", Tipo::Muerte, padre) {
   auto* datos = new QWidget(this);
   auto* g = new QGridLayout(datos);
@@ -82,26 +74,14 @@ void frmBajaMuertes::btnAceptar_Click() {
     return aviso(QStringLiteral("Tiene que escoger obligatoriamente una causa de muerte."));
   if (!dtFechaBaja_->date().isValid())
     return aviso(QStringLiteral("Tiene que escoger obligatoriamente la fecha de la muerte."));
-  if (elegidos().isEmpty()) return aviso(QStringLiteral("Tiene que escoger obligatoriamente los toros que han muerto."));
-  if (primeraIncompleta() >= 0 &&
-      dlg::dialogos().mensaje({core::kTitulo,
-                               QStringLiteral("Existen ejemplares sin Número de Documento Sanitario.\r\n\r\n¿Desea "
-                                              "continuar?"),
-                               dlg::Botones::SiNo, dlg::Icono::Aviso}) != dlg::Respuesta::Si) {
-    BloqueaDatosDestino(false, false);
-    return;
-  }
+  if (elegidos().isEmpty())
+    return aviso(QStringLiteral("Tiene que escoger obligatoriamente los toros que han muerto."));
+  if (!aceptaIncompletos()) return;
   Muertes m;
   m.fecha = dtFechaBaja_->date();
   m.accidente = Combo_Causa_Muertes_->currentIndex() == 0;
   m.declarado = ckDeclarado_->isChecked();
   m.animales = elegidos();
-  ResultadoSalida r;
-  try {
-    r = GrabaMuertes(m, activacion);
-  } catch (const db::Error&) {
-    return aviso(TextoErrorBaseDatos());
-  }
-  muestraResultado(r, QStringLiteral("Toro seleccionado como muerto: "), QStringLiteral("Toros seleccionados como muertos: "));
-  vaciaElegidos();
+  graba([&] { return GrabaMuertes(m, activacion); }, QStringLiteral("Toro seleccionado como muerto: "),
+        QStringLiteral("Toros seleccionados como muertos: "));
 }

@@ -15,14 +15,6 @@
 
 using namespace movements;
 
-namespace {
-
-void aviso(const QString& texto) {
-  dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::Aceptar, dlg::Icono::Aviso});
-}
-
-}  // namespace
-
 frmBajaSacrificio::frmBajaSacrificio(QWidget* padre) : MarcoSalida("frmBajaSacrificio", Tipo::Sacrificio, padre) {
   auto* datos = new QWidget(this);
   auto* g = new QGridLayout(datos);
@@ -47,8 +39,8 @@ frmBajaSacrificio::frmBajaSacrificio(QWidget* padre) : MarcoSalida("frmBajaSacri
 }
 
 void frmBajaSacrificio::Form_Load() {
-  const db::Snapshot s = core::bd().snapshot(
-      QStringLiteral("SELECT A_Mataderos, Nombre FROM T_MATADEROS ORDER BY Nombre, A_Mataderos"));
+  const db::Snapshot s =
+      core::bd().snapshot(QStringLiteral("SELECT A_Mataderos, Nombre FROM T_MATADEROS ORDER BY Nombre, A_Mataderos"));
   for (const auto& f : s.filas()) Combo_Mataderos_->addItem(core::TextoDeValor(f[1]), f[0].toInt());
   Combo_Mataderos_->setCurrentIndex(-1);
   MarcoSalida::Form_Load();
@@ -84,27 +76,14 @@ void frmBajaSacrificio::btnAceptar_Click() {
     return aviso(QStringLiteral("Tiene que escoger obligatoriamente la fecha del sacrificio."));
   if (elegidos().isEmpty())
     return aviso(QStringLiteral("Tiene que escoger obligatoriamente los toros que han sacrificado."));
-  if (primeraIncompleta() >= 0 &&
-      dlg::dialogos().mensaje({core::kTitulo,
-                               QStringLiteral("Existen ejemplares sin Número de Documento Sanitario.\r\n\r\n¿Desea "
-                                              "continuar?"),
-                               dlg::Botones::SiNo, dlg::Icono::Aviso}) != dlg::Respuesta::Si) {
-    BloqueaDatosDestino(false, false);
-    return;
-  }
+  if (!aceptaIncompletos()) return;
   Sacrificio s;
   s.fecha = dtFechaBaja_->date();
   s.idMatadero = Combo_Mataderos_->currentData().toInt();
   s.declarado = ckDeclarado_->isChecked();
   s.animales = elegidos();
   for (const QString& a : AvisosMatadero(s)) core::MuestraInformacion(a);
-  ResultadoSalida r;
-  try {
-    r = GrabaSacrificio(s, activacion, QDate::currentDate());
-  } catch (const db::Error&) {
-    return aviso(TextoErrorBaseDatos());
-  }
-  muestraResultado(r, QStringLiteral("Ejemplar seleccionado como sacrificado: "),
-                   QStringLiteral("Ejemplares seleccionados como sacrificados: "));
-  vaciaElegidos();
+  graba([&] { return GrabaSacrificio(s, activacion, QDate::currentDate()); },
+        QStringLiteral("Ejemplar seleccionado como sacrificado: "),
+        QStringLiteral("Ejemplares seleccionados como sacrificados: "));
 }

@@ -15,14 +15,6 @@
 
 using namespace movements;
 
-namespace {
-
-void aviso(const QString& texto) {
-  dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::Aceptar, dlg::Icono::Aviso});
-}
-
-}  // namespace
-
 frmBajaVenta::frmBajaVenta(QWidget* padre) : MarcoSalida("frmBajaVenta", Tipo::Venta, padre) {
   auto* datos = new QWidget(this);
   auto* g = new QGridLayout(datos);
@@ -49,9 +41,10 @@ frmBajaVenta::frmBajaVenta(QWidget* padre) : MarcoSalida("frmBajaVenta", Tipo::V
   g->addWidget(lblDestinatario_, 2, 0);
   g->addWidget(txtDestinatario_, 2, 1);
   g->addWidget(ckDeclarado_, 2, 2);
-  g->addWidget(etiqueta(QStringLiteral(
-                   "*Nota: Haga doble click sobre el toro seleccionado, al que quiera ponerle un precio en particular")),
-               3, 0, 1, 5);
+  g->addWidget(
+      etiqueta(QStringLiteral(
+          "*Nota: Haga doble click sobre el toro seleccionado, al que quiera ponerle un precio en particular")),
+      3, 0, 1, 5);
   g->addWidget(btnAceptar, 3, 5);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
@@ -97,14 +90,7 @@ void frmBajaVenta::btnAceptar_Click() {
   if (!dtFechaBaja_->date().isValid())
     return aviso(QStringLiteral("Tiene que escoger obligatoriamente una fecha de venta para realizar la misma."));
   if (elegidos().isEmpty()) return aviso(QStringLiteral("Tiene que escoger obligatoriamente los toros a vender."));
-  if (primeraIncompleta() >= 0 &&
-      dlg::dialogos().mensaje({core::kTitulo,
-                               QStringLiteral("Existen ejemplares sin Número de Documento Sanitario o sin Número de "
-                                              "Explotación de Destino.\r\n\r\n¿Desea continuar?"),
-                               dlg::Botones::SiNo, dlg::Icono::Aviso}) != dlg::Respuesta::Si) {
-    BloqueaDatosDestino(false, false);
-    return;
-  }
+  if (!aceptaIncompletos()) return;
   if (!core::PreguntaSiNo(
           QStringLiteral("Va a proceder a la grabación de una venta en la Base de Datos.¿Desea continuar?"))) {
     BloqueaDatosDestino(true, true);
@@ -125,15 +111,8 @@ void frmBajaVenta::btnAceptar_Click() {
   v.destinatario = txtDestinatario_->text();
   v.declarado = ckDeclarado_->isChecked();
   v.animales = elegidos();
-  ResultadoSalida r;
-  try {
-    r = GrabaVenta(v, activacion, QDate::currentDate());
-  } catch (const db::Error&) {
-    aviso(TextoErrorBaseDatos());
-    return;
-  }
-  muestraResultado(r, QStringLiteral("Toro seleccionado para vender: "), QStringLiteral("Toros seleccionados para vender: "));
-  vaciaElegidos();
+  graba([&] { return GrabaVenta(v, activacion, QDate::currentDate()); },
+        QStringLiteral("Toro seleccionado para vender: "), QStringLiteral("Toros seleccionados para vender: "));
 }
 
 void frmBajaVenta::done(int r) {

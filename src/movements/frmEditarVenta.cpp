@@ -54,12 +54,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
                                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones")}},
                                 this);
   gridVentas_ = rejilla("gridVentas", ventas_);
-  gridToros_ = new QTableWidget(this);
-  gridToros_->setObjectName(QStringLiteral("gridToros"));
-  gridToros_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridToros_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridToros_->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridToros_->verticalHeader()->hide();
+  gridToros_ = listaElegidos("gridToros");
   gridToros_->setColumnCount(7);
   gridToros_->setHorizontalHeaderLabels({"Sigla", "F.Nac.", "Sx", "Num.Id.", "Nombre", "N.Madre", "N.Padre"});
   gridToros_->horizontalHeader()->setStretchLastSection(true);
@@ -67,10 +62,8 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   // Sale panel.
   FrVENTA_ = new QGroupBox(QStringLiteral("Venta"), this);
   FrVENTA_->setObjectName(QStringLiteral("FrVENTA"));
-  dtFechaVenta_ = new QDateEdit(QDate::currentDate(), FrVENTA_);
-  dtFechaVenta_->setObjectName(QStringLiteral("dtFechaVenta"));
-  dtFechaVenta_->setCalendarPopup(true);
-  dtFechaVenta_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtFechaVenta_ = selectorFecha("dtFechaVenta", FrVENTA_);
+  dtFechaVenta_->setDate(QDate::currentDate());
   txtSigla_ = caja("txtSigla", 3);
   auto* btnBuscar = boton("btnBuscar", QStringLiteral("..."));
   btnBuscar->setMaximumWidth(40);
@@ -109,10 +102,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   // Animal panel.
   FrDatos_ = new QGroupBox(QStringLiteral("Ejemplar"), this);
   FrDatos_->setObjectName(QStringLiteral("FrDatos"));
-  dtFechaNacimiento_ = new QDateEdit(FrDatos_);
-  dtFechaNacimiento_->setObjectName(QStringLiteral("dtFechaNacimiento"));
-  dtFechaNacimiento_->setCalendarPopup(true);
-  dtFechaNacimiento_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtFechaNacimiento_ = selectorFecha("dtFechaNacimiento", FrDatos_);
   dtFechaNacimiento_->setSpecialValueText(QStringLiteral(" "));
   dtFechaNacimiento_->setMinimumDate(QDate(1900, 1, 1));
   txtNombre_ = caja("txtNombre", 30);

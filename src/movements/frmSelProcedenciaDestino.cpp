@@ -133,6 +133,11 @@ void frmSelProcedenciaDestino::carga() {
   }
 }
 
+const movements::Receptor* frmSelProcedenciaDestino::receptorDe() const {
+  if (receptor_) return movements::ReceptorDe(origen, [this](const QString& v) { return receptor_->objectName() == v; });
+  return movements::ReceptorDe(origen, [](const QString& v) { return forms::busca(v) != nullptr; });
+}
+
 QWidget* frmSelProcedenciaDestino::destino(const movements::Receptor& r) const {
   if (auto* w = qobject_cast<QWidget*>(receptor_.data())) return w;
   return forms::busca(r.ventana);
@@ -162,7 +167,7 @@ void frmSelProcedenciaDestino::seleccion(TipoFila tipo) {
   const int i = indice(tipo);
   tipoSeleccion_ = QString::fromLatin1(kTipos[i]);
   const int fila = movements::FilaActual(grids_[i]);
-  if (const auto* r = movements::ReceptorDe(origen)) {
+  if (const auto* r = receptorDe()) {
     QWidget* w = destino(*r);
     const QString numero = lee(modelos_[i], fila, "NumExplotacion");
     if (origen == QLatin1String("Compra") || origen == QLatin1String("CompraExp")) {
@@ -189,7 +194,7 @@ void frmSelProcedenciaDestino::cmdSalir_Click() {
   int i = -1;
   for (int k = 0; k < 3; ++k)
     if (tipoSeleccion_ == QLatin1String(kTipos[k])) i = k;
-  const movements::Receptor* r = movements::ReceptorDe(origen);
+  const movements::Receptor* r = receptorDe();
   if (i >= 0 && r && (r->cualquierFila || i == 0)) {
     QWidget* w = destino(*r);
     const int fila = movements::FilaActual(grids_[i]);

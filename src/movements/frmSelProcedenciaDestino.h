@@ -55,6 +55,8 @@ class frmSelProcedenciaDestino : public QDialog {
   void seleccion(movements::TipoFila tipo);
   void MuestraSeleccion();
   QWidget* destino(const movements::Receptor& r) const;
+  // The receiver of `origen` for the window that opened the chooser.
+  const movements::Receptor* receptorDe() const;
   int indice(movements::TipoFila t) const { return static_cast<int>(t); }
 
   QPointer<QObject> receptor_;

@@ -70,7 +70,8 @@ void SincronizaControlCubriciones(db::Database& bd, qint32 idLote) {
                               "NULL)"),
                {idLote, idLote});
     bd.execute(QStringLiteral("INSERT INTO T_CONTROL_CUBRICIONES (A_lotes, a_fichas_vaca) SELECT DISTINCT ?, "
-                              "A_Fichas_Vaca FROM T_HEMBRAS_LOTE h WHERE h.A_Lotes = ? AND NOT EXISTS (SELECT 1 FROM "
+                              "A_Fichas_Vaca FROM T_HEMBRAS_LOTE h WHERE h.A_Lotes = ? AND h.A_Fichas_Vaca IS NOT NULL "
+                              "AND NOT EXISTS (SELECT 1 FROM "
                               "T_CONTROL_CUBRICIONES c WHERE c.A_lotes = ? AND c.a_fichas_vaca = h.A_Fichas_Vaca) "
                               "ORDER BY A_Fichas_Vaca"),
                {idLote, idLote, idLote});
@@ -93,6 +94,22 @@ db::Snapshot DatosControlCubriciones(db::Database& bd, qint32 idLote, bool porCr
                    : QStringLiteral("ORDER BY ifnull(anioganadero(F.FechaNacimiento), '') || ifnull(F.Sexo, '') || "
                                     "ifnull(formato(F.Numero, '000'), ''), F.Nombre");
   return bd.snapshot(sql, {idLote});
+}
+
+CabeceraControlCubriciones LeeCabeceraControlCubriciones(db::Database& bd, qint32 idLote) {
+  CabeceraControlCubriciones c;
+  db::Snapshot s = bd.snapshot(QStringLiteral("SELECT S.Nombre AS Nombre, CASE WHEN S.A_Fichas IS NULL THEN '' ELSE "
+                                              "ifnull(S.Sigla, '') || ifnull(guarismo(S.FechaNacimiento), '') || "
+                                              "ifnull(S.Sexo, '') || ifnull(formato(S.Numero, '000'), '') END AS CG, "
+                                              "L.FechaInicio, L.FechaFin FROM T_LOTES L LEFT JOIN T_FICHAS S ON "
+                                              "L.A_Fichas = S.A_Fichas WHERE L.A_Lotes = ?"),
+                               {idLote});
+  if (s.eof()) return c;
+  c.Semental = s.campo(QStringLiteral("Nombre")).toString();
+  c.CGSemental = s.campo(QStringLiteral("CG")).toString();
+  c.FechaInicio = db::aFecha(s.campo(QStringLiteral("FechaInicio")));
+  c.FechaFin = db::aFecha(s.campo(QStringLiteral("FechaFin")));
+  return c;
 }
 
 void GuardaMesCubricion(db::Database& bd, qint32 idLote, qint32 idVaca, int mes, const QString& valor) {

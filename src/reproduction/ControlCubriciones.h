@@ -25,6 +25,13 @@ void BorraHembrasSinVaca(db::Database& bd);
 void SincronizaControlCubriciones(db::Database& bd, qint32 idLote);
 // The lot's control rows with cow, sire and lot data; by code or by crotal.
 db::Snapshot DatosControlCubriciones(db::Database& bd, qint32 idLote, bool porCrotal);
+// The lot's sire (name and code) and dates, for the grid's heading; empty
+// texts and invalid dates when the lot or the sire is missing.
+struct CabeceraControlCubriciones {
+  QString Semental, CGSemental;
+  QDate FechaInicio, FechaFin;
+};
+CabeceraControlCubriciones LeeCabeceraControlCubriciones(db::Database& bd, qint32 idLote);
 // Writes one month (1..11) of a cow's control row.
 void GuardaMesCubricion(db::Database& bd, qint32 idLote, qint32 idVaca, int mes, const QString& valor);
 

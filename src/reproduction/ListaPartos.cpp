@@ -45,6 +45,22 @@ bool HayTiposCaracteristicas() {
   return core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_TIPOS_CARACTERISTICAS")).toInt() > 0;
 }
 
+db::Snapshot CaracteristicasHeredables(qint32 idProgenitor, bool madre) {
+  // Hereda compared exactly, as the save copies them. A row without a code
+  // of its own shows its characteristic's.
+  return core::bd().snapshot(
+      QStringLiteral(
+          "SELECT a.Descripcion AS Apartado, s.Descripcion AS Subapartado, "
+          "CASE WHEN ifnull(t.Descripcion, '') <> '' THEN t.Descripcion ELSE t.DescripcionH END AS Descripcion, "
+          "CASE WHEN ifnull(c.CodCaracteristica, '') <> '' THEN c.CodCaracteristica ELSE t.CodCaracteristica END "
+          "AS Cod FROM T_CARACTERISTICAS c "
+          "JOIN T_APARTADOS a ON a.A_Apartados = c.A_Apartados "
+          "LEFT JOIN T_SUBAPARTADOS s ON s.A_SubAPartados = c.A_SubApartados "
+          "LEFT JOIN T_TIPOS_CARACTERISTICAS t ON t.A_Tipos_Caracteristicas = c.A_Tipos_Caracteristicas "
+          "WHERE c.A_Fichas = ? AND a.Hereda = ? COLLATE BINARY ORDER BY a.Descripcion, c.A_Caracteristricas"),
+      {idProgenitor, madre ? QStringLiteral("M") : QStringLiteral("P")});
+}
+
 QVector<qint32> BuscaProgenitores(const animals::CondicionSeleccion& c) {
   db::Snapshot s = animals::ListaSeleccion(c, animals::AlcanceSeleccion::Todas, animals::OrdenSeleccion::Numero);
   QVector<qint32> r;

@@ -39,6 +39,11 @@ struct Progenitor {
 };
 Progenitor DatosProgenitor(qint32 id, const QString& letra);
 
+// The characteristics a calf takes from its dam (`madre`) or its sire: the
+// parent's own in apartados that pass on from that side, by apartado.
+// Columns Apartado, Subapartado, Descripcion, Cod.
+db::Snapshot CaracteristicasHeredables(qint32 idProgenitor, bool madre);
+
 // A listed row (its 26 cells) as the save reads it.
 FilaParto FilaDeCeldas(const QStringList& celdas);
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -24,6 +26,7 @@
 #include "lookup/frmDestinos.h"
 #include "platform/Db.h"
 #include "platform/Formularios.h"
+#include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "reproduction/ListaPartos.h"
 #include "ui/Apariencia.h"
@@ -215,6 +218,7 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   gc->addWidget(lblResenas, f, 1, 1, 3);
   ++f;
   gc->addWidget(chkReproductor, f, 0, 1, 4);
+  gc->setRowStretch(f + 1, 1);
 
   // Dam and sire.
   auto* padres = new QGroupBox(QStringLiteral("Padres"));
@@ -243,6 +247,35 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   gp->addWidget(lblIdenPadre, 7, 1);
   gp->addWidget(new QLabel(QStringLiteral("Crotal")), 7, 2);
   gp->addWidget(lblCrotalMacho, 7, 3, 1, 2);
+
+  // What the calf inherits.
+  opMadre = new QRadioButton(QStringLiteral("Características de la Madre"));
+  opMadre->setObjectName(QStringLiteral("opMadre"));
+  opMadre->setChecked(true);
+  opPadre = new QRadioButton(QStringLiteral("Características del Padre"));
+  opPadre->setObjectName(QStringLiteral("opPadre"));
+  DC_Caracteristicas = new db::ModeloTabla({{QStringLiteral("Apartado"), QStringLiteral("Apartado")},
+                                            {QStringLiteral("Subapartado"), QStringLiteral("Subapartado")},
+                                            {QStringLiteral("Descripción"), QStringLiteral("Descripcion")},
+                                            {QStringLiteral("Cod."), QStringLiteral("Cod")}},
+                                           this);
+  gridCaracteristicas = new QTableView;
+  gridCaracteristicas->setObjectName(QStringLiteral("gridCaracteristicas"));
+  gridCaracteristicas->setProperty("tipoControl", QStringLiteral("TDBGrid"));
+  gridCaracteristicas->setModel(DC_Caracteristicas);
+  gridCaracteristicas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridCaracteristicas->setSelectionBehavior(QAbstractItemView::SelectRows);
+  gridCaracteristicas->setFocusPolicy(Qt::NoFocus);
+  gridCaracteristicas->setMaximumHeight(150);
+  gridCaracteristicas->verticalHeader()->hide();
+  gridCaracteristicas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  gridCaracteristicas->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+  auto* herencia = new QGroupBox(QStringLiteral("Características heredables"));
+  auto* gh = new QGridLayout(herencia);
+  gh->addWidget(opMadre, 0, 0);
+  gh->addWidget(opPadre, 0, 1);
+  gh->addWidget(gridCaracteristicas, 1, 0, 1, 2);
+  gp->addWidget(herencia, 8, 0, 1, 5);
   gp->setRowStretch(8, 1);
 
   // Breed and register details.
@@ -250,8 +283,8 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   auto* gr = new QGridLayout(registro);
   gr->addWidget(gridRazas, 0, 0, 1, 2);
   gr->addWidget(ckDeclarado, 1, 0, 1, 2);
-  gr->addWidget(new QLabel(QStringLiteral("Nº de Docum. Sanitario")), 2, 0);
-  gr->addWidget(txtDocumSanitario, 2, 1);
+  gr->addWidget(new QLabel(QStringLiteral("Nº de Docum. Sanitario")), 2, 0, 1, 2);
+  gr->addWidget(txtDocumSanitario, 3, 0, 1, 2);
 
   auto* botones = new QHBoxLayout;
   botones->addWidget(lblPulsar);
@@ -290,6 +323,8 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   connect(cmdExit, &QPushButton::clicked, this, &frmAnadirPartos::cmdExit_Click);
   connect(btnMadre, &QPushButton::clicked, this, &frmAnadirPartos::btnMadre_Click);
   connect(btnPadre, &QPushButton::clicked, this, &frmAnadirPartos::btnPadre_Click);
+  for (QRadioButton* o : {opMadre, opPadre})
+    connect(o, &QRadioButton::clicked, this, &frmAnadirPartos::MuestraCaracteristicasHeredables);
   connect(btnDestino, &QPushButton::clicked, this, &frmAnadirPartos::btnDestino_Click);
   connect(cmdCaracteristicas, &QPushButton::clicked, this, &frmAnadirPartos::cmdCaracteristicas_Click);
   connect(cmdSelecExplotacion, &QPushButton::clicked, this, [] {
@@ -324,6 +359,9 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  // A check box fills its background from the button colour: these two take
+  // the window colour their text was chosen against.
+  for (QCheckBox* c : {chkReproductor, ckDeclarado}) c->setBackgroundRole(QPalette::Window);
 }
 
 frmAnadirPartos::~frmAnadirPartos() { descartaProvisionales(); }
@@ -352,10 +390,13 @@ bool frmAnadirPartos::eventFilter(QObject* o, QEvent* e) {
   if (panel && e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      if (o == txtNumHembra && !txtNumHembra->text().isEmpty()) BuscaMadre(false);
+      // The lookups empty their box: whether the dam's number was typed is
+      // known before.
+      const bool sinNumero = o == txtNumHembra && txtNumHembra->text().isEmpty();
+      if (o == txtNumHembra && !sinNumero) BuscaMadre(false);
       if (o == txtCrotalHembra) BuscaMadre(true);
       if (o == txtNumMacho) BuscaPadrePorNumero();
-      if (o != txtNumHembra || !txtNumHembra->text().isEmpty()) CompruebaDatosCompletos();
+      if (!sinNumero) CompruebaDatosCompletos();
       return true;
     }
   }
@@ -541,6 +582,14 @@ void frmAnadirPartos::CompruebaDatosCompletos() {
   if (dtFechaNacimiento->date().isValid() && !cbSexo->currentText().isEmpty() && VL_A_FichasM != -1 &&
       VL_A_FichasP != -1)
     MuestraPulsar(true);
+  MuestraCaracteristicasHeredables();
+}
+
+void frmAnadirPartos::MuestraCaracteristicasHeredables() {
+  const bool madre = opMadre->isChecked();
+  const qint32 id = madre ? VL_A_FichasM : VL_A_FichasP;
+  if (id == -1) return;
+  DC_Caracteristicas->carga(CaracteristicasHeredables(id, madre));
 }
 
 void frmAnadirPartos::txtNumeroId_LostFocus() {

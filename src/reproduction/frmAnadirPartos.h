@@ -10,8 +10,14 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QTableView;
 class QTableWidget;
 class QTimer;
+
+namespace db {
+class ModeloTabla;
+}
 
 namespace animals {
 class CajasPelo;
@@ -51,6 +57,9 @@ class frmAnadirPartos : public QDialog {
   void BuscaMadre(bool porCrotal);
   void BuscaPadrePorNumero();
   void CompruebaDatosCompletos();
+  // The preview of what the calf inherits from the parent chosen by
+  // opMadre / opPadre; kept as it is while that parent is unknown.
+  void MuestraCaracteristicasHeredables();
   QString padreAutomatico;  // calf rows of the list
 
   QDateEdit *dtFechaNacimiento, *dtFechaAlta, *dtFechaBaja;
@@ -61,6 +70,9 @@ class frmAnadirPartos : public QDialog {
   QCheckBox *chkReproductor, *ckDeclarado, *chkAborto;
   QLabel *lblResenas, *lblCodDestino, *lblDestino, *lblFBaja, *lblPulsar;
   QLabel *lblSiglaM, *lblNombreM, *lblIdenMadre, *lblSiglaP, *lblNombreP, *lblIdenPadre, *lblCrotalMacho;
+  QRadioButton *opMadre, *opPadre;
+  QTableView* gridCaracteristicas;
+  db::ModeloTabla* DC_Caracteristicas;
   QPushButton *btnAnadir, *cmdPulsar, *btnEliminar, *btnGrabar, *btnSalir, *cmdExit, *btnDestino, *cmdCaracteristicas,
       *cmdSelecExplotacion, *cmdAyuda, *btnMadre, *btnPadre;
 

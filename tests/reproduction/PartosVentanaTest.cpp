@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <cmath>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
+#include "core/Caracteristicas.h"
 #include "core/Globales.h"
 #include "reproduction/ListaPartos.h"
 #include "reproduction/frmAnadirPartos.h"
@@ -258,6 +263,75 @@ TEST_F(VentanaPartos, GrabarSinFilasPreguntaSiSalir) {
   w.btnGrabar_Click();
   EXPECT_EQ(guion->ultimo(), "No ha incluido ningún ejemplar, ¿desea salir?");
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS"), antes);
+}
+
+// The preview shows what the save will copy: the dam's characteristics in
+// apartados inherited from the dam, or the sire's in those from the sire.
+TEST_F(VentanaPartos, VistaPreviaDeLasCaracteristicasHeredables) {
+  const auto animal = [&](const QString& nombre, const QString& sexo, const QString& numero) {
+    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", nombre}, {"Sexo", sexo}, {"Numero", numero},
+                                                        {"Sigla", "ABC"}, {"FechaNacimiento", "2010-03-01"},
+                                                        {"A_Ganaderias", g::idGanaderia}}));
+  };
+  const qint32 vaca = animal("PALOMA", "H", "12"), toro = animal("LUCERO", "M", "40");
+  // apartado, Hereda, whose characteristic
+  const std::vector<std::tuple<QString, QString, qint32>> catalogo = {
+      {"Encaste", "M", vaca}, {"Capa", "M", vaca},     {"Hocico", "P", vaca},     {"Carácter", "", vaca},
+      {"Pezuña", "m", vaca},  {"Cuerna", "P", toro},  {"Bravura", "M", toro}};
+  for (const auto& [apartado, hereda, ficha] : catalogo) {
+    const auto a = bd().insert("T_APARTADOS", {{"Descripcion", apartado}, {"Hereda", hereda}});
+    const auto t = bd().insert("T_TIPOS_CARACTERISTICAS",
+                               {{"A_Apartados", a}, {"Descripcion", ""}, {"DescripcionH", apartado + " H"},
+                                {"CodCaracteristica", apartado.left(2).toUpper()}});
+    bd().insert("T_CARACTERISTICAS", {{"A_Fichas", ficha}, {"A_Apartados", a}, {"A_Tipos_Caracteristicas", t}});
+  }
+  frmAnadirPartos w;
+  const auto vista = [&](int col = 0) { return prueba::columna(w.gridCaracteristicas, col); };
+  EXPECT_TRUE(w.opMadre->isChecked());
+  EXPECT_EQ(vista(), QStringList());
+  w.dtFechaNacimiento->setDate(QDate(2020, 3, 1));
+  w.cbSexo->setCurrentText("Hembra");
+  w.txtNumHembra->setText("12");
+  QTest::keyClick(w.txtNumHembra, Qt::Key_Return);
+  ASSERT_EQ(w.VL_A_FichasM, vaca);
+  EXPECT_EQ(vista(), QStringList({"Capa", "Encaste"}));
+  EXPECT_EQ(vista(2), QStringList({"Capa H", "Encaste H"}));  // no male wording: the female one
+  EXPECT_EQ(vista(3), QStringList({"CA", "EN"}));
+  // No sire yet: the dam's stay.
+  w.opPadre->click();
+  EXPECT_EQ(vista(), QStringList({"Capa", "Encaste"}));
+  guion->respuestas = {dlg::Respuesta::Si};
+  w.txtNumMacho->setText("40");
+  QTest::keyClick(w.txtNumMacho, Qt::Key_Return);
+  ASSERT_EQ(w.VL_A_FichasP, toro);
+  EXPECT_EQ(vista(), QStringList({"Cuerna"}));
+  w.opMadre->click();
+  EXPECT_EQ(vista(), QStringList({"Capa", "Encaste"}));
+
+  // The save copies exactly these.
+  const auto cria = bd().insert("T_FICHAS", {{"A_Madre", vaca}, {"A_Padre", toro}});
+  core::HeredaCaracteristicas(static_cast<qint32>(cria));
+  QStringList copiadas;
+  db::Snapshot s = bd().snapshot("SELECT a.Descripcion FROM T_CARACTERISTICAS c JOIN T_APARTADOS a "
+                                 "ON a.A_Apartados = c.A_Apartados WHERE c.A_Fichas = ? ORDER BY a.Descripcion",
+                                 {cria});
+  for (s.moveFirst(); !s.eof(); s.moveNext()) copiadas << s.campo(0).toString();
+  EXPECT_EQ(copiadas, QStringList({"Capa", "Cuerna", "Encaste"}));
+}
+
+// The register boxes are drawn on the colour their text was chosen against.
+TEST_F(VentanaPartos, LasCasillasDelRegistroSeLeen) {
+  frmAnadirPartos w;
+  const auto luz = [](const QColor& c) {
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+  };
+  for (QCheckBox* c : {w.chkReproductor, w.ckDeclarado}) {
+    const double fondo = luz(c->palette().color(c->backgroundRole()));
+    const double texto = luz(c->palette().color(c->foregroundRole()));
+    EXPECT_TRUE(c->autoFillBackground());
+    EXPECT_GE((std::max(fondo, texto) + 0.05) / (std::min(fondo, texto) + 0.05), 4.5) << c->objectName().toStdString();
+  }
 }
 
 }  // namespace
