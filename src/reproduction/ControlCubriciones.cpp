@@ -70,7 +70,8 @@ void SincronizaControlCubriciones(db::Database& bd, qint32 idLote) {
                               "NULL)"),
                {idLote, idLote});
     bd.execute(QStringLiteral("INSERT INTO T_CONTROL_CUBRICIONES (A_lotes, a_fichas_vaca) SELECT DISTINCT ?, "
-                              "A_Fichas_Vaca FROM T_HEMBRAS_LOTE h WHERE h.A_Lotes = ? AND NOT EXISTS (SELECT 1 FROM "
+                              "A_Fichas_Vaca FROM T_HEMBRAS_LOTE h WHERE h.A_Lotes = ? AND h.A_Fichas_Vaca IS NOT NULL "
+                              "AND NOT EXISTS (SELECT 1 FROM "
                               "T_CONTROL_CUBRICIONES c WHERE c.A_lotes = ? AND c.a_fichas_vaca = h.A_Fichas_Vaca) "
                               "ORDER BY A_Fichas_Vaca"),
                {idLote, idLote, idLote});

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +62,8 @@ frmControlCubriciones::frmControlCubriciones(QWidget* padre) : QDialog(padre) {
   v->addStretch(1);
   for (QPushButton* b : {FWCoolButton1, cmdInformeControlCubriciones, btnSalir}) {
     b->setMinimumHeight(40);
-    v->addWidget(b);
+    b->setFixedWidth(320);
+    v->addWidget(b, 0, Qt::AlignHCenter);
   }
   v->addStretch(1);
   connect(FWCoolButton1, &QPushButton::clicked, this, &frmControlCubriciones::FWCoolButton1_Click);
@@ -123,6 +125,7 @@ frmDatosControlCubricion::frmDatosControlCubricion(QWidget* padre) : QDialog(pad
   gridFichas->setSelectionMode(QAbstractItemView::SingleSelection);
   gridFichas->setSelectionBehavior(QAbstractItemView::SelectItems);
   gridFichas->horizontalHeader()->setSectionsMovable(false);
+  gridFichas->installEventFilter(this);
   cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Salir"), this);
 
   auto* semental = new QGroupBox(QStringLiteral("Datos del Semental"), this);
@@ -170,6 +173,16 @@ frmDatosControlCubricion::frmDatosControlCubricion(QWidget* padre) : QDialog(pad
 void frmDatosControlCubricion::showEvent(QShowEvent* e) {
   if (!cargado_) Form_Load();
   QDialog::showEvent(e);
+}
+
+// Typed characters change nothing (not even the current cell); movement
+// keys still move.
+bool frmDatosControlCubricion::eventFilter(QObject* o, QEvent* e) {
+  if (o == gridFichas && e->type() == QEvent::KeyPress) {
+    const QString t = static_cast<QKeyEvent*>(e)->text();
+    if (!t.isEmpty() && t.at(0).isPrint()) return true;
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void frmDatosControlCubricion::Form_Load() {

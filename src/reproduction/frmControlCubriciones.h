@@ -60,6 +60,7 @@ class frmDatosControlCubricion : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void recarga();

@@ -71,6 +71,8 @@ TEST_F(Cubriciones, SincronizaConLasVacasDelLote) {
   bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote}, {"A_Fichas_Vaca", a}});
   const qint32 hb = static_cast<qint32>(bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote}, {"A_Fichas_Vaca", b}}));
   bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote + 5}, {"A_Fichas_Vaca", 0}});
+  bd().insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote}, {"A_Fichas_Vaca", db::nulo()}});
+  SincronizaControlCubriciones(bd(), lote);
   SincronizaControlCubriciones(bd(), lote);
   EXPECT_EQ(filas(lote), 2);
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = 0").toInt(), 0);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "platform/Formularios.h"
@@ -120,6 +121,15 @@ TEST_F(VentanaCubriciones, RejillaDelLoteConSusMesesYSuOrden) {
     prueba::control<QRadioButton>(w, "O_Crotal")->click();
     EXPECT_EQ(prueba::columna(grid(w), 1), (QStringList{"", "1111", "5555"}));
     EXPECT_EQ(prueba::columna(grid(w), 2), (QStringList{"LUCERA", "ROSA", "PALOMA"}));
+    // Typing neither edits nor moves; arrows move.
+    grid(w)->setCurrentIndex(grid(w)->model()->index(0, 2));
+    QTest::keyClicks(grid(w), "ROSA");
+    EXPECT_EQ(grid(w)->currentIndex(), grid(w)->model()->index(0, 2));
+    grid(w)->setCurrentIndex(grid(w)->model()->index(0, 3));
+    QTest::keyClicks(grid(w), "7");
+    EXPECT_EQ(grid(w)->model()->index(0, 3).data().toString(), "");
+    QTest::keyClick(grid(w), Qt::Key_Down);
+    EXPECT_EQ(grid(w)->currentIndex().row(), 1);
     // The code, crotal and name columns open nothing.
     for (int c = 0; c < 3; ++c) EXPECT_FALSE(dobleClic(w, 1, c, [](frmDiasControlCubricion*) {}));
   });
