@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "bullfights/Lidias.h"
@@ -17,7 +21,10 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "grading/Comun.h"
+#include "grading/ResumenesPuntuacion.h"
+#include "grading/Tientas.h"
 #include "platform/Formularios.h"
+#include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 
 namespace bullfights {
@@ -26,14 +33,6 @@ namespace {
 QLineEdit* fija(QLineEdit* c) {
   lookup::soloLectura(c, true);
   return c;
-}
-
-QString signaturaNotas(qint64 ficha) {
-  return core::bd()
-      .scalar(QStringLiteral("SELECT group_concat(A_Notas_Calificaciones || ':' || ifnull(A_Puntuaciones_lidia, ''), "
-                             "',') FROM T_NOTAS_LIDIA WHERE A_Fichas = ?"),
-              {ficha})
-      .toString();
 }
 
 }  // namespace
@@ -73,6 +72,10 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
   txtObserAnimal_->setObjectName(QStringLiteral("txtObserAnimal"));
   txtObservTorero_ = new QPlainTextEdit(this);
   txtObservTorero_->setObjectName(QStringLiteral("txtObservTorero"));
+  for (QPlainTextEdit* t : {txtObserAnimal_, txtObservTorero_}) {
+    t->setTabChangesFocus(true);
+    t->setMaximumHeight(110);
+  }
   chIndultado_ = new QCheckBox(QStringLiteral("Indultado"), this);
   chIndultado_->setObjectName(QStringLiteral("chIndultado"));
   chkSobrero_ = new QCheckBox(QStringLiteral("Sobrero"), this);
@@ -81,6 +84,7 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
   const auto elige = [this](const char* n, void (FormToro::*slot)(), const QString& texto = QStringLiteral("...")) {
     auto* b = boton(n, texto);
     if (texto == QLatin1String("...")) b->setFixedWidth(32);
+    if (texto == QLatin1String("Quitar")) b->setFixedWidth(64);
     connect(b, &QPushButton::clicked, this, slot);
     return b;
   };
@@ -177,15 +181,48 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
     izquierda->addWidget(reg);
   }
   auto* otros = new QHBoxLayout;
-  otros->addWidget(elige("cmdPuntuaciones", &FormToro::cmdPuntuaciones_Click, QStringLiteral("Puntuaciones")));
-  otros->addWidget(elige("cmdCalificaciones", &FormToro::cmdCalificaciones_Click, QStringLiteral("Calificaciones")));
   otros->addWidget(elige("cmdGenealogia", &FormToro::cmdGenealogia_Click, QStringLiteral("Genealogia")));
   otros->addWidget(
       elige("cmdRetienta", &FormToro::cmdRetienta_Click, QStringLiteral("Mostrar Comentarios Retienta")));
-  izquierda->addLayout(otros);
-  izquierda->addStretch();
+  otros->addStretch();
+  auto* derecha = new QVBoxLayout;
+  derecha->addWidget(toro, 1);
+  derecha->addLayout(otros);
   cuerpo->addLayout(izquierda, 1);
-  cuerpo->addWidget(toro, 1);
+  cuerpo->addLayout(derecha, 1);
+
+  // The animal's lidia scores, stored as they are chosen.
+  auto* notas = new QGroupBox(QStringLiteral("Puntuaciones de lidia"), this);
+  auto* vn = new QVBoxLayout(notas);
+  modeloPuntuaciones_ = new db::ModeloTabla({{QStringLiteral("Apartado"), QStringLiteral("Descripcion")},
+                                             {QStringLiteral("PUN"), QStringLiteral("PuntuaTempDes")}},
+                                            this);
+  gridPuntuaciones_ = new QTableView(notas);
+  gridPuntuaciones_->setObjectName(QStringLiteral("gridPuntuaciones"));
+  gridPuntuaciones_->setModel(modeloPuntuaciones_);
+  gridPuntuaciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridPuntuaciones_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  gridPuntuaciones_->setSelectionMode(QAbstractItemView::SingleSelection);
+  gridPuntuaciones_->verticalHeader()->hide();
+  gridPuntuaciones_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  gridPuntuaciones_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  vn->addWidget(gridPuntuaciones_, 1);
+  vn->addWidget(etiqueta(QStringLiteral("*Clique sobre una puntuación para cambiarla"), "Label20"));
+  vn->addWidget(elige("cmdEliminaPuntua", &FormToro::cmdEliminaPuntua_Click,
+                      QStringLiteral("Eliminar Puntuación Seleccionada")));
+  auto* califica = new QHBoxLayout;
+  califica->addWidget(elige("cmdCalificaciones", &FormToro::cmdCalificaciones_Click, QStringLiteral("Calificaciones")));
+  califica->addWidget(
+      elige("cmdCaracteristicas", &FormToro::cmdCaracteristicas_Click, QStringLiteral("Caracteristicas")));
+  vn->addLayout(califica);
+  izquierda->addWidget(notas, 1);
+  list1_ = new QListWidget(this);
+  list1_->setObjectName(QStringLiteral("List1"));
+  list1_->hide();
+  connect(gridPuntuaciones_, &QTableView::clicked, this, &FormToro::gridPuntuaciones_Click);
+  connect(list1_, &QListWidget::itemClicked, this, &FormToro::List1_Click);
+  connect(gridPuntuaciones_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { llenaValores(); });
 
   auto* pie = new QHBoxLayout;
   pie->addWidget(elige("cmdAyuda", &FormToro::cmdAyuda_Click, QStringLiteral("?")));
@@ -201,6 +238,7 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
   // Typing another number forgets the animal chosen before.
   connect(txtNumero_, &QLineEdit::textEdited, this, [this] { olvidaAnimal(); });
   if (alta_) connect(txtNumero_, &QLineEdit::editingFinished, this, &FormToro::txtNumero_LostFocus);
+  installEventFilter(this);
   dimensiona(1, 1);
 }
 
@@ -215,15 +253,19 @@ qint64 FormToro::lidiaDelFormulario() const {
 void FormToro::Form_Load() {
   saltaLista_ = false;
   marca_ = MarcaNotasLidia();
+  previas_.clear();
+  puntuacionesCambiadas_ = false;
   if (alta_) {
     ficha = -1;
     for (QLineEdit* c : {txtDestino_, txtNombre_, txtNumero_, txtGuarismo_, txtTorero_}) c->clear();
     txtObserAnimal_->clear();
     txtObservTorero_->clear();
     cmbSexo_->setCurrentIndex(0);
+    RefrescaPuntuaciones();
     CargaDatosRegistroLidia();
   } else {
     CargaDatosToroLidia();
+    RefrescaPuntuaciones();
   }
 }
 
@@ -267,7 +309,6 @@ void FormToro::CargaDatosToroLidia() {
                       .toString()
                 : QString();
   DameDestino(t.idDestino);
-  setProperty("notasIniciales", signaturaNotas(ficha));
 }
 
 void FormToro::BorraDatosAnimal() {
@@ -281,6 +322,7 @@ void FormToro::olvidaAnimal() {
     ficha = -1;
     cg.clear();
     g::idDestinoSel = -1;
+    RefrescaPuntuaciones();
   }
 }
 
@@ -305,6 +347,8 @@ void FormToro::tomaAnimal(const db::Snapshot& rs, bool conNumero) {
   const QVariant finca = rs.campo(QStringLiteral("A_Explotaciones"));
   idExplotacion = finca.isNull() ? 0 : finca.toLongLong();
   txtNumExplotacion_->setText(registro::SacaNumExplotacion(idExplotacion));
+  if (alta_ && !previas_.contains(ficha)) previas_.insert(ficha, LeeNotasLidia(ficha));
+  RefrescaPuntuaciones();
 }
 
 void FormToro::txtNumero_LostFocus() {
@@ -390,7 +434,7 @@ void FormToro::cmdCancelar_Click() {
   if (alta_) {
     if (core::PreguntaSiNo(QStringLiteral("¡Si cancela esta operación perdera todos los datos de esta lidia!"))) {
       try {
-        BorraNotasLidiaDesde(ficha, marca_);
+        RestauraNotasLidia(ficha, marca_, previas_.value(ficha));
       } catch (const db::Error& e) {
         core::MuestraError(e.mensaje());
         return;
@@ -399,9 +443,10 @@ void FormToro::cmdCancelar_Click() {
     close();
     return;
   }
-  if (signaturaNotas(ficha) != property("notasIniciales").toString()) {
+  if (puntuacionesCambiadas_) {
     if (core::PreguntaSiNo(
             QStringLiteral("¡Ha cambiado las puntuaciones!,¿está seguro de guardar estas puntuaciones?"))) {
+      puntuacionesCambiadas_ = false;
       close();
     } else {
       lookup::MensajeSimple(QStringLiteral("Debe volver a introducir manualmente las notas anteriores"));
@@ -528,16 +573,122 @@ void FormToro::cmdRetienta_Click() {
              {{"ficha", ficha}, {"modo", QStringLiteral("Lidia")}});
 }
 
-void FormToro::cmdPuntuaciones_Click() {
-  if (!compruebaFicha(true)) return;
-  abrePicker(QStringLiteral("frmPuntuacionesLidiaAnimal"), QStringLiteral("Puntuaciones de lidia"),
-             {{"idFicha", ficha}});
+void FormToro::abreAnimal(const QString& ventana, const QString& opcionUsuario, const char* sinAnimal,
+                          const QString& catalogo, const char* sinCatalogo) {
+  if (ficha < 1) return core::MuestraInformacion(QString::fromUtf8(sinAnimal));
+  if (txtNumero_->text().isEmpty())
+    return core::MuestraInformacion(
+        alta_ ? QStringLiteral("Debe elegir primero un ejemplar")
+              : QStringLiteral("El ejemplar no tiene número asignado. Debe elegir primero un ejemplar"));
+  QWidget* w = forms::crea(ventana);
+  if (!w) return forms::noDisponible(opcionUsuario);
+  w->setProperty("ficha", static_cast<qint32>(ficha));
+  const bool existe =
+      !core::bd().scalar(QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE A_Fichas = ?"), {ficha}).isNull();
+  if (existe) {
+    w->setProperty("Nombre", core::bd().scalar(QStringLiteral("SELECT Nombre FROM T_FICHAS WHERE A_Fichas = ?"), {ficha})
+                                 .toString());
+    w->setProperty("CodGenealogico", grading::tientas::CodigoCompacto(static_cast<qint32>(ficha)));
+  }
+  if (!grading::tientas::HayFilas(catalogo)) {
+    delete w;
+    return core::MuestraInformacion(QString::fromUtf8(sinCatalogo));
+  }
+  forms::muestraModal(w);
 }
 
 void FormToro::cmdCalificaciones_Click() {
-  if (!compruebaFicha(true)) return;
-  abrePicker(QStringLiteral("frmCalificacionesLidiaAnimal"), QStringLiteral("Calificaciones de lidia"),
-             {{"ficha", ficha}, {"Nombre", txtNombre_->text()}, {"CodGenealogico", cg}});
+  abreAnimal(QStringLiteral("frmCalificacionesLidiaAnimal"), QStringLiteral("Calificaciones de lidia"),
+             "Debe seleccionar un ejemplar para calificarlo", QStringLiteral("T_TIPOS_CALIFICACIONES_LIDIA"),
+             "Debe definir calificaciones en ficheros auxiliares");
+}
+
+void FormToro::cmdCaracteristicas_Click() {
+  abreAnimal(QStringLiteral("frmCaracteristicasTientaAnimal"), QStringLiteral("Características"),
+             "Debe seleccionar un ejemplar para asignarle caracteristicas", QStringLiteral("T_TIPOS_CARACTERISTICAS"),
+             "Debe definir caracteristicas en ficheros auxiliares");
+}
+
+// ---- The scoring panel
+
+void FormToro::RefrescaPuntuaciones() {
+  const int fila = gridPuntuaciones_->currentIndex().row();
+  grading::CargaPuntuacionesLidia(static_cast<qint32>(ficha));
+  modeloPuntuaciones_->carga(ItemsPuntuacionLidia());
+  const int n = modeloPuntuaciones_->rowCount();
+  if (n > 0) {
+    gridPuntuaciones_->setVisible(true);
+    gridPuntuaciones_->setCurrentIndex(modeloPuntuaciones_->index(fila >= 0 && fila < n ? fila : 0, 0));
+  }
+  llenaValores();
+}
+
+void FormToro::llenaValores() {
+  list1_->clear();
+  const int f = gridPuntuaciones_->currentIndex().row();
+  if (modeloPuntuaciones_->rowCount() == 0 || f < 0) return;
+  const db::Snapshot v = ValoresPuntuacionLidia(
+      modeloPuntuaciones_->valor(f, QStringLiteral("A_Tipos_Puntuaciones_Lidia")).toLongLong());
+  for (const auto& fila : v.filas()) {
+    auto* it = new QListWidgetItem(fila[1].toString(), list1_);
+    it->setData(Qt::UserRole, fila[0]);
+  }
+}
+
+void FormToro::gridPuntuaciones_Click() {
+  if (modeloPuntuaciones_->rowCount() == 0)
+    return core::MuestraInformacion(QStringLiteral("No ha definido puntuaciones, debe hacerlo en ficheros auxiliares"));
+  if (ficha < 1) return core::MuestraInformacion(QStringLiteral("Debe seleccionar un ejemplar para puntuarlo"));
+  llenaValores();
+  const QRect celda = gridPuntuaciones_->visualRect(gridPuntuaciones_->currentIndex());
+  const QPoint origen = gridPuntuaciones_->viewport()->mapTo(
+      this, QPoint(gridPuntuaciones_->columnViewportPosition(1) + gridPuntuaciones_->columnWidth(1), celda.top()));
+  list1_->move(origen);
+  list1_->resize(120, 140);
+  list1_->show();
+  list1_->raise();
+  list1_->setFocus();
+}
+
+void FormToro::List1_Click() {
+  QListWidgetItem* it = list1_->currentItem();
+  const int fila = gridPuntuaciones_->currentIndex().row();
+  if (!it || fila < 0 || ficha < 1) return;
+  if (!alta_) puntuacionesCambiadas_ = true;
+  try {
+    GuardaNotaLidia(ficha, modeloPuntuaciones_->valor(fila, QStringLiteral("A_Tipos_Puntuaciones_Lidia")).toLongLong(),
+                    it->data(Qt::UserRole).toLongLong(), it->text());
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+  list1_->hide();
+  RefrescaPuntuaciones();
+}
+
+void FormToro::cmdEliminaPuntua_Click() {
+  if (modeloPuntuaciones_->rowCount() == 0)
+    return core::MuestraInformacion(QStringLiteral("No ha definido puntuaciones, debe hacerlo en ficheros auxiliares"));
+  const int fila = std::max(0, gridPuntuaciones_->currentIndex().row());
+  if (!lookup::PreguntaSinIcono(QStringLiteral("¿Esta seguro que desea eliminar la puntuación del apartado ") +
+                                modeloPuntuaciones_->valor(fila, QStringLiteral("Descripcion")).toString() +
+                                QStringLiteral("?")))
+    return;
+  try {
+    BorraNotaLidia(ficha, modeloPuntuaciones_->valor(fila, QStringLiteral("puntuaexp")).toLongLong());
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+  RefrescaPuntuaciones();
+}
+
+void FormToro::mouseMoveEvent(QMouseEvent* e) {
+  if (list1_->isVisible()) list1_->hide();
+  Ventana::mouseMoveEvent(e);
+}
+
+bool FormToro::eventFilter(QObject* o, QEvent* e) {
+  if (o == this && e->type() == QEvent::WindowActivate && list1_->isVisible()) list1_->hide();
+  return Ventana::eventFilter(o, e);
 }
 
 }  // namespace bullfights

@@ -5,11 +5,18 @@
 #include "bullfights/ToroLidia.h"
 #include "lookup/Ventana.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
+class QTableView;
+namespace db {
+class ModeloTabla;
+}
 
 namespace bullfights {
 
@@ -83,12 +90,17 @@ class FormToro : public lookup::Ventana {
   void cmdMatadero_Click();
   void cmdGenealogia_Click();
   void cmdRetienta_Click();
-  void cmdPuntuaciones_Click();
   void cmdCalificaciones_Click();
+  void cmdCaracteristicas_Click();
+  void gridPuntuaciones_Click();
+  void List1_Click();
+  void cmdEliminaPuntua_Click();
 
  protected:
   void Form_Load() override;
   bool teclaEnter(QWidget* foco) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void olvidaAnimal();
@@ -99,10 +111,21 @@ class FormToro : public lookup::Ventana {
   void abrePicker(const QString& nombre, const QString& opcionUsuario,
                   const QVector<QPair<const char*, QVariant>>& propiedades);
   QString sexo() const;
+  // The scoring panel shows the scoring items with the animal's scores.
+  void RefrescaPuntuaciones();
+  void llenaValores();
+  // The grades and characteristics windows of the animal.
+  void abreAnimal(const QString& ventana, const QString& opcionUsuario, const char* sinAnimal,
+                  const QString& catalogo, const char* sinCatalogo);
 
   bool alta_;
   bool saltaLista_ = false;
   MarcaNotas marca_;
+  QHash<qint64, NotasPrevias> previas_;  // add form: each animal's scores when taken
+  bool puntuacionesCambiadas_ = false;   // edit form
+  QTableView* gridPuntuaciones_;
+  db::ModeloTabla* modeloPuntuaciones_;
+  QListWidget* list1_;
   QLineEdit *txtNumero_, *txtGuarismo_, *txtNombre_, *txtSexo_ = nullptr, *txtDestino_, *txtTorero_,
       *txtTrofeoToro_, *txtTrofeoMatador_, *txtEuros_, *txtPesoVivo_, *txtPesoCanal_, *txtOrden_, *txtCvideo_,
       *txtNumExplotacion_, *txtExplotDestino_ = nullptr, *txtDocumSanitario_ = nullptr, *txtMatadero_ = nullptr;

@@ -257,7 +257,26 @@ MarcaNotas MarcaNotasLidia() {
   return m;
 }
 
-void BorraNotasLidiaDesde(qint64 ficha, const MarcaNotas& marca) {
+NotasPrevias LeeNotasLidia(qint64 ficha) {
+  auto& bd = core::bd();
+  return {bd.snapshot(QStringLiteral("SELECT * FROM T_NOTAS_LIDIA WHERE A_Fichas = ?"), {ficha}),
+          bd.snapshot(QStringLiteral("SELECT * FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ?"), {ficha})};
+}
+
+namespace {
+void reponeFilas(db::Database& bd, const QString& tabla, const db::Snapshot& filas) {
+  QStringList columnas, marcas;
+  for (int i = 0; i < filas.columnas().cuenta(); ++i) {
+    columnas << filas.columnas().nombre(i);
+    marcas << QStringLiteral("?");
+  }
+  const QString sql = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                          .arg(tabla, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+  for (const auto& f : filas.filas()) bd.execute(sql, f);
+}
+}  // namespace
+
+void RestauraNotasLidia(qint64 ficha, const MarcaNotas& marca, const NotasPrevias& antes) {
   if (ficha < 1) return;
   auto& bd = core::bd();
   bd.transaccion([&] {
@@ -265,6 +284,51 @@ void BorraNotasLidiaDesde(qint64 ficha, const MarcaNotas& marca) {
                {ficha, marca.nota});
     bd.execute(QStringLiteral("DELETE FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ? AND A_Calificaciones_Lidia > ?"),
                {ficha, marca.calificacion});
+    reponeFilas(bd, QStringLiteral("T_NOTAS_LIDIA"), antes.notas);
+    reponeFilas(bd, QStringLiteral("T_CALIFICACIONES_LIDIA"), antes.calificaciones);
+    core::ActualizaPuntuacionFicha(static_cast<qint32>(ficha));
+  });
+}
+
+db::Snapshot ItemsPuntuacionLidia() {
+  return core::bd().snapshot(QStringLiteral(
+      "SELECT * FROM T_TIPOS_PUNTUACIONES_LIDIA ORDER BY iif(Orden IS NULL, 0, val(Orden)), "
+      "A_Tipos_Puntuaciones_Lidia"));
+}
+
+db::Snapshot ValoresPuntuacionLidia(qint64 item) {
+  return core::bd().snapshot(QStringLiteral("SELECT A_Puntuaciones_Lidia, CodPuntuacionLidia FROM T_PUNTUACIONES_LIDIA "
+                                            "WHERE A_Tipos_Puntuaciones_Lidia = ? ORDER BY Valor DESC, "
+                                            "A_Puntuaciones_Lidia"),
+                             {item});
+}
+
+void GuardaNotaLidia(qint64 ficha, qint64 item, qint64 valor, const QString& codigo) {
+  auto& bd = core::bd();
+  bd.transaccion([&] {
+    const QVariant nota = bd.scalar(
+        QStringLiteral("SELECT N.A_Notas_Calificaciones FROM T_NOTAS_LIDIA N LEFT JOIN T_PUNTUACIONES_LIDIA P "
+                       "ON N.A_Puntuaciones_Lidia = P.A_Puntuaciones_Lidia "
+                       "WHERE P.A_Tipos_Puntuaciones_Lidia = ? AND N.A_Fichas = ? "
+                       "ORDER BY N.A_Notas_Calificaciones LIMIT 1"),
+        {item, ficha});
+    const QVector<QPair<QString, QVariant>> v = {{QStringLiteral("A_Fichas"), ficha},
+                                                 {QStringLiteral("A_Ganaderias"), g::idGanaderia},
+                                                 {QStringLiteral("Puntuacion"), nota.isNull() ? codigo : codigo.trimmed()},
+                                                 {QStringLiteral("A_Puntuaciones_Lidia"), valor}};
+    if (nota.isNull())
+      bd.insert(QStringLiteral("T_NOTAS_LIDIA"), v);
+    else
+      bd.update(QStringLiteral("T_NOTAS_LIDIA"), QStringLiteral("A_Notas_Calificaciones"), nota, v);
+    core::ActualizaPuntuacionFicha(static_cast<qint32>(ficha));
+  });
+}
+
+void BorraNotaLidia(qint64 ficha, qint64 valor) {
+  auto& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("DELETE FROM T_NOTAS_LIDIA WHERE A_Puntuaciones_Lidia = ? AND A_Fichas = ?"),
+               {valor, ficha});
     core::ActualizaPuntuacionFicha(static_cast<qint32>(ficha));
   });
 }

@@ -86,9 +86,27 @@ struct MarcaNotas {
   qint64 nota = 0, calificacion = 0;
 };
 MarcaNotas MarcaNotasLidia();
-// Deletes the animal's lidia scores and grades written after the mark and
-// rebuilds its score summary.
-void BorraNotasLidiaDesde(qint64 ficha, const MarcaNotas& marca);
+// The lidia scores and grades an animal had when the form took it.
+struct NotasPrevias {
+  db::Snapshot notas, calificaciones;
+};
+NotasPrevias LeeNotasLidia(qint64 ficha);
+// Cancelling the add form: deletes the animal's lidia scores and grades
+// written after the mark, puts back those it had before, and rebuilds its
+// score summary. One transaction.
+void RestauraNotasLidia(qint64 ficha, const MarcaNotas& marca, const NotasPrevias& antes);
+
+// The scoring panel of the bull forms. Items in the order's value (an empty
+// order counting as 0), with the animal's marks of CargaPuntuacionesLidia;
+// the values of one item, highest first.
+db::Snapshot ItemsPuntuacionLidia();
+db::Snapshot ValoresPuntuacionLidia(qint64 item);
+// Stores the animal's score in that item (its one row there is rewritten,
+// the code trimmed; a new row takes the code as listed) and rebuilds its
+// summary. One transaction.
+void GuardaNotaLidia(qint64 ficha, qint64 item, qint64 valor, const QString& codigo);
+// Deletes the animal's scores of that value and rebuilds its summary.
+void BorraNotaLidia(qint64 ficha, qint64 valor);
 
 // The date of a bullfight (invalid when there is none).
 QDate FechaDeLidia(qint64 idLidia);

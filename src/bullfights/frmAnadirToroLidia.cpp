@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +73,9 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   };
   const auto fila = [](std::initializer_list<QWidget*> ws) {
     auto* h = new QHBoxLayout;
-    for (QWidget* w : ws) h->addWidget(w, qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) ? 1 : 0);
+    // Boxes and value labels take the room; captions and buttons keep theirs.
+    for (QWidget* w : ws)
+      h->addWidget(w, qobject_cast<QLineEdit*>(w) || w->objectName().startsWith(QLatin1String("lbl")) ? 1 : 0);
     return h;
   };
 
@@ -114,6 +117,7 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   orden->addStretch();
   gb->addLayout(orden, 3, 1);
 
+  lista_->grid()->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(lista_->grid(), 1);
   izquierda->addLayout(actual);
@@ -172,10 +176,11 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   gt->addWidget(txtObservacionesMatador_, r++, 1, 1, 3);
   titulo("DATOS VIDEO", r, 0);
   gt->addLayout(fila({txtCvideo_, txtHvideo_, txtNvideo_}), r++, 1, 1, 3);
-  titulo("Cód.", r, 0);
-  gt->addWidget(lblCodDestino_, r, 1);
-  titulo("Destino", r, 2);
-  gt->addLayout(fila({lblDestino_, elige("btnDestino", &frmAnadirToroLidia::btnDestino_Click)}), r++, 3);
+  titulo("Destino", r, 0);
+  lblCodDestino_->setFixedWidth(48);
+  gt->addLayout(fila({new QLabel(QStringLiteral("Cód."), toro), lblCodDestino_, lblDestino_,
+                      elige("btnDestino", &frmAnadirToroLidia::btnDestino_Click)}),
+                r++, 1, 1, 3);
   gt->setColumnStretch(1, 1);
   gt->setColumnStretch(3, 1);
 

@@ -49,9 +49,6 @@ QLineEdit* caja(const char* nombre, int maximo, bool soloLectura) {
   if (soloLectura) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
   }
   return e;
 }

@@ -22,13 +22,15 @@ db::Snapshot VacasParaSacar(db::Database& bd, qint32 idLote) {
                      {idLote});
 }
 
-db::Snapshot VacasSacadas(db::Database& bd) {
+db::Snapshot VacasConCodigo(db::Database& bd, qint32 idLote) {
   return bd.snapshot(QStringLiteral("SELECT %1 AS codgen2, T_FICHAS.Nombre AS Nombre, H.A_Hembras_Lote AS A_Hembras_Lote "
                                     "FROM T_HEMBRAS_LOTE AS H LEFT JOIN T_FICHAS ON T_FICHAS.A_Fichas = H.A_Fichas_Vaca "
-                                    "WHERE H.A_Lotes = ?")
+                                    "WHERE H.A_Lotes = ? ORDER BY H.A_Hembras_Lote")
                          .arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual)),
-                     {kLoteSacadas});
+                     {idLote});
 }
+
+db::Snapshot VacasSacadas(db::Database& bd) { return VacasConCodigo(bd, kLoteSacadas); }
 
 void BorraMarcasSacadas(db::Database& bd) {
   bd.execute(QStringLiteral("DELETE FROM T_HEMBRAS_LOTE WHERE A_Lotes = ?"), {kLoteSacadas});

@@ -14,7 +14,10 @@ namespace reproduction {
 
 // The cows still in the lot (codgen2, Nombre, A_Hembras_Lote).
 db::Snapshot VacasParaSacar(db::Database& bd, qint32 idLote);
-// The cows marked for taking out (codgen2 with the number as stored).
+// Every membership of a lot (codgen2 with the number as stored, Nombre,
+// A_Hembras_Lote), also of cows that left the herd.
+db::Snapshot VacasConCodigo(db::Database& bd, qint32 idLote);
+// The cows marked for taking out, as VacasConCodigo.
 db::Snapshot VacasSacadas(db::Database& bd);
 // Deletes every leftover mark.
 void BorraMarcasSacadas(db::Database& bd);

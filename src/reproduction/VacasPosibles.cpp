@@ -153,19 +153,16 @@ qint32 RenuevaLoteConVacas(db::Database& bd, qint32 idLote, qint32 idSemental, q
 
 namespace reproduction {
 
-namespace {
-// A membership in a real lot that shares a day with the new lot.
-QString choque(bool abierto) {
+QString CondicionChoque(bool abierto) {
   const QString ini = QStringLiteral("substr(L.FechaInicio, 1, 10)");
   const QString fin = QStringLiteral("substr(L.FechaFin, 1, 10)");
   if (abierto)
-    return QStringLiteral("(%1 >= :s OR %2 > :s OR (%1 <= :s AND L.FechaFin IS NULL))").arg(ini, fin);
-  return QStringLiteral("((%1 <= :s AND L.FechaFin IS NULL) OR (%1 >= :s AND %1 <= :e AND L.FechaFin IS NULL) "
-                        "OR (%1 <= :s AND %2 >= :s) OR (%1 <= :s AND %2 >= :e) OR (%1 >= :s AND %2 <= :e) "
-                        "OR (%1 >= :s AND %1 <= :e))")
+    return QStringLiteral("(%1 >= P.s OR %2 > P.s OR (%1 <= P.s AND L.FechaFin IS NULL))").arg(ini, fin);
+  return QStringLiteral("((%1 <= P.s AND L.FechaFin IS NULL) OR (%1 >= P.s AND %1 <= P.e AND L.FechaFin IS NULL) "
+                        "OR (%1 <= P.s AND %2 >= P.s) OR (%1 <= P.s AND %2 >= P.e) OR (%1 >= P.s AND %2 <= P.e) "
+                        "OR (%1 >= P.s AND %1 <= P.e))")
       .arg(ini, fin);
 }
-}  // namespace
 
 int CargaVacasCandidatas(db::Database& bd, qint32 idGanaderia, const QDate& inicio, const QDate& fin,
                          const FiltroCandidatas& f, bool conservar) {
@@ -199,9 +196,7 @@ int CargaVacasCandidatas(db::Database& bd, qint32 idGanaderia, const QDate& inic
   p << (abierto ? s : e);
   donde += QStringLiteral("AND NOT EXISTS (SELECT 1 FROM T_HEMBRAS_LOTE AS H INNER JOIN T_LOTES AS L "
                           "ON L.A_Lotes = H.A_Lotes WHERE H.A_Fichas_Vaca = F.A_Fichas AND %1)")
-               .arg(choque(abierto))
-               .replace(QStringLiteral(":s"), QStringLiteral("P.s"))
-               .replace(QStringLiteral(":e"), QStringLiteral("P.e"));
+               .arg(CondicionChoque(abierto));
   p.prepend(e);
   p.prepend(s);
   bd.transaccion([&] {
@@ -222,6 +217,22 @@ int CargaVacasCandidatas(db::Database& bd, qint32 idGanaderia, const QDate& inic
   return bd.scalar(QStringLiteral("SELECT count(*) FROM T_POSIBLESVACASLOTE")).toInt();
 }
 
+QStringList LineasChoqueCerrado(bool vacas) {
+  return {QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de inicio del NUEVO LOTE y FECHA "
+                         "FIN vacía"),
+          QStringLiteral("           - con fecha de INICIO posterior o igual a la fecha de inicio del NUEVO LOTE y FECHA "
+                         "DE INICIO ANTERIOR O IGUAL A LA FECHA FIN DEL NUEVO LOTE y que tenga la FECHA FIN vacía"),
+          QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de inicio del NUEVO LOTE:y No "
+                         "puede tener fecha FIN POSTERIOR a la fecha INICIO del nuevo lote"),
+          QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de INICIO del NUEVO LOTE y No "
+                         "puede tener fecha FIN IGUAL O POSTERIOR a la fecha FIN del nuevo lote"),
+          QStringLiteral("           - con fecha de INICIO POSTERIOR%1 a la fecha de INICIO del NUEVO LOTE y No puede "
+                         "tener fecha FIN ANTERIOR O IGUAL a la fecha FIN del nuevo lote")
+              .arg(vacas ? QStringLiteral(" O IGUAL") : QString()),
+          QStringLiteral("           - con fecha de INICIO POSTERIOR a la fecha de INICIO del NUEVO LOTE y No puede "
+                         "tener fecha INICIO ANTERIOR O  IGUAL a la fecha FIN del nuevo lote")};
+}
+
 QString MensajeSinCandidatas(bool abierto) {
   QStringList l{QStringLiteral("No hay ninguna vaca que se pueda seleccionar, ya que aparte de tener número a fuego, "
                                "tienen que cumplir estos requisitos: ")};
@@ -238,18 +249,7 @@ QString MensajeSinCandidatas(bool abierto) {
     l << QStringLiteral(" - Dado que es un lote cerrado (con fecha inicio y fin cumpliemntadas):")
       << QStringLiteral("  - La vaca debe estar viva a la fecha de fin del lote:")
       << QStringLiteral(" - La vaca no puede estar incluida en otro lote que cumpla cualquiera de estos requisitos::")
-      << QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de inicio del NUEVO LOTE y FECHA "
-                        "FIN vacía")
-      << QStringLiteral("           - con fecha de INICIO posterior o igual a la fecha de inicio del NUEVO LOTE y FECHA "
-                        "DE INICIO ANTERIOR O IGUAL A LA FECHA FIN DEL NUEVO LOTE y que tenga la FECHA FIN vacía")
-      << QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de inicio del NUEVO LOTE:y No "
-                        "puede tener fecha FIN POSTERIOR a la fecha INICIO del nuevo lote")
-      << QStringLiteral("           - con fecha de INICIO anterior o igual a la fecha de INICIO del NUEVO LOTE y No "
-                        "puede tener fecha FIN IGUAL O POSTERIOR a la fecha FIN del nuevo lote")
-      << QStringLiteral("           - con fecha de INICIO POSTERIOR O IGUAL a la fecha de INICIO del NUEVO LOTE y No "
-                        "puede tener fecha FIN ANTERIOR O IGUAL a la fecha FIN del nuevo lote")
-      << QStringLiteral("           - con fecha de INICIO POSTERIOR a la fecha de INICIO del NUEVO LOTE y No puede "
-                        "tener fecha INICIO ANTERIOR O  IGUAL a la fecha FIN del nuevo lote");
+      << LineasChoqueCerrado(true);
   l << QString() << QStringLiteral("Vuelva atrás e Intente modificar la fecha del lote si es incorrecta.");
   return l.join(QStringLiteral("\r\n"));
 }
@@ -288,13 +288,12 @@ db::Snapshot VacasSeleccionadas(db::Database& bd) {
 int PasaVacasSeleccionadas(db::Database& bd, qint32 idGanaderia) {
   int n = 0;
   bd.transaccion([&] {
-    n = bd.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE A_Fichas IN "
-                                 "(SELECT a_fichas FROM T_POSIBLESVACASLOTE WHERE sel)"))
-            .toInt();
-    bd.execute(QStringLiteral("INSERT INTO T_HEMBRAS_LOTE (A_Fichas_Vaca, A_Lotes, A_Fichas_Semental, A_Ganaderias) "
-                              "SELECT A_Fichas, -7, -7, ? FROM T_FICHAS WHERE A_Fichas IN "
-                              "(SELECT a_fichas FROM T_POSIBLESVACASLOTE WHERE sel) ORDER BY A_Fichas"),
-               {idGanaderia});
+    n = bd.execute(QStringLiteral("INSERT INTO T_HEMBRAS_LOTE (A_Fichas_Vaca, A_Lotes, A_Fichas_Semental, A_Ganaderias) "
+                                  "SELECT A_Fichas, -7, -7, ? FROM T_FICHAS WHERE A_Fichas IN "
+                                  "(SELECT a_fichas FROM T_POSIBLESVACASLOTE WHERE sel) AND NOT EXISTS "
+                                  "(SELECT 1 FROM T_HEMBRAS_LOTE AS X WHERE X.A_Fichas_Vaca = T_FICHAS.A_Fichas "
+                                  "AND X.A_Lotes = -7 AND X.A_Fichas_Semental = -7) ORDER BY A_Fichas"),
+                   {idGanaderia});
   });
   return n;
 }

@@ -56,11 +56,18 @@ struct FiltroCandidatas {
   QString gmoDesde, gmoHasta;  // campaign-year bounds, "" : none
   bool todas = false;          // every herd
 };
+// The SQL condition that a lot L (T_LOTES) shares a day with a new lot from
+// P.s to P.e, or from P.s on when `abierto` (then only lots that started
+// before P.s and closed on or before it are clear).
+QString CondicionChoque(bool abierto);
 // Refills the list with the numbered cows alive for the lot and in no lot
 // that shares a day with it (an open lot: every earlier lot closed on or
 // before its start). `conservar` carries each cow's T_FICHAS.sel over.
 int CargaVacasCandidatas(db::Database& bd, qint32 idGanaderia, const QDate& inicio, const QDate& fin,
                          const FiltroCandidatas& f, bool conservar);
+// The lines of the no-candidate messages that list the clashes with a
+// closed new lot (for cows or for sires).
+QStringList LineasChoqueCerrado(bool vacas);
 // The message shown when no cow can be chosen.
 QString MensajeSinCandidatas(bool abierto);
 // The destinos of females (the herd cow's first) and the siglas of the
@@ -75,7 +82,8 @@ void MarcaVacas(db::Database& bd, const QList<qint32>& ids);
 void QuitaSeleccion(db::Database& bd);
 int CuentaSeleccionadas(db::Database& bd);
 db::Snapshot VacasSeleccionadas(db::Database& bd);
-// Stages each marked cow (-7, -7) with the current herd. Gives how many.
+// Stages each marked cow (-7, -7) with the current herd, except those
+// already staged. Gives how many were staged.
 int PasaVacasSeleccionadas(db::Database& bd, qint32 idGanaderia);
 
 }  // namespace reproduction

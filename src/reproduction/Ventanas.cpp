@@ -3,6 +3,7 @@
 #include "platform/Formularios.h"
 #include "reproduction/frmAnadirPartos.h"
 #include "reproduction/frmAnadirVacaLote.h"
+#include "reproduction/frmCopiarLote.h"
 #include "reproduction/frmControlCubriciones.h"
 #include "reproduction/frmDestete.h"
 #include "reproduction/frmEditarLote2.h"
@@ -12,7 +13,10 @@
 #include "reproduction/frmInformeLotes.h"
 #include "reproduction/frmLocalizaLote.h"
 #include "reproduction/frmLotes.h"
+#include "reproduction/frmNuevoLote2.h"
+#include "reproduction/frmNuevoLotes.h"
 #include "reproduction/frmSacarVacas.h"
+#include "reproduction/frmSelecSementales.h"
 #include "reproduction/frmSelecVacaLote.h"
 #include "reproduction/frmVerProductos.h"
 #include "reproduction/frmmuestralotes.h"
@@ -39,6 +43,10 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSelecVacaLote"), [] { return new frmSelecVacaLote; });
   forms::registra(QStringLiteral("frmSacarVacas"), [] { return new frmSacarVacas; });
   forms::registra(QStringLiteral("frmmuestralotes"), [] { return new frmmuestralotes; });
+  forms::registra(QStringLiteral("frmNuevoLote2"), [] { return new frmNuevoLote2; });
+  forms::registra(QStringLiteral("frmSelecSementales"), [] { return new frmSelecSementales; });
+  forms::registra(QStringLiteral("frmCopiarLote"), [] { return new frmCopiarLote; });
+  forms::registra(QStringLiteral("frmNuevoLotes"), [] { return new frmNuevoLotes; });
   forms::registra(QStringLiteral("frmControlCubriciones"), [] { return new frmControlCubriciones; });
   forms::registra(QStringLiteral("frmDatosControlCubricion"), [] { return new frmDatosControlCubricion; });
   forms::registra(QStringLiteral("frmInformeControlCubriciones"), [] { return new frmInformeControlCubriciones; });

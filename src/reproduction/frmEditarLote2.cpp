@@ -17,6 +17,7 @@
 #include "platform/Formularios.h"
 #include "movements/VentanaMovimiento.h"
 #include "platform/ModeloTabla.h"
+#include "reproduction/ControlesLote.h"
 #include "reproduction/EdicionLote.h"
 #include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
@@ -25,21 +26,6 @@
 namespace reproduction {
 
 namespace {
-QDateEdit* fecha(const char* nombre, QWidget* padre) {
-  auto* d = new QDateEdit(padre);
-  d->setObjectName(QString::fromLatin1(nombre));
-  d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return d;
-}
-QLabel* nota(const QString& texto, QWidget* padre) {
-  auto* l = new QLabel(texto, padre);
-  l->setWordWrap(true);
-  QFont f = l->font();
-  f.setItalic(true);
-  l->setFont(f);
-  return l;
-}
 void informa(const QString& texto) {
   dlg::dialogos().mensaje({QString(), texto, dlg::Botones::Aceptar, dlg::Icono::Informacion});
 }
@@ -49,7 +35,7 @@ frmEditarLote2::frmEditarLote2(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarLote2"));
   auto* raiz = new QVBoxLayout(this);
   auto* datos = new QGridLayout;
-  dtFechaInicio = fecha("dtFechaInicio", this);
+  dtFechaInicio = FechaLote("dtFechaInicio", this);
   txtSemental = new QLineEdit(this);
   txtSemental->setObjectName(QStringLiteral("txtSemental"));
   txtSemental->setMaxLength(30);
@@ -60,7 +46,7 @@ frmEditarLote2::frmEditarLote2(QWidget* padre) : QDialog(padre) {
   txtUbicacion->setObjectName(QStringLiteral("txtUbicacion"));
   txtUbicacion->setMaxLength(30);
   dtFechaFin = new animals::FechaOpcional("dtFechaFin", this);
-  dtFechaFinGL1 = fecha("dtFechaFinGL1", this);
+  dtFechaFinGL1 = FechaLote("dtFechaFinGL1", this);
   DTFechaGL1 = new animals::FechaOpcional("DTFechaGL1", this);
 
   datos->addWidget(new QLabel(QStringLiteral("F. Inicio"), this), 0, 0);
@@ -70,22 +56,22 @@ frmEditarLote2::frmEditarLote2(QWidget* padre) : QDialog(padre) {
   sem->addWidget(txtSemental, 1);
   sem->addWidget(puntos);
   datos->addLayout(sem, 0, 3);
-  datos->addWidget(nota(QStringLiteral("* La fecha de inicio y el semental no son modificables."), this), 1, 0, 1, 4);
+  datos->addWidget(NotaLote(QStringLiteral("* La fecha de inicio y el semental no son modificables."), this), 1, 0, 1, 4);
   datos->addWidget(new QLabel(QStringLiteral("Ubicación del Lote"), this), 2, 0);
   datos->addWidget(txtUbicacion, 2, 1, 1, 3);
   datos->addWidget(new QLabel(QStringLiteral("Fecha Final"), this), 3, 0);
   datos->addWidget(dtFechaFin, 3, 1);
-  datos->addWidget(nota(QStringLiteral("* Sólo se puede modificar la fecha fin si se creó vacía a fin de control"), this),
+  datos->addWidget(NotaLote(QStringLiteral("* Sólo se puede modificar la fecha fin si se creó vacía a fin de control"), this),
                    3, 2, 1, 2);
   datos->addWidget(new QLabel(QStringLiteral("F. Fin GL-1"), this), 4, 0);
   datos->addWidget(dtFechaFinGL1, 4, 1);
-  datos->addWidget(nota(QStringLiteral("* Esta fecha de fin del será la que APAREZCA EN EL GL1, y siempre será "
+  datos->addWidget(NotaLote(QStringLiteral("* Esta fecha de fin del será la que APAREZCA EN EL GL1, y siempre será "
                                        "MODIFICABLE "),
                         this),
                    4, 2, 1, 2);
   datos->addWidget(new QLabel(QStringLiteral("Impresión GL-1"), this), 5, 0);
   datos->addWidget(DTFechaGL1, 5, 1);
-  datos->addWidget(nota(QStringLiteral("* Esta fecha aparecerá con la fecha de impresión del GL1 si se marcó como "
+  datos->addWidget(NotaLote(QStringLiteral("* Esta fecha aparecerá con la fecha de impresión del GL1 si se marcó como "
                                        "CORRECTA"),
                         this),
                    5, 2, 1, 2);
@@ -114,21 +100,13 @@ frmEditarLote2::frmEditarLote2(QWidget* padre) : QDialog(padre) {
   lblNumVacas->setObjectName(QStringLiteral("lblNumVacas"));
   raiz->addWidget(lblNumVacas);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch(1);
-  auto* aceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
-  auto* cancelar = ui::Boton("cmdCancelar", QStringLiteral("Cancelar"), this);
-  auto* salir = ui::Boton("btnSalir", QStringLiteral("Salir"), this);
-  botones->addWidget(aceptar);
-  botones->addWidget(cancelar);
-  botones->addWidget(salir);
-  raiz->addLayout(botones);
+  const BotonesCierre pie = PieAceptarCancelarSalir(raiz, this);
   connect(alta, &QPushButton::clicked, this, &frmEditarLote2::cmdAlta_Click);
   connect(eliminar, &QPushButton::clicked, this, &frmEditarLote2::cmdEliminar_Click);
   connect(lotes, &QPushButton::clicked, this, &frmEditarLote2::cmdLotes_Click);
-  connect(aceptar, &QPushButton::clicked, this, &frmEditarLote2::cmdAceptar_Click);
-  connect(cancelar, &QPushButton::clicked, this, &frmEditarLote2::cmdCancelar_Click);
-  connect(salir, &QPushButton::clicked, this, &frmEditarLote2::btnSalir_Click);
+  connect(pie.aceptar, &QPushButton::clicked, this, &frmEditarLote2::cmdAceptar_Click);
+  connect(pie.cancelar, &QPushButton::clicked, this, &frmEditarLote2::cmdCancelar_Click);
+  connect(pie.salir, &QPushButton::clicked, this, &frmEditarLote2::btnSalir_Click);
   ui::SecuenciaCarga(this, ui::Divisores{2.5, 1.4});
   setWindowTitle(g::tituloAplicacion);
 }
@@ -154,20 +132,26 @@ void frmEditarLote2::CargaVacasLote() {
   dtFechaFinGL1->setDate(FechaFinGL1Propuesta(core::bd(), idLote));
 }
 
-void frmEditarLote2::abre(const QString& nombre, const QString& opcion, const char* propiedad, const QVariant& valor) {
+void frmEditarLote2::abre(const QString& nombre, const QString& opcion,
+                          const QList<QPair<const char*, QVariant>>& propiedades) {
   QWidget* w = forms::crea(nombre);
   if (!w) return forms::noDisponible(opcion);
-  w->setProperty(propiedad, valor);
+  for (const auto& p : propiedades) w->setProperty(p.first, p.second);
   forms::muestraModal(w);
   CargaVacasLote();
 }
 
+// The cows are chosen for the lot's dates as they stand here.
 void frmEditarLote2::cmdAlta_Click() {
-  abre(QStringLiteral("frmSelecVacaLote"), QStringLiteral("Alta"), "FechaInicio", dtFechaInicio->date());
+  abre(QStringLiteral("frmSelecVacaLote"), QStringLiteral("Alta"),
+       {{"FechaInicio", dtFechaInicio->date()},
+        {"inicioLote", dtFechaInicio->date()},
+        {"finLote", dtFechaFin->fecha()},
+        {"idLote", idLote}});
 }
 
 void frmEditarLote2::cmdLotes_Click() {
-  abre(QStringLiteral("frmCopiarLote"), QStringLiteral("Lotes"), "modo", QStringLiteral("Nuevo"));
+  abre(QStringLiteral("frmCopiarLote"), QStringLiteral("Lotes"), {{"modo", QStringLiteral("Nuevo")}, {"idLote", idLote}});
 }
 
 void frmEditarLote2::cmdEliminar_Click() {

@@ -60,7 +60,7 @@ class frmEditarLote2 : public QDialog {
 
  private:
   bool puedeCerrar();
-  void abre(const QString& nombre, const QString& opcion, const char* propiedad, const QVariant& valor);
+  void abre(const QString& nombre, const QString& opcion, const QList<QPair<const char*, QVariant>>& propiedades);
   db::ModeloTabla* DC_Hembras;
   bool cargado_ = false;
 };

@@ -252,14 +252,24 @@ void frmIncluirVaca::cmdSeleccionar_Click() {
   accept();
 }
 
+// The living cows of the lot copied there come back marked, for the renewal.
 void frmIncluirVaca::cmdLotes_Click() {
-  if (QWidget* w = forms::crea(QStringLiteral("frmCopiarLote"))) {
-    w->setProperty("modo", QStringLiteral("Nueva Vaca"));
-    forms::muestraModal(w);
-    accept();
-  } else {
-    forms::noDisponible(QStringLiteral("Lotes"));
+  QWidget* w = forms::crea(QStringLiteral("frmCopiarLote"));
+  if (!w) return forms::noDisponible(QStringLiteral("Lotes"));
+  w->setProperty("modo", QStringLiteral("Nueva Vaca"));
+  w->setProperty("idLote", idLotes);
+  w->setProperty("devolverVacas", true);
+  w->setProperty("vacasCopiadas", QVariantList());
+  forms::muestraModal(w);
+  QList<qint32> ids;
+  for (const QVariant& v : w->property("vacasCopiadas").toList()) ids << v.toInt();
+  if (ids.isEmpty()) return;
+  try {
+    MarcaVacas(core::bd(), ids);
+  } catch (const db::Error& e) {
+    core::MuestraAviso(e.mensaje());
   }
+  muestra(orden_);
 }
 
 }  // namespace reproduction

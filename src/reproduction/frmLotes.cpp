@@ -578,6 +578,10 @@ void frmLotes::cmdNuevaVaca_Click() {
       forms::noDisponible(QStringLiteral("Nueva Vaca"));
     } else {
       w->setProperty("FechaInicio", QDate::currentDate());
+      // The cows are chosen for the selected lot's dates.
+      w->setProperty("inicioLote", db::aFecha(campoLote(QStringLiteral("FechaInicio"))));
+      w->setProperty("finLote", db::aFecha(campoLote(QStringLiteral("FechaFin"))));
+      w->setProperty("idLote", lote);
       forms::muestraModal(w);
     }
     if (HayVacasProvisionales(bd())) {

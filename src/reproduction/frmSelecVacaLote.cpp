@@ -86,6 +86,7 @@ frmSelecVacaLote::frmSelecVacaLote(QWidget* padre) : QDialog(padre) {
   dtFechaCambio->setObjectName(QStringLiteral("dtFechaCambio"));
   dtFechaCambio->setCalendarPopup(true);
   dtFechaCambio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtFechaCambio->setDate(QDate::currentDate());  // a caller may set another before showing
   cabecera->addWidget(dtFechaCambio);
   cabecera->addStretch(1);
   cabecera->addWidget(new QLabel(QStringLiteral("Vacas disponibles para el lote"), this));
@@ -165,7 +166,6 @@ void frmSelecVacaLote::showEvent(QShowEvent* e) {
   if (!cargado_) {
     cargado_ = true;
     if (!FechaInicio.isValid()) FechaInicio = QDate::currentDate();
-    dtFechaCambio->setDate(QDate::currentDate());
     db::Database& bd = core::bd();
     cmbDestinos->addItems(DestinosCandidatas(bd));
     cmbSiglas->addItems(SiglasCandidatas(bd, g::idGanaderia));
@@ -180,7 +180,6 @@ void frmSelecVacaLote::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-// The lot being built starts today and is open.
 void frmSelecVacaLote::carga(bool conservar) {
   FiltroCandidatas f;
   if (chkFiltrarDestino->isChecked() && cmbDestinos->count() > 0) f.destino = cmbDestinos->currentText();
@@ -190,8 +189,10 @@ void frmSelecVacaLote::carga(bool conservar) {
     f.gmoHasta = txtGMOHasta->text();
   }
   f.todas = chkTodasGanaderias->isChecked();
-  if (CargaVacasCandidatas(core::bd(), g::idGanaderia, QDate::currentDate(), {}, f, conservar) == 0)
-    core::MuestraInformacion(MensajeSinCandidatas(true));
+  const QDate inicio = inicioLote.isValid() ? inicioLote : QDate::currentDate();
+  const QDate fin = inicioLote.isValid() ? finLote : QDate();
+  if (CargaVacasCandidatas(core::bd(), g::idGanaderia, inicio, fin, f, conservar) == 0)
+    core::MuestraInformacion(MensajeSinCandidatas(!fin.isValid()));
   muestra(OrdenPosibles::Defecto, chkVerSeleccion->isChecked());
   lblDisponible->setText(QString::number(dynSementales->rowCount()));
   cuenta();
@@ -293,6 +294,7 @@ void frmSelecVacaLote::cmdSeleccionar_Click() {
 void frmSelecVacaLote::cmdLotes_Click() {
   if (QWidget* w = forms::crea(QStringLiteral("frmCopiarLote"))) {
     w->setProperty("modo", QStringLiteral("Nueva Vaca"));
+    w->setProperty("idLote", idLote);
     forms::muestraModal(w);
     accept();
   } else {

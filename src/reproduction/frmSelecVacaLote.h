@@ -24,9 +24,16 @@ namespace reproduction {
 class frmSelecVacaLote : public QDialog {
   Q_OBJECT
   Q_PROPERTY(QDate FechaInicio MEMBER FechaInicio)
+  Q_PROPERTY(QDate inicioLote MEMBER inicioLote)
+  Q_PROPERTY(QDate finLote MEMBER finLote)
+  Q_PROPERTY(qint32 idLote MEMBER idLote)
  public:
   explicit frmSelecVacaLote(QWidget* padre = nullptr);
   QDate FechaInicio;
+  // The dates of the lot the cows are for (none: from today, open) and the
+  // lot itself (0: a new one).
+  QDate inicioLote, finLote;
+  qint32 idLote = 0;
 
   void cmdFiltrar_Click();
   void cmdBuscar_Click();

@@ -276,11 +276,15 @@ void carga(QWidget* v, std::optional<Divisores> divisores) {
     v->setProperty("anchoTrabajo", PantallaEnTwips().width());
   }
   if (nombre == QLatin1String("frmMuestraFichasCalidad")) FormularioMitadPantalla(v);
+  // Columns the window fitted to their contents are fitted again once the
+  // fonts are in place.
+  const ColumnasAlContenido ajustadas = ColumnasAjustadas(v);
   // 8. Rescaling.
   RedimensionaControles(v);
   // 9-10. Colours.
   CargaColores();
   AplicaColores(v);
+  AjustaAlContenido(ajustadas);
   if (kCentradas.contains(nombre)) CentraFormulario(v);
 }
 

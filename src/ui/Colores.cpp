@@ -135,6 +135,7 @@ void AplicaColores(QWidget* ventana) {
       for (const Asignacion& a : f->asignaciones) asigna(a, w, ventana);
     }
   }
+  AjustaCajasYListas(ventana);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -27,10 +28,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -200,6 +203,86 @@ void muestraCabeceras(QTableView* t, const QString& tipo) {
   ponHoja(t->verticalHeader(), hoja);
 }
 
+// A box the user types into: its read-only state shows.
+bool esCaja(const QWidget* w) {
+  if (qobject_cast<const QTextBrowser*>(w)) return false;
+  if (auto* l = qobject_cast<const QLineEdit*>(w)) {
+    // The editing part of a spin box or a combo follows its owner.
+    const QWidget* p = l->parentWidget();
+    return !(qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p));
+  }
+  return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QTextEdit*>(w);
+}
+
+bool esSoloLectura(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->isReadOnly();
+  if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return s->isReadOnly();
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->isReadOnly();
+  if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
+  return false;
+}
+
+constexpr const char* kFondoEditable = "fondoEditable";
+constexpr const char* kTextoEditable = "textoEditable";
+
+// The colours a box shows while it can be edited: those the window's look
+// gave it, else those it had when first seen.
+void recuerdaColoresCaja(QWidget* w) {
+  if (w->property(kFondoEditable).isValid()) return;
+  w->setProperty(kFondoEditable, w->palette().color(QPalette::Active, QPalette::Base));
+  w->setProperty(kTextoEditable, w->palette().color(QPalette::Active, QPalette::Text));
+}
+
+// Base and Text of a box by its state: read-only boxes on their own ground,
+// with text that reads on it.
+void coloresCaja(QWidget* w, QPalette& pal) {
+  const auto fondoPuesto = puesto(w, "BackColor");
+  const auto textoPuesto = puesto(w, "ForeColor");
+  QColor fondo = fondoPuesto ? AColor(*fondoPuesto) : w->property(kFondoEditable).value<QColor>();
+  QColor texto = textoPuesto ? AColor(*textoPuesto) : w->property(kTextoEditable).value<QColor>();
+  if (esSoloLectura(w)) {
+    fondo = FondoSoloLectura();
+    if (Contraste(texto, fondo) < 3) texto = QColor(Qt::black);
+  }
+  ponRol(pal, QPalette::Base, fondo, true, fondoPuesto.has_value());
+  ponRol(pal, QPalette::Text, texto);
+}
+
+// A list's selected row stands out from the rows around it, and its text
+// reads, also while the list's window is not the active one.
+void resalteSinFoco(QPalette& pal) {
+  const QColor base = pal.color(QPalette::Active, QPalette::Base);
+  const QColor fondo = pal.color(QPalette::Inactive, QPalette::Highlight);
+  const QColor texto = pal.color(QPalette::Inactive, QPalette::HighlightedText);
+  if (Contraste(fondo, base) >= 1.5 && Contraste(texto, fondo) >= 3) return;
+  pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+}
+
+// Keeps the look of a box in step with its read-only state.
+class VigiaSoloLectura : public QObject {
+ public:
+  static VigiaSoloLectura* instancia() {
+    static auto* v = new VigiaSoloLectura(qApp);
+    return v;
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ReadOnlyChange) {
+      auto* w = static_cast<QWidget*>(o);
+      QPalette pal = w->palette();
+      coloresCaja(w, pal);
+      if (pal != w->palette()) w->setPalette(pal);
+    }
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
+};
+
 // Shows every colour property the control has been given.
 void muestra(QWidget* w, const QString& tipo) {
   if (tipo == QLatin1String("vkCommand")) return muestraBoton(w, tipo);
@@ -215,13 +298,16 @@ void muestra(QWidget* w, const QString& tipo) {
   } else if (tipo == QLatin1String("CommandButton")) {
     if (fondo) ponRol(pal, QPalette::Button, AColor(*fondo), true, true);
   } else if (esEntrada(w)) {
-    if (fondo) {
-      ponRol(pal, QPalette::Base, AColor(*fondo), true, true);
-      if (qobject_cast<QComboBox*>(w)) ponRol(pal, QPalette::Button, AColor(*fondo), true, true);
+    if (esCaja(w)) {
+      recuerdaColoresCaja(w);
+      coloresCaja(w, pal);
+    } else {
+      if (fondo) ponRol(pal, QPalette::Base, AColor(*fondo), true, true);
+      if (texto) ponRol(pal, QPalette::Text, AColor(*texto));
     }
-    if (texto) {
-      ponRol(pal, QPalette::Text, AColor(*texto));
-      if (qobject_cast<QComboBox*>(w)) ponRol(pal, QPalette::ButtonText, AColor(*texto));
+    if (qobject_cast<QComboBox*>(w)) {
+      if (fondo) ponRol(pal, QPalette::Button, AColor(*fondo), true, true);
+      if (texto) ponRol(pal, QPalette::ButtonText, AColor(*texto));
     }
     if (auto* t = qobject_cast<QTableView*>(w)) {
       if (auto c = puesto(w, "SelectedBackColor")) ponRol(pal, QPalette::Highlight, AColor(*c), false);
@@ -229,6 +315,7 @@ void muestra(QWidget* w, const QString& tipo) {
       if (auto c = puesto(w, "InactiveBackColor")) pal.setColor(QPalette::Inactive, QPalette::Highlight, AColor(*c));
       if (auto c = puesto(w, "InactiveForeColor"))
         pal.setColor(QPalette::Inactive, QPalette::HighlightedText, AColor(*c));
+      resalteSinFoco(pal);
       muestraCabeceras(t, tipo);
     }
   } else {
@@ -236,6 +323,8 @@ void muestra(QWidget* w, const QString& tipo) {
     if (fondo) {
       const bool opaco = valor(w, tipo, "BackStyle") != 0 || !TienePropiedad(tipo, "BackStyle");
       ponRol(pal, QPalette::Window, AColor(*fondo), true, true);
+      // Check boxes and option buttons fill with Button unless told otherwise.
+      if (qobject_cast<QAbstractButton*>(w)) w->setBackgroundRole(QPalette::Window);
       w->setAutoFillBackground(opaco || w->isWindow());
     }
     if (texto) {
@@ -248,6 +337,33 @@ void muestra(QWidget* w, const QString& tipo) {
 }
 
 }  // namespace
+
+double Contraste(const QColor& a, const QColor& b) {
+  const auto luz = [](const QColor& c) {
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+  };
+  const double la = luz(a), lb = luz(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor FondoSoloLectura() { return QColor(226, 226, 226); }
+
+void AjustaCajasYListas(QWidget* ventana) {
+  for (QWidget* w : ventana->findChildren<QWidget*>()) {
+    if (esCaja(w)) {
+      recuerdaColoresCaja(w);
+      w->installEventFilter(VigiaSoloLectura::instancia());
+      QPalette pal = w->palette();
+      coloresCaja(w, pal);
+      if (pal != w->palette()) w->setPalette(pal);
+    } else if (qobject_cast<QAbstractItemView*>(w)) {
+      QPalette pal = w->palette();
+      resalteSinFoco(pal);
+      if (pal != w->palette()) w->setPalette(pal);
+    }
+  }
+}
 
 QPalette::ColorRole RolSistema(int indice, QPalette::ColorGroup* grupo) {
   const auto& t = rolesSistema();

@@ -54,6 +54,15 @@ bool PonPropiedad(QWidget* w, const QString& propiedad, Color valor);
 // Nothing when the control lacks the property.
 std::optional<Color> LeePropiedad(const QWidget* w, const QString& propiedad);
 
+// Contrast ratio of two colours: 1 (the same) to 21 (black on white).
+double Contraste(const QColor& a, const QColor& b);
+// The ground of a box that cannot be edited.
+QColor FondoSoloLectura();
+// After a window's colours: its boxes show whether they can be edited (and
+// keep showing it when that changes), and the selected row of its lists
+// stands out also while the window is not the active one.
+void AjustaCajasYListas(QWidget* ventana);
+
 // Font of a control: face (kept when empty) and whole point size (at least 1).
 void PonFuente(QWidget* w, const QString& cara, int puntos);
 

@@ -487,6 +487,29 @@ void ColumnasProporcionales(QTableView* t, int desde) {
 
 void ColumnasRepartidas(QTableView* t) { AjusteRejilla::de(t)->fija(AjusteRejilla::Modo::Reparto); }
 
+ColumnasAlContenido ColumnasAjustadas(QWidget* ventana) {
+  ColumnasAlContenido r;
+  for (QTableView* t : ventana->findChildren<QTableView*>()) {
+    QHeaderView* h = t->horizontalHeader();
+    QList<int> columnas;
+    for (int c = 0; c < h->count(); ++c) {
+      if (t->isColumnHidden(c) || h->sectionResizeMode(c) != QHeaderView::Interactive) continue;
+      if (c == h->count() - 1 && h->stretchLastSection()) continue;
+      // What QTableView::resizeColumnToContents gives.
+      const int contenido = std::max(static_cast<const QAbstractItemView*>(t)->sizeHintForColumn(c), h->isHidden() ? 0 : h->sectionSizeHint(c));
+      if (contenido > 0 && h->sectionSize(c) == contenido) columnas << c;
+    }
+    if (!columnas.isEmpty()) r.emplace_back(t, columnas);
+  }
+  return r;
+}
+
+void AjustaAlContenido(const ColumnasAlContenido& columnas) {
+  for (const auto& [t, cs] : columnas)
+    if (t)
+      for (int c : cs) t->resizeColumnToContents(c);
+}
+
 void RedimensionaControles(QWidget* ventana) {
   g::tituloAplicacion = QStringLiteral("Ferrumba");
   if (ventana->windowTitle().isEmpty()) ventana->setWindowTitle(g::tituloAplicacion);

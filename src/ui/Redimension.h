@@ -4,8 +4,11 @@
 // heights and cell styles. The arrangement itself is the window's layouts'.
 
 #include <QList>
+#include <QPointer>
+#include <QTableView>
+#include <utility>
+#include <vector>
 
-class QTableView;
 class QWidget;
 
 namespace ui {
@@ -43,5 +46,12 @@ void ColumnasFlex(QTableView* rejilla, QList<double> porcentajes);
 void ColumnasProporcionales(QTableView* rejilla, int desde = 0);
 // Every column the same share.
 void ColumnasRepartidas(QTableView* rejilla);
+
+// The columns of the window's grids that are exactly as wide as their
+// contents: a window that fits them before its fonts are set has them
+// fitted again after, with AjustaAlContenido.
+using ColumnasAlContenido = std::vector<std::pair<QPointer<QTableView>, QList<int>>>;
+ColumnasAlContenido ColumnasAjustadas(QWidget* ventana);
+void AjustaAlContenido(const ColumnasAlContenido& columnas);
 
 }  // namespace ui

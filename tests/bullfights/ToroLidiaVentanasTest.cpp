@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 
 #include "bullfights/Apoyo.h"
@@ -12,6 +13,7 @@
 #include "core/Puntuaciones.h"
 #include "lookup/Lista.h"
 #include "lookup/Ventanas.h"
+#include "platform/ModeloTabla.h"
 
 namespace prueba {
 namespace {
@@ -198,6 +200,192 @@ TEST_F(FormToros, ListaVaciaAvisaYSeCierra) {
   EXPECT_EQ(guion->ultimo(), "No tiene ningun animal sin lidia");
   QCoreApplication::processEvents();
   EXPECT_FALSE(t->isVisible());
+}
+
+
+// The scoring panel of the bull forms and the grades and characteristics
+// buttons.
+class PanelToro : public FormToros {
+ protected:
+  qint64 item9 = 0, item10 = 0, itemNulo = 0;
+  qint64 a = 0, b = 0, c = 0;
+  void catalogo() {
+    item10 = inserta("T_TIPOS_PUNTUACIONES_LIDIA", {{"Descripcion", "Muleta"}, {"Orden", "10"}});
+    item9 = inserta("T_TIPOS_PUNTUACIONES_LIDIA", {{"Descripcion", "Caballo"}, {"Orden", "9"}});
+    itemNulo = inserta("T_TIPOS_PUNTUACIONES_LIDIA", {{"Descripcion", "Salida"}});
+    a = inserta("T_PUNTUACIONES_LIDIA", {{"A_Tipos_Puntuaciones_Lidia", item9}, {"CodPuntuacionLidia", "A"}, {"Valor", 1}});
+    b = inserta("T_PUNTUACIONES_LIDIA",
+                {{"A_Tipos_Puntuaciones_Lidia", item9}, {"CodPuntuacionLidia", " B "}, {"Valor", 5}});
+    c = inserta("T_PUNTUACIONES_LIDIA", {{"A_Tipos_Puntuaciones_Lidia", item10}, {"CodPuntuacionLidia", "C"}, {"Valor", 3}});
+  }
+  QTableView* grid(QWidget* w) { return control<QTableView>(w, "gridPuntuaciones"); }
+  QListWidget* lista(QWidget* w) { return control<QListWidget>(w, "List1"); }
+  // Clicks the grid on that row, then the list on that item.
+  void puntua(bf::FormToro* w, int fila, int valor) {
+    grid(w)->setCurrentIndex(grid(w)->model()->index(fila, 0));
+    w->gridPuntuaciones_Click();
+    ASSERT_TRUE(lista(w)->isVisible());
+    lista(w)->setCurrentRow(valor);
+    w->List1_Click();
+  }
+  QStringList notas(qint32 f) {
+    QStringList r;
+    auto rs = bd().snapshot("SELECT Puntuacion, A_Puntuaciones_Lidia FROM T_NOTAS_LIDIA WHERE A_Fichas = ? "
+                            "ORDER BY A_Notas_Calificaciones",
+                            {f});
+    for (const auto& fila : rs.filas()) r << fila[0].toString() + "=" + fila[1].toString();
+    return r;
+  }
+};
+
+TEST_F(PanelToro, SinCatalogoNiAnimal) {
+  navegador();
+  auto* w = formAlta();
+  w->gridPuntuaciones_Click();
+  w->cmdEliminaPuntua_Click();
+  EXPECT_EQ(textos(), QStringList({"No ha definido puntuaciones, debe hacerlo en ficheros auxiliares",
+                                   "No ha definido puntuaciones, debe hacerlo en ficheros auxiliares"}));
+  cierraVentanas();
+  catalogo();
+  navegador();
+  w = formAlta();
+  // Items by the order's value, an empty order first.
+  EXPECT_EQ(columna(grid(w), 0), QStringList({"Salida", "Caballo", "Muleta"}));
+  grid(w)->setCurrentIndex(grid(w)->model()->index(1, 0));
+  w->gridPuntuaciones_Click();
+  EXPECT_EQ(guion->ultimo(), "Debe seleccionar un ejemplar para puntuarlo");
+  EXPECT_FALSE(lista(w)->isVisible());
+  for (const char* boton : {"cmdCalificaciones", "cmdCaracteristicas"}) pulsa(w, boton);
+  EXPECT_EQ(textos().mid(textos().size() - 2),
+            QStringList({"Debe seleccionar un ejemplar para calificarlo",
+                         "Debe seleccionar un ejemplar para asignarle caracteristicas"}));
+}
+
+// A choice is stored at once, one row per item; a removal deletes it.
+TEST_F(PanelToro, PuntuarYEliminar) {
+  catalogo();
+  const qint32 f = animal("7");
+  navegador();
+  auto* w = formAlta();
+  teclea(w, "7");
+  ASSERT_EQ(w->ficha, f);
+  puntua(w, 1, 0);  // Caballo: " B " (highest value first)
+  EXPECT_EQ(notas(f), QStringList({" B =" + QString::number(b)}));
+  EXPECT_EQ(grid(w)->currentIndex().row(), 1);
+  EXPECT_EQ(grid(w)->model()->index(1, 1).data().toString(), " B ");
+  EXPECT_FALSE(lista(w)->isVisible());
+  const qint32 herd = g::idGanaderia;
+  g::idGanaderia = 77;
+  puntua(w, 1, 1);  // the same item again: its row is rewritten, trimmed
+  g::idGanaderia = herd;
+  EXPECT_EQ(notas(f), QStringList({"A=" + QString::number(a)}));
+  EXPECT_EQ(valor("SELECT A_Ganaderias FROM T_NOTAS_LIDIA").toInt(), 77);
+  puntua(w, 1, 0);
+  EXPECT_EQ(notas(f), QStringList({"B=" + QString::number(b)}));
+  puntua(w, 2, 0);  // Muleta
+  EXPECT_EQ(campoFicha(f, "PuntuaTemp").toString(), "C B");
+  // An item without values opens an empty list.
+  grid(w)->setCurrentIndex(grid(w)->model()->index(0, 0));
+  w->gridPuntuaciones_Click();
+  EXPECT_EQ(lista(w)->count(), 0);
+  // Removing: No keeps it; Yes deletes it and rebuilds the summary.
+  grid(w)->setCurrentIndex(grid(w)->model()->index(2, 0));
+  w->cmdEliminaPuntua_Click();
+  EXPECT_EQ(guion->ultimo(), "¿Esta seguro que desea eliminar la puntuación del apartado Muleta?");
+  EXPECT_EQ(notas(f).size(), 2);
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  w->cmdEliminaPuntua_Click();
+  EXPECT_EQ(notas(f), QStringList({"B=" + QString::number(b)}));
+  EXPECT_EQ(campoFicha(f, "PuntuaTemp").toString(), "B");
+}
+
+// Cancelar in the add form deletes what was given while it was open and puts
+// back the scores and grades the animal had.
+TEST_F(PanelToro, CancelarConservaLasPuntuacionesAnteriores) {
+  catalogo();
+  const qint32 f = animal("7");
+  inserta("T_NOTAS_LIDIA", {{"A_Fichas", f}, {"Puntuacion", "A"}, {"A_Puntuaciones_Lidia", a}});
+  const qint64 grado = inserta("T_CALIFICACIONES_LIDIA", {{"A_Fichas", f}, {"A_Tipos_Calificaciones_Lidia", 1}});
+  core::ActualizaPuntuacionFicha(f);
+  navegador();
+  auto* w = formAlta();
+  teclea(w, "7");
+  puntua(w, 1, 0);  // the earlier A becomes B
+  puntua(w, 2, 0);  // a new one
+  bd().execute("DELETE FROM T_CALIFICACIONES_LIDIA");  // as the grades window may
+  inserta("T_CALIFICACIONES_LIDIA", {{"A_Fichas", f}, {"A_Tipos_Calificaciones_Lidia", 2}});
+  ASSERT_EQ(campoFicha(f, "PuntuaTemp").toString(), "C B");
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  pulsa(w, "cmdCancelar");
+  EXPECT_EQ(notas(f), QStringList({"A=" + QString::number(a)}));
+  EXPECT_EQ(valor("SELECT group_concat(A_Calificaciones_Lidia) FROM T_CALIFICACIONES_LIDIA").toLongLong(), grado);
+  EXPECT_EQ(campoFicha(f, "PuntuaTemp").toString(), "A");
+  EXPECT_EQ(cuenta("T_TOROS_LIDIA"), 0);
+}
+
+TEST_F(PanelToro, EdicionCancelarTrasCambiarPuntuaciones) {
+  catalogo();
+  const qint32 f = animal("12");
+  toro(l, f);
+  navegador();
+  auto* w = dynamic_cast<bf::FormToro*>(forms::crea("frmLidiasGrandes3"));
+  w->setProperty("ficha", f);
+  w->setProperty("opcion", "Editar");
+  w->show();
+  // A removal alone does not count as a change.
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  w->cmdEliminaPuntua_Click();
+  QPointer<QWidget> abierta = w;
+  puntua(w, 1, 1);
+  EXPECT_EQ(notas(f), QStringList({"A=" + QString::number(a)}));
+  pulsa(w, "cmdCancelar");  // No
+  EXPECT_EQ(guion->ultimo(), "Debe volver a introducir manualmente las notas anteriores");
+  EXPECT_TRUE(abierta && abierta->isVisible());
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  pulsa(w, "cmdCancelar");
+  EXPECT_EQ(textos().at(textos().size() - 1),
+            "¡Ha cambiado las puntuaciones!,¿está seguro de guardar estas puntuaciones?");
+  EXPECT_TRUE(!abierta || !abierta->isVisible());
+  EXPECT_EQ(notas(f).size(), 1);
+}
+
+// The grades and characteristics windows get the animal, its name and code.
+TEST_F(PanelToro, CalificacionesYCaracteristicas) {
+  QVariantMap recibido;
+  for (const char* n : {"frmCalificacionesLidiaAnimal", "frmCaracteristicasTientaAnimal"})
+    forms::registra(n, [] { return new QDialog; });
+  const qint32 f = animal("7");
+  navegador();
+  auto* w = formAlta();
+  teclea(w, "7");
+  pulsa(w, "cmdCalificaciones");
+  EXPECT_EQ(guion->ultimo(), "Debe definir calificaciones en ficheros auxiliares");
+  inserta("T_TIPOS_CALIFICACIONES_LIDIA", {{"Descripcion", "Bravo"}});
+  inserta("T_TIPOS_CARACTERISTICAS", {{"Descripcion", "Astifino"}});
+  for (const char* boton : {"cmdCalificaciones", "cmdCaracteristicas"}) {
+    forms::alAbrirModal([&](QWidget* p) {
+      recibido = {{"ventana", p->objectName()}, {"ficha", p->property("ficha")}, {"Nombre", p->property("Nombre")},
+                  {"CodGenealogico", p->property("CodGenealogico")}};
+    });
+    pulsa(w, boton);
+    EXPECT_EQ(recibido.value("ficha").toInt(), f) << boton;
+    EXPECT_EQ(recibido.value("Nombre").toString(), "TORO 7");
+    EXPECT_EQ(recibido.value("CodGenealogico").toString(), "ABC019M7");
+  }
+  // The number box emptied: the message of each form.
+  control<QLineEdit>(w, "txtNumero")->clear();
+  w->ficha = f;
+  pulsa(w, "cmdCaracteristicas");
+  EXPECT_EQ(guion->ultimo(), "Debe elegir primero un ejemplar");
+  toro(l, f);
+  auto* e = dynamic_cast<bf::FormToro*>(forms::crea("frmLidiasGrandes3"));
+  e->setProperty("ficha", f);
+  e->setProperty("opcion", "Editar");
+  e->show();
+  control<QLineEdit>(e, "txtNumero")->clear();
+  pulsa(e, "cmdCalificaciones");
+  EXPECT_EQ(guion->ultimo(), "El ejemplar no tiene número asignado. Debe elegir primero un ejemplar");
+  for (const char* n : {"frmCalificacionesLidiaAnimal", "frmCaracteristicasTientaAnimal"}) forms::olvidaRegistro(n);
 }
 
 }  // namespace

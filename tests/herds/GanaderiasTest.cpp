@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -27,6 +28,7 @@
 #include "lookup/frmAuxiliares.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
+#include "ui/Apariencia.h"
 
 namespace {
 
@@ -253,6 +255,20 @@ TEST_F(Ganaderias, ListaDeOtrasGanaderias) {
   pulsa(&f, "cmdAnadir");
   EXPECT_EQ(columna(grid, 0), (QStringList{"OTR", "VAC", "NEW"}));
   EXPECT_EQ(grid->currentIndex().row(), 0);
+}
+
+TEST_F(Ganaderias, SiglaEnteraConLaFuenteDeLaVentana) {
+  prueba::anadeGanaderia(carpeta_.bd(), "WMW", "DE SIGLA ANCHA", "");
+  // A big screen gives the list a bigger font than the one it was filled with.
+  ui::SimulaPantalla(QSize(1920, 1080));
+  auto& f = *new frmEditarGanaderias;
+  ui::SimulaPantalla({});
+  auto* grid = control<QTableView>(&f, "tdbExplotaciones");
+  // The text with the margins the style leaves on each side of a cell.
+  const int margenes = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  const QFontMetrics fm(grid->font());
+  for (const QString& sigla : columna(grid, 0))
+    EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(sigla) + margenes) << sigla.toStdString();
 }
 
 TEST_F(Ganaderias, ObservacionesYMenuDeTablas) {
