@@ -193,6 +193,8 @@ struct Selectores : ::testing::Test {
          granjaConDobleClic("gridTientas", "gridTientas_DblClick"), granjaEnCaja},
         {"frmTientasGrandes3", "cmdSelecExplota", "frmSelectExplotacion", nada,
          granjaConDobleClic("gridTientas", "gridTientas_DblClick"), granjaEnCaja},
+        {"frmTientasGrande", "cmdSelecExplota", "frmSelectExplotacion", nada,
+         granjaConDobleClic("gridTientas", "gridTientas_DblClick"), granjaEnCaja},
         {"frmLidiasGrandes2", "cmdSelecExplota", "frmSelectExplotacion", fichaElegida(),
          granjaConDobleClic("gridTientas", "gridTientas_DblClick"), granjaEnCaja},
         // Lookup tables.
@@ -212,6 +214,7 @@ struct Selectores : ::testing::Test {
         {"frmAnadirToroLidia", "btnDestino", "frmDestinos", nada, destinoElegido(), destinoEnEtiquetas},
         {"frmTientasGrandes2", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(), toreroEnCaja},
         {"frmTientasGrandes3", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(), toreroEnCaja},
+        {"frmTientasGrande", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(), toreroEnCaja},
         {"frmLidiasGrandes2", "cmdMuestraProvincia", "frmToreros", fichaElegida(), toreroElegido(), toreroEnCaja},
         {"frmAnadirLidia", "btnPlaza", "frmPlazas", nada,
          [](QWidget* w) {
