@@ -8,6 +8,8 @@
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "reproduction/Lotes.h"
+#include "reproduction/NuevoLote.h"
+#include "reproduction/VacasPosibles.h"
 #include "synthetic/Sintetico.h"
 
 namespace {
@@ -42,5 +44,31 @@ void BM_VacasLoteMayor(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(reproduction::VacasLote(bd, lote).recordCount());
 }
 BENCHMARK(BM_VacasLoteMayor)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The candidate cows, and the sires, of a new closed lot of 120 days in the
+// herd with most animals, starting at the middle start date of its lots.
+void BM_CandidatasLoteCerrado(benchmark::State& state) {
+  db::Database& bd = prepara();
+  const qint32 gan = bd.scalar(QStringLiteral("SELECT A_Ganaderias FROM T_FICHAS WHERE A_Ganaderias > 0 "
+                                              "GROUP BY A_Ganaderias ORDER BY count(*) DESC LIMIT 1"))
+                         .toInt();
+  const QDate inicio = db::aFecha(bd.scalar(QStringLiteral("SELECT FechaInicio FROM T_LOTES ORDER BY FechaInicio "
+                                                           "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM T_LOTES)")));
+  int vacas = 0;
+  for (auto _ : state) vacas = reproduction::CargaVacasCandidatas(bd, gan, inicio, inicio.addDays(120), {}, false);
+  state.counters["vacas"] = vacas;
+}
+BENCHMARK(BM_CandidatasLoteCerrado)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SementalesLoteCerrado(benchmark::State& state) {
+  db::Database& bd = prepara();
+  const QDate inicio = db::aFecha(bd.scalar(QStringLiteral("SELECT FechaInicio FROM T_LOTES ORDER BY FechaInicio "
+                                                           "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM T_LOTES)")));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(reproduction::CargaSementales(bd, inicio, inicio.addDays(120), true,
+                                                           reproduction::OrdenSementales::Apertura)
+                                 .recordCount());
+}
+BENCHMARK(BM_SementalesLoteCerrado)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

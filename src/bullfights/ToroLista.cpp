@@ -8,14 +8,14 @@
 
 namespace bullfights {
 
-QString ConsultaFichasLista(qint64 idFicha, qint32 idGanaderia, db::Params& p) {
+QString ConsultaFichasLista(bool cambio, qint64 idFicha, qint32 idGanaderia, db::Params& p) {
   QString sql = QStringLiteral(
       "SELECT F.A_Fichas, F.A_Explotaciones, F.A_Ganaderias, F.A_Destinos, F.Sigla, F.Sexo, F.Numero, "
       "CASE WHEN F.Numero IS NULL THEN NULL ELSE formato(F.Numero, '000') END AS NumeroTres, "
       "guarismo(F.FechaNacimiento, 3) AS Guarismo, F.FechaNacimiento, F.NumeroIdentificacion, F.Nombre, "
       "F.NumeroCrotal, F.codDestino, D.Descripcion "
       "FROM T_FICHAS F LEFT JOIN T_DESTINOS D ON D.A_Destinos = F.A_Destinos ");
-  if (idFicha > 0) {
+  if (cambio) {
     p = {idFicha};
     return sql + QStringLiteral("WHERE F.A_Fichas = ?");
   }

@@ -11,11 +11,11 @@ namespace bullfights {
 
 // The animals the window lists, without ORDER BY: to add a bull, the herd's
 // living numbered males whose destino is not 3 and that have no fought row;
-// to change one (idFicha > 0), that animal alone. Columns: A_Fichas,
+// to change one (cambio), the animal idFicha alone. Columns: A_Fichas,
 // A_Explotaciones, A_Ganaderias, A_Destinos, Sigla, Sexo, Numero, NumeroTres,
 // Guarismo, FechaNacimiento, NumeroIdentificacion, Nombre, NumeroCrotal,
 // codDestino, Descripcion.
-QString ConsultaFichasLista(qint64 idFicha, qint32 idGanaderia, db::Params& p);
+QString ConsultaFichasLista(bool cambio, qint64 idFicha, qint32 idGanaderia, db::Params& p);
 enum class OrdenLista { NumeroGuarismo, Nombre, Numero };
 QString OrdenFichasLista(OrdenLista orden);
 

@@ -257,8 +257,7 @@ void frmAnadirToroLidia::Form_Load() {
   modificando_ = VL_A_Toros_Lidia != -1;
   // A new bull starts without the trophies of the one before.
   if (!modificando_) codTrofeoToro = codTrofeoTorero = QStringLiteral("-1");
-  sqlFichas_ = bf::ConsultaFichasLista(modificando_ ? std::max<qint64>(idFicha, 0) : -1, g::idGanaderia, params_);
-  if (modificando_ && idFicha <= 0) params_ = {-1};
+  sqlFichas_ = bf::ConsultaFichasLista(modificando_, idFicha, g::idGanaderia, params_);
   ordena(bf::OrdenFichasLista(bf::OrdenLista::NumeroGuarismo));
   dtFechaSalida_->setDate(bf::FechaDeLidia(lidiaActual()));
   if (!modificando_) return;

@@ -12,67 +12,82 @@ QVariant oBlanco(const QVariant& v) {
 }
 }  // namespace
 
-db::Snapshot VacasParaSacar(db::Database& bd, qint32 idLote) {
+namespace {
+// "?, ?, ?" for the ids, bound after `p`.
+QString marcas(const QList<qint32>& ids, db::Params& p) {
+  QStringList q;
+  for (qint32 id : ids) {
+    q << QStringLiteral("?");
+    p << id;
+  }
+  return q.isEmpty() ? QStringLiteral("SELECT NULL WHERE 0") : q.join(QStringLiteral(", "));
+}
+}  // namespace
+
+db::Snapshot VacasParaSacar(db::Database& bd, qint32 idLote, const QList<qint32>& sacadas) {
+  db::Params p{idLote};
+  const QString fuera = marcas(sacadas, p);
   return bd.snapshot(QStringLiteral("SELECT %1 AS codgen2, T_FICHAS.Nombre AS Nombre, H.A_Hembras_Lote AS A_Hembras_Lote "
                                     "FROM T_HEMBRAS_LOTE AS H INNER JOIN T_FICHAS ON T_FICHAS.A_Fichas = H.A_Fichas_Vaca "
-                                    "WHERE H.A_Lotes = ? "
+                                    "WHERE H.A_Lotes = ? AND H.A_Hembras_Lote NOT IN (%2) "
                                     "ORDER BY guarismo(T_FICHAS.FechaNacimiento) || ifnull(T_FICHAS.Sexo, '') || "
                                     "formato(T_FICHAS.Numero, '000'), T_FICHAS.FechaNacimiento DESC")
-                         .arg(cg::expresionSql(QStringLiteral("T_FICHAS"))),
-                     {idLote});
+                         .arg(cg::expresionSql(QStringLiteral("T_FICHAS")), fuera),
+                     p);
 }
+
+namespace {
+QString codigosVacas(const QString& donde) {
+  return QStringLiteral("SELECT %1 AS codgen2, T_FICHAS.Nombre AS Nombre, H.A_Hembras_Lote AS A_Hembras_Lote "
+                        "FROM T_HEMBRAS_LOTE AS H LEFT JOIN T_FICHAS ON T_FICHAS.A_Fichas = H.A_Fichas_Vaca "
+                        "WHERE %2 ORDER BY H.A_Hembras_Lote")
+      .arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual), donde);
+}
+}  // namespace
 
 db::Snapshot VacasConCodigo(db::Database& bd, qint32 idLote) {
-  return bd.snapshot(QStringLiteral("SELECT %1 AS codgen2, T_FICHAS.Nombre AS Nombre, H.A_Hembras_Lote AS A_Hembras_Lote "
-                                    "FROM T_HEMBRAS_LOTE AS H LEFT JOIN T_FICHAS ON T_FICHAS.A_Fichas = H.A_Fichas_Vaca "
-                                    "WHERE H.A_Lotes = ? ORDER BY H.A_Hembras_Lote")
-                         .arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual)),
-                     {idLote});
+  return bd.snapshot(codigosVacas(QStringLiteral("H.A_Lotes = ?")), {idLote});
 }
 
-db::Snapshot VacasSacadas(db::Database& bd) { return VacasConCodigo(bd, kLoteSacadas); }
-
-void BorraMarcasSacadas(db::Database& bd) {
-  bd.execute(QStringLiteral("DELETE FROM T_HEMBRAS_LOTE WHERE A_Lotes = ?"), {kLoteSacadas});
+db::Snapshot VacasSacadas(db::Database& bd, const QList<qint32>& sacadas) {
+  db::Params p;
+  const QString ids = marcas(sacadas, p);
+  return bd.snapshot(codigosVacas(QStringLiteral("H.A_Hembras_Lote IN (%1)").arg(ids)), p);
 }
 
-void MarcaVacaSacada(db::Database& bd, qint32 idHembraLote) {
-  bd.execute(QStringLiteral("UPDATE T_HEMBRAS_LOTE SET A_Lotes = ? WHERE A_Hembras_Lote = ?"),
-             {kLoteSacadas, idHembraLote});
+QString CompruebaFechaCambio(db::Database& bd, qint32 idLote, const QDate& dia) {
+  const QDate inicio =
+      db::aFecha(bd.scalar(QStringLiteral("SELECT FechaInicio FROM T_LOTES WHERE A_Lotes = ?"), {idLote}));
+  if (inicio.isValid() && dia < inicio)
+    return QStringLiteral("La fecha del cambio no puede ser anterior a la fecha de inicio del lote (%1)")
+        .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")));
+  return {};
 }
 
-void DevuelveVacasSacadas(db::Database& bd, qint32 idLote) {
-  bd.execute(QStringLiteral("UPDATE T_HEMBRAS_LOTE SET A_Lotes = ? WHERE A_Lotes = ?"), {idLote, kLoteSacadas});
-}
-
-qint32 RenuevaLote(db::Database& bd, qint32 idLote, const QDate& dia) {
+qint32 RenuevaLote(db::Database& bd, qint32 idLote, const QDate& dia, const QList<qint32>& sacadas) {
   qint32 nuevo = 0;
   bd.transaccion([&] {
-    bd.execute(QStringLiteral("UPDATE T_LOTES SET FechaFin = ? WHERE A_Lotes = ?"), {fecha(dia), idLote});
     const db::Snapshot l = bd.snapshot(QStringLiteral("SELECT * FROM T_LOTES WHERE A_Lotes = ?"), {idLote});
-    if (!l.vacio()) {
-      nuevo = static_cast<qint32>(bd.insert(QStringLiteral("T_LOTES"),
-                                            {{QStringLiteral("FechaInicio"), fecha(dia)},
-                                             {QStringLiteral("FechaFin"), db::nulo()},
-                                             {QStringLiteral("FechaGL1"), l.campo(QStringLiteral("FechaGL1"))},
-                                             {QStringLiteral("Explotacion"), oBlanco(l.campo(QStringLiteral("Explotacion")))},
-                                             {QStringLiteral("A_Explotaciones"), l.campo(QStringLiteral("A_Explotaciones"))},
-                                             {QStringLiteral("A_Fichas"), l.campo(QStringLiteral("A_Fichas"))},
-                                             {QStringLiteral("A_Ganaderias"), l.campo(QStringLiteral("A_Ganaderias"))},
-                                             {QStringLiteral("Observaciones"),
-                                              oBlanco(l.campo(QStringLiteral("Observaciones")))}}));
-      const db::Snapshot vacas =
-          bd.snapshot(QStringLiteral("SELECT * FROM T_HEMBRAS_LOTE WHERE A_Lotes = ? ORDER BY A_Hembras_Lote"), {idLote});
-      const auto& c = vacas.columnas();
-      for (const auto& f : vacas.filas())
-        bd.insert(QStringLiteral("T_HEMBRAS_LOTE"),
-                  {{QStringLiteral("A_Fichas_Vaca"), f[c.indice(QStringLiteral("A_Fichas_Vaca"))]},
-                   {QStringLiteral("A_Ganaderias"), f[c.indice(QStringLiteral("A_Ganaderias"))]},
-                   {QStringLiteral("A_Fichas_Semental"), f[c.indice(QStringLiteral("A_Fichas_Semental"))]},
-                   {QStringLiteral("Consanguinidad"), f[c.indice(QStringLiteral("Consanguinidad"))]},
-                   {QStringLiteral("A_Lotes"), nuevo}});
-    }
-    DevuelveVacasSacadas(bd, idLote);
+    if (l.vacio()) return;
+    bd.execute(QStringLiteral("UPDATE T_LOTES SET FechaFin = ? WHERE A_Lotes = ?"), {fecha(dia), idLote});
+    nuevo = static_cast<qint32>(bd.insert(QStringLiteral("T_LOTES"),
+                                          {{QStringLiteral("FechaInicio"), fecha(dia)},
+                                           {QStringLiteral("FechaFin"), db::nulo()},
+                                           {QStringLiteral("FechaGL1"), l.campo(QStringLiteral("FechaGL1"))},
+                                           {QStringLiteral("Explotacion"), oBlanco(l.campo(QStringLiteral("Explotacion")))},
+                                           {QStringLiteral("A_Explotaciones"), l.campo(QStringLiteral("A_Explotaciones"))},
+                                           {QStringLiteral("A_Fichas"), l.campo(QStringLiteral("A_Fichas"))},
+                                           {QStringLiteral("A_Ganaderias"), l.campo(QStringLiteral("A_Ganaderias"))},
+                                           {QStringLiteral("Observaciones"),
+                                            oBlanco(l.campo(QStringLiteral("Observaciones")))}}));
+    db::Params p{nuevo, idLote};
+    const QString fuera = marcas(sacadas, p);
+    bd.execute(QStringLiteral("INSERT INTO T_HEMBRAS_LOTE (A_Fichas_Vaca, A_Ganaderias, A_Fichas_Semental, "
+                              "Consanguinidad, A_Lotes) SELECT A_Fichas_Vaca, A_Ganaderias, A_Fichas_Semental, "
+                              "Consanguinidad, ? FROM T_HEMBRAS_LOTE WHERE A_Lotes = ? AND A_Hembras_Lote NOT IN (%1) "
+                              "ORDER BY A_Hembras_Lote")
+                   .arg(fuera),
+               p);
   });
   return nuevo;
 }

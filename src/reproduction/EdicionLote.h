@@ -4,6 +4,7 @@
 // and cows. Every action that writes more than one row is one transaction.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "platform/Db.h"
@@ -11,25 +12,23 @@
 namespace reproduction {
 
 // --- Taking cows out ---
+// The window keeps the memberships marked for taking out (`sacadas`, their
+// A_Hembras_Lote); nothing is written until the lot is renewed.
 
-// The cows still in the lot (codgen2, Nombre, A_Hembras_Lote).
-db::Snapshot VacasParaSacar(db::Database& bd, qint32 idLote);
+// The cows of the lot not marked (codgen2, Nombre, A_Hembras_Lote).
+db::Snapshot VacasParaSacar(db::Database& bd, qint32 idLote, const QList<qint32>& sacadas);
 // Every membership of a lot (codgen2 with the number as stored, Nombre,
 // A_Hembras_Lote), also of cows that left the herd.
 db::Snapshot VacasConCodigo(db::Database& bd, qint32 idLote);
-// The cows marked for taking out, as VacasConCodigo.
-db::Snapshot VacasSacadas(db::Database& bd);
-// Deletes every leftover mark.
-void BorraMarcasSacadas(db::Database& bd);
-// Marks one membership for taking out.
-void MarcaVacaSacada(db::Database& bd, qint32 idHembraLote);
-// Puts the marked cows back into the lot.
-void DevuelveVacasSacadas(db::Database& bd, qint32 idLote);
-// Closes the lot on `fecha`, opens a new one from that date with the same
-// sire, GL1 date, farm, herd and observations holding the cows not marked,
-// then puts the marked cows back into the closed lot. Gives the new lot's
-// id, 0 when the lot does not exist.
-qint32 RenuevaLote(db::Database& bd, qint32 idLote, const QDate& fecha);
+// The marked memberships, as VacasConCodigo.
+db::Snapshot VacasSacadas(db::Database& bd, const QList<qint32>& sacadas);
+// "" when the lot can change on `fecha`, else the message: not before its start.
+QString CompruebaFechaCambio(db::Database& bd, qint32 idLote, const QDate& fecha);
+// Closes the lot on `fecha` and opens a new one from that date with the same
+// sire, GL1 date, farm, herd and observations holding the memberships not
+// marked; the closed lot keeps all of them. Gives the new lot's id, 0 when
+// the lot does not exist (nothing written).
+qint32 RenuevaLote(db::Database& bd, qint32 idLote, const QDate& fecha, const QList<qint32>& sacadas);
 
 // --- Editing ---
 

@@ -62,7 +62,7 @@ db::Snapshot CargaSementales(db::Database& bd, const QDate& inicio, const QDate&
                      "FROM P, T_FICHAS AS F LEFT JOIN T_DESTINOS AS D ON D.A_Destinos = F.A_Destinos "
                      "WHERE F.A_Ganaderias > 0 AND upper(F.Sexo) = 'M' AND ifnull(F.Numero, '') <> '' %2"
                      "AND (nullif(F.FechaBaja, '') IS NULL OR substr(F.FechaBaja, 1, 10) > %3) "
-                     "AND NOT EXISTS (SELECT 1 FROM T_LOTES AS L WHERE L.A_Fichas = F.A_Fichas AND %4) "
+                     "AND F.A_Fichas NOT IN (SELECT L.A_Fichas FROM P, T_LOTES AS L WHERE L.A_Fichas IS NOT NULL AND %4) "
                      "ORDER BY %5, F.A_Fichas")
           .arg(cg::expresionSql(QStringLiteral("F")),
                todosDestinos ? QString() : QStringLiteral("AND upper(D.Descripcion) = 'SEMENTAL' "),

@@ -18,6 +18,7 @@
 #include "movements/VentanaMovimiento.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "reproduction/EdicionLote.h"
 #include "reproduction/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
@@ -132,7 +133,6 @@ void frmIncluirVaca::showEvent(QShowEvent* e) {
     dtFechaCambio->setDate(QDate::currentDate());
     if (!FechaInicio.isValid()) FechaInicio = QDate::currentDate();
     db::Database& bd = core::bd();
-    bd.execute(QStringLiteral("DELETE FROM T_HEMBRAS_LOTE WHERE A_Lotes = -8"));
     DesmarcaFichas(bd);
     construye();
     connect(dtFechaCambio, &QDateEdit::dateChanged, this, &frmIncluirVaca::dtFechaCambio_Change);
@@ -236,6 +236,10 @@ void frmIncluirVaca::cmdIncluirVaca_Click() {
 }
 
 void frmIncluirVaca::cmdSeleccionar_Click() {
+  if (VacasPosiblesMarcadas(core::bd()) > 0) {
+    const QString error = CompruebaFechaCambio(core::bd(), idLotes, dtFechaCambio->date());
+    if (!error.isEmpty()) return core::MuestraInformacion(error);
+  }
   if (VacasPosiblesMarcadas(core::bd()) > 0 &&
       dlg::dialogos().mensaje(
           {g::tituloAplicacion,

@@ -1,6 +1,5 @@
 #include "reproduction/frmSacarVacas.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
+#include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "movements/VentanaMovimiento.h"
 #include "platform/ModeloTabla.h"
@@ -70,7 +70,6 @@ frmSacarVacas::frmSacarVacas(QWidget* padre) : QDialog(padre) {
 void frmSacarVacas::showEvent(QShowEvent* e) {
   if (!cargado_) {
     cargado_ = true;
-    BorraMarcasSacadas(core::bd());
     dtFechaCambio->setDate(QDate::currentDate());
     carga();
   }
@@ -78,42 +77,41 @@ void frmSacarVacas::showEvent(QShowEvent* e) {
 }
 
 void frmSacarVacas::carga() {
-  DC_Hembras->carga(VacasParaSacar(core::bd(), idLote));
-  dc_HembrasSacadas->carga(VacasSacadas(core::bd()));
+  DC_Hembras->carga(VacasParaSacar(core::bd(), idLote, sacadas));
+  dc_HembrasSacadas->carga(VacasSacadas(core::bd(), sacadas));
   if (DC_Hembras->rowCount() > 0) gridHembras->setCurrentIndex(DC_Hembras->index(0, 0));
 }
 
 void frmSacarVacas::cmdSacaVaca_Click() {
   if (DC_Hembras->rowCount() == 0) return;
   const int fila = movements::FilaActual(gridHembras);
-  MarcaVacaSacada(core::bd(), DC_Hembras->valor(fila, QStringLiteral("A_Hembras_Lote")).toInt());
+  sacadas << DC_Hembras->valor(qMax(0, fila), QStringLiteral("A_Hembras_Lote")).toInt();
   carga();
 }
 
 void frmSacarVacas::cmdAceptar_Click() {
-  if (dc_HembrasSacadas->rowCount() == 0) return;
-  const bool si = dlg::dialogos().mensaje({QString(),
-                                           QStringLiteral("¿Desea realmente sacar estas vacas de su lote lo cual implica "
-                                                          "que el lote se cerrara y se creara uno nuevo sin estas vacas?"),
-                                           dlg::Botones::SiNo, dlg::Icono::Ninguno}) == dlg::Respuesta::Si;
-  if (si)
-    RenuevaLote(core::bd(), idLote, dtFechaCambio->date());
-  else
-    DevuelveVacasSacadas(core::bd(), idLote);
+  if (sacadas.isEmpty()) return;
+  const QString error = CompruebaFechaCambio(core::bd(), idLote, dtFechaCambio->date());
+  if (!error.isEmpty())
+    return void(dlg::dialogos().mensaje({QString(), error, dlg::Botones::Aceptar, dlg::Icono::Informacion}));
+  if (dlg::dialogos().mensaje({QString(),
+                               QStringLiteral("¿Desea realmente sacar estas vacas de su lote lo cual implica que el lote "
+                                              "se cerrara y se creara uno nuevo sin estas vacas?"),
+                               dlg::Botones::SiNo, dlg::Icono::Ninguno}) == dlg::Respuesta::Si) {
+    try {
+      RenuevaLote(core::bd(), idLote, dtFechaCambio->date(), sacadas);
+    } catch (const db::Error& e) {
+      core::MuestraAviso(e.mensaje());
+    }
+  }
+  sacadas.clear();
   QDialog::accept();
 }
 
+// Leaving forgets the marks: nothing was written.
 void frmSacarVacas::cmdSalir_Click() {
-  DevuelveVacasSacadas(core::bd(), idLote);
+  sacadas.clear();
   QDialog::reject();
-}
-
-// The title-bar close and Escape put the marks back, as "Salir" does.
-void frmSacarVacas::reject() { cmdSalir_Click(); }
-
-void frmSacarVacas::closeEvent(QCloseEvent* e) {
-  DevuelveVacasSacadas(core::bd(), idLote);
-  QDialog::closeEvent(e);
 }
 
 }  // namespace reproduction

@@ -3,6 +3,7 @@
 // change and a new open lot goes on with the cows that stay.
 
 #include <QDialog>
+#include <QList>
 
 class QDateEdit;
 class QTableView;
@@ -30,11 +31,10 @@ class frmSacarVacas : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
 
  private:
   void carga();
+  QList<qint32> sacadas;  // A_Hembras_Lote of the cows marked to go
   db::ModeloTabla* DC_Hembras;
   db::ModeloTabla* dc_HembrasSacadas;
   bool cargado_ = false;

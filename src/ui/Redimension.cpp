@@ -192,14 +192,82 @@ class AjusteRejilla : public QObject {
   void proporcional() {
     QHeaderView* h = t_->horizontalHeader();
     const int n = h->count();
-    if (n == 0 || cabeceraPropia()) return;
+    if (n == 0) return;
+    if (cabeceraPropia()) return ultimaEstiradaSinCortes();
     if (diseno_.size() != n) capturaDiseno();
     double fijo = 0, total = 0;
     for (int c = 0; c < n; ++c) (c < desde_ ? fijo : total) += diseno_[c];
     if (total <= 0) return;
     const double disponible = ancho() - fijo;
+    QList<double> anchos(n, 0);
+    for (int c = desde_; c < n; ++c) anchos[c] = diseno_[c] * disponible / total;
+    sinCortes(anchos);
     for (int c = desde_; c < n; ++c)
-      if (diseno_[c] > 0) ponAncho(c, diseno_[c] * disponible / total);
+      if (diseno_[c] > 0) ponAncho(c, anchos[c]);
+  }
+
+  // The width the column's heading and its rows in view ask for.
+  int contenido(int c) const {
+    QHeaderView* h = t_->horizontalHeader();
+    int ancho = h->isHidden() ? 0 : h->sectionSizeHint(c);
+    const int filas = t_->model() ? t_->model()->rowCount(t_->rootIndex()) : 0;
+    if (filas == 0) return ancho;
+    const int primera = std::max(0, t_->rowAt(0));
+    int ultima = t_->rowAt(t_->viewport()->height() - 1);
+    if (ultima < 0) ultima = filas - 1;
+    ultima = std::min(ultima, primera + 100);
+    QStyleOptionViewItem o;
+    o.initFrom(t_->viewport());
+    o.font = t_->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.widget = t_;
+    const int rejilla = t_->showGrid() ? 1 : 0;
+    for (int f = primera; f <= ultima; ++f) {
+      if (t_->isRowHidden(f)) continue;
+      const QModelIndex i = t_->model()->index(f, c, t_->rootIndex());
+      if (QAbstractItemDelegate* d = t_->itemDelegateForIndex(i))
+        ancho = std::max(ancho, d->sizeHint(o, i).width() + rejilla);
+    }
+    return ancho;
+  }
+
+  // A grid on screen whose last column fills the rest: columns too narrow
+  // for what they show take the room the last one has to spare.
+  void ultimaEstiradaSinCortes() {
+    QHeaderView* h = t_->horizontalHeader();
+    const int ultima = h->count() - 1;
+    if (!t_->isVisible() || !h->stretchLastSection() || t_->isColumnHidden(ultima)) return;
+    for (int c = 0; c < ultima; ++c)
+      if (h->sectionResizeMode(c) != QHeaderView::Interactive) return;
+    QList<double> falta(ultima, 0);
+    double totalFalta = 0;
+    for (int c = 0; c < ultima; ++c)
+      if (!t_->isColumnHidden(c)) totalFalta += falta[c] = std::max(0, contenido(c) - h->sectionSize(c));
+    const double sobra = h->sectionSize(ultima) - contenido(ultima);
+    if (totalFalta <= 0 || sobra <= 0) return;
+    const double pasa = std::min(totalFalta, sobra);
+    for (int c = 0; c < ultima; ++c)
+      if (falta[c] > 0) t_->setColumnWidth(c, h->sectionSize(c) + static_cast<int>(falta[c] * pasa / totalFalta));
+  }
+
+  // In a grid on screen, columns too narrow for what they show take the room
+  // other columns have to spare.
+  void sinCortes(QList<double>& anchos) const {
+    if (!t_->isVisible()) return;
+    const int n = static_cast<int>(anchos.size());
+    QList<double> falta(n, 0), sobra(n, 0);
+    double totalFalta = 0, totalSobra = 0;
+    for (int c = desde_; c < n; ++c) {
+      if (diseno_[c] <= 0 || t_->isColumnHidden(c)) continue;
+      const double d = contenido(c) - anchos[c];
+      if (d > 0)
+        totalFalta += falta[c] = d;
+      else
+        totalSobra += sobra[c] = -d;
+    }
+    if (totalFalta <= 0 || totalSobra <= 0) return;
+    const double pasa = std::min(totalFalta, totalSobra);
+    for (int c = desde_; c < n; ++c) anchos[c] += falta[c] * pasa / totalFalta - sobra[c] * pasa / totalSobra;
   }
 
   QTableView* t_;

@@ -349,6 +349,29 @@ TEST_F(PanelToro, EdicionCancelarTrasCambiarPuntuaciones) {
   EXPECT_EQ(notas(f).size(), 1);
 }
 
+// The restore of Cancelar is all or nothing.
+TEST_F(PanelToro, RestaurarEsAtomico) {
+  catalogo();
+  const qint32 f = animal("7");
+  inserta("T_NOTAS_LIDIA", {{"A_Fichas", f}, {"Puntuacion", "A"}, {"A_Puntuaciones_Lidia", a}});
+  const bf::MarcaNotas marca = bf::MarcaNotasLidia();
+  const bf::NotasPrevias antes = bf::LeeNotasLidia(f);
+  bf::GuardaNotaLidia(f, item10, c, "C");
+  bd().execute("UPDATE T_NOTAS_LIDIA SET Puntuacion = 'X' WHERE A_Puntuaciones_Lidia = ?", {a});
+  inserta("T_CALIFICACIONES_LIDIA", {{"A_Fichas", f}, {"A_Tipos_Calificaciones_Lidia", 2}});
+  EXPECT_GE(compruebaAtomicidad(bd(),
+                                [&] {
+                                  try {
+                                    bf::RestauraNotasLidia(f, marca, antes);
+                                  } catch (const std::exception&) {
+                                  }
+                                }),
+            3);
+  bf::RestauraNotasLidia(f, marca, antes);
+  EXPECT_EQ(notas(f), QStringList({"A=" + QString::number(a)}));
+  EXPECT_EQ(cuenta("T_CALIFICACIONES_LIDIA"), 0);
+}
+
 // The grades and characteristics windows get the animal, its name and code.
 TEST_F(PanelToro, CalificacionesYCaracteristicas) {
   QVariantMap recibido;

@@ -68,31 +68,27 @@ TEST_F(EdicionLote, ListasDeSacarConSusCodigos) {
   miembro(l, ficha("B", "H", "5", "2014-03-01"), toro);
   const qint32 a = miembro(l, ficha("A", "H", "12", "2015-03-01"), toro);
   miembro(l, 999999, toro);  // no cow record: not listed
-  EXPECT_EQ(columna(VacasParaSacar(bd(), l), "codgen2"), (QStringList{"ABC014H005", "ABC015H012"}));
-  MarcaVacaSacada(bd(), a);
-  EXPECT_EQ(columna(VacasParaSacar(bd(), l), "Nombre"), QStringList{"B"});
-  EXPECT_EQ(columna(VacasSacadas(bd()), "codgen2"), QStringList{"ABC015H12"});
-  DevuelveVacasSacadas(bd(), l);
-  EXPECT_EQ(vacasDe(l), (QStringList{"A", "B"}));
-  MarcaVacaSacada(bd(), a);
-  BorraMarcasSacadas(bd());
-  EXPECT_EQ(vacasDe(l), QStringList{"B"});
+  EXPECT_EQ(columna(VacasParaSacar(bd(), l, {}), "codgen2"), (QStringList{"ABC014H005", "ABC015H012"}));
+  EXPECT_EQ(columna(VacasParaSacar(bd(), l, {a}), "Nombre"), QStringList{"B"});
+  EXPECT_EQ(columna(VacasSacadas(bd(), {a}), "codgen2"), QStringList{"ABC015H12"});
+  EXPECT_TRUE(VacasSacadas(bd(), {}).vacio());
+  EXPECT_EQ(CompruebaFechaCambio(bd(), l, QDate(2020, 1, 1)), "");
+  EXPECT_EQ(CompruebaFechaCambio(bd(), l, QDate(2019, 12, 31)),
+            "La fecha del cambio no puede ser anterior a la fecha de inicio del lote (01/01/2020)");
 }
 
 TEST_F(EdicionLote, RenovarCierraElLoteYAbreOtroConLasQueQuedan) {
   const qint32 l = lote("2020-01-01");
   miembro(l, ficha("QUEDA", "H"), toro, "6,25");
   const qint32 sale = miembro(l, ficha("SALE", "H"), toro);
-  MarcaVacaSacada(bd(), sale);
-  // An earlier date than the start is taken as it is.
-  const qint32 n = RenuevaLote(bd(), l, QDate(2019, 12, 1));
+  const qint32 n = RenuevaLote(bd(), l, QDate(2020, 12, 1), {sale});
   ASSERT_GT(n, l);
   EXPECT_EQ(vacasDe(l), (QStringList{"QUEDA", "SALE"}));
   EXPECT_EQ(vacasDe(n), QStringList{"QUEDA"});
   const db::Snapshot viejo = bd().snapshot("SELECT * FROM T_LOTES WHERE A_Lotes = ?", {l});
-  EXPECT_EQ(db::aFecha(viejo.campo("FechaFin")), QDate(2019, 12, 1));
+  EXPECT_EQ(db::aFecha(viejo.campo("FechaFin")), QDate(2020, 12, 1));
   const db::Snapshot s = bd().snapshot("SELECT * FROM T_LOTES WHERE A_Lotes = ?", {n});
-  EXPECT_EQ(db::aFecha(s.campo("FechaInicio")), QDate(2019, 12, 1));
+  EXPECT_EQ(db::aFecha(s.campo("FechaInicio")), QDate(2020, 12, 1));
   EXPECT_TRUE(s.campo("FechaFin").isNull());
   EXPECT_TRUE(s.campo("fechafinGL1").isNull());
   EXPECT_EQ(db::aFecha(s.campo("FechaGL1")), QDate(2020, 2, 2));
@@ -101,23 +97,21 @@ TEST_F(EdicionLote, RenovarCierraElLoteYAbreOtroConLasQueQuedan) {
   EXPECT_EQ(s.campo("Explotacion").toString(), " ");
   EXPECT_EQ(s.campo("Observaciones").toString(), " ");
   EXPECT_EQ(bd().scalar("SELECT Consanguinidad FROM T_HEMBRAS_LOTE WHERE A_Lotes = ?", {n}).toString(), "6,25");
-  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Lotes = -8").toInt(), 0);
 }
 
 TEST_F(EdicionLote, RenovarConTodasSacadasYEsAtomico) {
   const qint32 l = lote("2020-01-01", db::nulo(), "FINCA", "OBS");
-  MarcaVacaSacada(bd(), miembro(l, ficha("A", "H"), toro));
-  MarcaVacaSacada(bd(), miembro(l, ficha("B", "H"), toro));
-  MarcaVacaSacada(bd(), miembro(l, ficha("C", "H"), toro));
+  QList<qint32> sacadas;
+  for (const char* n : {"A", "B", "C"}) sacadas << miembro(l, ficha(n, "H"), toro);
   miembro(l, ficha("D", "H"), toro);
-  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { RenuevaLote(bd(), l, QDate(2021, 1, 1)); }), 4);
-  bd().execute("UPDATE T_HEMBRAS_LOTE SET A_Lotes = -8 WHERE A_Lotes = ?", {l});
-  const qint32 n = RenuevaLote(bd(), l, QDate(2021, 1, 1));
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { RenuevaLote(bd(), l, QDate(2021, 1, 1), sacadas); }), 3);
+  const qint32 n = RenuevaLote(bd(), l, QDate(2021, 1, 1), sacadas);
   EXPECT_EQ(vacasDe(l), (QStringList{"A", "B", "C", "D"}));
-  EXPECT_TRUE(vacasDe(n).isEmpty());
+  EXPECT_EQ(vacasDe(n), QStringList{"D"});
   EXPECT_EQ(bd().scalar("SELECT Explotacion || '/' || Observaciones FROM T_LOTES WHERE A_Lotes = ?", {n}).toString(),
             "FINCA/OBS");
-  EXPECT_EQ(RenuevaLote(bd(), 999999, QDate(2021, 1, 1)), 0);
+  EXPECT_EQ(RenuevaLote(bd(), 999999, QDate(2021, 1, 1), {}), 0);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_LOTES").toInt(), 2);
 }
 
 TEST_F(EdicionLote, ListaDeEdicionConProvisionalesYSoloLaGanaderia) {

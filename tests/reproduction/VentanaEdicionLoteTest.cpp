@@ -72,20 +72,26 @@ class VentanaEdicionLote : public ::testing::Test {
   }
 };
 
-TEST_F(VentanaEdicionLote, SacarMarcaYSalirLasDevuelve) {
-  miembro(-8, ficha("VIEJA", "H", "3"), toro);  // a leftover mark is deleted on opening
+TEST_F(VentanaEdicionLote, SacarMarcaSinEscribirYSalirOlvida) {
+  const qint32 otra = miembro(-8, ficha("OTRA", "H", "3"), toro);  // no window deletes such rows
   frmSacarVacas* w = sacar();
   auto* izq = prueba::control<QTableView>(w, "gridHembras");
   auto* der = prueba::control<QTableView>(w, "TDBGrid1");
   EXPECT_EQ(prueba::columna(der, 1), QStringList{});
   EXPECT_EQ(w->dtFechaCambio->date(), QDate::currentDate());
+  const QString antes = prueba::volcado(bd());
   prueba::pulsa(w, "cmdSacaVaca");
   EXPECT_EQ(prueba::columna(izq, 1).size(), 1);
   EXPECT_EQ(prueba::columna(der, 1).size(), 1);
+  EXPECT_EQ(prueba::volcado(bd()), antes);  // the mark lives in the window only
   prueba::pulsa(w, "cmdSalir");
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(cuenta(QString("A_Lotes = %1").arg(lote)), 2);
-  EXPECT_EQ(cuenta("A_Lotes = -8"), 0);
+  // Marked, then the window destroyed without leaving: nothing changed.
+  w = sacar();
+  prueba::pulsa(w, "cmdSacaVaca");
+  delete w;
+  EXPECT_EQ(prueba::volcado(bd()), antes);
+  EXPECT_EQ(cuenta(QString("A_Hembras_Lote = %1").arg(otra)), 1);
 }
 
 TEST_F(VentanaEdicionLote, AceptarPreguntaYRenueva) {
@@ -106,10 +112,15 @@ TEST_F(VentanaEdicionLote, AceptarPreguntaYRenueva) {
   EXPECT_EQ(guion->llamadas[0].titulo, "");
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_LOTES").toInt(), 2);
   EXPECT_EQ(cuenta(QString("A_Lotes = %1").arg(lote)), 2);
-  // Yes: the lot closes on the change date and a new one holds the other cow.
+  // A change date before the lot's start is refused.
   w = sacar();
-  w->dtFechaCambio->setDate(QDate(2021, 5, 5));
   prueba::pulsa(w, "cmdSacaVaca");
+  w->dtFechaCambio->setDate(QDate(2020, 2, 29));
+  prueba::pulsa(w, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "La fecha del cambio no puede ser anterior a la fecha de inicio del lote (01/03/2020)");
+  EXPECT_TRUE(w->isVisible());
+  // Yes: the lot closes on the change date and a new one holds the other cow.
+  w->dtFechaCambio->setDate(QDate(2021, 5, 5));
   guion->respuestas.push_back(R::Si);
   prueba::pulsa(w, "cmdAceptar");
   EXPECT_FALSE(w->isVisible());

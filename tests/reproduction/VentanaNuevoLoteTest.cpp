@@ -297,6 +297,15 @@ TEST_F(VentanaNuevoLote, CopiarDesdeIncluirVacaMarcaParaLaRenovacion) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(provisionales(), 0);
   EXPECT_EQ(bd().scalar("SELECT a_fichas FROM T_POSIBLESVACASLOTE WHERE sel").toInt(), abierta);
+  // A change date before the lot's start is refused.
+  auto* cambio = prueba::control<QDateEdit>(w, "dtFechaCambio");
+  cambio->blockSignals(true);
+  cambio->setDate(QDate::currentDate().addDays(-31));
+  prueba::pulsa(w, "cmdSeleccionar");
+  EXPECT_TRUE(guion->ultimo().startsWith("La fecha del cambio no puede ser anterior a la fecha de inicio del lote"));
+  EXPECT_TRUE(w->isVisible());
+  cambio->setDate(QDate::currentDate());
+  cambio->blockSignals(false);
   guion->respuestas.push_back(R::Si);
   prueba::pulsa(w, "cmdSeleccionar");
   const qint32 nuevo = bd().scalar("SELECT max(A_Lotes) FROM T_LOTES").toInt();

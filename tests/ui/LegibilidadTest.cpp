@@ -169,3 +169,40 @@ TEST(Legibilidad, ColumnasAjustadasAntesDeLaFuenteSeAjustanDeNuevo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grids on screen with a column too narrow for its rows: it takes the room
+// the others have to spare, whether the columns keep their shares of the
+// grid or the last one fills the rest.
+TEST(Legibilidad, ColumnaEstrechaTomaElSitioQueSobraAOtras) {
+  PantallaSimulada pantalla(QSize(1024, 768));
+  for (bool ultimaEstirada : {false, true}) {
+    VentanaPrueba v("frmPrueba");
+    auto* t = v.anade<QTableView>("gridDatos");
+    auto* m = new QStandardItemModel(3, 3, t);
+    m->setHorizontalHeaderLabels({"Código", "N. Identific.", "Comentarios"});
+    for (int f = 0; f < 3; ++f) {
+      m->setData(m->index(f, 0), "AAA 018 H 004");
+      m->setData(m->index(f, 1), "ES0100000001234");
+    }
+    t->setModel(m);
+    t->horizontalHeader()->setStretchLastSection(ultimaEstirada);
+    for (int c = 0; c < 3; ++c) t->setColumnWidth(c, QList<int>{100, 30, 300}[c]);
+    ui::SecuenciaCarga(v.get(), ui::Tamano::PantallaCompleta);
+    v->setWindowState(Qt::WindowNoState);
+    v->resize(1000, 600);
+    v->show();
+    QApplication::processEvents();
+
+    const int margenes = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    const QFontMetrics fm(t->font());
+    for (int c : {0, 1})
+      EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(m->index(0, c).data().toString()) + margenes)
+          << "column " << c << (ultimaEstirada ? " (last one stretched)" : "");
+    EXPECT_LE(t->columnWidth(0) + t->columnWidth(1) + t->columnWidth(2), t->viewport()->width())
+        << "the grid needs no sideways scrolling";
+  }
+}
+
+}  // namespace
