@@ -74,6 +74,7 @@ struct Selectores : ::testing::Test {
                                            {"A_Ganaderias", herd},
                                            {"Propia", 1}});
     destino = bd.insert("T_DESTINOS", {{"codDestino", "ZZ"}, {"Descripcion", "DESTINO DE PRUEBA"}, {"Sexo", "A"}});
+    bd.insert("T_DESTINOS", {{"codDestino", "ZH"}, {"Descripcion", "SOLO HEMBRAS"}, {"Sexo", "H"}});
     torero = bd.insert("T_TOREROS", {{"Nombre", "TORERO DE PRUEBA"}});
     const qint64 pais = bd.insert("T_PAISES", {{"Pais", "PAIS DE PRUEBA"}});
     const qint64 provincia = bd.insert("T_PROVINCIAS", {{"Provincia", "PROVINCIA DE PRUEBA"}, {"A_Paises", pais}});
@@ -114,15 +115,19 @@ struct Selectores : ::testing::Test {
       else pulsa(w, accion);
     };
   }
-  std::function<void(QWidget*)> destinoElegido() {
-    return [](QWidget* w) {
+  std::function<void(QWidget*)> destinoElegido(bool soloMachos = false) {
+    return [=](QWidget* w) {
       EXPECT_TRUE(control<QWidget>(w, "btnAceptar")->isVisible());  // bPermiteSeleccionar arrived
+      if (soloMachos) {  // sexo arrived
+        EXPECT_FALSE(prueba::columna(control<QTableView>(w, "gridDestinos"), 1).contains("SOLO HEMBRAS"));
+      }
       eligeFila(w, "gridDestinos", "DESTINO DE PRUEBA");
       pulsa(w, "btnAceptar");
     };
   }
-  std::function<void(QWidget*)> toreroElegido() {
-    return [](QWidget* w) {
+  std::function<void(QWidget*)> toreroElegido(bool tienta) {
+    return [=](QWidget* w) {
+      EXPECT_EQ(control<QWidget>(w, "cmdAlta")->isVisible(), !tienta);  // funcion arrived
       eligeFila(w, "TDBGrid1", "TORERO DE PRUEBA");
       pulsa(w, "btnAceptar");
     };
@@ -198,6 +203,8 @@ struct Selectores : ::testing::Test {
         {"frmLidiasGrandes2", "cmdSelecExplota", "frmSelectExplotacion", fichaElegida(),
          granjaConDobleClic("gridTientas", "gridTientas_DblClick"), granjaEnCaja},
         // Lookup tables.
+        {"frmLidiasGrandes3", "cmdSelecExplota", "frmSelectExplotacion", nada,
+         granjaConDobleClic("gridTientas", "gridTientas_DblClick"), granjaEnCaja},
         {"frmAltaEjemplar", "btnBaja", "frmCausasBaja",
          [](QWidget* w) { control<animals::FechaOpcional>(w, "dtFechaBaja")->ponFecha(QDate(2024, 5, 2)); },
          [](QWidget* w) {
@@ -208,14 +215,16 @@ struct Selectores : ::testing::Test {
         {"frmTientasGrandes2", "cmdDestino", "frmDestinos", nada, destinoElegido(), destinoEnCaja},
         {"frmTientasGrandes3", "cmdDestino", "frmDestinos", nada, destinoElegido(), destinoEnCaja},
         {"frmLidiasGrandes2", "cmdDestino", "frmDestinos", fichaElegida(), destinoElegido(), destinoEnCaja},
+        {"frmLidiasGrandes3", "cmdDestino", "frmDestinos", nada, destinoElegido(), destinoEnCaja},
         {"frmAltaEjemplar", "btnDestino", "frmDestinos", nada, destinoElegido(),
          y(destinoEnEtiquetas, propiedad("VL_A_Destinos", destino))},
         {"frmAnadirPartos", "btnDestino", "frmDestinos", nada, destinoElegido(), destinoEnEtiquetas},
-        {"frmAnadirToroLidia", "btnDestino", "frmDestinos", nada, destinoElegido(), destinoEnEtiquetas},
-        {"frmTientasGrandes2", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(), toreroEnCaja},
-        {"frmTientasGrandes3", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(), toreroEnCaja},
-        {"frmTientasGrande", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(), toreroEnCaja},
-        {"frmLidiasGrandes2", "cmdMuestraProvincia", "frmToreros", fichaElegida(), toreroElegido(), toreroEnCaja},
+        {"frmAnadirToroLidia", "btnDestino", "frmDestinos", nada, destinoElegido(true), destinoEnEtiquetas},
+        {"frmTientasGrandes2", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(true), toreroEnCaja},
+        {"frmTientasGrandes3", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(true), toreroEnCaja},
+        {"frmTientasGrande", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(true), toreroEnCaja},
+        {"frmLidiasGrandes2", "cmdMuestraProvincia", "frmToreros", fichaElegida(), toreroElegido(false), toreroEnCaja},
+        {"frmLidiasGrandes3", "cmdMuestraProvincia", "frmToreros", nada, toreroElegido(false), toreroEnCaja},
         {"frmAnadirLidia", "btnPlaza", "frmPlazas", nada,
          [](QWidget* w) {
            eligeFila(w, "gridPlazas", "PLAZA DE PRUEBA");
