@@ -180,9 +180,14 @@ ResultadoToro GuardaToro(const DatosToro& d) {
         {QStringLiteral("Indultado"), d.indultado},
         {QStringLiteral("a_trofeos_toro"), trofeoToro > 0 ? trofeoToro : 0},
         {QStringLiteral("a_trofeos_torero"), trofeoTorero > 0 ? trofeoTorero : 0},
-        {QStringLiteral("TrofeoToro"), CodigoTrofeo("T_TROFEOS_TORO", "A_Trofeos_Toro", "CODTROFEOSTORO", trofeoToro)},
+        {QStringLiteral("TrofeoToro"),
+         trofeoToro > 0 || !lista
+             ? CodigoTrofeo("T_TROFEOS_TORO", "A_Trofeos_Toro", "CODTROFEOSTORO", trofeoToro)
+             : TextoONulo(d.trofeoToroGuardado)},
         {QStringLiteral("TrofeoMatador"),
-         CodigoTrofeo("T_TROFEOS_TOREROS", "A_Trofeos_Torero", "CODTROFEOSTOREROS", trofeoTorero)},
+         trofeoTorero > 0 || !lista
+             ? CodigoTrofeo("T_TROFEOS_TOREROS", "A_Trofeos_Torero", "CODTROFEOSTOREROS", trofeoTorero)
+             : TextoONulo(d.trofeoMatadorGuardado)},
         {QStringLiteral("ObservacionesA"), texto(d.obserAnimal)},
         {QStringLiteral("ObservacionesT"), texto(d.observTorero)},
         {QStringLiteral("cVideo"), texto(d.cVideo)},

@@ -20,6 +20,9 @@ struct DatosToro {
   // is left alone, and a change keeps the animal's destino unless one is held.
   bool ventanaLista = false;
   qint64 idToroLidia = -1;  // ventanaLista, change: the row changed
+  // ventanaLista: the short codes the row held, kept while no trophy of the
+  // catalogue stands for them.
+  QString trofeoToroGuardado, trofeoMatadorGuardado;
   qint64 ficha = -1;
   qint64 idLidia = -1;  // the bullfight of the form
   QString codTorero, codTrofeoToro, codTrofeoTorero;  // keys as text; "-1" = none

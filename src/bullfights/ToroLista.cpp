@@ -81,6 +81,8 @@ ToroDeLista LeeToroLista(qint64 idToroLidia) {
     const QVariant v = rs.campo(QLatin1String(c));
     return v.isNull() ? QString() : QLocale(QLocale::Spanish, QLocale::Spain).toString(v.toDouble(), 'g', 12);
   };
+  t.codigoToro = texto("TrofeoToro");
+  t.codigoMatador = texto("TrofeoMatador");
   t.cVideo = texto("cVideo");
   t.obserToro = texto("ObservacionesA");
   t.obserMatador = texto("ObservacionesT");

@@ -28,6 +28,7 @@ struct ToroDeLista {
   qint64 idTorero = 0;
   QString codTrofeoToro = QStringLiteral("-1"), codTrofeoTorero = QStringLiteral("-1");
   QString trofeoToro, trofeoMatador;
+  QString codigoToro, codigoMatador;  // the short codes stored in the row
   QString cVideo, obserToro, obserMatador, orden, pesoCanal, pesoVivo, pesetas, euros;
   bool indultado = false;
 };

@@ -257,6 +257,8 @@ void frmAnadirToroLidia::Form_Load() {
   modificando_ = VL_A_Toros_Lidia != -1;
   // A new bull starts without the trophies of the one before.
   if (!modificando_) codTrofeoToro = codTrofeoTorero = QStringLiteral("-1");
+  trofeoToroGuardado_.clear();
+  trofeoMatadorGuardado_.clear();
   sqlFichas_ = bf::ConsultaFichasLista(modificando_, idFicha, g::idGanaderia, params_);
   ordena(bf::OrdenFichasLista(bf::OrdenLista::NumeroGuarismo));
   dtFechaSalida_->setDate(bf::FechaDeLidia(lidiaActual()));
@@ -274,6 +276,8 @@ void frmAnadirToroLidia::cargaToro() {
   if (!t.existe) return;
   codTrofeoTorero = t.codTrofeoTorero;
   codTrofeoToro = t.codTrofeoToro;
+  trofeoToroGuardado_ = t.codigoToro;
+  trofeoMatadorGuardado_ = t.codigoMatador;
   txtTrofeoMatador_->setText(t.trofeoMatador);
   txtTrofeoToro_->setText(t.trofeoToro);
   lblTorero_->setText(t.torero);
@@ -380,6 +384,8 @@ void frmAnadirToroLidia::cmdAceptar_Click() {
   d.codTorero = QString::number(VL_A_Toreros);
   d.codTrofeoToro = codTrofeoToro;
   d.codTrofeoTorero = codTrofeoTorero;
+  d.trofeoToroGuardado = trofeoToroGuardado_;
+  d.trofeoMatadorGuardado = trofeoMatadorGuardado_;
   bf::LeeCajasToro(d, txtEuros_, txtPesoVivo_, txtPesoCanal_, txtOrden_, chIndultado_, txtObservacionesToro_,
                    txtObservacionesMatador_, txtCvideo_);
   d.explotDestino = txtDestino_->text();

@@ -66,6 +66,7 @@ class frmAnadirToroLidia : public lookup::Ventana {
   qint64 lidiaActual() const;
 
   bool modificando_ = false;
+  QString trofeoToroGuardado_, trofeoMatadorGuardado_;
   QString sqlFichas_;
   db::Params params_;
   lookup::Lista* lista_;

@@ -191,7 +191,12 @@ void frmTientasGrande::cmdMuestraProvincia_Click() {
   forms::muestraModal(w);
 }
 
-void frmTientasGrande::cmdSelecExplota_Click() { forms::abreModal(QStringLiteral("frmSelectExplotacion"), QStringLiteral("Explotaciones")); }
+void frmTientasGrande::cmdSelecExplota_Click() {
+  QWidget* w = forms::crea(QStringLiteral("frmSelectExplotacion"));
+  if (!w) return forms::noDisponible(QStringLiteral("Explotaciones"));
+  w->setProperty("opcion", QStringLiteral("Tienta"));
+  forms::muestraModal(w);
+}
 
 bool frmTientasGrande::guardaNueva() {
   try {

@@ -87,6 +87,7 @@ void ListaExplotaciones::monta(const QString& tituloLista, const QString& rotulo
 }
 
 void ListaExplotaciones::showEvent(QShowEvent* e) {
+  btnAceptar_->setVisible(modo_);
   QDialog::showEvent(e);
   if (activado_) return;
   activado_ = true;

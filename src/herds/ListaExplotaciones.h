@@ -17,6 +17,8 @@ class ModeloTabla;
 
 class ListaExplotaciones : public QDialog {
   Q_OBJECT
+  // Set by the caller before showing the window.
+  Q_PROPERTY(bool modo MEMBER modo_)
  public:
   // True: a picker, with "Aceptar".
   bool modo() const { return modo_; }

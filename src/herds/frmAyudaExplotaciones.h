@@ -12,8 +12,9 @@ class ModeloTabla;
 
 class frmAyudaExplotaciones : public QDialog {
   Q_OBJECT
+  Q_PROPERTY(QString modo MEMBER modo)
  public:
-  explicit frmAyudaExplotaciones(const QString& modo, QWidget* padre = nullptr);
+  explicit frmAyudaExplotaciones(const QString& modo = {}, QWidget* padre = nullptr);
 
   QString modo;
   QTableView* grid() const { return grid_; }

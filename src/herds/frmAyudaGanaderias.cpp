@@ -50,10 +50,17 @@ frmAyudaGanaderias::frmAyudaGanaderias(const QString& origen_, QWidget* padre) :
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
   connect(grid_, &QTableView::doubleClicked, this, &frmAyudaGanaderias::tbgGanaderias_DblClick);
 
-  modelo_->carga(DameGanaderiasAyuda(origen));
-  grid_->resizeColumnToContents(0);
-  ctl::ponFila(grid_, 0);
   ui::SecuenciaCarga(this);
+}
+
+void frmAyudaGanaderias::showEvent(QShowEvent* e) {
+  if (!cargada_) {
+    cargada_ = true;
+    modelo_->carga(DameGanaderiasAyuda(origen));
+    grid_->resizeColumnToContents(0);
+    ctl::ponFila(grid_, 0);
+  }
+  QDialog::showEvent(e);
 }
 
 void frmAyudaGanaderias::tbgGanaderias_DblClick() {

@@ -12,8 +12,9 @@ class ModeloTabla;
 
 class frmAyudaGanaderias : public QDialog {
   Q_OBJECT
+  Q_PROPERTY(QString origen MEMBER origen)
  public:
-  explicit frmAyudaGanaderias(const QString& origen, QWidget* padre = nullptr);
+  explicit frmAyudaGanaderias(const QString& origen = {}, QWidget* padre = nullptr);
 
   QString origen;
   QTableView* grid() const { return grid_; }
@@ -22,7 +23,12 @@ class frmAyudaGanaderias : public QDialog {
   // Writes the current row into the caller; the picker stays open.
   void tbgGanaderias_DblClick();
 
+ protected:
+  // The rows depend on `origen`, set by the caller after construction.
+  void showEvent(QShowEvent* e) override;
+
  private:
+  bool cargada_ = false;
   db::ModeloTabla* modelo_;
   QTableView* grid_;
 };

@@ -12,8 +12,9 @@ class ModeloTabla;
 
 class frmSeleccionaGanaderias : public QDialog {
   Q_OBJECT
+  Q_PROPERTY(QString origen MEMBER origen)
  public:
-  explicit frmSeleccionaGanaderias(const QString& origen, QWidget* padre = nullptr);
+  explicit frmSeleccionaGanaderias(const QString& origen = {}, QWidget* padre = nullptr);
 
   QString origen;
   QTableView* grid() const { return grid_; }

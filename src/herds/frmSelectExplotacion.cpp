@@ -55,7 +55,8 @@ void frmSelectExplotacion::gridTientas_DblClick() {
       {QStringLiteral("TientaAlta"), QStringLiteral("frmTientasGrandes2")},
       {QStringLiteral("TientaEditar"), QStringLiteral("frmTientasGrandes3")},
       {QStringLiteral("LidiaAlta"), QStringLiteral("frmLidiasGrandes2")},
-      {QStringLiteral("LidiaEditar"), QStringLiteral("frmLidiasGrandes3")}};
+      {QStringLiteral("LidiaEditar"), QStringLiteral("frmLidiasGrandes3")},
+      {QStringLiteral("Tienta"), QStringLiteral("frmTientasGrande")}};
   for (const auto& r : receptores)
     if (opcion == r.first)
       ctl::escribe(ctl::receptor(this, r.second), "txtNumExplotacion",

@@ -12,8 +12,9 @@ class ModeloTabla;
 
 class frmSelectExplotacion : public QDialog {
   Q_OBJECT
+  Q_PROPERTY(QString opcion MEMBER opcion)
  public:
-  explicit frmSelectExplotacion(const QString& opcion, QWidget* padre = nullptr);
+  explicit frmSelectExplotacion(const QString& opcion = {}, QWidget* padre = nullptr);
 
   QString opcion;
   QTableView* grid() const { return grid_; }

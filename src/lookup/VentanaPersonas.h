@@ -33,6 +33,7 @@ struct DefinicionPersonas {
 
 class VentanaPersonas : public Ventana {
   Q_OBJECT
+  Q_PROPERTY(bool modo MEMBER modo)
  public:
   explicit VentanaPersonas(const DefinicionPersonas& def, QWidget* padre = nullptr);
 

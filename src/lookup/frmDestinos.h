@@ -10,6 +10,11 @@ class QPushButton;
 
 class frmDestinos : public lookup::Ventana {
   Q_OBJECT
+  Q_PROPERTY(QString opcion MEMBER opcion)
+  Q_PROPERTY(QString origen MEMBER origen)
+  Q_PROPERTY(QString sexo MEMBER sexo)
+  Q_PROPERTY(bool bPermiteSeleccionar MEMBER bPermiteSeleccionar)
+  Q_PROPERTY(bool modo MEMBER modo)
  public:
   explicit frmDestinos(QWidget* padre = nullptr);
 

@@ -11,6 +11,7 @@ class QPushButton;
 
 class frmPPLocalidades : public lookup::Ventana {
   Q_OBJECT
+  Q_PROPERTY(bool modo MEMBER modo)
  public:
   explicit frmPPLocalidades(QWidget* padre = nullptr);
 

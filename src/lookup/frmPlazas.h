@@ -10,6 +10,7 @@ class QLineEdit;
 
 class frmPlazas : public lookup::Ventana {
   Q_OBJECT
+  Q_PROPERTY(bool modo MEMBER modo)
  public:
   explicit frmPlazas(QWidget* padre = nullptr);
 

@@ -150,6 +150,8 @@ void frmToreros::entrega() {
   else if (funcion == QLatin1String("Tienta") && modo == QLatin1String("Editar")) receptor = QStringLiteral("frmTientasGrandes3");
   else if (funcion == QLatin1String("Lidia") && modo == QLatin1String("Alta")) receptor = QStringLiteral("frmLidiasGrandes2");
   else if (funcion == QLatin1String("Lidia") && modo == QLatin1String("Editar")) receptor = QStringLiteral("frmLidiasGrandes3");
+  // The single tienta window asks without a modo.
+  else if (funcion == QLatin1String("Tienta") && modo.isEmpty()) receptor = QStringLiteral("frmTientasGrande");
   if (receptor.isEmpty()) return;
   QWidget* v = lookup::entrega::ventana(receptor);
   lookup::entrega::propiedad(v, "codTorero", QString::number(lista_->clave()));

@@ -10,6 +10,8 @@ class QPushButton;
 
 class frmToreros : public lookup::Ventana {
   Q_OBJECT
+  Q_PROPERTY(QString funcion MEMBER funcion)
+  Q_PROPERTY(QString modo MEMBER modo)
  public:
   explicit frmToreros(QWidget* padre = nullptr);
 

@@ -18,7 +18,6 @@ namespace reproduction {
 
 // Scratch lot values of T_HEMBRAS_LOTE.A_Lotes.
 constexpr qint32 kLoteProvisional = -7;  // staged cows of a lot being built
-constexpr qint32 kLoteSacadas = -8;      // cows marked for taking out
 constexpr qint32 kLoteNinguno = -3;      // no lot (empty lists)
 constexpr qint32 kFichaReservada = 1;    // the calf of a planned mating
 

@@ -57,7 +57,7 @@ db::Snapshot CargaSementales(db::Database& bd, const QDate& inicio, const QDate&
   }
   return bd.snapshot(
       QStringLiteral("WITH P AS (SELECT ? AS s, ? AS e) "
-                     "SELECT F.*, D.Descripcion AS DescripcionDestino, CASE WHEN ifnull(F.FechaNacimiento, '') = '' "
+                     "SELECT F.A_Fichas, F.Nombre, F.Numero, F.NumeroIdentificacion, CASE WHEN ifnull(F.FechaNacimiento, '') = '' "
                      "THEN F.Sigla ELSE %1 END AS cg "
                      "FROM P, T_FICHAS AS F LEFT JOIN T_DESTINOS AS D ON D.A_Destinos = F.A_Destinos "
                      "WHERE F.A_Ganaderias > 0 AND upper(F.Sexo) = 'M' AND ifnull(F.Numero, '') <> '' %2"

@@ -33,7 +33,8 @@ qint32 GrabaNuevoLote(db::Database& bd, qint32 idGanaderia, const DatosNuevoLote
 
 enum class OrdenSementales { Apertura, Identificacion, Numero };
 // The numbered males of every herd alive for the lot (destino SEMENTAL
-// unless `todosDestinos`) and sire of no lot that clashes with it.
+// unless `todosDestinos`) and sire of no lot that clashes with it
+// (A_Fichas, Nombre, Numero, NumeroIdentificacion, cg).
 db::Snapshot CargaSementales(db::Database& bd, const QDate& inicio, const QDate& fin, bool todosDestinos,
                              OrdenSementales orden);
 // The message shown when no sire can be chosen.

@@ -181,14 +181,16 @@ TEST_F(ToroLista, SinExplotacionPreguntaYSinListaAvisa) {
   EXPECT_TRUE(w->isVisible());
 }
 
-// Changing a bull of older data (trophy by code only, torero since deleted):
+// Changing a bull of older data (trophies by code only, one no longer in the
+// catalogue; torero since deleted):
 // it is shown, and a save that picks nothing keeps the trophy.
 TEST_F(ToroLista, CambioCargaYConservaLosTrofeos) {
   const qint64 trofeo = inserta("T_TROFEOS_TOREROS", {{"CODTROFEOSTOREROS", "2O"}, {"DESCRIPCION", "Dos orejas"}});
   const qint32 f = novillo("12");
   bd().execute("UPDATE T_FICHAS SET A_Destinos = 5 WHERE A_Fichas = ?", {f});
   const qint64 t = toro(l, f, 250);
-  bd().execute("UPDATE T_TOROS_LIDIA SET TrofeoMatador = '2O', A_Toreros = 99, ObservacionesA = 'bravo', "
+  bd().execute("UPDATE T_TOROS_LIDIA SET TrofeoMatador = '2O', TrofeoToro = 'XX', A_Toreros = 99, "
+               "ObservacionesA = 'bravo', "
                "Indultado = 1, OrdenSalida = '3' WHERE A_Toros_Lidia = ?",
                {t});
   salida(f, QDate(2020, 1, 1), 3, "V");  // sold since: the pardon keeps the sale
@@ -218,6 +220,7 @@ TEST_F(ToroLista, CambioCargaYConservaLosTrofeos) {
   ASSERT_TRUE(abierta);
   EXPECT_EQ(fila("TrofeoMatador", f).toString(), "2O");
   EXPECT_EQ(fila("a_trofeos_torero", f).toLongLong(), trofeo);
+  EXPECT_EQ(fila("TrofeoToro", f).toString(), "XX");  // no trophy of that code: kept as stored
   EXPECT_EQ(fila("A_Toreros", f).toInt(), 0);
   EXPECT_TRUE(fila("ObservacionesA", f).isNull());
   EXPECT_DOUBLE_EQ(fila("PrecioEuros", f).toDouble(), 300.5);

@@ -181,7 +181,7 @@ TEST_F(VentanasEncierros, EditorImporteErroneoYPickerSinEleccion) {
   pulsa(ed, "btnAceptar");
   EXPECT_EQ(textos().last(), "Debe indicar el precio total de forma numérica");
   EXPECT_EQ(cuenta("T_ENCIERROS"), 0);
-  forms::alAbrirModal([](QWidget* p) { pulsa(p, "cmdSalir"); });
+  forms::alAbrirModal([](QWidget* p) { pulsa(p, "cmdExit"); });
   pulsa(ed, "cmdBuscaEmpresario");  // closed without a choice: nothing copied
   EXPECT_EQ(control(ed, "txtEmpresario")->text(), "");
   EXPECT_EQ(g::idEmpresarioSel, 77);

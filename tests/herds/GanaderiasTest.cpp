@@ -350,6 +350,7 @@ TEST_F(Ganaderias, AyudaGanaderiasFilasSegunOrigenYEscrituraEnElLlamador) {
   ASSERT_EQ(particular_, 33);  // the private breeder the installation ships
   {
     auto& f = *new frmAyudaGanaderias(QStringLiteral("Ventas"));
+    f.show();
     const QStringList siglas = columna(control<QTableView>(&f, "tbgGanaderias"), 0);
     EXPECT_TRUE(siglas.contains("ABC"));
     EXPECT_TRUE(siglas.contains("VAC"));
@@ -363,6 +364,7 @@ TEST_F(Ganaderias, AyudaGanaderiasFilasSegunOrigenYEscrituraEnElLlamador) {
   destino->setObjectName("txtGanaderiaDestino");
   llamador.show();
   auto& f = *new frmAyudaGanaderias(QStringLiteral("TraspasoGanaderiaDestino"));
+  f.show();
   auto* grid = control<QTableView>(&f, "tbgGanaderias");
   EXPECT_EQ(columna(grid, 0), QStringList{"ABC"});
   f.tbgGanaderias_DblClick();
