@@ -17,6 +17,8 @@ FechaOpcional::FechaOpcional(const char* nombre, QWidget* padre) : QWidget(padre
   editor_->setCalendarPopup(true);
   editor_->setDate(QDate::currentDate());
   editor_->setEnabled(false);
+  // A typed date counts once it is complete (Enter or leaving the box), not at every digit.
+  editor_->setKeyboardTracking(false);
   h->addWidget(marca_);
   h->addWidget(editor_, 1);
   connect(marca_, &QCheckBox::toggled, this, [this](bool si) {

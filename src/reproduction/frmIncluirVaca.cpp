@@ -135,6 +135,7 @@ void frmIncluirVaca::showEvent(QShowEvent* e) {
     db::Database& bd = core::bd();
     DesmarcaFichas(bd);
     construye();
+    dtFechaCambio->setKeyboardTracking(false);  // rebuild once the typed date is complete
     connect(dtFechaCambio, &QDateEdit::dateChanged, this, &frmIncluirVaca::dtFechaCambio_Change);
   }
   QDialog::showEvent(e);

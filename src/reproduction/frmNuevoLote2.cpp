@@ -135,6 +135,7 @@ void frmNuevoLote2::showEvent(QShowEvent* e) {
     dtFechaFin->ponFecha({});
     txtSemental->clear();
     txtUbicacion->clear();
+    dtFechaInicio->setKeyboardTracking(false);  // ask once the typed date is complete
     connect(dtFechaInicio, &QDateEdit::dateChanged, this, [this] { cambiaFecha(true); });
     connect(dtFechaFin, &animals::FechaOpcional::cambiada, this, [this] { cambiaFecha(false); });
   }

@@ -171,6 +171,7 @@ void frmSelecVacaLote::showEvent(QShowEvent* e) {
     cmbSiglas->addItems(SiglasCandidatas(bd, g::idGanaderia));
     DesmarcaFichas(bd);
     carga(false);
+    dtFechaCambio->setKeyboardTracking(false);  // marks go once the typed date is complete
     connect(dtFechaCambio, &QDateEdit::dateChanged, this, [this](const QDate& d) {
       FechaInicio = d;
       QuitaSeleccion(core::bd());  // both marks of a cow go together

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "animals/FechaOpcional.h"
 #include "core/Globales.h"
@@ -187,6 +188,22 @@ TEST_F(VentanaNuevoLote, CambiarUnaFechaPreguntaYBorraLoElegido) {
   const size_t n = guion->llamadas.size();
   w->dtFechaInicio->setDate(S);
   EXPECT_EQ(guion->llamadas.size(), n);
+}
+
+TEST_F(VentanaNuevoLote, UnaFechaTecleadaPreguntaUnaSolaVezAlTerminarla) {
+  frmNuevoLote2* w = abre();
+  w->A_fichas_Semental = libre;
+  w->txtSemental->setText("LIBRE");
+  w->dtFechaInicio->setFocus();
+  w->dtFechaInicio->setSelectedSection(QDateTimeEdit::DaySection);
+  const size_t n = guion->llamadas.size();
+  QTest::keyClicks(w->dtFechaInicio, "20");
+  EXPECT_EQ(guion->llamadas.size(), n);
+  guion->respuestas.push_back(R::No);
+  QTest::keyClick(w->dtFechaInicio, Qt::Key_Return);
+  EXPECT_EQ(guion->llamadas.size(), n + 1);
+  EXPECT_EQ(w->dtFechaInicio->date(), QDate::currentDate());
+  EXPECT_EQ(w->A_fichas_Semental, libre);
 }
 
 TEST_F(VentanaNuevoLote, ConVacasNoSeSaleSinAceptarOCancelar) {
