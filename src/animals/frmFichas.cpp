@@ -1376,6 +1376,8 @@ void frmFichas::btnQuitarFiltros_Click() {
   chkHijosMostrarGanaderia_->setChecked(true);
   quitaParentesco();
   CargaFichas();
+  // only the load's own first activation is skipped, never a later window's return
+  bNoCargarTrasCarga_ = false;
 }
 
 // --- ancestors and herd switch ------------------------------------------------------
