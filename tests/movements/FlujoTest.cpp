@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 
 #include "Apoyo.h"
 #include "animals/FechaOpcional.h"
@@ -18,6 +19,7 @@
 #include "movements/frmBajaMuertes.h"
 #include "movements/frmBajaSacrificio.h"
 #include "movements/frmBajaVenta.h"
+#include "movements/frmEditarVenta.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
@@ -28,6 +30,12 @@
 using namespace prueba;
 
 namespace {
+
+// The windows laid out for a 1024 x 768 screen.
+struct Pantalla {
+  Pantalla() { ui::SimulaPantalla(QSize(1024, 768)); }
+  ~Pantalla() { ui::SimulaPantalla({}); }
+};
 
 class Flujo : public ::testing::Test {
  protected:
@@ -169,6 +177,19 @@ TEST_F(Flujo, CompraTrasladoVentaMuerteYSacrificio) {
                                        "Alegre,01/06/2024,BAJA,VENTA,,1,0,G8",
                                        "Bonita,02/07/2024,BAJA,MUERTE,ES200,2,0,G9"}));
 
+  // The sales editor shows the sale's line whole.
+  std::optional<Pantalla> pantalla(std::in_place);
+  auto* editor = qobject_cast<frmEditarVenta*>(forms::crea("frmEditarVenta"));
+  editor->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+  ASSERT_EQ(editor->gridToros()->rowCount(), 1);
+  EXPECT_EQ(editor->gridToros()->item(0, 1)->text(), "01/03/2021");
+  const auto* vista = static_cast<const QAbstractItemView*>(editor->gridToros());
+  for (int c = 0; c < editor->gridToros()->columnCount(); ++c)
+    EXPECT_GE(editor->gridToros()->columnWidth(c), vista->sizeHintForColumn(c)) << c;
+  editor->close();
+  pantalla.reset();
+
   // The Monte's book shows its four entries, and the books agree.
   auto* w = qobject_cast<frmRegistroV2*>(forms::crea("frmRegistroV2"));
   w->setProperty("idExpotaciones", monte);
@@ -181,10 +202,7 @@ TEST_F(Flujo, CompraTrasladoVentaMuerteYSacrificio) {
 
 // Every window of the movements and the register fits a 1024 x 768 screen.
 TEST_F(Flujo, VentanasCabenEnPantallaPequena) {
-  struct Pantalla {
-    Pantalla() { ui::SimulaPantalla(QSize(1024, 768)); }
-    ~Pantalla() { ui::SimulaPantalla({}); }
-  } pantalla;
+  const Pantalla pantalla;
   for (const char* n : {"frmSelProcedenciaDestino", "frmCambioGanaderia", "frmAnadirTraslado", "frmBajaVenta",
                         "frmBajaMuertes", "frmBajaSacrificio", "frmEditarVenta", "frmDocumSacrificios",
                         "frmWorkCadenaAlimentaria", "frmObservaciones", "frmAltas", "frmAnadirCompra",
