@@ -520,7 +520,8 @@ void frmLidias2::cmdImprimir_Click() {
   } catch (const db::Error& e) {
     return core::MuestraError(e.mensaje());
   }
-  if (filas.size() > 5) informe::imprime(bf::DocumentoFichaLidia(filas), this, true);
+  // The printing layer has already told why a sheet was not printed.
+  if (filas.size() > 5 && !informe::imprime(bf::DocumentoFichaLidia(filas), this, true)) return;
   core::MuestraInformacion(
       QStringLiteral("La ficha se está enviando a la impresora, esta operación puede tardar unos minutos"));
 }

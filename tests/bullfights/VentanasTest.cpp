@@ -317,6 +317,16 @@ TEST_F(VentanasLidia, ImprimirLaFichaPorLaImpresora) {
   EXPECT_EQ(cuenta("CORVINO"), 5 + 2);
 }
 
+// A sheet that could not be printed is not announced as sent.
+TEST_F(VentanasLidia, ImprimirQueFallaNoDiceQueSeEnvia) {
+  informe::fijaImpresoraArchivo("/no/existe/ficha.pdf");
+  toro(lidia(QDate(2024, 5, 1), plaza("LAS VENTAS")), animal("1"));
+  auto* w = navegador();
+  pulsa(w, "cmdImprimir");
+  informe::fijaImpresoraArchivo({});
+  EXPECT_EQ(textos(), QStringList{"No se ha podido imprimir el documento."});
+}
+
 TEST_F(VentanasLidia, TeclasDelNavegador) {
   auto* w = navegador();
   w->activateWindow();
