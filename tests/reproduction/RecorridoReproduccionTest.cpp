@@ -87,6 +87,7 @@ TEST_F(RecorridoReproduccion, LoteParidaDesteteYProductos) {
     prueba::pulsa(w, "cmdAceptar");
   });
   prueba::pulsa(lotes, "cmdAnadir");
+  EXPECT_EQ(prueba::control<QTableView>(lotes, "gridHembras")->model()->index(0, 6).data().toString(), "X");
   ASSERT_EQ(bd().scalar("SELECT count(*) FROM T_LOTES WHERE A_Fichas = ?", {toro}).toInt(), 1);
   ASSERT_EQ(bd().scalar("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = ? AND A_Lotes > 0", {vaca}).toInt(),
             1);
@@ -119,6 +120,16 @@ TEST_F(RecorridoReproduccion, LoteParidaDesteteYProductos) {
   EXPECT_EQ(cria.campo("A_Padre").toInt(), toro);
   EXPECT_EQ(db::aFecha(cria.campo("FechaNacimiento")), kNace);
   delete p;
+
+  // The lots window shows the dam's calving, her son and that she is not empty.
+  lotes = forms::crea("frmLotes");
+  lotes->show();
+  auto* hembras = prueba::control<QTableView>(lotes, "gridHembras");
+  ASSERT_EQ(hembras->model()->rowCount(), 1);
+  EXPECT_EQ(db::aFecha(hembras->model()->index(0, 3).data()), kNace);
+  EXPECT_EQ(hembras->model()->index(0, 4).data().toString(), "1");
+  EXPECT_EQ(hembras->model()->index(0, 6).data().toString(), "");
+  delete lotes;
 
   // 3. Weaning: the calf is listed, marked, passed and dated.
   frmDestete d;
