@@ -85,6 +85,8 @@ class Campos {
   // Field and typed text of every box.
   Valores valores() const;
   const QVector<CampoPanel>& definicion() const { return def_; }
+  // The boxes, in the order of the definition.
+  QList<QWidget*> cajas() const { return QList<QWidget*>(cajas_.begin(), cajas_.end()); }
 
  private:
   QVector<CampoPanel> def_;

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "lookup/Lista.h"
 #include "lookup/Lugares.h"
 #include "lookup/frmPlazas.h"
+#include "ui/Constructores.h"
 
 namespace lookup {
 
@@ -37,14 +39,20 @@ VentanaPlaza::VentanaPlaza(const DefinicionPlaza& def, frmPlazas* plazas)
 
   auto* formulario = new QFormLayout;
   formulario->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QList<QWidget*> orden;  // Tab goes down the rows as they stand
   for (const CampoPanel& c : def.filas) {
-    if (qstrcmp(c.caja, "txtProvincia") == 0)
+    if (qstrcmp(c.caja, "txtProvincia") == 0) {
       formulario->addRow(c.etiqueta, selector_->filaProvincia());
-    else if (qstrcmp(c.caja, "txtMunicipio") == 0)
+      orden << selector_->txtProvincia << selector_->cmdMuestraProvincia;
+    } else if (qstrcmp(c.caja, "txtMunicipio") == 0) {
       formulario->addRow(c.etiqueta, selector_->filaMunicipio());
-    else
+      orden << selector_->txtMunicipio << selector_->cmdMuestraMunicipio;
+    } else {
       formulario->addRow(c.etiqueta, campos_.caja(c.caja));
+      orden << campos_.caja(c.caja);
+    }
   }
+  orden << selector_->lstProvincias << selector_->lstMunicipios << cmdAceptar << cmdCancelar << cmdExit;
   auto* botones = new QVBoxLayout;
   botones->addWidget(cmdExit);
   botones->addSpacing(24);
@@ -67,6 +75,7 @@ VentanaPlaza::VentanaPlaza(const DefinicionPlaza& def, frmPlazas* plazas)
     enMayusculas(explotacion);
     explotacion->installEventFilter(this);
   }
+  ui::OrdenTabulacion(orden);
   dimensiona(def.divisor, def.divisor);
 }
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,6 +13,7 @@
 #include "core/Mensajes.h"
 #include "lookup/Lista.h"
 #include "lookup/frmMataderos.h"
+#include "ui/Constructores.h"
 
 frmModifMatadero::frmModifMatadero(frmMataderos* mataderos)
     : Ventana("frmModifMatadero", mataderos),
@@ -40,13 +42,18 @@ frmModifMatadero::frmModifMatadero(frmMataderos* mataderos)
   auto* formulario = new QFormLayout;
   formulario->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const auto& def = campos_.definicion();
+  QList<QWidget*> orden;  // Tab goes down the rows as they stand
   for (int i = 0; i < def.size(); ++i) {
     if (i == 4) {
       formulario->addRow(QStringLiteral("Provincia"), selector_->filaProvincia());
       formulario->addRow(QStringLiteral("Localidad"), selector_->filaMunicipio());
+      orden << selector_->txtProvincia << selector_->cmdMuestraProvincia << selector_->txtMunicipio
+            << selector_->cmdMuestraMunicipio;
     }
     formulario->addRow(def[i].etiqueta, campos_.caja(def[i].caja));
+    orden << campos_.caja(def[i].caja);
   }
+  orden << selector_->lstProvincias << selector_->lstMunicipios << cmdAceptar << cmdCancelar << cmdExit;
   auto* botones = new QVBoxLayout;
   botones->addWidget(cmdExit);
   botones->addSpacing(24);
@@ -69,7 +76,7 @@ frmModifMatadero::frmModifMatadero(frmMataderos* mataderos)
   connect(cmdAceptar, &QPushButton::clicked, this, &frmModifMatadero::cmdAceptar_Click);
   connect(cmdCancelar, &QPushButton::clicked, this, &frmModifMatadero::cmdCancelar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmModifMatadero::cmdExit_Click);
-  setTabOrder(explotacion, campos_.caja("txtNombre"));
+  ui::OrdenTabulacion(orden);
   dimensiona(2, 2);
 }
 

@@ -14,6 +14,7 @@
 #include "lookup/frmAnadirPlaza.h"
 #include "lookup/frmModifPlaza.h"
 #include "platform/Formularios.h"
+#include "ui/Constructores.h"
 
 frmPlazas::frmPlazas(QWidget* padre)
     : Ventana("frmPlazas", padre),
@@ -77,6 +78,8 @@ frmPlazas::frmPlazas(QWidget* padre)
     detalle_.muestra(*lista_);
     CargaLocalidadProvincia();
   });
+  ui::OrdenTabulacion(QList<QWidget*>{txtNombre_, btnBuscar, lista_->grid()} + detalle_.cajas() +
+                      QList<QWidget*>{cmdAceptar, cmdCancelar});
   dimensiona(1.5, 1.5);
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
+#include "ui/Constructores.h"
 
 frmToreros::frmToreros(QWidget* padre)
     : Ventana("frmToreros", padre),
@@ -79,6 +80,8 @@ frmToreros::frmToreros(QWidget* padre)
   connect(lista_, &lookup::Lista::filaCambiada, this, [this] {
     if (ligadas_) campos_.muestra(*lista_);
   });
+  ui::OrdenTabulacion(QList<QWidget*>{txtBuscaNombre_, btnBuscaNombre, lista_->grid()} + campos_.cajas() +
+                      QList<QWidget*>{cmdAceptar, cmdCancelar});
   dimensiona(1.5, 1.5);
 }
 

@@ -14,6 +14,11 @@ QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre) {
   return b;
 }
 
+void OrdenTabulacion(const QList<QWidget*>& orden) {
+  for (int i = 1; i < orden.size(); ++i)
+    if (orden[i - 1] && orden[i]) QWidget::setTabOrder(orden[i - 1], orden[i]);
+}
+
 QLineEdit* Caja(const char* nombre, int maximo, QWidget* padre) {
   auto* c = new QLineEdit(padre);
   c->setObjectName(QString::fromUtf8(nombre));

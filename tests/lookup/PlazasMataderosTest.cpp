@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "lookup/frmModifMatadero.h"
 #include "lookup/frmModifPlaza.h"
 #include "lookup/frmPlazas.h"
+#include "lookup/frmToreros.h"
 
 using prueba::Abierta;
 using prueba::Lookup;
@@ -175,6 +177,43 @@ TEST_F(Plazas, SelectorSigueAlTecladoYNoMueveBotones) {
     a->reject();
   });
   lista->cmdAlta_Click();
+}
+
+// Tab goes through the boxes from top to bottom, as they stand on screen:
+// the search box, the list, then the boxes under it; in the editors the
+// province and municipality where their rows are.
+TEST_F(Plazas, TabulaComoEstanLasCajas) {
+  const auto esperaOrden = [](QWidget* v) {
+    QApplication::processEvents();
+    QList<QWidget*> cajas;
+    QWidget* w = v;
+    do {
+      w = w->nextInFocusChain();
+      if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) && w->isVisibleTo(v)) cajas << w;
+    } while (w != v);
+    ASSERT_GE(cajas.size(), 3) << v->objectName().toStdString();
+    for (int i = 1; i < cajas.size(); ++i)
+      EXPECT_LE(cajas[i - 1]->mapTo(v, QPoint(0, 0)).y(), cajas[i]->mapTo(v, QPoint(0, 0)).y())
+          << v->objectName().toStdString() << ": " << cajas[i - 1]->objectName().toStdString() << " then "
+          << cajas[i]->objectName().toStdString();
+  };
+  {
+    Abierta<frmToreros> toreros;
+    esperaOrden(toreros.get());
+  }
+  Abierta<frmPlazas> plazas;
+  esperaOrden(plazas.get());
+  prueba::alAbrir<frmAnadirPlaza>([&](frmAnadirPlaza* a) {
+    esperaOrden(a);
+    a->reject();
+  });
+  plazas->cmdAlta_Click();
+  Abierta<frmMataderos> mataderos;
+  prueba::alAbrir<frmModifMatadero>([&](frmModifMatadero* e) {
+    esperaOrden(e);
+    e->reject();
+  });
+  mataderos->cmdAlta_Click();
 }
 
 TEST_F(Plazas, ModificarDevuelveLoMismo) {
