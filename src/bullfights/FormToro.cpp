@@ -322,6 +322,7 @@ void FormToro::olvidaAnimal() {
     ficha = -1;
     cg.clear();
     g::idDestinoSel = -1;
+    codTorero = QStringLiteral("-1");  // its box was emptied with the animal's
     RefrescaPuntuaciones();
   }
 }

@@ -52,8 +52,13 @@ bool LeeImporte(const QString& texto, QVariant& valor) {
     return true;
   }
   static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-  if (!numero.match(t).hasMatch()) return false;
+  // Points grouping thousands, as a Spanish user writes 36.000 or 1.500,50.
+  static const QRegularExpression miles(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
   QString n = t;
+  if (miles.match(t).hasMatch())
+    n.remove(QLatin1Char('.'));
+  else if (!numero.match(t).hasMatch())
+    return false;
   n.replace(QLatin1Char(','), QLatin1Char('.'));
   bool ok = false;
   const double d = n.toDouble(&ok);
@@ -128,7 +133,18 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
       {QStringLiteral("A_Ganaderias"), idGanaderia},
   };
   if (idLidia == -1) return bd().insert(QStringLiteral("T_LIDIAS"), valores);
-  bd().update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia, valores);
+  db::Database& b = bd();
+  b.transaccion([&] {
+    const QDate anterior =
+        db::aFecha(b.scalar(QStringLiteral("SELECT FechaLidia FROM T_LIDIAS WHERE A_Lidias = ?"), {idLidia}));
+    b.update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia, valores);
+    // The exits its fought bulls got on the old date follow the new one.
+    if (anterior.isValid() && anterior != d.fechaLidia)
+      b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_CausaBaja = ? AND date(FechaBaja) = ? "
+                               "AND A_Fichas IN (SELECT A_Fichas FROM T_TOROS_LIDIA WHERE A_Lidias = ? "
+                               "AND Encierro = 0 AND ifnull(sobrero, 0) = 0 AND ifnull(Indultado, 0) = 0)"),
+                {db::fechaIso(d.fechaLidia), movements::kCausaBajaLidia, db::fechaIso(anterior), idLidia});
+  });
   return idLidia;
 }
 

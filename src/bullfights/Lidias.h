@@ -29,8 +29,9 @@ struct DatosLidia {
   bool pendiente = false, novillada = false;
 };
 
-// An amount typed with a decimal comma or point: Null when empty; false
-// when it is not a number.
+// An amount typed with a decimal comma or point, or with points grouping
+// thousands (36.000, 1.500,50): Null when empty; false when it is not a
+// number.
 bool LeeImporte(const QString& texto, QVariant& valor);
 // The deposit box once it loses the focus: at most two decimals, no
 // thousands separator, no zeros added; other texts unchanged.
@@ -39,7 +40,8 @@ QString FormatoSenal(const QString& texto);
 // The stored bullfight (today's dates and no ids for what is missing).
 DatosLidia LeeLidia(qint64 idLidia);
 // Adds (idLidia -1) or changes a bullfight of the herd; gives its key.
-// Throws DatoErroneo for an amount that is not a number.
+// Throws DatoErroneo for an amount that is not a number. A new date moves
+// the exits its fought bulls got on the old one (one transaction).
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia);
 
 // Orders of the bullfight lists.

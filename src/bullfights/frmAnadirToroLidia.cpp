@@ -211,9 +211,10 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   gr->addWidget(ckDeclarado_, 4, 1);
   gr->setColumnStretch(1, 1);
 
+  // The register data under the finder, so that the window fits a 768-pixel screen.
+  izquierda->addWidget(reg);
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(toro);
-  derecha->addWidget(reg);
   derecha->addStretch();
 
   auto* cuerpo = new QHBoxLayout;

@@ -101,15 +101,16 @@ frmLidias2::frmLidias2(QWidget* padre) : Ventana("frmLidias2", padre) {
   barra->addWidget(btnBuscaPlaza);
   barra->addStretch();
 
-  auto* comandos = new QVBoxLayout;
+  // Two columns of commands, so that the whole window fits a 768-pixel screen.
+  auto* comandos = new QGridLayout;
   QPushButton* b[6] = {boton("cmdAnadir", QStringLiteral("Anadir")), boton("cmdModificar", QStringLiteral("Modificar")),
                        boton("cmdEliminar", QStringLiteral("Eliminar")),
                        boton("cmdImprimir", QStringLiteral("Imprimir")), boton("cmdAyuda", QStringLiteral("?")),
                        boton("cmdExit", QStringLiteral("Salir"))};
-  for (int i = 0; i < 4; ++i) comandos->addWidget(b[i]);
-  comandos->addStretch();
-  comandos->addWidget(b[4]);
-  comandos->addWidget(b[5]);
+  for (int i = 0; i < 4; ++i) comandos->addWidget(b[i], i / 2, i % 2);
+  comandos->setRowStretch(2, 1);
+  comandos->addWidget(b[4], 3, 0);
+  comandos->addWidget(b[5], 3, 1);
   connect(b[0], &QPushButton::clicked, this, &frmLidias2::cmdAnadir_Click);
   connect(b[1], &QPushButton::clicked, this, &frmLidias2::cmdModificar_Click);
   connect(b[2], &QPushButton::clicked, this, &frmLidias2::cmdEliminar_Click);
@@ -140,10 +141,14 @@ frmLidias2::frmLidias2(QWidget* padre) : Ventana("frmLidias2", padre) {
   panelToro->addRow(QStringLiteral("Video"), valor("lblcVideo"));
   panelToro->addRow(QStringLiteral("Observaciones Toro"), lblObservacionesToro_);
   panelToro->addRow(QStringLiteral("Observaciones Torero"), lblObservacionesMatador_);
-  auto* totales = new QFormLayout;
-  totales->addRow(QStringLiteral("Total Peso Vivo"), valor("lblTotalPesoVivo"));
-  totales->addRow(QStringLiteral("Total Peso Canal"), valor("lblTotalPesoCanal"));
-  totales->addRow(QStringLiteral("Total Euros"), valor("lblTotalEuros"));
+  // Captions over their values, in one row.
+  auto* totales = new QGridLayout;
+  const char* const nombresTotales[] = {"lblTotalPesoVivo", "lblTotalPesoCanal", "lblTotalEuros"};
+  const char* const titulosTotales[] = {"Total Peso Vivo", "Total Peso Canal", "Total Euros"};
+  for (int i = 0; i < 3; ++i) {
+    totales->addWidget(new QLabel(QString::fromUtf8(titulosTotales[i])), 0, i);
+    totales->addWidget(valor(nombresTotales[i]), 1, i);
+  }
   auto* grupoTotales = new QGroupBox(QStringLiteral("Totales de la lidia"));
   grupoTotales->setLayout(totales);
   txtDestino_ = caja("txtDestino");
@@ -160,7 +165,8 @@ frmLidias2::frmLidias2(QWidget* padre) : Ventana("frmLidias2", padre) {
   auto* ajustar = new QHBoxLayout;
   ajustar->addWidget(btnAjustar);
   ajustar->addWidget(etiqueta(QStringLiteral("Ajustar precio Total en función de precios de Toros")), 1);
-  auto* marcoToros = new QGroupBox(QStringLiteral("Toros"));
+  auto* marcoToros = new QFrame;
+  marcoToros->setFrameShape(QFrame::StyledPanel);
   marcoToros->setObjectName(QStringLiteral("frToros"));
   auto* botonesToro = new QHBoxLayout(marcoToros);
   auto* btnAnadirToro = boton("btnAnadirToro", QStringLiteral("AnadirToro"));
@@ -514,7 +520,8 @@ void frmLidias2::cmdImprimir_Click() {
   } catch (const db::Error& e) {
     return core::MuestraError(e.mensaje());
   }
-  if (filas.size() > 5) informe::imprime(bf::DocumentoFichaLidia(filas), this, true);
+  // The printing layer has already told why a sheet was not printed.
+  if (filas.size() > 5 && !informe::imprime(bf::DocumentoFichaLidia(filas), this, true)) return;
   core::MuestraInformacion(
       QStringLiteral("La ficha se está enviando a la impresora, esta operación puede tardar unos minutos"));
 }

@@ -112,6 +112,27 @@ TEST_F(Borrado, EliminarToroConservaLasNotasSiTieneOtraFilaDeToro) {
   EXPECT_EQ(campoFicha(delEncierro, "A_CausaBaja").toInt(), 10);  // another date: kept
 }
 
+// Moving the bullfight to another day moves the exits its fought bulls got,
+// so that taking a bull out later gives the animal back to the herd.
+TEST_F(Borrado, CambiarLaFechaDeLaLidiaMueveLasSalidasDeSusToros) {
+  const qint32 indultado = animal("5");
+  toro(l, indultado);
+  bd().execute(QStringLiteral("UPDATE T_TOROS_LIDIA SET Indultado = 1 WHERE A_Fichas = ?"), {indultado});
+  salida(indultado, fecha);  // an exit of its own that day
+  bf::DatosLidia d = bf::LeeLidia(l);
+  const QDate nueva(2024, 5, 8);
+  d.fechaLidia = nueva;
+  EXPECT_GE(compruebaAtomicidad(bd(), [&] { bf::GuardaLidia(l, d, g::idGanaderia); }), 2);
+  bf::GuardaLidia(l, d, g::idGanaderia);
+  for (qint32 f : {propio, conApunte}) EXPECT_EQ(campoFicha(f, "FechaBaja").toDate(), nueva);
+  EXPECT_EQ(campoFicha(vendido, "FechaBaja").toString(), "2024-07-09");
+  EXPECT_EQ(campoFicha(delEncierro, "FechaBaja").toDate(), fecha);
+  EXPECT_EQ(campoFicha(indultado, "FechaBaja").toDate(), fecha);
+  bf::EliminaToroLidia(valor("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {propio}).toLongLong());
+  EXPECT_TRUE(campoFicha(propio, "FechaBaja").isNull());
+  EXPECT_EQ(campoFicha(propio, "fichacorvino").toInt(), 0);
+}
+
 TEST_F(Borrado, EliminarToroEsTodoONada) {
   inserta("T_NOTAS_LIDIA", {{"A_Fichas", propio}, {"Puntuacion", "7"}});
   const qint64 t = valor("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {propio}).toLongLong();
@@ -148,9 +169,19 @@ TEST(Importes, ComaOPuntoYTextoQueNoEsNumero) {
   ASSERT_TRUE(bf::LeeImporte("  ", v));
   EXPECT_TRUE(v.isNull());
   EXPECT_FALSE(bf::LeeImporte("mil", v));
-  EXPECT_FALSE(bf::LeeImporte("1.500,5", v));
+  // Points grouping thousands, as written in Spain.
+  const struct {
+    const char* texto;
+    double valor;
+  } miles[] = {{"36.000", 36000}, {"1.500,5", 1500.5}, {"1.250.000", 1250000}, {"12.5", 12.5}, {"320.50", 320.5}};
+  for (const auto& c : miles) {
+    ASSERT_TRUE(bf::LeeImporte(c.texto, v)) << c.texto;
+    EXPECT_DOUBLE_EQ(v.toDouble(), c.valor) << c.texto;
+  }
+  for (const char* mal : {"1.50.000", "1,500,5", "1.500.5"}) EXPECT_FALSE(bf::LeeImporte(mal, v)) << mal;
   EXPECT_EQ(bf::FormatoSenal("300"), "300");
-  EXPECT_EQ(bf::FormatoSenal("300.456"), "300,46");
+  EXPECT_EQ(bf::FormatoSenal("6.000"), "6000");
+  EXPECT_EQ(bf::FormatoSenal("300.4567"), "300,46");
   EXPECT_EQ(bf::FormatoSenal("12,50"), "12,5");
   EXPECT_EQ(bf::FormatoSenal("abc"), "abc");
   EXPECT_EQ(bf::FormatoSenal(""), "");

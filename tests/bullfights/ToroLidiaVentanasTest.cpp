@@ -85,6 +85,32 @@ TEST_F(FormToros, OtroNumeroOlvidaElAnimal) {
   EXPECT_EQ(cuenta("T_TOROS_LIDIA"), 0);
 }
 
+// Another animal empties the torero box: the torero chosen for the first one
+// is not stored, unseen, with the second.
+TEST_F(FormToros, OtroAnimalOlvidaElToreroQueYaNoSeVe) {
+  const qint64 torero = inserta("T_TOREROS", {{"Nombre", "Paco Ojeda"}});
+  animal("7");
+  const qint32 f = animal("8");
+  navegador();
+  auto* w = formAlta();
+  teclea(w, "7");
+  forms::alAbrirModal([&](QWidget* p) {
+    auto* t = dynamic_cast<lookup::Ventana*>(p);
+    ASSERT_TRUE(t);
+    pulsa(p, "btnAceptar");
+  });
+  pulsa(w, "cmdMuestraProvincia");
+  ASSERT_EQ(w->codTorero, QString::number(torero));
+  ASSERT_EQ(control(w, "txtTorero")->text(), "Paco Ojeda");
+  teclea(w, "8");
+  ASSERT_EQ(w->ficha, f);
+  EXPECT_EQ(control(w, "txtTorero")->text(), "");
+  guion->respuestas.push_back(dlg::Respuesta::Si);  // register data incomplete
+  guion->respuestas.push_back(dlg::Respuesta::Si);  // no destination
+  pulsa(w, "cmdAceptar");
+  EXPECT_EQ(valor("SELECT A_Toreros FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {f}).toInt(), 0);
+}
+
 TEST_F(FormToros, CancelarBorraSoloLasNotasDeEstaVentana) {
   const qint32 f = animal("7");
   nota(f);  // given earlier

@@ -20,6 +20,7 @@
 #include "lookup/Ventanas.h"
 #include "lookup/frmDestinos.h"
 #include "platform/Informe.h"
+#include "ui/Apariencia.h"
 
 namespace prueba {
 namespace {
@@ -316,6 +317,16 @@ TEST_F(VentanasLidia, ImprimirLaFichaPorLaImpresora) {
   EXPECT_EQ(cuenta("CORVINO"), 5 + 2);
 }
 
+// A sheet that could not be printed is not announced as sent.
+TEST_F(VentanasLidia, ImprimirQueFallaNoDiceQueSeEnvia) {
+  informe::fijaImpresoraArchivo("/no/existe/ficha.pdf");
+  toro(lidia(QDate(2024, 5, 1), plaza("LAS VENTAS")), animal("1"));
+  auto* w = navegador();
+  pulsa(w, "cmdImprimir");
+  informe::fijaImpresoraArchivo({});
+  EXPECT_EQ(textos(), QStringList{"No se ha podido imprimir el documento."});
+}
+
 TEST_F(VentanasLidia, TeclasDelNavegador) {
   auto* w = navegador();
   w->activateWindow();
@@ -324,6 +335,27 @@ TEST_F(VentanasLidia, TeclasDelNavegador) {
   EXPECT_EQ(textos(), (QStringList{"No hay lidias disponibles", "No hay toros en esta lidia"}));
   QTest::keyClick(w->lidias()->grid(), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
+}
+
+// Every window of the area fits a 1024x768 screen with its title bar and a
+// taskbar: nothing is cut off the bottom.
+TEST_F(VentanasLidia, CadaVentanaCabeEnUnaPantallaDe1024x768) {
+  toro(lidia(QDate(2024, 5, 1), plaza("LAS VENTAS")), animal("1"));
+  ui::SimulaPantalla(QSize(1024, 768));
+  for (const char* nombre :
+       {"frmLidias2", "frmAnadirLidia", "frmSelLidia", "frmMuestraTextoRetienta", "frmLidias", "frmLidiasGrandes2",
+        "frmLidiasGrandes3", "frmSelecTrofeoToro", "frmSelecTrofeoTorero", "frmTorosSinLidia", "frmAnadirToroLidia",
+        "frmAyudaToreros", "frmEncierros", "frmVerEjemplaresEncierro", "frmEncierroEditar", "frmEncierroEjemplares",
+        "frmInformeToros", "frmPlazasEspectaculos", "frmTorerosEspectaculos"}) {
+    QWidget* w = forms::crea(QString::fromLatin1(nombre));
+    ASSERT_TRUE(w) << nombre;
+    w->show();  // loads it: fonts and sizes
+    const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
+    EXPECT_LE(minimo.height(), 768 - 70) << nombre;
+    EXPECT_LE(minimo.width(), 1024) << nombre;
+    delete w;
+  }
+  ui::SimulaPantalla({});
 }
 
 }  // namespace
