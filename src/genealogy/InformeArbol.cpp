@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <algorithm>
 #include <array>
 
 #include "core/Globales.h"
@@ -388,13 +389,20 @@ InformeArbol GeneraInformeArbol(db::Database& bd, const QStringList& fichasArbol
   valor.negrita = true;
   const double paso = (r.panel.height() - 300.0) / campos.size();
   double y = r.panel.top() + 150;
+  const double izquierda = r.panel.left() + 120;
   for (const auto& [campo, titulo] : campos) {
+    // Rows beside the pictures stop short of them; the others take the
+    // panel's width, so long names and herds are not cut.
+    const QRectF franja(izquierda, y, r.panel.right() - 120 - izquierda, paso);
+    double ancho = franja.width();
+    for (const QRect& imagen : {r.hierro, r.divisa, r.hierroGan, r.divisaGan})
+      if (franja.intersects(QRectF(imagen))) ancho = std::min(ancho, double(r.anchoTextos));
     informe::Elemento e;
-    e.rect = QRectF(r.panel.left() + 120, y, r.anchoTextos, informe::pt(9));
+    e.rect = QRectF(izquierda, y, ancho, informe::pt(8));
     e.texto = titulo;
     e.fuente = rotulo;
     pagina.elementos.append(e);
-    e.rect = QRectF(r.panel.left() + 120, y + informe::pt(9), r.anchoTextos, paso - informe::pt(9));
+    e.rect = QRectF(izquierda, y + informe::pt(8), ancho, paso - informe::pt(8));
     e.texto = inf.raiz.value(campo);
     e.fuente = valor;
     e.ajustar = true;

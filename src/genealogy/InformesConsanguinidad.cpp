@@ -81,6 +81,8 @@ db::Snapshot HijosDe(db::Database& bd, qint32 idFichas, const FiltroHijos& filtr
   sql += macho ? QStringLiteral("LEFT JOIN T_FICHAS o ON o.A_Fichas = T_FICHAS.A_Madre WHERE T_FICHAS.A_Padre = ?")
                : QStringLiteral("LEFT JOIN T_FICHAS o ON o.A_Fichas = T_FICHAS.A_Padre WHERE T_FICHAS.A_Madre = ?");
   db::Params p{idFichas};
+  // Animal 1 holds a planned mating, not a calf.
+  sql += QStringLiteral(" AND T_FICHAS.A_Fichas <> 1");
   if (filtro.estado == FiltroHijos::Estado::Vivos) sql += QStringLiteral(" AND T_FICHAS.FechaBaja IS NULL");
   if (filtro.estado == FiltroHijos::Estado::Muertos) sql += QStringLiteral(" AND T_FICHAS.FechaBaja IS NOT NULL");
   if (filtro.guarismoDesde > 0) {

@@ -148,6 +148,27 @@ TEST_F(InformeArbol, PanelDeLaRaizYCuadrosDibujados) {
   EXPECT_FALSE(genealogy::GeneraInformeArbol(bd, fichas, 5, std::nullopt).documento.apaisado);
 }
 
+// A long herd name or animal name fits whole in the root panel.
+TEST_F(InformeArbol, PanelDeLaRaizSinCortarNombresLargos) {
+  const QString ganaderia = "Hermanos Domínguez Fernández de Castro";
+  const QString nombre = "MARISMEÑO GRANDE DE LA VEGA";
+  const qint32 gan = prueba::anadeGanaderia(bd, "ABC", ganaderia);
+  const qint32 raiz = anadeAnimal(bd, {{"Nombre", nombre}, {"Sigla", "ABC"}, {"Sexo", "M"}, {"A_Ganaderias", gan}});
+  const QStringList fichas = genealogy::PosicionesArbol(bd, QString::number(raiz));
+  for (int g = 2; g <= 5; ++g) {
+    const genealogy::InformeArbol inf = genealogy::GeneraInformeArbol(bd, fichas, g, std::nullopt);
+    const informe::Pagina& p = inf.documento.paginas[0];
+    for (const QString& t : {ganaderia, nombre}) {
+      const auto e = textos(p, t);
+      ASSERT_EQ(e.size(), 1) << g;
+      EXPECT_LE(informe::alto(t, e[0].fuente, e[0].rect.width()), e[0].rect.height()) << g << " " << t.toStdString();
+    }
+    const auto rotulo = textos(p, "Ganadería");
+    ASSERT_EQ(rotulo.size(), 1);
+    EXPECT_LE(informe::alto("Ganadería", rotulo[0].fuente), rotulo[0].rect.height());
+  }
+}
+
 TEST_F(InformeArbol, DireccionYAsuntoSinSaltos) {
   EXPECT_EQ(genealogy::CompruebaDestinatario("comprador@ejemplo.es"), "");
   for (const char* mala : {"comprador@ejemplo.es\r\nBcc: otro@ejemplo.es", "a@b.es, c@d.es", "sin-arroba"})

@@ -6,6 +6,7 @@
 #include "genealogy/ApoyoConsanguinidad.h"
 #include "genealogy/EstudioGanaderia.h"
 #include "genealogy/InformesConsanguinidad.h"
+#include "genealogy/ListasConsanguinidad.h"
 #include "support/Entorno.h"
 
 using namespace genealogy;
@@ -57,6 +58,12 @@ TEST_F(Descendencia, HijosDeUnMachoYDeUnaHembra) {
       {{FiltroHijos::Estado::Todos, 0, 0, FiltroHijos::Sexo::Hembras}, OrdenHijos::Nombre, {"ALONDRA", "LUNERA"}},
   };
   for (const auto& c : casos) EXPECT_EQ(Columna(HijosDe(bd, toro, c.f, c.o), "Nombre"), c.nombres);
+
+  // The reserved row of a planned mating is nobody's child.
+  EscribeFilaReservada(bd, toro, vaca);
+  EXPECT_EQ(Columna(HijosDe(bd, toro, {}, OrdenHijos::Nombre), "Nombre"),
+            QStringList({"ALONDRA", "LUNERA", "SOLO", "ZAFIRO"}));
+  EXPECT_EQ(Columna(HijosDe(bd, vaca, {}, OrdenHijos::Numero), "Nombre"), QStringList({"ZAFIRO", "LUNERA"}));
 }
 
 TEST_F(Descendencia, TextosDelListado) {
