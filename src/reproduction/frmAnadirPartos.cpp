@@ -44,7 +44,7 @@ QLabel* Rotulo(const char* nombre, const QString& texto = {}) {
 QLabel* Dato(const char* nombre) {
   QLabel* l = Rotulo(nombre);
   l->setFrameShape(QFrame::StyledPanel);
-  l->setMinimumWidth(90);
+  l->setMinimumWidth(66);
   return l;
 }
 QDateEdit* Fecha(const char* nombre) {
@@ -111,8 +111,8 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   btnMadre = ui::Boton("btnMadre", QStringLiteral("..."));
   btnPadre = ui::Boton("btnPadre", QStringLiteral("..."));
   btnAnadir->hide();
-  for (QPushButton* b : {btnDestino, cmdSelecExplotacion, btnMadre, btnPadre}) b->setMaximumWidth(40);
-  for (QLineEdit* c : {txtNumHembra, txtCrotalHembra, txtNumMacho}) c->setMinimumWidth(70);
+  for (QPushButton* b : {btnDestino, cmdSelecExplotacion, btnMadre, btnPadre}) b->setFixedWidth(40);
+  for (QLineEdit* c : {txtNumHembra, txtCrotalHembra, txtNumMacho}) c->setMinimumWidth(60);
 
   gridRazas = new QTableWidget(0, 2);
   gridRazas->setObjectName(QStringLiteral("gridRazas"));
@@ -190,7 +190,7 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   fila(QStringLiteral("Nombre"), txtNombre, 2);
   ++f;
   fila(QStringLiteral("Crotal Ant."), txtCrotalAnt);
-  fila(QStringLiteral("Número (Sólo para Extremadura)"), txtNumeroExtremadura, 2);
+  fila(QStringLiteral("Número (Sólo para\nExtremadura)"), txtNumeroExtremadura, 2);
   ++f;
   {
     auto* w = new QWidget;
@@ -229,24 +229,23 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   gp->addWidget(new QLabel(QStringLiteral("Crotal")), 1, 2);
   gp->addWidget(txtCrotalHembra, 1, 3);
   gp->addWidget(btnMadre, 1, 4);
-  gp->addWidget(new QLabel(QStringLiteral("Cód. Genealógico")), 2, 0);
-  gp->addWidget(lblSiglaM, 2, 1);
-  gp->addWidget(new QLabel(QStringLiteral("Nombre")), 2, 2);
-  gp->addWidget(lblNombreM, 2, 3, 1, 2);
-  gp->addWidget(new QLabel(QStringLiteral("N. Identificación")), 3, 0);
-  gp->addWidget(lblIdenMadre, 3, 1, 1, 4);
-  gp->addWidget(new QLabel(QStringLiteral("<b>Datos del Padre</b>")), 4, 0, 1, 2);
-  gp->addWidget(new QLabel(QStringLiteral("Núm.")), 5, 0);
-  gp->addWidget(txtNumMacho, 5, 1);
-  gp->addWidget(btnPadre, 5, 4);
-  gp->addWidget(new QLabel(QStringLiteral("Cód. Genealógico")), 6, 0);
-  gp->addWidget(lblSiglaP, 6, 1);
-  gp->addWidget(new QLabel(QStringLiteral("Nombre")), 6, 2);
-  gp->addWidget(lblNombreP, 6, 3, 1, 2);
-  gp->addWidget(new QLabel(QStringLiteral("N. Identificación")), 7, 0);
-  gp->addWidget(lblIdenPadre, 7, 1);
-  gp->addWidget(new QLabel(QStringLiteral("Crotal")), 7, 2);
-  gp->addWidget(lblCrotalMacho, 7, 3, 1, 2);
+  // One line per datum, so codes and numbers show whole on a small screen.
+  int fp = 2;
+  auto dato = [&](const QString& r, QLabel* l) {
+    gp->addWidget(new QLabel(r), fp, 0);
+    gp->addWidget(l, fp++, 1, 1, 4);
+  };
+  dato(QStringLiteral("Cód. Genealógico"), lblSiglaM);
+  dato(QStringLiteral("Nombre"), lblNombreM);
+  dato(QStringLiteral("N. Identificación"), lblIdenMadre);
+  gp->addWidget(new QLabel(QStringLiteral("<b>Datos del Padre</b>")), fp++, 0, 1, 2);
+  gp->addWidget(new QLabel(QStringLiteral("Núm.")), fp, 0);
+  gp->addWidget(txtNumMacho, fp, 1);
+  gp->addWidget(btnPadre, fp++, 4);
+  dato(QStringLiteral("Cód. Genealógico"), lblSiglaP);
+  dato(QStringLiteral("Nombre"), lblNombreP);
+  dato(QStringLiteral("N. Identificación"), lblIdenPadre);
+  dato(QStringLiteral("Crotal"), lblCrotalMacho);
 
   // What the calf inherits.
   opMadre = new QRadioButton(QStringLiteral("Características de la Madre"));
@@ -275,8 +274,8 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   gh->addWidget(opMadre, 0, 0);
   gh->addWidget(opPadre, 0, 1);
   gh->addWidget(gridCaracteristicas, 1, 0, 1, 2);
-  gp->addWidget(herencia, 8, 0, 1, 5);
-  gp->setRowStretch(8, 1);
+  gp->addWidget(herencia, fp, 0, 1, 5);
+  gp->setRowStretch(fp, 1);
 
   // Breed and register details.
   auto* registro = new QGroupBox(QStringLiteral("Raza y libro de registro"));

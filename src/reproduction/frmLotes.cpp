@@ -245,6 +245,7 @@ void frmLotes::construye() {
   int i = 0;
   for (const auto& b : botones) {
     auto* p = ui::Boton(b.first.first, b.first.second, this);
+    p->setMinimumWidth(p->minimumSizeHint().width());  // ten to a row must fit a 1024-pixel screen
     if (b.second)
       connect(p, &QPushButton::clicked, this, b.second);
     else

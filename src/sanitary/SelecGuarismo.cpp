@@ -2,7 +2,6 @@
 
 #include <QDateEdit>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,25 +45,49 @@ DialogoGuarismo::DialogoGuarismo(const char* nombre, const char* fin, const char
   connect(aceptar, &QPushButton::clicked, this, &DialogoGuarismo::cmdAceptar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 
-  auto* r = new QGridLayout;
-  r->addWidget(etiqueta(QStringLiteral("Campaña a la fecha")), 0, 0, 1, 2);
-  r->addWidget(dtFecha_, 0, 2, 1, 2);
-  r->addWidget(etiqueta(QStringLiteral("Guarismo")), 1, 0, 1, 4);
-  r->addWidget(etiqueta(QStringLiteral("Del")), 2, 0);
-  r->addWidget(txtGuarismoIni_, 2, 1);
-  r->addWidget(etiqueta(QStringLiteral("Al")), 2, 2);
-  r->addWidget(txtGuarismofin_, 2, 3);
-  r->addWidget(etiqueta(QStringLiteral("*Utilice 4 digitos para el guarismo")), 3, 0, 1, 4);
-  auto* sexos = new QHBoxLayout;
+  // A small form: its boxes keep the width of what they hold and the form
+  // stays together in the middle of the window, whatever its size.
+  const int ancho4 = txtGuarismoIni_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16;
+  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) c->setFixedWidth(ancho4);
+  dtFecha_->setFixedWidth(dtFecha_->sizeHint().width() + 16);
+  auto fila = [] {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(8);
+    return h;
+  };
+  auto* diaFila = fila();
+  diaFila->addWidget(etiqueta(QStringLiteral("Campaña a la fecha")));
+  diaFila->addWidget(dtFecha_);
+  diaFila->addStretch();
+  auto* rango = fila();
+  rango->addWidget(etiqueta(QStringLiteral("Del")));
+  rango->addWidget(txtGuarismoIni_);
+  rango->addSpacing(16);
+  rango->addWidget(etiqueta(QStringLiteral("Al")));
+  rango->addWidget(txtGuarismofin_);
+  rango->addStretch();
+  auto* sexos = fila();
   for (QRadioButton* o : {opMachos_, opHembras_, opAmbos_}) sexos->addWidget(o);
-  r->addLayout(sexos, 4, 0, 1, 4);
+  auto* r = new QVBoxLayout;
+  r->setSpacing(8);
+  r->addLayout(diaFila);
+  r->addSpacing(8);
+  r->addWidget(etiqueta(QStringLiteral("Guarismo")));
+  r->addLayout(rango);
+  r->addWidget(etiqueta(QStringLiteral("*Utilice 4 digitos para el guarismo")));
+  r->addSpacing(8);
+  r->addLayout(sexos);
+  auto* centro = new QHBoxLayout;
+  centro->addStretch();
+  centro->addLayout(r);
+  centro->addStretch();
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   botones->addWidget(aceptar);
   botones->addWidget(cmdSalir);
   auto* v = new QVBoxLayout(this);
   v->addStretch();
-  v->addLayout(r);
+  v->addLayout(centro);
   v->addStretch();
   v->addLayout(botones);
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint);
