@@ -102,21 +102,25 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   lblGanaderia_ = etiqueta({}, "lblGanaderia");
   lblGanaderia_->setFrameShape(QFrame::Box);
   lblGanaderia_->setMinimumWidth(260);
+  lblGanaderia_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  lblGanaderia_->setMinimumHeight(txtSigla_->sizeHint().height());
   txtVendedor_ = caja("txtVendedor", 10);
   Label22_ = etiqueta(QStringLiteral("Vendedor"), "Label22");
   txtObservaciones_ = caja("txtObservaciones");
   txtObservaciones_->setMinimumWidth(300);
   auto* cab = new QGridLayout(FrCompra_);
+  // Four rows, so that the window fits a 1024-pixel screen.
   cab->addWidget(etiqueta(QStringLiteral("Fecha Compra")), 0, 0);
   cab->addWidget(dtFechaCompra_, 0, 1);
-  cab->addWidget(etiqueta(QStringLiteral("Sigla")), 0, 2);
+  cab->addWidget(etiqueta(QStringLiteral("Sigla")), 0, 2, Qt::AlignRight);
   cab->addWidget(txtSigla_, 0, 3);
-  cab->addWidget(etiqueta(QStringLiteral("Ganaderia")), 0, 4);
-  cab->addWidget(lblGanaderia_, 0, 5);
-  cab->addWidget(Label22_, 1, 4);
-  cab->addWidget(txtVendedor_, 1, 5);
-  cab->addWidget(etiqueta(QStringLiteral("Observaciones")), 1, 0);
-  cab->addWidget(txtObservaciones_, 1, 1, 1, 3);
+  cab->addWidget(etiqueta(QStringLiteral("Ganaderia")), 1, 0);
+  cab->addWidget(lblGanaderia_, 1, 1, 1, 3);
+  cab->addWidget(Label22_, 2, 0);
+  cab->addWidget(txtVendedor_, 2, 1, 1, 3);
+  cab->addWidget(etiqueta(QStringLiteral("Observaciones")), 3, 0);
+  cab->addWidget(txtObservaciones_, 3, 1, 1, 3);
+  cab->setColumnStretch(1, 1);
   for (QWidget* w : {static_cast<QWidget*>(txtSigla_), static_cast<QWidget*>(lblGanaderia_),
                      static_cast<QWidget*>(txtVendedor_), static_cast<QWidget*>(txtObservaciones_),
                      static_cast<QWidget*>(Label22_)})

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,10 +80,13 @@ frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
   auto* grupo = new QButtonGroup(this);
   auto* marco = new QGroupBox;
   marco->setObjectName(QStringLiteral("FrameOrden"));
-  auto* radios = new QHBoxLayout(marco);
+  // Two rows, so that the window fits a 1024-pixel screen.
+  auto* radios = new QGridLayout(marco);
+  int n = 0;
   for (QRadioButton* r : {opnFechaMov_, opnIdentificaion_, op8Digitos_, op4Digitos_, opnNumeroGuia_}) {
     grupo->addButton(r);
-    radios->addWidget(r);
+    radios->addWidget(r, n / 3, n % 3);
+    ++n;
     connect(r, &QRadioButton::clicked, this, [this] { ordena(ordenElegido()); });
   }
 
