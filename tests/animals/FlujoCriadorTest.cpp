@@ -15,6 +15,7 @@
 #include "animals/frmAltaEjemplar.h"
 #include "animals/frmCaracteristicasTientaAnimal.h"
 #include "grading/VentanaCalificacionesAnimal.h"
+#include "grading/frmTientas.h"
 #include "grading/frmTientasGrandes.h"
 #include "lookup/Lista.h"
 #include <QRadioButton>
@@ -67,6 +68,8 @@ struct Flujo : ::testing::Test {
         static_cast<qint32>(bd.insert("T_DESTINOS", {{"Descripcion", "SEMENTAL"}, {"codDestino", "S"}}));
     bd.execute("UPDATE T_FICHAS SET A_Destinos = ?, codDestino = 'S' WHERE A_Fichas = ?", {sementales, semental});
     bd.execute("UPDATE T_GANADERIAS SET fechaactivacion = '2003-06-01' WHERE A_Ganaderias = ?", {herd});
+    bd.insert("T_RESENAS", {{"codResena", "NE"}, {"Desc_M", "NEGRO"}, {"Desc_H", "NEGRA"}});
+    bd.insert("T_RESENAS", {{"codResena", "BR"}, {"Desc_M", "BRAGADO"}, {"Desc_H", "BRAGADA"}});
     capa = static_cast<qint32>(bd.insert("T_APARTADOS", {{"Descripcion", "CAPA"}, {"Mostrar", 1}, {"Orden", "1"}}));
     cardeno = static_cast<qint32>(bd.insert("T_SUBAPARTADOS", {{"A_Apartados", capa}, {"Descripcion", "CARDENO"}}));
     claro = static_cast<qint32>(bd.insert(
@@ -275,12 +278,16 @@ TEST_F(Flujo, RegistroCaracteristicasTientaFiltrosEdicionYBaja) {
     EXPECT_EQ(prueba::control(a, "txtNombre")->text(), "LUCERA");
     prueba::control(a, "txtNombre")->setText("LUCERITA");
     prueba::control(a, "txtNumero")->setText("33");
+    prueba::control(a, "txtP1")->setText("ne");
+    prueba::control(a, "txtP2")->setText("br");
     a->btnGrabar_Click();
   });
   prueba::pulsa(f, "btnEditar");
   EXPECT_EQ(lista(), (QStringList{"PALOMA", "LUCERITA", "ARTILLERO", "BRAVIO"}));
   EXPECT_EQ(etiqueta("lblNombre"), "LUCERITA");
   EXPECT_EQ(etiqueta("lblSigla"), "AAA021H033");
+  EXPECT_EQ(etiqueta("lblR1") + etiqueta("lblR2"), "NEBR");
+  EXPECT_EQ(etiqueta("lblResenas"), "NEGRA, BRAGADA");
   EXPECT_EQ(f->campoActual("Nombre").toString(), "LUCERITA");
   EXPECT_EQ(prueba::control<QTableView>(f, "gridCaracteristicas")->model()->rowCount(), 1);
 
@@ -295,6 +302,69 @@ TEST_F(Flujo, RegistroCaracteristicasTientaFiltrosEdicionYBaja) {
   EXPECT_EQ(lista(), (QStringList{"PALOMA", "LUCERITA", "ARTILLERO"}));
   EXPECT_EQ(etiqueta("lblNumero"), "3");
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {bravio}).toInt(), 0);
+}
+
+// Procesos > Tienta: a bull's tienta entered in the browser, then deleted;
+// back on the card its score follows.
+TEST_F(Flujo, TientaDesdeElNavegador) {
+  const qint32 toro = animal("BRAVIO", "M", {2022, 5, 3}, "31");
+  forms::cierraModalesSinAccion(false);
+  auto puntuacion = [&] {
+    f->posiciona(toro);
+    return f->campoActual("puntuatemp").toString();
+  };
+  forms::alAbrirModal([&](QWidget* procesos) {
+    forms::alAbrirModal([&](QWidget* w) {
+      auto* navegador = qobject_cast<grading::frmTientas*>(w);
+      ASSERT_NE(navegador, nullptr);
+      forms::alAbrirModal([&](QWidget* e) {
+        auto* t = qobject_cast<grading::frmTientasGrandes*>(e);
+        ASSERT_NE(t, nullptr);
+        prueba::control<QComboBox>(t, "cmbSexo")->setCurrentText("M");
+        prueba::control(t, "txtNumero")->setText("31");
+        t->txtNumero_LostFocus();
+        EXPECT_EQ(prueba::control(t, "txtNombre")->text(), "BRAVIO");
+        EXPECT_EQ(prueba::control<QLabel>(t, "lblNombreP")->text(), "");
+        auto* grid = prueba::control<QTableView>(t, "gridPuntuaciones");
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        t->gridPuntuaciones_Click();
+        auto* valores = prueba::control<QListWidget>(t, "List1");
+        ASSERT_EQ(valores->count(), 2);
+        valores->setCurrentRow(1);  // ALTA, 8
+        t->List1_Click();
+        guion->respuestas.push_back(Respuesta::No);  // no more tientas
+        t->cmdAceptar_Click();
+      });
+      navegador->cmdAltaApartadoLidia_Click();
+      ASSERT_EQ(navegador->lista().recordCount(), 1);
+      EXPECT_EQ(navegador->fichaActual(), toro);
+      navegador->close();
+    });
+    prueba::pulsa(procesos, "cmdTienta");
+    procesos->close();
+  });
+  prueba::pulsa(f, "cmdProcesos");
+  EXPECT_EQ(guion->ultimo(), "¿Desea continuar realizando tientas de animales?");
+  EXPECT_EQ(bd.scalar("SELECT Tentado FROM T_FICHAS WHERE A_Fichas = ?", {toro}).toInt(), 1);
+  EXPECT_EQ(puntuacion(), "8");
+
+  // the browser's Baja takes the tienta and its scores away
+  forms::alAbrirModal([&](QWidget* procesos) {
+    forms::alAbrirModal([&](QWidget* w) {
+      auto* navegador = qobject_cast<grading::frmTientas*>(w);
+      ASSERT_NE(navegador, nullptr);
+      guion->respuestas.push_back(Respuesta::Si);
+      navegador->cmdBajaApartadoLidia_Click();
+      EXPECT_EQ(navegador->lista().recordCount(), 0);
+      navegador->close();
+    });
+    prueba::pulsa(procesos, "cmdTienta");
+    procesos->close();
+  });
+  prueba::pulsa(f, "cmdProcesos");
+  EXPECT_EQ(guion->ultimo(), "Puntuaciones escritas correctamente");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_NOTAS_TIENTA").toInt(), 0);
+  EXPECT_EQ(puntuacion(), "");
 }
 
 }  // namespace
