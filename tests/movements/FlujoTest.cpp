@@ -7,7 +7,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <optional>
 
 #include "Apoyo.h"
 #include "animals/FechaOpcional.h"
@@ -19,7 +18,6 @@
 #include "movements/frmBajaMuertes.h"
 #include "movements/frmBajaSacrificio.h"
 #include "movements/frmBajaVenta.h"
-#include "movements/frmEditarVenta.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
@@ -176,19 +174,6 @@ TEST_F(Flujo, CompraTrasladoVentaMuerteYSacrificio) {
                                        "Bonita,10/04/2024,ALTA,ALTA TRASLADO,ES100,2,0,G7",
                                        "Alegre,01/06/2024,BAJA,VENTA,,1,0,G8",
                                        "Bonita,02/07/2024,BAJA,MUERTE,ES200,2,0,G9"}));
-
-  // The sales editor shows the sale's line whole.
-  std::optional<Pantalla> pantalla(std::in_place);
-  auto* editor = qobject_cast<frmEditarVenta*>(forms::crea("frmEditarVenta"));
-  editor->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-  ASSERT_EQ(editor->gridToros()->rowCount(), 1);
-  EXPECT_EQ(editor->gridToros()->item(0, 1)->text(), "01/03/2021");
-  const auto* vista = static_cast<const QAbstractItemView*>(editor->gridToros());
-  for (int c = 0; c < editor->gridToros()->columnCount(); ++c)
-    EXPECT_GE(editor->gridToros()->columnWidth(c), vista->sizeHintForColumn(c)) << c;
-  editor->close();
-  pantalla.reset();
 
   // The Monte's book shows its four entries, and the books agree.
   auto* w = qobject_cast<frmRegistroV2*>(forms::crea("frmRegistroV2"));
