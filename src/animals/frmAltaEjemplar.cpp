@@ -1,5 +1,7 @@
 #include "animals/frmAltaEjemplar.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -186,7 +188,18 @@ void frmAltaEjemplar::construye() {
 
   int r = 0;
   auto pon = [&](const QString& texto, QWidget* w, int col, int ancho = 1) {
-    animal->addWidget(rotulo(texto), r, col, Qt::AlignRight);
+    QLabel* l = rotulo(texto);
+    // the long captions take two lines, so the window fits a 1024-pixel screen
+    if (texto.size() > 24) {
+      l->setWordWrap(true);
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      const QFontMetrics m = l->fontMetrics();
+      int ancho = m.horizontalAdvance(texto);
+      for (int i = texto.indexOf(QLatin1Char(' ')); i > 0; i = texto.indexOf(QLatin1Char(' '), i + 1))
+        ancho = std::min(ancho, std::max(m.horizontalAdvance(texto.left(i)), m.horizontalAdvance(texto.mid(i + 1))));
+      l->setFixedWidth(ancho + 6);
+    }
+    animal->addWidget(l, r, col, Qt::AlignRight);
     animal->addWidget(w, r, col + 1, 1, ancho);
   };
   pon(QStringLiteral("Nombre"), txtNombre_, 0);

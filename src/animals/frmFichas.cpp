@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QUrl>
@@ -173,7 +174,16 @@ void frmFichas::construye() {
   derecha->addWidget(construyeGenealogia());
   derecha->addWidget(construyePestanas(), 1);
   cuerpo->addLayout(derecha, 38);
-  raiz->addLayout(cuerpo, 1);
+  // on a screen narrower or lower than the card the body scrolls instead of
+  // leaving the detail panel out of reach
+  auto* contenido = new QWidget;
+  contenido->setLayout(cuerpo);
+  auto* desplazamiento = new QScrollArea;
+  desplazamiento->setObjectName(QStringLiteral("scrCuerpo"));
+  desplazamiento->setFrameShape(QFrame::NoFrame);
+  desplazamiento->setWidgetResizable(true);
+  desplazamiento->setWidget(contenido);
+  raiz->addWidget(desplazamiento, 1);
   construyeConsanguinidad();
 }
 
@@ -1376,6 +1386,8 @@ void frmFichas::btnQuitarFiltros_Click() {
   chkHijosMostrarGanaderia_->setChecked(true);
   quitaParentesco();
   CargaFichas();
+  // only the load's own first activation is skipped, never a later window's return
+  bNoCargarTrasCarga_ = false;
 }
 
 // --- ancestors and herd switch ------------------------------------------------------

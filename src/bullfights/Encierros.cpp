@@ -165,7 +165,16 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
   };
   if (!localidad.isNull()) v.append({QStringLiteral("A_Localidades"), localidad});
   if (idEncierro <= 0) return b.insert(QStringLiteral("T_ENCIERROS"), v);
-  b.update(QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro, v);
+  b.transaccion([&] {
+    const QDate anterior = fechaEncierro(b, idEncierro);
+    b.update(QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro, v);
+    // The exits its animals got on the old date follow the new one.
+    if (anterior.isValid() && d.fechaEncierro.isValid() && anterior != d.fechaEncierro)
+      b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_CausaBaja = ? AND date(FechaBaja) = ? "
+                               "AND A_Fichas IN (SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 "
+                               "AND A_Lidias = ?)"),
+                {db::fechaIso(d.fechaEncierro), movements::kCausaBajaEncierro, db::fechaIso(anterior), idEncierro});
+  });
   return idEncierro;
 }
 

@@ -37,7 +37,8 @@ struct DatosEncierro {
 bool LeeEncierro(qint64 idEncierro, DatosEncierro& d);
 // Adds (idEncierro <= 0) or changes the encierro; its locality is the one
 // of that name in that province, kept as it was when none matches. Gives
-// its key.
+// its key. A new date moves the exits its animals got on the old one (one
+// transaction).
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia);
 QStringList ListaProvincias();
 QStringList ListaLocalidades(const QString& provincia);

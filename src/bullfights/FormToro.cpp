@@ -302,7 +302,7 @@ void FormToro::CargaDatosToroLidia() {
   txtGuarismo_->setText(t.guarismo);
   txtPesoVivo_->setText(t.pesoVivo);
   txtEuros_->setText(t.euros);
-  cg = t.existe ? core::bd()
+  cg = t.hayAnimal ? core::bd()
                       .scalar(QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero) FROM T_FICHAS "
                                              "WHERE A_Fichas = ?"),
                               {ficha})

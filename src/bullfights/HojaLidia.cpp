@@ -81,7 +81,8 @@ void cabecera(QStringList& filas, db::Database& bd, qint64 idLidia) {
                      "ON T_LIDIAS.A_Plazas = T_PLAZAS.A_Plazas WHERE T_LIDIAS.A_Lidias = ?"),
       {idLidia});
   const db::Snapshot medias = bd.snapshot(
-      QStringLiteral("SELECT avg(PesoVivo), avg(PesoCanal) FROM T_TOROS_LIDIA WHERE A_Lidias = ? AND Encierro = 0"),
+      QStringLiteral("SELECT avg(nullif(PesoVivo, 0)), avg(nullif(PesoCanal, 0)) FROM T_TOROS_LIDIA "
+                     "WHERE A_Lidias = ? AND Encierro = 0"),
       {idLidia});
   const QString plaza = lidia.vacio() ? QString() : core::LeeCampo(lidia, QStringLiteral("Nombre"));
   const QDate fecha = lidia.vacio() ? QDate() : db::aFecha(lidia.campo(1));

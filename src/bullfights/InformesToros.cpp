@@ -162,7 +162,7 @@ informe::Documento DocumentoInformePlazas(const db::Snapshot& filas, const QStri
        Columna(QStringLiteral("Puntuación"), mm(41), Qt::AlignLeft, QStringLiteral("puntuatemp"))},
       QStringLiteral("a_plazas"),
       [](const db::Snapshot& s) { return QStringLiteral("Plaza: ") + core::TextoDeValor(s.campo(QStringLiteral("NombrePlaza"))); },
-      QStringLiteral("Total plaza"));
+      QStringLiteral("Total"));
 }
 
 informe::Documento DocumentoInformeToreros(const db::Snapshot& filas, const QString& ganaderia) {
@@ -178,7 +178,7 @@ informe::Documento DocumentoInformeToreros(const db::Snapshot& filas, const QStr
        Columna(QStringLiteral("Puntuación"), mm(35), Qt::AlignLeft, QStringLiteral("puntuatemp"))},
       QStringLiteral("A_Toreros"),
       [](const db::Snapshot& s) { return QStringLiteral("Torero: ") + core::TextoDeValor(s.campo(QStringLiteral("NombreTorero"))); },
-      QStringLiteral("Total torero"));
+      QStringLiteral("Total"));
 }
 
 informe::Documento DocumentoInformeTorerosTienta(const db::Snapshot& filas, const QString& ganaderia) {
@@ -191,7 +191,7 @@ informe::Documento DocumentoInformeTorerosTienta(const db::Snapshot& filas, cons
        Columna(QStringLiteral("Puntuación"), mm(95), Qt::AlignLeft, QStringLiteral("PuntuaTemp"))},
       QStringLiteral("A_Toreros"),
       [](const db::Snapshot& s) { return QStringLiteral("Torero: ") + core::TextoDeValor(s.campo(QStringLiteral("NombreTorero"))); },
-      QStringLiteral("Total torero"));
+      QStringLiteral("Total"));
 }
 
 }  // namespace bullfights

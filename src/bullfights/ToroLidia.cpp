@@ -39,6 +39,13 @@ QVariant TextoONulo(const QString& t) { return t.isEmpty() ? db::nulo() : QVaria
 
 }  // namespace
 
+QString NumeroEnCaja(const QVariant& v) {
+  if (v.isNull()) return QString();
+  QLocale es(QLocale::Spanish, QLocale::Spain);
+  es.setNumberOptions(QLocale::OmitGroupSeparator);  // as the user types it
+  return es.toString(v.toDouble(), 'g', 12);
+}
+
 bool LeeNumeroToro(const QString& texto, double& valor) {
   QVariant v;
   if (!LeeImporte(texto, v)) return false;
@@ -344,20 +351,19 @@ ToroGuardado LeeToro(qint64 ficha, qint64 idLidia) {
       QStringLiteral("SELECT F.Sexo, guarismo(F.FechaNacimiento, 3) AS Guarismo, F.Sigla, F.A_Destinos, "
                      "F.A_Explotaciones, F.Nombre, "
                      "CASE WHEN F.Numero IS NULL THEN NULL ELSE formato(F.Numero, '000') END AS Numero, "
-                     "TL.* FROM T_FICHAS F INNER JOIN T_TOROS_LIDIA TL ON F.A_Fichas = TL.A_Fichas "
-                     "WHERE F.A_Fichas = ? AND TL.A_Lidias = ? AND TL.Encierro = 0 ORDER BY TL.A_Toros_Lidia"),
-      {ficha, idLidia});
+                     "TL.* FROM T_FICHAS F LEFT JOIN T_TOROS_LIDIA TL ON F.A_Fichas = TL.A_Fichas "
+                     "AND TL.A_Lidias = ? AND TL.Encierro = 0 WHERE F.A_Fichas = ? ORDER BY TL.A_Toros_Lidia"),
+      {idLidia, ficha});
+  // Without a bull row yet (an express bullfight) the animal is still shown.
   if (rs.vacio()) return t;
+  t.hayAnimal = true;
+  t.existe = !rs.campo(QStringLiteral("A_Toros_Lidia")).isNull();
   auto texto = [&](const char* c) { return rs.campo(QLatin1String(c)).toString(); };
   auto clave = [&](const char* c) {
     const QVariant v = rs.campo(QLatin1String(c));
     return v.isNull() ? qint64(0) : v.toLongLong();
   };
-  auto numero = [&](const char* c) {
-    const QVariant v = rs.campo(QLatin1String(c));
-    return v.isNull() ? QString() : QLocale(QLocale::Spanish, QLocale::Spain).toString(v.toDouble(), 'g', 12);
-  };
-  t.existe = true;
+  auto numero = [&](const char* c) { return NumeroEnCaja(rs.campo(QLatin1String(c))); };
   t.numero = texto("Numero");
   t.guarismo = texto("Guarismo");
   t.sexo = texto("Sexo");

@@ -51,12 +51,16 @@ ResultadoToro GuardaToro(const DatosToro& d);
 // another bull of that bullfight; false when there is none.
 bool DatosRegistroLidia(qint64 idLidia, QString& numeroGuia, QString& codigoDestino);
 
+// A stored number as a box shows it: decimal comma, no thousands points;
+// empty for Null.
+QString NumeroEnCaja(const QVariant& v);
 // A number box read with comma or point: 0 when empty; false when not a number.
 bool LeeNumeroToro(const QString& texto, double& valor);
 
 // The stored bull of an animal in one bullfight, as the edit form shows it.
 struct ToroGuardado {
-  bool existe = false;
+  bool hayAnimal = false;  // the animal exists
+  bool existe = false;     // and has its bull row in that bullfight
   QString numero, guarismo, sexo, sigla, nombre, numExplotacion;
   QString trofeoToro, trofeoMatador, torero;  // descriptions and name
   QString codTorero, codTrofeoToro, codTrofeoTorero;

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "bullfights/Lidias.h"
+#include "bullfights/ToroLidia.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 
@@ -77,10 +78,7 @@ ToroDeLista LeeToroLista(qint64 idToroLidia) {
   t.idTorero = hay ? k : 0;
   t.torero = hay ? DameNombreTorero(k) : QString();
   const auto texto = [&](const char* c) { return core::LeeCampo(rs, QLatin1String(c)); };
-  const auto numero = [&](const char* c) {
-    const QVariant v = rs.campo(QLatin1String(c));
-    return v.isNull() ? QString() : QLocale(QLocale::Spanish, QLocale::Spain).toString(v.toDouble(), 'g', 12);
-  };
+  const auto numero = [&](const char* c) { return NumeroEnCaja(rs.campo(QLatin1String(c))); };
   t.codigoToro = texto("TrofeoToro");
   t.codigoMatador = texto("TrofeoMatador");
   t.cVideo = texto("cVideo");

@@ -484,6 +484,8 @@ void frmArbol::CargaHijos() {
   if (id <= 0 || bd.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?"), {id}).toInt() == 0)
     return;
   DtaGridHijos_->carga(genealogy::HijosArbol(bd, id, orden_));
+  // Dates, codes and ear tags are shown whole.
+  for (int c : {0, 1, 3, 6}) TDBGridhijos_->resizeColumnToContents(c);
   if (DtaGridHijos_->rowCount() > 0) TDBGridhijos_->setCurrentIndex(DtaGridHijos_->index(0, 0));
   TDBGridhijos_->show();
   MvBar2_->show();

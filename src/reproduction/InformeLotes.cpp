@@ -73,21 +73,21 @@ informe::Documento GeneraInformeLotes(db::Database& bd, const CabeceraInformeLot
   informe::Redactor r(doc, cabecera);
   const db::Snapshot filas = FilasInformeLotes(bd, c.idLote);
   QVector<informe::Columna> columnas;
-  columnas << informe::Columna(QStringLiteral("Cód. Genealógico"), informe::mm(28), Qt::AlignLeft,
+  columnas << informe::Columna(QStringLiteral("Cód. Genealógico"), informe::mm(26), Qt::AlignLeft,
                                QStringLiteral("CodGen"))
-           << informe::Columna(QStringLiteral("Nombre"), informe::mm(abreviado ? 62 : 42), Qt::AlignLeft,
+           << informe::Columna(QStringLiteral("Nombre"), informe::mm(abreviado ? 64 : 38), Qt::AlignLeft,
                                QStringLiteral("Nombre"));
   if (!abreviado)
-    columnas << informe::Columna(QStringLiteral("Nº Identificación"), informe::mm(30), Qt::AlignLeft,
+    columnas << informe::Columna(QStringLiteral("Nº Identificación"), informe::mm(27), Qt::AlignLeft,
                                  QStringLiteral("numeroidentificacion"));
-  columnas << informe::Columna(QStringLiteral("Padre"), informe::mm(abreviado ? 60 : 40), Qt::AlignLeft,
+  columnas << informe::Columna(QStringLiteral("Padre"), informe::mm(abreviado ? 60 : 27), Qt::AlignLeft,
                                QStringLiteral("NombrePadre"));
   if (!abreviado)
-    columnas << informe::Columna(QStringLiteral("Puntuación"), informe::mm(20), Qt::AlignLeft,
+    columnas << informe::Columna(QStringLiteral("Puntuación"), informe::mm(22), Qt::AlignLeft,
                                  QStringLiteral("puntuatemp"))
-             << informe::Columna(QStringLiteral("Últ. parto"), informe::mm(20), Qt::AlignLeft,
+             << informe::Columna(QStringLiteral("Últ. parto"), informe::mm(21), Qt::AlignLeft,
                                  QStringLiteral("fechaultimoparto"));
-  informe::Columna cons(QStringLiteral("Consang."), informe::mm(abreviado ? 30 : 20), Qt::AlignRight);
+  informe::Columna cons(QStringLiteral("Consang."), informe::mm(abreviado ? 30 : 19), Qt::AlignRight);
   cons.valor = [](const db::Snapshot& s) {
     const QVariant v = s.campo(QStringLiteral("Consanguinidad"));
     return v.isNull() || v.toString().isEmpty() ? QString() : v.toString() + QLatin1Char('%');

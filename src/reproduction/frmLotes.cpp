@@ -294,7 +294,7 @@ void frmLotes::construye() {
     ++i;
   }
   frMover->hide();
-  raiz->addWidget(frMover);
+  izquierda->addWidget(frMover);  // under the cows, so the window keeps within the screen
 
   // Consanguinity menu.
   frConsanguinidad = new QFrame(this);

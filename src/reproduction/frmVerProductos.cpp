@@ -1,6 +1,8 @@
 #include "reproduction/Rejillas.h"
 #include "reproduction/frmVerProductos.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +29,9 @@ void Llena(QTableWidget* t, db::Snapshot s, const QStringList& campos, const QSt
       if (campos[c] == siNo && !v.isNull()) texto = v.toBool() ? QStringLiteral("Sí") : QStringLiteral("No");
       t->setItem(f, c, new QTableWidgetItem(texto));
     }
+  // Captions whole; the last column takes the rest.
+  for (int c = 0; c + 1 < t->columnCount(); ++c)
+    t->setColumnWidth(c, std::max(t->columnWidth(c), t->horizontalHeader()->sectionSizeHint(c)));
 }
 
 }  // namespace

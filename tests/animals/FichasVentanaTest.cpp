@@ -419,6 +419,25 @@ TEST_F(Card, TrasEditarNoRecargaUnaVez) {
   forms::olvidaRegistro("frmLotes");
 }
 
+// "Quitar Filtros" reloads the card; the next window's return must still
+// rebuild the list (an animal deleted there leaves it).
+TEST_F(Card, TrasQuitarFiltrosLaBajaSaleDeLaLista) {
+  f->show();
+  pulsa("btnQuitarFiltros");
+  ASSERT_TRUE(f->posiciona(r.id["NIETO"]));
+  f->FiltraFichas();
+  forms::alAbrirModal([&](QWidget* w) {
+    guion->respuestas.push_back(dlg::Respuesta::Si);
+    prueba::pulsa(w, "cmdEliminar");
+  });
+  pulsa("btnBaja");
+  EXPECT_EQ(guion->ultimo(), "El ejemplar ha sido dado de baja con éxito");
+  EXPECT_FALSE(lista().contains("NIETO"));
+  EXPECT_EQ(etiqueta("lblNumero"), QString::number(lista().size()));
+  EXPECT_NE(nombreActual(), "NIETO");
+  EXPECT_EQ(etiqueta("lblNombre"), nombreActual());
+}
+
 TEST_F(Card, MenuDeProcesos) {
   for (const char* v : {"frmChapado", "frmGuarismoDestete", "frmHerrado", "frmLidias2", "frmTientas"})
     registraFicticia(v);

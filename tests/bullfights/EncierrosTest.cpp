@@ -170,6 +170,25 @@ TEST_F(Encierros, EliminarDevuelveSoloLasSalidasDelEncierro) {
   EXPECT_EQ(cuenta("T_ENCIERROS"), 0);
 }
 
+// Moving the encierro to another day moves its animals' exits, so that
+// taking one out later gives it back to the herd.
+TEST_F(Encierros, CambiarLaFechaMueveLasSalidasDeSusAnimales) {
+  const qint64 e = encierro(dia);
+  const qint32 a = animalEnFinca("1"), vendido = animalEnFinca("2");
+  bf::GrabaEjemplaresEncierro(e, dia, {fila(a), fila(vendido)}, false, g::idGanaderia);
+  salida(vendido, dia, 7, "V");  // a sale recorded on that day
+  bf::DatosEncierro d;
+  ASSERT_TRUE(bf::LeeEncierro(e, d));
+  const QDate nuevo(2024, 7, 14);
+  d.fechaEncierro = nuevo;
+  EXPECT_EQ(compruebaAtomicidad(bd(), [&] { bf::GuardaEncierro(e, d, g::idGanaderia); }), 2);
+  bf::GuardaEncierro(e, d, g::idGanaderia);
+  EXPECT_EQ(campoFicha(a, "FechaBaja").toDate(), nuevo);
+  EXPECT_EQ(campoFicha(vendido, "FechaBaja").toDate(), dia);
+  bf::QuitaEjemplarEncierro(e, a);
+  EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
+}
+
 TEST_F(Encierros, EliminarEsTodoONada) {
   const qint64 e = encierro(dia);
   bf::GrabaEjemplaresEncierro(e, dia, {fila(animalEnFinca("1")), fila(animalEnFinca("2"))}, false, g::idGanaderia);

@@ -131,6 +131,19 @@ TEST_F(Hoja, LineasDeLosTorosEnOrdenDeSalidaYSinElEncierro) {
   EXPECT_EQ(cuenta("CORVINO"), f.size());
 }
 
+// The bull forms store an empty weight as 0: an unweighed bull does not pull
+// the averages down; with no weight at all they are empty.
+TEST_F(Hoja, LosPesosMediosNoCuentanLosTorosSinPesar) {
+  const qint64 l = lidia(QDate(2024, 5, 15), plaza("LAS VENTAS"));
+  const qint64 pesado = toro(l, animal("1"));
+  toro(l, animal("2"));
+  bd().execute(QStringLiteral("UPDATE T_TOROS_LIDIA SET PesoVivo = 0, PesoCanal = 0"));
+  EXPECT_TRUE(bf::PreparaFichaLidia(l)[0].contains("Pesos medios : Vivo.   Canal. "));
+  bd().execute(QStringLiteral("UPDATE T_TOROS_LIDIA SET PesoVivo = 540, PesoCanal = 310 WHERE A_Toros_Lidia = ?"),
+               {pesado});
+  EXPECT_TRUE(bf::PreparaFichaLidia(l)[0].contains("Pesos medios : Vivo. 540  Canal. 310"));
+}
+
 TEST_F(Hoja, CorvinoSeEscribeEnUnaTransaccion) {
   const qint64 l = lidia(QDate(2024, 5, 15));
   toro(l, animal("1"));

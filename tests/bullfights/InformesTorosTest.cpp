@@ -68,6 +68,8 @@ TEST_F(InformesToros, PlazasSoloCorridasDeLaGanaderiaYPlazasMarcadas) {
   const informe::Documento d = bf::DocumentoInformePlazas(s, "Los Llanos");
   EXPECT_TRUE(d.texto(0).contains("Los Llanos"));
   EXPECT_TRUE(d.texto(0).contains("Plaza: Pamplona"));
+  // The group's total names the plaza once.
+  EXPECT_TRUE(d.texto(0).contains("Total Plaza: Pamplona: 2")) << d.texto(0).toStdString();
   const informe::Documento vacio = bf::DocumentoInformePlazas(db::Snapshot(), "Los Llanos");
   EXPECT_TRUE(vacio.texto(0).contains("Los Llanos"));
 }

@@ -143,6 +143,24 @@ TEST_F(FormToros, EdicionCargaElToroYGuardaIndultado) {
   EXPECT_TRUE(valor("SELECT Indultado FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {f}).toBool());
 }
 
+// Accepting the edit form unchanged keeps a price of five figures.
+TEST_F(FormToros, EdicionSinCambiosConservaElPrecio) {
+  navegador();
+  for (const double precio : {36000.0, 12500.5}) {
+    const qint32 f = animal(QString::number(precio));
+    toro(l, f, precio);
+    salida(f, fecha);
+    QPointer<QWidget> w = forms::crea("frmLidiasGrandes3");
+    w->setProperty("ficha", f);
+    w->setProperty("opcion", "Editar");
+    w->show();
+    pulsa(w, "cmdAceptar");
+    EXPECT_TRUE(!w || !w->isVisible()) << precio;
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {f}).toDouble(), precio);
+  }
+  EXPECT_TRUE(textos().isEmpty()) << textos().join("|").toStdString();
+}
+
 // The five modes of the list of bulls without bullfight.
 TEST_F(FormToros, ListaDeTorosSinLidia) {
   const qint32 vivo7 = animal("7");

@@ -241,6 +241,26 @@ TEST_F(VentanasLidia, LidiaExpressCanceladaNoDejaFila) {
   forms::olvidaRegistro("frmLidiasGrandes3");
 }
 
+// The express bullfight through the real bull form: the form shows the
+// animal it was opened for, and its save writes the bull row.
+TEST_F(VentanasLidia, LidiaExpressMuestraElAnimalYGuardaLaFila) {
+  const qint32 a = animal("23");
+  const qint64 l = lidia(QDate(2024, 5, 1), plaza("LAS VENTAS"));
+  auto* sel = dynamic_cast<frmSelLidia*>(forms::crea("frmSelLidia"));
+  sel->setProperty("idFicha", a);
+  sel->setProperty("idGanaderia", g::idGanaderia);
+  sel->show();
+  QStringList vistos;
+  forms::alAbrirModal([&](QWidget* f) {
+    ASSERT_EQ(f->objectName(), "frmLidiasGrandes3");
+    for (const char* c : {"txtNumero", "txtNombre", "txtGuarismo", "txtSexo"}) vistos << control(f, c)->text();
+    pulsa(f, "cmdAceptar");
+  });
+  pulsa(sel, "cmdAceptar");
+  EXPECT_EQ(vistos, (QStringList{"023", "TORO 23", "019", "M"}));
+  EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE A_Fichas = ? AND A_Lidias = ?", {a, l}).toInt(), 1);
+}
+
 TEST_F(VentanasLidia, TextoRetientaCancelarYDatosAccesoDeLaGanaderiaEditada) {
   const qint32 a = animal("1");
   const qint64 t = toro(lidia(QDate(2024, 1, 1)), a);

@@ -23,6 +23,8 @@
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "core/Mensajes.h"
+#include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 
 namespace {
@@ -255,6 +257,24 @@ TEST_F(VentanaArbol, HijosOrdenadosReenraizanYSalirDejaLaFicha) {
   w->btnMvbSalir_Click();
   EXPECT_EQ(g::idFichaMostrar, hijo1);
   EXPECT_TRUE(fichasArbol.isEmpty());
+}
+
+// The date, code, ear-tag and exit columns show their values whole.
+TEST_F(VentanaArbol, HijosConFechasYCodigosEnteros) {
+  ui::SimulaPantalla(QSize(1024, 768));
+  db::ModeloTabla::fijaFormateador([](const QVariant& v) { return core::TextoDeValor(v); });
+  bd.execute("UPDATE T_FICHAS SET Sigla = 'ABC', Numero = '123', NumeroIdentificacion = 'ES0100000012345', "
+             "FechaBaja = '2014-05-06' WHERE A_Fichas = ?",
+             {hijo1});
+  frmArbol* w = abre();
+  w->btnAnterior_Click();
+  auto* grid = control<QTableView>(w, "TDBGridhijos");
+  EXPECT_EQ(grid->model()->index(1, 0).data().toString(), "01/01/2010");
+  for (int c : {0, 1, 3, 6}) {
+    const QString t = grid->model()->index(1, c).data().toString();
+    EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(t) + 6) << t.toStdString();
+  }
+  db::ModeloTabla::fijaFormateador(nullptr);
 }
 
 TEST_F(VentanaArbol, DobleClicEnUnHijoLoHaceRaiz) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include "core/Globales.h"
@@ -52,6 +53,13 @@ TEST_F(VerProductos, HijasPuntuadasEHijosLidiadosOSementales) {
   EXPECT_EQ(w.gridProductos->item(2, 0)->text(), "");
   EXPECT_EQ(w.gridProductos->item(0, 6)->text(), "Sí");
   EXPECT_EQ(w.gridProductos->item(2, 5)->text(), "");
+  // Every caption shows whole.
+  for (QTableWidget* t : {w.gridVaca, w.gridProductos})
+    for (int c = 0; c < t->columnCount() - 1; ++c) {
+      const QHeaderView* h = t->horizontalHeader();
+      const QString titulo = t->horizontalHeaderItem(c)->text();
+      EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(titulo)) << titulo.toStdString();
+    }
 
   // Outside the list's range: nothing.
   w.guarismoIni = "15";
