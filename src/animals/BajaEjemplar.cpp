@@ -11,7 +11,8 @@ QString CompruebaDependenciasEjemplar(qint32 idFicha) {
     const char* frase;
   };
   static const Consulta consultas[] = {
-      {"SELECT 1 FROM T_FICHAS WHERE A_Padre = ? OR A_Madre = ?", " aparece como padre o madre"},
+      // Animal 1 is the reserved row of a planned mating, not a real offspring.
+      {"SELECT 1 FROM T_FICHAS WHERE (A_Padre = ? OR A_Madre = ?) AND A_Fichas <> 1", " aparece como padre o madre"},
       {"SELECT 1 FROM T_LOTES WHERE A_Fichas = ?", " se encuentra en un lote"},
       {"SELECT 1 FROM T_HEMBRAS_LOTE WHERE A_Fichas_Semental = ?", " se encuentra en un lote COMO SEMENTAL."},
       {"SELECT 1 FROM T_REGISTRO WHERE A_Fichas = ?", " se encuentra en un libro de registro"},

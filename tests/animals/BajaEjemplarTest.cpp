@@ -67,6 +67,10 @@ TEST_F(Baja, RazonesDelChequeo) {
             ", se encuentra calificado");
   bd.insert("T_HEMBRAS_LOTE", {{"A_Fichas_Vaca", hijo}});
   EXPECT_EQ(animals::CompruebaDependenciasEjemplar(hijo), "");
+  // A planned mating names its pair as parents of the reserved animal 1: that does not hold them.
+  bd.execute("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = ? WHERE A_Fichas = 1", {otro, hijo});
+  ASSERT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = 1 AND A_Madre = ?", {hijo}).toInt(), 1);
+  EXPECT_EQ(animals::CompruebaDependenciasEjemplar(hijo), "");
 }
 
 TEST_F(Baja, EliminarConDependientes) {
