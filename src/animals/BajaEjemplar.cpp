@@ -58,6 +58,7 @@ bool EliminaEjemplar(qint32 idFicha) {
       "DELETE FROM T_CALIFICACIONES_TIENTA WHERE A_Fichas = ?",
       "DELETE FROM T_NOTAS_LIDIA WHERE A_Fichas = ?",
       "DELETE FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ?",
+      "DELETE FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?",
       "UPDATE T_FICHAS SET A_Padre = -1 WHERE A_Padre = ?",
       "UPDATE T_FICHAS SET A_Madre = -1 WHERE A_Madre = ?",
   };
