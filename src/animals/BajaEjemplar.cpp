@@ -11,7 +11,8 @@ QString CompruebaDependenciasEjemplar(qint32 idFicha) {
     const char* frase;
   };
   static const Consulta consultas[] = {
-      {"SELECT 1 FROM T_FICHAS WHERE A_Padre = ? OR A_Madre = ?", " aparece como padre o madre"},
+      // Animal 1 is the reserved row of a planned mating, not a real offspring.
+      {"SELECT 1 FROM T_FICHAS WHERE (A_Padre = ? OR A_Madre = ?) AND A_Fichas <> 1", " aparece como padre o madre"},
       {"SELECT 1 FROM T_LOTES WHERE A_Fichas = ?", " se encuentra en un lote"},
       {"SELECT 1 FROM T_HEMBRAS_LOTE WHERE A_Fichas_Semental = ?", " se encuentra en un lote COMO SEMENTAL."},
       {"SELECT 1 FROM T_REGISTRO WHERE A_Fichas = ?", " se encuentra en un libro de registro"},
@@ -57,6 +58,7 @@ bool EliminaEjemplar(qint32 idFicha) {
       "DELETE FROM T_CALIFICACIONES_TIENTA WHERE A_Fichas = ?",
       "DELETE FROM T_NOTAS_LIDIA WHERE A_Fichas = ?",
       "DELETE FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ?",
+      "DELETE FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?",
       "UPDATE T_FICHAS SET A_Padre = -1 WHERE A_Padre = ?",
       "UPDATE T_FICHAS SET A_Madre = -1 WHERE A_Madre = ?",
   };

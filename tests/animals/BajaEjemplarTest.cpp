@@ -38,7 +38,8 @@ struct Baja : ::testing::Test {
     const char* tablas[] = {"T_TIENTAS", "T_TOROS_LIDIA", "T_BAJAS", "T_CARACTERISTICAS", "T_HISTORICO",
                             "T_FOTOS", "T_VIDEOS", "T_NOTAS_TIENTA", "T_CALIFICACIONES_TIENTA", "T_NOTAS_LIDIA",
                             "T_CALIFICACIONES_LIDIA", "T_REGISTRO", "T_EJEMPLARES_GRUPO_VENTA",
-                            "T_EJEMPLARES_SANEAMIENTO", "T_CALIFICACIONESHEMBRAS", "T_CALIFICACIONESMACHOS", "T_LOTES"};
+                            "T_EJEMPLARES_SANEAMIENTO", "T_CALIFICACIONESHEMBRAS", "T_CALIFICACIONESMACHOS", "T_LOTES",
+                            "T_NOTAS_ESQUEMA"};
     for (const char* t : tablas) bd.execute(QStringLiteral("INSERT INTO %1 (A_Fichas) VALUES (?)").arg(t), {id});
     bd.insert("T_FICHAS_EXPLOTACIONES", {{"a_ficha", id}, {"a_explotacion", 1}});
     bd.insert("T_HEMBRAS_LOTE", {{"A_Fichas_Vaca", id}});
@@ -67,6 +68,10 @@ TEST_F(Baja, RazonesDelChequeo) {
             ", se encuentra calificado");
   bd.insert("T_HEMBRAS_LOTE", {{"A_Fichas_Vaca", hijo}});
   EXPECT_EQ(animals::CompruebaDependenciasEjemplar(hijo), "");
+  // A planned mating names its pair as parents of the reserved animal 1: that does not hold them.
+  bd.execute("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = ? WHERE A_Fichas = 1", {otro, hijo});
+  ASSERT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = 1 AND A_Madre = ?", {hijo}).toInt(), 1);
+  EXPECT_EQ(animals::CompruebaDependenciasEjemplar(hijo), "");
 }
 
 TEST_F(Baja, EliminarConDependientes) {
@@ -80,6 +85,10 @@ TEST_F(Baja, EliminarConDependientes) {
   EXPECT_TRUE(bd.scalar("SELECT 1 FROM T_FICHAS WHERE A_Fichas = ?", {vaca}).isNull());
   EXPECT_EQ(bd.scalar("SELECT A_Madre FROM T_FICHAS WHERE A_Fichas = ?", {hijo}).toInt(), -1);
   EXPECT_EQ(filasDe(otro), deOtro);
+  // its esquema scores go too: left behind they would keep the catalogue's
+  // values "in use" by no animal
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?", {vaca}).toInt(), 0);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?", {otro}).toInt(), 1);
   EXPECT_FALSE(animals::EliminaEjemplar(vaca));
 }
 
