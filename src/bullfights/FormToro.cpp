@@ -225,7 +225,7 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
           [this] { llenaValores(); });
 
   auto* pie = new QHBoxLayout;
-  pie->addWidget(elige("cmdAyuda", &FormToro::cmdAyuda_Click, QStringLiteral("?")));
+  pie->addWidget(elige("cmdAyuda", &FormToro::cmdAyuda_Click, alta_ ? QStringLiteral("?") : QStringLiteral("Ayuda")));
   pie->addStretch();
   pie->addWidget(elige("cmdAceptar", &FormToro::cmdAceptar_Click, QStringLiteral("Aceptar")));
   pie->addWidget(elige("cmdCancelar", &FormToro::cmdCancelar_Click, QStringLiteral("Cancelar")));

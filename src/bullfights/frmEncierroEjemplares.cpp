@@ -192,9 +192,11 @@ void frmEncierroEjemplares::PreparaGridMover() {
   gridMover_->setRowCount(0);
   gridMover_->setColumnCount(titulos.size());
   gridMover_->setHorizontalHeaderLabels(titulos);
-  gridMover_->setColumnWidth(1, 2000 / 15);
-  gridMover_->setColumnWidth(2, 4000 / 15);
-  gridMover_->setColumnWidth(3, 1500 / 15);
+  // Code and birth date whole, the name takes the rest.
+  QHeaderView* cabecera = gridMover_->horizontalHeader();
+  cabecera->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  cabecera->setSectionResizeMode(2, QHeaderView::Stretch);
+  cabecera->setSectionResizeMode(3, QHeaderView::ResizeToContents);
   for (int c : {0, 4, 5, 6, 7, 8, 9, 10, 11}) gridMover_->setColumnHidden(c, true);
   filas_.clear();
   actual_ = -1;

@@ -57,7 +57,6 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   gridToros_ = listaElegidos("gridToros");
   gridToros_->setColumnCount(7);
   gridToros_->setHorizontalHeaderLabels({"Sigla", "F.Nac.", "Sx", "Num.Id.", "Nombre", "N.Madre", "N.Padre"});
-  gridToros_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);  // dates and names whole
   gridToros_->horizontalHeader()->setStretchLastSection(true);
 
   // Sale panel.

@@ -64,7 +64,7 @@ frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
                              {QStringLiteral("Matadero"), QStringLiteral("idMatadero")}},
                             this);
   gridRegistro_ = ctl::rejilla("gridRegistro", modelo_);
-  gridRegistro_->horizontalHeader()->setStretchLastSection(false);
+  gridRegistro_->horizontalHeader()->setStretchLastSection(true);
 
   auto radio = [](const char* nombre, const QString& texto) {
     auto* r = new QRadioButton(texto);
@@ -170,9 +170,9 @@ void frmRegistroV2::ordena(OrdenLibro orden) {
 }
 
 void frmRegistroV2::ajustaColumnas() {
-  // A new list resets the header: the cause column takes the free width.
+  // Every column as wide as its contents (the cause whole); the last one
+  // takes the free width.
   gridRegistro_->resizeColumnsToContents();
-  gridRegistro_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
 }
 
 int frmRegistroV2::filaActual() const { return ctl::filaActual(gridRegistro_); }

@@ -137,6 +137,7 @@ TEST_F(FormToros, EdicionCargaElToroYGuardaIndultado) {
   w->show();
   EXPECT_EQ(control<QLineEdit>(w, "txtNumero")->text(), "012");
   EXPECT_EQ(control<QLineEdit>(w, "txtEuros")->text(), "250");
+  EXPECT_EQ(control<QPushButton>(w, "cmdAyuda")->text(), "Ayuda");
   control<QCheckBox>(w, "chIndultado")->setChecked(true);
   pulsa(w, "cmdAceptar");
   EXPECT_TRUE(campoFicha(f, "CausaBaja").isNull());

@@ -23,6 +23,7 @@
 #include "movements/Ventanas.h"
 #include "register/Apoyo.h"
 #include "support/Documentos.h"
+#include "ui/Apariencia.h"
 
 namespace prueba {
 namespace {
@@ -145,6 +146,32 @@ TEST_F(VentanasEncierros, AnadirConEjemplaresDesdeElNavegador) {
   EXPECT_EQ(cuenta("T_ENCIERROS"), 0);
   EXPECT_TRUE(campoFicha(b, "FechaBaja").isNull());
   EXPECT_EQ(control<QTableView>(nav, "gridEncierros")->model()->rowCount(), 0);
+}
+
+// On a 1024x768 screen the chosen list shows each animal's whole code and
+// birth date.
+TEST_F(VentanasEncierros, LaListaDeElegidosSeLeeEntera) {
+  const qint64 e = inserta("T_ENCIERROS", {{"FechaTienta", QDate(2025, 7, 7)}, {"A_Ganaderias", g::idGanaderia}});
+  const qint32 a = animalEnFinca("23");
+  const db::Snapshot c = bullfights::CandidatosEncierro(g::idGanaderia, bullfights::OrdenCandidatos::Ninguno);
+  bullfights::GrabaEjemplaresEncierro(e, QDate(2025, 7, 7), {bullfights::EjemplarDeCandidato(c, 0)}, false,
+                                      g::idGanaderia);
+  ASSERT_EQ(campoFicha(a, "A_CausaBaja").toInt(), 13);
+  ui::SimulaPantalla(QSize(1024, 768));
+  auto* w = forms::crea("frmEncierroEjemplares");
+  w->setProperty("idEncierro", e);
+  w->setProperty("situacion", "EDICION");
+  w->setProperty("fechaencierro", "2025-07-07");
+  w->show();
+  QCoreApplication::processEvents();
+  ui::SimulaPantalla({});
+  auto* grid = control<QTableWidget>(w, "gridMover");
+  ASSERT_EQ(grid->rowCount(), 1);
+  for (int col : {1, 2, 3}) {
+    const QTableWidgetItem* item = grid->item(0, col);
+    const int texto = QFontMetrics(grid->font()).horizontalAdvance(item->text());
+    EXPECT_GE(grid->columnWidth(col), texto) << item->text().toStdString();
+  }
 }
 
 TEST_F(VentanasEncierros, ListaVaciaYBusquedaPorFecha) {

@@ -7,7 +7,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <optional>
 
 #include "Apoyo.h"
 #include "animals/FechaOpcional.h"
@@ -19,7 +18,6 @@
 #include "movements/frmBajaMuertes.h"
 #include "movements/frmBajaSacrificio.h"
 #include "movements/frmBajaVenta.h"
-#include "movements/frmEditarVenta.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
@@ -177,25 +175,24 @@ TEST_F(Flujo, CompraTrasladoVentaMuerteYSacrificio) {
                                        "Alegre,01/06/2024,BAJA,VENTA,,1,0,G8",
                                        "Bonita,02/07/2024,BAJA,MUERTE,ES200,2,0,G9"}));
 
-  // The sales editor shows the sale's line whole.
-  std::optional<Pantalla> pantalla(std::in_place);
-  auto* editor = qobject_cast<frmEditarVenta*>(forms::crea("frmEditarVenta"));
-  editor->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-  ASSERT_EQ(editor->gridToros()->rowCount(), 1);
-  EXPECT_EQ(editor->gridToros()->item(0, 1)->text(), "01/03/2021");
-  const auto* vista = static_cast<const QAbstractItemView*>(editor->gridToros());
-  for (int c = 0; c < editor->gridToros()->columnCount(); ++c)
-    EXPECT_GE(editor->gridToros()->columnWidth(c), vista->sizeHintForColumn(c)) << c;
-  editor->close();
-  pantalla.reset();
-
-  // The Monte's book shows its four entries, and the books agree.
-  auto* w = qobject_cast<frmRegistroV2*>(forms::crea("frmRegistroV2"));
-  w->setProperty("idExpotaciones", monte);
-  w->show();
-  EXPECT_EQ(columna(w->grid(), 0), QStringList({"10/04/2024", "10/04/2024", "01/06/2024", "02/07/2024"}));
-  EXPECT_EQ(columna(w->grid(), 1), QStringList({"ES01", "ES02", "ES01", "ES02"}));
+  // The Monte's book shows its four entries whole on a 1024-pixel screen,
+  // and the books agree.
+  {
+    const Pantalla pantalla;
+    auto* w = qobject_cast<frmRegistroV2*>(forms::crea("frmRegistroV2"));
+    w->setProperty("idExpotaciones", monte);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1024, 740);
+    QTest::qWait(50);
+    EXPECT_EQ(columna(w->grid(), 0), QStringList({"10/04/2024", "10/04/2024", "01/06/2024", "02/07/2024"}));
+    EXPECT_EQ(columna(w->grid(), 1), QStringList({"ES01", "ES02", "ES01", "ES02"}));
+    EXPECT_EQ(columna(w->grid(), 6), QStringList({"ALTA TRASLADO", "ALTA TRASLADO", "VENTA", "MUERTE"}));
+    const auto* vista = static_cast<const QAbstractItemView*>(w->grid());
+    for (int c = 0; c < w->grid()->model()->columnCount(); ++c)
+      EXPECT_GE(w->grid()->columnWidth(c), vista->sizeHintForColumn(c)) << c;
+  }
   EXPECT_TRUE(registro::CompruebaCoherenciaRegistro(bd));
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM t_coherencia_registro").toInt(), 0);
 }

@@ -129,6 +129,18 @@ TEST_F(RecorridoReproduccion, LoteParidaDesteteYProductos) {
   EXPECT_EQ(db::aFecha(hembras->model()->index(0, 3).data()), kNace);
   EXPECT_EQ(hembras->model()->index(0, 4).data().toString(), "1");
   EXPECT_EQ(hembras->model()->index(0, 6).data().toString(), "");
+  // The cow finder shows her lot with the calf of that lot, and takes the
+  // lots window back to them.
+  QStringList hijos;
+  forms::alAbrirModal([&](QWidget* f) {
+    hijos = prueba::columna(prueba::control<QTableView>(f, "gridHijos"), 2);
+    prueba::pulsa(f, "cmdSeleccionar");
+  });
+  prueba::control(lotes, "txtBusSexo")->setText("H");
+  prueba::control(lotes, "txtNumero")->setText("21");
+  prueba::pulsa(lotes, "cmdBuscarNumero");
+  EXPECT_EQ(hijos, QStringList{"PALOMO"});
+  EXPECT_EQ(hembras->model()->index(hembras->currentIndex().row(), 1).data().toString(), "PALOMA");
   delete lotes;
 
   // 3. Weaning: the calf is listed, marked, passed and dated.
