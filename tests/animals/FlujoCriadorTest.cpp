@@ -14,6 +14,7 @@
 #include "animals/Ventanas.h"
 #include "animals/frmAltaEjemplar.h"
 #include "animals/frmCaracteristicasTientaAnimal.h"
+#include "animals/frmHistoricoCaracteristicas.h"
 #include "grading/VentanaCalificacionesAnimal.h"
 #include "grading/frmTientas.h"
 #include "grading/frmTientasGrandes.h"
@@ -260,6 +261,10 @@ TEST_F(Flujo, RegistroCaracteristicasTientaFiltrosEdicionYBaja) {
   elige("cmbTipoCalificaciones", "Tienta");
   elige("cmbAPCalificaciones", "CABALLO");
   EXPECT_EQ(lista(), (QStringList{"LUCERA"}));
+  elige("cmbCARCaracteristicas", "BUENA");
+  EXPECT_EQ(lista(), (QStringList{"LUCERA"}));
+  elige("cmbAPCalificaciones", "Ninguno");
+  EXPECT_EQ(lista(), (QStringList{"PALOMA", "ARTILLERO", "BRAVIO"}));
   prueba::pulsa(f, "btnQuitarFiltros");
   EXPECT_EQ(lista().size(), 4);
   // parentage: the sire's offspring
@@ -302,6 +307,22 @@ TEST_F(Flujo, RegistroCaracteristicasTientaFiltrosEdicionYBaja) {
   EXPECT_EQ(lista(), (QStringList{"PALOMA", "LUCERITA", "ARTILLERO"}));
   EXPECT_EQ(etiqueta("lblNumero"), "3");
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {bravio}).toInt(), 0);
+
+  // undoing LUCERITA's characteristic from its history
+  ASSERT_TRUE(f->posiciona(lucera));
+  f->FiltraFichas();
+  forms::alAbrirModal([&](QWidget* w) {
+    forms::alAbrirModal([&](QWidget* h) {
+      auto* historico = qobject_cast<frmHistoricoCaracteristicas*>(h);
+      ASSERT_NE(historico, nullptr);
+      guion->respuestas.push_back(Respuesta::Si);
+      historico->cmdEliminar_Click();
+    });
+    prueba::pulsa(w, "cmdHistorico");
+  });
+  prueba::pulsa(f, "cmdCaracteristicas");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {lucera}).toInt(), 0);
+  EXPECT_EQ(prueba::control<QTableView>(f, "gridCaracteristicas")->model()->rowCount(), 0);
 }
 
 // Procesos > Tienta: a bull's tienta entered in the browser, then deleted;
