@@ -176,6 +176,7 @@ void frmFichas::construye() {
   cuerpo->addLayout(derecha, 38);
   // on a screen narrower or lower than the card the body scrolls instead of
   // leaving the detail panel out of reach
+  cuerpo->setContentsMargins(0, 0, 0, 0);
   auto* contenido = new QWidget;
   contenido->setLayout(cuerpo);
   auto* desplazamiento = new QScrollArea;
@@ -341,8 +342,8 @@ QWidget* frmFichas::construyeFiltros() {
   gp->setVerticalSpacing(3);
   cmbTipoPuntuaciones_ = combo("cmbTipoPuntuaciones", 70);
   cmbApPuntuaciones_ = combo("cmbApPuntuaciones", 90);
-  cmbCodPuntuaciones_ = combo("cmbCodPuntuaciones", 90);
-  cmbValorPuntuacion_ = combo("cmbValorPuntuacion", 60);
+  cmbCodPuntuaciones_ = combo("cmbCodPuntuaciones", 80);
+  cmbValorPuntuacion_ = combo("cmbValorPuntuacion", 56);
   cmbOpPuntuaciones_ = combo("cmbOpPuntuaciones", 46);
   gp->addWidget(cmbTipoPuntuaciones_, 0, 0);
   gp->addWidget(titulo(QStringLiteral("Apartado")), 0, 1);
@@ -362,8 +363,8 @@ QWidget* frmFichas::construyeFiltros() {
   gc->setVerticalSpacing(3);
   cmbTipoCalificaciones_ = combo("cmbTipoCalificaciones", 70);
   cmbAPCalificaciones_ = combo("cmbAPCalificaciones", 90);
-  cmbSAPCalificaciones_ = combo("cmbSAPCalificaciones", 90);
-  cmbCARCaracteristicas_ = combo("cmbCARCaracteristicas", 90);
+  cmbSAPCalificaciones_ = combo("cmbSAPCalificaciones", 76);
+  cmbCARCaracteristicas_ = combo("cmbCARCaracteristicas", 76);
   gc->addWidget(cmbTipoCalificaciones_, 0, 0);
   gc->addWidget(titulo(QStringLiteral("Apartado")), 0, 1);
   gc->addWidget(cmbAPCalificaciones_, 0, 2);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
 
 #include "Apoyo.h"
 #include "core/Puntuaciones.h"
@@ -189,6 +191,40 @@ TEST_F(TientasVentanas, VariosCandidatosAbrenLaListaYLaEntregaConservaElDestino)
   EXPECT_EQ(control(w.get(), "txtNombre")->text(), "SEGUNDO");
   EXPECT_EQ(control(w.get(), "txtDestino")->text(), "SEMENTAL");
   EXPECT_FALSE(w->cancelar);
+}
+
+// Typed number, Enter, a pick in the list, then on to the next box: the
+// list opens once.
+TEST_F(TientasVentanas, IntroYSalirDelNumeroAbrenLaListaUnaVez) {
+  animal("M", "12", "PRIMERO");
+  const qint32 b = animal("M", "012", "SEGUNDO");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  w->activateWindow();
+  QApplication::setActiveWindow(w.get());
+  int listas = 0;
+  auto elige = [&](grading::frmLstSinTienta* l) {
+    ++listas;
+    auto* grid = control<QTableView>(l, "gridToros");
+    for (int i = 0; i < l->filas(); ++i)
+      if (grid->model()->index(i, 2).data().toString() == "SEGUNDO") grid->setCurrentIndex(grid->model()->index(i, 0));
+    l->cmdAceptar_Click();
+  };
+  prueba::alAbrir<grading::frmLstSinTienta>(elige);
+  prueba::alAbrir<grading::frmLstSinTienta>(elige);
+  control<QComboBox>(w.get(), "cmbSexo")->setCurrentText("M");
+  auto* numero = control(w.get(), "txtNumero");
+  numero->setFocus();
+  EXPECT_TRUE(numero->hasFocus());
+  QTest::keyClicks(numero, "12");
+  QTest::keyClick(numero, Qt::Key_Return);
+  QApplication::processEvents();
+  control(w.get(), "txtLugarTienta")->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(numero->hasFocus());
+  EXPECT_EQ(listas, 1);
+  EXPECT_EQ(w->ficha, b);
+  EXPECT_EQ(control(w.get(), "txtNombre")->text(), "SEGUNDO");
 }
 
 TEST_F(TientasVentanas, SalirDeLaListaDejaSinAnimalYCancela) {
