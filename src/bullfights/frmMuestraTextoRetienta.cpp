@@ -41,11 +41,18 @@ void frmMuestraTextoRetienta::Form_Load() {
 }
 
 void frmMuestraTextoRetienta::cmdAceptar_Click() {
+  bool guardado = false;
   try {
-    bullfights::GuardaTextoRetienta(modo, ficha, herd(), txtTexto_->toPlainText());
+    guardado = bullfights::GuardaTextoRetienta(modo, ficha, herd(), txtTexto_->toPlainText());
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
     return;
   }
+  // Nowhere to keep the text yet (a bull not saved): say so, the text stays.
+  if (!guardado)
+    return core::MuestraAviso(modo == QLatin1String("Lidia")
+                                  ? QStringLiteral("El ejemplar aún no tiene ningún toro de lidia guardado: acepte "
+                                                   "primero el toro y escriba después los comentarios de retienta.")
+                                  : QStringLiteral("No se ha encontrado la ganadería: el texto no se ha guardado."));
   close();
 }

@@ -288,6 +288,22 @@ TEST_F(VentanasLidia, TextoRetientaCancelarYDatosAccesoDeLaGanaderiaEditada) {
   herd->close();
 }
 
+// Comments typed for an animal not yet saved as a bull have nowhere to go:
+// the user is told and the window keeps the text, instead of closing as if saved.
+TEST_F(VentanasLidia, TextoRetientaSinToroGuardadoAvisa) {
+  const qint32 a = animal("1");
+  auto* w = forms::crea("frmMuestraTextoRetienta");
+  w->setProperty("modo", "Lidia");
+  w->setProperty("ficha", a);
+  w->show();
+  control<QPlainTextEdit>(w, "txtTexto")->setPlainText("Humilló mucho en la muleta");
+  pulsa(w, "cmdAceptar");
+  EXPECT_EQ(textos(), QStringList{"El ejemplar aún no tiene ningún toro de lidia guardado: acepte primero el toro y "
+                                  "escriba después los comentarios de retienta."});
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(control<QPlainTextEdit>(w, "txtTexto")->toPlainText(), "Humilló mucho en la muleta");
+}
+
 TEST_F(VentanasLidia, NavegadorAnteriorAjustaAmbasMonedasYBorraComoElNuevo) {
   const QDate fecha(2024, 5, 1);
   const qint64 l = lidia(fecha);
