@@ -53,10 +53,22 @@ const QString kSinEjemplares = QStringLiteral("No tiene ningún ejemplar en el p
 const QString kFondoSinFoto = QStringLiteral("QFrame#Shape1 { background: #f4f4f4; border: 1px solid #9a9a9a; }");
 const QString kFondoFoto = QStringLiteral("QFrame#Shape1 { background: black; border: 1px solid #9a9a9a; }");
 
+// A list box that asks for its width and gives way to three quarters of it
+// when the window is short of room.
+class Lista : public QComboBox {
+ public:
+  explicit Lista(int ancho) : ancho_(ancho) {
+    if (ancho) setMinimumWidth(std::max(40, ancho * 3 / 4));
+  }
+  QSize sizeHint() const override { return QComboBox::sizeHint().expandedTo(QSize(ancho_, 0)); }
+
+ private:
+  int ancho_;
+};
+
 QComboBox* combo(const char* nombre, int ancho = 0) {
-  auto* c = new QComboBox;
+  auto* c = new Lista(ancho);
   c->setObjectName(QString::fromUtf8(nombre));
-  if (ancho) c->setMinimumWidth(ancho);
   c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   return c;
 }
@@ -102,6 +114,8 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   conecta();
   animals::fijaFichaActual(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  preparaMedidas();
+  ajustaMedidas();
   if (idPadreSel == 0) {
     idPadreSel = -1;
     sPadreSel.clear();
@@ -178,6 +192,7 @@ void frmFichas::construye() {
   // leaving the detail panel out of reach
   cuerpo->setContentsMargins(0, 0, 0, 0);
   auto* contenido = new QWidget;
+  contenido_ = contenido;
   contenido->setLayout(cuerpo);
   auto* desplazamiento = new QScrollArea;
   desplazamiento->setObjectName(QStringLiteral("scrCuerpo"));
@@ -453,6 +468,8 @@ QWidget* frmFichas::construyeDetalle() {
   g->setHorizontalSpacing(8);
   g->setVerticalSpacing(3);
   auto fila = [&](int f, int c, const QString& t, QWidget* w, int ancho = 1) {
+    // a long name does not widen the card: it is cut only when the window is short of room
+    if (ancho > 1) w->setMinimumWidth(40);
     g->addWidget(titulo(t), f, c);
     g->addWidget(w, f, c + 1, 1, ancho);
   };
@@ -519,6 +536,7 @@ QWidget* frmFichas::construyeGenealogia() {
     codigo->setMinimumWidth(90);
     g->addWidget(codigo, i, 2);
     g->addWidget(valor(filas[i].nombre), i, 3);
+    etiqueta(filas[i].nombre)->setMinimumWidth(40);
     g->addWidget(valor(filas[i].notas), i, 4);
   }
   auto* volver = ui::Boton("cmdEjemplarOriginal", QStringLiteral("..."));
@@ -1061,7 +1079,67 @@ void frmFichas::ajustaFoto() {
 
 void frmFichas::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  ajustaMedidas();
   ajustaFoto();
+}
+
+void frmFichas::preparaMedidas() {
+  auto* barra = findChild<QFrame*>(QStringLiteral("fraBarra"));
+  for (QPushButton* b : barra->findChildren<QPushButton*>() + contenido_->findChildren<QPushButton*>()) {
+    if (panel_->isAncestorOf(b)) continue;
+    // buttons at their own height; the narrow "..." ones keep their width
+    const int ancho = b->minimumWidth() == b->maximumWidth() ? b->minimumWidth() : 0;
+    medidas_.push_back({b, b->minimumSize(), {ancho, 0}});
+  }
+  QWidget* marco = Imagen_->parentWidget();
+  medidas_.push_back({marco, marco->minimumSize(), {160, 110}});
+  for (QLayout* l : contenido_->findChildren<QLayout*>()) {
+    const QMargins m = l->contentsMargins();
+    QSize e(l->spacing(), l->spacing());
+    if (auto* g = qobject_cast<QGridLayout*>(l)) e = QSize(g->horizontalSpacing(), g->verticalSpacing());
+    margenes_.push_back({l, m, QMargins(std::min(m.left(), 4), std::min(m.top(), 2), std::min(m.right(), 4),
+                                        std::min(m.bottom(), 2)),
+                         e, e.boundedTo(QSize(4, 3))});
+  }
+  // the room the card asks for as it is laid out on a large screen
+  const QMargins r = layout()->contentsMargins();
+  const QSize cuerpo = contenido_->sizeHint();
+  necesario_ = QSize(std::max(barra->sizeHint().width(), cuerpo.width()) + r.left() + r.right(),
+                     barra->sizeHint().height() + layout()->spacing() + cuerpo.height() + r.top() + r.bottom());
+}
+
+void frmFichas::ajustaMedidas() {
+  if (!necesario_.isEmpty()) ponCompacta(width() < necesario_.width(), height() < necesario_.height());
+}
+
+void frmFichas::ponCompacta(bool estrecha, bool baja) {
+  if (estrecha == estrecha_ && baja == baja_) return;
+  estrecha_ = estrecha;
+  baja_ = baja;
+  auto elige = [&](auto natural, auto compacta, bool horizontal) { return (horizontal ? estrecha : baja) ? compacta : natural; };
+  for (const Medida& m : medidas_)
+    if (m.w)
+      m.w->setMinimumSize(elige(m.natural.width(), m.compacta.width(), true),
+                          elige(m.natural.height(), m.compacta.height(), false));
+  for (const Margenes& m : margenes_) {
+    if (!m.l) continue;
+    m.l->setContentsMargins(elige(m.natural.left(), m.compacta.left(), true),
+                            elige(m.natural.top(), m.compacta.top(), false),
+                            elige(m.natural.right(), m.compacta.right(), true),
+                            elige(m.natural.bottom(), m.compacta.bottom(), false));
+    const int h = elige(m.espacio.width(), m.espacioCompacto.width(), true);
+    const int v = elige(m.espacio.height(), m.espacioCompacto.height(), false);
+    if (auto* g = qobject_cast<QGridLayout*>(m.l.data())) {
+      g->setHorizontalSpacing(h);
+      g->setVerticalSpacing(v);
+    } else if (auto* b = qobject_cast<QBoxLayout*>(m.l.data())) {
+      b->setSpacing(b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft ? h : v);
+    }
+  }
+  // on a narrow window the detail keeps its width and the list takes what remains
+  auto* cuerpo = static_cast<QHBoxLayout*>(contenido_->layout());
+  cuerpo->setStretch(0, estrecha ? 1 : 62);
+  cuerpo->setStretch(1, estrecha ? 0 : 38);
 }
 
 void frmFichas::CargaCaracteristicasFicha(qint32 id) {
