@@ -53,12 +53,12 @@ const QString kSinEjemplares = QStringLiteral("No tiene ningún ejemplar en el p
 const QString kFondoSinFoto = QStringLiteral("QFrame#Shape1 { background: #f4f4f4; border: 1px solid #9a9a9a; }");
 const QString kFondoFoto = QStringLiteral("QFrame#Shape1 { background: black; border: 1px solid #9a9a9a; }");
 
-// A list box that asks for its width and gives way to three quarters of it
-// when the window is short of room.
+// A list box that keeps asking for its width when the narrow card lowers its
+// minimum.
 class Lista : public QComboBox {
  public:
   explicit Lista(int ancho) : ancho_(ancho) {
-    if (ancho) setMinimumWidth(std::max(40, ancho * 3 / 4));
+    if (ancho) setMinimumWidth(ancho);
   }
   QSize sizeHint() const override { return QComboBox::sizeHint().expandedTo(QSize(ancho_, 0)); }
 
@@ -114,14 +114,14 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   conecta();
   animals::fijaFichaActual(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
-  preparaMedidas();
-  ajustaMedidas();
   if (idPadreSel == 0) {
     idPadreSel = -1;
     sPadreSel.clear();
   }
   tools::CopiaSeguridadAutomatica(true, false);
   CargaFichas();
+  preparaMedidas();
+  ajustaMedidas();
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
@@ -143,6 +143,8 @@ QLabel* frmFichas::valor(const char* nombre) {
   auto* l = new QLabel;
   l->setObjectName(QString::fromUtf8(nombre));
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // a long value does not widen the card: it is cut only when the window is short of room
+  l->setMinimumWidth(40);
   etiquetas_.insert(QString::fromUtf8(nombre), l);
   return l;
 }
@@ -468,8 +470,6 @@ QWidget* frmFichas::construyeDetalle() {
   g->setHorizontalSpacing(8);
   g->setVerticalSpacing(3);
   auto fila = [&](int f, int c, const QString& t, QWidget* w, int ancho = 1) {
-    // a long name does not widen the card: it is cut only when the window is short of room
-    if (ancho > 1) w->setMinimumWidth(40);
     g->addWidget(titulo(t), f, c);
     g->addWidget(w, f, c + 1, 1, ancho);
   };
@@ -536,7 +536,6 @@ QWidget* frmFichas::construyeGenealogia() {
     codigo->setMinimumWidth(90);
     g->addWidget(codigo, i, 2);
     g->addWidget(valor(filas[i].nombre), i, 3);
-    etiqueta(filas[i].nombre)->setMinimumWidth(40);
     g->addWidget(valor(filas[i].notas), i, 4);
   }
   auto* volver = ui::Boton("cmdEjemplarOriginal", QStringLiteral("..."));
@@ -1091,6 +1090,9 @@ void frmFichas::preparaMedidas() {
     const int ancho = b->minimumWidth() == b->maximumWidth() ? b->minimumWidth() : 0;
     medidas_.push_back({b, b->minimumSize(), {ancho, 0}});
   }
+  // lists down to three quarters of their width
+  for (QComboBox* c : contenido_->findChildren<QComboBox*>())
+    if (c->minimumWidth() > 0) medidas_.push_back({c, c->minimumSize(), {std::max(40, c->minimumWidth() * 3 / 4), 0}});
   QWidget* marco = Imagen_->parentWidget();
   medidas_.push_back({marco, marco->minimumSize(), {160, 110}});
   for (QLayout* l : contenido_->findChildren<QLayout*>()) {
@@ -1101,15 +1103,26 @@ void frmFichas::preparaMedidas() {
                                         std::min(m.bottom(), 2)),
                          e, e.boundedTo(QSize(4, 3))});
   }
-  // the room the card asks for as it is laid out on a large screen
-  const QMargins r = layout()->contentsMargins();
-  const QSize cuerpo = contenido_->sizeHint();
-  necesario_ = QSize(std::max(barra->sizeHint().width(), cuerpo.width()) + r.left() + r.right(),
-                     barra->sizeHint().height() + layout()->spacing() + cuerpo.height() + r.top() + r.bottom());
+  // the age always has its room
+  QLabel* edad = etiqueta("lblEdad");
+  edad->setMinimumWidth(edad->fontMetrics().horizontalAdvance(QStringLiteral("88 Año(s) 88 Mes(es) 88 Día(s)")) + 4);
+  preparada_ = true;
 }
 
 void frmFichas::ajustaMedidas() {
-  if (!necesario_.isEmpty()) ponCompacta(width() < necesario_.width(), height() < necesario_.height());
+  if (!preparada_) return;
+  // the room the card asks for as it is laid out on a large screen, as far
+  // as its natural measures are in place
+  const QMargins r = layout()->contentsMargins();
+  const QWidget* barra = findChild<QFrame*>(QStringLiteral("fraBarra"));
+  const QSize cuerpo = contenido_->sizeHint();
+  if (!estrecha_)
+    necesario_.setWidth(std::max(necesario_.width(),
+                                 std::max(barra->sizeHint().width(), cuerpo.width()) + r.left() + r.right()));
+  if (!baja_)
+    necesario_.setHeight(std::max(necesario_.height(), barra->sizeHint().height() + layout()->spacing() +
+                                                           cuerpo.height() + r.top() + r.bottom()));
+  ponCompacta(width() < necesario_.width(), height() < necesario_.height());
 }
 
 void frmFichas::ponCompacta(bool estrecha, bool baja) {

@@ -238,7 +238,8 @@ class frmFichas : public QWidget, public animals::FichaActual {
   };
   std::vector<Medida> medidas_;
   std::vector<Margenes> margenes_;
-  QSize necesario_;  // the window's natural minimum
+  QSize necesario_;  // the room the natural card asks for
+  bool preparada_ = false;
   bool estrecha_ = false, baja_ = false;
   QPixmap original_;
   QString fotoMostrada_;
