@@ -349,8 +349,10 @@ QWidget* frmFichas::construyeFiltros() {
   for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
   v->addWidget(filtros);
 
-  auto* fila = new QHBoxLayout;
-  fila->setSpacing(4);
+  auto* fila = new QGridLayout;
+  fila->setObjectName(QStringLiteral("filaGrupos"));
+  fila->setHorizontalSpacing(4);
+  fila->setVerticalSpacing(4);
   // scores
   auto* punt = new QGroupBox(QStringLiteral("Puntuaciones"));
   punt->setObjectName(QStringLiteral("fraPuntuaciones"));
@@ -371,7 +373,7 @@ QWidget* frmFichas::construyeFiltros() {
   gp->addWidget(cmbOpPuntuaciones_, 1, 4);
   gp->addWidget(cmbValorPuntuacion_, 1, 5);
   gp->setColumnStretch(2, 1);
-  fila->addWidget(punt, 3);
+  fila->addWidget(punt, 0, 0);
   // grades
   auto* cal = new QGroupBox(QStringLiteral("Calificaciones"));
   cal->setObjectName(QStringLiteral("fraCalificaciones"));
@@ -391,7 +393,7 @@ QWidget* frmFichas::construyeFiltros() {
   gc->addWidget(cmbCARCaracteristicas_, 1, 4);
   gc->setColumnStretch(2, 1);
   gc->setColumnStretch(4, 1);
-  fila->addWidget(cal, 3);
+  fila->addWidget(cal, 0, 1);
   // family
   auto* par = new QGroupBox(QStringLiteral("Parentescos"));
   par->setObjectName(QStringLiteral("fraParentescos"));
@@ -406,14 +408,34 @@ QWidget* frmFichas::construyeFiltros() {
   chkHijosMostrarGanaderia_ = new QCheckBox(QStringLiteral("Ganaderia"));
   chkHijosMostrarGanaderia_->setObjectName(QStringLiteral("chkHijosMostrarGanaderia"));
   chkHijosMostrarGanaderia_->setChecked(true);
-  gpa->addWidget(optHijos_, 0, 0);
-  gpa->addWidget(optHermanos_, 0, 1);
-  gpa->addWidget(optNietos_, 1, 0);
-  gpa->addWidget(optNoAplica_, 1, 1);
-  gpa->addWidget(chkHijosMostrarGanaderia_, 2, 0, 1, 2);
-  fila->addWidget(par, 2);
+  filaGrupos_ = fila;
+  fraParentescos_ = par;
+  colocaParentescos(false);
   v->addLayout(fila);
   return contenedor;
+}
+
+// The family group beside the scores and grades, or on a narrow window in
+// one row under them.
+void frmFichas::colocaParentescos(bool debajo) {
+  QWidget* par = fraParentescos_;
+  auto* gpa = static_cast<QGridLayout*>(par->layout());
+  QWidget* opciones[] = {optHijos_, optHermanos_, optNietos_, optNoAplica_, chkHijosMostrarGanaderia_};
+  for (QWidget* w : opciones) gpa->removeWidget(w);
+  filaGrupos_->removeWidget(par);
+  if (debajo) {
+    for (int i = 0; i < 5; ++i) gpa->addWidget(opciones[i], 0, i);
+    filaGrupos_->addWidget(par, 1, 0, 1, 2);
+  } else {
+    gpa->addWidget(optHijos_, 0, 0);
+    gpa->addWidget(optHermanos_, 0, 1);
+    gpa->addWidget(optNietos_, 1, 0);
+    gpa->addWidget(optNoAplica_, 1, 1);
+    gpa->addWidget(chkHijosMostrarGanaderia_, 2, 0, 1, 2);
+    filaGrupos_->addWidget(par, 0, 2);
+  }
+  const int partes[] = {3, 3, debajo ? 0 : 2};
+  for (int c = 0; c < 3; ++c) filaGrupos_->setColumnStretch(c, partes[c]);
 }
 
 QWidget* frmFichas::construyePie() {
@@ -1103,9 +1125,13 @@ void frmFichas::preparaMedidas() {
                                         std::min(m.bottom(), 2)),
                          e, e.boundedTo(QSize(4, 3))});
   }
-  // the age always has its room
-  QLabel* edad = etiqueta("lblEdad");
-  edad->setMinimumWidth(edad->fontMetrics().horizontalAdvance(QStringLiteral("88 Año(s) 88 Mes(es) 88 Día(s)")) + 4);
+  // the age, the birth date and the name searched always have their room
+  auto reserva = [](QWidget* w, const QString& muestra) {
+    w->setMinimumWidth(w->fontMetrics().horizontalAdvance(muestra) + 8);
+  };
+  reserva(etiqueta("lblEdad"), QStringLiteral("88 Año(s) 88 Mes(es) 88 Día(s)"));
+  reserva(etiqueta("lblNacimiento"), QStringLiteral("88/88/8888"));
+  reserva(txtBuscaNombre_, QStringLiteral("MMMMMMMM"));
   preparada_ = true;
 }
 
@@ -1149,6 +1175,7 @@ void frmFichas::ponCompacta(bool estrecha, bool baja) {
       b->setSpacing(b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft ? h : v);
     }
   }
+  colocaParentescos(estrecha);
   // on a narrow window the detail keeps its width and the list takes what remains
   auto* cuerpo = static_cast<QHBoxLayout*>(contenido_->layout());
   cuerpo->setStretch(0, estrecha ? 1 : 62);

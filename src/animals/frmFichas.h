@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -97,6 +98,7 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void preparaMedidas();
   void ajustaMedidas();
   void ponCompacta(bool estrecha, bool baja);
+  void colocaParentescos(bool debajo);
   QLabel* valor(const char* nombre);
   QLabel* etiqueta(const char* nombre) const;
 
@@ -225,6 +227,8 @@ class frmFichas : public QWidget, public animals::FichaActual {
   QLabel *lblAnio_, *lblVersion_;
   QHash<QString, QLabel*> etiquetas_;  // value labels of the detail by name
   QWidget* contenido_ = nullptr;       // the body under the button rows
+  QGridLayout* filaGrupos_ = nullptr;  // scores, grades and family
+  QWidget* fraParentescos_ = nullptr;
   // Minimum sizes, margins and spacings of the natural card and of the
   // compact one; each dimension is compacted on its own.
   struct Medida {
