@@ -53,10 +53,22 @@ const QString kSinEjemplares = QStringLiteral("No tiene ningún ejemplar en el p
 const QString kFondoSinFoto = QStringLiteral("QFrame#Shape1 { background: #f4f4f4; border: 1px solid #9a9a9a; }");
 const QString kFondoFoto = QStringLiteral("QFrame#Shape1 { background: black; border: 1px solid #9a9a9a; }");
 
+// A list box that keeps asking for its width when the narrow card lowers its
+// minimum.
+class Lista : public QComboBox {
+ public:
+  explicit Lista(int ancho) : ancho_(ancho) {
+    if (ancho) setMinimumWidth(ancho);
+  }
+  QSize sizeHint() const override { return QComboBox::sizeHint().expandedTo(QSize(ancho_, 0)); }
+
+ private:
+  int ancho_;
+};
+
 QComboBox* combo(const char* nombre, int ancho = 0) {
-  auto* c = new QComboBox;
+  auto* c = new Lista(ancho);
   c->setObjectName(QString::fromUtf8(nombre));
-  if (ancho) c->setMinimumWidth(ancho);
   c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   return c;
 }
@@ -108,6 +120,8 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   }
   tools::CopiaSeguridadAutomatica(true, false);
   CargaFichas();
+  preparaMedidas();
+  ajustaMedidas();
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
@@ -129,6 +143,8 @@ QLabel* frmFichas::valor(const char* nombre) {
   auto* l = new QLabel;
   l->setObjectName(QString::fromUtf8(nombre));
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // a long value does not widen the card: it is cut only when the window is short of room
+  l->setMinimumWidth(40);
   etiquetas_.insert(QString::fromUtf8(nombre), l);
   return l;
 }
@@ -178,6 +194,7 @@ void frmFichas::construye() {
   // leaving the detail panel out of reach
   cuerpo->setContentsMargins(0, 0, 0, 0);
   auto* contenido = new QWidget;
+  contenido_ = contenido;
   contenido->setLayout(cuerpo);
   auto* desplazamiento = new QScrollArea;
   desplazamiento->setObjectName(QStringLiteral("scrCuerpo"));
@@ -1061,7 +1078,81 @@ void frmFichas::ajustaFoto() {
 
 void frmFichas::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  ajustaMedidas();
   ajustaFoto();
+}
+
+void frmFichas::preparaMedidas() {
+  auto* barra = findChild<QFrame*>(QStringLiteral("fraBarra"));
+  for (QPushButton* b : barra->findChildren<QPushButton*>() + contenido_->findChildren<QPushButton*>()) {
+    if (panel_->isAncestorOf(b)) continue;
+    // buttons at their own height; the narrow "..." ones keep their width
+    const int ancho = b->minimumWidth() == b->maximumWidth() ? b->minimumWidth() : 0;
+    medidas_.push_back({b, b->minimumSize(), {ancho, 0}});
+  }
+  // lists down to three quarters of their width
+  for (QComboBox* c : contenido_->findChildren<QComboBox*>())
+    if (c->minimumWidth() > 0) medidas_.push_back({c, c->minimumSize(), {std::max(40, c->minimumWidth() * 3 / 4), 0}});
+  QWidget* marco = Imagen_->parentWidget();
+  medidas_.push_back({marco, marco->minimumSize(), {160, 110}});
+  for (QLayout* l : contenido_->findChildren<QLayout*>()) {
+    const QMargins m = l->contentsMargins();
+    QSize e(l->spacing(), l->spacing());
+    if (auto* g = qobject_cast<QGridLayout*>(l)) e = QSize(g->horizontalSpacing(), g->verticalSpacing());
+    margenes_.push_back({l, m, QMargins(std::min(m.left(), 4), std::min(m.top(), 2), std::min(m.right(), 4),
+                                        std::min(m.bottom(), 2)),
+                         e, e.boundedTo(QSize(4, 3))});
+  }
+  // the age always has its room
+  QLabel* edad = etiqueta("lblEdad");
+  edad->setMinimumWidth(edad->fontMetrics().horizontalAdvance(QStringLiteral("88 Año(s) 88 Mes(es) 88 Día(s)")) + 4);
+  preparada_ = true;
+}
+
+void frmFichas::ajustaMedidas() {
+  if (!preparada_) return;
+  // the room the card asks for as it is laid out on a large screen, as far
+  // as its natural measures are in place
+  const QMargins r = layout()->contentsMargins();
+  const QWidget* barra = findChild<QFrame*>(QStringLiteral("fraBarra"));
+  const QSize cuerpo = contenido_->sizeHint();
+  if (!estrecha_)
+    necesario_.setWidth(std::max(necesario_.width(),
+                                 std::max(barra->sizeHint().width(), cuerpo.width()) + r.left() + r.right()));
+  if (!baja_)
+    necesario_.setHeight(std::max(necesario_.height(), barra->sizeHint().height() + layout()->spacing() +
+                                                           cuerpo.height() + r.top() + r.bottom()));
+  ponCompacta(width() < necesario_.width(), height() < necesario_.height());
+}
+
+void frmFichas::ponCompacta(bool estrecha, bool baja) {
+  if (estrecha == estrecha_ && baja == baja_) return;
+  estrecha_ = estrecha;
+  baja_ = baja;
+  auto elige = [&](auto natural, auto compacta, bool horizontal) { return (horizontal ? estrecha : baja) ? compacta : natural; };
+  for (const Medida& m : medidas_)
+    if (m.w)
+      m.w->setMinimumSize(elige(m.natural.width(), m.compacta.width(), true),
+                          elige(m.natural.height(), m.compacta.height(), false));
+  for (const Margenes& m : margenes_) {
+    if (!m.l) continue;
+    m.l->setContentsMargins(elige(m.natural.left(), m.compacta.left(), true),
+                            elige(m.natural.top(), m.compacta.top(), false),
+                            elige(m.natural.right(), m.compacta.right(), true),
+                            elige(m.natural.bottom(), m.compacta.bottom(), false));
+    const int h = elige(m.espacio.width(), m.espacioCompacto.width(), true);
+    const int v = elige(m.espacio.height(), m.espacioCompacto.height(), false);
+    if (auto* g = qobject_cast<QGridLayout*>(m.l.data())) {
+      g->setHorizontalSpacing(h);
+      g->setVerticalSpacing(v);
+    } else if (auto* b = qobject_cast<QBoxLayout*>(m.l.data())) {
+      b->setSpacing(b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft ? h : v);
+    }
+  }
+  // on a narrow window the detail keeps its width and the list takes what remains
+  auto* cuerpo = static_cast<QHBoxLayout*>(contenido_->layout());
+  cuerpo->setStretch(0, estrecha ? 1 : 62);
+  cuerpo->setStretch(1, estrecha ? 0 : 38);
 }
 
 void frmFichas::CargaCaracteristicasFicha(qint32 id) {

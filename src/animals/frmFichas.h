@@ -4,11 +4,14 @@
 // the own herds, and the commands that open the rest of the program.
 
 #include <QHash>
+#include <QLayout>
 #include <QPixmap>
 #include <QWidget>
+#include <QPointer>
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "animals/FichaActual.h"
 #include "animals/Fichas.h"
@@ -89,6 +92,11 @@ class frmFichas : public QWidget, public animals::FichaActual {
   QWidget* construyePie();
   void construyeConsanguinidad();
   void conecta();
+  // On a window smaller than the card's natural size: lower buttons, narrower
+  // combos and tighter margins, so list and detail fit without scrolling.
+  void preparaMedidas();
+  void ajustaMedidas();
+  void ponCompacta(bool estrecha, bool baja);
   QLabel* valor(const char* nombre);
   QLabel* etiqueta(const char* nombre) const;
 
@@ -216,6 +224,23 @@ class frmFichas : public QWidget, public animals::FichaActual {
   genealogy::PanelConsanguinidad* panel_ = nullptr;
   QLabel *lblAnio_, *lblVersion_;
   QHash<QString, QLabel*> etiquetas_;  // value labels of the detail by name
+  QWidget* contenido_ = nullptr;       // the body under the button rows
+  // Minimum sizes, margins and spacings of the natural card and of the
+  // compact one; each dimension is compacted on its own.
+  struct Medida {
+    QPointer<QWidget> w;
+    QSize natural, compacta;
+  };
+  struct Margenes {
+    QPointer<QLayout> l;
+    QMargins natural, compacta;
+    QSize espacio, espacioCompacto;  // horizontal and vertical
+  };
+  std::vector<Medida> medidas_;
+  std::vector<Margenes> margenes_;
+  QSize necesario_;  // the room the natural card asks for
+  bool preparada_ = false;
+  bool estrecha_ = false, baja_ = false;
   QPixmap original_;
   QString fotoMostrada_;
 };

@@ -1,0 +1,109 @@
+// The animal card on the common screens: list and detail side by side
+// without scrolling where they can fit, the large-screen look kept.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "Rebano.h"
+#include "animals/Ventanas.h"
+#include "animals/frmFichas.h"
+#include "support/Ventanas.h"
+#include "ui/Apariencia.h"
+
+namespace {
+
+// What a maximised window gets: the screen less a 40-pixel taskbar and a
+// 30-pixel title bar.
+QSize util(QSize pantalla) { return pantalla - QSize(0, 70); }
+
+struct Pantalla {
+  QSize tamano;
+  bool desplazaAncho, desplazaAlto;
+};
+
+void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.tamano.width() << "x" << p.tamano.height(); }
+
+struct FichasPantalla : ::testing::TestWithParam<Pantalla> {
+  prueba::Carpeta carpeta;
+  prueba::Rebano r{carpeta.bd()};
+  prueba::GuionDialogos guion;
+  frmFichas* f = nullptr;
+
+  void abre(QSize pantalla) {
+    animals::RegistraVentanas();
+    ui::SimulaPantalla(pantalla);
+    f = new frmFichas;
+    f->show();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(util(pantalla));
+    QApplication::processEvents();
+    ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    prueba::cierraVentanas();
+    ui::SimulaPantalla({});
+  }
+  QScrollArea* cuerpo() const { return f->findChild<QScrollArea*>(QStringLiteral("scrCuerpo")); }
+  // The named controls of the detail panel on show that stick out of the window.
+  QStringList fuera() const {
+    QStringList n;
+    for (const char* panel : {"fraDatos", "fraGenealogia", "SSTab1", "gridCaracteristicas"}) {
+      auto* p = f->findChild<QWidget*>(QString::fromLatin1(panel));
+      QList<QWidget*> controles = p->findChildren<QWidget*>();
+      controles << p;
+      for (QWidget* w : controles) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(f))
+          continue;
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        if (!f->rect().contains(r)) n << w->objectName();
+      }
+    }
+    return n;
+  }
+};
+
+TEST_P(FichasPantalla, DetalleALaVistaSinDesplazar) {
+  const Pantalla& p = GetParam();
+  abre(p.tamano);
+  EXPECT_EQ(cuerpo()->horizontalScrollBar()->isVisible(), p.desplazaAncho);
+  EXPECT_EQ(cuerpo()->verticalScrollBar()->isVisible(), p.desplazaAlto);
+  if (!p.desplazaAncho && !p.desplazaAlto) {
+    EXPECT_EQ(fuera(), QStringList());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FichasPantalla,
+                         ::testing::Values(Pantalla{{1366, 768}, false, false}, Pantalla{{1280, 800}, false, false},
+                                           Pantalla{{1920, 1080}, false, false}, Pantalla{{1440, 900}, false, false},
+                                           // still too narrow: only sideways
+                                           Pantalla{{1024, 768}, true, false}));
+
+// On a large screen the card keeps its tall buttons and its list/detail
+// shares; made small it tightens, and enlarged again it is as before.
+TEST_F(FichasPantalla, GrandeComoSiempreYCompactaSoloSiFalta) {
+  abre({1920, 1080});
+  auto* alta = f->findChild<QPushButton*>(QStringLiteral("btnAlta"));
+  auto* padre = f->findChild<QPushButton*>(QStringLiteral("btnPadre"));
+  auto* lista = f->findChild<QWidget*>(QStringLiteral("gridFichas"));
+  auto* datos = f->findChild<QWidget*>(QStringLiteral("fraDatos"));
+  auto mira = [&](int altoBoton) {
+    QApplication::processEvents();
+    EXPECT_EQ(alta->height(), altoBoton);
+    EXPECT_EQ(padre->height(), altoBoton);
+    EXPECT_EQ(padre->width(), 36);
+  };
+  mira(30);
+  EXPECT_NEAR(double(lista->width()) / (lista->width() + datos->width()), 0.62, 0.01);
+  f->resize(util({1366, 768}));
+  mira(alta->sizeHint().height());
+  EXPECT_LT(alta->height(), 30);
+  f->resize(util({1920, 1080}));
+  mira(30);
+  EXPECT_NEAR(double(lista->width()) / (lista->width() + datos->width()), 0.62, 0.01);
+}
+
+}  // namespace
