@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <functional>
@@ -72,8 +73,9 @@ DelegadoRejilla* delegadoDe(QTableView* t) {
   return nuevo;
 }
 
-// Keeps a grid's column widths to a rule whenever its size, columns or rows
-// change.
+// Keeps a grid's column widths to a rule whenever its size, columns, rows,
+// contents or heading font change; columns too narrow for their heading or
+// their rows in view take the room others have to spare.
 class AjusteRejilla : public QObject {
  public:
   enum class Modo { Proporcional, Porcentajes, Reparto, Flex };
@@ -96,6 +98,8 @@ class AjusteRejilla : public QObject {
   void aplica() {
     if (aplicando_) return;
     aplicando_ = true;
+    pendiente_ = false;
+    vigilaModelo();
     switch (modo_) {
       case Modo::Proporcional:
         proporcional();
@@ -124,20 +128,48 @@ class AjusteRejilla : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize || e->type() == QEvent::Show) aplica();
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == t_->viewport()) {
+      if (e->type() == QEvent::Resize || e->type() == QEvent::Show) aplica();
+    } else if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+      programa();
+    }
     return false;
   }
 
  private:
   explicit AjusteRejilla(QTableView* t) : QObject(t), t_(t) {
     t->viewport()->installEventFilter(this);
+    t->horizontalHeader()->installEventFilter(this);
+    t->installEventFilter(this);
     connect(t->horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { aplica(); });
     // A width the window or the user gives a column becomes its design width.
     connect(t->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
       if (!aplicando_ && modo_ == Modo::Proporcional) capturaDiseno();
     });
     connect(t->verticalHeader(), &QHeaderView::sectionCountChanged, this, [this] { aplica(); });
+  }
+
+  // Contents filled or changed after the rule ran: the rule runs again once
+  // the window is done with them.
+  void programa() {
+    if (aplicando_ || pendiente_) return;
+    pendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (pendiente_) aplica();
+    });
+  }
+
+  void vigilaModelo() {
+    QAbstractItemModel* m = t_->model();
+    if (m == modelo_) return;
+    if (modelo_) disconnect(modelo_, nullptr, this, nullptr);
+    modelo_ = m;
+    if (!m) return;
+    connect(m, &QAbstractItemModel::modelReset, this, &AjusteRejilla::programa);
+    connect(m, &QAbstractItemModel::layoutChanged, this, &AjusteRejilla::programa);
+    connect(m, &QAbstractItemModel::dataChanged, this, &AjusteRejilla::programa);
+    connect(m, &QAbstractItemModel::headerDataChanged, this, &AjusteRejilla::programa);
   }
 
   int ancho() const { return t_->viewport()->width(); }
@@ -158,16 +190,36 @@ class AjusteRejilla : public QObject {
     t_->setColumnWidth(c, px);
   }
 
+  // Sets the rule's widths (below 0: the column keeps its own; 0 hides it)
+  // once narrow columns have taken the room others have to spare.
+  void ponAnchos(QList<double> anchos, bool soloEstiradasCeden = false) {
+    for (int c = 0; c < anchos.size(); ++c) {
+      if (anchos[c] >= 0 && anchos[c] < 1)
+        ponAncho(c, 0);
+      else if (anchos[c] >= 1 && ocultas_.remove(c))
+        t_->setColumnHidden(c, false);
+    }
+    sinCortes(anchos, soloEstiradasCeden);
+    QHeaderView* h = t_->horizontalHeader();
+    for (int c = 0; c < anchos.size(); ++c) {
+      // The heading stretches its last column from the width it is given.
+      if (anchos[c] >= 1 && (!estirada(c) || h->sectionResizeMode(c) == QHeaderView::Interactive))
+        ponAncho(c, anchos[c]);
+    }
+  }
+
   void porcentajes(TrasUltima tras) {
     if (p_.isEmpty()) return;
+    QList<double> anchos(columnas(), -1);
     for (int c = 0; c < columnas(); ++c) {
       if (c < p_.size())
-        ponAncho(c, ancho() * p_[c] / 100.0);
+        anchos[c] = ancho() * p_[c] / 100.0;
       else if (tras == TrasUltima::Repite)
-        ponAncho(c, ancho() * p_.last() / 100.0);
+        anchos[c] = ancho() * p_.last() / 100.0;
       else if (tras == TrasUltima::Cero)
-        ponAncho(c, 0);
+        anchos[c] = 0;
     }
+    ponAnchos(anchos);
   }
 
   // The grid's heading stretches or fits its columns itself.
@@ -179,9 +231,19 @@ class AjusteRejilla : public QObject {
     return false;
   }
 
+  // The heading gives the column what is left of the grid.
+  bool estirada(int c) const {
+    QHeaderView* h = t_->horizontalHeader();
+    if (h->sectionResizeMode(c) == QHeaderView::Stretch) return true;
+    if (!h->stretchLastSection() || t_->isColumnHidden(c)) return false;
+    for (int v = h->visualIndex(c) + 1; v < h->count(); ++v)
+      if (!h->isSectionHidden(h->logicalIndex(v))) return false;
+    return true;
+  }
+
   void reparto() {
     const int n = columnas();
-    for (int c = 0; c < n; ++c) ponAncho(c, double(ancho()) / n);
+    ponAnchos(QList<double>(n, double(ancho()) / n));
   }
 
   void capturaDiseno() {
@@ -193,17 +255,23 @@ class AjusteRejilla : public QObject {
     QHeaderView* h = t_->horizontalHeader();
     const int n = h->count();
     if (n == 0) return;
-    if (cabeceraPropia()) return ultimaEstiradaSinCortes();
+    // A heading that sizes columns itself keeps the widths the window gave;
+    // only the room its stretched columns have left goes to narrow ones.
+    if (cabeceraPropia()) {
+      QList<double> anchos(n, -1);
+      for (int c = 0; c < n; ++c)
+        if (h->sectionResizeMode(c) == QHeaderView::Interactive && !t_->isColumnHidden(c)) anchos[c] = h->sectionSize(c);
+      return ponAnchos(anchos, true);
+    }
     if (diseno_.size() != n) capturaDiseno();
     double fijo = 0, total = 0;
     for (int c = 0; c < n; ++c) (c < desde_ ? fijo : total) += diseno_[c];
     if (total <= 0) return;
     const double disponible = ancho() - fijo;
-    QList<double> anchos(n, 0);
-    for (int c = desde_; c < n; ++c) anchos[c] = diseno_[c] * disponible / total;
-    sinCortes(anchos);
+    QList<double> anchos(n, -1);
     for (int c = desde_; c < n; ++c)
-      if (diseno_[c] > 0) ponAncho(c, anchos[c]);
+      if (diseno_[c] > 0) anchos[c] = std::max(1.0, diseno_[c] * disponible / total);
+    ponAnchos(anchos);
   }
 
   // The width the column's heading and its rows in view ask for.
@@ -231,46 +299,62 @@ class AjusteRejilla : public QObject {
     return ancho;
   }
 
-  // A grid on screen whose last column fills the rest: columns too narrow
-  // for what they show take the room the last one has to spare.
-  void ultimaEstiradaSinCortes() {
+  // Columns too narrow for what they show take the room others have to
+  // spare: first what the stretched columns have left over, then the rest
+  // unless only those cede. Stretched columns take what the others leave.
+  void sinCortes(QList<double>& anchos, bool soloEstiradasCeden) const {
+    if (!t_->isVisibleTo(t_->window())) return;
     QHeaderView* h = t_->horizontalHeader();
-    const int ultima = h->count() - 1;
-    if (!t_->isVisible() || !h->stretchLastSection() || t_->isColumnHidden(ultima)) return;
-    for (int c = 0; c < ultima; ++c)
-      if (h->sectionResizeMode(c) != QHeaderView::Interactive) return;
-    QList<double> falta(ultima, 0);
-    double totalFalta = 0;
-    for (int c = 0; c < ultima; ++c)
-      if (!t_->isColumnHidden(c)) totalFalta += falta[c] = std::max(0, contenido(c) - h->sectionSize(c));
-    const double sobra = h->sectionSize(ultima) - contenido(ultima);
-    if (totalFalta <= 0 || sobra <= 0) return;
-    const double pasa = std::min(totalFalta, sobra);
-    for (int c = 0; c < ultima; ++c)
-      if (falta[c] > 0) t_->setColumnWidth(c, h->sectionSize(c) + static_cast<int>(falta[c] * pasa / totalFalta));
-  }
-
-  // In a grid on screen, columns too narrow for what they show take the room
-  // other columns have to spare.
-  void sinCortes(QList<double>& anchos) const {
-    if (!t_->isVisible()) return;
     const int n = static_cast<int>(anchos.size());
-    QList<double> falta(n, 0), sobra(n, 0);
-    double totalFalta = 0, totalSobra = 0;
-    for (int c = desde_; c < n; ++c) {
-      if (diseno_[c] <= 0 || t_->isColumnHidden(c)) continue;
-      const double d = contenido(c) - anchos[c];
+    QList<bool> cuenta(n, false);
+    double fijo = 0;
+    int estiradas = 0;
+    for (int c = 0; c < n; ++c) {
+      const bool suya = h->sectionResizeMode(c) == QHeaderView::ResizeToContents;
+      if (t_->isColumnHidden(c) || suya || (anchos[c] < 0 && !estirada(c))) {
+        if (!t_->isColumnHidden(c)) fijo += h->sectionSize(c);
+        continue;
+      }
+      cuenta[c] = true;
+      if (estirada(c))
+        ++estiradas;
+      else
+        fijo += anchos[c];
+    }
+    for (int c = 0; c < n; ++c)
+      if (cuenta[c] && estirada(c))
+        anchos[c] = std::max<double>(h->minimumSectionSize(), (ancho() - fijo) / estiradas);
+    QList<double> falta(n, 0), sobra(n, 0), pide(n, 0);
+    double totalFalta = 0;
+    for (int c = 0; c < n; ++c) {
+      if (!cuenta[c]) continue;
+      pide[c] = contenido(c);
+      const double d = pide[c] - anchos[c];
       if (d > 0)
         totalFalta += falta[c] = d;
       else
-        totalSobra += sobra[c] = -d;
+        sobra[c] = -d;
     }
-    if (totalFalta <= 0 || totalSobra <= 0) return;
-    const double pasa = std::min(totalFalta, totalSobra);
-    for (int c = desde_; c < n; ++c) anchos[c] += falta[c] * pasa / totalFalta - sobra[c] * pasa / totalSobra;
+    if (totalFalta <= 0) return;
+    double pendiente = totalFalta;
+    for (bool deEstiradas : {true, false}) {
+      if (!deEstiradas && soloEstiradasCeden) break;
+      double totalSobra = 0;
+      for (int c = 0; c < n; ++c)
+        if (cuenta[c] && estirada(c) == deEstiradas) totalSobra += sobra[c];
+      if (totalSobra <= 0) continue;
+      const double pasa = std::min(pendiente, totalSobra);
+      for (int c = 0; c < n; ++c)
+        if (cuenta[c] && estirada(c) == deEstiradas) anchos[c] -= sobra[c] * pasa / totalSobra;
+      pendiente -= pasa;
+    }
+    const double recibe = totalFalta - pendiente;
+    for (int c = 0; c < n; ++c)
+      if (falta[c] > 0) anchos[c] = pendiente <= 0 ? pide[c] : anchos[c] + falta[c] * recibe / totalFalta;
   }
 
   QTableView* t_;
+  QPointer<QAbstractItemModel> modelo_;
   Modo modo_ = Modo::Proporcional;
   QList<double> p_;
   TrasUltima tras_ = TrasUltima::Cero;
@@ -278,6 +362,7 @@ class AjusteRejilla : public QObject {
   QList<int> diseno_;
   QSet<int> ocultas_;
   bool aplicando_ = false;
+  bool pendiente_ = false;
 };
 
 void fuente(QWidget* w, const QString& cara, double factor) { PonFuente(w, cara, TamanoFuente(ratioAlto, factor)); }

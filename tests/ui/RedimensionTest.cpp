@@ -177,16 +177,19 @@ TEST_F(Rejillas, FlexDeCompraConTrece) {
   EXPECT_EQ(t->font().pointSize(), 8) << "the text row gives the flex grid Arial 8";
 }
 
+// Headings hidden: no column lacks room, so the shares stand as they are.
 TEST_F(Rejillas, RepiteLaUltimaParte) {
   VentanaPrueba toro("frmSelecToro");
   auto* t = toro.anade<QTableView>("gridToros");
   modelo(t, 10, 2);
+  t->horizontalHeader()->hide();
   muestra(toro);
   esperaPorcentajes(t, {3.5, 3.5, 3.5, 14, 24, 34, 3.5, 2, 2, 2});
 
   VentanaPrueba lotes("frmLotes");
   auto* h = lotes.anade<QTableView>("gridHembras");
   modelo(h, 9, 2);
+  h->horizontalHeader()->hide();
   muestra(lotes);
   esperaPorcentajes(h, {15, 45, 7, 10, 4, 9, 5, 5, 5});
 }
