@@ -1125,9 +1125,9 @@ void frmFichas::preparaMedidas() {
                                         std::min(m.bottom(), 2)),
                          e, e.boundedTo(QSize(4, 3))});
   }
-  // the age, the birth date and the name searched always have their room
-  auto reserva = [](QWidget* w, const QString& muestra) {
-    w->setMinimumWidth(w->fontMetrics().horizontalAdvance(muestra) + 8);
+  // on a narrow window the age, the birth date and the name searched keep their room
+  auto reserva = [this](QWidget* w, const QString& muestra) {
+    medidas_.push_back({w, w->minimumSize(), {w->fontMetrics().horizontalAdvance(muestra) + 8, w->minimumHeight()}});
   };
   reserva(etiqueta("lblEdad"), QStringLiteral("88 Año(s) 88 Mes(es) 88 Día(s)"));
   reserva(etiqueta("lblNacimiento"), QStringLiteral("88/88/8888"));
