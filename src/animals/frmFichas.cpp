@@ -1121,9 +1121,9 @@ void frmFichas::preparaMedidas() {
     const QMargins m = l->contentsMargins();
     QSize e(l->spacing(), l->spacing());
     if (auto* g = qobject_cast<QGridLayout*>(l)) e = QSize(g->horizontalSpacing(), g->verticalSpacing());
-    margenes_.push_back({l, m, QMargins(std::min(m.left(), 4), std::min(m.top(), 2), std::min(m.right(), 4),
-                                        std::min(m.bottom(), 2)),
-                         e, e.boundedTo(QSize(4, 3))});
+    margenes_.push_back(
+        {l, m, QMargins(std::min(m.left(), 4), std::min(m.top(), 2), std::min(m.right(), 4), std::min(m.bottom(), 2)),
+         e, e.boundedTo(QSize(4, 3))});
   }
   // on a narrow window the age, the birth date and the name searched keep their room
   auto reserva = [this](QWidget* w, const QString& muestra) {
@@ -1143,8 +1143,8 @@ void frmFichas::ajustaMedidas() {
   const QWidget* barra = findChild<QFrame*>(QStringLiteral("fraBarra"));
   const QSize cuerpo = contenido_->sizeHint();
   if (!estrecha_)
-    necesario_.setWidth(std::max(necesario_.width(),
-                                 std::max(barra->sizeHint().width(), cuerpo.width()) + r.left() + r.right()));
+    necesario_.setWidth(
+        std::max(necesario_.width(), std::max(barra->sizeHint().width(), cuerpo.width()) + r.left() + r.right()));
   if (!baja_)
     necesario_.setHeight(std::max(necesario_.height(), barra->sizeHint().height() + layout()->spacing() +
                                                            cuerpo.height() + r.top() + r.bottom()));
@@ -1155,17 +1155,18 @@ void frmFichas::ponCompacta(bool estrecha, bool baja) {
   if (estrecha == estrecha_ && baja == baja_) return;
   estrecha_ = estrecha;
   baja_ = baja;
-  auto elige = [&](auto natural, auto compacta, bool horizontal) { return (horizontal ? estrecha : baja) ? compacta : natural; };
+  auto elige = [&](auto natural, auto compacta, bool horizontal) {
+    return (horizontal ? estrecha : baja) ? compacta : natural;
+  };
   for (const Medida& m : medidas_)
     if (m.w)
       m.w->setMinimumSize(elige(m.natural.width(), m.compacta.width(), true),
                           elige(m.natural.height(), m.compacta.height(), false));
   for (const Margenes& m : margenes_) {
     if (!m.l) continue;
-    m.l->setContentsMargins(elige(m.natural.left(), m.compacta.left(), true),
-                            elige(m.natural.top(), m.compacta.top(), false),
-                            elige(m.natural.right(), m.compacta.right(), true),
-                            elige(m.natural.bottom(), m.compacta.bottom(), false));
+    m.l->setContentsMargins(
+        elige(m.natural.left(), m.compacta.left(), true), elige(m.natural.top(), m.compacta.top(), false),
+        elige(m.natural.right(), m.compacta.right(), true), elige(m.natural.bottom(), m.compacta.bottom(), false));
     const int h = elige(m.espacio.width(), m.espacioCompacto.width(), true);
     const int v = elige(m.espacio.height(), m.espacioCompacto.height(), false);
     if (auto* g = qobject_cast<QGridLayout*>(m.l.data())) {

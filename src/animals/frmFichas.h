@@ -6,8 +6,8 @@
 #include <QHash>
 #include <QLayout>
 #include <QPixmap>
-#include <QWidget>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <utility>
