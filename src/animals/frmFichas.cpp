@@ -47,6 +47,10 @@ using namespace animals;
 
 namespace {
 
+// Design widths of the list's columns but the last, which takes the rest.
+constexpr int kColumnasFijas = 10;
+constexpr int kAnchosLista[kColumnasFijas] = {130, 100, 50, 150, 70, 34, 110, 80, 80, 50};
+
 const QString kNoEncontrado = QStringLiteral(
     "No se ha encontrado al ejemplar. Posiblemente pertenezca a otra ganadería o haya sido eliminado.");
 const QString kSinEjemplares = QStringLiteral("No tiene ningún ejemplar en el programa");
@@ -179,8 +183,7 @@ void frmFichas::construye() {
   auto* cabecera = gridFichas_->horizontalHeader();
   cabecera->setSectionResizeMode(QHeaderView::Interactive);
   cabecera->setStretchLastSection(true);
-  const int anchos[] = {130, 100, 50, 150, 70, 34, 110, 80, 80, 50};
-  for (int i = 0; i < 10; ++i) gridFichas_->setColumnWidth(i, anchos[i]);
+  for (int i = 0; i < kColumnasFijas; ++i) gridFichas_->setColumnWidth(i, kAnchosLista[i]);
   izquierda->addWidget(gridFichas_, 1);
   izquierda->addWidget(construyePie());
   cuerpo->addLayout(izquierda, 62);
@@ -774,6 +777,7 @@ void frmFichas::cargaLista(const Consulta& c) {
   rellenando_ = true;
   modelo_->carga(core::bd().snapshot(c.sql, c.params));
   rellenando_ = false;
+  repartoColumnas();
   seleccionaFila(0);
 }
 
@@ -1966,7 +1970,34 @@ void frmFichas::showEvent(QShowEvent* e) {
   ajustaFoto();
 }
 
+// The list's columns keep their design widths; on a list too narrow for the
+// remarks heading, the columns with room to spare give it what it lacks.
+void frmFichas::repartoColumnas() {
+  if (!gridFichas_->isVisible()) return;
+  QHeaderView* h = gridFichas_->horizontalHeader();
+  const auto pide = [&](int c) {
+    return std::max(h->sectionSizeHint(c), static_cast<QAbstractItemView*>(gridFichas_)->sizeHintForColumn(c));
+  };
+  int anchos[kColumnasFijas], usado = 0, sobra = 0;
+  int sobras[kColumnasFijas];
+  for (int c = 0; c < kColumnasFijas; ++c) {
+    anchos[c] = kAnchosLista[c];
+    usado += anchos[c];
+    sobras[c] = std::max(0, anchos[c] - pide(c));
+    sobra += sobras[c];
+  }
+  const int falta = std::min(sobra, pide(kColumnasFijas) - (gridFichas_->viewport()->width() - usado));
+  // widths the breeder set by hand stay while nothing is short
+  if (falta <= 0 && !columnasReducidas_) return;
+  columnasReducidas_ = falta > 0;
+  if (falta > 0)
+    for (int c = 0; c < kColumnasFijas; ++c) anchos[c] -= (sobras[c] * falta + sobra - 1) / sobra;
+  for (int c = 0; c < kColumnasFijas; ++c)
+    if (h->sectionSize(c) != anchos[c]) gridFichas_->setColumnWidth(c, anchos[c]);
+}
+
 bool frmFichas::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Resize && o == gridFichas_->viewport()) repartoColumnas();
   if (e->type() == QEvent::KeyPress && !panel_->isVisible()) {
     // once, where the key lands first
     if (o == QApplication::focusWidget() && static_cast<QWidget*>(o)->window() == this)

@@ -110,6 +110,8 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void LimpiaDatosFicha();
   void CargaFotoPredeterminada();
   void ajustaFoto();
+  void repartoColumnas();
+  bool columnasReducidas_ = false;
   void CargaCaracteristicasFicha(qint32 id);
   void CargaNotasFicha(qint32 id);
   void CargaCalificacionesFicha(qint32 id);

@@ -182,6 +182,13 @@ TEST_F(CabecerasRejilla, CadaColumnaLeeSuCabeceraYSusFilas) {
          return w;
        },
        [](QWidget*) {}},
+      {"frmFichas", "gridFichas", {1366, 768},
+       [] {
+         auto* w = new frmFichas;
+         w->show();
+         return w;
+       },
+       [](QWidget*) {}},
   };
   for (const Caso& caso : casos) {
     ui::SimulaPantalla(caso.pantalla);
