@@ -79,6 +79,8 @@ frmimprimirarbol::frmimprimirarbol(QWidget* padre) : QDialog(padre) {
   connect(Txtnumerogeneraciones, &QLineEdit::textChanged, this, &frmimprimirarbol::Txtnumerogeneraciones_Change);
   ui::SecuenciaCarga(this, ui::Tamano::MitadPantalla);
   chkEnviar->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(94, 28, 9); font-weight: bold; padding: 3px; }"));
+  // A little room inside the coloured captions, so their last letter is not cut.
+  for (QLabel* l : {Label1, Label2}) l->setContentsMargins(3, 0, 6, 0);
 }
 
 int frmimprimirarbol::generaciones() const { return std::clamp(Txtnumerogeneraciones->text().toInt(), 2, 5); }

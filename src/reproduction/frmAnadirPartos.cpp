@@ -57,7 +57,6 @@ QDateEdit* Fecha(const char* nombre) {
 QCheckBox* Casilla(const char* nombre, const QString& texto) {
   auto* c = new QCheckBox(texto);
   c->setObjectName(QString::fromLatin1(nombre));
-  c->setAutoFillBackground(true);
   return c;
 }
 

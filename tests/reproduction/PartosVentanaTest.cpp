@@ -332,6 +332,8 @@ TEST_F(VentanaPartos, LasCasillasDelRegistroSeLeen) {
     EXPECT_TRUE(c->autoFillBackground());
     EXPECT_GE((std::max(fondo, texto) + 0.05) / (std::min(fondo, texto) + 0.05), 4.5) << c->objectName().toStdString();
   }
+  // The abortion box has no colour of its own: no pale band behind its caption.
+  EXPECT_FALSE(w.chkAborto->autoFillBackground());
 }
 
 }  // namespace
