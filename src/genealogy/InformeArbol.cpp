@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <algorithm>
@@ -132,6 +133,19 @@ void anadeTexto(informe::Pagina& pagina, int left, int top, const Pieza& pz, con
   if (puntos > 0) e.fuente.puntos = puntos;
   e.fuente.negrita = pz.negrita;
   pagina.elementos.append(e);
+}
+
+// A name too wide for its box takes a smaller font, down to 5 points, and
+// only then loses its end to "…".
+std::pair<QString, double> nombreQueCabe(const QString& nombre, double puntos, const Disposicion& d) {
+  const double sitio = std::min<double>(d.nombre.ancho > 0 ? d.nombre.ancho : kAnchoPorDefecto,
+                                        d.marco.right() - d.nombre.dx - 60);
+  informe::Fuente f;
+  if (puntos > 0) f.puntos = puntos;
+  f.negrita = d.nombre.negrita;
+  while (f.puntos > 5 && informe::ancho(nombre, f) > sitio) f.puntos = std::max(5.0, f.puntos - 0.5);
+  if (informe::ancho(nombre, f) <= sitio) return {nombre, f.puntos};
+  return {QFontMetricsF(informe::qfont(f)).elidedText(nombre, Qt::ElideRight, sitio), f.puntos};
 }
 
 void anadeImagen(informe::Pagina& pagina, const QRectF& r, const QString& ruta) {
@@ -275,7 +289,8 @@ void AnadeCuadroArbol(db::Database& bd, informe::Pagina& pagina, int g, int top,
   anadeImagen(pagina, left, top, d.divisa, ArchivoDivHie(QString(), archivoDivisa));
   anadeImagen(pagina, left, top, d.hierro, ArchivoDivHie(QString(), archivoHierro));
   const double pts = nombre.size() <= d.largoNombre ? d.nombre.puntos : d.puntosNombreLargo;
-  anadeTexto(pagina, left, top, d.nombre, nombre, pts);
+  const auto [texto, puntos] = nombreQueCabe(nombre, pts, d);
+  anadeTexto(pagina, left, top, d.nombre, texto, puntos);
   if (!rs.vacio())
     anadeTexto(pagina, left, top, d.codigo,
                CodigoArbol(rs.campo(4), rs.campo(1), rs.campo(2), rs.campo(3), FormaCodigo::Raiz), d.codigo.puntos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -166,6 +167,41 @@ TEST_F(InformeArbol, PanelDeLaRaizSinCortarNombresLargos) {
     const auto rotulo = textos(p, "Ganadería");
     ASSERT_EQ(rotulo.size(), 1);
     EXPECT_LE(informe::alto("Ganadería", rotulo[0].fuente), rotulo[0].rect.height());
+  }
+}
+
+// Long names of the ancestors stay inside their box outline at every count
+// of generations; a usual name keeps its place and is not shortened.
+TEST_F(InformeArbol, NombresLargosDentroDeSuCuadro) {
+  const QString largo = "MARISMEÑO GRANDE DE LA VEGA";  // 27 characters
+  // A full tree of five generations above the root, names by position.
+  std::function<qint32(int)> anade = [&](int k) -> qint32 {
+    const qint32 padre = k < 32 ? anade(2 * k) : 0, madre = k < 32 ? anade(2 * k + 1) : 0;
+    const QString nombre = k == 1 ? QString("Raiz") : k % 2 ? largo : QString("Cardenal %1").arg(k);
+    if (k >= 32) return anadeAnimal(bd, {{"Nombre", nombre}, {"Sexo", k % 2 ? "H" : "M"}});
+    return anadeAnimal(bd, {{"Nombre", nombre}, {"Sexo", k % 2 ? "H" : "M"}, {"A_Padre", padre}, {"A_Madre", madre}});
+  };
+  const QStringList fichas = genealogy::PosicionesArbol(bd, QString::number(anade(1)));
+  for (int g = 2; g <= 5; ++g) {
+    const genealogy::InformeArbol inf = genealogy::GeneraInformeArbol(bd, fichas, g, std::nullopt);
+    const informe::Pagina& p = inf.documento.paginas[0];
+    QList<QRectF> cajas;
+    for (const auto& e : p.elementos)
+      if (e.tipo == informe::Elemento::Tipo::Caja) cajas << e.rect;
+    int vistos = 0;
+    for (const auto& e : p.elementos) {
+      if (e.tipo != informe::Elemento::Tipo::Texto) continue;
+      const bool esLargo = e.texto.startsWith("MARISMEÑO"), esCorto = e.texto.startsWith("Cardenal");
+      if (!esLargo && !esCorto) continue;
+      if (esCorto) {
+        EXPECT_GE(e.fuente.puntos, 7) << g << " " << e.texto.toStdString();
+      }
+      const auto caja = std::find_if(cajas.begin(), cajas.end(), [&](const QRectF& c) { return c.contains(e.rect.topLeft()); });
+      ASSERT_NE(caja, cajas.end()) << g << " " << e.texto.toStdString();
+      EXPECT_LE(e.rect.left() + informe::ancho(e.texto, e.fuente), caja->right()) << g << " " << e.texto.toStdString();
+      ++vistos;
+    }
+    EXPECT_EQ(vistos, (1 << (g + 1)) - 2) << g;
   }
 }
 
