@@ -116,10 +116,12 @@ class AjusteRejilla : public QObject {
         } else {
           porcentajes(TrasUltima::Cero);
           if (auto* tw = qobject_cast<QTableWidget*>(t_); tw && tw->currentItem()) {
-            QFont f = tw->currentItem()->font();
+            // An item without a font of its own is drawn in the grid's.
+            QTableWidgetItem* it = tw->currentItem();
+            QFont f = it->data(Qt::FontRole).isValid() ? it->font() : t_->font();
             f.setFamily(QStringLiteral("Arial"));
             f.setBold(true);
-            tw->currentItem()->setFont(f);
+            it->setFont(f);
           }
         }
         break;
@@ -132,6 +134,9 @@ class AjusteRejilla : public QObject {
     if (o == t_->viewport()) {
       if (e->type() == QEvent::Resize || e->type() == QEvent::Show) aplica();
     } else if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+      // A flex grid's heading is its first row: it takes the grid's font.
+      if (o == t_ && e->type() == QEvent::FontChange && (modo_ == Modo::Flex || modo_ == Modo::Reparto))
+        t_->horizontalHeader()->setFont(t_->font());
       programa();
     }
     return false;

@@ -245,6 +245,28 @@ TEST_F(CabecerasRejilla, RepartoDeDisenoDondeTodoCabe) {
   }
 }
 
+// The chosen-animal lists of the movement windows: heading, rows and the
+// chosen row in the grid's own font.
+TEST_F(CabecerasRejilla, ListasDeElegidosConUnaSolaFuente) {
+  animal("ARTILLERO", "M", "21", "ES060512345678");
+  for (const char* nombre :
+       {"frmBajaVenta", "frmBajaMuertes", "frmBajaSacrificio", "frmAnadirCompra", "frmAnadirTraslado"}) {
+    std::unique_ptr<QWidget> w(forms::crea(nombre));
+    if (auto* s = qobject_cast<movements::MarcoSalida*>(w.get())) s->carga();
+    w->show();
+    procesa();
+    auto* t = prueba::control<QTableWidget>(w.get(), "gridToros");
+    t->setRowCount(std::max(1, t->rowCount()));
+    t->setItem(0, 0, new QTableWidgetItem("21"));
+    t->setCurrentCell(0, 0);
+    procesa();
+    const QFont rejilla = t->font(), cabecera = t->horizontalHeader()->font(), elegida = t->item(0, 0)->font();
+    EXPECT_EQ(cabecera.family(), rejilla.family()) << nombre;
+    EXPECT_EQ(cabecera.pointSize(), rejilla.pointSize()) << nombre;
+    EXPECT_EQ(elegida.pointSize(), rejilla.pointSize()) << nombre;
+  }
+}
+
 // A grid whose rows or heading change after the rule ran: the column takes
 // room again once the window is done with them.
 TEST(CabecerasRejillaCambiante, TrasCambiarFilasOCabecera) {
