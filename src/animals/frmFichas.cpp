@@ -439,6 +439,10 @@ void frmFichas::colocaParentescos(bool debajo) {
   }
   const int partes[] = {3, 3, debajo ? 0 : 2};
   for (int c = 0; c < 3; ++c) filaGrupos_->setColumnStretch(c, partes[c]);
+  // With the family group underneath, the scores have room: the value list
+  // shares it, so that "Cualquiera" reads whole.
+  if (auto* g = static_cast<QGridLayout*>(cmbValorPuntuacion_->parentWidget()->layout()))
+    g->setColumnStretch(5, debajo ? 1 : 0);
 }
 
 QWidget* frmFichas::construyePie() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,6 +106,17 @@ TEST_F(FichasPantalla, GrandeComoSiempreYCompactaSoloSiFalta) {
   f->resize(util({1920, 1080}));
   mira(30);
   EXPECT_NEAR(double(lista->width()) / (lista->width() + datos->width()), 0.62, 0.01);
+}
+
+// On the common screen the score value list reads "Cualquiera" whole.
+TEST_F(FichasPantalla, ListaDeValorLeeSuTexto) {
+  abre({1366, 768});
+  auto* valor = f->findChild<QComboBox*>(QStringLiteral("cmbValorPuntuacion"));
+  ASSERT_EQ(valor->currentText(), "Cualquiera");
+  QStyleOptionComboBox o;
+  o.initFrom(valor);
+  const QSize texto(valor->fontMetrics().horizontalAdvance(valor->currentText()), valor->fontMetrics().height());
+  EXPECT_GE(valor->width(), valor->style()->sizeFromContents(QStyle::CT_ComboBox, &o, texto, valor).width());
 }
 
 }  // namespace
