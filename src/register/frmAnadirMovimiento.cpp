@@ -66,11 +66,7 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   fila(new QLabel(QStringLiteral("Explotación en la que se encuentra el ejemplar:")),
        {txtExplotacion_, lblNombreExplotacion});
   fila(new QLabel(QStringLiteral("Nº del documento oficial de acompañamiento")), {txtDocumSanitario_});
-  const CamposFinales finales = AnadeCamposFinales(fila);
-  txtMatadero_ = finales.txtMatadero;
-  cboRecrotalacion_ = finales.cboRecrotalacion;
-  ckReproductor_ = finales.ckReproductor;
-  ckDeclarado_ = finales.ckDeclarado;
+  finales_ = AnadeCamposFinales(fila);
 
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(ctl::titulo(QStringLiteral("Añadir movimiento al registro")));
@@ -93,7 +89,7 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
-  ColoreaMarcas(finales);
+  ColoreaMarcas(finales_);
   cbCausa_->setCurrentText(QStringLiteral("Alta Traslado"));
   Label10_->setText(RotuloOrigenDestino(cbCausa_->currentText(), false));
   busquedaCrotalHecha_ = false;
@@ -177,10 +173,10 @@ void frmAnadirMovimiento::cmdAceptar_Click() {
   a.procedencia = txtProceDest_->text();
   a.explotacion = txtExplotacion_->text();
   a.guia = txtDocumSanitario_->text();
-  a.declarado = ckDeclarado_->isChecked();
-  a.reproductor = ckReproductor_->isChecked();
-  a.recrotalacion = cboRecrotalacion_->currentIndex() >= 0 ? cboRecrotalacion_->currentText() : QString();
-  a.matadero = txtMatadero_->text();
+  a.declarado = finales_.ckDeclarado->isChecked();
+  a.reproductor = finales_.ckReproductor->isChecked();
+  a.recrotalacion = finales_.cboRecrotalacion->currentIndex() >= 0 ? finales_.cboRecrotalacion->currentText() : QString();
+  a.matadero = finales_.txtMatadero->text();
   a.elegidos = {nombreExplotacion, municipioExplotacion, idProvincia};
   a.numeroElegido = numeroElegido_;
   qint64 clave = 0;

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "register/CamposMovimiento.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -42,9 +44,9 @@ class frmAnadirMovimiento : public QDialog {
   bool busquedaCrotalHecha_ = false;
   bool cerrando_ = false;
   QString numeroElegido_;
-  QLineEdit *txtCrotal_, *txtNumIdentificacion_, *txtProceDest_, *txtExplotacion_, *txtDocumSanitario_, *txtMatadero_;
+  QLineEdit *txtCrotal_, *txtNumIdentificacion_, *txtProceDest_, *txtExplotacion_, *txtDocumSanitario_;
   QDateEdit* dtaFecha_;
-  QComboBox *cbCausa_, *cboRecrotalacion_;
+  QComboBox* cbCausa_;
   QLabel* Label10_;
-  QCheckBox *ckReproductor_, *ckDeclarado_;
+  registro::CamposFinales finales_{};
 };

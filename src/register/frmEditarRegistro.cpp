@@ -73,11 +73,7 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   fila(new QLabel(QStringLiteral("Nº del documento oficial de acompañamiento")), {txtDocumSanitario_});
   rejilla->addWidget(new QLabel(QStringLiteral("Razas")), f, 0, Qt::AlignRight | Qt::AlignTop);
   rejilla->addWidget(gridRazas_, f++, 1);
-  const CamposFinales finales = AnadeCamposFinales(fila);
-  txtMatadero_ = finales.txtMatadero;
-  cboRecrotalacion_ = finales.cboRecrotalacion;
-  ckReproductor_ = finales.ckReproductor;
-  ckDeclarado_ = finales.ckDeclarado;
+  finales_ = AnadeCamposFinales(fila);
 
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(ctl::titulo(QStringLiteral("Mantenimiento Registro de Explotaciones")));
@@ -97,7 +93,7 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   connect(cmdAceptar, &QPushButton::clicked, this, &frmEditarRegistro::cmdAceptar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   ui::SecuenciaCarga(this);
-  ColoreaMarcas(finales);
+  ColoreaMarcas(finales_);
 }
 
 void frmEditarRegistro::showEvent(QShowEvent* e) {
@@ -122,13 +118,13 @@ void frmEditarRegistro::CargaApunte() {
   if (apunte_.razaFicha)
     for (int i = 0; i < razas_->rowCount(); ++i)
       if (razas_->valor(i, QStringLiteral("a_Razas")).toInt() == *apunte_.razaFicha) ctl::ponFila(gridRazas_, i);
-  ckDeclarado_->setChecked(apunte_.declarado);
-  ckReproductor_->setChecked(apunte_.reproductor);
-  txtMatadero_->setText(apunte_.matadero);
+  finales_.ckDeclarado->setChecked(apunte_.declarado);
+  finales_.ckReproductor->setChecked(apunte_.reproductor);
+  finales_.txtMatadero->setText(apunte_.matadero);
   nombreExplotacion = apunte_.origen.nombre;
   municipioExplotacion = apunte_.origen.municipio;
   idProvincia = apunte_.origen.idProvincia;
-  cboRecrotalacion_->setCurrentIndex(apunte_.recrotalacion.isEmpty() ? -1 : apunte_.recrotalacion.toInt() - 1);
+  finales_.cboRecrotalacion->setCurrentIndex(apunte_.recrotalacion.isEmpty() ? -1 : apunte_.recrotalacion.toInt() - 1);
 }
 
 void frmEditarRegistro::btnProcedencia_Click() {
@@ -153,10 +149,10 @@ void frmEditarRegistro::cmdAceptar_Click() {
   a.procedencia = txtProceDest_->text();
   a.explotacion = txtExplotacion_->text();
   a.guia = txtDocumSanitario_->text();
-  a.declarado = ckDeclarado_->isChecked();
-  a.reproductor = ckReproductor_->isChecked();
-  a.recrotalacion = cboRecrotalacion_->currentIndex() >= 0 ? cboRecrotalacion_->currentText() : QString();
-  a.matadero = txtMatadero_->text();
+  a.declarado = finales_.ckDeclarado->isChecked();
+  a.reproductor = finales_.ckReproductor->isChecked();
+  a.recrotalacion = finales_.cboRecrotalacion->currentIndex() >= 0 ? finales_.cboRecrotalacion->currentText() : QString();
+  a.matadero = finales_.txtMatadero->text();
   a.origen = {nombreExplotacion, municipioExplotacion, idProvincia};
   // The breed is written when chosen, or when the list stands on the animal's own.
   const int fila = ctl::filaActual(gridRazas_);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "register/CamposMovimiento.h"
 #include "register/EntradasRegistro.h"
 
 class QCheckBox;
@@ -47,11 +48,10 @@ class frmEditarRegistro : public QDialog {
   bool razaElegida_ = false;
   registro::ApunteEditado apunte_;
   QDateEdit* dtaFecha_;
-  QLineEdit *txtNumeroIdentificativo_, *txtNombreEjemplar_, *txtProceDest_, *txtExplotacion_, *txtDocumSanitario_,
-      *txtMatadero_;
-  QComboBox *cbCausa_, *cboRecrotalacion_;
+  QLineEdit *txtNumeroIdentificativo_, *txtNombreEjemplar_, *txtProceDest_, *txtExplotacion_, *txtDocumSanitario_;
+  QComboBox* cbCausa_;
   QLabel* Label10_;
-  QCheckBox *ckReproductor_, *ckDeclarado_;
+  registro::CamposFinales finales_{};
   QTableView* gridRazas_;
   db::ModeloTabla* razas_;
 };
