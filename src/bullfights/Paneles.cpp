@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,6 +51,16 @@ QStringList etiquetasEjemplar() {
 QLabel* etiqueta(const QString& texto) { return new QLabel(texto); }
 
 }  // namespace
+
+void BuscaPlazaEnLista(lookup::Lista& lidias, QLineEdit* caja) {
+  if (lidias.cuenta() == 0) return core::MuestraInformacion(QStringLiteral("No hay lidias para poder buscar"));
+  QVector<QVariant> plazas;
+  for (int f = 0; f < lidias.cuenta(); ++f) plazas << lidias.valorEn(f, QStringLiteral("Plaza"));
+  const int f = BuscaPlaza(plazas, caja->text());
+  lidias.irA(f >= 0 ? f : 0);
+  caja->clear();
+  lidias.grid()->setFocus();
+}
 
 void MideSoloPrimerasFilas(lookup::Lista& lista) {
   lista.grid()->horizontalHeader()->setResizeContentsPrecision(60);

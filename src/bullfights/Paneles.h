@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -19,6 +20,10 @@ namespace bullfights::paneles {
 
 // Column widths measured on the first rows only: a list may hold many.
 void MideSoloPrimerasFilas(lookup::Lista& lista);
+
+// The "BUSCAR PLAZA" search of a bullfight list: stands on the first
+// bullfight of the typed plaza (else the first row) and empties the box.
+void BuscaPlazaEnLista(lookup::Lista& lidias, QLineEdit* caja);
 
 // A value label of that object name.
 QLabel* valor(QWidget* padre, const QString& nombre);

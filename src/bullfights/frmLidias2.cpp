@@ -446,13 +446,7 @@ void frmLidias2::AjustarPrecio() {
 void frmLidias2::btnAjustar_Click() { AjustarPrecio(); }
 
 void frmLidias2::btnBuscaPlaza_Click() {
-  if (lidias_->cuenta() == 0) return core::MuestraInformacion(QStringLiteral("No hay lidias para poder buscar"));
-  QVector<QVariant> plazas;
-  for (int f = 0; f < lidias_->cuenta(); ++f) plazas << lidias_->valorEn(f, QStringLiteral("Plaza"));
-  const int f = bf::BuscaPlaza(plazas, txtBuscaPlaza_->text());
-  lidias_->irA(f >= 0 ? f : 0);
-  txtBuscaPlaza_->clear();
-  lidias_->grid()->setFocus();
+  bf::paneles::BuscaPlazaEnLista(*lidias_, txtBuscaPlaza_);
 }
 
 void frmLidias2::cmdCalificaciones_Click() {

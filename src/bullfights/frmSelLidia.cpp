@@ -106,13 +106,7 @@ void frmSelLidia::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmSelLidia::btnBuscaPlaza_Click() {
-  if (lidias_->cuenta() == 0) return core::MuestraInformacion(QStringLiteral("No hay lidias para poder buscar"));
-  QVector<QVariant> plazas;
-  for (int f = 0; f < lidias_->cuenta(); ++f) plazas << lidias_->valorEn(f, QStringLiteral("Plaza"));
-  const int f = bf::BuscaPlaza(plazas, txtBuscaPlaza_->text());
-  lidias_->irA(f >= 0 ? f : 0);
-  txtBuscaPlaza_->clear();
-  lidias_->grid()->setFocus();
+  bf::paneles::BuscaPlazaEnLista(*lidias_, txtBuscaPlaza_);
 }
 
 void frmSelLidia::cmdAceptar_Click() {
