@@ -1,8 +1,10 @@
 #include "grading/Comun.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "animals/frmAyuda.h"
@@ -32,6 +34,17 @@ void MuestraAyuda(const QStringList& lineas) {
   }
   for (int i = 0; i < lineas.size() && i < frmAyuda::kLineas; ++i) ayuda->Ayuda(i)->setText(lineas[i]);
   forms::muestraModal(ayuda);
+}
+
+Observaciones AnadeObservaciones(QGridLayout* g, int& fila) {
+  Observaciones o{new QPlainTextEdit, new QPlainTextEdit};
+  o.animal->setObjectName(QStringLiteral("txtObserAnimal"));
+  o.torero->setObjectName(QStringLiteral("txtObservTorero"));
+  g->addWidget(new QLabel(QStringLiteral("Observaciones del Ejemplar")), fila++, 0, 1, 3);
+  g->addWidget(o.animal, fila++, 0, 1, 3);
+  g->addWidget(new QLabel(QStringLiteral("Observaciones del Torero")), fila++, 0, 1, 3);
+  g->addWidget(o.torero, fila++, 0, 1, 3);
+  return o;
 }
 
 }  // namespace grading

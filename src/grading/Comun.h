@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+class QGridLayout;
+class QPlainTextEdit;
 class QWidget;
 
 namespace grading {
@@ -25,6 +27,14 @@ class TeclasCtrl : public QObject {
 // Writes the lines into the help window, from its first line on, and shows
 // it modally.
 void MuestraAyuda(const QStringList& lineas);
+
+// The tienta windows' remarks of the animal and of the torero, each under its
+// caption across the grid's three columns from row `fila` on (moved past them).
+struct Observaciones {
+  QPlainTextEdit* animal;
+  QPlainTextEdit* torero;
+};
+Observaciones AnadeObservaciones(QGridLayout* g, int& fila);
 
 template <class T>
 T* conNombre(T* w, const char* nombre) {

@@ -15,6 +15,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "grading/Comun.h"
 #include "grading/Tientas.h"
 #include "grading/frmTientas.h"
 #include "platform/Dialogos.h"
@@ -75,14 +76,9 @@ frmTientasGrande::frmTientasGrande(QWidget* padre) : QDialog(padre) {
   fila(QStringLiteral("F. Tienta"), dtTienta_);
   fila(QStringLiteral("Destino Actual"), txtDestino_);
   fila(QStringLiteral("Torero"), txtTorero_, cmdMuestraProvincia);
-  txtObserAnimal_ = new QPlainTextEdit;
-  txtObserAnimal_->setObjectName(QStringLiteral("txtObserAnimal"));
-  txtObservTorero_ = new QPlainTextEdit;
-  txtObservTorero_->setObjectName(QStringLiteral("txtObservTorero"));
-  g->addWidget(new QLabel(QStringLiteral("Observaciones del Ejemplar")), f++, 0, 1, 3);
-  g->addWidget(txtObserAnimal_, f++, 0, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("Observaciones del Torero")), f++, 0, 1, 3);
-  g->addWidget(txtObservTorero_, f++, 0, 1, 3);
+  const Observaciones obs = AnadeObservaciones(g, f);
+  txtObserAnimal_ = obs.animal;
+  txtObservTorero_ = obs.torero;
   auto* cuerpo = new QHBoxLayout;
   cuerpo->addLayout(g, 3);
 

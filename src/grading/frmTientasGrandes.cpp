@@ -18,6 +18,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "grading/ResumenesPuntuacion.h"
+#include "grading/Comun.h"
 #include "grading/Tientas.h"
 #include "grading/frmTientas.h"
 #include "platform/Dialogos.h"
@@ -99,14 +100,9 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   fila(QStringLiteral("F. Tienta"), dtTienta_);
   fila(QStringLiteral("Lugar Tienta"), txtLugarTienta_);
   fila(QStringLiteral("Torero"), txtTorero_, cmdMuestraProvincia);
-  txtObserAnimal_ = new QPlainTextEdit;
-  txtObserAnimal_->setObjectName(QStringLiteral("txtObserAnimal"));
-  txtObservTorero_ = new QPlainTextEdit;
-  txtObservTorero_->setObjectName(QStringLiteral("txtObservTorero"));
-  izq->addWidget(new QLabel(QStringLiteral("Observaciones del Ejemplar")), f++, 0, 1, 3);
-  izq->addWidget(txtObserAnimal_, f++, 0, 1, 3);
-  izq->addWidget(new QLabel(QStringLiteral("Observaciones del Torero")), f++, 0, 1, 3);
-  izq->addWidget(txtObservTorero_, f++, 0, 1, 3);
+  const Observaciones obs = AnadeObservaciones(izq, f);
+  txtObserAnimal_ = obs.animal;
+  txtObservTorero_ = obs.torero;
   izq->setColumnStretch(1, 1);
   raiz->addLayout(izq, 3);
 
