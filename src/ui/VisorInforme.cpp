@@ -122,6 +122,10 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   actualizaControles();
 }
 
+// The page box losing focus while the window goes must not page a document
+// already gone.
+VisorInforme::~VisorInforme() { txtPagina_->blockSignals(true); }
+
 void VisorInforme::muestra(informe::Documento d) {
   doc_ = std::move(d);
   setWindowTitle(doc_.titulo);

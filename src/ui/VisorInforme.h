@@ -22,6 +22,7 @@ class VisorInforme : public QDialog {
   Q_OBJECT
  public:
   explicit VisorInforme(QWidget* padre = nullptr);
+  ~VisorInforme() override;
 
   // Shows the document from its first page; the window takes its title.
   void muestra(informe::Documento d);
