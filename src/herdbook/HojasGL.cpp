@@ -19,15 +19,24 @@ informe::Fuente letra(double puntos, bool negrita = false) {
   return f;
 }
 
+// A text; `formulario` marks it as part of the printed form (left out on
+// pre-printed paper), not as a value filled in.
 void texto(informe::Pagina& p, const QRectF& r, const QString& t, const informe::Fuente& f,
-           int alineacion = Qt::AlignLeft | Qt::AlignVCenter) {
+           int alineacion = Qt::AlignLeft | Qt::AlignVCenter, bool formulario = false) {
   informe::Elemento e;
   e.tipo = informe::Elemento::Tipo::Texto;
   e.rect = r;
   e.texto = t;
   e.fuente = f;
   e.alineacion = alineacion;
+  e.plantilla = formulario;
   p.elementos << e;
+}
+
+// A caption of the form.
+void rotulo(informe::Pagina& p, const QRectF& r, const QString& t, const informe::Fuente& f,
+            int alineacion = Qt::AlignLeft | Qt::AlignVCenter) {
+  texto(p, r, t, f, alineacion, true);
 }
 
 void caja(informe::Pagina& p, const QRectF& r, double grosor = 10, const QColor& fondo = {}) {
@@ -36,6 +45,7 @@ void caja(informe::Pagina& p, const QRectF& r, double grosor = 10, const QColor&
   e.rect = r;
   e.grosor = grosor;
   e.fondo = fondo;
+  e.plantilla = true;
   p.elementos << e;
 }
 
@@ -43,14 +53,14 @@ void caja(informe::Pagina& p, const QRectF& r, double grosor = 10, const QColor&
 void encabezado(informe::Pagina& p, double ancho, const QString& codigo, const QString& titulo) {
   const QRectF r(mm(10), mm(8), ancho - mm(20), mm(14));
   caja(p, r, 20, QColor(235, 235, 235));
-  texto(p, QRectF(r.left() + mm(3), r.top(), mm(30), r.height()), codigo, letra(14, true));
-  texto(p, QRectF(r.left() + mm(30), r.top(), r.width() - mm(33), r.height()), titulo, letra(12, true),
+  rotulo(p, QRectF(r.left() + mm(3), r.top(), mm(30), r.height()), codigo, letra(14, true));
+  rotulo(p, QRectF(r.left() + mm(30), r.top(), r.width() - mm(33), r.height()), titulo, letra(12, true),
         Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 // A labelled field: the label small above, the value in a box below.
 void campo(informe::Pagina& p, double x, double y, double ancho, const QString& etiqueta, const QString& valor) {
-  texto(p, QRectF(x, y, ancho, mm(3.5)), etiqueta, letra(6.5), Qt::AlignLeft | Qt::AlignBottom);
+  rotulo(p, QRectF(x, y, ancho, mm(3.5)), etiqueta, letra(6.5), Qt::AlignLeft | Qt::AlignBottom);
   caja(p, QRectF(x, y + mm(3.5), ancho, mm(6)));
   texto(p, QRectF(x + mm(1), y + mm(3.5), ancho - mm(2), mm(6)), valor, letra(9, true));
 }
@@ -87,6 +97,7 @@ double rejilla(informe::Pagina& p, double x, double y, double altoLinea, const Q
     e.fuente = letra(6, true);
     e.alineacion = Qt::AlignCenter;
     e.ajustar = true;
+    e.plantilla = true;
     p.elementos << e;
     cx += c.ancho;
   }
@@ -119,7 +130,7 @@ void firma(informe::Pagina& p, double x, double y, double ancho, const QString& 
   campo(p, x, y, mm(60), etiqueta, lugar);
   cajasFecha(p, x + mm(62), y, Dia(fecha), Mes(fecha), Anio(fecha, digitosAnio));
   caja(p, QRectF(x + ancho - mm(70), y, mm(70), mm(22)));
-  texto(p, QRectF(x + ancho - mm(69), y, mm(68), mm(4)), QStringLiteral("Firma"), letra(6.5));
+  rotulo(p, QRectF(x + ancho - mm(69), y, mm(68), mm(4)), QStringLiteral("Firma"), letra(6.5));
   texto(p, QRectF(x + ancho - mm(69), y + mm(16), mm(68), mm(5)), quien, letra(8), Qt::AlignHCenter | Qt::AlignVCenter);
 }
 

@@ -672,8 +672,8 @@ VisorDocumento::VisorDocumento(const Perfil& p, QWidget* padre) : VisorInforme(p
   setObjectName(QString::fromLatin1(p.visor));
   ofreceWord(false);
   ofreceExcel(false);
-  if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdPdf"))) b->hide();
   if (p.pdf) anadeBotonPdf(QString::fromUtf8(p.pdf));
+  else soloImprimir();
 }
 
 QDate VisorDocumento::fechaSello() const {
