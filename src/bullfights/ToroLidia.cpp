@@ -92,14 +92,14 @@ ResultadoToro GuardaToro(const DatosToro& d) {
   bool filaExpress = false;
   bool sobrero = d.sobrero;
   if (d.alta) {
-    if (!lista && (d.documSanitario.isEmpty() || d.explotDestino.isEmpty()) &&
-        !core::PreguntaSiNo(kPreguntaRegistro))
-      return ResultadoToro::Detenido;
     if (!bd.scalar(QStringLiteral("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ? AND sobrero = 0 "
                                   "AND Encierro = 0 LIMIT 1"),
                    {d.ficha})
              .isNull())
       return rechaza(QStringLiteral("Este ejemplar ya ha sido lidiado."));
+    if (!lista && (d.documSanitario.isEmpty() || d.explotDestino.isEmpty()) &&
+        !core::PreguntaSiNo(kPreguntaRegistro))
+      return ResultadoToro::Detenido;
     if (lista) sobrero = false;
   } else if (lista) {
     // The row keeps its reserve flag, which decides the exit.

@@ -169,10 +169,10 @@ TEST_F(FormToros, SinGuardarNadaNoSeCierra) {
   toro(lidia(QDate(2023, 5, 1)), lidiado);
   auto* w = formAlta();
   w->ficha = lidiado;  // already fought elsewhere
-  guion->respuestas.push_back(dlg::Respuesta::Si);  // register data incomplete: go on
   pulsa(w, "cmdAceptar");
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(guion->ultimo(), "Este ejemplar ya ha sido lidiado. No se ha guardado nada.");
+  // Said before any question about the register.
+  EXPECT_EQ(textos(), QStringList{"Este ejemplar ya ha sido lidiado. No se ha guardado nada."});
 
   // The edit form of a bull whose row was deleted meanwhile.
   const qint32 f = animal("12");
