@@ -47,16 +47,41 @@ Fuente Fuente::bold() const {
   return f;
 }
 
-Documento::Documento(QString t, bool a) : titulo(std::move(t)), apaisado(a) {}
+QSizeF Formato::tamano() const {
+  const QSizeF t = QPageSize(papel == Papel::A5 ? QPageSize::A5 : QPageSize::A4).size(QPageSize::Millimeter) *
+                   kTwipsPorMm;
+  return apaisado ? t.transposed() : t;
+}
 
-QSizeF Documento::tamano() const {
-  const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter) * kTwipsPorMm;
-  return apaisado ? a4.transposed() : a4;
+Documento::Documento(QString t, bool a, Papel p) : titulo(std::move(t)), apaisado(a), papel(p) {}
+
+Formato Documento::formato(int pagina) const {
+  if (pagina >= 0 && pagina < paginas.size() && paginas[pagina].formato) return *paginas[pagina].formato;
+  return formato();
 }
 
 Pagina& Documento::nueva() {
   paginas.append(Pagina());
   return paginas.last();
+}
+
+void Documento::anade(const Documento& otro) { anade(Documento(otro)); }
+
+void Documento::anade(Documento&& otro) {
+  if (paginas.isEmpty() && tabla.titulos.isEmpty()) {
+    // The first part gives the whole its paper.
+    papel = otro.papel;
+    apaisado = otro.apaisado;
+  }
+  paginas.reserve(paginas.size() + otro.paginas.size());
+  for (int i = 0; i < otro.paginas.size(); ++i) {
+    const Formato f = otro.formato(i);
+    Pagina& p = otro.paginas[i];
+    if (f == formato()) p.formato.reset();
+    else p.formato = f;
+    paginas.append(std::move(p));
+  }
+  otro.paginas.clear();
 }
 
 QString Documento::texto(int pagina) const {
@@ -98,8 +123,9 @@ void pintaEn(QPainter& p, double puntosPorPulgada) {
   p.scale(puntosPorPulgada / 1440.0, puntosPorPulgada / 1440.0);
 }
 
-void pinta(QPainter& p, const Pagina& pagina) {
+void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) {
   for (const Elemento& e : pagina.elementos) {
+    if (sinPlantilla && e.plantilla) continue;
     switch (e.tipo) {
       case Elemento::Tipo::Texto:
         if (e.fondo.isValid()) p.fillRect(e.rect, e.fondo);
@@ -127,8 +153,10 @@ void pinta(QPainter& p, const Pagina& pagina) {
 }
 
 namespace {
-QPageLayout disposicion(const Documento& d) {
-  return QPageLayout(QPageSize(QPageSize::A4), d.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait,
+QPageSize::PageSizeId idPapel(Papel p) { return p == Papel::A5 ? QPageSize::A5 : QPageSize::A4; }
+
+QPageLayout disposicion(const Formato& f) {
+  return QPageLayout(QPageSize(idPapel(f.papel)), f.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(0, 0, 0, 0));
 }
 }  // namespace
@@ -136,7 +164,7 @@ QPageLayout disposicion(const Documento& d) {
 QString exportaPdf(const Documento& d, const QString& ruta) {
   return guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
     QPdfWriter w(temporal);
-    w.setPageLayout(disposicion(d));
+    w.setPageLayout(disposicion(d.formato(0)));
     w.setResolution(1200);
     w.setTitle(d.titulo);
     w.setCreator(QStringLiteral("Ferrumba"));
@@ -144,7 +172,10 @@ QString exportaPdf(const Documento& d, const QString& ruta) {
     if (!p.begin(&w)) return QStringLiteral("No se puede escribir el documento PDF.");
     pintaEn(p, w.resolution());
     for (int i = 0; i < d.paginas.size(); ++i) {
-      if (i > 0) w.newPage();
+      if (i > 0) {
+        if (d.formato(i) != d.formato(i - 1)) w.setPageLayout(disposicion(d.formato(i)));
+        w.newPage();
+      }
       pinta(p, d.paginas[i]);
     }
     if (!p.end()) return QStringLiteral("No se puede escribir el documento PDF.");
@@ -217,7 +248,14 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
   rtf += "\n";
 
   for (int n = 0; n < d.paginas.size(); ++n) {
-    if (n > 0) rtf += "\\page\n";
+    if (n > 0 && d.formato(n) != d.formato(n - 1)) {
+      // A part on other paper: a new section with its own page size.
+      const Formato f = d.formato(n);
+      rtf += "\\sect\\sectd\\sbkpage\\pgwsxn" + QByteArray::number(qRound(f.tamano().width())) + "\\pghsxn" +
+             QByteArray::number(qRound(f.tamano().height())) + (f.apaisado ? "\\lndscpsxn" : "") + "\n";
+    } else if (n > 0) {
+      rtf += "\\page\n";
+    }
     // Texts and pictures in reading order, one paragraph per line of the page.
     QVector<const Elemento*> elementos;
     for (const Elemento& e : d.paginas[n].elementos)
@@ -277,54 +315,98 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
 
 // ---- Printing
 
-bool imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
+namespace {
+QPointF& desplazamiento() {
+  static QPointF d;
+  return d;
+}
+
+std::function<bool(QPrinter&)>& dialogoPrueba() {
+  static std::function<bool(QPrinter&)> d;
+  return d;
+}
+
+int ultimaDe(const Documento& d, int hasta) { return hasta <= 0 ? d.cuenta() : std::min(hasta, d.cuenta()); }
+
+// Pages primera..ultima (1 first) as one job on the printer; conPapel sets
+// each page's own paper, else the printer keeps what it was given.
+bool imprimePaginas(const Documento& d, QPrinter& impresora, int primera, int ultima, bool conPapel) {
+  if (d.cuenta() == 0 || primera > ultima) return false;
   impresora.setFullPage(true);
-  impresora.setPageLayout(disposicion(d));
+  if (conPapel) impresora.setPageLayout(disposicion(d.formato(primera - 1)));
   impresora.setDocName(d.titulo);
   impresora.setCopyCount(1);
   impresora.setCollateCopies(false);
-  const int ultima = hasta <= 0 ? d.cuenta() : std::min(hasta, d.cuenta());
   QPainter p;
-  if (d.cuenta() == 0 || !p.begin(&impresora)) return false;
-  pintaEn(p, impresora.resolution());
-  for (int i = std::max(1, desde); i <= ultima; ++i) {
-    if (i > std::max(1, desde)) impresora.newPage();
-    pinta(p, d.paginas[i - 1]);
+  if (!p.begin(&impresora)) return false;
+  for (int i = primera; i <= ultima; ++i) {
+    if (i > primera) {
+      if (conPapel && d.formato(i - 1) != d.formato(i - 2)) impresora.setPageLayout(disposicion(d.formato(i - 1)));
+      if (!impresora.newPage()) {
+        p.end();
+        return false;
+      }
+    }
+    p.save();
+    pintaEn(p, impresora.resolution());
+    if (d.preimpreso) p.translate(mm(desplazamiento().x()), mm(desplazamiento().y()));
+    pinta(p, d.paginas[i - 1], d.preimpreso);
+    p.restore();
   }
   return p.end();
 }
 
-namespace {
 bool avisaFallo(bool impreso) {
   if (!impreso)
     dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No se ha podido imprimir el documento."),
                              dlg::Botones::Aceptar, dlg::Icono::Aviso});
   return impreso;
 }
+
+bool sinImpresora() {
+  if (!impresoraArchivo().isEmpty() || !QPrinterInfo::defaultPrinter().isNull()) return false;
+  dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No hay ninguna impresora predeterminada."),
+                           dlg::Botones::Aceptar, dlg::Icono::Aviso});
+  return true;
+}
+
+// Tests send job n (0: the only one) to the PDF file standing in for the printer.
+void alArchivo(QPrinter& impresora, int trabajo) {
+  if (impresoraArchivo().isEmpty()) return;
+  QString ruta = impresoraArchivo();
+  if (trabajo > 0) {
+    const int punto = ruta.lastIndexOf(QLatin1Char('.'));
+    ruta.insert(punto < 0 ? ruta.size() : punto, QStringLiteral("-%1").arg(trabajo));
+  }
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(ruta);
+}
+
+bool muestraDialogo(QPrinter& impresora, QWidget* padre, int paginas, int desde, int hasta) {
+  if (dialogoPrueba()) return dialogoPrueba()(impresora);
+  QPrintDialog dialogo(&impresora, padre);
+  dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+  if (paginas > 0) {
+    dialogo.setMinMax(1, paginas);
+    dialogo.setFromTo(desde, hasta);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+  }
+  return dialogo.exec() == QDialog::Accepted;
+}
 }  // namespace
+
+bool imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
+  return imprimePaginas(d, impresora, std::max(1, desde), ultimaDe(d, hasta), true);
+}
 
 bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int hasta) {
   if (d.cuenta() == 0) return false;
-  if (!impresoraArchivo().isEmpty()) {
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(impresoraArchivo());
-    return avisaFallo(imprimeEn(d, impresora, desde, hasta));
-  }
-  if (sinDialogo && QPrinterInfo::defaultPrinter().isNull()) {
-    dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No hay ninguna impresora predeterminada."),
-                             dlg::Botones::Aceptar, dlg::Icono::Aviso});
-    return false;
-  }
+  if (!impresoraArchivo().isEmpty() && !dialogoPrueba()) sinDialogo = true;
+  if (sinDialogo && sinImpresora()) return false;
   QPrinter impresora(QPrinter::HighResolution);
-  impresora.setPageLayout(disposicion(d));
+  impresora.setPageLayout(disposicion(d.formato()));
   if (!sinDialogo) {
-    QPrintDialog dialogo(&impresora, padre);
-    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
-    dialogo.setMinMax(1, d.cuenta());
-    dialogo.setFromTo(desde, hasta <= 0 ? d.cuenta() : hasta);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
-    if (dialogo.exec() != QDialog::Accepted) return false;
+    if (!muestraDialogo(impresora, padre, d.cuenta(), desde, hasta <= 0 ? d.cuenta() : hasta)) return false;
     if (impresora.printRange() == QPrinter::PageRange) {
       desde = impresora.fromPage();
       hasta = impresora.toPage();
@@ -335,10 +417,61 @@ bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int
       hasta = 0;
     }
   }
+  alArchivo(impresora, 0);
   return avisaFallo(imprimeEn(d, impresora, desde, hasta));
 }
 
+QPointF desplazamientoImpresora() { return desplazamiento(); }
+
+void fijaDesplazamientoImpresora(const QPointF& v) { desplazamiento() = v; }
+
+void aplica(QPrinter& impresora, const AjustesImpresora& a) {
+  if (!a.impresora.isEmpty() && impresoraArchivo().isEmpty()) {
+    for (const QString& n : QPrinterInfo::availablePrinterNames())
+      if (n.compare(a.impresora, Qt::CaseInsensitive) == 0) impresora.setPrinterName(n);
+  }
+  // Each setting on its own: one the printer refuses leaves the others.
+  if (a.papel) impresora.setPageSize(QPageSize(idPapel(*a.papel)));
+  if (a.apaisado) impresora.setPageOrientation(*a.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (a.duplex) impresora.setDuplex(QPrinter::DuplexMode(*a.duplex));
+}
+
+bool dialogoImpresora(AjustesImpresora& a, QWidget* padre) {
+  QPrinter impresora(QPrinter::HighResolution);
+  aplica(impresora, a);
+  impresora.setCopyCount(std::max(1, a.copias));
+  if (!muestraDialogo(impresora, padre, 0, 0, 0)) return false;
+  a.impresora = impresora.printerName();
+  a.apaisado = impresora.pageLayout().orientation() == QPageLayout::Landscape;
+  a.duplex = int(impresora.duplex());
+  const QPageSize::PageSizeId id = impresora.pageLayout().pageSize().id();
+  if (id == QPageSize::A4) a.papel = Papel::A4;
+  else if (id == QPageSize::A5) a.papel = Papel::A5;
+  a.copias = std::max(1, impresora.copyCount());
+  return true;
+}
+
+int imprimePorHojas(const Documento& d, const AjustesImpresora& a, int copias,
+                    const std::function<bool(int, int)>& antes, int desde, int hasta) {
+  const int primera = std::max(1, desde), ultima = ultimaDe(d, hasta);
+  if (primera > ultima || sinImpresora()) return 0;
+  int impresas = 0, trabajo = 0;
+  for (int copia = 1; copia <= std::max(1, copias); ++copia)
+    for (int i = primera; i <= ultima; ++i) {
+      if (antes && !antes(copia, i)) return impresas;
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setPageLayout(disposicion(d.formato(i - 1)));
+      aplica(impresora, a);
+      alArchivo(impresora, ++trabajo);
+      if (!avisaFallo(imprimePaginas(d, impresora, i, i, false))) return impresas;
+      ++impresas;
+    }
+  return impresas;
+}
+
 void fijaImpresoraArchivo(const QString& rutaPdf) { impresoraArchivo() = rutaPdf; }
+
+void fijaDialogoImpresora(std::function<bool(QPrinter&)> dialogo) { dialogoPrueba() = std::move(dialogo); }
 
 // ---- Layout
 
@@ -444,6 +577,22 @@ void Redactor::termina() {
     if (pie) pie(*this, i + 1, total);
   }
   actual_ = guardada;
+}
+
+void Redactor::pieHojas(Redactor& r, int pagina, int) {
+  Fuente f;
+  f.puntos = 8;
+  r.texto(QRectF(r.izquierda(), r.fondo(), r.anchoUtil(), r.altoPie),
+          QStringLiteral("Hoja %1").arg(r.documento().hoja(pagina)), f, Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+std::function<void(Redactor&)> plantilla(std::function<void(Redactor&)> dibuja) {
+  return [dibuja = std::move(dibuja)](Redactor& r) {
+    const qsizetype desde = r.pagina().elementos.size();
+    if (dibuja) dibuja(r);
+    auto& e = r.pagina().elementos;
+    for (qsizetype i = desde; i < e.size(); ++i) e[i].plantilla = true;
+  };
 }
 
 void Redactor::piePaginas(Redactor& r, int pagina, int total) {
