@@ -628,6 +628,53 @@ QString textoCelda(const QVariant& v, int decimales) {
 }
 }  // namespace
 
+namespace {
+// The lines a text wraps into at a width.
+QStringList lineasDe(const QString& t, const Fuente& f, double ancho) {
+  QStringList r;
+  const QFont fuente = qfont(f);
+  for (const QString& parrafo : t.split(QLatin1Char('\n'))) {
+    QTextLayout capa(parrafo, fuente);
+    QTextOption op;
+    op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    capa.setTextOption(op);
+    capa.beginLayout();
+    bool alguna = false;
+    for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+      l.setLineWidth(ancho);
+      r << parrafo.mid(l.textStart(), l.textLength()).trimmed();
+      alguna = true;
+    }
+    capa.endLayout();
+    if (!alguna) r << QString();
+  }
+  return r;
+}
+
+// The value of a cell for Excel.
+QVariant valorExcel(const Columna& c, const QVariant& v) {
+  if (!c.valor) {
+    if (v.typeId() == QMetaType::QString) return v.toString().trimmed();
+    return v;
+  }
+  const QString t = v.toString().trimmed();
+  if (t.isEmpty()) return {};
+  static const QRegularExpression reFecha(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+  if (c.tipo == Columna::Tipo::Fecha || (c.tipo == Columna::Tipo::Auto && reFecha.match(t).hasMatch())) {
+    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid()) return d;
+  }
+  const bool numerica = c.tipo == Columna::Tipo::Numero ||
+                        (c.tipo == Columna::Tipo::Auto && (c.suma || (c.alineacion & Qt::AlignRight)));
+  if (numerica) {
+    bool ok = false;
+    const double n = espanol().toDouble(t, &ok);
+    if (ok) return n;
+  }
+  return t;
+}
+}  // namespace
+
 void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnasDadas, const OpcionesTabla& o) {
   QVector<Columna> cols = columnasDadas;
   double suma = 0;
@@ -658,27 +705,16 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
               o.cabecera, cols[i].alineacion | Qt::AlignVCenter, true);
     r.y += altoCabecera;
   };
-  // A line of the table; conSiguiente is the height that must stay with it.
-  auto fila = [&](const QStringList& textos, const Fuente& f, const QColor& fondo, double conSiguiente,
-                  bool rayaArriba) {
-    const double h = altoFila(textos, f);
-    if (r.asegura(h + conSiguiente)) cabecera();
-    if (fondo.isValid()) r.caja(QRectF(r.izquierda(), r.y, ancho, h), 0, fondo);
-    if (rayaArriba) r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
-    for (int i = 0; i < cols.size(); ++i)
-      if (!textos.value(i).isEmpty())
-        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), textos.value(i), f,
-                cols[i].alineacion | Qt::AlignTop, true);
-    r.y += h;
-  };
-  const double altoLinea = alto(QStringLiteral("Ág"), o.cuerpo) + 2 * pad;
-  r.asegura(altoCabecera + altoLinea);
-  cabecera();
 
-  if (o.paraExcel) {
-    r.documento().tabla = hoja::Tabla();
-    r.documento().tabla.nombre = r.documento().titulo;
-    r.documento().tabla.titulos = titulos;
+  QVector<Grupo> grupos = o.grupos;
+  if (grupos.isEmpty() && !o.campoGrupo.isEmpty()) {
+    Grupo g;
+    g.campo = o.campoGrupo;
+    g.titulo = o.tituloGrupo;
+    g.textoTotal = o.textoTotalGrupo;
+    g.columnaExcel = o.columnaGrupoExcel;
+    g.valorExcel = o.valorGrupoExcel;
+    grupos << g;
   }
 
   int primeraSuma = cols.size();
@@ -687,74 +723,204 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
       primeraSuma = i;
       break;
     }
-  auto lineaTotal = [&](const QString& rotulo, const QVector<double>& sumas, double conSiguiente) {
+  const bool conSumas = primeraSuma < cols.size();
+  const Fuente fuenteTotal = o.cuerpo.bold();
+  const Fuente fuenteGrupo = o.cuerpo.bold().tam(o.cuerpo.puntos + 1);
+  double anchoRotulo = 0;  // the label takes the cells before the first sum
+  for (int i = 0; i < primeraSuma; ++i) anchoRotulo += cols[i].ancho;
+  anchoRotulo = std::max(anchoRotulo, cols.isEmpty() ? 0.0 : cols[0].ancho);
+
+  auto altoTotal = [&](const QString& rotulo, const QVector<double>& sumas) {
     QStringList t;
     for (int i = 0; i < cols.size(); ++i) t << (cols[i].suma ? numero(sumas[i], cols[i].decimales) : QString());
-    // The label takes the cells before the first sum.
-    double w = 0;
-    for (int i = 0; i < primeraSuma; ++i) w += cols[i].ancho;
-    Fuente f = o.cuerpo.bold();
-    const double h = std::max(altoFila(t, f), alto(rotulo, f, std::max(w, cols.value(0).ancho) - 2 * pad) + 2 * pad);
-    if (r.asegura(h + conSiguiente)) cabecera();
+    return std::max(altoFila(t, fuenteTotal), alto(rotulo, fuenteTotal, anchoRotulo - 2 * pad) + 2 * pad);
+  };
+  // A totals line at the cursor.
+  auto lineaSumas = [&](const QString& rotulo, const QVector<double>& sumas) {
+    const double h = altoTotal(rotulo, sumas);
     r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 15);
-    r.texto(QRectF(r.izquierda() + pad, r.y + pad, std::max(w, cols.value(0).ancho) - 2 * pad, h - 2 * pad), rotulo,
-            f, Qt::AlignLeft | Qt::AlignTop, true);
+    r.texto(QRectF(r.izquierda() + pad, r.y + pad, anchoRotulo - 2 * pad, h - 2 * pad), rotulo, fuenteTotal,
+            Qt::AlignLeft | Qt::AlignTop, true);
     for (int i = primeraSuma; i < cols.size(); ++i)
       if (cols[i].suma)
-        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), t[i], f,
-                cols[i].alineacion | Qt::AlignTop, true);
+        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad),
+                numero(sumas[i], cols[i].decimales), fuenteTotal, cols[i].alineacion | Qt::AlignTop, true);
     r.y += h;
   };
+  const double altoLinea = alto(QStringLiteral("Ág"), o.cuerpo) + 2 * pad;
+  const QVector<double> ceros(cols.size(), 0);
+  const double altoSumas = altoTotal(QStringLiteral("Ág"), ceros);
+  // Room kept at the foot of each page for its sums lines.
+  const double reservaPie =
+      conSumas ? altoSumas * ((o.textoTotalPagina.isEmpty() ? 0 : 1) + (o.textoSumaYSigue.isEmpty() ? 0 : 1)) : 0;
+  auto altoTituloGrupo = [&](const QString& t) { return pad + alto(t, fuenteGrupo, ancho) + 2 * pad; };
+  auto tituloGrupo = [&](const QString& t) {
+    const double hg = alto(t, fuenteGrupo, ancho) + 2 * pad;
+    r.y += pad;
+    r.texto(QRectF(r.izquierda(), r.y, ancho, hg), t, fuenteGrupo, Qt::AlignLeft | Qt::AlignVCenter, true);
+    r.y += hg;
+  };
+
+  struct Abierto {
+    QVariant valor;
+    QString titulo;
+    QVector<double> sumas;
+    int cuenta = 0;
+  };
+  QVector<Abierto> abiertos;  // the groups open now, outermost first
+  QVector<double> sumasTotal(cols.size(), 0), sumasPagina(cols.size(), 0), sumasArrastre(cols.size(), 0);
+  double arriba = 0;  // where this page's rows start
+
+  auto saltaPagina = [&] {
+    if (conSumas) {
+      if (!o.textoTotalPagina.isEmpty()) lineaSumas(o.textoTotalPagina, sumasPagina);
+      if (!o.textoSumaYSigue.isEmpty()) lineaSumas(o.textoSumaYSigue, sumasArrastre);
+    }
+    r.saltaPagina();
+    cabecera();
+    if (conSumas && !o.textoSumaAnterior.isEmpty()) lineaSumas(o.textoSumaAnterior, sumasArrastre);
+    sumasPagina.fill(0);
+    for (const Abierto& a : abiertos) tituloGrupo(a.titulo + o.textoContinuacion);
+    arriba = r.y;
+  };
+  auto asegura = [&](double h) {
+    if (r.y + h + reservaPie <= r.fondo() || r.y <= arriba) return false;
+    saltaPagina();
+    return true;
+  };
+  // The height a fresh page offers to rows.
+  auto altoUtil = [&] {
+    double h = r.fondo() - reservaPie - r.inicioCuerpo() - altoCabecera;
+    if (conSumas && !o.textoSumaAnterior.isEmpty()) h -= altoSumas;
+    for (const Abierto& a : abiertos) h -= altoTituloGrupo(a.titulo + o.textoContinuacion);
+    return h;
+  };
+
+  auto fila = [&](const QStringList& textos, const QColor& fondo) {
+    const double h = altoFila(textos, o.cuerpo);
+    if (h <= altoUtil()) {
+      asegura(h);
+      if (fondo.isValid()) r.caja(QRectF(r.izquierda(), r.y, ancho, h), 0, fondo);
+      for (int i = 0; i < cols.size(); ++i)
+        if (!textos.value(i).isEmpty())
+          r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), textos.value(i), o.cuerpo,
+                  cols[i].alineacion | Qt::AlignTop, true);
+      r.y += h;
+      return;
+    }
+    // Taller than a page: its lines go on across pages.
+    QVector<QStringList> lineas(cols.size());
+    int total = 0;
+    for (int i = 0; i < cols.size(); ++i) {
+      if (!textos.value(i).isEmpty()) lineas[i] = lineasDe(textos.value(i), o.cuerpo, cols[i].ancho - 2 * pad);
+      total = std::max<int>(total, lineas[i].size());
+    }
+    const double hl = alto(QStringLiteral("Ág"), o.cuerpo);
+    for (int hecho = 0; hecho < total;) {
+      if (r.y + 2 * pad + hl + reservaPie > r.fondo()) saltaPagina();
+      const int caben =
+          std::clamp(int((r.fondo() - reservaPie - r.y - 2 * pad) / hl), 1, total - hecho);
+      const double hc = caben * hl + 2 * pad;
+      if (fondo.isValid()) r.caja(QRectF(r.izquierda(), r.y, ancho, hc), 0, fondo);
+      for (int i = 0; i < cols.size(); ++i)
+        for (int k = hecho; k < hecho + caben && k < lineas[i].size(); ++k)
+          if (!lineas[i][k].isEmpty())
+            r.texto(QRectF(xs[i] + pad, r.y + pad + (k - hecho) * hl, cols[i].ancho - 2 * pad, hl), lineas[i][k],
+                    o.cuerpo, cols[i].alineacion | Qt::AlignTop);
+      r.y += hc;
+      hecho += caben;
+    }
+  };
+  auto lineaTotal = [&](const QString& rotulo, const QVector<double>& sumas) {
+    asegura(altoTotal(rotulo, sumas));
+    lineaSumas(rotulo, sumas);
+  };
+  auto cierraGrupos = [&](int desde) {
+    while (abiertos.size() > desde) {
+      const Abierto a = abiertos.takeLast();
+      const Grupo& g = grupos[abiertos.size()];
+      if (!g.textoTotal.isEmpty())
+        lineaTotal(QStringLiteral("%1 %2: %3").arg(g.textoTotal, a.titulo).arg(a.cuenta), a.sumas);
+    }
+  };
+
+  r.asegura(altoCabecera + altoLinea);
+  cabecera();
+  arriba = r.y;
+
+  hoja::Tabla excel;
+  if (o.paraExcel) {
+    excel.nombre = r.documento().titulo;
+    for (const Grupo& g : grupos) excel.titulos << (g.columnaExcel.isEmpty() ? g.campo : g.columnaExcel);
+    excel.titulos << titulos;
+    excel.decimales = QVector<int>(grupos.size(), -1);
+    for (const Columna& c : cols) {
+      const bool numerica = c.suma || c.decimales > 0 || c.tipo == Columna::Tipo::Numero;
+      excel.decimales << (numerica ? c.decimales : -1);
+    }
+  }
 
   db::Snapshot s = filas;
-  QVector<double> sumasGrupo(cols.size(), 0), sumasTotal(cols.size(), 0);
-  int cuentaGrupo = 0, cuentaTotal = 0, alterna = 0;
-  QVariant grupoActual;
-  QString tituloActual;
-  bool hayGrupo = false;
-  const bool agrupa = !o.campoGrupo.isEmpty();
+  int cuentaTotal = 0, alterna = 0;
+  bool primerGrupo = true;
   for (s.moveFirst(); !s.eof(); s.moveNext()) {
-    if (agrupa) {
-      const QVariant g = s.campo(o.campoGrupo);
-      if (!hayGrupo || g != grupoActual) {
-        if (hayGrupo)
-          lineaTotal(QStringLiteral("%1 %2: %3").arg(o.textoTotalGrupo, tituloActual).arg(cuentaGrupo), sumasGrupo, 0);
-        hayGrupo = true;
-        grupoActual = g;
-        tituloActual = o.tituloGrupo ? o.tituloGrupo(s) : textoCelda(g, 0);
-        sumasGrupo.fill(0);
-        cuentaGrupo = 0;
-        alterna = 0;
-        const Fuente fg = o.cuerpo.bold().tam(o.cuerpo.puntos + 1);
-        const double hg = alto(tituloActual, fg, ancho) + 2 * pad;
-        if (r.asegura(hg + altoLinea)) cabecera();
-        r.y += pad;
-        r.texto(QRectF(r.izquierda(), r.y, ancho, hg), tituloActual, fg, Qt::AlignLeft | Qt::AlignVCenter, true);
-        r.y += hg;
+    // The first level whose value changed closes the groups within it.
+    int cambia = grupos.size();
+    for (int k = 0; k < grupos.size(); ++k)
+      if (k >= abiertos.size() || s.campo(grupos[k].campo) != abiertos[k].valor) {
+        cambia = k;
+        break;
       }
+    if (cambia < grupos.size()) {
+      cierraGrupos(cambia);
+      for (int k = cambia; k < grupos.size(); ++k) {
+        const Grupo& g = grupos[k];
+        Abierto a;
+        a.valor = s.campo(g.campo);
+        a.titulo = g.titulo ? g.titulo(s) : textoCelda(a.valor, 0);
+        a.sumas = ceros;
+        if (g.paginaNueva && !primerGrupo && r.y > arriba) saltaPagina();
+        asegura(altoTituloGrupo(a.titulo) + altoLinea);
+        tituloGrupo(a.titulo);
+        abiertos << a;
+        alterna = 0;
+      }
+      primerGrupo = false;
     }
     QStringList textos;
     QVector<QVariant> valores;
+    for (int k = 0; k < grupos.size(); ++k)
+      valores << (grupos[k].valorExcel ? grupos[k].valorExcel(s)
+                  : grupos[k].titulo   ? QVariant(abiertos[k].titulo)
+                                       : abiertos[k].valor);
+    QVector<double> numeros(cols.size(), 0);
     for (int i = 0; i < cols.size(); ++i) {
       const Columna& c = cols[i];
-      QVariant v = c.valor ? QVariant(c.valor(s)) : (c.campo.isEmpty() ? QVariant() : s.campo(c.campo));
+      const QVariant v = c.valor ? QVariant(c.valor(s)) : (c.campo.isEmpty() ? QVariant() : s.campo(c.campo));
       textos << (c.valor ? v.toString() : textoCelda(v, c.decimales));
-      valores << v;
-      if (c.suma) {
-        const double n = c.valor ? espanol().toDouble(v.toString()) : v.toDouble();
-        sumasGrupo[i] += n;
-        sumasTotal[i] += n;
-      }
+      if (o.paraExcel) valores << valorExcel(c, v);
+      if (c.suma) numeros[i] = c.valor ? espanol().toDouble(v.toString().trimmed()) : v.toDouble();
     }
-    fila(textos, o.cuerpo, (alterna++ % 2) ? o.fondoAlterno : QColor(), 0, false);
-    ++cuentaGrupo;
+    fila(textos, (alterna++ % 2) ? o.fondoAlterno : QColor());
+    // Counted once laid, on the page where the row ends.
+    for (int i = 0; i < cols.size(); ++i) {
+      sumasTotal[i] += numeros[i];
+      sumasPagina[i] += numeros[i];
+      sumasArrastre[i] += numeros[i];
+      for (Abierto& a : abiertos) a.sumas[i] += numeros[i];
+    }
+    for (Abierto& a : abiertos) ++a.cuenta;
     ++cuentaTotal;
-    if (o.paraExcel) r.documento().tabla.filas << valores;
+    if (o.paraExcel) excel.filas << valores;
   }
-  if (agrupa && hayGrupo)
-    lineaTotal(QStringLiteral("%1 %2: %3").arg(o.textoTotalGrupo, tituloActual).arg(cuentaGrupo), sumasGrupo, 0);
-  if (!o.textoTotal.isEmpty()) lineaTotal(QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal), sumasTotal, 0);
+  cierraGrupos(0);
+  if (!o.textoTotal.isEmpty()) lineaTotal(QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal), sumasTotal);
+  if (conSumas && !o.textoTotalPagina.isEmpty()) {
+    asegura(altoSumas);
+    lineaSumas(o.textoTotalPagina, sumasPagina);
+  }
   r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
+  if (o.paraExcel) r.documento().tabla = std::move(excel);
 }
 
 }  // namespace informe

@@ -221,6 +221,7 @@ class Redactor {
   double derecha() const { return doc_.tamano().width() - m_.derecho; }
   double anchoUtil() const { return derecha() - izquierda(); }
   double fondo() const;  // lowest y of the body
+  double inicioCuerpo() const { return inicioCuerpo_; }  // y below the page header
 
   // Absolute elements on the current page.
   void texto(const QRectF& r, const QString& t, const Fuente& f, int alineacion = Qt::AlignLeft | Qt::AlignTop,
@@ -275,6 +276,22 @@ struct Columna {
   std::function<QString(const db::Snapshot&)> valor;  // or computed
   bool suma = false;      // summed in group and final totals
   int decimales = 0;
+  // What the column holds in the Excel export. Auto: a field keeps its type;
+  // a computed text is a date when it reads dd/mm/yyyy, a number when the
+  // column sums or is right-aligned and it reads as a number, else text.
+  enum class Tipo { Auto, Texto, Numero, Fecha } tipo = Tipo::Auto;
+};
+
+// A level of grouping of a table: a new group when its field changes.
+struct Grupo {
+  QString campo;
+  std::function<QString(const db::Snapshot&)> titulo;  // its title line; none: the field's value
+  QString textoTotal = QStringLiteral("Total");          // footer "<textoTotal> <titulo>: N"; "" none
+  bool paginaNueva = false;                              // each group starts a page
+  // Its column in the Excel export: the caption ("" the field's name) and
+  // the value (none: the title's text, or the field when no title).
+  QString columnaExcel;
+  std::function<QVariant(const db::Snapshot&)> valorExcel;
 };
 
 struct OpcionesTabla {
@@ -290,10 +307,27 @@ struct OpcionesTabla {
   QString textoTotalGrupo = QStringLiteral("Total");
   QString textoTotal;  // a final total line when not empty
   bool paraExcel = true;  // fill Documento::tabla for the viewer's Excel export
+  // For campoGrupo: its Excel column (see Grupo).
+  QString columnaGrupoExcel;
+  std::function<QVariant(const db::Snapshot&)> valorGrupoExcel;
+  // Nested groups, outermost first; used instead of campoGrupo when given.
+  QVector<Grupo> grupos;
+  // Added to the titles of the groups repeated at the top of a page they
+  // continue on.
+  QString textoContinuacion = QStringLiteral(" (continuación)");
+  // Lines of the summed columns at page breaks, each when not empty: at the
+  // foot of a page its own sums, then the sums so far ("Suma y sigue"); at
+  // the top of the next page the sums carried from the earlier pages
+  // ("Suma anterior").
+  QString textoTotalPagina;
+  QString textoSumaYSigue;
+  QString textoSumaAnterior;
 };
 
 // Lays out a table at the cursor: header repeated on each page, rows that
-// wrap and never split, groups with their titles and totals.
+// wrap (one taller than a page goes on across pages, never cut), groups
+// with their titles (repeated on the pages they continue on) and totals,
+// per-page and carried sums. Totals are counted here, once per call.
 void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnas, const OpcionesTabla& o = {});
 
 }  // namespace informe
