@@ -362,7 +362,7 @@ void frmLotes::CargaLotes(bool filtrado) {
   gridMover->setCurrentCell(-1, -1);
   lotes_->carga(ListaLotes(bd(), g::idGanaderia, filtrado));
   cargando_ = false;
-  gridLotes->resizeColumnsToContents();
+  ui::AjustaColumnas(gridLotes);
   if (lotes_->rowCount() == 0) {
     hembras_->carga({});
     ponNumVacas();
@@ -401,7 +401,7 @@ void frmLotes::CargaHembrasLote() {
       cargando_ = true;
       hembras_->carga(VacasLote(bd(), campoLote(QStringLiteral("A_Lotes")).toInt()));
       cargando_ = false;
-      gridHembras->resizeColumnsToContents();
+      ui::AjustaColumnas(gridHembras);
     }
     ponNumVacas();
     if (!hayVaca() && mostrarVaca) {
