@@ -59,20 +59,23 @@ class Subida : public ::testing::Test {
   // The tablet service on the local HTTPS server; the FTP account on the
   // local FTPS server when one is given.
   void configura(const prueba::ServicioWeb* web, const prueba::ServidorFtps* ftp = nullptr) {
+    const QString ca = archivos::ruta("autoridades.pem");
+    QFile::remove(ca);
+    prueba::escribeArchivo(ca, (web ? prueba::leeArchivo(web->certificado()) : QByteArray()) +
+                                   (ftp ? prueba::leeArchivo(ftp->certificado()) : QByteArray()));
     servicios::Ajustes a;
     if (web) {
       a.tabletaHost = QString("127.0.0.1:%1").arg(web->puerto());
       a.tabletaEspacio = kEspacio;
       a.tabletaWeb = "https://tableta.ejemplo/";
-      web::fijaAutoridades(web->certificado());
     }
     if (ftp) {
       a.ftpServidor = "127.0.0.1";
       a.ftpPuerto = ftp->puerto();
       a.ftpUsuario = prueba::ServidorFtps::usuario();
       a.ftpClave = "Cl4ve-Ftp";
-      web::fijaAutoridades(ftp->certificado());
     }
+    web::fijaAutoridades(ca);
     servicios::guarda(carpeta.bd(), a);
   }
   QStringList metodos(const prueba::ServicioWeb& s) {
@@ -130,6 +133,24 @@ TEST_F(Subida, LosDatosLleganAlServicioYCadaRespuestaDaSuMensaje) {
   EXPECT_EQ(el["Usuario"].toString(), "ABC");
   EXPECT_EQ(el["Clave"].toString(), "cl4ve<&>");
   EXPECT_TRUE(el["XML"].toString().startsWith("<?xml version=\"1.0\"?><DS><EJEMPLAR ID="));
+}
+
+TEST_F(Subida, LosDatosYLasImagenesDeLaGanaderiaLleganALosServidores) {
+  prueba::ServicioWeb servidor;
+  prueba::ServidorFtps ftp;
+  QString e = servidor.arranca();
+  if (e.isEmpty()) e = ftp.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(&servidor, &ftp);
+  sincro::GuardaClaveIpad(ganaderia, "ABC", "x");
+  prueba::escribeArchivo(archivos::ruta("DivHie/ABC_h.gif"), "GIF h");
+  prueba::escribeArchivo(archivos::ruta("DivHie/ABC_c.gif"), "GIF c");
+  dialogos->respuestas = {dlg::Respuesta::Si};
+  sincro::SubirDatos();
+  EXPECT_EQ(dialogos->textosMostrados().mid(1), QStringList{"Datos enviados correctamente"});
+  EXPECT_EQ(metodos(servidor).size(), 6);
+  EXPECT_EQ(prueba::leeArchivo(ftp.raiz() + "/www/divhie/ABC_h.gif"), "GIF h");
+  EXPECT_EQ(prueba::leeArchivo(ftp.raiz() + "/www/divhie/ABC_c.gif"), "GIF c");
 }
 
 TEST_F(Subida, SinCuentaSePideYUnaCancelacionNoTocaLaTableta) {
