@@ -407,7 +407,6 @@ void FormToro::cmdAceptar_Click() {
     d.municipioExplotacion = municipioExplotacion;
     d.idProvincia = idProvincia;
   }
-  if (d.ficha < 1) return;
   ResultadoToro r = ResultadoToro::Detenido;
   try {
     r = GuardaToro(d);
@@ -415,19 +414,17 @@ void FormToro::cmdAceptar_Click() {
     core::MuestraError(e.mensaje());
     return;
   }
-  if (r == ResultadoToro::Detenido) return;
-  if (r == ResultadoToro::Guardado) {
-    if (alta_ || sLlamada.isEmpty()) {
-      if (auto* b = forms::busca<frmLidias2>(QStringLiteral("frmLidias2"))) {
-        b->muestraLidia(d.idLidia);
-        b->AjustarPrecio();
-        b->muestraToro(ficha);
-      }
+  if (r != ResultadoToro::Guardado) return;  // told why; the form stays open
+  if (alta_ || sLlamada.isEmpty()) {
+    if (auto* b = forms::busca<frmLidias2>(QStringLiteral("frmLidias2"))) {
+      b->muestraLidia(d.idLidia);
+      b->AjustarPrecio();
+      b->muestraToro(ficha);
     }
-    codTorero = codTrofeoToro = codTrofeoTorero = QStringLiteral("-1");
-    g::idDestinoSel = -1;
-    if (alta_) idExplotacionDest = -1;
   }
+  codTorero = codTrofeoToro = codTrofeoTorero = QStringLiteral("-1");
+  g::idDestinoSel = -1;
+  if (alta_) idExplotacionDest = -1;
   close();
 }
 

@@ -221,6 +221,7 @@ void frmTientasGrandes::Form_Load() {
   if (!edicion_) {
     cancelar = false;
     numeroBuscado_ = false;
+    previas_.clear();
   }
   if (opcion == QLatin1String("Modificar")) {
     cargaModificar();
@@ -419,7 +420,8 @@ void frmTientasGrandes::cmdCancelar_Click() {
     if (dlg::dialogos().mensaje({core::kTitulo, QStringLiteral("¡Si cancela esta operación perdera todos los datos de esta tienta!"),
                                  dlg::Botones::SiNo, dlg::Icono::Informacion}) == dlg::Respuesta::Si) {
       try {
-        t::CancelaTienta(ficha);
+        t::CancelaTienta(previas_);
+        previas_.clear();
       } catch (const db::Error& err) {
         core::MuestraError(err.mensaje());
         return;
@@ -471,7 +473,13 @@ void frmTientasGrandes::abreAnimal(const QString& opcionTexto, const char* venta
   forms::muestraModal(w);
 }
 
+void frmTientasGrandes::guardaPrevias() {
+  if (opcion == QLatin1String("Alta") && !edicion_ && ficha > 0 && !previas_.contains(ficha))
+    previas_.insert(ficha, t::LeeNotasTienta(ficha));
+}
+
 void frmTientasGrandes::cmdCalificaciones_Click() {
+  guardaPrevias();
   abreAnimal(QStringLiteral("Calificaciones"), "frmCalificacionesTientaAnimal",
              "Debe seleccionar un ejemplar para calificarlo", QStringLiteral("T_TIPOS_CALIFICACIONES_TIENTA"),
              "Debe definir calificaciones en ficheros auxiliares");
@@ -543,6 +551,7 @@ void frmTientasGrandes::List1_Click() {
   const int fila = grid_->currentIndex().row();
   if (!it || fila < 0 || ficha < 1) return;
   const QString codigo = edicion_ ? it->text().left(3).trimmed() : it->text();
+  guardaPrevias();
   try {
     t::GuardaNotaTienta(ficha, modelo_->valor(fila, QStringLiteral("A_Tipos_Puntuaciones_Tienta")).toLongLong(),
                         it->data(Qt::UserRole).toLongLong(), codigo);
@@ -563,6 +572,7 @@ void frmTientasGrandes::cmdEliminaPuntua_Click() {
   if (dlg::dialogos().mensaje({core::kTitulo, pregunta, dlg::Botones::SiNo, dlg::Icono::Ninguno}) != dlg::Respuesta::Si)
     return;
   if (ficha < 1) return;
+  guardaPrevias();
   try {
     t::BorraNotaDeValor(ficha, modelo_->valor(fila, QStringLiteral("puntuaexp")).toLongLong());
   } catch (const db::Error& err) {

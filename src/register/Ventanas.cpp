@@ -5,12 +5,14 @@
 #include "register/frmAnadirMovimiento.h"
 #include "register/frmEditarConfRegistro.h"
 #include "register/frmEditarRegistro.h"
+#include "register/frmElegirComunidad.h"
 #include "register/frmFiltrosInformeRegistro.h"
 #include "register/frmRegistroReproductores.h"
 #include "register/frmSelecEjemplares.h"
 #include "register/frmEditarFechaActivacion.h"
 #include "register/frmMenuRegistro.h"
 #include "register/frmRegistroV2.h"
+#include "register/VisoresRegionales.h"
 
 namespace registro {
 
@@ -27,6 +29,12 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeRegistroTrabajo"), [] { return new frmInformeRegistroTrabajo; });
   forms::registra(QStringLiteral("frmActualizaRegistro"), [] { return new frmActualizaRegistro; });
   forms::registra(QStringLiteral("frmMovimientos"), [] { return new frmMovimientos; });
+  // Regional register books.
+  forms::registra(QStringLiteral("frmElegirComunidad"), [] { return new frmElegirComunidad; });
+  forms::registra(QStringLiteral("frmDocumLibroAndalucia"), [] { return new frmDocumLibroAndalucia; });
+  for (const QString& nombre : {QStringLiteral("frmMadridAnterior"), QStringLiteral("frmBalanceMadrid"),
+                               QStringLiteral("frmAndaluciaNuevo"), QStringLiteral("frmInformeRegistro")})
+    forms::registra(nombre, [nombre] { return VisorLibroRegional::crea(nombre); });
 }
 
 }  // namespace registro
