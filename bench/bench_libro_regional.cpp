@@ -56,7 +56,8 @@ void BM_LibroMadridAnterior(benchmark::State& st) {
 }
 BENCHMARK(BM_LibroMadridAnterior)->Unit(benchmark::kMillisecond);
 
-// The Andalucía balance of the reproducers: lines built, read and laid out.
+// The Andalucía balance of the reproducers: lines built, then its window
+// until the first sheet is on screen.
 void BM_BalanceAndalucia(benchmark::State& st) {
   int apuntes = 0;
   const qint32 finca = prepara(&apuntes);
@@ -68,11 +69,18 @@ void BM_BalanceAndalucia(benchmark::State& st) {
     imp.reproductores = true;
     imp.orden = *registro::PreparaOrden({registro::Region::Andalucia, true, false, registro::EjemplaresLibro::Todos, {}});
     registro::PreparaImpresion(finca, imp);
-    const db::Snapshot s = registro::DameLineasBalance(registro::OrdenDelVisor(imp));
-    hojas = s.recordCount();
+    auto* v = VisorLibroRegional::crea(QStringLiteral("frmBalanceAndalucia"));
+    v->idExplotacion = finca;
+    v->orden = registro::OrdenDelVisor(imp);
+    v->Reproductores = true;
+    v->show();
+    hojas = v->documento().cuenta();
+    st.PauseTiming();
+    delete v;
+    st.ResumeTiming();
   }
   st.counters["apuntes"] = apuntes;
-  st.counters["lineas"] = hojas;
+  st.counters["hojas"] = hojas;
 }
 BENCHMARK(BM_BalanceAndalucia)->Unit(benchmark::kMillisecond);
 

@@ -205,7 +205,10 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   connect(cmdCancelar, &QPushButton::clicked, this, &frmTientasGrandes::cmdCancelar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
   connect(grid_, &QTableView::clicked, this, &frmTientasGrandes::gridPuntuaciones_Click);
-  connect(list1_, &QListWidget::itemClicked, this, &frmTientasGrandes::List1_Click);
+  connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    list1_->setCurrentItem(it);
+    List1_Click();
+  });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
@@ -537,13 +540,7 @@ void frmTientasGrandes::gridPuntuaciones_Click() {
   if (edicion_ && !grid_->currentIndex().isValid()) return;
   if (ficha < 1) return informa("Debe seleccionar un ejemplar para puntuarlo");
   llenaValores();
-  const QRect celda = grid_->visualRect(grid_->currentIndex());
-  const QPoint origen = grid_->viewport()->mapTo(this, QPoint(grid_->columnViewportPosition(1) + grid_->columnWidth(1), celda.top()));
-  list1_->move(origen);
-  list1_->resize(160, 120);
-  list1_->show();
-  list1_->raise();
-  list1_->setFocus();
+  ui::AbreListaEnCelda(list1_, grid_, 1, QSize(160, 120));
 }
 
 void frmTientasGrandes::List1_Click() {

@@ -10,6 +10,7 @@
 
 #include "platform/Db.h"
 #include "platform/Informe.h"
+#include "register/LibrosRegionales.h"
 
 namespace registro {
 
@@ -39,6 +40,7 @@ struct DatosHoja {
   // When set, the rows are laid out by their own stored sheet: a new page
   // whenever it changes, numbered with it.
   std::function<QVariant(const db::Snapshot&)> hojaFila;
+  bool enBlanco = false;  // a blank form: no farm or sheet number
 };
 
 // Lays the rows out on forms; at least one (empty) sheet.
@@ -51,15 +53,40 @@ ColumnaHoja columnaFecha(const QString& grupo, const QString& titulo, double anc
 // The same, centred in its cell: short codes and counts.
 ColumnaHoja columnaCentrada(const QString& grupo, const QString& titulo, double ancho, const QString& campo);
 
-// The sheets of this book.
+// The sheets of the regional books, named after their layouts.
 // Madrid before 2012 (also the register menu's sheets).
-FormularioHoja FormularioMadridAnterior();
+FormularioHoja crMadrid();
 // Madrid (2012) balance.
-FormularioHoja FormularioBalanceMadrid();
+FormularioHoja crBalanceMadrid();
+// Madrid (2012): entry and exit on one line, ten lines a sheet.
+FormularioHoja crRegistroMadrid();
 // Andalucía update sheet; the code column empty unless `mostrar`.
-FormularioHoja FormularioActualizacionAndalucia(bool reproductores, bool mostrar);
+FormularioHoja crAndaluciaNuevo(bool reproductores, bool mostrar);
+// Andalucía register listing.
+FormularioHoja crAndalucia(bool reproductores, bool codigoGenealogico);
+// Andalucía balance.
+FormularioHoja crBalanceAndalucia(bool reproductores);
+// Castilla y León: the males', reproducing or other females' sheet.
+FormularioHoja CrCastillaLeon(Seleccion s);
+// Castilla-La Mancha balance and update sheets.
+FormularioHoja crBalanceCastillaMancha(bool reproductores);
+FormularioHoja crCastillaManchaEjemplares(bool reproductores);
+FormularioHoja crMurcia();
+FormularioHoja crPortugal();
+FormularioHoja CrExtremadura(const TitularExplotacion& t);
+FormularioHoja CrBalanceExtremadura(const TitularExplotacion& t);
 
-// The titles of the Andalucía update sheets.
+// The titles.
 QString TituloActualizacionAndalucia(bool reproductores);
+QString TituloBalanceAndalucia(bool reproductores);
+QString TituloCastillaMancha(bool reproductores);
+
+// The blank official sheets of the Andalucía book, in the menu's order.
+struct HojaEnBlanco {
+  const char* ventana;
+  const char* diseno;
+  FormularioHoja formulario;
+};
+const QVector<HojaEnBlanco>& HojasEnBlancoAndalucia();
 
 }  // namespace registro

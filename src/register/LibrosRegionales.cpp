@@ -529,6 +529,112 @@ db::Snapshot DameHojasRegistro(qint32 idExplotacion, int desdeHoja, bool todas) 
   return core::bd().snapshot(sql + QStringLiteral(" ORDER BY T_REGISTRO.Numero, T_REGISTRO.A_Registro"), p);
 }
 
+void NumeraOrdenPortugal(qint32 idExplotacion, const Orden& orden) {
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    const db::Snapshot conf = configuracion(idExplotacion);
+    if (conf.vacio()) return;
+    qint64 n = entero(conf, "ordenportugal");
+    db::Params p{idExplotacion};
+    const db::Snapshot s = bd.snapshot(
+        QStringLiteral("SELECT T_REGISTRO.A_Registro, T_REGISTRO.OrdenPortugal FROM T_REGISTRO "
+                       "INNER JOIN T_FICHAS ON T_FICHAS.A_Fichas = T_REGISTRO.A_Fichas "
+                       "WHERE T_REGISTRO.A_Explotaciones = ?") +
+            SqlFiltro(orden, p) + SqlOrden(orden),
+        p);
+    db::Preparada escribe(bd, QStringLiteral("UPDATE T_REGISTRO SET OrdenPortugal = ? WHERE A_Registro = ?"));
+    for (const QVector<QVariant>& f : s.filas())
+      if (!igual(f[1], ++n)) escribe.ejecuta({n, f[0]});
+  });
+}
+
+db::Snapshot DameLibroPortugal(qint32 idExplotacion, const Orden& orden) {
+  db::Params p{idExplotacion};
+  return core::bd().snapshot(
+      QStringLiteral("SELECT ") + kColumnasApuntes +
+          QStringLiteral("T_REGISTRO.idMatadero, T_REGISTRO.OrdenPortugal, T_FICHAS.FechaBaja") + kUniones +
+          QStringLiteral(" WHERE T_REGISTRO.A_Explotaciones = ?") + SqlFiltro(orden, p) + SqlOrden(orden),
+      p);
+}
+
+db::Snapshot DameLibroExtremadura(qint32 idExplotacion, const Orden& orden) {
+  db::Params p{idExplotacion};
+  const db::Snapshot s = core::bd().snapshot(
+      QStringLiteral("SELECT ") + kColumnasApuntes +
+          cg::expresionSql(QStringLiteral("T_FICHAS")) +
+          QStringLiteral(" AS CG, T_REGISTRO.OrdenExtremadura, T_FICHAS.numeroextremadura, "
+                         "T_REGISTRO.municipioExplotacion, T_REGISTRO.nombreexplotacion, T_REGISTRO.idprovincia, "
+                         "T_EXPLOTACIONES.Nombre, T_EXPLOTACIONES.razonsocial, T_EXPLOTACIONES.dni, "
+                         "T_LOCALIDADES.Localidad, T_PROVINCIAS.Provincia, T_REGISTROCONF.ordenportugal") +
+          kUniones +
+          QStringLiteral(" LEFT JOIN T_LOCALIDADES ON T_LOCALIDADES.A_Localidades = T_EXPLOTACIONES.A_Localidades "
+                         "LEFT JOIN T_PROVINCIAS ON T_PROVINCIAS.A_Provincias = T_LOCALIDADES.A_Provincias "
+                         "WHERE T_REGISTRO.A_Explotaciones = ?") +
+          SqlFiltro(orden, p) + SqlOrden(orden),
+      p);
+  // The numbers, computed along the listing.
+  const int ficha = s.columnas().indice(QStringLiteral("A_Fichas"));
+  const int sentido = s.columnas().indice(QStringLiteral("AltaBaja"));
+  const int fecha = s.columnas().indice(QStringLiteral("FechaAltaBaja"));
+  const int ultimo = s.columnas().indice(QStringLiteral("ordenportugal"));
+  qint64 n = s.vacio() || s.filas().first()[ultimo].isNull() ? 0 : s.filas().first()[ultimo].toLongLong();
+  QVector<QVector<QVariant>> filas = s.filas();
+  QHash<qint64, QVector<QPair<QString, qint64>>> altas;  // the animal's listed altas: date, number
+  QVector<QVariant> numeros(filas.size());
+  for (int i = 0; i < filas.size(); ++i) {
+    if (signo(filas[i][sentido]) < 0) continue;
+    numeros[i] = ++n;
+    altas[filas[i][ficha].toLongLong()].append({dia(filas[i][fecha]), n});
+  }
+  for (int i = 0; i < filas.size(); ++i) {
+    if (!numeros[i].isNull()) continue;
+    const QString d = dia(filas[i][fecha]);
+    QString mejor;
+    for (const auto& [fa, num] : altas.value(filas[i][ficha].toLongLong()))
+      if (fa <= d && (numeros[i].isNull() || fa >= mejor)) {
+        mejor = fa;
+        numeros[i] = num;
+      }
+  }
+  QStringList nombres = s.columnas().nombres();
+  nombres << QStringLiteral("numextremadura");
+  QVector<int> tipos;
+  for (int i = 0; i < nombres.size(); ++i) tipos << QMetaType::UnknownType;
+  for (int i = 0; i < filas.size(); ++i) filas[i].append(numeros[i]);
+  return db::Snapshot(db::Columnas(nombres), std::move(filas), tipos);
+}
+
+void CalculaBalanceExtremadura(qint32 idExplotacion) {
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("DELETE FROM T_BALANCEEXTREMADURA"));
+    // Each date's last declared entry in the sheet's order.
+    bd.execute(
+        QStringLiteral(
+            "INSERT INTO T_BALANCEEXTREMADURA (fecha, censo) "
+            "SELECT FechaAltaBaja, CAST(ifnull(BalanceM,0) + ifnull(BalanceH,0) AS TEXT) FROM ("
+            "SELECT T_REGISTRO.FechaAltaBaja, T_REGISTRO.BalanceM, T_REGISTRO.BalanceH, row_number() OVER ("
+            "PARTITION BY T_REGISTRO.FechaAltaBaja ORDER BY ifnull(T_REGISTRO.NumeroGuia,'') COLLATE ES DESC, "
+            "T_FICHAS.NumeroIdentificacion COLLATE ES DESC, T_REGISTRO.A_Registro DESC) AS n "
+            "FROM T_REGISTRO LEFT JOIN T_FICHAS ON T_FICHAS.A_Fichas = T_REGISTRO.A_Fichas "
+            "WHERE T_REGISTRO.A_Explotaciones = ? AND T_REGISTRO.Declarado = 1 "
+            "AND T_REGISTRO.FechaAltaBaja IS NOT NULL) WHERE n = 1 ORDER BY FechaAltaBaja"),
+        {idExplotacion});
+  });
+}
+
+db::Snapshot DameBalanceExtremadura() {
+  return core::bd().snapshot(QStringLiteral("SELECT fecha, censo FROM T_BALANCEEXTREMADURA ORDER BY rowid"));
+}
+
+TitularExplotacion DameTitularExplotacion(qint32 idExplotacion) {
+  const db::Snapshot s = core::bd().snapshot(
+      QStringLiteral("SELECT NumExplotacion, dni, razonsocial FROM T_EXPLOTACIONES WHERE A_Explotaciones = ?"),
+      {idExplotacion});
+  if (s.vacio()) return {};
+  return {s.campo(0).toString(), s.campo(1).toString() + QStringLiteral("  ") + s.campo(2).toString()};
+}
+
 qint32 UltimaHojaConfigurada(qint32 idExplotacion, const QString& campo) {
   const QVariant v = core::bd().scalar(
       QStringLiteral("SELECT %1 FROM T_REGISTROCONF WHERE a_Explotaciones = ? LIMIT 1").arg(db::cita(campo)),

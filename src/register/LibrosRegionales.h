@@ -158,6 +158,35 @@ db::Snapshot DameLineasMadrid(qint32 idExplotacion);
 // (or of every sheet), by line number.
 db::Snapshot DameHojasRegistro(qint32 idExplotacion, int desdeHoja, bool todas);
 
+// Portugal: renumbers OrdenPortugal of the farm's entries (of animals with
+// a card) in the order, from the configured last number + 1 (one
+// transaction); nothing without a configuration row.
+void NumeraOrdenPortugal(qint32 idExplotacion, const Orden& orden);
+// Portugal: every entry of the farm, declared or not, filtered and ordered,
+// with its dam's identification (IdenMadre).
+db::Snapshot DameLibroPortugal(qint32 idExplotacion, const Orden& orden);
+// Extremadura: every entry of the farm, filtered and ordered, once each,
+// with its order number on the farm (numextremadura, computed, nothing is
+// written): the altas in the listing's order take the configured last
+// number + 1, + 2 ...; any other entry the number of its animal's latest
+// alta listed on or before it (empty when none); and the farm's holder,
+// locality and province.
+db::Snapshot DameLibroExtremadura(qint32 idExplotacion, const Orden& orden);
+
+// Extremadura balance: empties and refills T_BALANCEEXTREMADURA with the
+// farm's head count after each date's last declared entry (sheet order),
+// one transaction.
+void CalculaBalanceExtremadura(qint32 idExplotacion);
+db::Snapshot DameBalanceExtremadura();
+
+// The farm's official number and holder ("dni  razonsocial"); empty texts
+// when the farm does not exist.
+struct TitularExplotacion {
+  QString numero;
+  QString titular;
+};
+TitularExplotacion DameTitularExplotacion(qint32 idExplotacion);
+
 // The farm's configured last sheet in that field; empty or no row: 0.
 qint32 UltimaHojaConfigurada(qint32 idExplotacion, const QString& campo);
 

@@ -32,9 +32,12 @@ void RegistraVentanas() {
   // Regional register books.
   forms::registra(QStringLiteral("frmElegirComunidad"), [] { return new frmElegirComunidad; });
   forms::registra(QStringLiteral("frmDocumLibroAndalucia"), [] { return new frmDocumLibroAndalucia; });
-  for (const QString& nombre : {QStringLiteral("frmMadridAnterior"), QStringLiteral("frmBalanceMadrid"),
-                               QStringLiteral("frmAndaluciaNuevo"), QStringLiteral("frmInformeRegistro")})
-    forms::registra(nombre, [nombre] { return VisorLibroRegional::crea(nombre); });
+  for (const VisorLibroRegional::Libro& l : VisorLibroRegional::libros())
+    forms::registra(QString::fromLatin1(l.nombre), [&l] { return new VisorLibroRegional(l); });
+  for (const HojaEnBlanco& h : HojasEnBlancoAndalucia())
+    forms::registra(QString::fromLatin1(h.ventana), [&h] { return new HojaEnBlancoAndalucia(h); });
+  forms::registra(QStringLiteral("frmElegirExplotacion"), [] { return new frmElegirExplotacion; });
+  forms::registra(QStringLiteral("frmDatosExtremadura"), [] { return new frmDatosExtremadura; });
 }
 
 }  // namespace registro

@@ -119,6 +119,40 @@ TEST_F(LibrosVentanas, AlAceptarImprimeElLibroDeMadridAnterior) {
   EXPECT_TRUE(vivo.isNull() || vivo->isHidden());
 }
 
+TEST_F(LibrosVentanas, CadaComunidadAbreSuLibro) {
+  struct Caso {
+    QStringList opciones;
+    const char* ventana;
+  };
+  const Caso casos[] = {
+      {{"opAndalucia", "opBalance"}, "frmBalanceAndalucia"},
+      {{"opCastillaLeon", "opHembras"}, "frmRegistroCastillaLeon"},
+      {{"opMadrid"}, "frmMadrid"},
+      {{"opMadrid", "opBalance"}, "frmBalanceMadrid"},
+      {{"opMurcia"}, "frmRegistroMurcia"},
+      {{"opCastillaMancha"}, "frmEjemplaresCastillaMancha"},
+      {{"opCastillaMancha", "opBalance"}, "frmBalanceCastillaMancha"},
+      {{"opPortugal"}, "frmRegistroPortugal"},
+      {{"OpExtremadura"}, "frmExtremadura"},
+      {{"OpExtremadura", "opBalance"}, "frmBalanceExtremadura"},
+  };
+  for (const Caso& c : casos) {
+    auto* d = dialogo();
+    for (const QString& o : c.opciones) control<QRadioButton>(d, o.toLatin1().constData())->click();
+    QString ventana;
+    int hojas = 0;
+    forms::alAbrirModal([&](QWidget* w) {
+      ventana = w->objectName();
+      w->show();
+      hojas = qobject_cast<VisorInforme*>(w)->documento().cuenta();
+    });
+    pulsa(d, "btnAceptar");
+    EXPECT_EQ(ventana, c.ventana);
+    EXPECT_GE(hojas, 1) << c.ventana;
+  }
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+}
+
 TEST_F(LibrosVentanas, HojaDeActualizacionDeAndalucia) {
   auto* d = dialogo();
   control<QRadioButton>(d, "opAndalucia")->click();
@@ -158,12 +192,10 @@ TEST_F(LibrosVentanas, BalanceDeMadridPorHoja) {
 
 TEST_F(LibrosVentanas, MadridSinLineasNoSeImprime) {
   bd.execute("UPDATE T_REGISTRO SET AltaBaja = 'BAJA'");
-  forms::registra("frmMadrid", [] { return new QDialog; });
   auto* d = dialogo();
   QPointer<QWidget> vivo(d);
   control<QRadioButton>(d, "opMadrid")->click();
   pulsa(d, "btnAceptar");
-  forms::olvidaRegistro("frmMadrid");
   EXPECT_EQ(guion->ultimo(), TextoSinLineasMadrid());
   EXPECT_EQ(guion->llamadas.back().titulo, "");
   EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
@@ -179,6 +211,7 @@ TEST_F(LibrosVentanas, FechaIncorrectaYLibrosNoDisponibles) {
   EXPECT_EQ(guion->ultimo(), "La fecha de movimiento no es correcta.");
   control<QRadioButton>(d, "opMurcia")->click();
   control(d, "txtFechaMovimiento")->setText("01/02/2012");
+  forms::olvidaRegistro("frmRegistroMurcia");
   pulsa(d, "btnAceptar");
   EXPECT_EQ(guion->ultimo(),
             "La opción \"Libro de registro de Murcia\" todavía no está disponible en esta versión del programa.");
@@ -257,25 +290,32 @@ TEST_F(LibrosVentanas, ImprimeLaHojaActual) {
   EXPECT_EQ(guion->ultimo(), "No se ha podido imprimir el documento.");
 }
 
+// Each click of the menu opens the blank sheet afresh, which prints its
+// page 1 once and shows nothing.
 TEST_F(LibrosVentanas, MenuDeDocumentosDeAndalucia) {
+  QTemporaryDir dir;
   auto* menu = forms::crea("frmDocumLibroAndalucia");
   ASSERT_NE(menu, nullptr);
+  int vacias = 0;
+  for (int i = 0; i < 2; ++i)
+    forms::alAbrirModal([&](QWidget* w) {
+      w->show();
+      if (qobject_cast<VisorInforme*>(w)->documento().cuenta() == 0) ++vacias;
+    });
+  informe::fijaImpresoraArchivo(dir.filePath("censo.pdf"));
   pulsa(menu, "cmdCensoMarzo");
-  EXPECT_EQ(guion->ultimo(), "La opción \"Hoja de Censo antes del 1 de Marzo y Gestión de Estiercol\" todavía no "
-                             "está disponible en esta versión del programa.");
-  int abiertas = 0;
-  forms::registra("frmCalificacionSanitaria", [] {
-    auto* w = new QDialog;
-    w->setObjectName("frmCalificacionSanitaria");
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    return w;
-  });
-  forms::alAbrirModal([&](QWidget*) { ++abiertas; });
-  forms::alAbrirModal([&](QWidget*) { ++abiertas; });
-  pulsa(menu, "cmdCalificacionSanitaria");
-  pulsa(menu, "cmdCalificacionSanitaria");
-  forms::olvidaRegistro("frmCalificacionSanitaria");
-  EXPECT_EQ(abiertas, 2);
+  EXPECT_TRUE(QFile::exists(dir.filePath("censo.pdf")));
+  QFile::remove(dir.filePath("censo.pdf"));
+  pulsa(menu, "cmdCensoMarzo");
+  EXPECT_TRUE(QFile::exists(dir.filePath("censo.pdf")));
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList(2, "frmInformeCensoMarzo"));
+  EXPECT_EQ(vacias, 2);
+  EXPECT_TRUE(guion->llamadas.empty());
+  // A printer that fails is told.
+  informe::fijaImpresoraArchivo(dir.filePath("no/existe.pdf"));
+  pulsa(menu, "cmdCodigoExplotacion");
+  informe::fijaImpresoraArchivo({});
+  EXPECT_EQ(guion->ultimo(), "No se ha podido imprimir el documento.");
 }
 
 }  // namespace
