@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Utilidades.h"
+#include "platform/Web.h"
 #include "support/Entorno.h"
 
 namespace {
@@ -75,6 +76,12 @@ TEST(Utilidades, ArchivoDePruebaNoGuardaCredenciales) {
   EXPECT_EQ(core::OcultaCredenciales("SELECT * FROM T_CLAVES WHERE pass = 'abc' AND x = 1"),
             "SELECT * FROM T_CLAVES WHERE pass = '****' AND x = 1");
   EXPECT_EQ(core::OcultaCredenciales("user=juan&password=clave1&x=2"), "user='****'&password='****'&x=2");
+  // The web exchanges' trace goes through the same blanking.
+  web::traza("POST /ws HTTP/1.1\r\nX-Api-Key: k-123\r\nCookie: sesion=a1\r\n\r\n{'password': 'p1'}");
+  f.close();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()),
+            "POST /ws HTTP/1.1\r\nX-Api-Key: ****\r\nCookie: ****\r\n\r\n{'password': '****'}\n");
   // Each call replaces what the last one wrote.
   core::EscribeArchivoPrueba("SELECT 1");
   f.close();
