@@ -449,9 +449,16 @@ void ListaTrabajo::marcaActual() {
 
 void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
   if (grid_->hasFocus() && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (!grid_->currentIndex().isValid()) return;  // past the end of the list
     const int fila = FilaActual(grid_);
     marcaActual();
-    if (!grid_->property("rechazada").toBool() && fila + 1 < modelo_->rowCount()) PonFila(grid_, fila + 1);
+    if (grid_->property("rechazada").toBool()) return;
+    if (fila + 1 < modelo_->rowCount()) {
+      PonFila(grid_, fila + 1);
+    } else {
+      grid_->clearSelection();
+      grid_->setCurrentIndex({});
+    }
     return;
   }
   QDialog::keyPressEvent(e);
