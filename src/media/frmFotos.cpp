@@ -40,7 +40,8 @@ frmFotos::frmFotos(QWidget* padre) : QDialog(padre) {
   txtSexo->hide();
   txtBusca = ui::Caja("txtBusca", 30, this);
   auto* cmdOkBusca = ui::Boton("cmdOkBusca", QStringLiteral("..."), this);
-  cmdOkBusca->setMaximumWidth(40);
+  cmdOkBusca->setFixedWidth(40);
+  txtBusca->setMinimumWidth(200);
 
   auto* arriba = new QHBoxLayout;
   arriba->addWidget(imgLogo);
