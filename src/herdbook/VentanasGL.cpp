@@ -108,8 +108,9 @@ void VentanaGL::showEvent(QShowEvent* e) {
 bool VentanaGL::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
+    // Boxes whose Enter runs their search keep it.
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(o) &&
-        !qobject_cast<QTableView*>(o)) {
+        !qobject_cast<QTableView*>(o) && !o->property("enterPropio").toBool()) {
       focusNextChild();
       return true;
     }
@@ -355,6 +356,7 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     fila(2, QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
     fila(3, txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
     lado->addLayout(g);
+    for (QLineEdit* c : {txtCrotal_, txtNumero_}) c->setProperty("enterPropio", true);
     connect(txtCrotal_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaCrotal);
     connect(txtNumero_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaNumero);
     auto* orden = new QHBoxLayout;
@@ -447,9 +449,16 @@ void ListaTrabajo::marcaActual() {
 
 void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
   if (grid_->hasFocus() && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (!grid_->currentIndex().isValid()) return;  // past the end of the list
     const int fila = FilaActual(grid_);
     marcaActual();
-    if (!grid_->property("rechazada").toBool() && fila + 1 < modelo_->rowCount()) PonFila(grid_, fila + 1);
+    if (grid_->property("rechazada").toBool()) return;
+    if (fila + 1 < modelo_->rowCount()) {
+      PonFila(grid_, fila + 1);
+    } else {
+      grid_->clearSelection();
+      grid_->setCurrentIndex({});
+    }
     return;
   }
   QDialog::keyPressEvent(e);
@@ -496,9 +505,12 @@ void ListaTrabajo::cmdImprimir_Click() {
     return;
   if (CuentaMarcados(*perfil_) == 0) return core::MuestraInformacion(kNingunoMarcado);
   bool recortada = false;
+  // The marks cut to the limit and the GL2 done that lists them, together.
   if (!lookup::Intenta([&] {
-        recortada = RecortaMarcas(*perfil_);
-        if (!gl4()) GuardaGL2(*this);
+        core::bd().transaccion([&] {
+          recortada = RecortaMarcas(*perfil_);
+          if (!gl4()) GuardaGL2(*this);
+        });
       }))
     return;
   if (recortada) core::MuestraInformacion(txt(perfil_->textoLimiteImprimir));
@@ -1065,6 +1077,7 @@ void DatosCabecera::aceptar() {
 VisorDocumento::VisorDocumento(const Perfil& p, const char* nombre, QWidget* padre)
     : VisorInforme(padre), perfil_(p) {
   setObjectName(QString::fromLatin1(nombre ? nombre : p.visor));
+  setWindowState(windowState() | Qt::WindowMaximized);  // the documents take the whole screen
   ofreceWord(false);
   ofreceExcel(false);
   if (p.pdf) anadeBotonPdf(QString::fromUtf8(p.pdf));

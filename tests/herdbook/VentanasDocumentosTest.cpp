@@ -1,9 +1,11 @@
 // The union's document windows from the menus to the stamped sheet.
 #include <QComboBox>
+#include <QFile>
 #include <QDateEdit>
 #include <QLabel>
 
 #include "Apoyo.h"
+#include "support/Documentos.h"
 #include "herdbook/Ventanas.h"
 #include "herdbook/VentanasGL.h"
 #include "platform/Formularios.h"
@@ -42,11 +44,15 @@ TEST_F(VentanasDocumentos, GL2DesdeElMenuHastaElSello) {
     rotulo = control<QLabel>(w, "lblNumMarcados")->text();
     pulsa(w, "cmdImprimir");
   });
+  const QString pdf = carpeta.ruta() + "/GL2 marzo.pdf";
   forms::alAbrirModal([&](QWidget* w) {
     auto* v = qobject_cast<VisorInforme*>(w);
     ASSERT_NE(v, nullptr);
     hoja = v->documento().texto(0);
-    EXPECT_NE(w->findChild<QPushButton*>("cmdGuardarPDF"), nullptr);
+    guion->textos = {std::nullopt, pdf};  // cancelled first: nothing written
+    pulsa(w, "cmdGuardarPDF");
+    EXPECT_FALSE(QFile::exists(pdf));
+    pulsa(w, "cmdGuardarPDF");
   });
   guion->respuestas = {dlg::Respuesta::Si};
   QWidget* menu = forms::crea("frmMenuGL2");
@@ -60,6 +66,7 @@ TEST_F(VentanasDocumentos, GL2DesdeElMenuHastaElSello) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_EJEMPLARES_GL2 WHERE impreso = 1"), 2);
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL2"), 0);
   EXPECT_EQ(guion->ultimo(), QString::fromUtf8(unionDe(Documento::GL2).pregunta));
+  EXPECT_TRUE(textoPdf(pdf).contains("DECLARACIÓN DE NACIMIENTOS")) << "guardado en PDF";
 }
 
 TEST_F(VentanasDocumentos, GL2RechazaMesVacioEImprimirSinMarcas) {
