@@ -1,9 +1,13 @@
 #include "herdbook/Ventanas.h"
 
+#include "herdbook/ConsultasUnion.h"
 #include "herdbook/VentanasGL.h"
 
 namespace herdbook {
 
-void RegistraVentanas() { RegistraVentanasUnion(); }
+void RegistraVentanas() {
+  RegistraVentanasUnion();
+  RegistraVentanasServicioUnion();
+}
 
 }  // namespace herdbook
