@@ -239,18 +239,7 @@ TEST_F(Documentos, AgrupacionCerrarEstampaTodoONada) {
   }
 }
 
-class VentanasAgrupacion : public Documentos {
- protected:
-  void SetUp() override {
-    Documentos::SetUp();
-    herdbook::RegistraVentanas();
-    forms::olvidaModales();
-  }
-  void TearDown() override {
-    forms::cierraModalesSinAccion(false);
-    Documentos::TearDown();
-  }
-};
+using VentanasAgrupacion = VentanasDocumentos;
 
 TEST_F(VentanasAgrupacion, GL2DelMenuAlSello) {
   const qint64 a = animal("Becerro", "2024-03-05", "M", {{"NumeroIdentificacion", "123456789012"}});
@@ -275,15 +264,8 @@ TEST_F(VentanasAgrupacion, GL2DelMenuAlSello) {
     pulsa(w, "cmdImprimir");
   });
   const QString pdf = carpeta.ruta() + "/GL2.pdf";
-  forms::alAbrirModal([&](QWidget* w) {
-    hoja = qobject_cast<VisorInforme*>(w)->documento().texto(0);
-    guion->textos = {pdf};
-    pulsa(w, "cmdGuardarPDF");
-  });
-  guion->respuestas = {dlg::Respuesta::Si};
-  QWidget* menu = forms::crea("frmDocumAgrupacion");
-  pulsa(menu, "cmdGL2");
-  delete menu;
+  alAbrirVisor(&hoja, pdf);
+  pulsaEnMenu("frmDocumAgrupacion", "cmdGL2");
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL2Agrupacion", "frmWorkGl2Agrupacion", "frmGL2Agrupacion"}));
   EXPECT_EQ(columnas, (QStringList{"Marca", "SEXO", "F. NACIMIENTO", "NOMBRE", "Datos de la Madre"}));
   EXPECT_TRUE(hoja.contains("Becerro") && hoja.contains("Becerra") && hoja.contains("La Dehesa")) << hoja.toStdString();
@@ -348,10 +330,7 @@ TEST_F(VentanasAgrupacion, GL3ImprimeSoloLoMarcadoConSuCabecera) {
     hoja = qobject_cast<VisorInforme*>(w)->documento().texto(0);
     EXPECT_EQ(w->findChild<QPushButton*>("cmdGuardarPDF"), nullptr) << "solo se imprime";
   });
-  guion->respuestas = {dlg::Respuesta::Si};
-  QWidget* menu = forms::crea("frmDocumAgrupacion");
-  pulsa(menu, "cmdGl3");
-  delete menu;
+  pulsaEnMenu("frmDocumAgrupacion", "cmdGl3");
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmConfGL3Agrupacion", "frmDocumGL3Agrupacion", "frmGL3Agrupacion"}));
   EXPECT_TRUE(hoja.contains("Vaca") && !hoja.contains("Otra")) << hoja.toStdString();
   EXPECT_TRUE(hoja.contains("Salamanca\nDía\n07\nMes\nJUNIO\nAño\n2024"));
@@ -395,15 +374,8 @@ TEST_F(VentanasAgrupacion, GL4DeUnSexoConSuSello) {
     pulsa(w, "cmdImprimir");
   });
   const QString pdf = carpeta.ruta() + "/LG4.pdf";
-  forms::alAbrirModal([&](QWidget* w) {
-    hoja = qobject_cast<VisorInforme*>(w)->documento().texto(0);
-    guion->textos = {pdf};
-    pulsa(w, "cmdGuardarPDF");
-  });
-  guion->respuestas = {dlg::Respuesta::Si};
-  QWidget* menu = forms::crea("frmDocumAgrupacion");
-  pulsa(menu, "cmdLg4");
-  delete menu;
+  alAbrirVisor(&hoja, pdf);
+  pulsaEnMenu("frmDocumAgrupacion", "cmdLg4");
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumLG4", "frmWorkLG4", "frmLG4"}));
   EXPECT_EQ(filas, 3) << "el animal con sel también se lista";
   EXPECT_TRUE(hoja.contains("HEMBRAS") && hoja.contains("Seleccionada") && !hoja.contains("Toro")) << hoja.toStdString();
