@@ -140,19 +140,10 @@ void frmAnadirVideo::CargaArchivosMedio() {
   const QString ruta = core::TextoDeValor(campoMedio(QStringLiteral("RUTADIRECTORIO")));
   if (ruta.isEmpty()) return;
   if (!vol::ExisteConEspera(ruta)) {
-    const QString titulo = core::TextoDeValor(campoMedio(QStringLiteral("TITULO")));
-    const QString tipo = core::TextoDeValor(campoMedio(QStringLiteral("DRIVERTYPE")));
-    if (tipo == vol::kTipoFijo)
-      core::MuestraInformacion(QStringLiteral("Es posible que la carpeta correspondiente al medio ") + titulo +
-                               QStringLiteral(" haya sido movida o borrada."));
-    else if (tipo == vol::kTipoCd)
-      core::MuestraInformacion(QStringLiteral("Es posible que el CD correspondiente al medio ") + titulo +
-                               QStringLiteral(" no se encuentre en la unidad de CD."));
-    else if (tipo == vol::kTipoRed)
-      core::MuestraInformacion(QStringLiteral("Es posible que la unidad de red correspondiente al medio ") + titulo +
-                               QStringLiteral(" no se encuentre conectada."));
-    else
-      core::MuestraInformacion(QStringLiteral("El medio ") + titulo + QStringLiteral(" no esta disponible."));
+    core::MuestraInformacion(media::TextoMedioNoDisponible(
+        core::TextoDeValor(campoMedio(QStringLiteral("TITULO"))),
+        core::TextoDeValor(campoMedio(QStringLiteral("DRIVERTYPE"))),
+        QStringLiteral(" no se encuentre en la unidad de CD.")));
     return;
   }
   File1->fijaPatron(property("codgen").toString() + QStringLiteral("V??.*"));

@@ -324,20 +324,8 @@ void frmvideos::AvisaMedioNoDisponible(qint64 idMedio) {
   const db::Snapshot m = core::bd().snapshot(
       QStringLiteral("SELECT TITULO, DRIVERTYPE FROM T_MEDIOS WHERE A_MEDIO = ? AND HAYRUTA = 1"), {idMedio});
   if (m.vacio()) return;
-  const QString titulo = texto(m.campo("TITULO"));
-  const QString tipo = texto(m.campo("DRIVERTYPE"));
-  QString t;
-  if (tipo == vol::kTipoFijo)
-    t = QStringLiteral("Es posible que la carpeta correspondiente al medio ") + titulo +
-        QStringLiteral(" haya sido movida o borrada.");
-  else if (tipo == vol::kTipoCd)
-    t = QStringLiteral("Es posible que el CD correspondiente al medio ") + titulo + QStringLiteral(" este estropeado");
-  else if (tipo == vol::kTipoRed)
-    t = QStringLiteral("Es posible que la unidad de red correspondiente al medio ") + titulo +
-        QStringLiteral(" no se encuentre conectada.");
-  else
-    t = QStringLiteral("El medio ") + titulo + QStringLiteral(" no esta disponible.");
-  core::MuestraInformacion(t);
+  core::MuestraInformacion(media::TextoMedioNoDisponible(texto(m.campo("TITULO")), texto(m.campo("DRIVERTYPE")),
+                                                         QStringLiteral(" este estropeado")));
 }
 
 void frmvideos::cmdVervideos_Click() {
