@@ -190,9 +190,8 @@ QString Conexion::sube(const QString& local, const QString& remoto) {
   if (!QFileInfo(local).isFile() || !f.open(QIODevice::ReadOnly))
     return QStringLiteral("No se puede leer el archivo \"%1\".").arg(QDir::toNativeSeparators(local));
   const QString carpeta = carpetaDe(remoto);
-  const QString temporal =
-      (carpeta == QLatin1String("/") ? QString() : carpeta) + QStringLiteral("/.") + nombreDe(remoto) +
-      QStringLiteral(".subiendo");
+  const QString temporal = (carpeta == QLatin1String("/") ? QString() : carpeta) + QStringLiteral("/.") +
+                           nombreDe(remoto) + QStringLiteral(".subiendo");
   prepara(temporal);
   const QByteArray rnfr = "RNFR " + temporal.toUtf8(), rnto = "RNTO " + remoto.toUtf8();
   curl_slist* despues = curl_slist_append(nullptr, rnfr.constData());
@@ -203,7 +202,8 @@ QString Conexion::sube(const QString& local, const QString& remoto) {
   curl_easy_setopt(c_, CURLOPT_READDATA, &f);
   curl_easy_setopt(c_, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
   curl_easy_setopt(c_, CURLOPT_POSTQUOTE, despues);
-  QString e = ejecuta(remoto, QStringLiteral("No se ha podido dejar el archivo \"%1\" en el servidor FTP.").arg(remoto));
+  QString e =
+      ejecuta(remoto, QStringLiteral("No se ha podido dejar el archivo \"%1\" en el servidor FTP.").arg(remoto));
   curl_easy_setopt(c_, CURLOPT_POSTQUOTE, nullptr);
   curl_slist_free_all(despues);
   if (!e.isEmpty()) {
