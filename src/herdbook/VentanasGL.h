@@ -51,6 +51,7 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QDate fecha MEMBER fecha)
   Q_PROPERTY(qint32 idLote MEMBER idLote)
   Q_PROPERTY(QString modo MEMBER modo)
+  Q_PROPERTY(QString sexo MEMBER sexo)
   Q_PROPERTY(QString Finca MEMBER Finca)
   Q_PROPERTY(QString Localidad MEMBER Localidad)
   Q_PROPERTY(QString Provincia MEMBER Provincia)
@@ -85,6 +86,7 @@ struct BotonMenu {
   const char* abre;  // window name; nullptr closes the menu
   QString opcion;    // the option as the user knows it
   QString modo;      // set as `modo` on the window opened
+  bool cierra = false;  // the menu closes once that window has closed
 };
 class MenuDocumentos : public VentanaGL {
   Q_OBJECT
@@ -104,7 +106,7 @@ class SeleccionMes : public VentanaGL {
   void Form_Load() override;
 
  private:
-  QComboBox* cboFincas_;
+  QComboBox* cboFincas_ = nullptr;
   QLineEdit *txtNombrefinca_, *txtMunicipioFinca_, *txtProvinciaFinca_, *txtCiudad_, *txtMes_, *txtAno_;
   QDateEdit* ccExpedicion_;
 };
@@ -117,7 +119,8 @@ class SeleccionPeriodo : public VentanaGL {
   void cmdAceptar_Click();
 
  private:
-  QDateEdit *dtFechaInicio_, *dtFechaFin_, *ccExpedicion_;
+  QDateEdit *dtFechaInicio_ = nullptr, *dtFechaFin_ = nullptr, *ccExpedicion_;
+  QLineEdit *txtOrigen_ = nullptr, *txtFin_ = nullptr;  // years, where the variant asks for years
   QLineEdit* txtCiudad_;
 };
 
@@ -134,6 +137,7 @@ class ListaTrabajo : public VentanaGL {
   void cmdImprimir_Click();
   // GL4: the sex filter, the finds and the order options.
   void filtra();
+  void buscaSexo();
   void buscaCrotal();
   void buscaNumero();
   void buscaGuarismo();
@@ -146,12 +150,14 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
+  // The marked animals may be hidden from the list.
+  bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
   void lee();
   void rotulo(int cuenta);
   void guarda();
   ModeloMarcas* modelo_;
   QTableView* grid_;
-  QLabel* lblNumMarcados_;
+  QLabel* lblNumMarcados_ = nullptr;
   QComboBox* cmbSexo_ = nullptr;
   QLineEdit *txtGMO_ = nullptr, *txtCrotal_ = nullptr, *txtNumero_ = nullptr;
   QCheckBox* chkMostrar_ = nullptr;
@@ -259,6 +265,7 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)
   Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
   Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
+  Q_PROPERTY(QString sexo MEMBER sexo)
   Q_PROPERTY(int pagina MEMBER pagina)
  public:
   // `nombre`: the window's name when it is not the profile's viewer (the
@@ -283,5 +290,11 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers the GL2, GL3 and GL4 chains of a variant under its rows' names.
+void RegistraCadenasGL(Variante v);
+// Registers the windows of the agrupación's documents.
+void RegistraVentanasAgrupacion();
+// Registers the windows of BEXAL's documents.
+void RegistraVentanasBexal();
 
 }  // namespace herdbook
