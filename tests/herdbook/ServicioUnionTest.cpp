@@ -115,27 +115,24 @@ class Union : public Documentos {
   }
   soap::Servicio servicio() { return *ServicioGremia(); }
 
-  // A GL3 done with these animals; its key.
+  // A GL3 or GL4 done of the current herd; its key.
+  qint64 cabecera(const char* tabla, const char* campoFecha, const QString& fecha) {
+    return bd.insert(tabla, {{campoFecha, fecha},
+                             {"Ganadero", "Juan Pérez"},
+                             {"Propietario", "Propietario"},
+                             {"Ganaderia", "Mía"},
+                             {"Sigla", "ABC"},
+                             {"Ciudad", "Salamanca"},
+                             {"a_ganaderia", g::idGanaderia}});
+  }
   qint64 gl3(const QString& fecha, const QVector<qint64>& animales) {
-    const qint64 id = bd.insert("T_GL3_REALIZADOS", {{"FechaGL3", fecha},
-                                                     {"Ganadero", "Juan Pérez"},
-                                                     {"Propietario", "Propietario"},
-                                                     {"Ganaderia", "Mía"},
-                                                     {"Sigla", "ABC"},
-                                                     {"Ciudad", "Salamanca"},
-                                                     {"a_ganaderia", g::idGanaderia}});
+    const qint64 id = cabecera("T_GL3_REALIZADOS", "FechaGL3", fecha);
     for (qint64 a : animales) bd.insert("T_EJEMPLARES_GL3", {{"id_gl3_realizado", id}, {"a_fichas", a}});
     return id;
   }
   qint64 gl4(const QString& fecha, const QVector<qint64>& animales, const QString& causa = "Muerte por Lidia",
              const QString& codigo = "1") {
-    const qint64 id = bd.insert("T_GL4_REALIZADOS", {{"FechaGL4", fecha},
-                                                     {"Ganadero", "Juan Pérez"},
-                                                     {"Propietario", "Propietario"},
-                                                     {"Ganaderia", "Mía"},
-                                                     {"Sigla", "ABC"},
-                                                     {"Ciudad", "Salamanca"},
-                                                     {"a_ganaderia", g::idGanaderia}});
+    const qint64 id = cabecera("T_GL4_REALIZADOS", "FechaGL4", fecha);
     for (qint64 a : animales)
       bd.insert("T_EJEMPLARES_GL4", {{"id_gl4_realizado", id},
                                      {"a_fichas", a},
