@@ -140,9 +140,8 @@ informe::Documento DocumentoInfRegistro(db::Database& bd, qint32 idGanaderia) {
   g.columnaExcel = QStringLiteral("Grupo");
   o.grupos = {g};
   o.cuerpo = informe::Fuente().tam(11);
-  const double izquierda = (r.anchoUtil() - mm(110)) / 2;
   const QVector<informe::Columna> columnas = {
-      {QStringLiteral("Concepto"), mm(80) + izquierda, Qt::AlignLeft, QStringLiteral("Titulo")},
+      {QStringLiteral("Concepto"), r.anchoUtil() - mm(30), Qt::AlignLeft, QStringLiteral("Titulo")},
       {QStringLiteral("Cantidad"), mm(30), Qt::AlignRight, QStringLiteral("Cantidad")}};
   informe::tabla(r, filas, columnas, o);
   r.termina();
