@@ -49,5 +49,9 @@ informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, cons
 informe::Documento crGL2Agrupacion(const DatosDocumento& d);
 informe::Documento crGL3Agrupacion(const DatosDocumento& d);
 informe::Documento crLG4(const DatosDocumento& d);
+// BEXAL's, on the same layouts.
+informe::Documento crGL2_BEXAL(const DatosDocumento& d);
+informe::Documento crGL3_BEXAL(const DatosDocumento& d);
+informe::Documento crLG4_BEXAL(const DatosDocumento& d);
 
 }  // namespace herdbook

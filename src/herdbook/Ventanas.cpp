@@ -7,6 +7,7 @@ namespace herdbook {
 void RegistraVentanas() {
   RegistraVentanasUnion();
   RegistraVentanasAgrupacion();
+  RegistraVentanasBexal();
 }
 
 }  // namespace herdbook

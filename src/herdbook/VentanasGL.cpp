@@ -152,6 +152,7 @@ MenuDocumentos::MenuDocumentos(const char* nombre, const QVector<BotonMenu>& bot
       if (!w) return forms::noDisponible(copia.opcion);
       if (!copia.modo.isEmpty()) w->setProperty("modo", copia.modo);
       forms::muestraModal(w);
+      if (copia.cierra) close();
     });
   }
   // The block of buttons stands in the middle of the window.

@@ -86,6 +86,7 @@ struct BotonMenu {
   const char* abre;  // window name; nullptr closes the menu
   QString opcion;    // the option as the user knows it
   QString modo;      // set as `modo` on the window opened
+  bool cierra = false;  // the menu closes once that window has closed
 };
 class MenuDocumentos : public VentanaGL {
   Q_OBJECT
@@ -289,7 +290,11 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers the GL2, GL3 and GL4 chains of a variant under its rows' names.
+void RegistraCadenasGL(Variante v);
 // Registers the windows of the agrupación's documents.
 void RegistraVentanasAgrupacion();
+// Registers the windows of BEXAL's documents.
+void RegistraVentanasBexal();
 
 }  // namespace herdbook
