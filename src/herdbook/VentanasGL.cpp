@@ -64,6 +64,8 @@ QTableView* rejilla(QWidget* padre, const char* nombre, db::ModeloTabla* modelo)
 
 }  // namespace
 
+QDateEdit* SelectorFecha(QWidget* padre, const char* nombre) { return selectorFecha(padre, nombre); }
+
 // ModeloMarcas ---------------------------------------------------------------
 
 ModeloMarcas::ModeloMarcas(QVector<db::ColumnaGrid> columnas, QStringList marcas, QObject* padre)
