@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -25,6 +26,9 @@ namespace herdbook {
 
 // A date box with its calendar, on today.
 QDateEdit* SelectorFecha(QWidget* padre, const char* nombre);
+
+// A data window: its fields above, its buttons at the foot on the right.
+void Formulario(QDialog* ventana, QLayout* campos, const QList<QPushButton*>& botones);
 
 // A grid model that shows its yes/no columns as checks.
 class ModeloMarcas : public db::ModeloTabla {

@@ -3,13 +3,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTime>
-#include <QVBoxLayout>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -77,14 +75,7 @@ DatosSolicitud::DatosSolicitud(const char* nombre, const Perfil& sol1, const Per
   fila(7, QStringLiteral("Nº de Hembras"), txtHembras_);
   fila(8, QStringLiteral("Expedido en"), txtCiudad_);
   fila(9, QStringLiteral("Fecha de Expedición"), txtFechaDocumento_);
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(g);
-  raiz->addStretch();
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(cmdAceptar);
-  b->addWidget(btnSalir);
-  raiz->addLayout(b);
+  Formulario(this, g, {cmdAceptar, btnSalir});
   ui::OrdenTabulacion({cboFincas_, txtProvinciaFinca_, txtLocalidad_, txtTelefono_, txtFechaPrevista_, txtHoraPrevista_,
                        txtFechaReserva_, txtHoraReserva_, txtMachos_, txtHembras_, txtCiudad_, txtFechaDocumento_,
                        cmdAceptar, btnSalir});
