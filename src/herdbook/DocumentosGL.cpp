@@ -29,19 +29,26 @@ bool marcaEnFila(const Perfil& p) { return p.marca == Marca::SelYFila; }
 
 }  // namespace
 
-int RellenaGL2(int anio, int mes) {
+int RellenaGL2(int anio, int mes) { return RellenaGL2(perfil(Variante::Union, Documento::GL2), anio, mes); }
+
+int RellenaGL2(const Perfil& p, int anio, int mes) {
   const QDate desde(anio, mes, 1);
-  if (!desde.isValid()) return 0;
   db::Database& bd = core::bd();
   int n = 0;
+  QString sql = QStringLiteral(
+                    "INSERT INTO T_GL2 (A_Fichas, Marca) SELECT f.A_Fichas, 0 FROM T_FICHAS f "
+                    "WHERE f.A_Ganaderias = ? AND f.FechaNacimiento >= ? AND f.FechaNacimiento < ? "
+                    "AND f.\"FechaGL-2\" IS NULL AND f.%1 = 0")
+                    .arg(q(p.ocultar));
+  if (p.variante == Variante::Union) sql += QStringLiteral(" AND ifnull(f.Sexo, '') <> '' AND f.Sexo <> 'A'");
+  if (p.hechos)
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.a_fichas = f.A_Fichas)").arg(q(p.hechos));
+  sql += QStringLiteral(" ORDER BY f.A_Fichas");
   bd.transaccion([&] {
     bd.execute(QStringLiteral("DELETE FROM T_GL2"));
-    n = bd.execute(
-        "INSERT INTO T_GL2 (A_Fichas, Marca) SELECT f.A_Fichas, 0 FROM T_FICHAS f "
-        "WHERE f.A_Ganaderias = ? AND f.FechaNacimiento >= ? AND f.FechaNacimiento < ? "
-        "AND f.\"FechaGL-2\" IS NULL AND ifnull(f.Sexo, '') <> '' AND f.Sexo <> 'A' AND f.nomostrarGL2 = 0 "
-        "AND NOT EXISTS (SELECT 1 FROM T_EJEMPLARES_GL2 e WHERE e.a_fichas = f.A_Fichas) ORDER BY f.A_Fichas",
-        {g::idGanaderia, db::fechaIso(desde), db::fechaIso(desde.addMonths(1))});
+    // A month that does not exist finds nobody.
+    if (desde.isValid())
+      n = bd.execute(sql, {g::idGanaderia, db::fechaIso(desde), db::fechaIso(desde.addMonths(1))});
   });
   return n;
 }
@@ -69,6 +76,9 @@ db::Snapshot CandidatosSel(const Perfil& p, const QString& orden) {
 }
 
 int CuentaMarcados(const Perfil& p) {
+  if (p.marca == Marca::Sel)
+    return core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"),
+                             {g::idGanaderia}).toInt();
   if (marcaEnFila(p))
     return core::bd().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(q(p.tabla), conAnimal(p))).toInt();
   return core::bd()
@@ -79,6 +89,11 @@ int CuentaMarcados(const Perfil& p) {
 ResultadoMarca CambiaMarca(const Perfil& p, qint64 ficha) {
   db::Database& bd = core::bd();
   ResultadoMarca r;
+  if (p.marca == Marca::Sel) {
+    r.cambiada = bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 - sel WHERE A_Fichas = ?"), {ficha}) > 0;
+    r.cuenta = CuentaMarcados(p);
+    return r;
+  }
   bd.transaccion([&] {
     const int cuenta = CuentaMarcados(p);
     bool marcada = false;
@@ -118,7 +133,7 @@ ResultadoMarca MarcaTodos(const Perfil& p) {
   ResultadoMarca r;
   bd.transaccion([&] {
     const int n = bd.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(q(p.tabla), conAnimal(p))).toInt();
-    if (p.limite > 0 && n > p.limite) {
+    if (p.cuando == Limite::AlMarcar && p.limite > 0 && n > p.limite) {
       bd.execute(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 <> 0").arg(q(p.tabla), q(p.columnaMarca)));
       r.limite = true;
       r.cuenta = 0;
@@ -132,6 +147,10 @@ ResultadoMarca MarcaTodos(const Perfil& p) {
 }
 
 void DesmarcaTodos(const Perfil& p) {
+  if (p.marca == Marca::Sel) {
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+    return;
+  }
   core::bd().execute(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %3").arg(q(p.tabla), q(p.columnaMarca), conAnimal(p)));
 }
 
@@ -255,22 +274,28 @@ QString casoCausa(const QString& clave, bool texto) {
 }  // namespace
 
 int RellenaGL4(const QDate& desde, const QDate& hasta) {
+  return RellenaGL4(perfil(Variante::Union, Documento::GL4), desde, hasta);
+}
+
+int RellenaGL4(const Perfil& p, const QDate& desde, const QDate& hasta) {
   db::Database& bd = core::bd();
+  const QString clave = QStringLiteral("c.A_CausaBaja");
+  QString sql = QStringLiteral(
+                    "INSERT INTO T_GL4 (Marca, A_Fichas, Sexo, Numero, FNacimiento, Nombre, Causa, causaUnion) "
+                    "SELECT 0, f.A_Fichas, ifnull(f.Sexo, ''), ifnull(formato(f.Numero, '000'), ''), "
+                    "f.FechaNacimiento, ifnull(f.Nombre, ''), %1, %2 FROM T_FICHAS f "
+                    "LEFT JOIN T_CAUSABAJA c ON c.A_CausaBaja = f.A_CausaBaja "
+                    "WHERE f.A_Ganaderias = ? AND f.FechaBaja >= ? AND f.FechaBaja < ? "
+                    "AND f.\"FechaGL-4\" IS NULL AND f.nomostrarGL4 = 0")
+                    .arg(p.causas == MapaCausas::Ninguno ? QStringLiteral("NULL") : casoCausa(clave, true),
+                         p.causas == MapaCausas::Union ? casoCausa(clave, false) : QStringLiteral("NULL"));
+  if (p.hechos)
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.a_fichas = f.A_Fichas)").arg(q(p.hechos));
+  sql += QStringLiteral(" ORDER BY f.A_Fichas");
   int n = 0;
   bd.transaccion([&] {
     bd.execute(QStringLiteral("DELETE FROM T_GL4"));
-    n = bd.execute(QStringLiteral(
-                       "INSERT INTO T_GL4 (Marca, A_Fichas, Sexo, Numero, FNacimiento, Nombre, Causa, causaUnion) "
-                       "SELECT 0, f.A_Fichas, ifnull(f.Sexo, ''), ifnull(formato(f.Numero, '000'), ''), "
-                       "f.FechaNacimiento, ifnull(f.Nombre, ''), %1, %2 FROM T_FICHAS f "
-                       "LEFT JOIN T_CAUSABAJA c ON c.A_CausaBaja = f.A_CausaBaja "
-                       "WHERE f.A_Ganaderias = ? AND f.FechaBaja >= ? AND f.FechaBaja < ? "
-                       "AND f.\"FechaGL-4\" IS NULL AND f.nomostrarGL4 = 0 "
-                       "AND NOT EXISTS (SELECT 1 FROM T_EJEMPLARES_GL4 e WHERE e.a_fichas = f.A_Fichas) "
-                       "ORDER BY f.A_Fichas")
-                       .arg(casoCausa(QStringLiteral("c.A_CausaBaja"), true),
-                            casoCausa(QStringLiteral("c.A_CausaBaja"), false)),
-                   {g::idGanaderia, db::fechaIso(desde), db::fechaIso(hasta.addDays(1))});
+    n = bd.execute(sql, {g::idGanaderia, db::fechaIso(desde), db::fechaIso(hasta.addDays(1))});
   });
   return n;
 }
@@ -320,22 +345,97 @@ qint64 GuardaGL4(const DatosDocumento& d) {
   return id;
 }
 
-db::Snapshot LineasGL4() {
-  return core::bd().snapshot(QStringLiteral(
-      "SELECT guarismo(f.FechaNacimiento) AS GUARISMO, w.Marca, w.Sexo, formato(w.Numero, '000') AS numero, "
-      "w.FNacimiento, w.Nombre, w.A_Fichas, w.Causa, f.Sigla FROM T_GL4 w LEFT JOIN T_FICHAS f "
-      "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 "
-      "ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
-      "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid"));
+db::Snapshot LineasGL4() { return LineasGL4(perfil(Variante::Union, Documento::GL4)); }
+
+db::Snapshot LineasGL4(const Perfil& p) {
+  return core::bd().snapshot(
+      QStringLiteral(
+          "SELECT guarismo(f.FechaNacimiento) AS GUARISMO, w.Marca, w.Sexo, formato(w.Numero, '000') AS numero, "
+          "w.FNacimiento, w.Nombre, w.A_Fichas, w.Causa, f.Sigla FROM T_GL4 w LEFT JOIN T_FICHAS f "
+          "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 ORDER BY ") +
+      (p.variante == Variante::Union ? QStringLiteral("CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
+                                                      "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid")
+                                     : QStringLiteral("w.rowid")));
 }
 
 // GL5 ------------------------------------------------------------------------------
 
-db::Snapshot LineasGL5() {
-  return core::bd().snapshot(QStringLiteral(
-      "SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
-      "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, 2) AS GUARISMO "
-      "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo"));
+namespace {
+db::Snapshot lineasTablaGL5(int digitos) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
+                     "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, %1) AS GUARISMO "
+                     "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo")
+          .arg(digitos));
+}
+}  // namespace
+
+db::Snapshot LineasGL5() { return lineasTablaGL5(2); }
+
+db::Snapshot LineasSOL3() { return lineasTablaGL5(3); }
+
+// SOL4 ------------------------------------------------------------------------------
+
+bool GuarismosValidos(const FiltroSol4& f) {
+  auto anio = [](const QString& t) {
+    if (t.size() != 4) return false;
+    for (QChar c : t)
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+  };
+  return f.desde.isEmpty() || f.hasta.isEmpty() || (anio(f.desde) && anio(f.hasta));
+}
+
+namespace {
+
+// The conditions of the filter on T_FICHAS f, with their values.
+QString condicionSol4(const FiltroSol4& f, db::Params& v) {
+  QString c;
+  if (!f.desde.isEmpty() && !f.hasta.isEmpty()) {
+    c += QStringLiteral(" AND anioganadero(f.FechaNacimiento) BETWEEN ? AND ?");
+    v << f.desde.toInt() << f.hasta.toInt();
+  }
+  if (!f.sexo.isEmpty()) {
+    c += QStringLiteral(" AND f.Sexo = ?");
+    v << f.sexo;
+  }
+  if (f.estado == FiltroSol4::Estado::Altas) c += QStringLiteral(" AND f.FechaBaja IS NULL");
+  else if (f.estado == FiltroSol4::Estado::Bajas) c += QStringLiteral(" AND f.FechaBaja IS NOT NULL");
+  return c;
+}
+
+const char* kOrdenSol4 = " ORDER BY f.Sexo, val(ifnull(f.Numero, 0)), f.FechaNacimiento, f.A_Fichas";
+
+}  // namespace
+
+db::Snapshot ListaSol4(const FiltroSol4& f, int orden) {
+  db::Params v{g::idGanaderia};
+  const QString c = condicionSol4(f, v);
+  return core::bd().snapshot(
+      QStringLiteral("SELECT f.FechaNacimiento, f.sel, f.A_Fichas, f.NumeroIdentificacion, f.Sigla, f.Sexo, "
+                     "formato(f.Numero, '000') AS Numero, f.Nombre, guarismo(f.FechaNacimiento) AS Guarismo "
+                     "FROM T_FICHAS f WHERE f.A_Ganaderias = ?") +
+          c +
+          (orden == 1 ? QStringLiteral(" ORDER BY f.NumeroIdentificacion, f.A_Fichas") : QString::fromLatin1(kOrdenSol4)),
+      v);
+}
+
+void MarcaListaSol4(const FiltroSol4& f) {
+  db::Params v{g::idGanaderia};
+  const QString c = condicionSol4(f, v);
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (SELECT f.A_Fichas FROM T_FICHAS f "
+                                    "WHERE f.A_Ganaderias = ?") +
+                         c + QStringLiteral(")"),
+                     v);
+}
+
+db::Snapshot LineasSol4() {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT f.sel, f.A_Fichas AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, "
+                     "f.Sigla AS sigla, f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, "
+                     "guarismo(f.FechaNacimiento) AS Guarismo FROM T_FICHAS f WHERE f.A_Ganaderias = ? AND f.sel <> 0") +
+          QString::fromLatin1(kOrdenSol4),
+      {g::idGanaderia});
 }
 
 // GL1 ------------------------------------------------------------------------------

@@ -13,10 +13,21 @@
 
 namespace herdbook {
 
+// The SOL4 filter: a range of cattle years (four digits each; no range when
+// either is empty), a sex ("M", "H", "" any) and a state.
+struct FiltroSol4 {
+  enum class Estado { Todos, Altas, Bajas };
+  QString desde, hasta;
+  QString sexo;
+  Estado estado = Estado::Altas;
+};
+// Whether the years of the filter can be used: empty, or four digits each.
+bool GuarismosValidos(const FiltroSol4& f);
+
 // What a caller hands to the next window of a document: the union of the
 // public properties of the chain's windows.
 struct DatosDocumento {
-  QString Sitio, NombreFinca, ProvinciaFinca, MunicipioFinca;
+  QString Sitio, NombreFinca, ProvinciaFinca, MunicipioFinca, PaisFinca;
   QDate FechaExpedicion;
   int mes = 0, ano = 0;
   QString ganadero, Propietario, ganaderia, sigla, ciudad;
@@ -25,6 +36,8 @@ struct DatosDocumento {
   QString nombreComprador, ganaderiaCompradora, siglaCompradora;
   qint32 idLote = 0;
   QString modo;
+  QString tipo;  // the SOL4 declarant's capacity, as typed
+  FiltroSol4 filtroSol4;
 };
 
 // The outcome of a mark: whether it changed and whether the limit refused
@@ -40,6 +53,9 @@ struct ResultadoMarca {
 // GL2: empties T_GL2 and adds the current herd's undeclared calves born in
 // that month, unmarked. Gives how many.
 int RellenaGL2(int anio, int mes);
+// The same for any variant's GL2: its hiding flag, and for the union also
+// the calves' sex and the GL2 done.
+int RellenaGL2(const Perfil& p, int anio, int mes);
 // Empties the work table and clears every sel (selections marked with sel).
 void PreparaSeleccion(const Perfil& p);
 // The animals a sel-marked selection offers (GL3, GL5); `orden` is an ORDER
@@ -86,6 +102,9 @@ qint64 GuardaGL3(const DatosDocumento& d);
 // `hasta` (both included), with the union's cause text and code. Gives how
 // many.
 int RellenaGL4(const QDate& desde, const QDate& hasta);
+// The same for any variant's GL4: the cause code only where the profile's
+// causes carry it, the GL4 done only where it has them.
+int RellenaGL4(const Perfil& p, const QDate& desde, const QDate& hasta);
 // The GL4 work list: "" all, "M" or "H" one sex; orden 0 default, 1 by
 // number, 2 by ear tag.
 db::Snapshot ListaGL4(const QString& sexo, int orden);
@@ -97,10 +116,24 @@ CuentaSexos MarcadosPorSexo(const Perfil& p);
 // Stores a GL4 done with the marked exits and their causes; gives its key.
 qint64 GuardaGL4(const DatosDocumento& d);
 db::Snapshot LineasGL4();
+// The lines of a variant's GL4: the union's order, or the work table's.
+db::Snapshot LineasGL4(const Perfil& p);
 
 // GL5 --------------------------------------------------------------------------
 
 db::Snapshot LineasGL5();
+// SOL3: the same rows with a three-digit guarismo.
+db::Snapshot LineasSOL3();
+
+// SOL4 -------------------------------------------------------------------------
+
+// The current herd's animals that pass the filter, by sex, number value and
+// birth date (orden 0) or by identification number (1).
+db::Snapshot ListaSol4(const FiltroSol4& f, int orden = 0);
+// Sets sel on every animal the filter lists.
+void MarcaListaSol4(const FiltroSol4& f);
+// The current herd's animals with sel, in the list's order.
+db::Snapshot LineasSol4();
 
 // GL1 --------------------------------------------------------------------------
 

@@ -29,12 +29,23 @@ int PaginasDe(int lineas, int porHoja);
 // GL2: the herd's row (may not exist), the header of the document and the
 // lines of LineasGL2().
 informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas);
+// The same sheet in a variant's layout (its lines a page; the farm's country
+// outside the union).
+informe::Documento crGL2(const Perfil& p, const DatosDocumento& d, const DatosGanaderia& gan,
+                         const db::Snapshot& lineas);
 // GL3: the header and the lines of LineasGL3(); `animales` is the count
 // printed in the header.
 informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales);
+informe::Documento crGL3(const Perfil& p, const DatosDocumento& d, const db::Snapshot& lineas, int animales);
 
 // GL4: the header and the lines of LineasGL4().
 informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas);
+informe::Documento crGL4(const Perfil& p, const DatosDocumento& d, const db::Snapshot& lineas);
+// SOL3: pages of 22 lines of LineasSOL3().
+informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas);
+// SOL4: the lines of LineasSol4() over as many pages as they take, no blank
+// lines, the month of issue in small letters.
+informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas);
 // GL5: the header and the lines of LineasGL5().
 informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas);
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's

@@ -29,8 +29,8 @@ enum class Capacidad {
   SoloRMayuscula,  // "Representante" only for exactly "R", else "Propietario"
 };
 
-// The union causes of exit, the association's, or none.
-enum class MapaCausas { Ninguno, Union };
+// The union causes of exit (text and code), their texts alone, or none.
+enum class MapaCausas { Ninguno, Union, SoloTexto };
 
 struct Sello {
   const char* columna = nullptr;        // T_FICHAS column, "FechaGL-2"; nullptr: no animal stamp

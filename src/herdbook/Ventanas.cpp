@@ -4,6 +4,10 @@
 
 namespace herdbook {
 
-void RegistraVentanas() { RegistraVentanasUnion(); }
+void RegistraVentanas() {
+  RegistraVentanasUnion();
+  RegistraVentanasSolicitudes();
+  RegistraVentanasAsociacion();
+}
 
 }  // namespace herdbook

@@ -152,6 +152,7 @@ MenuDocumentos::MenuDocumentos(const char* nombre, const QVector<BotonMenu>& bot
       if (!w) return forms::noDisponible(copia.opcion);
       if (!copia.modo.isEmpty()) w->setProperty("modo", copia.modo);
       forms::muestraModal(w);
+      if (copia.cierra) close();
     });
   }
   // The block of buttons stands in the middle of the window.
@@ -169,8 +170,14 @@ MenuDocumentos::MenuDocumentos(const char* nombre, const QVector<BotonMenu>& bot
 
 SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  cboFincas_ = new QComboBox(this);
-  cboFincas_->setObjectName(QStringLiteral("cboFincas"));
+  // The union chooses among the own farms; the others name the farm's country.
+  const bool union_ = p.variante == Variante::Union;
+  if (union_) {
+    cboFincas_ = new QComboBox(this);
+    cboFincas_->setObjectName(QStringLiteral("cboFincas"));
+  } else {
+    txtPaisFinca_ = ui::Caja("txtPaisFinca", 50, this);
+  }
   txtNombrefinca_ = ui::Caja("txtNombrefinca", 50, this);
   txtMunicipioFinca_ = ui::Caja("txtMunicipioFinca", 50, this);
   txtProvinciaFinca_ = ui::Caja("txtProvinciaFinca", 50, this);
@@ -186,14 +193,15 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
   auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"), this);
   auto* g = new QGridLayout;
   int f = 0;
-  const QList<QPair<QString, QWidget*>> filas = {{QStringLiteral("Explotación"), cboFincas_},
-                                                 {QStringLiteral("Nombre de la Finca"), txtNombrefinca_},
-                                                 {QStringLiteral("Municipio Finca"), txtMunicipioFinca_},
-                                                 {QStringLiteral("Provincia Finca"), txtProvinciaFinca_},
-                                                 {QStringLiteral("Expedido en"), txtCiudad_},
-                                                 {QStringLiteral("Fecha de Expedición"), ccExpedicion_},
-                                                 {QStringLiteral("Mes"), txtMes_},
-                                                 {QStringLiteral("Año"), txtAno_}};
+  QList<QPair<QString, QWidget*>> filas = {{QStringLiteral("Nombre de la Finca"), txtNombrefinca_},
+                                           {QStringLiteral("Municipio Finca"), txtMunicipioFinca_},
+                                           {QStringLiteral("Provincia Finca"), txtProvinciaFinca_},
+                                           {QStringLiteral("Expedido en"), txtCiudad_},
+                                           {QStringLiteral("Fecha de Expedición"), ccExpedicion_},
+                                           {QStringLiteral("Mes"), txtMes_},
+                                           {QStringLiteral("Año"), txtAno_}};
+  if (union_) filas.prepend({QStringLiteral("Explotación"), cboFincas_});
+  else filas.insert(3, {QStringLiteral("País Finca"), txtPaisFinca_});
   for (const auto& [t, w] : filas) {
     g->addWidget(etiqueta(this, t), f, 0);
     g->addWidget(w, f++, 1);
@@ -206,19 +214,23 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
   b->addWidget(cmdAceptar);
   b->addWidget(btnSalir);
   raiz->addLayout(b);
-  ui::OrdenTabulacion({cboFincas_, txtNombrefinca_, txtMunicipioFinca_, txtProvinciaFinca_, txtCiudad_, ccExpedicion_,
-                       txtMes_, txtAno_, cmdAceptar, btnSalir});
-  connect(cboFincas_, &QComboBox::activated, this, &SeleccionMes::cboFincas_Click);
+  QList<QWidget*> orden;
+  for (const auto& f : filas) orden << f.second;
+  ui::OrdenTabulacion(orden << cmdAceptar << btnSalir);
+  if (cboFincas_) connect(cboFincas_, &QComboBox::activated, this, &SeleccionMes::cboFincas_Click);
   connect(cmdAceptar, &QPushButton::clicked, this, &SeleccionMes::cmdAceptar_Click);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void SeleccionMes::Form_Load() {
-  const db::Snapshot s = core::bd().snapshot(
-      QStringLiteral("SELECT A_Explotaciones, Nombre FROM T_EXPLOTACIONES WHERE propia <> 0 ORDER BY Nombre"));
-  for (const auto& f : s.filas()) cboFincas_->addItem(core::TextoDeValor(f[1]), f[0]);
-  cboFincas_->setCurrentIndex(-1);
-  const DatosFinca finca = FincaPorDefecto(g::idGanaderia);
+  if (cboFincas_) {
+    const db::Snapshot s = core::bd().snapshot(
+        QStringLiteral("SELECT A_Explotaciones, Nombre FROM T_EXPLOTACIONES WHERE propia <> 0 ORDER BY Nombre"));
+    for (const auto& f : s.filas()) cboFincas_->addItem(core::TextoDeValor(f[1]), f[0]);
+    cboFincas_->setCurrentIndex(-1);
+  }
+  const DatosFinca finca = cboFincas_ ? FincaPorDefecto(g::idGanaderia) : PrimeraFinca(g::idGanaderia);
+  if (txtPaisFinca_) txtPaisFinca_->setText(finca.pais);
   if (finca.existe) {
     txtNombrefinca_->setText(finca.nombre);
     txtProvinciaFinca_->setText(finca.provincia);
@@ -256,7 +268,7 @@ void SeleccionMes::cmdAceptar_Click() {
     txtMes_->setFocus();
     return;
   }
-  if (!lookup::Intenta([&] { RellenaGL2(anio, m); })) return;
+  if (!lookup::Intenta([&] { RellenaGL2(*perfil_, anio, m); })) return;
   Sitio = txtCiudad_->text();
   FechaExpedicion = ccExpedicion_->date();
   mes = m;
@@ -264,6 +276,7 @@ void SeleccionMes::cmdAceptar_Click() {
   NombreFinca = txtNombrefinca_->text();
   ProvinciaFinca = txtProvinciaFinca_->text();
   MunicipioFinca = txtMunicipioFinca_->text();
+  if (txtPaisFinca_) PaisFinca = txtPaisFinca_->text();
   abreSiguiente(perfil_->lista, QStringLiteral("GL2"));
   accept();
 }
@@ -272,17 +285,28 @@ void SeleccionMes::cmdAceptar_Click() {
 
 SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  dtFechaInicio_ = selectorFecha(this, "dtFechaInicio");
-  dtFechaFin_ = selectorFecha(this, "dtFechaFin");
+  const bool union_ = p.variante == Variante::Union;
+  QWidget *desde, *hasta;
+  if (union_) {
+    desde = dtFechaInicio_ = selectorFecha(this, "dtFechaInicio");
+    hasta = dtFechaFin_ = selectorFecha(this, "dtFechaFin");
+  } else {
+    desde = txtOrigen_ = ui::Caja("txtOrigen", 4, this);
+    hasta = txtFin_ = ui::Caja("txtFin", 4, this);
+    txtOrigen_->setText(QStringLiteral("1900"));
+    txtFin_->setText(QString::number(QDate::currentDate().year()));
+  }
   txtCiudad_ = ui::Caja("txtCiudad", 50, this);
   ccExpedicion_ = selectorFecha(this, "ccExpedicion");
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
-  auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Exit"), this);
+  auto* cmdExit = ui::Boton("cmdExit", union_ ? QStringLiteral("Exit") : QStringLiteral("Salir"), this);
   auto* g = new QGridLayout;
-  g->addWidget(etiqueta(this, QStringLiteral("Bajas de animales entre las fechas")), 0, 0);
-  g->addWidget(dtFechaInicio_, 0, 1);
+  g->addWidget(etiqueta(this, union_ ? QStringLiteral("Bajas de animales entre las fechas")
+                                     : QStringLiteral("Camadas con Fecha de Baja Desde")),
+               0, 0);
+  g->addWidget(desde, 0, 1);
   g->addWidget(etiqueta(this, QStringLiteral("Hasta")), 0, 2);
-  g->addWidget(dtFechaFin_, 0, 3);
+  g->addWidget(hasta, 0, 3);
   g->addWidget(etiqueta(this, QStringLiteral("Expedido en")), 1, 0);
   g->addWidget(txtCiudad_, 1, 1, 1, 3);
   g->addWidget(etiqueta(this, txt("Fecha de Expedición")), 2, 0);
@@ -300,7 +324,29 @@ SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(
 }
 
 void SeleccionPeriodo::cmdAceptar_Click() {
-  if (!lookup::Intenta([&] { RellenaGL4(dtFechaInicio_->date(), dtFechaFin_->date()); })) return;
+  QDate desde, hasta;
+  if (dtFechaInicio_) {
+    desde = dtFechaInicio_->date();
+    hasta = dtFechaFin_->date();
+  } else {
+    // Whole years: from 1 January of the first to 31 December of the last.
+    auto anio = [](QLineEdit* c) {
+      const QString t = c->text().trimmed();
+      bool ok = t.size() == 4;
+      for (QChar ch : t) ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+      return ok ? t.toInt() : 0;
+    };
+    const int a = anio(txtOrigen_), b = anio(txtFin_);
+    QLineEdit* mal = a == 0 ? txtOrigen_ : (b == 0 || b < a) ? txtFin_ : nullptr;
+    if (mal) {
+      core::MuestraInformacion(QStringLiteral("El año no es correcto"));
+      mal->setFocus();
+      return;
+    }
+    desde = QDate(a, 1, 1);
+    hasta = QDate(b, 12, 31);
+  }
+  if (!lookup::Intenta([&] { RellenaGL4(*perfil_, desde, hasta); })) return;
   Sitio = txtCiudad_->text();
   FechaExpedicion = ccExpedicion_->date();
   abreSiguiente(perfil_->lista, QStringLiteral("GL4"));
@@ -310,7 +356,9 @@ void SeleccionPeriodo::cmdAceptar_Click() {
 // ListaTrabajo (GL2, GL4) ---------------------------------------------------------------
 
 ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista, &p, padre) {
-  const bool g4 = gl4();
+  const bool g4 = gl4(), s4 = sol4();
+  // The lists with searches: the GL4 of every variant and the SOL4.
+  const bool busquedas = g4 || s4;
   if (g4)
     modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
                                 {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
@@ -321,6 +369,14 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
                                 {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")},
                                 {QStringLiteral("CAUSA"), QStringLiteral("Causa")}},
                                {QStringLiteral("Marca")}, this);
+  else if (s4)
+    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("sel")},
+                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                                {QStringLiteral("NUMERO"), QStringLiteral("Numero")},
+                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
+                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")}},
+                               {QStringLiteral("sel")}, this);
   else
     modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
                                 {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
@@ -333,32 +389,44 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
   lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
   lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
   lblNumMarcados_->setWordWrap(true);
+  lblNumMarcados_->setVisible(!s4);
   auto* lado = new QVBoxLayout;
   lado->addWidget(lblNumMarcados_);
-  if (g4) {
+  if (busquedas) {
     enterComoTab();
-    cmbSexo_ = new QComboBox(this);
-    cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
-    cmbSexo_->addItems({QStringLiteral("Todos"), QStringLiteral("Macho"), QStringLiteral("Hembra")});
-    txtGMO_ = ui::Caja("txtGMO", 2, this);
-    txtCrotal_ = ui::Caja("txtCrotal", 4, this);
-    txtNumero_ = ui::Caja("txtNumero", 4, this);
     auto* g = new QGridLayout;
-    auto fila = [&](int f, const QString& t, QWidget* w, const char* boton, const QString& texto, auto accion) {
+    int f = 0;
+    auto fila = [&](const QString& t, QWidget* w, const char* boton, const QString& texto, auto accion) {
       auto* b = ui::Boton(boton, texto, this);
       g->addWidget(etiqueta(this, t), f, 0);
       g->addWidget(w, f, 1);
-      g->addWidget(b, f, 2);
+      g->addWidget(b, f++, 2);
       connect(b, &QPushButton::clicked, this, accion);
     };
-    fila(0, QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"), &ListaTrabajo::filtra);
-    fila(1, QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."), &ListaTrabajo::buscaGuarismo);
-    fila(2, QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
-    fila(3, txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
+    if (g4) {
+      cmbSexo_ = new QComboBox(this);
+      cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
+      // The union filters by sex; the others look for the first animal of it.
+      if (union_()) {
+        cmbSexo_->addItems({QStringLiteral("Todos"), QStringLiteral("Macho"), QStringLiteral("Hembra")});
+        fila(QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"), &ListaTrabajo::filtra);
+      } else {
+        cmbSexo_->addItems({QStringLiteral("Macho"), QStringLiteral("Hembra")});
+        fila(QStringLiteral("BUSCAR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("..."), &ListaTrabajo::buscaSexo);
+      }
+      txtGMO_ = ui::Caja("txtGMO", 2, this);
+      fila(QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."), &ListaTrabajo::buscaGuarismo);
+    }
+    txtCrotal_ = ui::Caja("txtCrotal", 4, this);
+    txtNumero_ = ui::Caja("txtNumero", 4, this);
+    fila(QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
+    fila(txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
     lado->addLayout(g);
     for (QLineEdit* c : {txtCrotal_, txtNumero_}) c->setProperty("enterPropio", true);
     connect(txtCrotal_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaCrotal);
     connect(txtNumero_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaNumero);
+  }
+  if (g4) {
     auto* orden = new QHBoxLayout;
     orden->addWidget(etiqueta(this, QStringLiteral("Orden:")));
     for (const auto& [nombre, texto, n] : {std::tuple{"O_Numero", "Numero", 1}, std::tuple{"O_Crotal", "Crotal", 2}}) {
@@ -370,6 +438,9 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     }
     orden->addStretch();
     lado->addLayout(orden);
+  }
+  // Hiding: the GL4 of every variant and the GL2 outside the union.
+  if (g4 || (!union_() && perfil_->ocultar)) {
     chkMostrar_ = new QCheckBox(QStringLiteral("No volver a mostrar los ejemplares seleccionados"), this);
     chkMostrar_->setObjectName(QStringLiteral("chkMostrar"));
     cmdAceptar_ = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -385,7 +456,7 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
       cmdAceptar_->setEnabled(marcada);
     });
     connect(cmdAceptar_, &QPushButton::clicked, this, &ListaTrabajo::oculta);
-  } else {
+  } else if (!s4) {
     auto* aviso = etiqueta(
         this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
                   "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
@@ -394,32 +465,49 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     lado->addWidget(aviso);
   }
   lado->addStretch();
-  auto* cmdMarcar = ui::Boton("cmdMarcar", g4 ? QStringLiteral("Marcar Todo") : QStringLiteral("Marcar"), this);
-  auto* cmdDesmarcar =
-      ui::Boton("cmdDesmarcar", g4 ? QStringLiteral("Desmarcar Todo") : QStringLiteral("Desmarcar"), this);
-  auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
+  const bool todos = !union_();  // "Marcar Todos" outside the union
+  auto* cmdMarcar = ui::Boton("cmdMarcar",
+                              todos ? QStringLiteral("Marcar Todos") : g4 ? QStringLiteral("Marcar Todo") : QStringLiteral("Marcar"),
+                              this);
+  auto* cmdDesmarcar = ui::Boton("cmdDesmarcar",
+                                 todos ? QStringLiteral("Desmarcar Todos")
+                                 : g4  ? QStringLiteral("Desmarcar Todo")
+                                       : QStringLiteral("Desmarcar"),
+                                 this);
   auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
-  auto* cmdSalir = ui::Boton(g4 ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
-  for (QPushButton* b : {cmdMarcar, cmdDesmarcar, cmdGuardar, cmdImprimir, cmdSalir}) lado->addWidget(b);
+  auto* cmdSalir = ui::Boton(busquedas ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
+  lado->addWidget(cmdMarcar);
+  lado->addWidget(cmdDesmarcar);
+  // Only the documents kept as documents done are saved.
+  if (perfil_->preguntaGuardar) {
+    auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
+    lado->addWidget(cmdGuardar);
+    connect(cmdGuardar, &QPushButton::clicked, this, &ListaTrabajo::cmdGuardar_Click);
+  }
+  lado->addWidget(cmdImprimir);
+  lado->addWidget(cmdSalir);
   auto* panel = new QWidget(this);
   panel->setLayout(lado);
-  panel->setFixedWidth(g4 ? 330 : 260);
+  panel->setFixedWidth(busquedas ? 330 : 260);
   auto* raiz = new QHBoxLayout(this);
   raiz->addWidget(grid_, 1);
   raiz->addWidget(panel);
   connect(grid_, &QTableView::doubleClicked, this, &ListaTrabajo::marcaActual);
   connect(cmdMarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdMarcar_Click);
   connect(cmdDesmarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdDesmarcar_Click);
-  connect(cmdGuardar, &QPushButton::clicked, this, &ListaTrabajo::cmdGuardar_Click);
   connect(cmdImprimir, &QPushButton::clicked, this, &ListaTrabajo::cmdImprimir_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ListaTrabajo::Form_Load() { lee(); }
+void ListaTrabajo::Form_Load() {
+  // The SOL4 marks are the animals' sel: the list starts with none.
+  if (sol4()) lookup::Intenta([&] { DesmarcaTodos(*perfil_); });
+  lee();
+}
 
 void ListaTrabajo::lee() {
   const int fila = FilaActual(grid_);
-  modelo_->carga(gl4() ? ListaGL4(sexo_, orden_) : ListaGL2());
+  modelo_->carga(sol4() ? ListaSol4(filtroSol4, orden_) : gl4() ? ListaGL4(sexo_, orden_) : ListaGL2());
   grid_->resizeColumnsToContents();
   PonFila(grid_, fila < 0 ? 0 : fila);
 }
@@ -427,7 +515,7 @@ void ListaTrabajo::lee() {
 void ListaTrabajo::rotulo(int cuenta) {
   QString t = QString::number(cuenta) + QStringLiteral(" EJEMPLARES MARCADOS");
   if (gl4()) {
-    if (cuenta <= perfil_->limite) sexos_ = MarcadosPorSexo(*perfil_);
+    if (perfil_->cuando != Limite::AlMarcar || cuenta <= perfil_->limite) sexos_ = MarcadosPorSexo(*perfil_);
     t += QStringLiteral(" - MACHOS: %1 / HEMBRAS: %2").arg(sexos_.machos).arg(sexos_.hembras);
   }
   lblNumMarcados_->setText(t);
@@ -465,6 +553,10 @@ void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
 }
 
 void ListaTrabajo::cmdMarcar_Click() {
+  if (sol4()) {
+    if (lookup::Intenta([&] { MarcaListaSol4(filtroSol4); })) lee();
+    return;
+  }
   ResultadoMarca r;
   if (!lookup::Intenta([&] { r = MarcaTodos(*perfil_); })) return;
   if (r.limite) core::MuestraInformacion(txt(perfil_->textoLimiteTodos));
@@ -497,7 +589,12 @@ void ListaTrabajo::cmdGuardar_Click() {
 }
 
 void ListaTrabajo::cmdImprimir_Click() {
-  if (gl4() &&
+  if (sol4()) {
+    // Nothing checked: an empty request is the user's to make.
+    abreSiguiente(perfil_->cabecera, QStringLiteral("SOL4"));
+    return accept();
+  }
+  if (gl4() && union_() &&
       !core::PreguntaSiNo(txt("Se va a proceder a imprimir el GL4. Esta opción imprime directamente, no guarda el GL4 "
                               "para posterior consulta.\n\nPara volver a sacar el GL4 de los animales que imprima de "
                               "ésta forma, tendrá que editar la ficha de cada uno y deseleccionar la fecha de GL4.\n\n"
@@ -509,7 +606,7 @@ void ListaTrabajo::cmdImprimir_Click() {
   if (!lookup::Intenta([&] {
         core::bd().transaccion([&] {
           recortada = RecortaMarcas(*perfil_);
-          if (!gl4()) GuardaGL2(*this);
+          if (perfil_->documento == Documento::GL2 && perfil_->hechos) GuardaGL2(*this);
         });
       }))
     return;
@@ -541,6 +638,11 @@ void ListaTrabajo::ordena(int orden) {
 }
 
 void ListaTrabajo::buscaCrotal() {
+  if (modelo_->rowCount() == 0) return txtCrotal_->clear();
+  if (sol4() && orden_ != 1) {
+    orden_ = 1;  // the SOL4 looks for an ear tag in ear-tag order
+    lee();
+  }
   int fila = 0;
   for (int i = 0; i < modelo_->rowCount(); ++i)
     if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("NumeroIdentificacion"))).right(4) == txtCrotal_->text()) {
@@ -561,6 +663,19 @@ void ListaTrabajo::buscaNumero() {
     if (numero(i) > n) fila = i;
   PonFila(grid_, fila < 0 ? 0 : fila);
   txtNumero_->clear();
+}
+
+void ListaTrabajo::buscaSexo() {
+  if (modelo_->rowCount() == 0) return;
+  const QString sx = cmbSexo_->currentText() == QLatin1String("Hembra") ? QStringLiteral("H") : QStringLiteral("M");
+  int fila = -1;
+  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+    if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("Sexo"))) == sx) fila = i;
+  // No animal of that sex: the first whose number passes the number box's.
+  const double n = db::val(txtNumero_->text());
+  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+    if (db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))) > n) fila = i;
+  PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
 void ListaTrabajo::buscaGuarismo() {
@@ -647,7 +762,7 @@ SeleccionAnimales::SeleccionAnimales(const Perfil& p, QWidget* padre) : VentanaG
   }
   lado->addStretch();
   auto* b = new QHBoxLayout;
-  if (gl3) {
+  if (gl3 && p.preguntaGuardar) {
     auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
     b->addWidget(cmdGuardar);
     connect(cmdGuardar, &QPushButton::clicked, this, &SeleccionAnimales::cmdGuardar_Click);
@@ -969,6 +1084,18 @@ QVector<CampoCabecera> camposDe(Documento d) {
               {"txtNombreComprador", "Nombre Comprador", 0, &DatosDocumento::nombreComprador},
               {"txtGanaderiaCompradora", "Ganadería Compradora", 0, &DatosDocumento::ganaderiaCompradora},
               {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+    case Documento::SOL3:
+      return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+              {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
+              {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+              {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+              {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+    case Documento::SOL4:
+      return {{"txtGandero", "Nombre del Ganadero", 0, &DatosDocumento::ganadero},
+              {"txtPropietario", "Como", 0, &DatosDocumento::tipo},
+              {"txtGanaderia", "Nombre de la Ganadería", 0, &DatosDocumento::ganaderia},
+              {"txtSigla", "Sigla", 0, &DatosDocumento::sigla},
+              {"txtCiudad", "Expedido en", 0, &DatosDocumento::ciudad}};
     case Documento::GL1:
       return {{"txtNombre", "Nombre", 30, &DatosDocumento::ganadero},
               {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
@@ -1003,12 +1130,14 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
     g->addWidget(w, f++, 1);
     orden << w;
   }
-  dtaFecha_ = selectorFecha(this, "dtaFecha");
-  g->addWidget(etiqueta(this, QStringLiteral("Fecha ")), f, 0);
+  const bool sol4 = p.documento == Documento::SOL4;
+  dtaFecha_ = selectorFecha(this, sol4 ? "ccExpedicion" : "dtaFecha");
+  g->addWidget(etiqueta(this, sol4 ? txt("Fecha de Expedición") : QStringLiteral("Fecha ")), f, 0);
   g->addWidget(dtaFecha_, f++, 1);
   orden << dtaFecha_;
-  auto* aceptar = ui::Boton(p.documento == Documento::GL1 ? "cmdAceptar" : "btnAceptar", QStringLiteral("Aceptar"), this);
-  auto* salir = ui::Boton("cmdExit", QStringLiteral("Salir"), this);
+  auto* aceptar = ui::Boton(p.documento == Documento::GL1 || sol4 ? "cmdAceptar" : "btnAceptar",
+                            QStringLiteral("Aceptar"), this);
+  auto* salir = ui::Boton(sol4 ? "btnSalir" : "cmdExit", QStringLiteral("Salir"), this);
   orden << aceptar << salir;
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(g);
@@ -1028,18 +1157,26 @@ QLineEdit* DatosCabecera::caja(const char* nombre) const {
 }
 
 void DatosCabecera::Form_Load() {
-  if (!cmbOrden_) return;  // the GL5 header starts empty
-  const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
-  if (!gan.existe) {
-    cmbOrden_->setCurrentIndex(-1);
+  // The GL5 and SOL3 headers start empty.
+  if (perfil_->documento == Documento::GL5 || perfil_->documento == Documento::SOL3) {
+    if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
     return;
   }
-  caja("txtSigla")->setText(gan.sigla);
-  caja("txtNombre")->setText(gan.representante);
-  caja("txtGanaderia")->setText(gan.nombre);
-  cmbOrden_->setCurrentIndex(TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad) == QLatin1String("Propietario")
-                                 ? 0
-                                 : 1);
+  const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
+  if (!gan.existe) {
+    if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
+    return;
+  }
+  const QString capacidad = TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad);
+  for (const CampoCabecera& c : camposDe(perfil_->documento)) {
+    QLineEdit* e = caja(c.control);
+    if (!e) continue;
+    if (c.destino == &DatosDocumento::sigla) e->setText(gan.sigla);
+    else if (c.destino == &DatosDocumento::ganadero) e->setText(gan.representante);
+    else if (c.destino == &DatosDocumento::ganaderia) e->setText(gan.nombre);
+    else if (c.destino == &DatosDocumento::tipo) e->setText(capacidad);
+  }
+  if (cmbOrden_) cmbOrden_->setCurrentIndex(capacidad == QLatin1String("Propietario") ? 0 : 1);
   if (perfil_->documento == Documento::GL1) {
     const DatosFinca finca = PrimeraFinca(g::idGanaderia);
     caja("txtNombrefinca")->setText(finca.nombre);
@@ -1109,16 +1246,22 @@ void VisorDocumento::carga() {
       break;
     }
     case Documento::GL2:
-      muestra(crGL2(*this, LeeGanaderia(g::idGanaderia), LineasGL2()));
+      muestra(crGL2(perfil_, *this, LeeGanaderia(g::idGanaderia), LineasGL2()));
       break;
     case Documento::GL3:
-      muestra(crGL3(*this, LineasGL3(), CuentaAnimalesDocumento(perfil_)));
+      muestra(crGL3(perfil_, *this, LineasGL3(), CuentaAnimalesDocumento(perfil_)));
       break;
     case Documento::GL4:
-      muestra(crGL4(*this, LineasGL4()));
+      muestra(crGL4(perfil_, *this, LineasGL4(perfil_)));
       break;
     case Documento::GL5:
       muestra(crGL5(*this, LineasGL5()));
+      break;
+    case Documento::SOL3:
+      muestra(crSOL3(*this, LineasSOL3()));
+      break;
+    case Documento::SOL4:
+      muestra(crSol4(*this, LineasSol4()));
       break;
     default:
       break;
@@ -1133,7 +1276,11 @@ void VisorDocumento::showEvent(QShowEvent* e) {
 }
 
 void VisorDocumento::alCerrar() {
-  if (!perfil_.pregunta) return;
+  if (!perfil_.pregunta) {
+    // A request stamps nothing: its work table is emptied without asking.
+    if (perfil_.tabla) lookup::Intenta([&] { CierraDocumento(perfil_, false, {}); });
+    return;
+  }
   if (perfil_.documento == Documento::GL1) {
     // Only the first page asks; a Yes stamps the lot with the header's date.
     if (pagina == 1 && preguntaInformacion(txt(perfil_.pregunta)))

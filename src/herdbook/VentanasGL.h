@@ -43,6 +43,8 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
   Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
+  Q_PROPERTY(QString tipo MEMBER tipo)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -85,6 +87,7 @@ struct BotonMenu {
   const char* abre;  // window name; nullptr closes the menu
   QString opcion;    // the option as the user knows it
   QString modo;      // set as `modo` on the window opened
+  bool cierra = false;  // the menu closes when the window returns
 };
 class MenuDocumentos : public VentanaGL {
   Q_OBJECT
@@ -104,12 +107,14 @@ class SeleccionMes : public VentanaGL {
   void Form_Load() override;
 
  private:
-  QComboBox* cboFincas_;
+  QComboBox* cboFincas_ = nullptr;
   QLineEdit *txtNombrefinca_, *txtMunicipioFinca_, *txtProvinciaFinca_, *txtCiudad_, *txtMes_, *txtAno_;
+  QLineEdit* txtPaisFinca_ = nullptr;
   QDateEdit* ccExpedicion_;
 };
 
-// GL4 exits selection: the period, the place and date of issue.
+// GL4 exits selection: the period (two dates, or two years outside the
+// union), the place and date of issue.
 class SeleccionPeriodo : public VentanaGL {
   Q_OBJECT
  public:
@@ -117,8 +122,24 @@ class SeleccionPeriodo : public VentanaGL {
   void cmdAceptar_Click();
 
  private:
-  QDateEdit *dtFechaInicio_, *dtFechaFin_, *ccExpedicion_;
+  QDateEdit *dtFechaInicio_ = nullptr, *dtFechaFin_ = nullptr, *ccExpedicion_;
+  QLineEdit *txtOrigen_ = nullptr, *txtFin_ = nullptr;
   QLineEdit* txtCiudad_;
+};
+
+// SOL4 filter: cattle years, state and sex of the animals the work list
+// offers; it stays open for another selection.
+class FiltroGuarismo : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit FiltroGuarismo(const Perfil& p, QWidget* padre = nullptr);
+  // The filter as the boxes and options stand.
+  FiltroSol4 DameFiltroSol4() const;
+  void cmdAceptar_Click();
+
+ private:
+  QLineEdit *txtGuarismoIni_, *txtGuarismoFin_;
+  QRadioButton *opVivos_, *opMuertos_, *opHembra_, *opMacho_;
 };
 
 // The work list of a document marked in its work table (GL2, GL4).
@@ -146,6 +167,9 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
+  bool sol4() const { return perfil_->marca == Marca::Sel; }
+  bool union_() const { return perfil_->variante == Variante::Union; }
+  void buscaSexo();
   void lee();
   void rotulo(int cuenta);
   void guarda();
@@ -246,6 +270,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
   Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
+  Q_PROPERTY(QString tipo MEMBER tipo)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -283,5 +309,9 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// The union's requests SOL3 and SOL4.
+void RegistraVentanasSolicitudes();
+// The association's documents menu, GL2, GL3 and GL4.
+void RegistraVentanasAsociacion();
 
 }  // namespace herdbook
