@@ -66,6 +66,7 @@ FiltroGuarismo::FiltroGuarismo(const Perfil& p, QWidget* padre) : VentanaGL(p.se
   anios->addWidget(txtGuarismoIni_, 0, 1);
   anios->addWidget(new QLabel(QStringLiteral("Hasta"), this), 0, 2);
   anios->addWidget(txtGuarismoFin_, 0, 3);
+  anios->setColumnStretch(4, 1);
   auto* aviso = new QLabel(txt("* Introduzca el guarismo con 4 dígitos"), this);
   auto* grupos = new QHBoxLayout;
   grupos->addWidget(grupo(this, QStringLiteral("Estado"), {opTodos, opVivos_, opMuertos_}, opVivos_));
