@@ -212,6 +212,26 @@ double declarante(informe::Pagina& p, double x, double y, const DatosDocumento& 
   return y + mm(11);
 }
 
+// The lines of the sheets of chosen animals: sigla, guarismo, sex, number,
+// name and birth date.
+QVector<QStringList> filasAnimales(const db::Snapshot& lineas) {
+  QVector<QStringList> filas;
+  const db::Columnas& c = lineas.columnas();
+  for (const QVector<QVariant>& f : lineas.filas())
+    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
+                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento")};
+  return filas;
+}
+
+// Signed by the declarant in the header's city on the header's date.
+void firmadaEnCiudad(Lamina& l, const DatosDocumento& d, const Perfil& pf) {
+  l.etiquetaLugar = QStringLiteral("Ciudad");
+  l.lugar = d.ciudad;
+  l.fecha = d.fecha;
+  l.digitosAnio = pf.digitosAnio;
+  l.firmante = d.ganadero;
+}
+
 }  // namespace
 
 int PaginasDe(int lineas, int porHoja) { return porHoja <= 0 ? 1 : std::max(1, (lineas + porHoja - 1) / porHoja); }
@@ -315,11 +335,7 @@ informe::Documento crGL3(const Perfil& pf, const DatosDocumento& d, const db::Sn
     campo(p, x + mm(16), y, mm(40), QStringLiteral("Nº de animales declarados"), QString::number(animales));
     return y + mm(12);
   };
-  l.etiquetaLugar = QStringLiteral("Ciudad");
-  l.lugar = d.ciudad;
-  l.fecha = d.fecha;
-  l.digitosAnio = pf.digitosAnio;
-  l.firmante = d.ganadero;
+  firmadaEnCiudad(l, d, pf);
   return lamina(l, filas);
 }
 
@@ -369,11 +385,7 @@ informe::Documento crGL4(const Perfil& pf, const DatosDocumento& d, const db::Sn
 
 informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas) {
   const Perfil& pf = perfil(Variante::Union, Documento::GL5);
-  QVector<QStringList> filas;
-  const db::Columnas& c = lineas.columnas();
-  for (const QVector<QVariant>& f : lineas.filas())
-    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
-                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento")};
+  const QVector<QStringList> filas = filasAnimales(lineas);
   Lamina l;
   l.titulo = QStringLiteral("GL-5 Transacción parcial de reproductores");
   l.codigo = QStringLiteral("GL-5");
@@ -400,21 +412,13 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas) {
     campo(p, x + mm(176), y, mm(14), QStringLiteral("Sigla"), d.siglaCompradora);
     return y + mm(12);
   };
-  l.etiquetaLugar = QStringLiteral("Ciudad");
-  l.lugar = d.ciudad;
-  l.fecha = d.fecha;
-  l.digitosAnio = pf.digitosAnio;
-  l.firmante = d.ganadero;
+  firmadaEnCiudad(l, d, pf);
   return lamina(l, filas);
 }
 
 informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas) {
   const Perfil& pf = perfil(Variante::Union, Documento::SOL3);
-  QVector<QStringList> filas;
-  const db::Columnas& c = lineas.columnas();
-  for (const QVector<QVariant>& f : lineas.filas())
-    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
-                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento")};
+  const QVector<QStringList> filas = filasAnimales(lineas);
   Lamina l;
   l.titulo = QStringLiteral("SOL-3 Solicitud de cartas genealógicas");
   l.codigo = QStringLiteral("SOL-3");
@@ -433,11 +437,7 @@ informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas) {
     campo(p, x, y, mm(14), QStringLiteral("Sigla"), d.sigla);
     return y + mm(12);
   };
-  l.etiquetaLugar = QStringLiteral("Ciudad");
-  l.lugar = d.ciudad;
-  l.fecha = d.fecha;
-  l.digitosAnio = pf.digitosAnio;
-  l.firmante = d.ganadero;
+  firmadaEnCiudad(l, d, pf);
   return lamina(l, filas);
 }
 
