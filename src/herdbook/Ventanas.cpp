@@ -8,6 +8,8 @@ void RegistraVentanas() {
   RegistraVentanasUnion();
   RegistraVentanasSolicitudes();
   RegistraVentanasAsociacion();
+  RegistraVentanasAgrupacion();
+  RegistraVentanasBexal();
 }
 
 }  // namespace herdbook

@@ -170,14 +170,14 @@ MenuDocumentos::MenuDocumentos(const char* nombre, const QVector<BotonMenu>& bot
 
 SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  // The union chooses among the own farms; the others name the farm's country.
-  const bool union_ = p.variante == Variante::Union;
-  if (union_) {
+  // The union chooses among the own farms; the other variants take the herd's first farm.
+  const bool eligeFinca = p.variante == Variante::Union;
+  if (eligeFinca) {
     cboFincas_ = new QComboBox(this);
     cboFincas_->setObjectName(QStringLiteral("cboFincas"));
-  } else {
-    txtPaisFinca_ = ui::Caja("txtPaisFinca", 50, this);
   }
+  // The association's sheet names the farm's country as well.
+  if (p.variante == Variante::Asociacion) txtPaisFinca_ = ui::Caja("txtPaisFinca", 50, this);
   txtNombrefinca_ = ui::Caja("txtNombrefinca", 50, this);
   txtMunicipioFinca_ = ui::Caja("txtMunicipioFinca", 50, this);
   txtProvinciaFinca_ = ui::Caja("txtProvinciaFinca", 50, this);
@@ -200,8 +200,9 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
                                            {QStringLiteral("Fecha de Expedición"), ccExpedicion_},
                                            {QStringLiteral("Mes"), txtMes_},
                                            {QStringLiteral("Año"), txtAno_}};
-  if (union_) filas.prepend({QStringLiteral("Explotación"), cboFincas_});
-  else filas.insert(3, {QStringLiteral("País Finca"), txtPaisFinca_});
+  if (eligeFinca) filas.prepend({QStringLiteral("Explotación"), cboFincas_});
+  else filas.swapItemsAt(1, 2);  // the province before the municipality
+  if (txtPaisFinca_) filas.insert(3, {QStringLiteral("País Finca"), txtPaisFinca_});
   for (const auto& [t, w] : filas) {
     g->addWidget(etiqueta(this, t), f, 0);
     g->addWidget(w, f++, 1);
@@ -215,7 +216,7 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
   b->addWidget(btnSalir);
   raiz->addLayout(b);
   QList<QWidget*> orden;
-  for (const auto& f : filas) orden << f.second;
+  for (const auto& fila : filas) orden << fila.second;
   ui::OrdenTabulacion(orden << cmdAceptar << btnSalir);
   if (cboFincas_) connect(cboFincas_, &QComboBox::activated, this, &SeleccionMes::cboFincas_Click);
   connect(cmdAceptar, &QPushButton::clicked, this, &SeleccionMes::cmdAceptar_Click);
@@ -268,6 +269,8 @@ void SeleccionMes::cmdAceptar_Click() {
     txtMes_->setFocus();
     return;
   }
+  if (!ccExpedicion_->date().isValid())
+    return core::MuestraInformacion(QStringLiteral("La fecha de expedición no es correcta"));
   if (!lookup::Intenta([&] { RellenaGL2(*perfil_, anio, m); })) return;
   Sitio = txtCiudad_->text();
   FechaExpedicion = ccExpedicion_->date();
@@ -285,24 +288,27 @@ void SeleccionMes::cmdAceptar_Click() {
 
 SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  const bool union_ = p.variante == Variante::Union;
-  QWidget *desde, *hasta;
-  if (union_) {
+  // The union takes two dates; the other variants a range of years.
+  const bool anios = p.variante != Variante::Union;
+  QWidget *desde = nullptr, *hasta = nullptr;
+  if (anios) {
+    txtOrigen_ = ui::Caja("txtOrigen", 4, this);
+    txtOrigen_->setText(QStringLiteral("1900"));
+    txtFin_ = ui::Caja("txtFin", 4, this);
+    txtFin_->setText(QString::number(QDate::currentDate().year()));
+    desde = txtOrigen_;
+    hasta = txtFin_;
+  } else {
     desde = dtFechaInicio_ = selectorFecha(this, "dtFechaInicio");
     hasta = dtFechaFin_ = selectorFecha(this, "dtFechaFin");
-  } else {
-    desde = txtOrigen_ = ui::Caja("txtOrigen", 4, this);
-    hasta = txtFin_ = ui::Caja("txtFin", 4, this);
-    txtOrigen_->setText(QStringLiteral("1900"));
-    txtFin_->setText(QString::number(QDate::currentDate().year()));
   }
   txtCiudad_ = ui::Caja("txtCiudad", 50, this);
   ccExpedicion_ = selectorFecha(this, "ccExpedicion");
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
-  auto* cmdExit = ui::Boton("cmdExit", union_ ? QStringLiteral("Exit") : QStringLiteral("Salir"), this);
+  auto* cmdExit = ui::Boton("cmdExit", anios ? QStringLiteral("Salir") : QStringLiteral("Exit"), this);
   auto* g = new QGridLayout;
-  g->addWidget(etiqueta(this, union_ ? QStringLiteral("Bajas de animales entre las fechas")
-                                     : QStringLiteral("Camadas con Fecha de Baja Desde")),
+  g->addWidget(etiqueta(this, anios ? QStringLiteral("Camadas con Fecha de Baja Desde")
+                                    : QStringLiteral("Bajas de animales entre las fechas")),
                0, 0);
   g->addWidget(desde, 0, 1);
   g->addWidget(etiqueta(this, QStringLiteral("Hasta")), 0, 2);
@@ -324,29 +330,23 @@ SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(
 }
 
 void SeleccionPeriodo::cmdAceptar_Click() {
-  QDate desde, hasta;
-  if (dtFechaInicio_) {
-    desde = dtFechaInicio_->date();
-    hasta = dtFechaFin_->date();
-  } else {
-    // Whole years: from 1 January of the first to 31 December of the last.
-    auto anio = [](QLineEdit* c) {
-      const QString t = c->text().trimmed();
-      bool ok = t.size() == 4;
-      for (QChar ch : t) ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-      return ok ? t.toInt() : 0;
-    };
-    const int a = anio(txtOrigen_), b = anio(txtFin_);
-    QLineEdit* mal = a == 0 ? txtOrigen_ : (b == 0 || b < a) ? txtFin_ : nullptr;
-    if (mal) {
+  QDate inicio, fin;
+  if (txtOrigen_) {
+    int a = 0, b = 0, mala = 0;
+    if (!AniosValidos(txtOrigen_->text(), txtFin_->text(), &a, &b, &mala)) {
       core::MuestraInformacion(QStringLiteral("El año no es correcto"));
-      mal->setFocus();
+      (mala == 2 ? txtFin_ : txtOrigen_)->setFocus();
       return;
     }
-    desde = QDate(a, 1, 1);
-    hasta = QDate(b, 12, 31);
+    inicio = QDate(a, 1, 1);
+    fin = QDate(b, 12, 31);
+  } else {
+    inicio = dtFechaInicio_->date();
+    fin = dtFechaFin_->date();
   }
-  if (!lookup::Intenta([&] { RellenaGL4(*perfil_, desde, hasta); })) return;
+  if (!ccExpedicion_->date().isValid())
+    return core::MuestraInformacion(QStringLiteral("La fecha de expedición no es correcta"));
+  if (!lookup::Intenta([&] { RellenaGL4(*perfil_, inicio, fin); })) return;
   Sitio = txtCiudad_->text();
   FechaExpedicion = ccExpedicion_->date();
   abreSiguiente(perfil_->lista, QStringLiteral("GL4"));
@@ -357,9 +357,15 @@ void SeleccionPeriodo::cmdAceptar_Click() {
 
 ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista, &p, padre) {
   const bool g4 = gl4(), s4 = sol4();
-  // The lists with searches: the GL4 of every variant and the SOL4.
-  const bool busquedas = g4 || s4;
-  if (g4)
+  if (s4)
+    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("sel")},
+                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                                {QStringLiteral("NUMERO"), QStringLiteral("Numero")},
+                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
+                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")}},
+                               {QStringLiteral("sel")}, this);
+  else if (g4)
     modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
                                 {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
                                 {QStringLiteral("NUMERO"), QStringLiteral("Numero")},
@@ -369,64 +375,79 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
                                 {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")},
                                 {QStringLiteral("CAUSA"), QStringLiteral("Causa")}},
                                {QStringLiteral("Marca")}, this);
-  else if (s4)
-    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("sel")},
-                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
-                                {QStringLiteral("NUMERO"), QStringLiteral("Numero")},
-                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
-                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
-                                {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")}},
-                               {QStringLiteral("sel")}, this);
-  else
-    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
-                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
-                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
-                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
-                                {txt("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
-                                {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}},
-                               {QStringLiteral("Marca")}, this);
+  else {
+    QVector<db::ColumnaGrid> columnas = {{QStringLiteral("Marca"), QStringLiteral("Marca")},
+                                         {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                                         {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
+                                         {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                         {txt("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
+                                         {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}};
+    if (p.variante != Variante::Union) columnas.remove(4);
+    modelo_ = new ModeloMarcas(columnas, {QStringLiteral("Marca")}, this);
+  }
   grid_ = rejilla(this, "gridTientas", modelo_);
-  lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
-  lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
-  lblNumMarcados_->setWordWrap(true);
-  lblNumMarcados_->setVisible(!s4);
   auto* lado = new QVBoxLayout;
-  lado->addWidget(lblNumMarcados_);
-  if (busquedas) {
+  // Only a limit while marking has a count to watch.
+  if (p.cuando == Limite::AlMarcar) {
+    lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
+    lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
+    lblNumMarcados_->setWordWrap(true);
+    lado->addWidget(lblNumMarcados_);
+  }
+  if (s4) {
+    // The SOL4 finds an ear tag or a number.
     enterComoTab();
+    txtCrotal_ = ui::Caja("txtCrotal", 4, this);
+    txtNumero_ = ui::Caja("txtNumero", 4, this);
     auto* g = new QGridLayout;
     int f = 0;
-    auto fila = [&](const QString& t, QWidget* w, const char* boton, const QString& texto, auto accion) {
-      auto* b = ui::Boton(boton, texto, this);
+    for (const auto& [t, w, boton, accion] :
+         {std::tuple{QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", &ListaTrabajo::buscaCrotal},
+          std::tuple{txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", &ListaTrabajo::buscaNumero}}) {
+      auto* b = ui::Boton(boton, QStringLiteral("..."), this);
       g->addWidget(etiqueta(this, t), f, 0);
       g->addWidget(w, f, 1);
       g->addWidget(b, f++, 2);
       connect(b, &QPushButton::clicked, this, accion);
-    };
-    if (g4) {
-      cmbSexo_ = new QComboBox(this);
-      cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
-      // The union filters by sex; the others look for the first animal of it.
-      if (union_()) {
-        cmbSexo_->addItems({QStringLiteral("Todos"), QStringLiteral("Macho"), QStringLiteral("Hembra")});
-        fila(QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"), &ListaTrabajo::filtra);
-      } else {
-        cmbSexo_->addItems({QStringLiteral("Macho"), QStringLiteral("Hembra")});
-        fila(QStringLiteral("BUSCAR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("..."), &ListaTrabajo::buscaSexo);
-      }
-      txtGMO_ = ui::Caja("txtGMO", 2, this);
-      fila(QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."), &ListaTrabajo::buscaGuarismo);
+      w->setProperty("enterPropio", true);
+      connect(w, &QLineEdit::returnPressed, this, accion);
     }
+    lado->addLayout(g);
+  }
+  if (g4) {
+    enterComoTab();
+    cmbSexo_ = new QComboBox(this);
+    cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
+    // A one-sex sheet finds a sex instead of filtering by it.
+    if (p.variante != Variante::Union) {
+      cmbSexo_->addItems({QStringLiteral("Macho"), QStringLiteral("Hembra")});
+      cmbSexo_->setCurrentIndex(-1);
+    } else {
+      cmbSexo_->addItems({QStringLiteral("Todos"), QStringLiteral("Macho"), QStringLiteral("Hembra")});
+    }
+    txtGMO_ = ui::Caja("txtGMO", 2, this);
     txtCrotal_ = ui::Caja("txtCrotal", 4, this);
     txtNumero_ = ui::Caja("txtNumero", 4, this);
-    fila(QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
-    fila(txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
+    auto* g = new QGridLayout;
+    auto fila = [&](int f, const QString& t, QWidget* w, const char* boton, const QString& texto, auto accion) {
+      auto* b = ui::Boton(boton, texto, this);
+      g->addWidget(etiqueta(this, t), f, 0);
+      g->addWidget(w, f, 1);
+      g->addWidget(b, f, 2);
+      connect(b, &QPushButton::clicked, this, accion);
+    };
+    if (p.variante != Variante::Union)
+      fila(0, QStringLiteral("BUSCAR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("..."), &ListaTrabajo::buscaSexo);
+    else
+      fila(0, QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"),
+           &ListaTrabajo::filtra);
+    fila(1, QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."), &ListaTrabajo::buscaGuarismo);
+    fila(2, QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
+    fila(3, txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
     lado->addLayout(g);
     for (QLineEdit* c : {txtCrotal_, txtNumero_}) c->setProperty("enterPropio", true);
     connect(txtCrotal_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaCrotal);
     connect(txtNumero_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaNumero);
-  }
-  if (g4) {
     auto* orden = new QHBoxLayout;
     orden->addWidget(etiqueta(this, QStringLiteral("Orden:")));
     for (const auto& [nombre, texto, n] : {std::tuple{"O_Numero", "Numero", 1}, std::tuple{"O_Crotal", "Crotal", 2}}) {
@@ -439,8 +460,7 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     orden->addStretch();
     lado->addLayout(orden);
   }
-  // Hiding: the GL4 of every variant and the GL2 outside the union.
-  if (g4 || (!union_() && perfil_->ocultar)) {
+  if (ocultable()) {
     chkMostrar_ = new QCheckBox(QStringLiteral("No volver a mostrar los ejemplares seleccionados"), this);
     chkMostrar_->setObjectName(QStringLiteral("chkMostrar"));
     cmdAceptar_ = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -456,7 +476,8 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
       cmdAceptar_->setEnabled(marcada);
     });
     connect(cmdAceptar_, &QPushButton::clicked, this, &ListaTrabajo::oculta);
-  } else if (!s4) {
+  }
+  if (!g4 && !s4 && p.variante == Variante::Union) {
     auto* aviso = etiqueta(
         this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
                   "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
@@ -465,36 +486,31 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     lado->addWidget(aviso);
   }
   lado->addStretch();
-  const bool todos = !union_();  // "Marcar Todos" outside the union
+  const bool union_ = p.variante == Variante::Union;
   auto* cmdMarcar = ui::Boton("cmdMarcar",
-                              todos ? QStringLiteral("Marcar Todos") : g4 ? QStringLiteral("Marcar Todo") : QStringLiteral("Marcar"),
+                              g4 ? QStringLiteral("Marcar Todo")
+                                 : union_ ? QStringLiteral("Marcar") : QStringLiteral("Marcar Todos"),
                               this);
   auto* cmdDesmarcar = ui::Boton("cmdDesmarcar",
-                                 todos ? QStringLiteral("Desmarcar Todos")
-                                 : g4  ? QStringLiteral("Desmarcar Todo")
-                                       : QStringLiteral("Desmarcar"),
+                                 g4 ? QStringLiteral("Desmarcar Todo")
+                                    : union_ ? QStringLiteral("Desmarcar") : QStringLiteral("Desmarcar Todos"),
                                  this);
+  // Only a variant that keeps its documents saves them.
+  QPushButton* cmdGuardar = p.preguntaGuardar ? ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this) : nullptr;
   auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
-  auto* cmdSalir = ui::Boton(busquedas ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
-  lado->addWidget(cmdMarcar);
-  lado->addWidget(cmdDesmarcar);
-  // Only the documents kept as documents done are saved.
-  if (perfil_->preguntaGuardar) {
-    auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
-    lado->addWidget(cmdGuardar);
-    connect(cmdGuardar, &QPushButton::clicked, this, &ListaTrabajo::cmdGuardar_Click);
-  }
-  lado->addWidget(cmdImprimir);
-  lado->addWidget(cmdSalir);
+  auto* cmdSalir = ui::Boton(g4 || s4 ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
+  for (QPushButton* b : {cmdMarcar, cmdDesmarcar, cmdGuardar, cmdImprimir, cmdSalir})
+    if (b) lado->addWidget(b);
   auto* panel = new QWidget(this);
   panel->setLayout(lado);
-  panel->setFixedWidth(busquedas ? 330 : 260);
+  panel->setFixedWidth(g4 || s4 ? 330 : 260);
   auto* raiz = new QHBoxLayout(this);
   raiz->addWidget(grid_, 1);
   raiz->addWidget(panel);
   connect(grid_, &QTableView::doubleClicked, this, &ListaTrabajo::marcaActual);
   connect(cmdMarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdMarcar_Click);
   connect(cmdDesmarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdDesmarcar_Click);
+  if (cmdGuardar) connect(cmdGuardar, &QPushButton::clicked, this, &ListaTrabajo::cmdGuardar_Click);
   connect(cmdImprimir, &QPushButton::clicked, this, &ListaTrabajo::cmdImprimir_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -507,15 +523,16 @@ void ListaTrabajo::Form_Load() {
 
 void ListaTrabajo::lee() {
   const int fila = FilaActual(grid_);
-  modelo_->carga(sol4() ? ListaSol4(filtroSol4, orden_) : gl4() ? ListaGL4(sexo_, orden_) : ListaGL2());
+  modelo_->carga(sol4() ? ListaSol4(filtroSol4, orden_) : gl4() ? ListaGL4(sexo_, orden_) : ListaGL2(*perfil_));
   grid_->resizeColumnsToContents();
   PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
 void ListaTrabajo::rotulo(int cuenta) {
+  if (!lblNumMarcados_) return;
   QString t = QString::number(cuenta) + QStringLiteral(" EJEMPLARES MARCADOS");
   if (gl4()) {
-    if (perfil_->cuando != Limite::AlMarcar || cuenta <= perfil_->limite) sexos_ = MarcadosPorSexo(*perfil_);
+    if (cuenta <= perfil_->limite) sexos_ = MarcadosPorSexo(*perfil_);
     t += QStringLiteral(" - MACHOS: %1 / HEMBRAS: %2").arg(sexos_.machos).arg(sexos_.hembras);
   }
   lblNumMarcados_->setText(t);
@@ -567,7 +584,7 @@ void ListaTrabajo::cmdMarcar_Click() {
 void ListaTrabajo::cmdDesmarcar_Click() {
   if (!lookup::Intenta([&] { DesmarcaTodos(*perfil_); })) return;
   sexos_ = {};
-  lblNumMarcados_->setText(QStringLiteral("0 EJEMPLARES MARCADOS"));
+  if (lblNumMarcados_) lblNumMarcados_->setText(QStringLiteral("0 EJEMPLARES MARCADOS"));
   lee();
 }
 
@@ -590,23 +607,28 @@ void ListaTrabajo::cmdGuardar_Click() {
 
 void ListaTrabajo::cmdImprimir_Click() {
   if (sol4()) {
-    // Nothing checked: an empty request is the user's to make.
+    // Nothing is checked: an empty request is the user's to make.
     abreSiguiente(perfil_->cabecera, QStringLiteral("SOL4"));
     return accept();
   }
-  if (gl4() && union_() &&
+  // The union warns that a printed GL4 is not kept.
+  if (gl4() && perfil_->hechos &&
       !core::PreguntaSiNo(txt("Se va a proceder a imprimir el GL4. Esta opción imprime directamente, no guarda el GL4 "
                               "para posterior consulta.\n\nPara volver a sacar el GL4 de los animales que imprima de "
                               "ésta forma, tendrá que editar la ficha de cada uno y deseleccionar la fecha de GL4.\n\n"
                               "¿Desea continuar imprimiendo el GL4?")))
     return;
   if (CuentaMarcados(*perfil_) == 0) return core::MuestraInformacion(kNingunoMarcado);
+  if (perfil_->unSexoPorHoja) {
+    sexo = SexoDeHoja(*perfil_);
+    if (sexo.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe marcar solo machos o hembras"));
+  }
   bool recortada = false;
   // The marks cut to the limit and the GL2 done that lists them, together.
   if (!lookup::Intenta([&] {
         core::bd().transaccion([&] {
           recortada = RecortaMarcas(*perfil_);
-          if (perfil_->documento == Documento::GL2 && perfil_->hechos) GuardaGL2(*this);
+          if (!gl4() && perfil_->hechos) GuardaGL2(*this);
         });
       }))
     return;
@@ -630,6 +652,21 @@ void ListaTrabajo::filtra() {
   sexo_ = t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
   orden_ = 0;
   lee();
+}
+
+void ListaTrabajo::buscaSexo() {
+  if (modelo_->rowCount() == 0) return;
+  const QString t = cmbSexo_->currentText();
+  const QString buscado =
+      t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
+  int fila = -1;
+  for (int i = 0; i < modelo_->rowCount() && fila < 0 && !buscado.isEmpty(); ++i)
+    if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("Sexo"))) == buscado) fila = i;
+  // No such sex: the first number past the number box.
+  const double n = db::val(txtNumero_->text());
+  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+    if (db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))) > n) fila = i;
+  PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
 void ListaTrabajo::ordena(int orden) {
@@ -663,19 +700,6 @@ void ListaTrabajo::buscaNumero() {
     if (numero(i) > n) fila = i;
   PonFila(grid_, fila < 0 ? 0 : fila);
   txtNumero_->clear();
-}
-
-void ListaTrabajo::buscaSexo() {
-  if (modelo_->rowCount() == 0) return;
-  const QString sx = cmbSexo_->currentText() == QLatin1String("Hembra") ? QStringLiteral("H") : QStringLiteral("M");
-  int fila = -1;
-  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
-    if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("Sexo"))) == sx) fila = i;
-  // No animal of that sex: the first whose number passes the number box's.
-  const double n = db::val(txtNumero_->text());
-  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
-    if (db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))) > n) fila = i;
-  PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
 void ListaTrabajo::buscaGuarismo() {
@@ -1228,6 +1252,12 @@ QDate VisorDocumento::fechaSello() const {
 void VisorDocumento::carga() {
   if (cargada_) return;
   cargada_ = true;
+  if (perfil_.hoja) {
+    muestra(perfil_.hoja(*this));
+    zoom(100);
+    setWindowTitle(g::tituloAplicacion);
+    return;
+  }
   switch (perfil_.documento) {
     case Documento::GL1: {
       const db::Snapshot lineas = LineasGL1(idLote);
@@ -1246,13 +1276,13 @@ void VisorDocumento::carga() {
       break;
     }
     case Documento::GL2:
-      muestra(crGL2(perfil_, *this, LeeGanaderia(g::idGanaderia), LineasGL2()));
+      muestra(crGL2(*this, LeeGanaderia(g::idGanaderia), LineasGL2(perfil_), &perfil_));
       break;
     case Documento::GL3:
-      muestra(crGL3(perfil_, *this, LineasGL3(), CuentaAnimalesDocumento(perfil_)));
+      muestra(crGL3(*this, LineasGL3(), CuentaAnimalesDocumento(perfil_), &perfil_));
       break;
     case Documento::GL4:
-      muestra(crGL4(perfil_, *this, LineasGL4(perfil_)));
+      muestra(crGL4(*this, LineasGL4(perfil_), &perfil_));
       break;
     case Documento::GL5:
       muestra(crGL5(*this, LineasGL5()));

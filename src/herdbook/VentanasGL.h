@@ -53,6 +53,7 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QDate fecha MEMBER fecha)
   Q_PROPERTY(qint32 idLote MEMBER idLote)
   Q_PROPERTY(QString modo MEMBER modo)
+  Q_PROPERTY(QString sexo MEMBER sexo)
   Q_PROPERTY(QString Finca MEMBER Finca)
   Q_PROPERTY(QString Localidad MEMBER Localidad)
   Q_PROPERTY(QString Provincia MEMBER Provincia)
@@ -87,7 +88,7 @@ struct BotonMenu {
   const char* abre;  // window name; nullptr closes the menu
   QString opcion;    // the option as the user knows it
   QString modo;      // set as `modo` on the window opened
-  bool cierra = false;  // the menu closes when the window returns
+  bool cierra = false;  // the menu closes once that window has closed
 };
 class MenuDocumentos : public VentanaGL {
   Q_OBJECT
@@ -123,7 +124,7 @@ class SeleccionPeriodo : public VentanaGL {
 
  private:
   QDateEdit *dtFechaInicio_ = nullptr, *dtFechaFin_ = nullptr, *ccExpedicion_;
-  QLineEdit *txtOrigen_ = nullptr, *txtFin_ = nullptr;
+  QLineEdit *txtOrigen_ = nullptr, *txtFin_ = nullptr;  // years, where the variant asks for years
   QLineEdit* txtCiudad_;
 };
 
@@ -155,6 +156,7 @@ class ListaTrabajo : public VentanaGL {
   void cmdImprimir_Click();
   // GL4: the sex filter, the finds and the order options.
   void filtra();
+  void buscaSexo();
   void buscaCrotal();
   void buscaNumero();
   void buscaGuarismo();
@@ -169,13 +171,14 @@ class ListaTrabajo : public VentanaGL {
   bool gl4() const { return perfil_->documento == Documento::GL4; }
   bool sol4() const { return perfil_->marca == Marca::Sel; }
   bool union_() const { return perfil_->variante == Variante::Union; }
-  void buscaSexo();
+  // The marked animals may be hidden from the list.
+  bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
   void lee();
   void rotulo(int cuenta);
   void guarda();
   ModeloMarcas* modelo_;
   QTableView* grid_;
-  QLabel* lblNumMarcados_;
+  QLabel* lblNumMarcados_ = nullptr;
   QComboBox* cmbSexo_ = nullptr;
   QLineEdit *txtGMO_ = nullptr, *txtCrotal_ = nullptr, *txtNumero_ = nullptr;
   QCheckBox* chkMostrar_ = nullptr;
@@ -285,6 +288,7 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)
   Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
   Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
+  Q_PROPERTY(QString sexo MEMBER sexo)
   Q_PROPERTY(int pagina MEMBER pagina)
  public:
   // `nombre`: the window's name when it is not the profile's viewer (the
@@ -313,5 +317,11 @@ void RegistraVentanasUnion();
 void RegistraVentanasSolicitudes();
 // The association's documents menu, GL2, GL3 and GL4.
 void RegistraVentanasAsociacion();
+// Registers the GL2, GL3 and GL4 chains of a variant under its rows' names.
+void RegistraCadenasGL(Variante v);
+// Registers the windows of the agrupación's documents.
+void RegistraVentanasAgrupacion();
+// Registers the windows of BEXAL's documents.
+void RegistraVentanasBexal();
 
 }  // namespace herdbook

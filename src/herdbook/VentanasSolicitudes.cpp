@@ -142,18 +142,7 @@ void RegistraVentanasAsociacion() {
           QStringLiteral("SOL2"), QStringLiteral("SOL2")},
          {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
   });
-  const Perfil& gl2 = herdbook::perfil(Variante::Asociacion, Documento::GL2);
-  forms::registra(QString::fromLatin1(gl2.seleccion), [&gl2] { return new SeleccionMes(gl2); });
-  forms::registra(QString::fromLatin1(gl2.lista), [&gl2] { return new ListaTrabajo(gl2); });
-  forms::registra(QString::fromLatin1(gl2.visor), [&gl2] { return new VisorDocumento(gl2); });
-  const Perfil& gl3 = herdbook::perfil(Variante::Asociacion, Documento::GL3);
-  forms::registra(QString::fromLatin1(gl3.cabecera), [&gl3] { return new DatosCabecera(gl3); });
-  forms::registra(QString::fromLatin1(gl3.seleccion), [&gl3] { return new SeleccionAnimales(gl3); });
-  forms::registra(QString::fromLatin1(gl3.visor), [&gl3] { return new VisorDocumento(gl3); });
-  const Perfil& gl4 = herdbook::perfil(Variante::Asociacion, Documento::GL4);
-  forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
-  forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
-  forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
+  RegistraCadenasGL(Variante::Asociacion);
 }
 
 }  // namespace herdbook

@@ -7,6 +7,7 @@
 
 #include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
+#include "platform/Volumenes.h"
 
 namespace media {
 
@@ -49,6 +50,17 @@ QVector<db::ColumnaGrid> ColumnasAnimales() {
 
 QString SelectAnimales() {
   return QStringLiteral("SELECT T_FICHAS.*, %1 AS CG FROM T_FICHAS ").arg(cg::expresionSql());
+}
+
+QString TextoMedioNoDisponible(const QString& titulo, const QString& tipo, const QString& finCd) {
+  if (tipo == vol::kTipoFijo)
+    return QStringLiteral("Es posible que la carpeta correspondiente al medio ") + titulo +
+           QStringLiteral(" haya sido movida o borrada.");
+  if (tipo == vol::kTipoCd) return QStringLiteral("Es posible que el CD correspondiente al medio ") + titulo + finCd;
+  if (tipo == vol::kTipoRed)
+    return QStringLiteral("Es posible que la unidad de red correspondiente al medio ") + titulo +
+           QStringLiteral(" no se encuentre conectada.");
+  return QStringLiteral("El medio ") + titulo + QStringLiteral(" no esta disponible.");
 }
 
 void AvisaVentana(const QString& ventana, const QString& estado) {

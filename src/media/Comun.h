@@ -28,6 +28,10 @@ QVector<db::ColumnaGrid> ColumnasAnimales();
 // WHERE and ORDER BY.
 QString SelectAnimales();
 
+// What the user is told when a medium's folder or file cannot be reached,
+// by its drive type; `finCd` ends the text for a CD or DVD.
+QString TextoMedioNoDisponible(const QString& titulo, const QString& tipo, const QString& finCd);
+
 // Writes `estado` of the open window `ventana`, if it is open.
 void AvisaVentana(const QString& ventana, const QString& estado);
 

@@ -29,6 +29,8 @@ class ReproductorQt : public Reproductor {
   ReproductorQt(const Ajustes& a, QWidget* padre) : Reproductor(padre), ajustes_(a) {
     video_ = new QVideoWidget(this);
     video_->setAspectRatioMode(Qt::KeepAspectRatio);
+    video_->setAttribute(Qt::WA_StyledBackground, true);
+    video_->setStyleSheet(QStringLiteral("background: black;"));
     video_->installEventFilter(this);
     jugador_ = new QMediaPlayer(this);
     audio_ = new QAudioOutput(this);
@@ -43,14 +45,14 @@ class ReproductorQt : public Reproductor {
     stop->setAutoDefault(false);
     posicion_ = new QSlider(Qt::Horizontal, this);
     posicion_->setEnabled(a.buscar);
+    posicion_->setMinimumWidth(60);
     auto* barra = new QHBoxLayout;
     barra->setContentsMargins(0, 0, 0, 0);
     barra->addWidget(play);
     barra->addWidget(stop);
     barra->addWidget(posicion_, 1);
     if (a.pantallaCompleta) {
-      auto* completa = new QPushButton(QStringLiteral("⛶"), this);
-      completa->setToolTip(QStringLiteral("Pantalla completa"));
+      auto* completa = new QPushButton(QStringLiteral("Pantalla completa"), this);
       completa->setAutoDefault(false);
       barra->addWidget(completa);
       connect(completa, &QPushButton::clicked, this, [this] { video_->setFullScreen(!video_->isFullScreen()); });

@@ -230,7 +230,7 @@ TEST_F(Documentos, Gl4ConSelSoloSiSeMarca) {
   EXPECT_EQ(nombresDe(LineasGL4(p)), QStringList{"ConSel"});
   DatosDocumento d;
   d.FechaExpedicion = QDate(2024, 3, 5);
-  const informe::Documento doc = crGL4(p, d, LineasGL4(p));
+  const informe::Documento doc = crGL4(d, LineasGL4(p), &p);
   EXPECT_EQ(doc.cuenta(), 1);
   EXPECT_TRUE(doc.texto(0).contains("\n49\n") && !doc.texto(0).contains("\n50\n")) << "49 líneas";
 }

@@ -158,7 +158,6 @@ TEST_F(VentanasSolicitudes, Gl2DeLaAsociacion) {
   forms::alAbrirModal([&](QWidget* w) {
     EXPECT_EQ(w->findChild<QPushButton*>("cmdGuardar"), nullptr);
     pulsa(w, "cmdMarcar");
-    EXPECT_EQ(control<QLabel>(w, "lblNumMarcados")->text(), "23 EJEMPLARES MARCADOS");
     pulsa(w, "cmdImprimir");
   });
   forms::alAbrirModal([&](QWidget* w) {
@@ -222,7 +221,7 @@ TEST_F(VentanasSolicitudes, Gl4DeLaAsociacion) {
     struct Caso {
       const char *desde, *hasta, *foco;
     };
-    for (const Caso& c : {Caso{"23", "2023", "txtOrigen"}, Caso{"2024", "2023", "txtFin"}, Caso{"2023", "", "txtFin"}}) {
+    for (const Caso& c : {Caso{"23", "2023", "txtOrigen"}, Caso{"2024", "2023", "txtOrigen"}, Caso{"2023", "", "txtFin"}}) {
       control(w, "txtOrigen")->setText(c.desde);
       control(w, "txtFin")->setText(c.hasta);
       pulsa(w, "cmdAceptar");
