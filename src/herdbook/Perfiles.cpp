@@ -170,9 +170,7 @@ const Perfil kPerfiles[] = {
      "T_GL4", "A_Fichas", "Marca", Marca::Columna,
      "FechaGL-4", "nomostrarGL4", nullptr,
      49, 49, Limite::AlImprimir, nullptr, nullptr,
-     "Ha selecionado mas de 49 ejemplares; puesto que en este documento solo se pueden inscribir 49 ejemplares solo "
-     "se ejecutara esta operación sobre los 49 primeros, para imprimir el resto tendra que repetir el proceso anterior",
-     false, MapaCausas::UnionSinCodigo, Capacidad::PCualquierCaso, 3, 4,
+     kMasDe49, false, MapaCausas::UnionSinCodigo, Capacidad::PCualquierCaso, 3, 4,
      nullptr, kPreguntaImpresoTexto, nullptr,
      {"FechaGL-4", false, nullptr, false},
      true},

@@ -19,17 +19,8 @@ using namespace herdbook;
 
 namespace {
 
-class VentanasSolicitudes : public Documentos {
+class VentanasSolicitudes : public VentanasDocumentos {
  protected:
-  void SetUp() override {
-    Documentos::SetUp();
-    herdbook::RegistraVentanas();
-    forms::olvidaModales();
-  }
-  void TearDown() override {
-    forms::cierraModalesSinAccion(false);
-    Documentos::TearDown();
-  }
   static QString hojaDe(QWidget* w) {
     const informe::Documento& d = qobject_cast<VisorInforme*>(w)->documento();
     QString t;
