@@ -1,6 +1,7 @@
 #include "herdbook/Cabeceras.h"
 
 #include <QLocale>
+#include <QTime>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -11,7 +12,8 @@ namespace herdbook {
 DatosGanaderia LeeGanaderia(qint32 idGanaderia) {
   DatosGanaderia d;
   const db::Snapshot s = core::bd().snapshot(
-      "SELECT nombre, representante, tiporepresentante, sigla FROM T_GANADERIAS WHERE A_Ganaderias = ?",
+      "SELECT nombre, representante, tiporepresentante, sigla, telefono1, datosacceso FROM T_GANADERIAS "
+      "WHERE A_Ganaderias = ?",
       {idGanaderia});
   if (s.vacio()) return d;
   d.existe = true;
@@ -19,6 +21,8 @@ DatosGanaderia LeeGanaderia(qint32 idGanaderia) {
   d.representante = core::LeeCampoTexto(s, "representante");
   d.tipoRepresentante = core::LeeCampoTexto(s, "tiporepresentante");
   d.sigla = core::LeeCampoTexto(s, "sigla");
+  d.telefono = core::LeeCampoTexto(s, "telefono1");
+  d.datosAcceso = core::LeeCampoTexto(s, "datosacceso");
   return d;
 }
 
@@ -80,6 +84,19 @@ QString Anio(const QDate& d, int digitos) {
 }
 
 QDate MesAnterior(const QDate& hoy) { return QDate(hoy.year(), hoy.month(), 1).addMonths(-1); }
+
+QString DameFranjaHoraria(int h) {
+  if (h >= 0 && h <= 6) return QStringLiteral("Madrugada");
+  if (h > 20 && h <= 23) return QStringLiteral("Noche");
+  if (h == 12) return QStringLiteral("Mediodia");
+  if (h > 12 && h <= 20) return QStringLiteral("Tarde");
+  if (h >= 7 && h < 12) return QStringLiteral("Mañana");
+  return {};
+}
+
+bool HoraValida(const QString& hora) {
+  return QTime::fromString(hora, QStringLiteral("hh:mm")).isValid();
+}
 
 QStringList CajasIdentificacion(const QString& numero) {
   QString t = numero;

@@ -39,6 +39,11 @@ struct DatosDocumento {
   QString tipo;  // the SOL4 declarant's capacity, as typed
   FiltroSol4 filtroSol4;
   QString sexo;  // "MACHOS" or "HEMBRAS": the sex of a one-sex sheet
+  // A request's visit: planned and reserve dates and hours ("hh:mm"), the
+  // farm's telephone and the animals to see.
+  QDate fechaPrevista, fechaReserva;
+  QString HoraPrevista, HoraReserva, TelefFinca;
+  int numMachos = 1, numHembras = 1;
 };
 
 // The outcome of a mark: whether it changed and whether the limit refused

@@ -50,6 +50,9 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas);
 // header (CabeceraLoteGL1).
 informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina);
 
+// A request (SOL1, SOL2) of a variant: the herd's row and the visit asked for.
+informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const DatosGanaderia& gan);
+
 // The agrupación's sheets, read from the work tables and the herd's row.
 informe::Documento crGL2Agrupacion(const DatosDocumento& d);
 informe::Documento crGL3Agrupacion(const DatosDocumento& d);
@@ -58,5 +61,10 @@ informe::Documento crLG4(const DatosDocumento& d);
 informe::Documento crGL2_BEXAL(const DatosDocumento& d);
 informe::Documento crGL3_BEXAL(const DatosDocumento& d);
 informe::Documento crLG4_BEXAL(const DatosDocumento& d);
+// The requests, reading the herd's row.
+informe::Documento CrSol1Agrupacion(const DatosDocumento& d);
+informe::Documento CrSol2Agrupacion(const DatosDocumento& d);
+informe::Documento CrSol1_BEXAL(const DatosDocumento& d);
+informe::Documento CrSol2_BEXAL(const DatosDocumento& d);
 
 }  // namespace herdbook

@@ -521,4 +521,61 @@ informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, cons
   return doc;
 }
 
+informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const DatosGanaderia& gan) {
+  const bool sol1 = pf.documento == Documento::SOL1;
+  informe::Documento doc(sol1 ? QStringLiteral("SOL-1 Solicitud de ahijado") : QStringLiteral("SOL-2 Solicitud de herradero"));
+  const double ancho = doc.tamano().width();
+  informe::Pagina& p = doc.nueva();
+  encabezado(p, ancho, sol1 ? QStringLiteral("SOL-1") : QStringLiteral("SOL-2"),
+             sol1 ? QStringLiteral("SOLICITUD DE AHIJADO (PREVIO AL HERRADERO)")
+                  : QStringLiteral("SOLICITUD DE HERRADERO-AHIJADO"));
+  const double x = mm(10);
+  double y = mm(27);
+  auto apartado = [&](const QString& t) {
+    rotulo(p, QRectF(x, y, mm(190), mm(5)), t, letra(9, true));
+    y += mm(6);
+  };
+  // The herd's fields stay blank when it has no row.
+  auto deGanaderia = [&](const QString& v) { return gan.existe ? v : QString(); };
+  apartado(QStringLiteral("Solicitante"));
+  campo(p, x, y, mm(70), QStringLiteral("Propietario o representante"), deGanaderia(gan.representante));
+  campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"),
+        gan.existe ? TextoCapacidad(gan.tipoRepresentante, pf.capacidad) : QString());
+  campo(p, x + mm(109), y, mm(81), QStringLiteral("Ganadería"), deGanaderia(gan.nombre));
+  y += mm(11);
+  campo(p, x, y, mm(14), QStringLiteral("Sigla"), deGanaderia(gan.sigla));
+  campo(p, x + mm(16), y, mm(40), QStringLiteral("Teléfono"), deGanaderia(gan.telefono));
+  y += mm(14);
+  apartado(QStringLiteral("Explotación"));
+  campo(p, x, y, mm(70), QStringLiteral("Finca"), d.NombreFinca.toUpper());
+  campo(p, x + mm(72), y, mm(55), QStringLiteral("Localidad"), d.Localidad.toUpper());
+  campo(p, x + mm(129), y, mm(61), QStringLiteral("Provincia"), d.Provincia.toUpper());
+  y += mm(11);
+  campo(p, x, y, mm(40), QStringLiteral("Teléfono de la finca"), d.TelefFinca);
+  y += mm(11);
+  rotulo(p, QRectF(x, y, mm(190), mm(3.5)), QStringLiteral("Datos de acceso"), letra(6.5), Qt::AlignLeft | Qt::AlignBottom);
+  caja(p, QRectF(x, y + mm(3.5), mm(190), mm(18)));
+  texto(p, QRectF(x + mm(1), y + mm(4), mm(188), mm(17)), deGanaderia(gan.datosAcceso), letra(9),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+  y += mm(26);
+  apartado(QStringLiteral("Animales"));
+  campo(p, x, y, mm(30), QStringLiteral("Nº de machos"), QString::number(d.numMachos));
+  campo(p, x + mm(32), y, mm(30), QStringLiteral("Nº de hembras"), QString::number(d.numHembras));
+  y += mm(14);
+  auto visita = [&](const QString& t, const QDate& f, const QString& hora) {
+    apartado(t);
+    campo(p, x, y, mm(10), QStringLiteral("Día"), f.isValid() ? QString::number(f.day()) : QString());
+    campo(p, x + mm(11), y, mm(30), QStringLiteral("Mes"), f.isValid() ? core::DameNombreMes(f.month()) : QString());
+    campo(p, x + mm(42), y, mm(14), QStringLiteral("Año"), Anio(f, 4));
+    campo(p, x + mm(62), y, mm(18), QStringLiteral("Hora"), hora);
+    campo(p, x + mm(82), y, mm(30), QStringLiteral("Franja horaria"), DameFranjaHoraria(hora.left(2).toInt()));
+    y += mm(14);
+  };
+  visita(QStringLiteral("Fecha prevista"), d.fechaPrevista, d.HoraPrevista);
+  visita(QStringLiteral("Fecha de reserva"), d.fechaReserva, d.HoraReserva);
+  firma(p, x, y + mm(4), ancho - mm(20), QStringLiteral("Expedido en"), d.ciudad.toUpper(), d.FechaExpedicion,
+        pf.digitosAnio, deGanaderia(gan.representante));
+  return doc;
+}
+
 }  // namespace herdbook

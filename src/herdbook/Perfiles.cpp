@@ -71,6 +71,23 @@ constexpr Perfil comoBexal(Perfil p, const char* seleccion, const char* lista, c
   return p;
 }
 
+// A request: no work table, no mark, nothing asked or stamped on closing; its
+// data window, its viewer and its sheet.
+constexpr Perfil solicitud(Variante v, Documento d, const char* nombre, const char* datos, const char* visor,
+                           informe::Documento (*hoja)(const DatosDocumento&)) {
+  Perfil p{};
+  p.variante = v;
+  p.documento = d;
+  p.nombre = nombre;
+  p.seleccion = datos;
+  p.visor = visor;
+  p.capacidad = Capacidad::PCualquierCaso;
+  p.digitosAnio = 4;
+  p.pdf = "Informe";
+  p.hoja = hoja;
+  return p;
+}
+
 const Perfil kPerfiles[] = {
     {Variante::Union, Documento::GL1, "GL1",
      nullptr, "frmGL1", nullptr, "frmDatosGL1", "frmdocumGL1", nullptr,
@@ -181,6 +198,12 @@ const Perfil kPerfiles[] = {
     comoBexal(kAgrupacionGL2, "frmDocumGL2_BEXAL", "frmWorkGl2_BEXAL", nullptr, "frmGL2_BEXAL", crGL2_BEXAL),
     comoBexal(kAgrupacionGL3, "frmDocumGL3_BEXAL", nullptr, "frmConfGL3_BEXAL", "frmGL3_BEXAL", crGL3_BEXAL),
     comoBexal(kAgrupacionGL4, "frmDocumLG4_BEXAL", "frmWorkLG4_BEXAL", nullptr, "frmLG4_BEXAL", crLG4_BEXAL),
+    solicitud(Variante::Agrupacion, Documento::SOL1, "SOL1", "frmDocumSOL1Agrupacion", "frmSol1Agrupacion",
+              CrSol1Agrupacion),
+    solicitud(Variante::Agrupacion, Documento::SOL2, "SOL2", "frmDocumSOL1Agrupacion", "frmSol2Agrupacion",
+              CrSol2Agrupacion),
+    solicitud(Variante::Bexal, Documento::SOL1, "SOL1", "frmDocumSOL1_BEXAL", "frmSol1_BEXAL", CrSol1_BEXAL),
+    solicitud(Variante::Bexal, Documento::SOL2, "SOL2", "frmDocumSOL1_BEXAL", "frmSol2_BEXAL", CrSol2_BEXAL),
 };
 
 }  // namespace

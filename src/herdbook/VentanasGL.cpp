@@ -64,6 +64,18 @@ QTableView* rejilla(QWidget* padre, const char* nombre, db::ModeloTabla* modelo)
 
 }  // namespace
 
+QDateEdit* SelectorFecha(QWidget* padre, const char* nombre) { return selectorFecha(padre, nombre); }
+
+void Formulario(QDialog* ventana, QLayout* campos, const QList<QPushButton*>& botones) {
+  auto* raiz = new QVBoxLayout(ventana);
+  raiz->addLayout(campos);
+  raiz->addStretch();
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  for (QPushButton* boton : botones) b->addWidget(boton);
+  raiz->addLayout(b);
+}
+
 // ModeloMarcas ---------------------------------------------------------------
 
 ModeloMarcas::ModeloMarcas(QVector<db::ColumnaGrid> columnas, QStringList marcas, QObject* padre)
@@ -207,14 +219,7 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
     g->addWidget(etiqueta(this, t), f, 0);
     g->addWidget(w, f++, 1);
   }
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(g);
-  raiz->addStretch();
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(cmdAceptar);
-  b->addWidget(btnSalir);
-  raiz->addLayout(b);
+  Formulario(this, g, {cmdAceptar, btnSalir});
   QList<QWidget*> orden;
   for (const auto& fila : filas) orden << fila.second;
   ui::OrdenTabulacion(orden << cmdAceptar << btnSalir);
@@ -317,14 +322,7 @@ SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(
   g->addWidget(txtCiudad_, 1, 1, 1, 3);
   g->addWidget(etiqueta(this, txt("Fecha de Expedición")), 2, 0);
   g->addWidget(ccExpedicion_, 2, 1);
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(g);
-  raiz->addStretch();
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(cmdAceptar);
-  b->addWidget(cmdExit);
-  raiz->addLayout(b);
+  Formulario(this, g, {cmdAceptar, cmdExit});
   connect(cmdAceptar, &QPushButton::clicked, this, &SeleccionPeriodo::cmdAceptar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -1163,14 +1161,7 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
                             QStringLiteral("Aceptar"), this);
   auto* salir = ui::Boton(sol4 ? "btnSalir" : "cmdExit", QStringLiteral("Salir"), this);
   orden << aceptar << salir;
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(g);
-  raiz->addStretch();
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(aceptar);
-  b->addWidget(salir);
-  raiz->addLayout(b);
+  Formulario(this, g, {aceptar, salir});
   ui::OrdenTabulacion(orden);
   connect(aceptar, &QPushButton::clicked, this, &DatosCabecera::aceptar);
   connect(salir, &QPushButton::clicked, this, &QDialog::reject);

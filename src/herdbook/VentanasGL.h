@@ -16,11 +16,19 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class QTableView;
 
 namespace herdbook {
+
+// A date box with its calendar, on today.
+QDateEdit* SelectorFecha(QWidget* padre, const char* nombre);
+
+// A data window: its fields above, its buttons at the foot on the right.
+void Formulario(QDialog* ventana, QLayout* campos, const QList<QPushButton*>& botones);
 
 // A grid model that shows its yes/no columns as checks.
 class ModeloMarcas : public db::ModeloTabla {
@@ -54,6 +62,13 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(qint32 idLote MEMBER idLote)
   Q_PROPERTY(QString modo MEMBER modo)
   Q_PROPERTY(QString sexo MEMBER sexo)
+  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista)
+  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva)
+  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista)
+  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva)
+  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca)
+  Q_PROPERTY(int numMachos MEMBER numMachos)
+  Q_PROPERTY(int numHembras MEMBER numHembras)
   Q_PROPERTY(QString Finca MEMBER Finca)
   Q_PROPERTY(QString Localidad MEMBER Localidad)
   Q_PROPERTY(QString Provincia MEMBER Provincia)
@@ -262,6 +277,27 @@ class DatosCabecera : public VentanaGL {
   QDateEdit* dtaFecha_;
 };
 
+// A request's data: the farm with its locality and province, the planned
+// and reserve visit, the animals to see, the place and date of issue.
+class DatosSolicitud : public VentanaGL {
+  Q_OBJECT
+ public:
+  // `sol1`, `sol2`: the documents that `modo` "SOL1" and any other open.
+  DatosSolicitud(const char* nombre, const Perfil& sol1, const Perfil& sol2, QWidget* padre = nullptr);
+  void cmdAceptar_Click();
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void muestraFinca();
+  const Perfil& sol2_;
+  QComboBox* cboFincas_;
+  QLineEdit *txtProvinciaFinca_, *txtLocalidad_, *txtTelefono_, *txtHoraPrevista_, *txtHoraReserva_, *txtCiudad_;
+  QDateEdit *txtFechaPrevista_, *txtFechaReserva_, *txtFechaDocumento_;
+  QSpinBox *txtMachos_, *txtHembras_;
+};
+
 // A herd-book document on screen: its sheet, the PDF button or none, and
 // the question and stamp on closing.
 class VisorDocumento : public VisorInforme, public DatosDocumento {
@@ -289,6 +325,13 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
   Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
   Q_PROPERTY(QString sexo MEMBER sexo)
+  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista)
+  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva)
+  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista)
+  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva)
+  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca)
+  Q_PROPERTY(int numMachos MEMBER numMachos)
+  Q_PROPERTY(int numHembras MEMBER numHembras)
   Q_PROPERTY(int pagina MEMBER pagina)
  public:
   // `nombre`: the window's name when it is not the profile's viewer (the
@@ -323,5 +366,8 @@ void RegistraCadenasGL(Variante v);
 void RegistraVentanasAgrupacion();
 // Registers the windows of BEXAL's documents.
 void RegistraVentanasBexal();
+// Registers a variant's request windows: its data window and its SOL1 and
+// SOL2 documents.
+void RegistraSolicitudes(Variante v);
 
 }  // namespace herdbook
