@@ -7,6 +7,8 @@ namespace herdbook {
 
 void RegistraVentanas() {
   RegistraVentanasUnion();
+  RegistraVentanasSolicitudes();
+  RegistraVentanasAsociacion();
   RegistraVentanasAgrupacion();
   RegistraVentanasBexal();
   RegistraVentanasServicioUnion();

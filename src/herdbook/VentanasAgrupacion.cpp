@@ -45,6 +45,7 @@ void RegistraVentanasAgrupacion() {
          {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
   });
   RegistraCadenasGL(Variante::Agrupacion);
+  RegistraSolicitudes(Variante::Agrupacion);
 }
 
 }  // namespace herdbook

@@ -406,16 +406,11 @@ TEST_F(VentanasAgrupacion, MenuAbreCadaDocumentoYDaSuModoAlSol) {
   for (const char* b : {"cmdGL2", "cmdGl3", "cmdLg4"}) pulsa(menu, b);
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL2Agrupacion", "frmConfGL3Agrupacion", "frmDocumLG4"}));
   QStringList modos;
-  forms::registra("frmDocumSOL1Agrupacion", [] {
-    auto* w = new VentanaGL("frmDocumSOL1Agrupacion", nullptr);
-    return w;
-  });
   forms::alAbrirModal([&](QWidget* w) { modos << w->property("modo").toString(); });
   forms::alAbrirModal([&](QWidget* w) { modos << w->property("modo").toString(); });
   pulsa(menu, "cmdSol1");
   pulsa(menu, "cmdSol2");
   EXPECT_EQ(modos, (QStringList{"SOL1", "SOL2"}));
-  forms::olvidaRegistro("frmDocumSOL1Agrupacion");
   delete menu;
 }
 
