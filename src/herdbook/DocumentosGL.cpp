@@ -379,11 +379,15 @@ db::Snapshot LineasGL4(const Perfil& p) {
 
 // GL5 ------------------------------------------------------------------------------
 
-db::Snapshot LineasGL5() {
-  return core::bd().snapshot(QStringLiteral(
-      "SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
-      "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, 2) AS GUARISMO "
-      "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo"));
+db::Snapshot LineasGL5() { return LineasGL5(perfil(Variante::Union, Documento::GL5)); }
+
+db::Snapshot LineasGL5(const Perfil& p) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
+                     "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, %1) AS GUARISMO "
+                     "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas "
+                     "ORDER BY w.a_RegistroDefinitivo, w.rowid")
+          .arg(p.digitosGuarismo));
 }
 
 // GL1 ------------------------------------------------------------------------------

@@ -333,6 +333,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers a GL5 chain: selection, header data and document.
+void RegistraCadenaGL5(const Perfil& gl5);
 // Registers the GL2, GL3 and GL4 chains of a variant under its rows' names.
 void RegistraCadenasGL(Variante v);
 // Registers the windows of the agrupación's documents.
