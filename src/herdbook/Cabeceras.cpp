@@ -44,9 +44,10 @@ namespace {
 DatosFinca leeFinca(const QString& donde, const QVariant& valor) {
   DatosFinca f;
   const db::Snapshot s = core::bd().snapshot(
-      "SELECT e.Nombre AS nombre, l.Localidad AS localidad, p.Provincia AS provincia FROM T_EXPLOTACIONES e "
-      "LEFT JOIN T_LOCALIDADES l ON l.A_Localidades = e.A_Localidades "
-      "LEFT JOIN T_PROVINCIAS p ON p.A_Provincias = l.A_Provincias WHERE " +
+      "SELECT e.Nombre AS nombre, l.Localidad AS localidad, p.Provincia AS provincia, s.Pais AS pais "
+      "FROM T_EXPLOTACIONES e LEFT JOIN T_LOCALIDADES l ON l.A_Localidades = e.A_Localidades "
+      "LEFT JOIN T_PROVINCIAS p ON p.A_Provincias = l.A_Provincias "
+      "LEFT JOIN T_PAISES s ON s.A_Paises = p.A_Paises WHERE " +
           donde + " ORDER BY e.A_Explotaciones LIMIT 1",
       {valor});
   if (s.vacio()) return f;
@@ -54,6 +55,7 @@ DatosFinca leeFinca(const QString& donde, const QVariant& valor) {
   f.nombre = core::LeeCampoTexto(s, "nombre");
   f.localidad = core::LeeCampoTexto(s, "localidad");
   f.provincia = core::LeeCampoTexto(s, "provincia");
+  f.pais = core::LeeCampoTexto(s, "pais");
   return f;
 }
 
@@ -162,6 +164,8 @@ CausaUnion CausaSegun(MapaCausas mapa, const QVariant& claveCausa) {
   switch (mapa) {
     case MapaCausas::Union:
       return CausaDeUnion(claveCausa);
+    case MapaCausas::UnionSinCodigo:
+      return {CausaDeUnion(claveCausa).texto, db::nulo()};
     case MapaCausas::Agrupacion:
       return {CausaDeAgrupacion(claveCausa), db::nulo()};
     case MapaCausas::Ninguno:

@@ -23,7 +23,7 @@ QString TextoCapacidad(const QString& tipoRepresentante, Capacidad regla);
 
 struct DatosFinca {
   bool existe = false;
-  QString nombre, localidad, provincia;
+  QString nombre, localidad, provincia, pais;
 };
 // The herd's default farm with its locality and province.
 DatosFinca FincaPorDefecto(qint32 idGanaderia);

@@ -39,6 +39,11 @@ informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, in
 // GL4: the header and the lines of LineasGL4().
 // A one-sex sheet heads its lines with `d.sexo`.
 informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
+// SOL3: pages of 22 lines of LineasSOL3().
+informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas);
+// SOL4: the lines of LineasSol4() over as many pages as they take, no blank
+// lines, the month of issue in small letters.
+informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas);
 // GL5: the header and the lines of LineasGL5().
 informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's

@@ -6,6 +6,8 @@ namespace herdbook {
 
 void RegistraVentanas() {
   RegistraVentanasUnion();
+  RegistraVentanasSolicitudes();
+  RegistraVentanasAsociacion();
   RegistraVentanasAgrupacion();
   RegistraVentanasBexal();
 }

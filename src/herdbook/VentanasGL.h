@@ -51,6 +51,8 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
   Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
+  Q_PROPERTY(QString tipo MEMBER tipo)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -123,10 +125,12 @@ class SeleccionMes : public VentanaGL {
  private:
   QComboBox* cboFincas_ = nullptr;
   QLineEdit *txtNombrefinca_, *txtMunicipioFinca_, *txtProvinciaFinca_, *txtCiudad_, *txtMes_, *txtAno_;
+  QLineEdit* txtPaisFinca_ = nullptr;
   QDateEdit* ccExpedicion_;
 };
 
-// GL4 exits selection: the period, the place and date of issue.
+// GL4 exits selection: the period (two dates, or two years outside the
+// union), the place and date of issue.
 class SeleccionPeriodo : public VentanaGL {
   Q_OBJECT
  public:
@@ -137,6 +141,21 @@ class SeleccionPeriodo : public VentanaGL {
   QDateEdit *dtFechaInicio_ = nullptr, *dtFechaFin_ = nullptr, *ccExpedicion_;
   QLineEdit *txtOrigen_ = nullptr, *txtFin_ = nullptr;  // years, where the variant asks for years
   QLineEdit* txtCiudad_;
+};
+
+// SOL4 filter: cattle years, state and sex of the animals the work list
+// offers; it stays open for another selection.
+class FiltroGuarismo : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit FiltroGuarismo(const Perfil& p, QWidget* padre = nullptr);
+  // The filter as the boxes and options stand.
+  FiltroSol4 DameFiltroSol4() const;
+  void cmdAceptar_Click();
+
+ private:
+  QLineEdit *txtGuarismoIni_, *txtGuarismoFin_;
+  QRadioButton *opVivos_, *opMuertos_, *opHembra_, *opMacho_;
 };
 
 // The work list of a document marked in its work table (GL2, GL4).
@@ -165,6 +184,8 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
+  bool sol4() const { return perfil_->marca == Marca::Sel; }
+  bool union_() const { return perfil_->variante == Variante::Union; }
   // The marked animals may be hidden from the list.
   bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
   void lee();
@@ -288,6 +309,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
   Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
+  Q_PROPERTY(QString tipo MEMBER tipo)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -335,6 +358,10 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 void RegistraVentanasUnion();
 // Registers a GL5 chain: selection, header data and document.
 void RegistraCadenaGL5(const Perfil& gl5);
+// The union's requests SOL3 and SOL4.
+void RegistraVentanasSolicitudes();
+// The association's documents menu, GL2, GL3 and GL4.
+void RegistraVentanasAsociacion();
 // Registers the GL2, GL3 and GL4 chains of a variant under its rows' names.
 void RegistraCadenasGL(Variante v);
 // Registers the windows of the agrupación's documents.
