@@ -198,6 +198,17 @@ const Perfil kPerfiles[] = {
     comoBexal(kAgrupacionGL2, "frmDocumGL2_BEXAL", "frmWorkGl2_BEXAL", nullptr, "frmGL2_BEXAL", crGL2_BEXAL),
     comoBexal(kAgrupacionGL3, "frmDocumGL3_BEXAL", nullptr, "frmConfGL3_BEXAL", "frmGL3_BEXAL", crGL3_BEXAL),
     comoBexal(kAgrupacionGL4, "frmDocumLG4_BEXAL", "frmWorkLG4_BEXAL", nullptr, "frmLG4_BEXAL", crLG4_BEXAL),
+    // The agrupación's GL5 is the union's sale with its own windows and a
+    // three-digit guarismo.
+    {Variante::Agrupacion, Documento::GL5, "GL5",
+     nullptr, "frmDocumGL5Agrupacion", nullptr, "frmConfGL5Agrupacion", "frmGL5Agrupacion", nullptr,
+     "T_GL5", "a_fichas", nullptr, Marca::SelYFila,
+     "FechaGL-5", nullptr, nullptr,
+     25, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 2,
+     "Informe", kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-5", false, nullptr, true},
+     true, nullptr, crGL5Agrupacion},
     solicitud(Variante::Agrupacion, Documento::SOL1, "SOL1", "frmDocumSOL1Agrupacion", "frmSol1Agrupacion",
               CrSol1Agrupacion),
     solicitud(Variante::Agrupacion, Documento::SOL2, "SOL2", "frmDocumSOL1Agrupacion", "frmSol2Agrupacion",

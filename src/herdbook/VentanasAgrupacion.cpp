@@ -46,6 +46,7 @@ void RegistraVentanasAgrupacion() {
   });
   RegistraCadenasGL(Variante::Agrupacion);
   RegistraSolicitudes(Variante::Agrupacion);
+  RegistraCadenaGL5(perfil(Variante::Agrupacion, Documento::GL5));
 }
 
 }  // namespace herdbook

@@ -1314,6 +1314,12 @@ void VisorDocumento::alCerrar() {
 
 // Registration -------------------------------------------------------------------------------
 
+void RegistraCadenaGL5(const Perfil& gl5) {
+  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
+  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
+  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+}
+
 void RegistraVentanasUnion() {
   const Perfil& gl2 = herdbook::perfil(Variante::Union, Documento::GL2);
   const Perfil& gl3 = herdbook::perfil(Variante::Union, Documento::GL3);
@@ -1357,10 +1363,7 @@ void RegistraVentanasUnion() {
   forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
   forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
   forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
-  const Perfil& gl5 = herdbook::perfil(Variante::Union, Documento::GL5);
-  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
-  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
-  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+  RegistraCadenaGL5(herdbook::perfil(Variante::Union, Documento::GL5));
   const Perfil& gl1 = herdbook::perfil(Variante::Union, Documento::GL1);
   forms::registra(QString::fromLatin1(gl1.seleccion), [&gl1] { return new EleccionLote(gl1); });
   forms::registra(QString::fromLatin1(gl1.cabecera), [&gl1] { return new DatosCabecera(gl1); });

@@ -415,3 +415,58 @@ TEST_F(VentanasAgrupacion, MenuAbreCadaDocumentoYDaSuModoAlSol) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sale of reproducers: the header starts empty, the sheet prints the
+// guarismo with three digits; Yes takes the animals out of the herd, No and
+// an empty document change nothing; a failure keeps the work table.
+TEST_F(VentanasDocumentos, AgrupacionGL5VendeLoListado) {
+  const qint64 a = animal("Novilla", "2021-08-01");
+  animal("Otra", "2021-01-01");
+  bd.execute("UPDATE T_CAUSABAJA SET codcausabaja = 'X' WHERE codcausabaja = 'G'");
+  const qint64 venta = bd.insert("T_CAUSABAJA", {{"codcausabaja", "G"}, {"Descripcion", "VENTA"}});
+  QString hoja;
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* s = qobject_cast<SeleccionAnimales*>(w);
+    s->ordena(1);  // Novilla, Otra
+    s->marcaActual(false);
+    pulsa(w, "btnAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(control(w, "txtNombre")->text(), "") << "la cabecera empieza vacía";
+    control(w, "txtNombreComprador")->setText("Pedro");
+    control<QDateEdit>(w, "dtaFecha")->setDate(QDate(2024, 5, 8));
+    pulsa(w, "btnAceptar");
+  });
+  alAbrirVisor(&hoja);
+  pulsaEnMenu("frmDocumAgrupacion", "cmdGL5");
+  EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL5Agrupacion", "frmConfGL5Agrupacion", "frmGL5Agrupacion"}));
+  EXPECT_TRUE(hoja.contains("Novilla") && !hoja.contains("Otra") && hoja.contains("Pedro")) << hoja.toStdString();
+  EXPECT_TRUE(hoja.contains("\n022\n") && hoja.contains("Día\n08\nMes\nMAYO\nAño\n24"));
+  const db::Snapshot f =
+      bd.snapshot("SELECT \"FechaGL-5\", FechaBaja, CausaBaja, A_CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {a});
+  EXPECT_EQ(f.filas()[0][0].toString(), "2024-05-08");
+  EXPECT_EQ(f.filas()[0][1].toString(), "2024-05-08");
+  EXPECT_EQ(f.filas()[0][2].toString(), "G");
+  EXPECT_EQ(f.filas()[0][3].toLongLong(), venta) << "la causa se busca por su código";
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+  EXPECT_EQ(CandidatosSel(agrupacion(Documento::GL5)).recordCount(), 1) << "vendida, sale de la lista";
+}
+
+TEST_F(Documentos, AgrupacionGL5NoYVacioNoTocanNada) {
+  const Perfil& p = agrupacion(Documento::GL5);
+  const qint64 a = animal("Novilla", "2021-08-01");
+  auto vendidas = [&] { return cuenta("SELECT count(*) FROM T_FICHAS WHERE FechaBaja IS NOT NULL"); };
+  CierraDocumento(p, true, QDate(2024, 5, 8));  // nothing listed
+  EXPECT_EQ(vendidas(), 0);
+  bd.insert("T_GL5", {{"a_fichas", a}});
+  bd.insert("T_GL5", {{"a_fichas", 0}});
+  compruebaAtomicidad(bd, [&] { CierraDocumento(p, true, QDate(2024, 5, 8)); });
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 2) << "la tabla de trabajo se conserva";
+  CierraDocumento(p, false, QDate(2024, 5, 8));
+  EXPECT_EQ(vendidas(), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+}
+
+}  // namespace
