@@ -2,22 +2,16 @@
 // eight catalogue fields, one condition, read to the end.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
+#include "bench_comun.h"
 #include "core/Globales.h"
-#include "platform/Archivos.h"
 #include "reports/Generador.h"
-#include "synthetic/Sintetico.h"
 
 namespace {
 
+// The generated herd shared by the benchmarks, made current.
 db::Database& prepara() {
-  static QTemporaryDir dir;
-  static const sintetico::Resumen resumen = sintetico::Genera(dir.path(), sintetico::Opciones{});
-  (void)resumen;
-  archivos::fijaCarpetaPrograma(dir.path());
-  g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
+  int apuntes = 0;
+  banco::ExplotacionMayor(&apuntes);
   return core::bd();
 }
 

@@ -91,6 +91,15 @@ std::optional<QVariant> leeValor(const informe::CampoCatalogo& c, const QString&
   return std::nullopt;
 }
 
+// A page header: the title centred.
+std::function<void(informe::Redactor&)> cabecera(const QString& titulo) {
+  return [titulo](informe::Redactor& c) {
+    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), informe::mm(8)), titulo, informe::Fuente().tam(14).bold(),
+            Qt::AlignHCenter | Qt::AlignTop);
+    c.y += informe::mm(10);
+  };
+}
+
 QString comillas(const QString& s) { return QStringLiteral("«") + s + QStringLiteral("»"); }
 
 }  // namespace
@@ -214,11 +223,7 @@ informe::Documento DocumentoGenerador(db::Database& bd, const informe::Descripci
 informe::Documento DocumentoConsultaAhora(db::Database& bd) {
   using informe::mm;
   informe::Documento d(QStringLiteral("Puntuaciones"), true);
-  informe::Redactor r(d, [](informe::Redactor& c) {
-    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), mm(8)), QStringLiteral("Puntuaciones"),
-            informe::Fuente().tam(14).bold(), Qt::AlignHCenter | Qt::AlignTop);
-    c.y += mm(10);
-  });
+  informe::Redactor r(d, cabecera(QStringLiteral("Puntuaciones")));
   const db::Snapshot s = bd.snapshot(QStringLiteral(
       "SELECT apartado, puntuacion, d1, d2, d3 FROM CONSULTAAHORA ORDER BY apartado, d1 DESC"));
   informe::OpcionesTabla o;
@@ -254,11 +259,7 @@ db::Snapshot FilasGenerador(db::Database& bd) {
 informe::Documento DocumentoTientasGenerador(db::Database& bd) {
   using informe::mm;
   informe::Documento d(QStringLiteral("Datos genealógicos y puntuaciones de tienta"), true);
-  informe::Redactor r(d, [](informe::Redactor& c) {
-    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), mm(8)), QStringLiteral("Puntuaciones de tienta"),
-            informe::Fuente().tam(14).bold(), Qt::AlignHCenter | Qt::AlignTop);
-    c.y += mm(10);
-  });
+  informe::Redactor r(d, cabecera(QStringLiteral("Puntuaciones de tienta")));
   const db::Snapshot s = FilasGenerador(bd);
   informe::OpcionesTabla o;
   informe::Grupo g;
