@@ -216,7 +216,7 @@ void SelectorEjemplares::refresca() {
   const int fila = filaActual();
   const auto [cond, p] = condicion();
   modelo_->carga(core::bd().snapshot(
-      QStringLiteral("SELECT T_FICHAS.A_Fichas AS A_Fichas, T_FICHAS.%1 AS marca, T_FICHAS.Numero AS Numero, "
+      QStringLiteral("SELECT T_FICHAS.A_Fichas AS A_Fichas, CASE WHEN T_FICHAS.%1 <> 0 THEN 'Sí' ELSE 'No' END AS marca, T_FICHAS.Numero AS Numero, "
                      "T_FICHAS.Nombre AS Nombre, T_FICHAS.Sexo AS Sexo, T_FICHAS.FechaNacimiento AS FechaNacimiento, "
                      "T_FICHAS.NumeroIdentificacion AS NumeroIdentificacion, %2 AS codGen, %3 AS codgenp, "
                      "%4 AS codgenm, substr(T_FICHAS.NumeroIdentificacion, -4) AS Crotal")
