@@ -2,6 +2,10 @@
 
 #include "platform/Formularios.h"
 #include "reports/VentanasCalidad.h"
+#include "reports/Composicion.h"
+#include "reports/NumerosFuego.h"
+#include "reports/Piramides.h"
+#include "reports/Subvenciones.h"
 #include "reports/VentanasHoja.h"
 #include "reports/frmEjemplaresTientaLidia.h"
 #include "reports/frmFechaSubvencion.h"
@@ -50,6 +54,14 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeCalidad2"), [] {
     return new VisorDatosCalidad(QStringLiteral("frmInformeCalidad2"), VisorDatosCalidad::Tipo::Mostrar);
   });
+  forms::registra(QStringLiteral("frmNFuegoLibres"), [] { return new frmNFuegoLibres; });
+  forms::registra(QStringLiteral("frmInfoNumFuegoLibre"), [] { return new frmInfoNumFuegoLibre; });
+  forms::registra(QStringLiteral("frmPiramideOpciones"), [] { return new frmPiramideOpciones; });
+  forms::registra(QStringLiteral("frmPiramide2"), [] { return new frmPiramide2; });
+  forms::registra(QStringLiteral("frmPiramideEdades"), [] { return new frmPiramideEdades; });
+  forms::registra(QStringLiteral("frmInformeSubvenciones"), [] { return new frmInformeSubvenciones; });
+  forms::registra(QStringLiteral("frmInfRegistro"), [] { return new frmInfRegistro; });
+  forms::registra(QStringLiteral("frmInfRegistroOpciones"), [] { return new frmInfRegistroOpciones; });
 }
 
 }  // namespace reports
