@@ -2,10 +2,15 @@
 // Shared by the benchmarks.
 
 #include <QString>
+#include <QtGlobal>
 
 #include "platform/Dialogos.h"
 
 namespace banco {
+
+// The generated 50,000-animal database, made once and made current; gives
+// the farm with the most register entries and their number.
+qint32 ExplotacionMayor(int* apuntes);
 
 // Answers every dialog with its safe choice and remembers the last text.
 class DialogosMudos : public dlg::Dialogos {

@@ -8,7 +8,25 @@
 
 #include "bench_comun.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "core/Globales.h"
+#include "platform/Archivos.h"
+#include "synthetic/Sintetico.h"
+
 namespace banco {
+
+qint32 ExplotacionMayor(int* apuntes) {
+  static QTemporaryDir dir;
+  [[maybe_unused]] static const sintetico::Resumen resumen = sintetico::Genera(dir.path(), sintetico::Opciones{});
+  archivos::fijaCarpetaPrograma(dir.path());
+  g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
+  const db::Snapshot s = core::bd().snapshot(QStringLiteral(
+      "SELECT A_Explotaciones, count(*) FROM T_REGISTRO GROUP BY A_Explotaciones ORDER BY 2 DESC LIMIT 1"));
+  *apuntes = s.campo(1).toInt();
+  return static_cast<qint32>(s.campo(0).toLongLong());
+}
 
 int DialogosMudos::mostrados = 0;
 QString DialogosMudos::ultimo;

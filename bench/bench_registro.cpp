@@ -2,29 +2,17 @@
 // 50,000-animal database, as the register menu opens it.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
+#include "bench_comun.h"
+
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include "core/Globales.h"
-#include "platform/Archivos.h"
 #include "register/LibroRegistro.h"
 #include "register/frmRegistroV2.h"
-#include "synthetic/Sintetico.h"
 
 namespace {
 
-// The generated database, made once, made current; gives the largest book.
-qint32 prepara(int* apuntes) {
-  static QTemporaryDir dir;
-  [[maybe_unused]] static const sintetico::Resumen resumen = sintetico::Genera(dir.path(), sintetico::Opciones{});
-  archivos::fijaCarpetaPrograma(dir.path());
-  g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
-  const db::Snapshot s = core::bd().snapshot(QStringLiteral(
-      "SELECT A_Explotaciones, count(*) FROM T_REGISTRO GROUP BY A_Explotaciones ORDER BY 2 DESC LIMIT 1"));
-  *apuntes = s.campo(1).toInt();
-  return static_cast<qint32>(s.campo(0).toLongLong());
-}
+qint32 prepara(int* apuntes) { return banco::ExplotacionMayor(apuntes); }
 
 // The window: cause positions brought up to date, the list read and shown.
 void BM_AbreLibroRegistro(benchmark::State& st) {

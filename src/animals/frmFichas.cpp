@@ -781,6 +781,7 @@ void frmFichas::cargaLista(const Consulta& c) {
   rellenando_ = true;
   modelo_->carga(core::bd().snapshot(c.sql, c.params));
   rellenando_ = false;
+  pedidos_.clear();
   repartoColumnas();
   seleccionaFila(0);
 }
@@ -880,8 +881,10 @@ FiltroFichas frmFichas::filtro() const {
 }
 
 // Rebuilds the list from the panel and positions it on the animal shown
-// before, else on idFicha, else on the first row. No detail is filled.
-void frmFichas::reconstruye() {
+// before, else on idFicha, else on the first row; with primeroIdFicha (the
+// card active again) idFicha goes first: the animal a window asked for, such
+// as the one just registered. No detail is filled.
+void frmFichas::reconstruye(bool primeroIdFicha) {
   const qint32 antes = fichaActual();
   const FiltroFichas f = filtro();
   const bool conApartado = f.apartado == Eleccion::Una;
@@ -892,7 +895,8 @@ void frmFichas::reconstruye() {
     fijaTexto(cmbTipoCaracteristica_, QStringLiteral("Todos"));
   }
   cargaLista(ConsultaFichas(f, g::idGanaderia));
-  if (!(antes && posiciona(antes)) && idFicha) posiciona(idFicha);
+  const bool pedida = primeroIdFicha && idFicha && posiciona(idFicha);
+  if (!pedida && !(antes && posiciona(antes)) && idFicha) posiciona(idFicha);
   const QString ayuda = idPadreSel != -1 ? sPadreSel : QString();
   for (QRadioButton* o : {optHermanos_, optHijos_, optNietos_}) o->setToolTip(ayuda);
 }
@@ -996,7 +1000,7 @@ void frmFichas::Form_Activate() {
     ArbolB = false;
   } else {
     if (auto o = OrdenDeTexto(cmbOrdenar_->currentText())) orden_ = *o;
-    reconstruye();
+    reconstruye(true);
   }
   PosicionaFichaMostrar(true);
   cuenta();
@@ -1979,9 +1983,10 @@ void frmFichas::showEvent(QShowEvent* e) {
 void frmFichas::repartoColumnas() {
   if (!gridFichas_->isVisible()) return;
   QHeaderView* h = gridFichas_->horizontalHeader();
-  const auto pide = [&](int c) {
-    return std::max(h->sectionSizeHint(c), static_cast<QAbstractItemView*>(gridFichas_)->sizeHintForColumn(c));
-  };
+  // what each column asks for is measured once per list, on a sample
+  if (pedidos_.isEmpty())
+    for (int c = 0; c <= kColumnasFijas; ++c) pedidos_ << ui::AnchoColumna(gridFichas_, c);
+  const auto pide = [&](int c) { return pedidos_[c]; };
   int anchos[kColumnasFijas], usado = 0, sobra = 0;
   int sobras[kColumnasFijas];
   for (int c = 0; c < kColumnasFijas; ++c) {
@@ -2001,6 +2006,7 @@ void frmFichas::repartoColumnas() {
 }
 
 bool frmFichas::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FontChange && o == gridFichas_) pedidos_.clear();
   if (e->type() == QEvent::Resize && o == gridFichas_->viewport()) repartoColumnas();
   if (e->type() == QEvent::KeyPress && !panel_->isVisible()) {
     // once, where the key lands first

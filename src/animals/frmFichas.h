@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QPixmap>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -105,13 +106,14 @@ class frmFichas : public QWidget, public animals::FichaActual {
   // list
   void cargaLista(const animals::Consulta& c);
   void seleccionaFila(int fila);
-  void reconstruye();
+  void reconstruye(bool primeroIdFicha = false);
   void MuestraFichaActual();
   void LimpiaDatosFicha();
   void CargaFotoPredeterminada();
   void ajustaFoto();
   void repartoColumnas();
   bool columnasReducidas_ = false;
+  QVector<int> pedidos_;  // widths the list's columns ask for, measured on a sample
   void CargaCaracteristicasFicha(qint32 id);
   void CargaNotasFicha(qint32 id);
   void CargaCalificacionesFicha(qint32 id);

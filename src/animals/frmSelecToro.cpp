@@ -142,7 +142,7 @@ void frmSelecToro::PreparaConsulta() {
 
 void frmSelecToro::carga(OrdenSeleccion orden) {
   modelo_->carga(animals::ListaSeleccion(actual_, alcance_, orden));
-  gridFichas_->resizeColumnsToContents();
+  ui::AjustaColumnas(gridFichas_);
   ponFila(modelo_->rowCount() > 0 ? 0 : -1);
 }
 

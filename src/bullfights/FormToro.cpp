@@ -26,6 +26,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
+#include "ui/Constructores.h"
 
 namespace bullfights {
 namespace {
@@ -220,7 +221,10 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->hide();
   connect(gridPuntuaciones_, &QTableView::clicked, this, &FormToro::gridPuntuaciones_Click);
-  connect(list1_, &QListWidget::itemClicked, this, &FormToro::List1_Click);
+  connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    list1_->setCurrentItem(it);
+    List1_Click();
+  });
   connect(gridPuntuaciones_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { llenaValores(); });
 
@@ -407,7 +411,6 @@ void FormToro::cmdAceptar_Click() {
     d.municipioExplotacion = municipioExplotacion;
     d.idProvincia = idProvincia;
   }
-  if (d.ficha < 1) return;
   ResultadoToro r = ResultadoToro::Detenido;
   try {
     r = GuardaToro(d);
@@ -415,19 +418,17 @@ void FormToro::cmdAceptar_Click() {
     core::MuestraError(e.mensaje());
     return;
   }
-  if (r == ResultadoToro::Detenido) return;
-  if (r == ResultadoToro::Guardado) {
-    if (alta_ || sLlamada.isEmpty()) {
-      if (auto* b = forms::busca<frmLidias2>(QStringLiteral("frmLidias2"))) {
-        b->muestraLidia(d.idLidia);
-        b->AjustarPrecio();
-        b->muestraToro(ficha);
-      }
+  if (r != ResultadoToro::Guardado) return;  // told why; the form stays open
+  if (alta_ || sLlamada.isEmpty()) {
+    if (auto* b = forms::busca<frmLidias2>(QStringLiteral("frmLidias2"))) {
+      b->muestraLidia(d.idLidia);
+      b->AjustarPrecio();
+      b->muestraToro(ficha);
     }
-    codTorero = codTrofeoToro = codTrofeoTorero = QStringLiteral("-1");
-    g::idDestinoSel = -1;
-    if (alta_) idExplotacionDest = -1;
   }
+  codTorero = codTrofeoToro = codTrofeoTorero = QStringLiteral("-1");
+  g::idDestinoSel = -1;
+  if (alta_) idExplotacionDest = -1;
   close();
 }
 
@@ -641,14 +642,7 @@ void FormToro::gridPuntuaciones_Click() {
     return core::MuestraInformacion(QStringLiteral("No ha definido puntuaciones, debe hacerlo en ficheros auxiliares"));
   if (ficha < 1) return core::MuestraInformacion(QStringLiteral("Debe seleccionar un ejemplar para puntuarlo"));
   llenaValores();
-  const QRect celda = gridPuntuaciones_->visualRect(gridPuntuaciones_->currentIndex());
-  const QPoint origen = gridPuntuaciones_->viewport()->mapTo(
-      this, QPoint(gridPuntuaciones_->columnViewportPosition(1) + gridPuntuaciones_->columnWidth(1), celda.top()));
-  list1_->move(origen);
-  list1_->resize(120, 140);
-  list1_->show();
-  list1_->raise();
-  list1_->setFocus();
+  ui::AbreListaEnCelda(list1_, gridPuntuaciones_, 1, QSize(120, 140));
 }
 
 void FormToro::List1_Click() {

@@ -116,7 +116,7 @@ using informe::mm;
 
 informe::Documento documento(const QString& titulo, const QString& ganaderia, const db::Snapshot& filas,
                              const QVector<Columna>& columnas, const QString& campoGrupo,
-                             std::function<QString(const db::Snapshot&)> tituloGrupo, const QString& textoGrupo) {
+                             const QString& rotuloGrupo, const QString& campoNombreGrupo, const QString& textoGrupo) {
   informe::Documento d(titulo, true);
   informe::Redactor r(d, [titulo, ganaderia](informe::Redactor& red) {
     const informe::Fuente f = informe::Fuente().tam(14).bold();
@@ -133,7 +133,12 @@ informe::Documento documento(const QString& titulo, const QString& ganaderia, co
   o.cuerpo = informe::Fuente().tam(9);
   o.cabecera = informe::Fuente().tam(9).bold();
   o.campoGrupo = campoGrupo;
-  o.tituloGrupo = std::move(tituloGrupo);
+  // "Plaza: X" on the page; the name in its own column in Excel.
+  o.tituloGrupo = [rotuloGrupo, campoNombreGrupo](const db::Snapshot& s) {
+    return rotuloGrupo + QStringLiteral(": ") + core::TextoDeValor(s.campo(campoNombreGrupo));
+  };
+  o.columnaGrupoExcel = rotuloGrupo;
+  o.valorGrupoExcel = [campoNombreGrupo](const db::Snapshot& s) { return s.campo(campoNombreGrupo); };
   o.textoTotalGrupo = textoGrupo;
   o.textoTotal = QStringLiteral("Total");
   informe::tabla(r, filas, columnas, o);
@@ -161,7 +166,7 @@ informe::Documento DocumentoInformePlazas(const db::Snapshot& filas, const QStri
        Columna(QStringLiteral("Torero"), mm(38), Qt::AlignLeft, QStringLiteral("NombreTorero")),
        Columna(QStringLiteral("Puntuación"), mm(41), Qt::AlignLeft, QStringLiteral("puntuatemp"))},
       QStringLiteral("a_plazas"),
-      [](const db::Snapshot& s) { return QStringLiteral("Plaza: ") + core::TextoDeValor(s.campo(QStringLiteral("NombrePlaza"))); },
+      QStringLiteral("Plaza"), QStringLiteral("NombrePlaza"),
       QStringLiteral("Total"));
 }
 
@@ -177,7 +182,7 @@ informe::Documento DocumentoInformeToreros(const db::Snapshot& filas, const QStr
        Columna(QStringLiteral("Nombre"), mm(34), Qt::AlignLeft, QStringLiteral("NombreFicha")),
        Columna(QStringLiteral("Puntuación"), mm(35), Qt::AlignLeft, QStringLiteral("puntuatemp"))},
       QStringLiteral("A_Toreros"),
-      [](const db::Snapshot& s) { return QStringLiteral("Torero: ") + core::TextoDeValor(s.campo(QStringLiteral("NombreTorero"))); },
+      QStringLiteral("Torero"), QStringLiteral("NombreTorero"),
       QStringLiteral("Total"));
 }
 
@@ -190,7 +195,7 @@ informe::Documento DocumentoInformeTorerosTienta(const db::Snapshot& filas, cons
        Columna(QStringLiteral("Nombre"), mm(60), Qt::AlignLeft, QStringLiteral("NombreFicha")),
        Columna(QStringLiteral("Puntuación"), mm(95), Qt::AlignLeft, QStringLiteral("PuntuaTemp"))},
       QStringLiteral("A_Toreros"),
-      [](const db::Snapshot& s) { return QStringLiteral("Torero: ") + core::TextoDeValor(s.campo(QStringLiteral("NombreTorero"))); },
+      QStringLiteral("Torero"), QStringLiteral("NombreTorero"),
       QStringLiteral("Total"));
 }
 

@@ -71,11 +71,20 @@ bool DatosRegistroLidia(qint64 idLidia, QString& numeroGuia, QString& codigoDest
   return true;
 }
 
+namespace {
+const QString kToroBorrado = QStringLiteral("El toro que estaba modificando ya no está en esta lidia.");
+}  // namespace
+
 ResultadoToro GuardaToro(const DatosToro& d) {
-  if (d.ficha < 1) return ResultadoToro::SinCambios;
+  const auto rechaza = [](const QString& motivo) {
+    core::MuestraInformacion(motivo + QStringLiteral(" No se ha guardado nada."));
+    return ResultadoToro::Rechazado;
+  };
+  if (d.ficha < 1) return rechaza(QStringLiteral("Debe seleccionar un ejemplar."));
   auto& bd = core::bd();
   const QDate fecha = FechaDeLidia(d.idLidia);
-  if (!fecha.isValid()) return ResultadoToro::SinCambios;
+  if (!fecha.isValid())
+    return rechaza(QStringLiteral("La lidia no tiene fecha: póngasela antes de guardar sus toros."));
   const bool lista = d.ventanaLista;
 
   // Checks and questions first: nothing is written before all pass.
@@ -83,20 +92,20 @@ ResultadoToro GuardaToro(const DatosToro& d) {
   bool filaExpress = false;
   bool sobrero = d.sobrero;
   if (d.alta) {
-    if (!lista && (d.documSanitario.isEmpty() || d.explotDestino.isEmpty()) &&
-        !core::PreguntaSiNo(kPreguntaRegistro))
-      return ResultadoToro::Detenido;
     if (!bd.scalar(QStringLiteral("SELECT A_Toros_Lidia FROM T_TOROS_LIDIA WHERE A_Fichas = ? AND sobrero = 0 "
                                   "AND Encierro = 0 LIMIT 1"),
                    {d.ficha})
              .isNull())
-      return ResultadoToro::SinCambios;
+      return rechaza(QStringLiteral("Este ejemplar ya ha sido lidiado."));
+    if (!lista && (d.documSanitario.isEmpty() || d.explotDestino.isEmpty()) &&
+        !core::PreguntaSiNo(kPreguntaRegistro))
+      return ResultadoToro::Detenido;
     if (lista) sobrero = false;
   } else if (lista) {
     // The row keeps its reserve flag, which decides the exit.
     auto rs = bd.snapshot(QStringLiteral("SELECT sobrero FROM T_TOROS_LIDIA WHERE A_Toros_Lidia = ?"),
                           {d.idToroLidia});
-    if (rs.vacio()) return ResultadoToro::SinCambios;
+    if (rs.vacio()) return rechaza(kToroBorrado);
     idFila = d.idToroLidia;
     sobrero = rs.campo(0).toInt() != 0;
   } else {
@@ -108,7 +117,7 @@ ResultadoToro GuardaToro(const DatosToro& d) {
     } else if (d.desdeSelLidia) {
       filaExpress = true;
     } else {
-      return ResultadoToro::SinCambios;
+      return rechaza(kToroBorrado);
     }
   }
   // A bull that left the herd otherwise cannot leave it again by this
@@ -286,19 +295,6 @@ NotasPrevias LeeNotasLidia(qint64 ficha) {
           bd.snapshot(QStringLiteral("SELECT * FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ?"), {ficha})};
 }
 
-namespace {
-void reponeFilas(db::Database& bd, const QString& tabla, const db::Snapshot& filas) {
-  QStringList columnas, marcas;
-  for (int i = 0; i < filas.columnas().cuenta(); ++i) {
-    columnas << filas.columnas().nombre(i);
-    marcas << QStringLiteral("?");
-  }
-  const QString sql = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                          .arg(tabla, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-  for (const auto& f : filas.filas()) bd.execute(sql, f);
-}
-}  // namespace
-
 void RestauraNotasLidia(qint64 ficha, const MarcaNotas& marca, const NotasPrevias& antes) {
   if (ficha < 1) return;
   auto& bd = core::bd();
@@ -307,8 +303,8 @@ void RestauraNotasLidia(qint64 ficha, const MarcaNotas& marca, const NotasPrevia
                {ficha, marca.nota});
     bd.execute(QStringLiteral("DELETE FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ? AND A_Calificaciones_Lidia > ?"),
                {ficha, marca.calificacion});
-    reponeFilas(bd, QStringLiteral("T_NOTAS_LIDIA"), antes.notas);
-    reponeFilas(bd, QStringLiteral("T_CALIFICACIONES_LIDIA"), antes.calificaciones);
+    core::ReponeFilas(bd, QStringLiteral("T_NOTAS_LIDIA"), antes.notas);
+    core::ReponeFilas(bd, QStringLiteral("T_CALIFICACIONES_LIDIA"), antes.calificaciones);
     core::ActualizaPuntuacionFicha(static_cast<qint32>(ficha));
   });
 }

@@ -39,7 +39,9 @@ struct DatosToro {
 
 enum class ResultadoToro {
   Guardado,   // written; the form closes
-  SinCambios, // nothing to store (already fought, or no row): the form closes
+  Rechazado,  // nothing stored (no animal, bullfight without date, already
+              // fought, the row edited gone): the user was told why and the
+              // form stays open
   Detenido,   // the user stopped it or a box is wrong: the form stays open
 };
 

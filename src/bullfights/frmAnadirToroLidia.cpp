@@ -403,8 +403,8 @@ void frmAnadirToroLidia::cmdAceptar_Click() {
     core::MuestraError(e.mensaje());
     return;
   }
-  if (r == bf::ResultadoToro::Detenido) return;
-  if (r == bf::ResultadoToro::Guardado) g::idDestinoSel = -1;
+  if (r != bf::ResultadoToro::Guardado) return;  // told why; the window stays open
+  g::idDestinoSel = -1;
   close();
 }
 

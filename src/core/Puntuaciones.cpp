@@ -1,16 +1,26 @@
 #include "core/Puntuaciones.h"
 
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Db.h"
 
 namespace core {
+
+void ReponeFilas(db::Database& bd, const QString& tabla, const db::Snapshot& filas) {
+  QStringList columnas, marcas;
+  for (int i = 0; i < filas.columnas().cuenta(); ++i) {
+    columnas << db::cita(filas.columnas().nombre(i));
+    marcas << QStringLiteral("?");
+  }
+  const QString sql = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                          .arg(db::cita(tabla), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+  for (const auto& f : filas.filas()) bd.execute(sql, f);
+}
 
 namespace {
 
@@ -61,16 +71,12 @@ int escribeResumenes(const QString& campo, const Ficha& ficha, const std::functi
   const db::Snapshot rs = b.snapshot(QStringLiteral("SELECT A_Fichas, %1 FROM T_FICHAS %2")
                                          .arg(campo, ficha ? QStringLiteral("WHERE A_Fichas = ?") : QString()),
                                      p);
-  QSqlQuery q(b.conexion());
-  const QString sql = QStringLiteral("UPDATE T_FICHAS SET %1 = ? WHERE A_Fichas = ?").arg(campo);
-  if (!q.prepare(sql)) throw db::Error(q.lastError().text(), 0, sql);
+  db::Preparada q(b, QStringLiteral("UPDATE T_FICHAS SET %1 = ? WHERE A_Fichas = ?").arg(campo));
   for (const auto& f : rs.filas()) {
     const qint32 id = static_cast<qint32>(f[0].toLongLong());
     const QString nuevo = resumen(id);
     if (!f[1].isNull() && f[1].toString() == nuevo) continue;
-    q.bindValue(0, nuevo.isNull() ? QString(QLatin1String("")) : nuevo);
-    q.bindValue(1, id);
-    if (!q.exec()) throw db::Error(q.lastError().text(), 0, sql);
+    q.ejecuta({nuevo.isNull() ? QString(QLatin1String("")) : nuevo, id});
   }
   return rs.recordCount();
 }

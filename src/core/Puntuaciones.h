@@ -4,7 +4,17 @@
 
 #include <QString>
 
+namespace db {
+class Database;
+class Snapshot;
+}  // namespace db
+
 namespace core {
+
+// Puts rows read earlier with SELECT * back into their table, keys included
+// (a row still there is replaced): how a cancelled form gives an animal its
+// scores and grades back.
+void ReponeFilas(db::Database& bd, const QString& tabla, const db::Snapshot& filas);
 
 // Rebuilds and stores the animal's PuntuaTemp (nothing when it does not exist).
 void ActualizaPuntuacionFicha(qint32 idFicha);

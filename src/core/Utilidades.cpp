@@ -7,6 +7,7 @@
 
 #include "core/Globales.h"
 #include "platform/Archivos.h"
+#include "platform/Web.h"
 
 namespace core {
 
@@ -86,6 +87,9 @@ QString OcultaCredenciales(const QString& texto) {
   s += QStringView(r).mid(desde);
   return s;
 }
+
+// The web exchanges that keep a trace write it here, blanked out.
+[[maybe_unused]] const bool trazaWeb = (web::fijaTraza([](const QString& t) { EscribeArchivoPrueba(t); }), true);
 
 void EscribeArchivoPrueba(const QVariant& valor) {
   QFile f(rutaArchivoPrueba());

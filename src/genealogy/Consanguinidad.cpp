@@ -87,13 +87,23 @@ qint32 Pedigri::madre(qint32 id) const {
 
 // ---- Resultado and texts
 
-double Resultado::valor() const { return std::round(std::max(f, 0.0) * 10000.0) / 100.0; }
+namespace {
+// Hundredths of a per cent, halves away from zero on the decimal figure: a
+// sum or a mean that is an exact half in decimals (0,565) but a hair below
+// it in binary is cleared of that noise before rounding.
+qint64 centesimas(double porcentaje) {
+  const double x = std::max(porcentaje, 0.0) * 100.0;
+  return std::llround(std::round(x * 1e6) / 1e6);
+}
+}  // namespace
+
+double Resultado::valor() const { return static_cast<double>(centesimas(f * 100.0)) / 100.0; }
 
 QString Resultado::texto() const { return calculado() ? FormateaPorcentaje(f * 100.0) : QString(); }
 
 QString FormateaDosDecimales(double porcentaje) {
-  const qint64 centesimas = std::llround(std::max(porcentaje, 0.0) * 100.0);
-  return QStringLiteral("%1,%2").arg(centesimas / 100).arg(centesimas % 100, 2, 10, QLatin1Char('0'));
+  const qint64 c = centesimas(porcentaje);
+  return QStringLiteral("%1,%2").arg(c / 100).arg(c % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString FormateaPorcentaje(double porcentaje) { return FormateaDosDecimales(porcentaje) + QLatin1Char('%'); }

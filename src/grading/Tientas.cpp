@@ -176,12 +176,22 @@ bool GuardaTienta(const Entrada& e) {
   return true;
 }
 
-void CancelaTienta(qint32 ficha) {
-  if (ficha < 1) return;
+NotasPrevias LeeNotasTienta(qint32 ficha) {
+  return {bd().snapshot(QStringLiteral("SELECT * FROM T_NOTAS_TIENTA WHERE A_Fichas = ?"), {ficha}),
+          bd().snapshot(QStringLiteral("SELECT * FROM T_CALIFICACIONES_TIENTA WHERE A_Fichas = ?"), {ficha})};
+}
+
+void CancelaTienta(const QHash<qint32, NotasPrevias>& previas) {
+  if (previas.isEmpty()) return;
   bd().transaccion([&] {
-    bd().execute(QStringLiteral("DELETE FROM T_NOTAS_TIENTA WHERE A_Fichas = ?"), {ficha});
-    bd().execute(QStringLiteral("DELETE FROM T_CALIFICACIONES_TIENTA WHERE A_Fichas = ?"), {ficha});
-    core::ActualizaPuntuacionFicha(ficha);
+    for (auto i = previas.cbegin(); i != previas.cend(); ++i) {
+      const qint32 ficha = i.key();
+      bd().execute(QStringLiteral("DELETE FROM T_NOTAS_TIENTA WHERE A_Fichas = ?"), {ficha});
+      bd().execute(QStringLiteral("DELETE FROM T_CALIFICACIONES_TIENTA WHERE A_Fichas = ?"), {ficha});
+      core::ReponeFilas(bd(), QStringLiteral("T_NOTAS_TIENTA"), i.value().notas);
+      core::ReponeFilas(bd(), QStringLiteral("T_CALIFICACIONES_TIENTA"), i.value().calificaciones);
+      core::ActualizaPuntuacionFicha(ficha);
+    }
   });
 }
 

@@ -4,6 +4,7 @@
 // transaction over the program's database.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -60,9 +61,15 @@ struct Entrada {
 };
 // Writes the tienta and the animal's columns; false when no animal is given.
 bool GuardaTienta(const Entrada& e);
-// Discards a new tienta: the animal's notes and grades, and its tienta part
-// of the score summary.
-void CancelaTienta(qint32 ficha);
+// The tienta scores and grades an animal had when a new tienta first wrote
+// for it.
+struct NotasPrevias {
+  db::Snapshot notas, calificaciones;
+};
+NotasPrevias LeeNotasTienta(qint32 ficha);
+// Discards a new tienta: each animal it wrote for gets back the scores and
+// grades it had, and its summary is rebuilt. One transaction.
+void CancelaTienta(const QHash<qint32, NotasPrevias>& previas);
 // Deletes the tienta row and the animal's notes, grades and flags; gives the
 // animal (-1 when the row did not exist).
 qint32 BajaTienta(qint64 aTientas);

@@ -19,6 +19,7 @@
 #include "grading/frmNuevoEsquema.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "ui/Constructores.h"
 
 using namespace grading;
 
@@ -46,7 +47,7 @@ void ListaEsquema::carga(const CondicionEsquema& c) {
   LeeListaEsquema(c, claves_, filas_);
   endResetModel();
   grid_->horizontalHeader()->setStretchLastSection(false);
-  grid_->resizeColumnsToContents();
+  ui::AjustaColumnas(grid_);
   grid_->horizontalHeader()->setStretchLastSection(true);
   irA(0);
 }

@@ -145,7 +145,7 @@ void frmTientas::Refresca() {
     animals::TiCalificaciones = false;
   }
   modelo_->carga(t::ListaTientas(TiCalificaciones, idejemplar));
-  grid_->resizeColumnsToContents();
+  ui::AjustaColumnas(grid_);
   if (modelo_->rowCount() == 0) return;
   ponFila(0);
   for (int i = 0; i < modelo_->rowCount(); ++i)

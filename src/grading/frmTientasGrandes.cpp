@@ -205,7 +205,10 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   connect(cmdCancelar, &QPushButton::clicked, this, &frmTientasGrandes::cmdCancelar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
   connect(grid_, &QTableView::clicked, this, &frmTientasGrandes::gridPuntuaciones_Click);
-  connect(list1_, &QListWidget::itemClicked, this, &frmTientasGrandes::List1_Click);
+  connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    list1_->setCurrentItem(it);
+    List1_Click();
+  });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
@@ -221,6 +224,7 @@ void frmTientasGrandes::Form_Load() {
   if (!edicion_) {
     cancelar = false;
     numeroBuscado_ = false;
+    previas_.clear();
   }
   if (opcion == QLatin1String("Modificar")) {
     cargaModificar();
@@ -419,7 +423,8 @@ void frmTientasGrandes::cmdCancelar_Click() {
     if (dlg::dialogos().mensaje({core::kTitulo, QStringLiteral("¡Si cancela esta operación perdera todos los datos de esta tienta!"),
                                  dlg::Botones::SiNo, dlg::Icono::Informacion}) == dlg::Respuesta::Si) {
       try {
-        t::CancelaTienta(ficha);
+        t::CancelaTienta(previas_);
+        previas_.clear();
       } catch (const db::Error& err) {
         core::MuestraError(err.mensaje());
         return;
@@ -471,7 +476,13 @@ void frmTientasGrandes::abreAnimal(const QString& opcionTexto, const char* venta
   forms::muestraModal(w);
 }
 
+void frmTientasGrandes::guardaPrevias() {
+  if (opcion == QLatin1String("Alta") && !edicion_ && ficha > 0 && !previas_.contains(ficha))
+    previas_.insert(ficha, t::LeeNotasTienta(ficha));
+}
+
 void frmTientasGrandes::cmdCalificaciones_Click() {
+  guardaPrevias();
   abreAnimal(QStringLiteral("Calificaciones"), "frmCalificacionesTientaAnimal",
              "Debe seleccionar un ejemplar para calificarlo", QStringLiteral("T_TIPOS_CALIFICACIONES_TIENTA"),
              "Debe definir calificaciones en ficheros auxiliares");
@@ -529,13 +540,7 @@ void frmTientasGrandes::gridPuntuaciones_Click() {
   if (edicion_ && !grid_->currentIndex().isValid()) return;
   if (ficha < 1) return informa("Debe seleccionar un ejemplar para puntuarlo");
   llenaValores();
-  const QRect celda = grid_->visualRect(grid_->currentIndex());
-  const QPoint origen = grid_->viewport()->mapTo(this, QPoint(grid_->columnViewportPosition(1) + grid_->columnWidth(1), celda.top()));
-  list1_->move(origen);
-  list1_->resize(160, 120);
-  list1_->show();
-  list1_->raise();
-  list1_->setFocus();
+  ui::AbreListaEnCelda(list1_, grid_, 1, QSize(160, 120));
 }
 
 void frmTientasGrandes::List1_Click() {
@@ -543,6 +548,7 @@ void frmTientasGrandes::List1_Click() {
   const int fila = grid_->currentIndex().row();
   if (!it || fila < 0 || ficha < 1) return;
   const QString codigo = edicion_ ? it->text().left(3).trimmed() : it->text();
+  guardaPrevias();
   try {
     t::GuardaNotaTienta(ficha, modelo_->valor(fila, QStringLiteral("A_Tipos_Puntuaciones_Tienta")).toLongLong(),
                         it->data(Qt::UserRole).toLongLong(), codigo);
@@ -563,6 +569,7 @@ void frmTientasGrandes::cmdEliminaPuntua_Click() {
   if (dlg::dialogos().mensaje({core::kTitulo, pregunta, dlg::Botones::SiNo, dlg::Icono::Ninguno}) != dlg::Respuesta::Si)
     return;
   if (ficha < 1) return;
+  guardaPrevias();
   try {
     t::BorraNotaDeValor(ficha, modelo_->valor(fila, QStringLiteral("puntuaexp")).toLongLong());
   } catch (const db::Error& err) {

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include "grading/Tientas.h"
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -73,6 +75,9 @@ class frmTientasGrandes : public QDialog {
   void abreAnimal(const QString& opcionTexto, const char* ventana, const char* mensajeSinAnimal,
                   const QString& catalogo, const char* mensajeSinCatalogo);
   QString nombreLista() const;
+  // A new tienta keeps each animal's scores and grades as they were before
+  // it first wrote for it, for a cancel to put back.
+  void guardaPrevias();
 
   bool edicion_;
   bool numeroBuscado_ = false;
@@ -90,6 +95,7 @@ class frmTientasGrandes : public QDialog {
   db::ModeloTabla* modelo_;
   QListWidget* list1_;
   QPushButton* cmdSelecToro_;
+  QHash<qint32, tientas::NotasPrevias> previas_;
 };
 
 class frmTientasGrandes2 : public frmTientasGrandes {

@@ -1,9 +1,9 @@
 #include "herdbook/Ventanas.h"
 
-#include "platform/Formularios.h"
+#include "herdbook/VentanasGL.h"
 
 namespace herdbook {
 
-void RegistraVentanas() {}
+void RegistraVentanas() { RegistraVentanasUnion(); }
 
 }  // namespace herdbook

@@ -28,6 +28,7 @@
 #include "platform/Pantalla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/Progreso.h"
 
 namespace {
 QPointer<frmSelectGanaderia>& elAbierto() {
@@ -247,7 +248,19 @@ bool frmSelectGanaderia::eventFilter(QObject* o, QEvent* e) {
 void frmSelectGanaderia::cmbOrden_Click() { Requery(); }
 
 void frmSelectGanaderia::cmdEntrar_Click() {
-  core::ReparaCaracteristicas();
+  // Only a repair with work to do takes time; it shows while it runs.
+  if (core::HayCaracteristicasDuplicadas()) {
+    ui::ejecutaConProgreso(
+        g::tituloAplicacion, QStringLiteral("Reparando características duplicadas..."),
+        [](ui::Avance& a) {
+          core::ReparaCaracteristicas([&a](int hechos, int total) {
+            a.total(total);
+            a.hecho(hechos);
+            a.sigue();
+          });
+        },
+        this);
+  }
   if (!hayGanaderias()) return;
   g::idGanaderia = ganaderiaActual();
   g::idGanaderiaEncontrada = 0;

@@ -1,22 +1,16 @@
 #include "platform/Correo.h"
 
-#include <curl/curl.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <mutex>
+
+#include "platform/CurlComun.h"
 
 namespace correo {
 
 namespace {
-
-void iniciaCurl() {
-  static std::once_flag una;
-  std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // RFC 2047 encoded words of a UTF-8 text, folded; plain ASCII stays as is.
 QByteArray codificaCabecera(const QString& texto) {
@@ -86,13 +80,6 @@ bool hostValido(const QString& h) {
   return h.size() <= 253 && re.match(h).hasMatch() && !h.contains(QLatin1String(".."));
 }
 
-namespace {
-int alAvanzar(void* seguir, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto* f = static_cast<const std::function<bool()>*>(seguir);
-  return *f && !(*f)() ? 1 : 0;
-}
-}  // namespace
-
 QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& seguir) {
   if (!hostValido(s.host)) return QStringLiteral("El servidor de correo \"%1\" no es válido.").arg(s.host);
   if (s.puerto < 1 || s.puerto > 65535)
@@ -103,7 +90,7 @@ QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& 
   if (!m.adjunto.isEmpty() && !QFileInfo(m.adjunto).isReadable())
     return QStringLiteral("No se puede leer el archivo adjunto \"%1\".").arg(QDir::toNativeSeparators(m.adjunto));
 
-  iniciaCurl();
+  curlcomun::inicia();
   CURL* c = curl_easy_init();
   if (!c) return QStringLiteral("No se ha podido preparar el envío del correo.");
   char detalle[CURL_ERROR_SIZE] = {};
@@ -116,9 +103,7 @@ QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& 
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+  curlcomun::fijaVerificacion(c, ca);
   if (!usuario.isEmpty()) {
     curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, clave.constData());
@@ -126,13 +111,10 @@ QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& 
   curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
   curl_slist* destinatarios = curl_slist_append(nullptr, para.constData());
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, destinatarios);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 20L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(10, s.segundos)));
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, alAvanzar);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*>(&seguir));
+  curlcomun::fijaSeguir(c, seguir);
 
   curl_slist* cabeceras = nullptr;
   const QByteArray remitente = s.nombreRemitente.isEmpty()

@@ -120,6 +120,20 @@ QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
   lxw_format* fechaHora = workbook_add_format(libro);
   format_set_num_format(fechaHora, "dd/mm/yyyy hh:mm:ss");
 
+  // Number formats by decimals ("#,##0" and "#,##0.0..."), made once.
+  QVector<lxw_format*> formatosNumero;
+  auto formatoNumero = [&](int decimales) -> lxw_format* {
+    if (decimales < 0) return nullptr;
+    decimales = std::min(decimales, 10);
+    while (formatosNumero.size() <= decimales) formatosNumero << nullptr;
+    if (!formatosNumero[decimales]) {
+      formatosNumero[decimales] = workbook_add_format(libro);
+      const QByteArray f = decimales ? "#,##0." + QByteArray(decimales, '0') : QByteArray("#,##0");
+      format_set_num_format(formatosNumero[decimales], f.constData());
+    }
+    return formatosNumero[decimales];
+  };
+
   QStringList usados;
   for (int h = 0; h < hojas.size(); ++h) {
     const Tabla& t = hojas[h];
@@ -142,7 +156,9 @@ QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
         lxw_datetime d = x.fecha;
         switch (x.tipo) {
           case Celda::Tipo::Vacia: break;
-          case Celda::Tipo::Numero: worksheet_write_number(hoja, r + 1, c, x.numero, nullptr); break;
+          case Celda::Tipo::Numero:
+            worksheet_write_number(hoja, r + 1, c, x.numero, formatoNumero(t.decimales.value(c, -1)));
+            break;
           case Celda::Tipo::Logico: worksheet_write_boolean(hoja, r + 1, c, int(x.numero), nullptr); break;
           case Celda::Tipo::Fecha: worksheet_write_datetime(hoja, r + 1, c, &d, fecha); break;
           case Celda::Tipo::FechaHora: worksheet_write_datetime(hoja, r + 1, c, &d, fechaHora); break;

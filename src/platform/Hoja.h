@@ -19,6 +19,7 @@ struct Tabla {
   QStringList titulos;         // row 1
   QVector<QVector<QVariant>> filas;
   QVector<double> anchos;      // in characters; missing or 0 fits the contents
+  QVector<int> decimales;      // numbers shown with this many decimals; missing or -1 as they come
 };
 
 // The sheet of a result set: its rows, and its column names as titles unless

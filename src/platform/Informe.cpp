@@ -47,16 +47,41 @@ Fuente Fuente::bold() const {
   return f;
 }
 
-Documento::Documento(QString t, bool a) : titulo(std::move(t)), apaisado(a) {}
+QSizeF Formato::tamano() const {
+  const QSizeF t = QPageSize(papel == Papel::A5 ? QPageSize::A5 : QPageSize::A4).size(QPageSize::Millimeter) *
+                   kTwipsPorMm;
+  return apaisado ? t.transposed() : t;
+}
 
-QSizeF Documento::tamano() const {
-  const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter) * kTwipsPorMm;
-  return apaisado ? a4.transposed() : a4;
+Documento::Documento(QString t, bool a, Papel p) : titulo(std::move(t)), apaisado(a), papel(p) {}
+
+Formato Documento::formato(int pagina) const {
+  if (pagina >= 0 && pagina < paginas.size() && paginas[pagina].formato) return *paginas[pagina].formato;
+  return formato();
 }
 
 Pagina& Documento::nueva() {
   paginas.append(Pagina());
   return paginas.last();
+}
+
+void Documento::anade(const Documento& otro) { anade(Documento(otro)); }
+
+void Documento::anade(Documento&& otro) {
+  if (paginas.isEmpty() && tabla.titulos.isEmpty()) {
+    // The first part gives the whole its paper.
+    papel = otro.papel;
+    apaisado = otro.apaisado;
+  }
+  paginas.reserve(paginas.size() + otro.paginas.size());
+  for (int i = 0; i < otro.paginas.size(); ++i) {
+    const Formato f = otro.formato(i);
+    Pagina& p = otro.paginas[i];
+    if (f == formato()) p.formato.reset();
+    else p.formato = f;
+    paginas.append(std::move(p));
+  }
+  otro.paginas.clear();
 }
 
 QString Documento::texto(int pagina) const {
@@ -98,8 +123,9 @@ void pintaEn(QPainter& p, double puntosPorPulgada) {
   p.scale(puntosPorPulgada / 1440.0, puntosPorPulgada / 1440.0);
 }
 
-void pinta(QPainter& p, const Pagina& pagina) {
+void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) {
   for (const Elemento& e : pagina.elementos) {
+    if (sinPlantilla && e.plantilla) continue;
     switch (e.tipo) {
       case Elemento::Tipo::Texto:
         if (e.fondo.isValid()) p.fillRect(e.rect, e.fondo);
@@ -127,8 +153,10 @@ void pinta(QPainter& p, const Pagina& pagina) {
 }
 
 namespace {
-QPageLayout disposicion(const Documento& d) {
-  return QPageLayout(QPageSize(QPageSize::A4), d.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait,
+QPageSize::PageSizeId idPapel(Papel p) { return p == Papel::A5 ? QPageSize::A5 : QPageSize::A4; }
+
+QPageLayout disposicion(const Formato& f) {
+  return QPageLayout(QPageSize(idPapel(f.papel)), f.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(0, 0, 0, 0));
 }
 }  // namespace
@@ -136,7 +164,7 @@ QPageLayout disposicion(const Documento& d) {
 QString exportaPdf(const Documento& d, const QString& ruta) {
   return guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
     QPdfWriter w(temporal);
-    w.setPageLayout(disposicion(d));
+    w.setPageLayout(disposicion(d.formato(0)));
     w.setResolution(1200);
     w.setTitle(d.titulo);
     w.setCreator(QStringLiteral("Ferrumba"));
@@ -144,7 +172,10 @@ QString exportaPdf(const Documento& d, const QString& ruta) {
     if (!p.begin(&w)) return QStringLiteral("No se puede escribir el documento PDF.");
     pintaEn(p, w.resolution());
     for (int i = 0; i < d.paginas.size(); ++i) {
-      if (i > 0) w.newPage();
+      if (i > 0) {
+        if (d.formato(i) != d.formato(i - 1)) w.setPageLayout(disposicion(d.formato(i)));
+        w.newPage();
+      }
       pinta(p, d.paginas[i]);
     }
     if (!p.end()) return QStringLiteral("No se puede escribir el documento PDF.");
@@ -217,7 +248,14 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
   rtf += "\n";
 
   for (int n = 0; n < d.paginas.size(); ++n) {
-    if (n > 0) rtf += "\\page\n";
+    if (n > 0 && d.formato(n) != d.formato(n - 1)) {
+      // A part on other paper: a new section with its own page size.
+      const Formato f = d.formato(n);
+      rtf += "\\sect\\sectd\\sbkpage\\pgwsxn" + QByteArray::number(qRound(f.tamano().width())) + "\\pghsxn" +
+             QByteArray::number(qRound(f.tamano().height())) + (f.apaisado ? "\\lndscpsxn" : "") + "\n";
+    } else if (n > 0) {
+      rtf += "\\page\n";
+    }
     // Texts and pictures in reading order, one paragraph per line of the page.
     QVector<const Elemento*> elementos;
     for (const Elemento& e : d.paginas[n].elementos)
@@ -277,54 +315,98 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
 
 // ---- Printing
 
-bool imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
+namespace {
+QPointF& desplazamiento() {
+  static QPointF d;
+  return d;
+}
+
+std::function<bool(QPrinter&)>& dialogoPrueba() {
+  static std::function<bool(QPrinter&)> d;
+  return d;
+}
+
+int ultimaDe(const Documento& d, int hasta) { return hasta <= 0 ? d.cuenta() : std::min(hasta, d.cuenta()); }
+
+// Pages primera..ultima (1 first) as one job on the printer; conPapel sets
+// each page's own paper, else the printer keeps what it was given.
+bool imprimePaginas(const Documento& d, QPrinter& impresora, int primera, int ultima, bool conPapel) {
+  if (d.cuenta() == 0 || primera > ultima) return false;
   impresora.setFullPage(true);
-  impresora.setPageLayout(disposicion(d));
+  if (conPapel) impresora.setPageLayout(disposicion(d.formato(primera - 1)));
   impresora.setDocName(d.titulo);
   impresora.setCopyCount(1);
   impresora.setCollateCopies(false);
-  const int ultima = hasta <= 0 ? d.cuenta() : std::min(hasta, d.cuenta());
   QPainter p;
-  if (d.cuenta() == 0 || !p.begin(&impresora)) return false;
-  pintaEn(p, impresora.resolution());
-  for (int i = std::max(1, desde); i <= ultima; ++i) {
-    if (i > std::max(1, desde)) impresora.newPage();
-    pinta(p, d.paginas[i - 1]);
+  if (!p.begin(&impresora)) return false;
+  for (int i = primera; i <= ultima; ++i) {
+    if (i > primera) {
+      if (conPapel && d.formato(i - 1) != d.formato(i - 2)) impresora.setPageLayout(disposicion(d.formato(i - 1)));
+      if (!impresora.newPage()) {
+        p.end();
+        return false;
+      }
+    }
+    p.save();
+    pintaEn(p, impresora.resolution());
+    if (d.preimpreso) p.translate(mm(desplazamiento().x()), mm(desplazamiento().y()));
+    pinta(p, d.paginas[i - 1], d.preimpreso);
+    p.restore();
   }
   return p.end();
 }
 
-namespace {
 bool avisaFallo(bool impreso) {
   if (!impreso)
     dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No se ha podido imprimir el documento."),
                              dlg::Botones::Aceptar, dlg::Icono::Aviso});
   return impreso;
 }
+
+bool sinImpresora() {
+  if (!impresoraArchivo().isEmpty() || !QPrinterInfo::defaultPrinter().isNull()) return false;
+  dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No hay ninguna impresora predeterminada."),
+                           dlg::Botones::Aceptar, dlg::Icono::Aviso});
+  return true;
+}
+
+// Tests send job n (0: the only one) to the PDF file standing in for the printer.
+void alArchivo(QPrinter& impresora, int trabajo) {
+  if (impresoraArchivo().isEmpty()) return;
+  QString ruta = impresoraArchivo();
+  if (trabajo > 0) {
+    const int punto = ruta.lastIndexOf(QLatin1Char('.'));
+    ruta.insert(punto < 0 ? ruta.size() : punto, QStringLiteral("-%1").arg(trabajo));
+  }
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(ruta);
+}
+
+bool muestraDialogo(QPrinter& impresora, QWidget* padre, int paginas, int desde, int hasta) {
+  if (dialogoPrueba()) return dialogoPrueba()(impresora);
+  QPrintDialog dialogo(&impresora, padre);
+  dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+  if (paginas > 0) {
+    dialogo.setMinMax(1, paginas);
+    dialogo.setFromTo(desde, hasta);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+  }
+  return dialogo.exec() == QDialog::Accepted;
+}
 }  // namespace
+
+bool imprimeEn(const Documento& d, QPrinter& impresora, int desde, int hasta) {
+  return imprimePaginas(d, impresora, std::max(1, desde), ultimaDe(d, hasta), true);
+}
 
 bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int hasta) {
   if (d.cuenta() == 0) return false;
-  if (!impresoraArchivo().isEmpty()) {
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(impresoraArchivo());
-    return avisaFallo(imprimeEn(d, impresora, desde, hasta));
-  }
-  if (sinDialogo && QPrinterInfo::defaultPrinter().isNull()) {
-    dlg::dialogos().mensaje({QStringLiteral("Imprimir"), QStringLiteral("No hay ninguna impresora predeterminada."),
-                             dlg::Botones::Aceptar, dlg::Icono::Aviso});
-    return false;
-  }
+  if (!impresoraArchivo().isEmpty() && !dialogoPrueba()) sinDialogo = true;
+  if (sinDialogo && sinImpresora()) return false;
   QPrinter impresora(QPrinter::HighResolution);
-  impresora.setPageLayout(disposicion(d));
+  impresora.setPageLayout(disposicion(d.formato()));
   if (!sinDialogo) {
-    QPrintDialog dialogo(&impresora, padre);
-    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
-    dialogo.setMinMax(1, d.cuenta());
-    dialogo.setFromTo(desde, hasta <= 0 ? d.cuenta() : hasta);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
-    if (dialogo.exec() != QDialog::Accepted) return false;
+    if (!muestraDialogo(impresora, padre, d.cuenta(), desde, hasta <= 0 ? d.cuenta() : hasta)) return false;
     if (impresora.printRange() == QPrinter::PageRange) {
       desde = impresora.fromPage();
       hasta = impresora.toPage();
@@ -335,10 +417,61 @@ bool imprime(const Documento& d, QWidget* padre, bool sinDialogo, int desde, int
       hasta = 0;
     }
   }
+  alArchivo(impresora, 0);
   return avisaFallo(imprimeEn(d, impresora, desde, hasta));
 }
 
+QPointF desplazamientoImpresora() { return desplazamiento(); }
+
+void fijaDesplazamientoImpresora(const QPointF& v) { desplazamiento() = v; }
+
+void aplica(QPrinter& impresora, const AjustesImpresora& a) {
+  if (!a.impresora.isEmpty() && impresoraArchivo().isEmpty()) {
+    for (const QString& n : QPrinterInfo::availablePrinterNames())
+      if (n.compare(a.impresora, Qt::CaseInsensitive) == 0) impresora.setPrinterName(n);
+  }
+  // Each setting on its own: one the printer refuses leaves the others.
+  if (a.papel) impresora.setPageSize(QPageSize(idPapel(*a.papel)));
+  if (a.apaisado) impresora.setPageOrientation(*a.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (a.duplex) impresora.setDuplex(QPrinter::DuplexMode(*a.duplex));
+}
+
+bool dialogoImpresora(AjustesImpresora& a, QWidget* padre) {
+  QPrinter impresora(QPrinter::HighResolution);
+  aplica(impresora, a);
+  impresora.setCopyCount(std::max(1, a.copias));
+  if (!muestraDialogo(impresora, padre, 0, 0, 0)) return false;
+  a.impresora = impresora.printerName();
+  a.apaisado = impresora.pageLayout().orientation() == QPageLayout::Landscape;
+  a.duplex = int(impresora.duplex());
+  const QPageSize::PageSizeId id = impresora.pageLayout().pageSize().id();
+  if (id == QPageSize::A4) a.papel = Papel::A4;
+  else if (id == QPageSize::A5) a.papel = Papel::A5;
+  a.copias = std::max(1, impresora.copyCount());
+  return true;
+}
+
+int imprimePorHojas(const Documento& d, const AjustesImpresora& a, int copias,
+                    const std::function<bool(int, int)>& antes, int desde, int hasta) {
+  const int primera = std::max(1, desde), ultima = ultimaDe(d, hasta);
+  if (primera > ultima || sinImpresora()) return 0;
+  int impresas = 0, trabajo = 0;
+  for (int copia = 1; copia <= std::max(1, copias); ++copia)
+    for (int i = primera; i <= ultima; ++i) {
+      if (antes && !antes(copia, i)) return impresas;
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setPageLayout(disposicion(d.formato(i - 1)));
+      aplica(impresora, a);
+      alArchivo(impresora, ++trabajo);
+      if (!avisaFallo(imprimePaginas(d, impresora, i, i, false))) return impresas;
+      ++impresas;
+    }
+  return impresas;
+}
+
 void fijaImpresoraArchivo(const QString& rutaPdf) { impresoraArchivo() = rutaPdf; }
+
+void fijaDialogoImpresora(std::function<bool(QPrinter&)> dialogo) { dialogoPrueba() = std::move(dialogo); }
 
 // ---- Layout
 
@@ -446,6 +579,22 @@ void Redactor::termina() {
   actual_ = guardada;
 }
 
+void Redactor::pieHojas(Redactor& r, int pagina, int) {
+  Fuente f;
+  f.puntos = 8;
+  r.texto(QRectF(r.izquierda(), r.fondo(), r.anchoUtil(), r.altoPie),
+          QStringLiteral("Hoja %1").arg(r.documento().hoja(pagina)), f, Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+std::function<void(Redactor&)> plantilla(std::function<void(Redactor&)> dibuja) {
+  return [dibuja = std::move(dibuja)](Redactor& r) {
+    const qsizetype desde = r.pagina().elementos.size();
+    if (dibuja) dibuja(r);
+    auto& e = r.pagina().elementos;
+    for (qsizetype i = desde; i < e.size(); ++i) e[i].plantilla = true;
+  };
+}
+
 void Redactor::piePaginas(Redactor& r, int pagina, int total) {
   Fuente f;
   f.puntos = 8;
@@ -479,6 +628,53 @@ QString textoCelda(const QVariant& v, int decimales) {
 }
 }  // namespace
 
+namespace {
+// The lines a text wraps into at a width.
+QStringList lineasDe(const QString& t, const Fuente& f, double ancho) {
+  QStringList r;
+  const QFont fuente = qfont(f);
+  for (const QString& parrafo : t.split(QLatin1Char('\n'))) {
+    QTextLayout capa(parrafo, fuente);
+    QTextOption op;
+    op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    capa.setTextOption(op);
+    capa.beginLayout();
+    bool alguna = false;
+    for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+      l.setLineWidth(ancho);
+      r << parrafo.mid(l.textStart(), l.textLength()).trimmed();
+      alguna = true;
+    }
+    capa.endLayout();
+    if (!alguna) r << QString();
+  }
+  return r;
+}
+
+// The value of a cell for Excel.
+QVariant valorExcel(const Columna& c, const QVariant& v) {
+  if (!c.valor) {
+    if (v.typeId() == QMetaType::QString) return v.toString().trimmed();
+    return v;
+  }
+  const QString t = v.toString().trimmed();
+  if (t.isEmpty()) return {};
+  static const QRegularExpression reFecha(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+  if (c.tipo == Columna::Tipo::Fecha || (c.tipo == Columna::Tipo::Auto && reFecha.match(t).hasMatch())) {
+    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid()) return d;
+  }
+  const bool numerica = c.tipo == Columna::Tipo::Numero ||
+                        (c.tipo == Columna::Tipo::Auto && (c.suma || (c.alineacion & Qt::AlignRight)));
+  if (numerica) {
+    bool ok = false;
+    const double n = espanol().toDouble(t, &ok);
+    if (ok) return n;
+  }
+  return t;
+}
+}  // namespace
+
 void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnasDadas, const OpcionesTabla& o) {
   QVector<Columna> cols = columnasDadas;
   double suma = 0;
@@ -509,27 +705,16 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
               o.cabecera, cols[i].alineacion | Qt::AlignVCenter, true);
     r.y += altoCabecera;
   };
-  // A line of the table; conSiguiente is the height that must stay with it.
-  auto fila = [&](const QStringList& textos, const Fuente& f, const QColor& fondo, double conSiguiente,
-                  bool rayaArriba) {
-    const double h = altoFila(textos, f);
-    if (r.asegura(h + conSiguiente)) cabecera();
-    if (fondo.isValid()) r.caja(QRectF(r.izquierda(), r.y, ancho, h), 0, fondo);
-    if (rayaArriba) r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
-    for (int i = 0; i < cols.size(); ++i)
-      if (!textos.value(i).isEmpty())
-        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), textos.value(i), f,
-                cols[i].alineacion | Qt::AlignTop, true);
-    r.y += h;
-  };
-  const double altoLinea = alto(QStringLiteral("Ág"), o.cuerpo) + 2 * pad;
-  r.asegura(altoCabecera + altoLinea);
-  cabecera();
 
-  if (o.paraExcel) {
-    r.documento().tabla = hoja::Tabla();
-    r.documento().tabla.nombre = r.documento().titulo;
-    r.documento().tabla.titulos = titulos;
+  QVector<Grupo> grupos = o.grupos;
+  if (grupos.isEmpty() && !o.campoGrupo.isEmpty()) {
+    Grupo g;
+    g.campo = o.campoGrupo;
+    g.titulo = o.tituloGrupo;
+    g.textoTotal = o.textoTotalGrupo;
+    g.columnaExcel = o.columnaGrupoExcel;
+    g.valorExcel = o.valorGrupoExcel;
+    grupos << g;
   }
 
   int primeraSuma = cols.size();
@@ -538,74 +723,204 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
       primeraSuma = i;
       break;
     }
-  auto lineaTotal = [&](const QString& rotulo, const QVector<double>& sumas, double conSiguiente) {
+  const bool conSumas = primeraSuma < cols.size();
+  const Fuente fuenteTotal = o.cuerpo.bold();
+  const Fuente fuenteGrupo = o.cuerpo.bold().tam(o.cuerpo.puntos + 1);
+  double anchoRotulo = 0;  // the label takes the cells before the first sum
+  for (int i = 0; i < primeraSuma; ++i) anchoRotulo += cols[i].ancho;
+  anchoRotulo = std::max(anchoRotulo, cols.isEmpty() ? 0.0 : cols[0].ancho);
+
+  auto altoTotal = [&](const QString& rotulo, const QVector<double>& sumas) {
     QStringList t;
     for (int i = 0; i < cols.size(); ++i) t << (cols[i].suma ? numero(sumas[i], cols[i].decimales) : QString());
-    // The label takes the cells before the first sum.
-    double w = 0;
-    for (int i = 0; i < primeraSuma; ++i) w += cols[i].ancho;
-    Fuente f = o.cuerpo.bold();
-    const double h = std::max(altoFila(t, f), alto(rotulo, f, std::max(w, cols.value(0).ancho) - 2 * pad) + 2 * pad);
-    if (r.asegura(h + conSiguiente)) cabecera();
+    return std::max(altoFila(t, fuenteTotal), alto(rotulo, fuenteTotal, anchoRotulo - 2 * pad) + 2 * pad);
+  };
+  // A totals line at the cursor.
+  auto lineaSumas = [&](const QString& rotulo, const QVector<double>& sumas) {
+    const double h = altoTotal(rotulo, sumas);
     r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 15);
-    r.texto(QRectF(r.izquierda() + pad, r.y + pad, std::max(w, cols.value(0).ancho) - 2 * pad, h - 2 * pad), rotulo,
-            f, Qt::AlignLeft | Qt::AlignTop, true);
+    r.texto(QRectF(r.izquierda() + pad, r.y + pad, anchoRotulo - 2 * pad, h - 2 * pad), rotulo, fuenteTotal,
+            Qt::AlignLeft | Qt::AlignTop, true);
     for (int i = primeraSuma; i < cols.size(); ++i)
       if (cols[i].suma)
-        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), t[i], f,
-                cols[i].alineacion | Qt::AlignTop, true);
+        r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad),
+                numero(sumas[i], cols[i].decimales), fuenteTotal, cols[i].alineacion | Qt::AlignTop, true);
     r.y += h;
   };
+  const double altoLinea = alto(QStringLiteral("Ág"), o.cuerpo) + 2 * pad;
+  const QVector<double> ceros(cols.size(), 0);
+  const double altoSumas = altoTotal(QStringLiteral("Ág"), ceros);
+  // Room kept at the foot of each page for its sums lines.
+  const double reservaPie =
+      conSumas ? altoSumas * ((o.textoTotalPagina.isEmpty() ? 0 : 1) + (o.textoSumaYSigue.isEmpty() ? 0 : 1)) : 0;
+  auto altoTituloGrupo = [&](const QString& t) { return pad + alto(t, fuenteGrupo, ancho) + 2 * pad; };
+  auto tituloGrupo = [&](const QString& t) {
+    const double hg = alto(t, fuenteGrupo, ancho) + 2 * pad;
+    r.y += pad;
+    r.texto(QRectF(r.izquierda(), r.y, ancho, hg), t, fuenteGrupo, Qt::AlignLeft | Qt::AlignVCenter, true);
+    r.y += hg;
+  };
+
+  struct Abierto {
+    QVariant valor;
+    QString titulo;
+    QVector<double> sumas;
+    int cuenta = 0;
+  };
+  QVector<Abierto> abiertos;  // the groups open now, outermost first
+  QVector<double> sumasTotal(cols.size(), 0), sumasPagina(cols.size(), 0), sumasArrastre(cols.size(), 0);
+  double arriba = 0;  // where this page's rows start
+
+  auto saltaPagina = [&] {
+    if (conSumas) {
+      if (!o.textoTotalPagina.isEmpty()) lineaSumas(o.textoTotalPagina, sumasPagina);
+      if (!o.textoSumaYSigue.isEmpty()) lineaSumas(o.textoSumaYSigue, sumasArrastre);
+    }
+    r.saltaPagina();
+    cabecera();
+    if (conSumas && !o.textoSumaAnterior.isEmpty()) lineaSumas(o.textoSumaAnterior, sumasArrastre);
+    sumasPagina.fill(0);
+    for (const Abierto& a : abiertos) tituloGrupo(a.titulo + o.textoContinuacion);
+    arriba = r.y;
+  };
+  auto asegura = [&](double h) {
+    if (r.y + h + reservaPie <= r.fondo() || r.y <= arriba) return false;
+    saltaPagina();
+    return true;
+  };
+  // The height a fresh page offers to rows.
+  auto altoUtil = [&] {
+    double h = r.fondo() - reservaPie - r.inicioCuerpo() - altoCabecera;
+    if (conSumas && !o.textoSumaAnterior.isEmpty()) h -= altoSumas;
+    for (const Abierto& a : abiertos) h -= altoTituloGrupo(a.titulo + o.textoContinuacion);
+    return h;
+  };
+
+  auto fila = [&](const QStringList& textos, const QColor& fondo) {
+    const double h = altoFila(textos, o.cuerpo);
+    if (h <= altoUtil()) {
+      asegura(h);
+      if (fondo.isValid()) r.caja(QRectF(r.izquierda(), r.y, ancho, h), 0, fondo);
+      for (int i = 0; i < cols.size(); ++i)
+        if (!textos.value(i).isEmpty())
+          r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, h - 2 * pad), textos.value(i), o.cuerpo,
+                  cols[i].alineacion | Qt::AlignTop, true);
+      r.y += h;
+      return;
+    }
+    // Taller than a page: its lines go on across pages.
+    QVector<QStringList> lineas(cols.size());
+    int total = 0;
+    for (int i = 0; i < cols.size(); ++i) {
+      if (!textos.value(i).isEmpty()) lineas[i] = lineasDe(textos.value(i), o.cuerpo, cols[i].ancho - 2 * pad);
+      total = std::max<int>(total, lineas[i].size());
+    }
+    const double hl = alto(QStringLiteral("Ág"), o.cuerpo);
+    for (int hecho = 0; hecho < total;) {
+      if (r.y + 2 * pad + hl + reservaPie > r.fondo()) saltaPagina();
+      const int caben =
+          std::clamp(int((r.fondo() - reservaPie - r.y - 2 * pad) / hl), 1, total - hecho);
+      const double hc = caben * hl + 2 * pad;
+      if (fondo.isValid()) r.caja(QRectF(r.izquierda(), r.y, ancho, hc), 0, fondo);
+      for (int i = 0; i < cols.size(); ++i)
+        for (int k = hecho; k < hecho + caben && k < lineas[i].size(); ++k)
+          if (!lineas[i][k].isEmpty())
+            r.texto(QRectF(xs[i] + pad, r.y + pad + (k - hecho) * hl, cols[i].ancho - 2 * pad, hl), lineas[i][k],
+                    o.cuerpo, cols[i].alineacion | Qt::AlignTop);
+      r.y += hc;
+      hecho += caben;
+    }
+  };
+  auto lineaTotal = [&](const QString& rotulo, const QVector<double>& sumas) {
+    asegura(altoTotal(rotulo, sumas));
+    lineaSumas(rotulo, sumas);
+  };
+  auto cierraGrupos = [&](int desde) {
+    while (abiertos.size() > desde) {
+      const Abierto a = abiertos.takeLast();
+      const Grupo& g = grupos[abiertos.size()];
+      if (!g.textoTotal.isEmpty())
+        lineaTotal(QStringLiteral("%1 %2: %3").arg(g.textoTotal, a.titulo).arg(a.cuenta), a.sumas);
+    }
+  };
+
+  r.asegura(altoCabecera + altoLinea);
+  cabecera();
+  arriba = r.y;
+
+  hoja::Tabla excel;
+  if (o.paraExcel) {
+    excel.nombre = r.documento().titulo;
+    for (const Grupo& g : grupos) excel.titulos << (g.columnaExcel.isEmpty() ? g.campo : g.columnaExcel);
+    excel.titulos << titulos;
+    excel.decimales = QVector<int>(grupos.size(), -1);
+    for (const Columna& c : cols) {
+      const bool numerica = c.suma || c.decimales > 0 || c.tipo == Columna::Tipo::Numero;
+      excel.decimales << (numerica ? c.decimales : -1);
+    }
+  }
 
   db::Snapshot s = filas;
-  QVector<double> sumasGrupo(cols.size(), 0), sumasTotal(cols.size(), 0);
-  int cuentaGrupo = 0, cuentaTotal = 0, alterna = 0;
-  QVariant grupoActual;
-  QString tituloActual;
-  bool hayGrupo = false;
-  const bool agrupa = !o.campoGrupo.isEmpty();
+  int cuentaTotal = 0, alterna = 0;
+  bool primerGrupo = true;
   for (s.moveFirst(); !s.eof(); s.moveNext()) {
-    if (agrupa) {
-      const QVariant g = s.campo(o.campoGrupo);
-      if (!hayGrupo || g != grupoActual) {
-        if (hayGrupo)
-          lineaTotal(QStringLiteral("%1 %2: %3").arg(o.textoTotalGrupo, tituloActual).arg(cuentaGrupo), sumasGrupo, 0);
-        hayGrupo = true;
-        grupoActual = g;
-        tituloActual = o.tituloGrupo ? o.tituloGrupo(s) : textoCelda(g, 0);
-        sumasGrupo.fill(0);
-        cuentaGrupo = 0;
-        alterna = 0;
-        const Fuente fg = o.cuerpo.bold().tam(o.cuerpo.puntos + 1);
-        const double hg = alto(tituloActual, fg, ancho) + 2 * pad;
-        if (r.asegura(hg + altoLinea)) cabecera();
-        r.y += pad;
-        r.texto(QRectF(r.izquierda(), r.y, ancho, hg), tituloActual, fg, Qt::AlignLeft | Qt::AlignVCenter, true);
-        r.y += hg;
+    // The first level whose value changed closes the groups within it.
+    int cambia = grupos.size();
+    for (int k = 0; k < grupos.size(); ++k)
+      if (k >= abiertos.size() || s.campo(grupos[k].campo) != abiertos[k].valor) {
+        cambia = k;
+        break;
       }
+    if (cambia < grupos.size()) {
+      cierraGrupos(cambia);
+      for (int k = cambia; k < grupos.size(); ++k) {
+        const Grupo& g = grupos[k];
+        Abierto a;
+        a.valor = s.campo(g.campo);
+        a.titulo = g.titulo ? g.titulo(s) : textoCelda(a.valor, 0);
+        a.sumas = ceros;
+        if (g.paginaNueva && !primerGrupo && r.y > arriba) saltaPagina();
+        asegura(altoTituloGrupo(a.titulo) + altoLinea);
+        tituloGrupo(a.titulo);
+        abiertos << a;
+        alterna = 0;
+      }
+      primerGrupo = false;
     }
     QStringList textos;
     QVector<QVariant> valores;
+    for (int k = 0; k < grupos.size(); ++k)
+      valores << (grupos[k].valorExcel ? grupos[k].valorExcel(s)
+                  : grupos[k].titulo   ? QVariant(abiertos[k].titulo)
+                                       : abiertos[k].valor);
+    QVector<double> numeros(cols.size(), 0);
     for (int i = 0; i < cols.size(); ++i) {
       const Columna& c = cols[i];
-      QVariant v = c.valor ? QVariant(c.valor(s)) : (c.campo.isEmpty() ? QVariant() : s.campo(c.campo));
+      const QVariant v = c.valor ? QVariant(c.valor(s)) : (c.campo.isEmpty() ? QVariant() : s.campo(c.campo));
       textos << (c.valor ? v.toString() : textoCelda(v, c.decimales));
-      valores << v;
-      if (c.suma) {
-        const double n = c.valor ? espanol().toDouble(v.toString()) : v.toDouble();
-        sumasGrupo[i] += n;
-        sumasTotal[i] += n;
-      }
+      if (o.paraExcel) valores << valorExcel(c, v);
+      if (c.suma) numeros[i] = c.valor ? espanol().toDouble(v.toString().trimmed()) : v.toDouble();
     }
-    fila(textos, o.cuerpo, (alterna++ % 2) ? o.fondoAlterno : QColor(), 0, false);
-    ++cuentaGrupo;
+    fila(textos, (alterna++ % 2) ? o.fondoAlterno : QColor());
+    // Counted once laid, on the page where the row ends.
+    for (int i = 0; i < cols.size(); ++i) {
+      sumasTotal[i] += numeros[i];
+      sumasPagina[i] += numeros[i];
+      sumasArrastre[i] += numeros[i];
+      for (Abierto& a : abiertos) a.sumas[i] += numeros[i];
+    }
+    for (Abierto& a : abiertos) ++a.cuenta;
     ++cuentaTotal;
-    if (o.paraExcel) r.documento().tabla.filas << valores;
+    if (o.paraExcel) excel.filas << valores;
   }
-  if (agrupa && hayGrupo)
-    lineaTotal(QStringLiteral("%1 %2: %3").arg(o.textoTotalGrupo, tituloActual).arg(cuentaGrupo), sumasGrupo, 0);
-  if (!o.textoTotal.isEmpty()) lineaTotal(QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal), sumasTotal, 0);
+  cierraGrupos(0);
+  if (!o.textoTotal.isEmpty()) lineaTotal(QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal), sumasTotal);
+  if (conSumas && !o.textoTotalPagina.isEmpty()) {
+    asegura(altoSumas);
+    lineaSumas(o.textoTotalPagina, sumasPagina);
+  }
   r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
+  if (o.paraExcel) r.documento().tabla = std::move(excel);
 }
 
 }  // namespace informe

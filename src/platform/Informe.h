@@ -29,6 +29,17 @@ constexpr double mm(double v) { return v * kTwipsPorMm; }
 // Points in twips.
 constexpr double pt(double v) { return v * 20.0; }
 
+// Paper sizes a document is laid out on.
+enum class Papel { A4, A5 };
+
+// The paper and orientation of a page.
+struct Formato {
+  Papel papel = Papel::A4;
+  bool apaisado = false;
+  QSizeF tamano() const;  // in twips, turned when apaisado
+  bool operator==(const Formato&) const = default;
+};
+
 struct Fuente {
   QString familia = QStringLiteral("Liberation Sans");
   double puntos = 10;
@@ -55,27 +66,50 @@ struct Elemento {
   QColor trazo = Qt::black;
   QColor fondo;  // invalid: none
   QImage imagen;
+  // Part of the blank official form behind the page: left out when the
+  // document is printed on pre-printed paper.
+  bool plantilla = false;
 };
 
 struct Pagina {
   QVector<Elemento> elementos;
+  // Its own paper (pages appended from another document); none: the
+  // document's.
+  std::optional<Formato> formato;
 };
 
 class Documento {
  public:
-  explicit Documento(QString titulo = {}, bool apaisado = false);
+  explicit Documento(QString titulo = {}, bool apaisado = false, Papel papel = Papel::A4);
 
   QString titulo;
   bool apaisado = false;
+  Papel papel = Papel::A4;
   QVector<Pagina> paginas;
   // A table the viewer offers for "Excel" (none when empty titles).
   hoja::Tabla tabla;
+  // Books whose sheets continue a paper book: sheet N = this + page number.
+  int desplazamientoHojas = 0;
+  // Printed on pre-printed official paper: printing leaves out the blank
+  // form (Elemento::plantilla) and moves everything by the printer offset
+  // (desplazamientoImpresora). Preview and PDF keep the form.
+  bool preimpreso = false;
 
-  // Page size in twips (A4, turned when apaisado).
-  QSizeF tamano() const;
+  // The document's paper, or that of a page (0 first).
+  Formato formato() const { return {papel, apaisado}; }
+  Formato formato(int pagina) const;
+  // Page size in twips: the document's, or that of a page (0 first).
+  QSizeF tamano() const { return formato().tamano(); }
+  QSizeF tamano(int pagina) const { return formato(pagina).tamano(); }
   int cuenta() const { return paginas.size(); }
+  // The sheet number of a page (1 first) in a book: desplazamientoHojas + pagina.
+  int hoja(int pagina) const { return desplazamientoHojas + pagina; }
   // Starts a new, empty page and gives it.
   Pagina& nueva();
+  // Appends the pages of otro after these, each keeping its paper (and
+  // whatever footers otro laid, such as its own "Página N de M").
+  void anade(const Documento& otro);
+  void anade(Documento&& otro);
   // The texts of a page (0 first) in the order they were laid, one a line.
   QString texto(int pagina) const;
 };
@@ -92,8 +126,13 @@ QString numero(double v, int decimales = 0);
 QString fecha(const QDate& d);
 QString fecha(const QVariant& v);  // stored ISO date or Null ("")
 
-// Draws one page on a painter whose units are twips (see pintaEn).
-void pinta(QPainter& p, const Pagina& pagina);
+// A rectangle given in millimetres, in twips.
+inline QRectF rectMm(double x, double y, double ancho, double alto) { return {mm(x), mm(y), mm(ancho), mm(alto)}; }
+inline QPointF puntoMm(double x, double y) { return {mm(x), mm(y)}; }
+
+// Draws one page on a painter whose units are twips (see pintaEn);
+// sinPlantilla leaves out the blank form.
+void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla = false);
 // Prepares a painter on a device so that its units are twips of the page.
 void pintaEn(QPainter& p, double puntosPorPulgada);
 
@@ -102,15 +141,56 @@ void pintaEn(QPainter& p, double puntosPorPulgada);
 QString exportaPdf(const Documento& d, const QString& ruta);
 QString exportaRtf(const Documento& d, const QString& ruta);
 
-// Prints pages desde..hasta (1 first; 0 = last) on the printer, one copy.
-// Gives false when the printer could not be used.
+// Prints pages desde..hasta (1 first; 0 = last) on the printer, one copy,
+// as one print job, each page on its own paper. Gives false when the printer
+// could not be used.
 bool imprimeEn(const Documento& d, QPrinter& impresora, int desde = 1, int hasta = 0);
 // Prints through the system's printer dialog (or, sinDialogo, on the
-// default printer). Gives false when the user cancelled or nothing printed;
-// a printer that fails, or none at all, is told to the user.
+// default printer with no dialog: the current page is desde = hasta).
+// Gives false when the user cancelled or nothing printed; a printer that
+// fails, or none at all, is told to the user ("No se ha podido imprimir el
+// documento."), and no success is ever told.
 bool imprime(const Documento& d, QWidget* padre, bool sinDialogo = false, int desde = 1, int hasta = 0);
-// Tests: printing goes to this PDF file with no dialog ("" restores).
+
+// The printer offset for pre-printed paper, x to the right and y down, in
+// millimetres (from the program's configuration; 0,0 at start).
+QPointF desplazamientoImpresora();
+void fijaDesplazamientoImpresora(const QPointF& mm);
+
+// Printer settings a caller presets in the system print dialog and applies
+// again before every page. Unset ones are left as the printer has them.
+struct AjustesImpresora {
+  QString impresora;  // printer name; "" the default printer
+  std::optional<bool> apaisado;
+  std::optional<int> duplex;  // QPrinter::DuplexMode
+  std::optional<Papel> papel;
+  int copias = 1;  // read back from the dialog; the run's own copy loop uses it
+};
+// Shows the system print dialog preset with a (printer, orientation,
+// duplex, paper) and reads the user's choices back into a. False when the
+// user cancelled.
+bool dialogoImpresora(AjustesImpresora& a, QWidget* padre);
+// Applies a's settings to the printer, skipping silently any the printer
+// refuses.
+void aplica(QPrinter& impresora, const AjustesImpresora& a);
+
+// Prints pages desde..hasta (0 = last) with no dialog, each page its own print
+// job (paper turned or fed by hand between pages), `copias` times from this
+// loop (the printer's own count stays 1), re-applying a before every page.
+// antes(copia, pagina) (both 1 first) runs before every copy and every page
+// after the first of a copy: it shows the caller's prompt and gives false to
+// stop. Gives the pages printed; a failing printer is told to the user and
+// ends the run.
+int imprimePorHojas(const Documento& d, const AjustesImpresora& a, int copias,
+                    const std::function<bool(int copia, int pagina)>& antes, int desde = 1, int hasta = 0);
+
+// Tests: printing goes to this PDF file with no dialog ("" restores). Print
+// jobs of imprimePorHojas go to the same name with "-1", "-2"... before
+// ".pdf", one file a job.
 void fijaImpresoraArchivo(const QString& rutaPdf);
+// Tests: stands in for the system print dialog (gives false to cancel;
+// {} restores).
+void fijaDialogoImpresora(std::function<bool(QPrinter&)> dialogo);
 
 // Page margins in twips.
 struct Margenes {
@@ -141,6 +221,7 @@ class Redactor {
   double derecha() const { return doc_.tamano().width() - m_.derecho; }
   double anchoUtil() const { return derecha() - izquierda(); }
   double fondo() const;  // lowest y of the body
+  double inicioCuerpo() const { return inicioCuerpo_; }  // y below the page header
 
   // Absolute elements on the current page.
   void texto(const QRectF& r, const QString& t, const Fuente& f, int alineacion = Qt::AlignLeft | Qt::AlignTop,
@@ -164,6 +245,9 @@ class Redactor {
 
   // "Página N de M" centred in the footer band: the usual footer.
   static void piePaginas(Redactor& r, int pagina, int total);
+  // "Hoja N" centred in the footer band, N the book's sheet number
+  // (Documento::hoja).
+  static void pieHojas(Redactor& r, int pagina, int total);
 
  private:
   void empiezaPagina();
@@ -173,6 +257,12 @@ class Redactor {
   int actual_ = 0;
   double inicioCuerpo_ = 0;
 };
+
+// The header of an official form: drawn at the top of every page, it lays
+// the blank form (boxes, captions, rules drawn by dibuja in absolute
+// positions) and marks it as such (Elemento::plantilla). With Margenes
+// {0, 0, 0, 0}, fields then go at absolute positions with texto(rectMm(...)).
+std::function<void(Redactor&)> plantilla(std::function<void(Redactor&)> dibuja);
 
 // A column of a table fed by a result set.
 struct Columna {
@@ -186,6 +276,22 @@ struct Columna {
   std::function<QString(const db::Snapshot&)> valor;  // or computed
   bool suma = false;      // summed in group and final totals
   int decimales = 0;
+  // What the column holds in the Excel export. Auto: a field keeps its type;
+  // a computed text is a date when it reads dd/mm/yyyy, a number when the
+  // column sums or is right-aligned and it reads as a number, else text.
+  enum class Tipo { Auto, Texto, Numero, Fecha } tipo = Tipo::Auto;
+};
+
+// A level of grouping of a table: a new group when its field changes.
+struct Grupo {
+  QString campo;
+  std::function<QString(const db::Snapshot&)> titulo;  // its title line; none: the field's value
+  QString textoTotal = QStringLiteral("Total");          // footer "<textoTotal> <titulo>: N"; "" none
+  bool paginaNueva = false;                              // each group starts a page
+  // Its column in the Excel export: the caption ("" the field's name) and
+  // the value (none: the title's text, or the field when no title).
+  QString columnaExcel;
+  std::function<QVariant(const db::Snapshot&)> valorExcel;
 };
 
 struct OpcionesTabla {
@@ -201,10 +307,27 @@ struct OpcionesTabla {
   QString textoTotalGrupo = QStringLiteral("Total");
   QString textoTotal;  // a final total line when not empty
   bool paraExcel = true;  // fill Documento::tabla for the viewer's Excel export
+  // For campoGrupo: its Excel column (see Grupo).
+  QString columnaGrupoExcel;
+  std::function<QVariant(const db::Snapshot&)> valorGrupoExcel;
+  // Nested groups, outermost first; used instead of campoGrupo when given.
+  QVector<Grupo> grupos;
+  // Added to the titles of the groups repeated at the top of a page they
+  // continue on.
+  QString textoContinuacion = QStringLiteral(" (continuación)");
+  // Lines of the summed columns at page breaks, each when not empty: at the
+  // foot of a page its own sums, then the sums so far ("Suma y sigue"); at
+  // the top of the next page the sums carried from the earlier pages
+  // ("Suma anterior").
+  QString textoTotalPagina;
+  QString textoSumaYSigue;
+  QString textoSumaAnterior;
 };
 
 // Lays out a table at the cursor: header repeated on each page, rows that
-// wrap and never split, groups with their titles and totals.
+// wrap (one taller than a page goes on across pages, never cut), groups
+// with their titles (repeated on the pages they continue on) and totals,
+// per-page and carried sums. Totals are counted here, once per call.
 void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnas, const OpcionesTabla& o = {});
 
 }  // namespace informe

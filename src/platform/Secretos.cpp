@@ -154,7 +154,8 @@ QString AvisoClavePerdida(db::Database& bd, Almacen& almacen, const QString& rut
   };
   static const Fuente fuentes[] = {{"T_CORREO", "clave", "la contraseña del servidor de correo"},
                                    {"T_CLAVES", "pass", "la clave de acceso a la web"},
-                                   {"T_CLAVES_Ipad", "pass", "la clave de acceso del iPad"}};
+                                   {"T_CLAVES_Ipad", "pass", "la clave de acceso del iPad"},
+                                   {"T_SERVICIOS_WEB", "valor", "la contraseña de la cuenta FTP"}};
   QStringList perdidas;
   for (const Fuente& f : fuentes) {
     const QString tabla = QString::fromLatin1(f.tabla);

@@ -5,12 +5,14 @@
 #include "register/frmAnadirMovimiento.h"
 #include "register/frmEditarConfRegistro.h"
 #include "register/frmEditarRegistro.h"
+#include "register/frmElegirComunidad.h"
 #include "register/frmFiltrosInformeRegistro.h"
 #include "register/frmRegistroReproductores.h"
 #include "register/frmSelecEjemplares.h"
 #include "register/frmEditarFechaActivacion.h"
 #include "register/frmMenuRegistro.h"
 #include "register/frmRegistroV2.h"
+#include "register/VisoresRegionales.h"
 
 namespace registro {
 
@@ -27,6 +29,15 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeRegistroTrabajo"), [] { return new frmInformeRegistroTrabajo; });
   forms::registra(QStringLiteral("frmActualizaRegistro"), [] { return new frmActualizaRegistro; });
   forms::registra(QStringLiteral("frmMovimientos"), [] { return new frmMovimientos; });
+  // Regional register books.
+  forms::registra(QStringLiteral("frmElegirComunidad"), [] { return new frmElegirComunidad; });
+  forms::registra(QStringLiteral("frmDocumLibroAndalucia"), [] { return new frmDocumLibroAndalucia; });
+  for (const VisorLibroRegional::Libro& l : VisorLibroRegional::libros())
+    forms::registra(QString::fromLatin1(l.nombre), [&l] { return new VisorLibroRegional(l); });
+  for (const HojaEnBlanco& h : HojasEnBlancoAndalucia())
+    forms::registra(QString::fromLatin1(h.ventana), [&h] { return new HojaEnBlancoAndalucia(h); });
+  forms::registra(QStringLiteral("frmElegirExplotacion"), [] { return new frmElegirExplotacion; });
+  forms::registra(QStringLiteral("frmDatosExtremadura"), [] { return new frmDatosExtremadura; });
 }
 
 }  // namespace registro

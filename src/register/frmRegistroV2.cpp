@@ -21,6 +21,7 @@
 #include "register/ApuntesRegistro.h"
 #include "register/Controles.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 namespace registro {
 
@@ -172,7 +173,7 @@ void frmRegistroV2::ordena(OrdenLibro orden) {
 void frmRegistroV2::ajustaColumnas() {
   // Every column as wide as its contents (the cause whole); the last one
   // takes the free width.
-  gridRegistro_->resizeColumnsToContents();
+  ui::AjustaColumnas(gridRegistro_);
 }
 
 int frmRegistroV2::filaActual() const { return ctl::filaActual(gridRegistro_); }

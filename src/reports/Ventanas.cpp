@@ -1,9 +1,14 @@
 #include "reports/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reports/frmFechaSubvencion.h"
+#include "reports/frmInformes.h"
 
 namespace reports {
 
-void RegistraVentanas() {}
+void RegistraVentanas() {
+  forms::registra(QStringLiteral("frmInformes"), [] { return new frmInformes; });
+  forms::registra(QStringLiteral("frmFechaSubvencion"), [] { return new frmFechaSubvencion; });
+}
 
 }  // namespace reports

@@ -80,13 +80,13 @@ qint32 RenuevaLote(db::Database& bd, qint32 idLote, const QDate& dia, const QLis
                                            {QStringLiteral("A_Ganaderias"), l.campo(QStringLiteral("A_Ganaderias"))},
                                            {QStringLiteral("Observaciones"),
                                             oBlanco(l.campo(QStringLiteral("Observaciones")))}}));
-    db::Params p{nuevo, idLote};
+    db::Params p{nuevo, idLote, db::fechaIso(dia)};
     const QString fuera = marcas(sacadas, p);
     bd.execute(QStringLiteral("INSERT INTO T_HEMBRAS_LOTE (A_Fichas_Vaca, A_Ganaderias, A_Fichas_Semental, "
                               "Consanguinidad, A_Lotes) SELECT A_Fichas_Vaca, A_Ganaderias, A_Fichas_Semental, "
-                              "Consanguinidad, ? FROM T_HEMBRAS_LOTE WHERE A_Lotes = ? AND A_Hembras_Lote NOT IN (%1) "
-                              "ORDER BY A_Hembras_Lote")
-                   .arg(fuera),
+                              "Consanguinidad, ? FROM T_HEMBRAS_LOTE AS H WHERE A_Lotes = ? AND %1 "
+                              "AND A_Hembras_Lote NOT IN (%2) ORDER BY A_Hembras_Lote")
+                   .arg(CondicionMiembroVigente(), fuera),
                p);
   });
   return nuevo;

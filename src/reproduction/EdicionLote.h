@@ -26,7 +26,9 @@ db::Snapshot VacasSacadas(db::Database& bd, const QList<qint32>& sacadas);
 QString CompruebaFechaCambio(db::Database& bd, qint32 idLote, const QDate& fecha);
 // Closes the lot on `fecha` and opens a new one from that date with the same
 // sire, GL1 date, farm, herd and observations holding the memberships not
-// marked; the closed lot keeps all of them. Gives the new lot's id, 0 when
+// marked that are still open and whose cow is still in the herd on `fecha`
+// (a cow moved out, dead or sold is not carried on); the closed lot keeps
+// all of them. Gives the new lot's id, 0 when
 // the lot does not exist (nothing written).
 qint32 RenuevaLote(db::Database& bd, qint32 idLote, const QDate& fecha, const QList<qint32>& sacadas);
 

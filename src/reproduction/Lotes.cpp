@@ -108,11 +108,46 @@ void ReseteaFichaReservada(db::Database& bd) {
   bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Padre = -1, A_Madre = -1 WHERE A_Fichas = 1"));
 }
 
-void EliminaLote(db::Database& bd, qint32 idLote) {
+QString CondicionMiembroVigente() {
+  return QStringLiteral("H.FechaFin IS NULL AND EXISTS (SELECT 1 FROM T_FICHAS F WHERE F.A_Fichas = H.A_Fichas_Vaca "
+                        "AND (F.FechaBaja IS NULL OR substr(F.FechaBaja, 1, 10) > ?))");
+}
+
+namespace {
+// The lot that a renewal closed to open `idLote`: same sire, herd and farm,
+// closed on the day `idLote` starts, with the location and remarks a renewal
+// copies (a blank for none), and no later lot of its sire opened that day.
+QVariant loteRenovado(db::Database& bd, qint32 idLote) {
+  const QString copia = QStringLiteral("CASE WHEN ifnull(P.%1, '') = '' THEN ' ' ELSE P.%1 END");
+  return bd.scalar(
+      QStringLiteral("SELECT P.A_Lotes FROM T_LOTES AS S JOIN T_LOTES AS P ON P.A_Lotes < S.A_Lotes "
+                     "AND P.A_Fichas IS S.A_Fichas AND P.A_Ganaderias IS S.A_Ganaderias "
+                     "AND P.A_Explotaciones IS S.A_Explotaciones "
+                     "AND substr(P.FechaFin, 1, 10) = substr(S.FechaInicio, 1, 10) "
+                     "AND S.Explotacion IS (%1) AND S.Observaciones IS (%2) "
+                     "WHERE S.A_Lotes = ? AND NOT EXISTS (SELECT 1 FROM T_LOTES AS O WHERE O.A_Lotes > P.A_Lotes "
+                     "AND O.A_Lotes <> S.A_Lotes AND O.A_Fichas IS P.A_Fichas AND O.A_Ganaderias IS P.A_Ganaderias "
+                     "AND substr(O.FechaInicio, 1, 10) = substr(P.FechaFin, 1, 10)) "
+                     "ORDER BY P.A_Lotes DESC LIMIT 1")
+          .arg(copia.arg(QStringLiteral("Explotacion")), copia.arg(QStringLiteral("Observaciones"))),
+      {idLote});
+}
+}  // namespace
+
+qint32 EliminaLote(db::Database& bd, qint32 idLote) {
+  qint32 reabierto = 0;
   bd.transaccion([&] {
+    const QVariant anterior = loteRenovado(bd, idLote);
+    if (!anterior.isNull()) {
+      reabierto = anterior.toInt();
+      bd.execute(QStringLiteral("UPDATE T_LOTES SET FechaFin = (SELECT FechaFin FROM T_LOTES WHERE A_Lotes = ?) "
+                                "WHERE A_Lotes = ?"),
+                 {idLote, reabierto});
+    }
     bd.execute(QStringLiteral("DELETE FROM T_HEMBRAS_LOTE WHERE A_Lotes = ?"), {idLote});
     bd.execute(QStringLiteral("DELETE FROM T_LOTES WHERE A_Lotes = ?"), {idLote});
   });
+  return reabierto;
 }
 
 void EliminaVacaLote(db::Database& bd, qint32 idHembraLote) {
@@ -211,6 +246,13 @@ ResultadoLote ConsanguinidadLote(db::Database& bd, qint32 idLote, genealogy::Pro
     if (r.calculado()) {
       valores.append({f[0].toLongLong(), ConsanguinidadGuardada(r.valor())});
       ultimaVaca = vaca;
+    } else {
+      const db::Snapshot c = bd.snapshot(
+          QStringLiteral("SELECT %1, ifnull(Nombre, '') FROM T_FICHAS WHERE A_Fichas = ?")
+              .arg(cg::expresionSql(QStringLiteral("T_FICHAS"))),
+          {vaca});
+      res.omitidas << (c.vacio() ? QString::number(vaca)
+                                 : (c.campo(0).toString() + QLatin1Char(' ') + c.campo(1).toString()).trimmed());
     }
     if (progreso) progreso->avance(i + 1, total);
   }
@@ -222,6 +264,15 @@ ResultadoLote ConsanguinidadLote(db::Database& bd, qint32 idLote, genealogy::Pro
   });
   res.escritas = valores.size();
   return res;
+}
+
+QString MensajeFinConsanguinidadLote(const ResultadoLote& r) {
+  QString m = QStringLiteral("El calculo de la consanguinidad del lote ha concluido.");
+  if (!r.omitidas.isEmpty())
+    m += QStringLiteral("\n\nNo se ha podido calcular la consanguinidad de estas hembras porque su genealogía es "
+                        "incoherente:\n") +
+         r.omitidas.join(QLatin1Char('\n'));
+  return m;
 }
 
 // --- Finders ---

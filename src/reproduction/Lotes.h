@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Db.h"
 
@@ -41,8 +42,13 @@ bool HayVacasProvisionales(db::Database& bd);
 
 // Sets the reserved animal's parents back to -1.
 void ReseteaFichaReservada(db::Database& bd);
-// Deletes a lot with its memberships (mating-control rows stay).
-void EliminaLote(db::Database& bd, qint32 idLote);
+// The SQL condition that the membership H carries over to a lot renewed on
+// the date bound to `?`: still open, and its cow still in the herd that day.
+QString CondicionMiembroVigente();
+// Deletes a lot with its memberships (mating-control rows stay). A lot that
+// a renewal opened gives its end back to the lot it closed, so that lot's
+// cows are in a lot again. Gives that lot, 0 when none.
+qint32 EliminaLote(db::Database& bd, qint32 idLote);
 // Deletes one membership.
 void EliminaVacaLote(db::Database& bd, qint32 idHembraLote);
 // Gives the staged cows to a lot and its sire.
@@ -63,11 +69,16 @@ QString ConsanguinidadGuardada(double porcentaje);
 QString ConsanguinidadVacaLote(db::Database& bd, qint32 idLote, qint32 idVaca);
 // Computes every membership of the lot. On a cancel the rows already
 // computed keep their new values; everything is written in one transaction.
-// Gives the number of rows written.
+// Gives the number of rows written and the cows left uncomputed because
+// their pedigree is incoherent.
 struct ResultadoLote {
   int escritas = 0;
   bool cancelado = false;
+  QStringList omitidas;  // genealogical code and name of each such cow
 };
+// The message that ends a run of the whole lot: done, and which cows were
+// left out.
+QString MensajeFinConsanguinidadLote(const ResultadoLote& r);
 ResultadoLote ConsanguinidadLote(db::Database& bd, qint32 idLote, genealogy::Progreso* progreso = nullptr);
 
 // --- Finders ---

@@ -1,6 +1,7 @@
 #include "reproduction/VacasPosibles.h"
 
 #include "platform/CodigoGenealogico.h"
+#include "reproduction/Lotes.h"
 
 namespace reproduction {
 
@@ -138,8 +139,10 @@ qint32 RenuevaLoteConVacas(db::Database& bd, qint32 idLote, qint32 idSemental, q
                                            {QStringLiteral("A_Ganaderias"), l.campo(QStringLiteral("A_Ganaderias"))}}));
     bd.execute(QStringLiteral("INSERT INTO T_HEMBRAS_LOTE (A_Fichas_Vaca, A_Ganaderias, A_Fichas_Semental, "
                               "Consanguinidad, A_Lotes) SELECT A_Fichas_Vaca, A_Ganaderias, A_Fichas_Semental, "
-                              "Consanguinidad, ? FROM T_HEMBRAS_LOTE WHERE A_Lotes = ? ORDER BY A_Hembras_Lote"),
-               {nuevo, idLote});
+                              "Consanguinidad, ? FROM T_HEMBRAS_LOTE AS H WHERE A_Lotes = ? AND %1 "
+                              "ORDER BY A_Hembras_Lote")
+                   .arg(CondicionMiembroVigente()),
+               {nuevo, idLote, db::fechaIso(dia)});
     bd.execute(QStringLiteral("INSERT INTO T_HEMBRAS_LOTE (A_Fichas_Vaca, A_Lotes, A_Ganaderias, A_Fichas_Semental) "
                               "SELECT A_Fichas, ?, ?, ? FROM T_FICHAS WHERE A_Fichas IN "
                               "(SELECT a_fichas FROM T_POSIBLESVACASLOTE WHERE sel) ORDER BY A_Fichas"),

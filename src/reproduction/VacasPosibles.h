@@ -39,8 +39,9 @@ int BuscaPosiblePorCrotal(const db::Snapshot& s, const QString& texto);
 // The number of marked cows.
 int VacasPosiblesMarcadas(db::Database& bd);
 // Closes the lot on `dia` and opens a new one from that day with the same
-// sire, farm, herd and observations holding the old lot's cows and the
-// marked ones (sire `idSemental`). Gives the new lot, 0 when the lot does
+// sire, farm, herd and observations holding the old lot's open memberships
+// of cows still in the herd that day, and the marked cows (sire
+// `idSemental`). Gives the new lot, 0 when the lot does
 // not exist (nothing written).
 qint32 RenuevaLoteConVacas(db::Database& bd, qint32 idLote, qint32 idSemental, qint32 idGanaderia, const QDate& dia);
 

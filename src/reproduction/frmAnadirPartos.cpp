@@ -325,8 +325,13 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
     connect(o, &QRadioButton::clicked, this, &frmAnadirPartos::MuestraCaracteristicasHeredables);
   connect(btnDestino, &QPushButton::clicked, this, &frmAnadirPartos::btnDestino_Click);
   connect(cmdCaracteristicas, &QPushButton::clicked, this, &frmAnadirPartos::cmdCaracteristicas_Click);
-  connect(cmdSelecExplotacion, &QPushButton::clicked, this, [] {
-    forms::abreModal(QStringLiteral("frmSelProcedenciaDestino"), QStringLiteral("Explotación"));
+  connect(cmdSelecExplotacion, &QPushButton::clicked, this, [this] {
+    QWidget* w = forms::crea(QStringLiteral("frmSelProcedenciaDestino"));
+    if (!w) return forms::noDisponible(QStringLiteral("Explotación"));
+    // The picker writes the farm back into this window.
+    w->setProperty("origen", QStringLiteral("Partos"));
+    w->setProperty("receptor", QVariant::fromValue<QObject*>(this));
+    forms::muestraModal(w);
   });
   connect(cmdAyuda, &QPushButton::clicked, this, [] {
     auto* w = qobject_cast<::frmAyuda*>(forms::crea(QStringLiteral("frmAyuda")));
@@ -341,7 +346,12 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
       txtNumeroId->setCursorPosition(txtNumeroId->text().size());
     }
   });
-  connect(txtDestino, &QLineEdit::textChanged, this, &frmAnadirPartos::txtDestino_Change);
+  // A typed number is checked once typed, not at each key; one the picker
+  // writes is checked at once.
+  connect(txtDestino, &QLineEdit::textChanged, this, [this] {
+    if (!txtDestino->hasFocus()) txtDestino_Change();
+  });
+  connect(txtDestino, &QLineEdit::editingFinished, this, &frmAnadirPartos::txtDestino_Change);
   connect(cbSexo, &QComboBox::currentTextChanged, this,
           [this](const QString& t) { chkAborto->setChecked(t == QLatin1String("Aborto")); });
   connect(chkAborto, &QCheckBox::toggled, this, [this](bool si) {
@@ -609,6 +619,11 @@ void frmAnadirPartos::txtDestino_Change() {
 }
 
 void frmAnadirPartos::MuestraPulsar(bool mostrar) {
+  // While the prompt shows, the blinking label keeps its room, so the
+  // buttons beside it stay still.
+  QSizePolicy sitio = lblPulsar->sizePolicy();
+  sitio.setRetainSizeWhenHidden(mostrar);
+  lblPulsar->setSizePolicy(sitio);
   lblPulsar->setVisible(mostrar);
   cmdPulsar->setVisible(mostrar);
   if (mostrar)
@@ -618,6 +633,11 @@ void frmAnadirPartos::MuestraPulsar(bool mostrar) {
 }
 
 void frmAnadirPartos::btnAnadir_Click() {
+  // A farm number still being typed is checked before the calf is listed.
+  if (!txtDestino->text().isEmpty()) {
+    txtDestino_Change();
+    if (txtDestino->text().isEmpty()) return;
+  }
   QStringList numeros;
   for (int i = 1; i < gridToros->rowCount(); ++i) numeros << celdas(i).value(3);
   const QString numero = txtNumeroId->text();
@@ -689,6 +709,7 @@ void frmAnadirPartos::btnAnadir_Click() {
   municipioExplotacion.clear();
   idProvincia.clear();
   VL_A_FichasM = VL_A_FichasP = idDestinoCria = -1;
+  DC_Caracteristicas->carga({});  // what the listed calf inherits goes with its parents
   chkAborto->setChecked(false);
   MuestraPulsar(false);
 }

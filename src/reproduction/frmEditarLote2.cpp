@@ -4,6 +4,8 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +110,12 @@ frmEditarLote2::frmEditarLote2(QWidget* padre) : QDialog(padre) {
   connect(pie.cancelar, &QPushButton::clicked, this, &frmEditarLote2::cmdCancelar_Click);
   connect(pie.salir, &QPushButton::clicked, this, &frmEditarLote2::btnSalir_Click);
   ui::SecuenciaCarga(this, ui::Divisores{2.5, 1.4});
+  // rows as tall as their text, and room for fifteen cows
+  gridHembras->verticalHeader()->setMinimumSectionSize(1);
+  gridHembras->verticalHeader()->setDefaultSectionSize(gridHembras->fontMetrics().height() + 6);
+  const int filas = 15 * gridHembras->verticalHeader()->defaultSectionSize();
+  gridHembras->setMinimumHeight(gridHembras->horizontalHeader()->sizeHint().height() + filas +
+                                2 * gridHembras->frameWidth() + gridHembras->horizontalScrollBar()->sizeHint().height());
   setWindowTitle(g::tituloAplicacion);
 }
 

@@ -359,7 +359,7 @@ void frmLotes::CargaLotes(bool filtrado) {
   gridMover->setCurrentCell(-1, -1);
   lotes_->carga(ListaLotes(bd(), g::idGanaderia, filtrado));
   cargando_ = false;
-  gridLotes->resizeColumnsToContents();
+  ui::AjustaColumnas(gridLotes);
   if (lotes_->rowCount() == 0) {
     hembras_->carga({});
     ponNumVacas();
@@ -398,7 +398,7 @@ void frmLotes::CargaHembrasLote() {
       cargando_ = true;
       hembras_->carga(VacasLote(bd(), campoLote(QStringLiteral("A_Lotes")).toInt()));
       cargando_ = false;
-      gridHembras->resizeColumnsToContents();
+      ui::AjustaColumnas(gridHembras);
     }
     ponNumVacas();
     if (!hayVaca() && mostrarVaca) {
@@ -571,6 +571,9 @@ void frmLotes::cmdEliminar_Click() {
 void frmLotes::cmdNuevaVaca_Click() {
   if (!hayLote()) {
     core::MuestraInformacion(QStringLiteral("Seleccione un lote"));
+  } else if (!campoLote(QStringLiteral("FechaFin")).isNull()) {
+    // A closed lot keeps the cows it had: new ones go to an open lot.
+    core::MuestraInformacion(kCerrado);
   } else {
     idLote = campoLote(QStringLiteral("A_Lotes")).toInt();
     const qint32 lote = idLote;
@@ -871,13 +874,14 @@ void frmLotes::ConsanguinidadLote() {
   idLote = lote;
   calculandoConsanguinidad = true;
   const QString ruta = g::rutaBaseDatos;
+  ResultadoLote resultado;
   const bool completo = genealogy::EjecutaConProgreso(
       this, QStringLiteral("Calculando Consanguinidad . . ."), [&](genealogy::Progreso& p) {
-        reproduction::ConsanguinidadLote(db::Database::en(ruta), lote, &p);
+        resultado = reproduction::ConsanguinidadLote(db::Database::en(ruta), lote, &p);
       });
-  const bool cancelado = !completo;
+  const bool cancelado = !completo || resultado.cancelado;
   calculandoConsanguinidad = false;
-  if (!cancelado) core::MuestraInformacion(QStringLiteral("El calculo de la consanguinidad del lote ha concluido."));
+  if (!cancelado) core::MuestraInformacion(MensajeFinConsanguinidadLote(resultado));
   idLote = lote;
   CargaLotes(flag);
 }

@@ -1,7 +1,15 @@
 #include "ui/Constructores.h"
 
+#include <QGuiApplication>
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace ui {
 
@@ -24,6 +32,63 @@ QLineEdit* Caja(const char* nombre, int maximo, QWidget* padre) {
   c->setObjectName(QString::fromUtf8(nombre));
   if (maximo > 0) c->setMaxLength(maximo);
   return c;
+}
+
+void AbreListaEnCelda(QWidget* lista, const QTableView* grid, int columna, const QSize& tamano) {
+  QWidget* ventana = lista->parentWidget();
+  const QRect celda = grid->visualRect(grid->currentIndex());
+  QRect r(grid->viewport()->mapTo(ventana, QPoint(grid->columnViewportPosition(columna) + grid->columnWidth(columna),
+                                                  celda.top())),
+          tamano);
+  // the room: the window, less what of it lies off the screen
+  QRect sitio = ventana->rect();
+  if (QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen()) {
+    const QRect visible = pantalla->availableGeometry();
+    sitio &= QRect(ventana->mapFromGlobal(visible.topLeft()), visible.size());
+  }
+  if (sitio.isEmpty()) sitio = ventana->rect();
+  r.moveRight(std::min(r.right(), sitio.right()));
+  r.moveBottom(std::min(r.bottom(), sitio.bottom()));
+  r.moveLeft(std::max(r.left(), sitio.left()));
+  r.moveTop(std::max(r.top(), sitio.top()));
+  lista->setGeometry(r);
+  lista->show();
+  lista->raise();
+  lista->setFocus();
+}
+
+int AnchoColumna(const QTableView* grid, int columna, int muestra) {
+  const QAbstractItemModel* m = grid->model();
+  int ancho = grid->horizontalHeader()->sectionSizeHint(columna);
+  if (!m) return ancho;
+  const int filas = m->rowCount();
+  // each cell as its delegate draws it (font, prefix, margins), and the grid line
+  QStyleOptionViewItem opcion;
+  opcion.initFrom(grid);
+  opcion.font = grid->font();
+  opcion.fontMetrics = grid->fontMetrics();
+  opcion.features = QStyleOptionViewItem::HasDisplay;
+  const int linea = grid->showGrid() ? 1 : 0;
+  const auto mide = [&](int fila) {
+    const QModelIndex i = m->index(fila, columna);
+    if (i.data(Qt::DisplayRole).toString().isEmpty()) return;
+    ancho = std::max(ancho, grid->itemDelegateForIndex(i)->sizeHint(opcion, i).width() + linea);
+  };
+  const int primeras = std::min(filas, muestra);
+  for (int f = 0; f < primeras; ++f) mide(f);
+  if (grid->isVisible()) {
+    const int arriba = std::max(primeras, grid->rowAt(0));
+    int abajo = grid->rowAt(grid->viewport()->height() - 1);
+    if (abajo < 0) abajo = filas - 1;
+    for (int f = arriba; f <= std::min(abajo, arriba + muestra); ++f) mide(f);
+  }
+  return ancho;
+}
+
+void AjustaColumnas(QTableView* grid, int muestra) {
+  if (!grid->model()) return;
+  for (int c = 0; c < grid->model()->columnCount(); ++c)
+    if (!grid->isColumnHidden(c)) grid->setColumnWidth(c, AnchoColumna(grid, c, muestra));
 }
 
 }  // namespace ui

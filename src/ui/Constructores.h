@@ -7,6 +7,8 @@
 
 class QLineEdit;
 class QPushButton;
+class QSize;
+class QTableView;
 class QWidget;
 
 namespace ui {
@@ -18,5 +20,18 @@ QLineEdit* Caja(const char* nombre, int maximo = 0, QWidget* padre = nullptr);
 // Tab goes through the widgets in this order, as they stand on screen; the
 // window's other widgets follow the last of them.
 void OrdenTabulacion(const QList<QWidget*>& orden);
+// Shows the value list `lista` (a hidden child of the grid's window) beside
+// the current cell of `grid`, right of column `columna`, at `tamano`: moved
+// up and left as far as needed to lie whole inside the window, and the
+// window's part of the screen. Gives it the focus.
+void AbreListaEnCelda(QWidget* lista, const QTableView* grid, int columna, const QSize& tamano);
+
+// The width column `columna` of `grid` asks for: its heading, or the widest
+// text of a sample of its rows (the first `muestra` ones and those on
+// screen), whichever is wider. Unlike the view's own measure it reads no
+// more rows on a long list.
+int AnchoColumna(const QTableView* grid, int columna, int muestra = 50);
+// Every shown column of `grid` as wide as AnchoColumna gives.
+void AjustaColumnas(QTableView* grid, int muestra = 50);
 
 }  // namespace ui

@@ -531,7 +531,9 @@ const std::vector<GrupoRedim>& gruposRedim() {
              tamano(7)},
             {{"frmFichas"}, tipo({"TDBGrid"}), rejilla(8, 8, false, true)},
             {{"frmFichas"}, nombre({"lblNumero"}), [](const Ctl& c) { PonFuente(c.w, {}, 14); }},
-            {{"frmEditarLote2"}, todos() - prefijoCaso({"img"}), arial(6)},
+            // read at the program's own size: boxes 9, the rest 8
+            {{"frmEditarLote2"}, todos() - prefijoCaso({"img"}) - tipo({"TextBox"}), arial(8)},
+            {{"frmEditarLote2"}, tipo({"TextBox"}) - prefijoCaso({"img"}), arial(9)},
         }});
     return g;
   }();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/Guardado.h"
 #include "platform/Hoja.h"
@@ -106,9 +108,23 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   connect(cmdWord_, &QPushButton::clicked, this, [this] { guardaWord(); });
   connect(cmdExcel_, &QPushButton::clicked, this, [this] { guardaExcel(); });
 
+  // Keys: they win over the scrolling of the page.
+  const std::pair<QKeySequence, std::function<void()>> teclas[] = {
+      {QKeySequence(Qt::Key_PageUp), [this] { irAPagina(pagina_ - 1); }},
+      {QKeySequence(Qt::Key_PageDown), [this] { irAPagina(pagina_ + 1); }},
+      {QKeySequence(Qt::Key_Home), [this] { irAPagina(1); }},
+      {QKeySequence(Qt::Key_End), [this] { irAPagina(doc_.cuenta()); }},
+      {QKeySequence::Print, [this] { imprime(); }}};
+  for (const auto& [tecla, accion] : teclas)
+    connect(new QShortcut(tecla, this), &QShortcut::activated, this, accion);
+
   if (QScreen* s = QApplication::primaryScreen()) resize(s->availableSize() * 0.85);
   actualizaControles();
 }
+
+// The page box losing focus while the window goes must not page a document
+// already gone.
+VisorInforme::~VisorInforme() { txtPagina_->blockSignals(true); }
 
 void VisorInforme::muestra(informe::Documento d) {
   doc_ = std::move(d);
@@ -148,7 +164,7 @@ void VisorInforme::zoomAnchoPagina() {
 
 int VisorInforme::zoomActual() const {
   const double dpi = logicalDpiX();
-  const QSizeF real = doc_.tamano() * dpi / 1440.0;  // pixels at 100 %
+  const QSizeF real = doc_.tamano(std::max(0, pagina_ - 1)) * dpi / 1440.0;  // pixels at 100 %
   const QSize vista = CRViewer1_->viewport()->size() - QSize(2 * kMargenVista, 2 * kMargenVista);
   switch (modo_) {
     case Modo::PaginaEntera:
@@ -169,7 +185,7 @@ void VisorInforme::dibuja() {
     return;
   }
   const double dpi = logicalDpiX() * zoomActual() / 100.0;
-  const QSize tam = (doc_.tamano() * dpi / 1440.0).toSize();
+  const QSize tam = (doc_.tamano(pagina_ - 1) * dpi / 1440.0).toSize();
   const qreal ratio = devicePixelRatioF();
   QImage imagen(tam * ratio, QImage::Format_RGB32);
   imagen.setDevicePixelRatio(ratio);
@@ -194,9 +210,11 @@ void VisorInforme::actualizaControles() {
   cmdUltima_->setEnabled(pagina_ < n);
   cmdImprimir_->setEnabled(n > 0);
   cmdPdf_->setEnabled(n > 0);
-  cmdWord_->setVisible(word_);
+  cmdPdf_->setVisible(!soloImprimir_);
+  cmdWord_->setVisible(word_ && !soloImprimir_);
   cmdWord_->setEnabled(n > 0);
-  cmdExcel_->setVisible(excel_ && !doc_.tabla.titulos.isEmpty());
+  cmdExcel_->setVisible(excel_ && !soloImprimir_ && !doc_.tabla.titulos.isEmpty());
+  if (cmdGuardarPdf_) cmdGuardarPdf_->setVisible(!soloImprimir_);
 }
 
 void VisorInforme::ofreceWord(bool si) {
@@ -209,10 +227,17 @@ void VisorInforme::ofreceExcel(bool si) {
   actualizaControles();
 }
 
+void VisorInforme::soloImprimir(bool si) {
+  soloImprimir_ = si;
+  actualizaControles();
+}
+
 QPushButton* VisorInforme::anadeBotonPdf(const QString& propuesta) {
   auto* b = ui::Boton("cmdGuardarPDF", QStringLiteral("&Guardar en PDF"), this);
   barra_->insertWidget(barra_->count() - 1, b);
   connect(b, &QPushButton::clicked, this, [this, propuesta] { guardaPdf(propuesta); });
+  cmdGuardarPdf_ = b;
+  actualizaControles();
   return b;
 }
 
@@ -228,19 +253,21 @@ QString VisorInforme::carpetaPropuesta(const QString& nombre) const {
 }
 
 QString VisorInforme::guardaPdf(const QString& propuesta) {
+  if (soloImprimir_) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de pdf"), carpetaPropuesta(propuesta),
                               QStringLiteral("Documento de PDF|*.pdf"),
                               [this](const QString& ruta) { return informe::exportaPdf(doc_, ruta); });
 }
 
 QString VisorInforme::guardaWord() {
+  if (soloImprimir_) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de Word"), carpetaPropuesta(QStringLiteral("Informe")),
                               QStringLiteral("Documento de Word|*.rtf"),
                               [this](const QString& ruta) { return informe::exportaRtf(doc_, ruta); });
 }
 
 QString VisorInforme::guardaExcel() {
-  if (doc_.tabla.titulos.isEmpty()) return {};
+  if (doc_.tabla.titulos.isEmpty() || soloImprimir_) return {};
   return guardado::guardaComo(QStringLiteral("Guardar en Excel"), carpetaPropuesta(QStringLiteral("Informe")),
                               QStringLiteral("Libro de Excel|*.xlsx"),
                               [this](const QString& ruta) { return hoja::escribe(ruta, {doc_.tabla}); });

@@ -4,7 +4,8 @@
 // and, when the report offers a table, Excel. The pages drawn here are the
 // ones printed and exported. Windows of official documents derive from it
 // and add their own buttons and their question on closing. The window
-// deletes itself when closed.
+// deletes itself when closed. Keys: PgUp/PgDn, Home/End page through;
+// Ctrl+P prints.
 
 #include <QDialog>
 
@@ -21,6 +22,7 @@ class VisorInforme : public QDialog {
   Q_OBJECT
  public:
   explicit VisorInforme(QWidget* padre = nullptr);
+  ~VisorInforme() override;
 
   // Shows the document from its first page; the window takes its title.
   void muestra(informe::Documento d);
@@ -38,6 +40,9 @@ class VisorInforme : public QDialog {
   // Hides the Word or Excel export (Excel shows only with a table).
   void ofreceWord(bool si);
   void ofreceExcel(bool si);
+  // Print-only documents: no button saves them (PDF, Word, Excel and an
+  // added "&Guardar en PDF" are hidden); printing stays.
+  void soloImprimir(bool si = true);
 
   // The buttons of the official documents: "&Guardar en PDF" (cmdGuardarPDF)
   // and "Imprime Hoja Actual" (cmdImprimeHoja), added to the bar.
@@ -85,5 +90,6 @@ class VisorInforme : public QDialog {
   QComboBox* cmbZoom_;
   QScrollArea* CRViewer1_;
   QLabel* hoja_;
-  bool word_ = true, excel_ = true;
+  QPushButton* cmdGuardarPdf_ = nullptr;
+  bool word_ = true, excel_ = true, soloImprimir_ = false;
 };

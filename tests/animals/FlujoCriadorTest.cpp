@@ -184,8 +184,11 @@ TEST_F(Flujo, CabenEnUnaPantallaDe1024) {
 
 TEST_F(Flujo, RegistroCaracteristicasTientaFiltrosEdicionYBaja) {
   EXPECT_EQ(lista(), (QStringList{"PALOMA", "ARTILLERO"}));
+  // after "No" the card shows the animal just registered
   registra("LUCERA", "H", {2021, 4, 2}, "30", "ARTILLERO", "PALOMA");
+  EXPECT_EQ(etiqueta("lblNombre"), "LUCERA");
   registra("BRAVIO", "M", {2022, 5, 3}, "31", "ARTILLERO", "PALOMA");
+  EXPECT_EQ(etiqueta("lblNombre"), "BRAVIO");
   EXPECT_EQ(guion->textosMostrados().join("|"), "¿Desea añadir otro ejemplar?|¿Desea añadir otro ejemplar?");
   EXPECT_EQ(lista(), (QStringList{"PALOMA", "LUCERA", "ARTILLERO", "BRAVIO"}));
   EXPECT_EQ(etiqueta("lblNumero"), "4");

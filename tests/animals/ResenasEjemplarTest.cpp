@@ -71,6 +71,12 @@ TEST_F(Resenas, ActualizaLaAbreviaturaGuardada) {
   EXPECT_EQ(abrev(b), "CAR");
 }
 
+// The rewrite of the stored abbreviations is all or nothing.
+TEST_F(Resenas, ActualizarLaAbreviaturaEsTodoONada) {
+  for (const char* r : {"NEBR", "CA", "NE"}) bd.insert("T_FICHAS", {{"Resena", r}, {"selgen", 1}, {"ResAbrevia", "viejo"}});
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd, [] { animals::ActualizaResenaAbreviada(); }), 3);
+}
+
 TEST_F(Resenas, DondeVaUnPeloElegido) {
   const QStringList vacias(7, QString());
   QStringList huecos = {"NE", "", "CA", "  ", "", "", ""};

@@ -80,7 +80,8 @@ TEST_F(GuardaToro, ToroLidiadoSaleConApunteFincaYDestino) {
   EXPECT_EQ(destino, "PL01");
 
   // A second save of the same animal stores nothing more.
-  EXPECT_EQ(bf::GuardaToro(alta()), bf::ResultadoToro::SinCambios);
+  EXPECT_EQ(bf::GuardaToro(alta()), bf::ResultadoToro::Rechazado);
+  EXPECT_EQ(guion->ultimo(), "Este ejemplar ya ha sido lidiado. No se ha guardado nada.");
   EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {ficha}).toInt(), 1);
 }
 
@@ -238,7 +239,8 @@ TEST_F(GuardaToro, EdicionDesdeSelLidiaCreaLaFilaSinTocarElPrecio) {
   // Without sLlamada and without a row, nothing is stored.
   d.desdeSelLidia = false;
   d.idLidia = lidia(QDate(2025, 1, 1));
-  EXPECT_EQ(bf::GuardaToro(d), bf::ResultadoToro::SinCambios);
+  EXPECT_EQ(bf::GuardaToro(d), bf::ResultadoToro::Rechazado);
+  EXPECT_EQ(guion->ultimo(), "El toro que estaba modificando ya no está en esta lidia. No se ha guardado nada.");
 
   const auto leido = bf::LeeToro(ficha, l);
   ASSERT_TRUE(leido.existe);

@@ -162,6 +162,39 @@ TEST_F(FormToros, EdicionSinCambiosConservaElPrecio) {
   EXPECT_TRUE(textos().isEmpty()) << textos().join("|").toStdString();
 }
 
+// A bull form that stores nothing says why and stays open.
+TEST_F(FormToros, SinGuardarNadaNoSeCierra) {
+  navegador();
+  const qint32 lidiado = animal("9");
+  toro(lidia(QDate(2023, 5, 1)), lidiado);
+  auto* w = formAlta();
+  w->ficha = lidiado;  // already fought elsewhere
+  pulsa(w, "cmdAceptar");
+  EXPECT_TRUE(w->isVisible());
+  // Said before any question about the register.
+  EXPECT_EQ(textos(), QStringList{"Este ejemplar ya ha sido lidiado. No se ha guardado nada."});
+
+  // The edit form of a bull whose row was deleted meanwhile.
+  const qint32 f = animal("12");
+  toro(l, f);
+  QPointer<QWidget> e = forms::crea("frmLidiasGrandes3");
+  e->setProperty("ficha", f);
+  e->setProperty("opcion", "Editar");
+  e->show();
+  bd().execute("DELETE FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {f});
+  pulsa(e, "cmdAceptar");
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(guion->ultimo(), "El toro que estaba modificando ya no está en esta lidia. No se ha guardado nada.");
+
+  // A bullfight without a date.
+  bd().execute("UPDATE T_LIDIAS SET FechaLidia = NULL WHERE A_Lidias = ?", {l});
+  toro(l, f);
+  pulsa(e, "cmdAceptar");
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(guion->ultimo(), "La lidia no tiene fecha: póngasela antes de guardar sus toros. No se ha guardado nada.");
+}
+
 // The five modes of the list of bulls without bullfight.
 TEST_F(FormToros, ListaDeTorosSinLidia) {
   const qint32 vivo7 = animal("7");
@@ -415,6 +448,17 @@ TEST_F(PanelToro, RestaurarEsAtomico) {
   bf::RestauraNotasLidia(f, marca, antes);
   EXPECT_EQ(notas(f), QStringList({"A=" + QString::number(a)}));
   EXPECT_EQ(cuenta("T_CALIFICACIONES_LIDIA"), 0);
+}
+
+// Each score change writes the score and the animal's summary together.
+TEST_F(PanelToro, LasNotasDelPanelSonTodoONada) {
+  catalogo();
+  const qint32 f = animal("7");
+  EXPECT_GE(compruebaAtomicidad(bd(), [&] { bf::GuardaNotaLidia(f, item10, c, "C"); }), 2);
+  bf::GuardaNotaLidia(f, item9, a, "A");
+  EXPECT_GE(compruebaAtomicidad(bd(), [&] { bf::GuardaNotaLidia(f, item9, b, " B "); }), 2);  // rewrite
+  EXPECT_GE(compruebaAtomicidad(bd(), [&] { bf::BorraNotaLidia(f, a); }), 2);
+  EXPECT_EQ(notas(f).size(), 1);
 }
 
 // The grades and characteristics windows get the animal, its name and code.

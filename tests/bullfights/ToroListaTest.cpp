@@ -150,7 +150,7 @@ TEST_F(ToroLista, NoHaySegundaFilaLidiada) {
   auto* w = ventana();
   EXPECT_EQ(columna(*w->lista(), "A_Fichas"), QStringList({QString::number(sobrero)}));
   const QString antes = volcado(bd());
-  EXPECT_EQ(bf::GuardaToro(alta(indultado)), bf::ResultadoToro::SinCambios);
+  EXPECT_EQ(bf::GuardaToro(alta(indultado)), bf::ResultadoToro::Rechazado);
   EXPECT_EQ(volcado(bd()), antes);
 }
 

@@ -130,7 +130,11 @@ TEST(Consanguinidad, ValorYRedondeo) {
     double porcentaje;
     const char* texto;
   } casos[] = {{3.125, "3,13%"},   {0.78125, "0,78%"}, {12.5, "12,50%"}, {0, "0,00%"},
-               {100, "100,00%"},   {0.005, "0,01%"},   {0.0049, "0,00%"}, {19.0429688, "19,04%"}};
+               {100, "100,00%"},   {0.005, "0,01%"},   {0.0049, "0,00%"}, {19.0429688, "19,04%"},
+               // Exact decimal halves that binary holds a hair below: the mean
+               // of 1,13% and 0,00%, and sums of stored figures.
+               {(1.13 + 0.0) / 2, "0,57%"}, {2.675, "2,68%"}, {(0.1 + 0.2 + 0.345) / 3, "0,22%"},
+               {1.005, "1,01%"},   {1.00499, "1,00%"}};
   for (const auto& c : casos) EXPECT_EQ(genealogy::FormateaPorcentaje(c.porcentaje), QString::fromUtf8(c.texto));
   EXPECT_EQ(genealogy::FormateaDosDecimales(3.125), QStringLiteral("3,13"));
 

@@ -15,6 +15,20 @@ class Grading : public Lookup {
   }
   qint32 ficha(const Ficha& f) { return anadeFicha(bd(), f); }
   QStringList textos() { return guion->textosMostrados(); }
+  // Every row the queries give, fields joined by "|": what a save or a
+  // cancel must leave as it found.
+  QStringList filas(std::initializer_list<const char*> consultas) {
+    QStringList r;
+    for (const char* sql : consultas) {
+      const db::Snapshot s = bd().snapshot(QString::fromUtf8(sql));
+      for (const auto& fila : s.filas()) {
+        QStringList c;
+        for (const QVariant& v : fila) c << v.toString();
+        r << c.join('|');
+      }
+    }
+    return r;
+  }
 };
 
 }  // namespace prueba

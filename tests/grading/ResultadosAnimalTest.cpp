@@ -293,14 +293,14 @@ TEST_F(Notas, ModificarSinListaUsaSuClave) {
 }
 
 TEST_F(Notas, UnCambioFallidoNoDejaNada) {
-  // The summary's own rewrite is not among the counted statements.
+  // The score and the summary's rewrite.
   const qint64 a = grading::AnadeNota(Sistema::Tienta, vaca, {"CABALLO", "B", caballo, c1});
   EXPECT_EQ(prueba::compruebaAtomicidad(
                 bd(), [&] { grading::AnadeNota(Sistema::Tienta, vaca, {"MULETA", "R", muleta, m1}); }),
-            1);
+            2);
   EXPECT_EQ(prueba::compruebaAtomicidad(
                 bd(), [&] { grading::ModificaNota(Sistema::Tienta, a, vaca, {"CABALLO", "MB", caballo, c2}); }),
-            1);
+            2);
   EXPECT_EQ(resumen(), "B");
 }
 

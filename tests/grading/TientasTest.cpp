@@ -153,19 +153,33 @@ TEST_F(Tientas, ModificarGuardaElNombreSoloEnLaVentanaDeEdicion) {
   EXPECT_EQ(col("T_TIENTAS", "Lugar", f).toString(), "CERRADO");
 }
 
-TEST_F(Tientas, CancelarBorraNotasYCalificacionesYConservaLaLidia) {
+TEST_F(Tientas, CancelarDevuelveLasNotasYCalificacionesDeAntesYConservaLaLidia) {
   const qint32 f = animal("H", "7", "X");
   nota(f, "A");
-  inserta("T_CALIFICACIONES_TIENTA", {{"A_Fichas", f}, {"A_Ganaderias", gan}});
+  inserta("T_CALIFICACIONES_TIENTA", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"Codigo", "BUENA"}});
   const qint64 it = inserta("T_TIPOS_PUNTUACIONES_LIDIA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
   const qint64 v = inserta("T_PUNTUACIONES_LIDIA", {{"A_Tipos_Puntuaciones_Lidia", it}, {"Descripcion", "ALTA"}, {"Valor", 8}});
   inserta("T_NOTAS_LIDIA", {{"A_Fichas", f}, {"A_Puntuaciones_Lidia", v}, {"Puntuacion", "8"}});
   core::ActualizaPuntuacionFicha(f);
   ASSERT_EQ(col("T_FICHAS", "PuntuaTemp", f).toString(), "A/8");
-  t::CancelaTienta(f);
-  EXPECT_EQ(col("T_NOTAS_TIENTA", "count(*)", f).toInt(), 0);
-  EXPECT_EQ(col("T_CALIFICACIONES_TIENTA", "count(*)", f).toInt(), 0);
-  EXPECT_EQ(col("T_FICHAS", "PuntuaTemp", f).toString(), "8");
+  const auto notas = [&] {
+    return filas({"SELECT * FROM T_NOTAS_TIENTA ORDER BY 1", "SELECT * FROM T_CALIFICACIONES_TIENTA ORDER BY 1"});
+  };
+  const QStringList antes = notas();
+  QHash<qint32, t::NotasPrevias> previas{{f, t::LeeNotasTienta(f)}};
+  // The tienta changes the score, deletes the grade and adds another.
+  bd().execute("UPDATE T_NOTAS_TIENTA SET Puntuacion = 'Z' WHERE A_Fichas = ?", {f});
+  bd().execute("DELETE FROM T_CALIFICACIONES_TIENTA WHERE A_Fichas = ?", {f});
+  inserta("T_CALIFICACIONES_TIENTA", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"Codigo", "NUEVA"}});
+  nota(f, "C");
+  core::ActualizaPuntuacionFicha(f);
+  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::CancelaTienta(previas); }), 5);
+  t::CancelaTienta(previas);
+  EXPECT_EQ(notas(), antes);
+  EXPECT_EQ(col("T_FICHAS", "PuntuaTemp", f).toString(), "A/8");
+  // An animal it did not write for is left alone.
+  t::CancelaTienta({});
+  EXPECT_EQ(col("T_NOTAS_TIENTA", "count(*)", f).toInt(), 1);
 }
 
 TEST_F(Tientas, BajaBorraSoloLaFilaElegidaYTodoLoDelAnimal) {
@@ -192,10 +206,27 @@ TEST_F(Tientas, GuardarCancelarYBorrarSonTodoONada) {
   inserta("T_CALIFICACIONES_TIENTA", {{"A_Fichas", f}, {"A_Ganaderias", gan}});
   bd().execute("UPDATE T_FICHAS SET Tentado = 1 WHERE A_Fichas = ?", {f});
   EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::BajaTienta(t1); }), 4);
-  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::CancelaTienta(f); }), 2);
   const qint32 nueva = animal("M", "3", "NUEVA");
   EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::GuardaTienta(entrada(nueva, true)); }), 2);
   EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::AltaTientaSimple(nueva, "", QDate(2024, 1, 1), "a", "b"); }), 2);
+}
+
+// Each score change writes the score and the animal's summary together.
+TEST_F(Tientas, LasNotasDelPanelSonTodoONada) {
+  const qint32 f = animal("H", "7", "X");
+  const qint64 it = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
+  const qint64 v = inserta("T_PUNTUACIONES_TIENTA",
+                           {{"A_Tipos_Puntuaciones_Tienta", it}, {"CodPuntuacionTienta", "B"}, {"Valor", 3}});
+  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::GuardaNotaTienta(f, it, v, "B"); }), 2);
+  t::GuardaNotaTienta(f, it, v, "B");
+  const qint64 otro = inserta("T_PUNTUACIONES_TIENTA",
+                              {{"A_Tipos_Puntuaciones_Tienta", it}, {"CodPuntuacionTienta", "C"}, {"Valor", 4}});
+  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::GuardaNotaTienta(f, it, otro, "C "); }), 2);  // rewrite
+  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::BorraNotaDeValor(f, v); }), 2);
+  const qint64 clave =
+      valor("SELECT A_Notas_Calificaciones FROM T_NOTAS_TIENTA WHERE A_Fichas = ?", {f}).toLongLong();
+  EXPECT_GE(prueba::compruebaAtomicidad(bd(), [&] { t::BorraNotaTienta(clave, f); }), 2);
+  EXPECT_EQ(col("T_FICHAS", "PuntuaTemp", f).toString(), "B");
 }
 
 TEST_F(Tientas, ListasSinTiendaPorVistaYCandidato) {

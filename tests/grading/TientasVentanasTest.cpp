@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
@@ -153,19 +154,34 @@ TEST_F(TientasVentanas, NumeroCambiadoNoGuardaEnElAnimalAnterior) {
   EXPECT_EQ(col("Nombre", "T_FICHAS", f).toString(), "PALOMA");
 }
 
-TEST_F(TientasVentanas, CancelarUnaAltaBorraSusNotasSiSeConfirma) {
+// Cancelling takes back what this tienta wrote, and only that: the scores
+// and grades stored before the window opened stay.
+TEST_F(TientasVentanas, CancelarUnaAltaDevuelveLasNotasQueHabia) {
   const qint32 f = animal("H", "7", "PALOMA");
+  const qint64 item = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
+  const qint64 bravo = inserta("T_PUNTUACIONES_TIENTA",
+                               {{"A_Tipos_Puntuaciones_Tienta", item}, {"CodPuntuacionTienta", "B"}, {"Valor", 5}});
   inserta("T_NOTAS_TIENTA", {{"A_Fichas", f}, {"Puntuacion", "A"}});
   inserta("T_CALIFICACIONES_TIENTA", {{"A_Fichas", f}});
+  core::ActualizaPuntuacionFicha(f);
+  const auto estado = [&] {
+    return filas({"SELECT * FROM T_NOTAS_TIENTA ORDER BY 1", "SELECT * FROM T_CALIFICACIONES_TIENTA ORDER BY 1",
+                  "SELECT PuntuaTemp FROM T_FICHAS ORDER BY 1"});
+  };
+  const QStringList antes = estado();
   Abierta<grading::frmTientasGrandes2> w(nullptr);
   w.previa()->opcion = "Alta";
   teclea(w.get(), "H", "7");
+  auto* valores = w->findChild<QListWidget*>();
+  ASSERT_NE(valores, nullptr);
+  ASSERT_EQ(valores->count(), 1);
+  valores->setCurrentRow(0);
+  w->List1_Click();
+  ASSERT_EQ(valor("SELECT count(*) FROM T_NOTAS_TIENTA WHERE A_Puntuaciones_Tienta = ?", {bravo}).toInt(), 1);
   guion->respuestas.push_back(dlg::Respuesta::Si);
   w->cmdCancelar_Click();
   EXPECT_EQ(textos(), (QStringList{"¡Si cancela esta operación perdera todos los datos de esta tienta!"}));
-  EXPECT_EQ(cuenta("T_NOTAS_TIENTA"), 0);
-  EXPECT_EQ(cuenta("T_CALIFICACIONES_TIENTA"), 0);
-  EXPECT_EQ(cuenta("T_TIENTAS"), 0);
+  EXPECT_EQ(estado(), antes);
 }
 
 TEST_F(TientasVentanas, VariosCandidatosAbrenLaListaYLaEntregaConservaElDestino) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "platform/Pantalla.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/Progreso.h"
 
 namespace {
 
@@ -111,6 +113,36 @@ TEST_F(SelectGanaderia, IntroEntraEnLaGanaderiaElegida) {
   EXPECT_TRUE(nuevo->isVisible());
   EXPECT_EQ(columna(*nuevo, 0).first(), "ABC");
   pantalla::simulaAncho(0);
+}
+
+// "Entrar" with a characteristic held twice repairs it behind the progress
+// dialog before the card opens; with nothing to repair no dialog shows.
+TEST_F(SelectGanaderia, EntrarReparaDuplicadasConProgreso) {
+  db::Database& bd = carpeta_.bd();
+  const QVariant vaca = bd.insert("T_FICHAS", {{"Nombre", "PALOMA"}, {"Sexo", "H"}, {"A_Ganaderias", ids_["ABC"]}});
+  const QVariant apartado = bd.insert("T_APARTADOS", {{"Descripcion", "Capa"}});
+  const QVariant tipo = bd.insert("T_TIPOS_CARACTERISTICAS", {{"A_Apartados", apartado}, {"Descripcion", "Negro"}});
+  for (int i = 0; i < 2; ++i)
+    bd.insert("T_CARACTERISTICAS", {{"A_Fichas", vaca},
+                                    {"A_Apartados", apartado},
+                                    {"A_Tipos_Caracteristicas", tipo},
+                                    {"A_GANADERIAS", ids_["ABC"]}});
+  QStringList dialogos;
+  ui::alAvanzarProgreso([&](QProgressDialog* d) {
+    if (!dialogos.contains(d->labelText())) dialogos << d->labelText();
+  });
+  for (int vez = 0; vez < 2; ++vez) {
+    auto* f = new frmSelectGanaderia;
+    f->show();
+    f->cmdEntrar_Click();
+    QApplication::processEvents();
+    ASSERT_NE(forms::busca("frmFichas"), nullptr);
+    prueba::cierraVentanas();
+  }
+  ui::alAvanzarProgreso({});
+  EXPECT_EQ(dialogos, QStringList{"Reparando características duplicadas..."});  // the first time only
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {vaca}).toInt(), 1);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_HISTORICO WHERE A_Fichas = ?", {vaca}).toInt(), 1);
 }
 
 TEST_F(SelectGanaderia, SalirEnPantallaDe800DevuelveLaBarra) {

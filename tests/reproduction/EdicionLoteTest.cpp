@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "reproduction/EdicionLote.h"
+#include "reproduction/Lotes.h"
 #include "support/Entorno.h"
 
 using namespace reproduction;
@@ -112,6 +113,48 @@ TEST_F(EdicionLote, RenovarConTodasSacadasYEsAtomico) {
             "FINCA/OBS");
   EXPECT_EQ(RenuevaLote(bd(), 999999, QDate(2021, 1, 1), {}), 0);
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_LOTES").toInt(), 2);
+}
+
+// Only the cows that are still in the lot on the change date go on: not one
+// a move took out, nor one that died or was sold before.
+TEST_F(EdicionLote, RenovarSoloLlevaLasVacasQueSiguenEnElLote) {
+  const qint32 l = lote("2020-01-01");
+  miembro(l, ficha("QUEDA", "H"), toro);
+  const qint32 movida = miembro(l, ficha("MOVIDA", "H"), toro);
+  bd().execute("UPDATE T_HEMBRAS_LOTE SET FechaFin = '2020-06-01' WHERE A_Hembras_Lote = ?", {movida});
+  const qint32 muerta = ficha("MUERTA", "H");
+  bd().execute("UPDATE T_FICHAS SET FechaBaja = '2020-05-01' WHERE A_Fichas = ?", {muerta});
+  miembro(l, muerta, toro);
+  const qint32 despues = ficha("VENDIDA DESPUES", "H");  // still there on the change date
+  bd().execute("UPDATE T_FICHAS SET FechaBaja = '2021-02-01' WHERE A_Fichas = ?", {despues});
+  miembro(l, despues, toro);
+  const qint32 n = RenuevaLote(bd(), l, QDate(2020, 12, 1), {});
+  EXPECT_EQ(vacasDe(n), (QStringList{"QUEDA", "VENDIDA DESPUES"}));
+  EXPECT_EQ(vacasDe(l).size(), 4);  // the closed lot keeps its history
+}
+
+// Deleting the lot a renewal opened gives its end back to the lot it closed.
+TEST_F(EdicionLote, BorrarUnLoteRenovadoReabreElAnterior) {
+  const auto fin = [&](qint32 l) { return bd().scalar("SELECT FechaFin FROM T_LOTES WHERE A_Lotes = ?", {l}); };
+  const qint32 l = lote("2020-01-01");
+  miembro(l, ficha("QUEDA", "H"), toro);
+  const qint32 n = RenuevaLote(bd(), l, QDate(2020, 6, 1), {});
+  const qint32 m = RenuevaLote(bd(), n, QDate(2020, 9, 1), {});
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { EliminaLote(bd(), m); }), 3);
+  EXPECT_EQ(EliminaLote(bd(), m), n);
+  EXPECT_TRUE(fin(n).isNull());
+  EXPECT_EQ(db::aFecha(fin(l)), QDate(2020, 6, 1));  // only the one it closed
+  // A closed renewed lot passes its own end on.
+  bd().execute("UPDATE T_LOTES SET FechaFin = '2020-10-15' WHERE A_Lotes = ?", {n});
+  EXPECT_EQ(EliminaLote(bd(), n), l);
+  EXPECT_EQ(db::aFecha(fin(l)), QDate(2020, 10, 15));
+
+  // A lot made by hand the day another lot of the sire closed is no renewal.
+  const qint32 cerrado = lote("2021-01-01", "2021-03-01");
+  const qint32 aMano = static_cast<qint32>(bd().insert(
+      "T_LOTES", {{"A_Fichas", toro}, {"A_Ganaderias", gan}, {"FechaInicio", "2021-03-01"}, {"A_Explotaciones", 5}}));
+  EXPECT_EQ(EliminaLote(bd(), aMano), 0);
+  EXPECT_EQ(db::aFecha(fin(cerrado)), QDate(2021, 3, 1));
 }
 
 TEST_F(EdicionLote, ListaDeEdicionConProvisionalesYSoloLaGanaderia) {

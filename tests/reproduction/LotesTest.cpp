@@ -195,6 +195,21 @@ TEST_F(ConsanguinidadLotes, TodoYSolo) {
   EXPECT_EQ(ConsanguinidadGuardada(100.0 / 32), "3,13");
 }
 
+// A cow whose pedigree cannot be computed is named, not passed over in silence.
+TEST_F(ConsanguinidadLotes, TodoNombraLasVacasQueNoPuedeCalcular) {
+  const qint32 rara = ficha("RARA", "H", "9", "2016-03-01");
+  bd().execute("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = ? WHERE A_Fichas = ?", {rara, rara, rara});
+  miembro(l, rara, toro);
+  const ResultadoLote r = ConsanguinidadLote(bd(), l);
+  EXPECT_EQ(r.escritas, 3);
+  EXPECT_EQ(r.omitidas, QStringList{"ABC016H009 RARA"});
+  EXPECT_EQ(valores(), (QStringList{"25,00", "12,50", "0,00", "-"}));
+  EXPECT_EQ(MensajeFinConsanguinidadLote(r),
+            "El calculo de la consanguinidad del lote ha concluido.\n\nNo se ha podido calcular la consanguinidad "
+            "de estas hembras porque su genealogía es incoherente:\nABC016H009 RARA");
+  EXPECT_EQ(MensajeFinConsanguinidadLote({}), "El calculo de la consanguinidad del lote ha concluido.");
+}
+
 struct CancelaTras : genealogy::Progreso {
   int pasos;
   mutable int visto = 0;

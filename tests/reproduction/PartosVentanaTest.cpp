@@ -12,6 +12,9 @@
 
 #include "core/Caracteristicas.h"
 #include "core/Globales.h"
+#include "movements/Ventanas.h"
+#include "movements/frmSelProcedenciaDestino.h"
+#include "platform/Formularios.h"
 #include "reproduction/ListaPartos.h"
 #include "reproduction/frmAnadirPartos.h"
 #include "support/Entorno.h"
@@ -148,6 +151,64 @@ TEST_F(VentanaPartos, FincaDesconocidaVaciaLaCaja) {
   w.txtDestino->setText("ES9");
   EXPECT_TRUE(w.txtDestino->text().isEmpty());
   EXPECT_EQ(guion->ultimo(), "Debe seleccionar una explotación de su propiedad");
+}
+
+// The farm comes back from the picker, or is typed whole and then checked.
+TEST_F(VentanaPartos, LaFincaSeEligeOSeTeclea) {
+  movements::RegistraVentanas();
+  bd().execute("UPDATE T_EXPLOTACIONES SET Sigla = 'ABC', Nombre = 'Dehesa' WHERE A_Explotaciones = ?", {propia});
+  frmAnadirPartos w;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  forms::alAbrirModal([](QWidget* c) {
+    auto* s = qobject_cast<frmSelProcedenciaDestino*>(c);
+    ASSERT_NE(s, nullptr);
+    s->carga();
+    QTableView* g = s->gridExplotaciones();
+    emit g->clicked(g->model()->index(0, 0));
+    s->cmdSalir_Click();
+  });
+  prueba::pulsa(&w, "cmdSelecExplotacion");
+  EXPECT_EQ(w.txtDestino->text(), "ES1");
+  EXPECT_EQ(w.nombreExplotacion, "Dehesa");
+
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtDestino->clear();
+  w.txtDestino->setFocus();
+  QTest::keyClicks(w.txtDestino, "ES2");
+  EXPECT_EQ(w.txtDestino->text(), "ES2");
+  EXPECT_TRUE(guion->llamadas.empty());
+  emit w.txtDestino->editingFinished();
+  EXPECT_EQ(w.txtDestino->text(), "ES2");  // a farm of the table
+  QTest::keyClicks(w.txtDestino, "9");
+  emit w.txtDestino->editingFinished();
+  EXPECT_TRUE(w.txtDestino->text().isEmpty());
+  EXPECT_EQ(guion->ultimo(), "Debe seleccionar una explotación de su propiedad");
+  // A calf added while the box holds an unknown number is not listed.
+  QTest::keyClicks(w.txtDestino, "ES7");
+  w.cbSexo->setCurrentText("Macho");
+  w.btnAnadir_Click();
+  EXPECT_EQ(w.filasCria(), 0);
+  EXPECT_TRUE(w.txtDestino->text().isEmpty());
+}
+
+// The blinking prompt keeps its room: the buttons beside it do not move.
+TEST_F(VentanaPartos, ElAvisoQueParpadeaNoMueveLosBotones) {
+  frmAnadirPartos w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.MuestraPulsar(true);
+  QCoreApplication::processEvents();
+  const QRect pulsar = w.cmdPulsar->geometry(), eliminar = w.btnEliminar->geometry();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.lblPulsar->isHidden(); }, 2000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.cmdPulsar->geometry(), pulsar);
+  EXPECT_EQ(w.btnEliminar->geometry(), eliminar);
+  w.MuestraPulsar(false);
+  EXPECT_TRUE(w.lblPulsar->isHidden());
+  EXPECT_TRUE(w.cmdPulsar->isHidden());
 }
 
 TEST_F(VentanaPartos, QuitarUnaFilaBorraSoloSusDatosProvisionales) {
@@ -307,6 +368,10 @@ TEST_F(VentanaPartos, VistaPreviaDeLasCaracteristicasHeredables) {
   EXPECT_EQ(vista(), QStringList({"Cuerna"}));
   w.opMadre->click();
   EXPECT_EQ(vista(), QStringList({"Capa", "Encaste"}));
+  // Once the calf is listed the next one starts with no parents: nothing shown.
+  anade(w, "ES0099", "Hembra");
+  ASSERT_EQ(w.filasCria(), 1);
+  EXPECT_EQ(vista(), QStringList());
 
   // The save copies exactly these.
   const auto cria = bd().insert("T_FICHAS", {{"A_Madre", vaca}, {"A_Padre", toro}});

@@ -113,7 +113,7 @@ TEST_F(VacasPosibles, Busquedas) {
 
 TEST_F(VacasPosibles, RenovarConLasMarcadasEsAtomico) {
   const qint32 l = lote("2021-01-01", db::nulo());
-  const qint32 vieja = vaca("VIEJA", "1", "H", -1, "2021-03-01");
+  const qint32 vieja = vaca("VIEJA", "1", "H");
   en(l, vieja, "3,00");
   const qint32 nueva = vaca("NUEVA", "2");
   CargaVacasPosibles(bd(), gan, dia, false);
@@ -139,6 +139,20 @@ TEST_F(VacasPosibles, RenovarConLasMarcadasEsAtomico) {
   EXPECT_EQ(v.filas()[1][1].toString(), "-");
   EXPECT_EQ(v.filas()[1][2].toInt(), toro);
   EXPECT_EQ(RenuevaLoteConVacas(bd(), 999999, toro, gan, dia), 0);
+}
+
+TEST_F(VacasPosibles, RenovarNoLlevaVacasMovidasNiMuertas) {
+  const qint32 l = lote("2021-01-01", db::nulo());
+  const qint32 queda = vaca("QUEDA", "1");
+  en(l, queda);
+  const qint32 movida = vaca("MOVIDA", "2");
+  en(l, movida);
+  bd().execute("UPDATE T_HEMBRAS_LOTE SET FechaFin = '2021-02-01' WHERE A_Fichas_Vaca = ?", {movida});
+  en(l, vaca("MUERTA", "3", "H", -1, db::fechaIso(dia.addDays(-1))));
+  CargaVacasPosibles(bd(), gan, dia, false);
+  const qint32 n = RenuevaLoteConVacas(bd(), l, toro, gan, dia);
+  EXPECT_EQ(bd().scalar("SELECT group_concat(A_Fichas_Vaca) FROM T_HEMBRAS_LOTE WHERE A_Lotes = ?", {n}).toString(),
+            QString::number(queda));
 }
 
 }  // namespace

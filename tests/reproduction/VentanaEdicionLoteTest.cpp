@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "reproduction/frmSacarVacas.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/Apariencia.h"
 
 using namespace reproduction;
 using R = dlg::Respuesta;
@@ -143,6 +145,21 @@ TEST_F(VentanaEdicionLote, EditarLoteCerradoNoPreguntaYGuarda) {
   EXPECT_EQ(bd().scalar("SELECT Explotacion FROM T_LOTES WHERE A_Lotes = ?", {cerrado}).toString(), " ");
   EXPECT_EQ(db::aFecha(bd().scalar("SELECT fechafinGL1 FROM T_LOTES WHERE A_Lotes = ?", {cerrado})),
             QDate(2019, 6, 30));
+}
+
+// On the common laptop screen the editor reads at the program's size and
+// shows fifteen cows without scrolling.
+TEST_F(VentanaEdicionLote, LegibleConQuinceVacasALaVista) {
+  for (int i = 0; i < 16; ++i) miembro(lote, ficha(QString("VACA%1").arg(i), "H", QString::number(20 + i)), toro);
+  ui::SimulaPantalla({1366, 768});
+  frmEditarLote2* w = editar(lote, "2020-03-01");
+  QApplication::processEvents();
+  ui::SimulaPantalla({});
+  auto* grid = prueba::control<QTableView>(w, "gridHembras");
+  EXPECT_GE(grid->font().pointSize(), 8);
+  EXPECT_GE(w->lblNumVacas->font().pointSize(), 8);
+  EXPECT_GE(grid->rowAt(grid->viewport()->height() - 1), 14);
+  EXPECT_LE(w->height(), 768 - 70);
 }
 
 TEST_F(VentanaEdicionLote, EditarFechaFinPreguntaYCompruebaFechas) {

@@ -76,11 +76,15 @@ TEST_F(VentanaLotes, MuestraLotesNuevosPrimeroYSusVacas) {
 TEST_F(VentanaLotes, ComandosQueNecesitanLoteAbiertoOVaca) {
   frmLotes* w = abre();
   w->seleccionaLote(1);  // closed
+  const QString cerrado = "Este lote ya ha sido cerrado. Esta opción ya no esta disponible";
   prueba::pulsa(w, "cmdSacaVaca");
   prueba::pulsa(w, "cmdIncluirVaca");
-  EXPECT_EQ(guion->textosMostrados(),
-            (QStringList{"Este lote ya ha sido cerrado. Esta opción ya no esta disponible",
-                         "Este lote ya ha sido cerrado. Esta opción ya no esta disponible"}));
+  forms::olvidaModales();
+  forms::cierraModalesSinAccion(true);
+  prueba::pulsa(w, "cmdNuevaVaca");  // no cow picker opens
+  forms::cierraModalesSinAccion(false);
+  EXPECT_EQ(guion->textosMostrados(), (QStringList{cerrado, cerrado, cerrado}));
+  EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
   w->seleccionaLote(0);  // open, no cows
   guion->llamadas.clear();
   prueba::pulsa(w, "btnEliminarVaca");

@@ -133,6 +133,29 @@ int paginasPdf(const QString& pdf) {
 
 QString fuentesPdf(const QString& pdf) { return ejecuta("pdffonts", {pdf}); }
 
+QPointF posicionPdf(const QString& pdf, const QString& palabra) {
+  static const QRegularExpression re(
+      QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+  auto it = re.globalMatch(ejecuta("pdftotext", {"-bbox", "-enc", "UTF-8", "-f", "1", "-l", "1", pdf, "-"}));
+  while (it.hasNext()) {
+    const auto m = it.next();
+    if (m.captured(3) == palabra)
+      return {m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72};
+  }
+  return {-1, -1};
+}
+
+QVector<QSize> tamanosPdf(const QString& pdf) {
+  static const QRegularExpression re(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+  QVector<QSize> r;
+  auto it = re.globalMatch(ejecuta("pdfinfo", {"-f", "1", "-l", "100000", pdf}));
+  while (it.hasNext()) {
+    const auto m = it.next();
+    r << QSize(qRound(m.captured(1).toDouble() * 25.4 / 72), qRound(m.captured(2).toDouble() * 25.4 / 72));
+  }
+  return r;
+}
+
 }  // namespace prueba
 
 namespace prueba {
@@ -181,7 +204,7 @@ QString textoRtf(const QByteArray& rtf) {
       if (salta.last()) continue;
       if (palabra == "par" || palabra == "line") r += QLatin1Char('\n');
       else if (palabra == "tab") r += QLatin1Char('\t');
-      else if (palabra == "page") r += QLatin1Char('\f');
+      else if (palabra == "page" || palabra == "sect") r += QLatin1Char('\f');
       else if (palabra == "u") {
         r += QChar(ushort(qint16(n)));
         saltarCaracteres = 1;

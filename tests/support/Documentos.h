@@ -3,6 +3,9 @@
 // the text and page count of a PDF (poppler's pdftotext and pdfinfo).
 
 #include <QMap>
+#include <QPointF>
+#include <QSize>
+#include <QVector>
 #include <QString>
 
 namespace prueba {
@@ -30,6 +33,11 @@ QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n = 1);
 QString textoPdf(const QString& pdf);
 // The page count of a PDF (0 when unreadable).
 int paginasPdf(const QString& pdf);
+// The size of each page of a PDF in whole millimetres (empty when unreadable).
+QVector<QSize> tamanosPdf(const QString& pdf);
+// Where a word first stands on page 1 of a PDF: the top-left corner of its
+// box in millimetres from the page's top-left ((-1, -1) when not found).
+QPointF posicionPdf(const QString& pdf, const QString& palabra);
 // The fonts a PDF lists (pdffonts), one line each after the header.
 QString fuentesPdf(const QString& pdf);
 // True when the tool exists on this system.

@@ -47,6 +47,7 @@ informe::Documento muestra(const db::Snapshot& s) {
   });
   informe::OpcionesTabla o;
   o.campoGrupo = "ganaderia";
+  o.columnaGrupoExcel = "Ganadería";
   o.textoTotal = "Total animales";
   informe::tabla(r, s,
                  {{"Código", mm(25), Qt::AlignLeft, "codigo"},
@@ -132,15 +133,19 @@ TEST_F(Informe, PdfRtfYExcelSeLeenDeVuelta) {
 
   const QString xlsx = dir.filePath("a.xlsx");
   ASSERT_EQ(hoja::escribe(xlsx, {d.tabla}), "");
+  // The group has its own column; the rest keep their types.
   const auto c = prueba::leeHoja(xlsx);
-  EXPECT_EQ(c["A1"].valor, "Código");
-  EXPECT_EQ(c["D1"].valor, "Peso (kg)");
-  EXPECT_EQ(c["A2"].tipo, "s");
-  EXPECT_EQ(c["A2"].valor, "0000");
-  EXPECT_EQ(c["C2"].tipo, "d");
-  EXPECT_EQ(c["D2"].tipo, "n");
-  EXPECT_EQ(c["D2"].valor, "400.5");
-  EXPECT_EQ(c["B121"].valor, "Toro 119");
+  EXPECT_EQ(c["A1"].valor, "Ganadería");
+  EXPECT_EQ(c["B1"].valor, "Código");
+  EXPECT_EQ(c["E1"].valor, "Peso (kg)");
+  EXPECT_EQ(c["A2"].valor, "Ganadería A");
+  EXPECT_EQ(c["A121"].valor, "Ganadería C");
+  EXPECT_EQ(c["B2"].tipo, "s");
+  EXPECT_EQ(c["B2"].valor, "0000");
+  EXPECT_EQ(c["D2"].tipo, "d");
+  EXPECT_EQ(c["E2"].tipo, "n");
+  EXPECT_EQ(c["E2"].valor, "400.5");
+  EXPECT_EQ(c["C121"].valor, "Toro 119");
   EXPECT_FALSE(c.contains("A122"));
 }
 
@@ -207,7 +212,7 @@ TEST_F(Informe, VisorPaginaAmpliaImprimeYExporta) {
   EXPECT_TRUE(prueba::textoRtf(prueba::leeArchivo(dir.filePath("informe.rtf"))).contains("Listado de animales"));
   guion->textos.push_back(dir.filePath("informe"));
   prueba::pulsa(v, "cmdExcel");
-  EXPECT_EQ(prueba::leeHoja(dir.filePath("informe.xlsx"))["A1"].valor, "Código");
+  EXPECT_EQ(prueba::leeHoja(dir.filePath("informe.xlsx"))["B1"].valor, "Código");
 
   // A failed export tells why and leaves no file.
   guion->llamadas.clear();

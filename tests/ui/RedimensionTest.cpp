@@ -79,7 +79,7 @@ TEST(Redimension, ReglasPropiasDeVentanas) {
     auto* mayus = v.anade<QLabel>("ImgFoto");
     auto* minus = v.anade<QLabel>("imgFoto");
     carga(v, 1.5);
-    esperaFuente(mayus, {"Arial", 9}, "lote2");
+    esperaFuente(mayus, {"Arial", 12}, "lote2");
     esperaFuente(minus, {nullptr, 0}, "lote2");
   }
   {

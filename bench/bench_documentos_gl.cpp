@@ -1,0 +1,97 @@
+// Herd-book documents on the made-up database: the GL2 selection of the
+// busiest month with its work list shown, the GL3 selection window shown,
+// and a GL3 sheet of a hundred pages laid out.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "core/Globales.h"
+#include "herdbook/Hojas.h"
+#include "herdbook/VentanasGL.h"
+#include "platform/Archivos.h"
+#include "synthetic/Sintetico.h"
+
+namespace {
+
+using namespace herdbook;
+
+struct Mes {
+  int anio = 0, mes = 0;
+};
+
+// The largest own herd, its GL2 dates cleared, and its busiest month of
+// births.
+Mes prepara() {
+  static QTemporaryDir dir;
+  static const Mes mes = [] {
+    sintetico::Genera(dir.path(), sintetico::Opciones{});
+    archivos::fijaCarpetaPrograma(dir.path());
+    g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
+    g::idGanaderia = core::bd()
+                         .scalar(QStringLiteral(
+                             "SELECT F.A_Ganaderias FROM T_FICHAS F JOIN T_GANADERIAS G ON G.A_Ganaderias = "
+                             "F.A_Ganaderias WHERE G.TIPOGANADERIA = 'U' GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"))
+                         .toInt();
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET \"FechaGL-2\" = NULL WHERE A_Ganaderias = ?"),
+                       {g::idGanaderia});
+    const db::Snapshot s = core::bd().snapshot(
+        QStringLiteral("SELECT anio(FechaNacimiento), mes(FechaNacimiento) FROM T_FICHAS WHERE A_Ganaderias = ? "
+                       "AND FechaNacimiento IS NOT NULL GROUP BY 1, 2 ORDER BY count(*) DESC LIMIT 1"),
+        {g::idGanaderia});
+    return Mes{s.filas()[0][0].toInt(), s.filas()[0][1].toInt()};
+  }();
+  return mes;
+}
+
+void BM_SeleccionGL2(benchmark::State& st) {
+  const Mes m = prepara();
+  const Perfil& p = perfil(Variante::Union, Documento::GL2);
+  int filas = 0;
+  for (auto _ : st) {
+    RellenaGL2(m.anio, m.mes);
+    auto* w = new ListaTrabajo(p);
+    w->show();
+    filas = w->grid()->model()->rowCount();
+    st.PauseTiming();
+    delete w;
+    st.ResumeTiming();
+  }
+  st.counters["becerros"] = filas;
+}
+BENCHMARK(BM_SeleccionGL2)->Unit(benchmark::kMillisecond);
+
+void BM_SeleccionGL3(benchmark::State& st) {
+  prepara();
+  const Perfil& p = perfil(Variante::Union, Documento::GL3);
+  int filas = 0;
+  for (auto _ : st) {
+    auto* w = new SeleccionAnimales(p);
+    w->show();
+    filas = w->grid()->model()->rowCount();
+    st.PauseTiming();
+    delete w;
+    st.ResumeTiming();
+  }
+  st.counters["animales"] = filas;
+}
+BENCHMARK(BM_SeleccionGL3)->Unit(benchmark::kMillisecond);
+
+void BM_HojaGL3CienPaginas(benchmark::State& st) {
+  prepara();
+  core::bd().execute(QStringLiteral("DELETE FROM T_GL3"));
+  core::bd().execute(QStringLiteral("INSERT INTO T_GL3 (a_fichas, marca) SELECT A_Fichas, 1 FROM T_FICHAS "
+                                    "ORDER BY A_Fichas LIMIT 4400"));
+  DatosDocumento d;
+  d.fecha = QDate(2024, 5, 6);
+  int paginas = 0;
+  for (auto _ : st) {
+    const informe::Documento doc = crGL3(d, LineasGL3(), 4400);
+    paginas = doc.cuenta();
+  }
+  st.counters["paginas"] = paginas;
+}
+BENCHMARK(BM_HojaGL3CienPaginas)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The official sheets of the herd-book documents, one layout function per
+// sheet, built from shared blocks (heading, header fields, date boxes, the
+// row of fourteen boxes, the grid of N lines, the signature). A sheet always
+// shows whole pages: its lines are padded with blank ones in memory.
+
+#include <QStringList>
+#include <QVector>
+
+#include "herdbook/Cabeceras.h"
+#include "herdbook/DocumentosGL.h"
+#include "platform/Informe.h"
+
+namespace herdbook {
+
+// One column of a sheet's grid; `cajas` > 0 splits the cell into that many
+// one-character boxes (the cell's text then holds one character a box,
+// separated by '\t').
+struct ColumnaHoja {
+  QString titulo;
+  double ancho = 0;  // twips
+  int cajas = 0;
+  int alineacion = Qt::AlignLeft;
+};
+
+// How many pages `lineas` lines take at `porHoja` a page (at least one).
+int PaginasDe(int lineas, int porHoja);
+
+// GL2: the herd's row (may not exist), the header of the document and the
+// lines of LineasGL2().
+informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas);
+// GL3: the header and the lines of LineasGL3(); `animales` is the count
+// printed in the header.
+informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales);
+
+}  // namespace herdbook

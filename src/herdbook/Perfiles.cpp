@@ -1,0 +1,89 @@
+#include "herdbook/Perfiles.h"
+
+#include <stdexcept>
+
+namespace herdbook {
+
+namespace {
+
+constexpr const char* kPreguntaImpresoGL4 =
+    "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aparecer en "
+    "la selección de ejemplares de este documento";
+constexpr const char* kPreguntaImpresoTexto =
+    "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aprecer en "
+    "la selección de ejemplares de este documento";
+
+const Perfil kPerfiles[] = {
+    {Variante::Union, Documento::GL1, "GL1",
+     nullptr, "frmGL1", nullptr, "frmDatosGL1", "frmdocumGL1", nullptr,
+     "T_HEMBRAS_LOTE", "A_Fichas_Vaca", nullptr, Marca::FilasLote,
+     nullptr, nullptr, nullptr,
+     50, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::SoloRMayuscula, 3, 2,
+     "Informe", "¿Se ha imprimido correctamente el Documento?", nullptr,
+     {}},
+    {Variante::Union, Documento::GL2, "GL2",
+     "frmMenuGL2", "frmDocumGL2", "frmWorkGl2", nullptr, "frmGL2", "frmConsultaGl2",
+     "T_GL2", "A_Fichas", "Marca", Marca::Columna,
+     "FechaGL-2", "nomostrarGL2", "T_EJEMPLARES_GL2",
+     44, 44, Limite::AlMarcar,
+     "Ha llegado al máximo de becerros declarado por GL2. Envíe estos becerros seleccionados y haga un nuevo GL2 con "
+     "el resto.",
+     "Ha llegado al máximo de becerros declarado por GL2; Deberá realizar el proceso manualmente.",
+     "Ha llegado al máximo de becerros declarado por GL2. Envíe estos becerros seleccionados y haga un nuevo GL2 con "
+     "el resto.",
+     false, MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
+     "Informe", kPreguntaImpresoTexto,
+     "Con esta opción guardará el GL2 para posteriormente poder imprimirlo o enviarlo a la GREMIA@, ¿desea "
+     "continuar?",
+     {"FechaGL-2", true, "T_EJEMPLARES_GL2", false}},
+    {Variante::Union, Documento::GL3, "GL3",
+     "frmMenuGL3", "frmDocumGL3", nullptr, "frmConfGL3", "frmGL3", "frmConsultaGl3",
+     "T_GL3", "a_fichas", nullptr, Marca::SelYFila,
+     "FechaGL-3", "nomostrarGL3", "T_EJEMPLARES_GL3",
+     44, 44, Limite::AlMarcar,
+     "Ha llegado al máximo de animales declarados por GL3. Envíe estos animales seleccionados y haga un nuevo GL3 con "
+     "el resto",
+     nullptr, nullptr, false, MapaCausas::Ninguno, Capacidad::SoloPMayuscula, 2, 2,
+     nullptr, kPreguntaImpresoTexto,
+     "Con esta opción guardará el GL3 para posteriormente poder imprimirlo o enviarlo a la GREMIA@, ¿desea "
+     "continuar?",
+     {"FechaGL-3", true, "T_EJEMPLARES_GL3", false}},
+    {Variante::Union, Documento::GL4, "GL4",
+     "frmMenuGL4", "frmDocumGL4", "frmWorkGL4", nullptr, "frmGL4", "frmConsultaGl4",
+     "T_GL4", "A_Fichas", "Marca", Marca::Columna,
+     "FechaGL-4", "nomostrarGL4", "T_EJEMPLARES_GL4",
+     50, 50, Limite::AlMarcar,
+     "Ha llegado al máximo de animales declarados por GL4. Envíe estos animales seleccionados y haga un nuevo GL4 con "
+     "el resto",
+     "Ha llegado al máximo de animales declarados por GL4. Deberá realizar el proceso manualmente.",
+     "Ha llegado al máximo de animales declarados por GL4. Envíe estos animales seleccionados y haga un nuevo GL4 con "
+     "el resto",
+     false, MapaCausas::Union, Capacidad::PCualquierCaso, 3, 4,
+     "Ficha Individual", kPreguntaImpresoGL4,
+     "Con esta opción guardará el GL4 para posteriormente poder imprimirlo o enviarlo a la GREMIA@",
+     {"FechaGL-4", true, "T_EJEMPLARES_GL4", false}},
+    {Variante::Union, Documento::GL5, "GL5",
+     nullptr, "frmDocumGL5", nullptr, "frmConfGL5", "frmGL5", nullptr,
+     "T_GL5", "a_fichas", nullptr, Marca::SelYFila,
+     "FechaGL-5", nullptr, nullptr,
+     25, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 2, 2,
+     "Informe", kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-5", false, nullptr, true}},
+};
+
+}  // namespace
+
+const Perfil& perfil(Variante v, Documento d) {
+  for (const Perfil& p : kPerfiles)
+    if (p.variante == v && p.documento == d) return p;
+  throw std::out_of_range("perfil de documento desconocido");
+}
+
+const Perfil* perfiles(int* cuenta) {
+  if (cuenta) *cuenta = int(std::size(kPerfiles));
+  return kPerfiles;
+}
+
+}  // namespace herdbook

@@ -1,0 +1,755 @@
+#include "herdbook/VentanasGL.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "herdbook/Cabeceras.h"
+#include "herdbook/Hojas.h"
+#include "lookup/Ventana.h"
+#include "movements/VentanaMovimiento.h"
+#include "platform/Dialogos.h"
+#include "platform/Formularios.h"
+#include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+
+namespace herdbook {
+
+using movements::FilaActual;
+using movements::PonFila;
+
+namespace {
+
+QString txt(const char* s) { return QString::fromUtf8(s); }
+
+QLabel* etiqueta(QWidget* padre, const QString& t) { return new QLabel(t, padre); }
+
+QDateEdit* selectorFecha(QWidget* padre, const char* nombre) {
+  auto* d = new QDateEdit(QDate::currentDate(), padre);
+  d->setObjectName(QString::fromLatin1(nombre));
+  d->setCalendarPopup(true);
+  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  return d;
+}
+
+QTableView* rejilla(QWidget* padre, const char* nombre, db::ModeloTabla* modelo) {
+  QTableView* g = movements::Rejilla(nombre, modelo);
+  g->setParent(padre);
+  return g;
+}
+
+}  // namespace
+
+// ModeloMarcas ---------------------------------------------------------------
+
+ModeloMarcas::ModeloMarcas(QVector<db::ColumnaGrid> columnas, QStringList marcas, QObject* padre)
+    : db::ModeloTabla(columnas, padre) {
+  for (int i = 0; i < columnas.size(); ++i)
+    if (marcas.contains(columnas[i].campo)) marcas_ << i;
+}
+
+QVariant ModeloMarcas::data(const QModelIndex& i, int rol) const {
+  if (i.isValid() && marcas_.contains(i.column())) {
+    if (rol == Qt::CheckStateRole) {
+      const QVariant v = ModeloTabla::data(i, Qt::DisplayRole);
+      return v.toString().isEmpty() || v.toString() == QLatin1String("0") ? Qt::Unchecked : Qt::Checked;
+    }
+    if (rol == Qt::DisplayRole) return QString();
+  }
+  return ModeloTabla::data(i, rol);
+}
+
+// VentanaGL ---------------------------------------------------------------------
+
+VentanaGL::VentanaGL(const char* nombre, const Perfil* p, QWidget* padre) : QDialog(padre), perfil_(p) {
+  setObjectName(QString::fromLatin1(nombre));
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void VentanaGL::carga() {
+  if (cargada_) return;
+  cargada_ = true;
+  if (enterComoTab_)
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  Form_Load();
+  ui::SecuenciaCarga(this);
+  setWindowTitle(g::tituloAplicacion);
+}
+
+void VentanaGL::showEvent(QShowEvent* e) {
+  carga();
+  QDialog::showEvent(e);
+}
+
+bool VentanaGL::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(o) &&
+        !qobject_cast<QTableView*>(o)) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+int VentanaGL::abreSiguiente(const char* nombre, const QString& opcion) {
+  QWidget* w = forms::crea(QString::fromLatin1(nombre));
+  if (!w) {
+    forms::noDisponible(opcion);
+    return -1;
+  }
+  if (auto* v = dynamic_cast<DatosDocumento*>(w)) *v = static_cast<const DatosDocumento&>(*this);
+  return forms::muestraModal(w);
+}
+
+// MenuDocumentos ------------------------------------------------------------------
+
+MenuDocumentos::MenuDocumentos(const char* nombre, const QVector<BotonMenu>& botones, QWidget* padre)
+    : VentanaGL(nombre, nullptr, padre) {
+  auto* raiz = new QGridLayout;
+  raiz->setHorizontalSpacing(18);
+  raiz->setVerticalSpacing(12);
+  int fila = 0;
+  for (const BotonMenu& b : botones) {
+    auto* boton = ui::Boton(b.control, b.texto, this);
+    boton->setMinimumSize(130, 34);
+    raiz->addWidget(boton, fila, 0);
+    if (!b.etiqueta.isEmpty()) raiz->addWidget(etiqueta(this, b.etiqueta), fila, 1);
+    ++fila;
+    const BotonMenu copia = b;
+    connect(boton, &QPushButton::clicked, this, [this, copia] {
+      if (!copia.abre) {
+        close();
+        return;
+      }
+      QWidget* w = forms::crea(QString::fromLatin1(copia.abre));
+      if (!w) return forms::noDisponible(copia.opcion);
+      if (!copia.modo.isEmpty()) w->setProperty("modo", copia.modo);
+      forms::muestraModal(w);
+    });
+  }
+  // The block of buttons stands in the middle of the window.
+  auto* fuera = new QVBoxLayout(this);
+  auto* medio = new QHBoxLayout;
+  medio->addStretch();
+  medio->addLayout(raiz);
+  medio->addStretch();
+  fuera->addStretch();
+  fuera->addLayout(medio);
+  fuera->addStretch();
+}
+
+// SeleccionMes (GL2) --------------------------------------------------------------
+
+SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
+  enterComoTab();
+  cboFincas_ = new QComboBox(this);
+  cboFincas_->setObjectName(QStringLiteral("cboFincas"));
+  txtNombrefinca_ = ui::Caja("txtNombrefinca", 50, this);
+  txtMunicipioFinca_ = ui::Caja("txtMunicipioFinca", 50, this);
+  txtProvinciaFinca_ = ui::Caja("txtProvinciaFinca", 50, this);
+  txtCiudad_ = ui::Caja("txtCiudad", 50, this);
+  ccExpedicion_ = selectorFecha(this, "ccExpedicion");
+  txtMes_ = ui::Caja("txtMes", 2, this);
+  txtMes_->setValidator(new QIntValidator(1, 12, txtMes_));
+  txtAno_ = ui::Caja("txtAno", 4, this);
+  txtAno_->setObjectName(QStringLiteral("txtaño"));
+  txtMes_->setMaximumWidth(60);
+  txtAno_->setMaximumWidth(80);
+  auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
+  auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"), this);
+  auto* g = new QGridLayout;
+  int f = 0;
+  const QList<QPair<QString, QWidget*>> filas = {{QStringLiteral("Explotación"), cboFincas_},
+                                                 {QStringLiteral("Nombre de la Finca"), txtNombrefinca_},
+                                                 {QStringLiteral("Municipio Finca"), txtMunicipioFinca_},
+                                                 {QStringLiteral("Provincia Finca"), txtProvinciaFinca_},
+                                                 {QStringLiteral("Expedido en"), txtCiudad_},
+                                                 {QStringLiteral("Fecha de Expedición"), ccExpedicion_},
+                                                 {QStringLiteral("Mes"), txtMes_},
+                                                 {QStringLiteral("Año"), txtAno_}};
+  for (const auto& [t, w] : filas) {
+    g->addWidget(etiqueta(this, t), f, 0);
+    g->addWidget(w, f++, 1);
+  }
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addLayout(g);
+  raiz->addStretch();
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  b->addWidget(cmdAceptar);
+  b->addWidget(btnSalir);
+  raiz->addLayout(b);
+  ui::OrdenTabulacion({cboFincas_, txtNombrefinca_, txtMunicipioFinca_, txtProvinciaFinca_, txtCiudad_, ccExpedicion_,
+                       txtMes_, txtAno_, cmdAceptar, btnSalir});
+  connect(cboFincas_, &QComboBox::activated, this, &SeleccionMes::cboFincas_Click);
+  connect(cmdAceptar, &QPushButton::clicked, this, &SeleccionMes::cmdAceptar_Click);
+  connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SeleccionMes::Form_Load() {
+  const db::Snapshot s = core::bd().snapshot(
+      QStringLiteral("SELECT A_Explotaciones, Nombre FROM T_EXPLOTACIONES WHERE propia <> 0 ORDER BY Nombre"));
+  for (const auto& f : s.filas()) cboFincas_->addItem(core::TextoDeValor(f[1]), f[0]);
+  cboFincas_->setCurrentIndex(-1);
+  const DatosFinca finca = FincaPorDefecto(g::idGanaderia);
+  if (finca.existe) {
+    txtNombrefinca_->setText(finca.nombre);
+    txtProvinciaFinca_->setText(finca.provincia);
+    txtMunicipioFinca_->setText(finca.localidad);
+    txtCiudad_->setText(finca.localidad);
+  }
+  const QDate anterior = MesAnterior(QDate::currentDate());
+  txtMes_->setText(QString::number(anterior.month()));
+  txtAno_->setText(QString::number(anterior.year()));
+}
+
+void SeleccionMes::cboFincas_Click() {
+  if (cboFincas_->currentIndex() < 0) return;
+  const DatosFinca finca = FincaPorClave(cboFincas_->currentData().toInt());
+  if (!finca.existe) return;
+  txtNombrefinca_->setText(finca.nombre);
+  txtProvinciaFinca_->setText(finca.provincia);
+  txtMunicipioFinca_->setText(finca.localidad);
+  txtCiudad_->setText(finca.localidad);
+}
+
+void SeleccionMes::cmdAceptar_Click() {
+  bool ok = false;
+  const int anio = txtAno_->text().trimmed().toInt(&ok);
+  if (!ok) {
+    core::MuestraInformacion(QStringLiteral("El año no es correcto"));
+    txtAno_->clear();
+    txtAno_->setFocus();
+    return;
+  }
+  bool okMes = false;
+  const int m = txtMes_->text().trimmed().toInt(&okMes);
+  if (!okMes || m < 1 || m > 12) {
+    core::MuestraInformacion(QStringLiteral("El mes no es correcto"));
+    txtMes_->setFocus();
+    return;
+  }
+  if (!lookup::Intenta([&] { RellenaGL2(anio, m); })) return;
+  Sitio = txtCiudad_->text();
+  FechaExpedicion = ccExpedicion_->date();
+  mes = m;
+  ano = anio;
+  NombreFinca = txtNombrefinca_->text();
+  ProvinciaFinca = txtProvinciaFinca_->text();
+  MunicipioFinca = txtMunicipioFinca_->text();
+  abreSiguiente(perfil_->lista, QStringLiteral("GL2"));
+  accept();
+}
+
+// ListaTrabajo (GL2) ----------------------------------------------------------------
+
+ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista, &p, padre) {
+  modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
+                              {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                              {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
+                              {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                              {QStringLiteral("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
+                              {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}},
+                             {QStringLiteral("Marca")}, this);
+  grid_ = rejilla(this, "gridTientas", modelo_);
+  lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
+  lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
+  auto* aviso = etiqueta(
+      this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
+                "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
+                "comprobar sul estado"));
+  aviso->setWordWrap(true);
+  auto* cmdMarcar = ui::Boton("cmdMarcar", QStringLiteral("Marcar"), this);
+  auto* cmdDesmarcar = ui::Boton("cmdDesmarcar", QStringLiteral("Desmarcar"), this);
+  auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
+  auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
+  auto* cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Salir"), this);
+  auto* raiz = new QHBoxLayout(this);
+  raiz->addWidget(grid_, 1);
+  auto* lado = new QVBoxLayout;
+  lado->addWidget(lblNumMarcados_);
+  lado->addWidget(aviso);
+  lado->addStretch();
+  for (QPushButton* b : {cmdMarcar, cmdDesmarcar, cmdGuardar, cmdImprimir, cmdSalir}) lado->addWidget(b);
+  auto* panel = new QWidget(this);
+  panel->setLayout(lado);
+  panel->setFixedWidth(260);
+  raiz->addWidget(panel);
+  connect(grid_, &QTableView::doubleClicked, this, &ListaTrabajo::marcaActual);
+  connect(cmdMarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdMarcar_Click);
+  connect(cmdDesmarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdDesmarcar_Click);
+  connect(cmdGuardar, &QPushButton::clicked, this, &ListaTrabajo::cmdGuardar_Click);
+  connect(cmdImprimir, &QPushButton::clicked, this, &ListaTrabajo::cmdImprimir_Click);
+  connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListaTrabajo::Form_Load() { lee(); }
+
+void ListaTrabajo::lee() {
+  const int fila = FilaActual(grid_);
+  modelo_->carga(ListaGL2());
+  grid_->resizeColumnsToContents();
+  PonFila(grid_, fila < 0 ? 0 : fila);
+}
+
+void ListaTrabajo::rotulo(int cuenta) {
+  lblNumMarcados_->setText(QString::number(cuenta) + QStringLiteral(" EJEMPLARES MARCADOS"));
+}
+
+void ListaTrabajo::marcaActual() {
+  const int fila = FilaActual(grid_);
+  if (fila < 0 || !grid_->currentIndex().isValid()) return;
+  const QVariant ficha = modelo_->valor(fila, QStringLiteral("A_Fichas"));
+  if (ficha.isNull()) return;
+  ResultadoMarca r;
+  if (!lookup::Intenta([&] { r = CambiaMarca(*perfil_, ficha.toLongLong()); })) return;
+  if (r.limite) core::MuestraInformacion(txt(perfil_->textoLimite));
+  rotulo(r.cuenta);
+  lee();
+  PonFila(grid_, fila);
+  grid_->setProperty("rechazada", r.limite);
+}
+
+void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
+  if (grid_->hasFocus() && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    const int fila = FilaActual(grid_);
+    marcaActual();
+    if (!grid_->property("rechazada").toBool() && fila + 1 < modelo_->rowCount()) PonFila(grid_, fila + 1);
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void ListaTrabajo::cmdMarcar_Click() {
+  ResultadoMarca r;
+  if (!lookup::Intenta([&] { r = MarcaTodos(*perfil_); })) return;
+  if (r.limite) core::MuestraInformacion(txt(perfil_->textoLimiteTodos));
+  rotulo(r.cuenta);
+  lee();
+}
+
+void ListaTrabajo::cmdDesmarcar_Click() {
+  if (!lookup::Intenta([&] { DesmarcaTodos(*perfil_); })) return;
+  rotulo(0);
+  lee();
+}
+
+void ListaTrabajo::cmdGuardar_Click() {
+  if (!core::PreguntaSiNo(txt(perfil_->preguntaGuardar))) return;
+  if (!lookup::Intenta([&] { GuardaGL2(*this); })) return;
+  accept();
+}
+
+void ListaTrabajo::cmdImprimir_Click() {
+  if (CuentaMarcados(*perfil_) == 0) return core::MuestraInformacion(kNingunoMarcado);
+  bool recortada = false;
+  if (!lookup::Intenta([&] {
+        recortada = RecortaMarcas(*perfil_);
+        GuardaGL2(*this);
+      }))
+    return;
+  if (recortada) core::MuestraInformacion(txt(perfil_->textoLimiteImprimir));
+  abreSiguiente(perfil_->visor, QStringLiteral("Documento GL2"));
+  accept();
+}
+
+// SeleccionAnimales (GL3, GL5) -------------------------------------------------------
+
+SeleccionAnimales::SeleccionAnimales(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
+  modelo_ = new ModeloMarcas({{QStringLiteral("Sigla"), QStringLiteral("Sigla")},
+                              {QStringLiteral("GMO."), QStringLiteral("GUARISMO")},
+                              {QStringLiteral("Sexo"), QStringLiteral("Sexo")},
+                              {txt("Número"), QStringLiteral("numero")},
+                              {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
+                              {QStringLiteral("Sel"), QStringLiteral("sel")}},
+                             {QStringLiteral("sel")}, this);
+  grid_ = rejilla(this, "gridSelecEjemplares", modelo_);
+  const bool gl3 = p.documento == Documento::GL3;
+  auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"), this);
+  opNumero_ = new QRadioButton(txt("Número"), buscar);
+  opNumero_->setObjectName(QStringLiteral("opNumero"));
+  opNombre_ = new QRadioButton(QStringLiteral("Nombre"), buscar);
+  opNombre_->setObjectName(QStringLiteral("opNombre"));
+  opGuarismo_ = new QRadioButton(QStringLiteral("Guarismo"), buscar);
+  opGuarismo_->setObjectName(QStringLiteral("opGuarismo"));
+  opNumero_->setChecked(true);
+  txtBusca_ = ui::Caja("txtBusca", 30, buscar);
+  auto* btnBusca = ui::Boton("btnBusca", QStringLiteral("..."), buscar);
+  auto* lb = new QGridLayout(buscar);
+  lb->addWidget(opNumero_, 0, 0);
+  lb->addWidget(opNombre_, 0, 1);
+  lb->addWidget(opGuarismo_, 0, 2);
+  lb->addWidget(txtBusca_, 1, 0, 1, 2);
+  lb->addWidget(btnBusca, 1, 2);
+  auto* ordenar = new QGroupBox(QStringLiteral("Ordenar por:"), this);
+  auto* lo = new QHBoxLayout(ordenar);
+  const char* nombresOrden[] = {"opOrdNumero", "opOrdNombre", "opOrdGuarismo"};
+  const QString textosOrden[] = {txt("Número"), QStringLiteral("Nombre"), QStringLiteral("Guarismo")};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(textosOrden[i], ordenar);
+    o->setObjectName(QString::fromLatin1(nombresOrden[i]));
+    lo->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, [this, i] { ordena(i); });
+  }
+  auto* lado = new QVBoxLayout;
+  lado->addWidget(buscar);
+  lado->addWidget(ordenar);
+  if (gl3) {
+    lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
+    lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
+    lado->addWidget(lblNumMarcados_);
+    chkMostrar_ = new QCheckBox(QStringLiteral("No volver a mostrar los ejemplares seleccionados"), this);
+    chkMostrar_->setObjectName(QStringLiteral("chkMostrar"));
+    cmdAceptar_ = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
+    lado->addWidget(chkMostrar_);
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    h->addWidget(cmdAceptar_);
+    lado->addLayout(h);
+    connect(chkMostrar_, &QCheckBox::clicked, this, [this](bool marcada) {
+      if (marcada && CuentaMarcados(*perfil_) == 0) {
+        core::MuestraInformacion(kNingunoSeleccionado);
+        chkMostrar_->setChecked(false);
+        return;
+      }
+      cmdAceptar_->setEnabled(marcada);
+    });
+    connect(cmdAceptar_, &QPushButton::clicked, this, &SeleccionAnimales::oculta);
+  }
+  lado->addStretch();
+  auto* b = new QHBoxLayout;
+  if (gl3) {
+    auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
+    b->addWidget(cmdGuardar);
+    connect(cmdGuardar, &QPushButton::clicked, this, &SeleccionAnimales::cmdGuardar_Click);
+  }
+  auto* btnAceptar = ui::Boton("btnAceptar", QStringLiteral("Aceptar"), this);
+  auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Salir"), this);
+  b->addWidget(btnAceptar);
+  b->addWidget(cmdExit);
+  lado->addLayout(b);
+  auto* panel = new QWidget(this);
+  panel->setLayout(lado);
+  panel->setFixedWidth(380);
+  auto* raiz = new QHBoxLayout(this);
+  raiz->addWidget(grid_, 1);
+  raiz->addWidget(panel);
+  connect(grid_, &QTableView::doubleClicked, this, [this] { marcaActual(false); });
+  connect(btnBusca, &QPushButton::clicked, this, &SeleccionAnimales::busca);
+  connect(txtBusca_, &QLineEdit::returnPressed, this, &SeleccionAnimales::busca);
+  connect(btnAceptar, &QPushButton::clicked, this, &SeleccionAnimales::btnAceptar_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SeleccionAnimales::Form_Load() {
+  lookup::Intenta([&] { PreparaSeleccion(*perfil_); });
+  lee(0);
+}
+
+void SeleccionAnimales::lee(int fila) {
+  modelo_->carga(CandidatosSel(*perfil_, orden_));
+  grid_->resizeColumnsToContents();
+  PonFila(grid_, fila);
+  pasadoFinal_ = false;
+}
+
+void SeleccionAnimales::rotulo(int cuenta) {
+  if (lblNumMarcados_) lblNumMarcados_->setText(QString::number(cuenta) + QStringLiteral(" EJEMPLARES MARCADOS"));
+}
+
+void SeleccionAnimales::marcaActual(bool teclado) {
+  const int fila = FilaActual(grid_);
+  if (fila < 0 || pasadoFinal_ || !grid_->currentIndex().isValid()) {
+    if (!teclado || modelo_->rowCount() == 0)
+      core::MuestraInformacion(teclado ? QStringLiteral("No hay ejemplares disponibles para este documento.")
+                                       : QStringLiteral("No hay ejemplares disponibles para este documento"));
+    else
+      core::MuestraInformacion(QStringLiteral("No hay mas ejemplares"));
+    return;
+  }
+  ResultadoMarca r;
+  if (!lookup::Intenta([&] { r = CambiaMarca(*perfil_, modelo_->valor(fila, QStringLiteral("A_Fichas")).toLongLong()); }))
+    return;
+  if (r.limite) core::MuestraInformacion(txt(perfil_->textoLimite));
+  rotulo(r.cuenta);
+  lee(fila);
+  if (!teclado || r.limite) return;
+  if (fila + 1 < modelo_->rowCount()) {
+    PonFila(grid_, fila + 1);
+  } else {
+    grid_->clearSelection();
+    pasadoFinal_ = true;
+  }
+}
+
+void SeleccionAnimales::keyPressEvent(QKeyEvent* e) {
+  if (grid_->hasFocus() && e->key() == Qt::Key_Space) return marcaActual(true);
+  QDialog::keyPressEvent(e);
+}
+
+void SeleccionAnimales::busca() {
+  const QString t = txtBusca_->text();
+  if (t.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe escribir un texto a buscar"));
+  int encontrada = -1;
+  const int n = modelo_->rowCount();
+  auto texto = [this](int i, const char* campo) {
+    return core::TextoDeValor(modelo_->valor(i, QString::fromLatin1(campo)));
+  };
+  if (opNombre_->isChecked()) {
+    for (int i = 0; i < n && encontrada < 0; ++i)
+      if (db::comparaTexto(texto(i, "Nombre"), t) == 0) encontrada = i;
+  } else if (opGuarismo_->isChecked()) {
+    for (int i = 0; i < n && encontrada < 0; ++i)
+      if (texto(i, "GUARISMO") == t) encontrada = i;
+    for (int i = 0; i < n && encontrada < 0; ++i)
+      if (texto(i, "GUARISMO") > t) encontrada = i;
+  } else {
+    const double buscado = db::val(t);
+    for (int i = 0; i < n && encontrada < 0; ++i)
+      if (db::val(texto(i, "numero")) == buscado) encontrada = i;
+  }
+  if (encontrada >= 0) {
+    PonFila(grid_, encontrada);
+    pasadoFinal_ = false;
+  }
+}
+
+void SeleccionAnimales::ordena(int opcion) {
+  static const char* kOrdenes[] = {"f.Sexo, val(ifnull(f.Numero, 0)), f.FechaNacimiento, f.A_Fichas",
+                                   "f.Nombre, f.A_Fichas",
+                                   "anioganadero(f.FechaNacimiento), f.Sexo, val(ifnull(f.Numero, 0)), f.A_Fichas"};
+  orden_ = QString::fromLatin1(kOrdenes[opcion]);
+  lee(0);
+  if (opcion == 2)
+    for (int i = 0; i < modelo_->rowCount(); ++i)
+      if (!core::TextoDeValor(modelo_->valor(i, QStringLiteral("GUARISMO"))).isEmpty()) {
+        PonFila(grid_, i);
+        break;
+      }
+}
+
+void SeleccionAnimales::oculta() {
+  if (modelo_->rowCount() > 0 && CuentaMarcados(*perfil_) > 0) {
+    int n = 0;
+    if (lookup::Intenta([&] { n = OcultaMarcados(*perfil_); })) {
+      rotulo(0);
+      lee(0);
+    }
+  }
+  chkMostrar_->setChecked(false);
+  cmdAceptar_->setEnabled(false);
+}
+
+void SeleccionAnimales::cmdGuardar_Click() {
+  if (!core::PreguntaSiNo(txt(perfil_->preguntaGuardar))) return;
+  if (!lookup::Intenta([&] { GuardaGL3(*this); })) return;
+  accept();
+}
+
+void SeleccionAnimales::btnAceptar_Click() {
+  const bool gl3 = perfil_->documento == Documento::GL3;
+  abreSiguiente(gl3 ? perfil_->visor : perfil_->cabecera,
+                gl3 ? QStringLiteral("Documento GL3") : QString::fromLatin1(perfil_->nombre));
+  accept();
+}
+
+// DatosCabecera (GL3) -------------------------------------------------------------------
+
+namespace {
+struct CampoCabecera {
+  const char* control;
+  const char* etiqueta;
+  int maximo;
+  QString DatosDocumento::*destino;
+};
+QVector<CampoCabecera> camposDe(Documento d) {
+  switch (d) {
+    case Documento::GL3:
+      return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+              {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
+              {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+              {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+              {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+    default:
+      return {};
+  }
+}
+}  // namespace
+
+DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabecera, &p, padre) {
+  enterComoTab();
+  auto* g = new QGridLayout;
+  int f = 0;
+  QList<QWidget*> orden;
+  for (const CampoCabecera& c : camposDe(p.documento)) {
+    QWidget* w = nullptr;
+    if (QByteArray(c.control) == "cmbOrden") {
+      cmbOrden_ = new QComboBox(this);
+      cmbOrden_->setObjectName(QStringLiteral("cmbOrden"));
+      cmbOrden_->addItems({QStringLiteral("Propietario"), QStringLiteral("Representante")});
+      w = cmbOrden_;
+    } else {
+      w = ui::Caja(c.control, c.maximo, this);
+    }
+    g->addWidget(etiqueta(this, txt(c.etiqueta)), f, 0);
+    g->addWidget(w, f++, 1);
+    orden << w;
+  }
+  dtaFecha_ = selectorFecha(this, "dtaFecha");
+  g->addWidget(etiqueta(this, QStringLiteral("Fecha ")), f, 0);
+  g->addWidget(dtaFecha_, f++, 1);
+  orden << dtaFecha_;
+  auto* aceptar = ui::Boton(p.documento == Documento::GL3 || p.documento == Documento::GL5 ? "btnAceptar"
+                                                                                          : "cmdAceptar",
+                            QStringLiteral("Aceptar"), this);
+  auto* salir = ui::Boton("cmdExit", QStringLiteral("Salir"), this);
+  orden << aceptar << salir;
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addLayout(g);
+  raiz->addStretch();
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  b->addWidget(aceptar);
+  b->addWidget(salir);
+  raiz->addLayout(b);
+  ui::OrdenTabulacion(orden);
+  connect(aceptar, &QPushButton::clicked, this, &DatosCabecera::aceptar);
+  connect(salir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLineEdit* DatosCabecera::caja(const char* nombre) const {
+  return findChild<QLineEdit*>(QString::fromLatin1(nombre));
+}
+
+void DatosCabecera::Form_Load() {
+  if (perfil_->documento != Documento::GL3) return;
+  const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
+  if (!gan.existe) {
+    cmbOrden_->setCurrentIndex(-1);
+    return;
+  }
+  caja("txtSigla")->setText(gan.sigla);
+  caja("txtNombre")->setText(gan.representante);
+  caja("txtGanaderia")->setText(gan.nombre);
+  cmbOrden_->setCurrentIndex(TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad) == QLatin1String("Propietario")
+                                 ? 0
+                                 : 1);
+}
+
+void DatosCabecera::aceptar() {
+  for (const CampoCabecera& c : camposDe(perfil_->documento)) {
+    if (QByteArray(c.control) == "cmbOrden")
+      this->*c.destino = cmbOrden_->currentIndex() < 0 ? QString() : cmbOrden_->currentText();
+    else
+      this->*c.destino = caja(c.control)->text();
+  }
+  fecha = dtaFecha_->date();
+  abreSiguiente(perfil_->documento == Documento::GL3 ? perfil_->seleccion : perfil_->visor,
+                QString::fromLatin1(perfil_->nombre));
+  accept();
+}
+
+// VisorDocumento ---------------------------------------------------------------------------
+
+VisorDocumento::VisorDocumento(const Perfil& p, QWidget* padre) : VisorInforme(padre), perfil_(p) {
+  setObjectName(QString::fromLatin1(p.visor));
+  ofreceWord(false);
+  ofreceExcel(false);
+  if (p.pdf) anadeBotonPdf(QString::fromUtf8(p.pdf));
+  else soloImprimir();
+}
+
+QDate VisorDocumento::fechaSello() const {
+  return perfil_.documento == Documento::GL2 || perfil_.documento == Documento::GL4 ? FechaExpedicion : fecha;
+}
+
+void VisorDocumento::carga() {
+  if (cargada_) return;
+  cargada_ = true;
+  switch (perfil_.documento) {
+    case Documento::GL2:
+      muestra(crGL2(*this, LeeGanaderia(g::idGanaderia), LineasGL2()));
+      break;
+    case Documento::GL3:
+      muestra(crGL3(*this, LineasGL3(), CuentaAnimalesDocumento(perfil_)));
+      break;
+    default:
+      break;
+  }
+  zoom(100);
+  setWindowTitle(g::tituloAplicacion);
+}
+
+void VisorDocumento::showEvent(QShowEvent* e) {
+  carga();
+  VisorInforme::showEvent(e);
+}
+
+void VisorDocumento::alCerrar() {
+  if (!perfil_.pregunta) return;
+  const bool si = dlg::dialogos().mensaje({core::kTitulo, txt(perfil_.pregunta), dlg::Botones::SiNo,
+                                           dlg::Icono::Informacion}) == dlg::Respuesta::Si;
+  lookup::Intenta([&] { CierraDocumento(perfil_, si, fechaSello()); });
+}
+
+// Registration -------------------------------------------------------------------------------
+
+void RegistraVentanasUnion() {
+  const Perfil& gl2 = herdbook::perfil(Variante::Union, Documento::GL2);
+  const Perfil& gl3 = herdbook::perfil(Variante::Union, Documento::GL3);
+  forms::registra(QStringLiteral("frmDocumUnion"), [] {
+    return new MenuDocumentos(
+        "frmDocumUnion",
+        {{"cmdDocumGL1", QStringLiteral("GL1"), txt("GL-1 PARTE DE CUBRICIÓN"), "frmGL1", QStringLiteral("GL1"),
+          QStringLiteral("Informes")},
+         {"cmdGL2", QStringLiteral("GL2a"), txt("GL-2a  DECLARACIÓN DE NACIMIENTOS"), "frmMenuGL2",
+          QStringLiteral("GL2a"), {}},
+         {"cmdGl3", QStringLiteral("Gl3"), QStringLiteral("GL-3 REGISTRO DEFINITIVO"), "frmMenuGL3",
+          QStringLiteral("Gl3"), {}},
+         {"cmdGL4", QStringLiteral("GL4"), QStringLiteral("GL-4 PARTE DE BAJA"), "frmMenuGL4", QStringLiteral("GL4"),
+          {}},
+         {"cmdGL5", QStringLiteral("GL5"), QStringLiteral("GL-5 TRANSACCION PARCIAL DE REPRODUCTORES"),
+          "frmDocumGL5", QStringLiteral("GL5"), {}},
+         {"cmdSol3", QStringLiteral("Sol3"), QStringLiteral("SOL-3 S. CARTAS GENEALOGICAS"), "frmDocumSOL3",
+          QStringLiteral("Sol3"), {}},
+         {"CMDSOL4", QStringLiteral(" Sol4"), QStringLiteral("SOL-4 S. CERTIFICADO DE NACIMIENTO"), "frmGuarismoSol4",
+          QStringLiteral("Sol4"), {}},
+         {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
+  });
+  for (Documento d : {Documento::GL2, Documento::GL3, Documento::GL4}) {
+    const Perfil& p = herdbook::perfil(Variante::Union, d);
+    // A new GL3 starts with its header; the others with their selection.
+    const char* alta = d == Documento::GL3 ? p.cabecera : p.seleccion;
+    forms::registra(QString::fromLatin1(p.menu), [&p, alta] {
+      return new MenuDocumentos(p.menu, {{"cmdAlta", QStringLiteral("Alta"), {}, alta, QStringLiteral("Alta"), {}},
+                                         {"cmdConsulta", QStringLiteral("Consulta"), {}, p.consulta,
+                                          QStringLiteral("Consulta"), {}},
+                                         {"cmdSalir", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
+    });
+  }
+  forms::registra(QString::fromLatin1(gl2.seleccion), [&gl2] { return new SeleccionMes(gl2); });
+  forms::registra(QString::fromLatin1(gl2.lista), [&gl2] { return new ListaTrabajo(gl2); });
+  forms::registra(QString::fromLatin1(gl2.visor), [&gl2] { return new VisorDocumento(gl2); });
+  forms::registra(QString::fromLatin1(gl3.cabecera), [&gl3] { return new DatosCabecera(gl3); });
+  forms::registra(QString::fromLatin1(gl3.seleccion), [&gl3] { return new SeleccionAnimales(gl3); });
+  forms::registra(QString::fromLatin1(gl3.visor), [&gl3] { return new VisorDocumento(gl3); });
+}
+
+}  // namespace herdbook

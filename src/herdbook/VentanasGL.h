@@ -1,0 +1,216 @@
+#pragma once
+// The windows of the herd-book documents: a few kinds, each taking the
+// profile of its document; every instance carries the exact window name as
+// its object name and the public properties its callers set.
+
+#include <QDialog>
+#include <QVector>
+#include <functional>
+
+#include "herdbook/DocumentosGL.h"
+#include "herdbook/Perfiles.h"
+#include "platform/ModeloTabla.h"
+#include "ui/VisorInforme.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableView;
+
+namespace herdbook {
+
+// A grid model that shows its yes/no columns as checks.
+class ModeloMarcas : public db::ModeloTabla {
+ public:
+  ModeloMarcas(QVector<db::ColumnaGrid> columnas, QStringList marcas, QObject* padre = nullptr);
+  QVariant data(const QModelIndex& i, int rol) const override;
+
+ private:
+  QVector<int> marcas_;
+};
+
+// What every window of a document chain shares: its profile, the public
+// properties its caller sets, the load on first showing and Enter as Tab.
+class VentanaGL : public QDialog, public DatosDocumento {
+  Q_OBJECT
+  Q_PROPERTY(QString Sitio MEMBER Sitio)
+  Q_PROPERTY(QDate FechaExpedicion MEMBER FechaExpedicion)
+  Q_PROPERTY(int mes MEMBER mes)
+  Q_PROPERTY(int ano MEMBER ano)
+  Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
+  Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
+  Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString ganadero MEMBER ganadero)
+  Q_PROPERTY(QString Propietario MEMBER Propietario)
+  Q_PROPERTY(QString ganaderia MEMBER ganaderia)
+  Q_PROPERTY(QString sigla MEMBER sigla)
+  Q_PROPERTY(QString ciudad MEMBER ciudad)
+  Q_PROPERTY(QDate fecha MEMBER fecha)
+  Q_PROPERTY(qint32 idLote MEMBER idLote)
+  Q_PROPERTY(QString modo MEMBER modo)
+ public:
+  VentanaGL(const char* nombre, const Perfil* p, QWidget* padre = nullptr);
+  const Perfil* perfil() const { return perfil_; }
+  // Runs the load now unless it ran already.
+  void carga();
+
+ protected:
+  virtual void Form_Load() {}
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // Sends Enter on to the next control, as Tab does.
+  void enterComoTab() { enterComoTab_ = true; }
+  // Opens the next window of the chain with this window's data; gives
+  // muestraModal's result, or -1 when it is not available yet.
+  int abreSiguiente(const char* nombre, const QString& opcion);
+  const Perfil* perfil_;
+  bool cargada_ = false;
+  bool enterComoTab_ = false;
+};
+
+// A menu: one button a window, beside its label.
+struct BotonMenu {
+  const char* control;
+  QString texto;
+  QString etiqueta;
+  const char* abre;  // window name; nullptr closes the menu
+  QString opcion;    // the option as the user knows it
+  QString modo;      // set as `modo` on the window opened
+};
+class MenuDocumentos : public VentanaGL {
+  Q_OBJECT
+ public:
+  MenuDocumentos(const char* nombre, const QVector<BotonMenu>& botones, QWidget* padre = nullptr);
+};
+
+// GL2 births selection: farm data, place and date of issue, month and year.
+class SeleccionMes : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit SeleccionMes(const Perfil& p, QWidget* padre = nullptr);
+  void cmdAceptar_Click();
+  void cboFincas_Click();
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  QComboBox* cboFincas_;
+  QLineEdit *txtNombrefinca_, *txtMunicipioFinca_, *txtProvinciaFinca_, *txtCiudad_, *txtMes_, *txtAno_;
+  QDateEdit* ccExpedicion_;
+};
+
+// The work list of a document marked in its work table (GL2, GL4).
+class ListaTrabajo : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit ListaTrabajo(const Perfil& p, QWidget* padre = nullptr);
+  QTableView* grid() const { return grid_; }
+  void marcaActual();
+  void cmdMarcar_Click();
+  void cmdDesmarcar_Click();
+  void cmdGuardar_Click();
+  void cmdImprimir_Click();
+
+ protected:
+  void Form_Load() override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void lee();
+  void rotulo(int cuenta);
+  ModeloMarcas* modelo_;
+  QTableView* grid_;
+  QLabel* lblNumMarcados_;
+};
+
+// The animals of a document marked with sel and a work row (GL3, GL5).
+class SeleccionAnimales : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit SeleccionAnimales(const Perfil& p, QWidget* padre = nullptr);
+  QTableView* grid() const { return grid_; }
+  // Double click (teclado false) or Space on the current row.
+  void marcaActual(bool teclado);
+  void busca();
+  void ordena(int opcion);  // 0 Número, 1 Nombre, 2 Guarismo
+  void oculta();
+  void cmdGuardar_Click();
+  void btnAceptar_Click();
+
+ protected:
+  void Form_Load() override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void lee(int fila);
+  void rotulo(int cuenta);
+  ModeloMarcas* modelo_;
+  QTableView* grid_;
+  QLabel* lblNumMarcados_ = nullptr;
+  QLineEdit* txtBusca_;
+  QRadioButton *opNumero_, *opNombre_, *opGuarismo_;
+  QCheckBox* chkMostrar_ = nullptr;
+  QPushButton* cmdAceptar_ = nullptr;
+  QString orden_;
+  bool pasadoFinal_ = false;
+};
+
+// Header data typed before a document (GL3, GL5, GL1).
+class DatosCabecera : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit DatosCabecera(const Perfil& p, QWidget* padre = nullptr);
+  void aceptar();
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  QLineEdit* caja(const char* nombre) const;
+  QComboBox* cmbOrden_ = nullptr;
+  QDateEdit* dtaFecha_;
+};
+
+// A herd-book document on screen: its sheet, the PDF button or none, and
+// the question and stamp on closing.
+class VisorDocumento : public VisorInforme, public DatosDocumento {
+  Q_OBJECT
+  Q_PROPERTY(QString Sitio MEMBER Sitio)
+  Q_PROPERTY(QDate FechaExpedicion MEMBER FechaExpedicion)
+  Q_PROPERTY(int mes MEMBER mes)
+  Q_PROPERTY(int ano MEMBER ano)
+  Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
+  Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
+  Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString ganadero MEMBER ganadero)
+  Q_PROPERTY(QString Propietario MEMBER Propietario)
+  Q_PROPERTY(QString ganaderia MEMBER ganaderia)
+  Q_PROPERTY(QString sigla MEMBER sigla)
+  Q_PROPERTY(QString ciudad MEMBER ciudad)
+  Q_PROPERTY(QDate fecha MEMBER fecha)
+  Q_PROPERTY(qint32 idLote MEMBER idLote)
+ public:
+  explicit VisorDocumento(const Perfil& p, QWidget* padre = nullptr);
+  const Perfil& perfil() const { return perfil_; }
+  // Lays the sheet out now unless it was done.
+  void carga();
+  // The date stamped on a confirmed print.
+  QDate fechaSello() const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void alCerrar() override;
+
+ private:
+  const Perfil& perfil_;
+  bool cargada_ = false;
+};
+
+// Registers the windows of the union's documents.
+void RegistraVentanasUnion();
+
+}  // namespace herdbook
