@@ -3,15 +3,11 @@
 // and a GL3 sheet of a hundred pages laid out.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QTableView>
-#include <QTemporaryDir>
 
-#include "core/Globales.h"
+#include "bench_documentos.h"
 #include "herdbook/Hojas.h"
 #include "herdbook/VentanasGL.h"
-#include "platform/Archivos.h"
-#include "synthetic/Sintetico.h"
 
 namespace {
 
@@ -24,16 +20,8 @@ struct Mes {
 // The largest own herd, its GL2 dates cleared, and its busiest month of
 // births.
 Mes prepara() {
-  static QTemporaryDir dir;
   static const Mes mes = [] {
-    sintetico::Genera(dir.path(), sintetico::Opciones{});
-    archivos::fijaCarpetaPrograma(dir.path());
-    g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
-    g::idGanaderia = core::bd()
-                         .scalar(QStringLiteral(
-                             "SELECT F.A_Ganaderias FROM T_FICHAS F JOIN T_GANADERIAS G ON G.A_Ganaderias = "
-                             "F.A_Ganaderias WHERE G.TIPOGANADERIA = 'U' GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"))
-                         .toInt();
+    banco::preparaDocumentos();
     core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET \"FechaGL-2\" = NULL WHERE A_Ganaderias = ?"),
                        {g::idGanaderia});
     const db::Snapshot s = core::bd().snapshot(

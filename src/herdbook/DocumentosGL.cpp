@@ -1,6 +1,9 @@
 #include "herdbook/DocumentosGL.h"
 
+#include <utility>
+
 #include "core/Globales.h"
+#include "herdbook/Cabeceras.h"
 
 namespace herdbook {
 
@@ -230,6 +233,176 @@ qint64 GuardaGL3(const DatosDocumento& d) {
   });
   return id;
 }
+
+// GL4 ------------------------------------------------------------------------------
+
+namespace {
+
+// The union cause of an exit as SQL over the cause key `clave` (Null when the
+// key has no row in T_CAUSABAJA): `texto` true gives the text, else the code.
+QString casoCausa(const QString& clave, bool texto) {
+  QString r = QStringLiteral("CASE");
+  for (int k = 1; k <= 40; ++k) {
+    const CausaUnion c = CausaDeUnion(k);
+    if (c.codigo.isNull()) continue;
+    QString v = (texto ? c.texto : c.codigo).toString();
+    v.replace(QLatin1Char('\''), QStringLiteral("''"));
+    r += QStringLiteral(" WHEN %1 = %2 THEN '%3'").arg(clave).arg(k).arg(v);
+  }
+  return r + QStringLiteral(" END");
+}
+
+}  // namespace
+
+int RellenaGL4(const QDate& desde, const QDate& hasta) {
+  db::Database& bd = core::bd();
+  int n = 0;
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("DELETE FROM T_GL4"));
+    n = bd.execute(QStringLiteral(
+                       "INSERT INTO T_GL4 (Marca, A_Fichas, Sexo, Numero, FNacimiento, Nombre, Causa, causaUnion) "
+                       "SELECT 0, f.A_Fichas, ifnull(f.Sexo, ''), ifnull(formato(f.Numero, '000'), ''), "
+                       "f.FechaNacimiento, ifnull(f.Nombre, ''), %1, %2 FROM T_FICHAS f "
+                       "LEFT JOIN T_CAUSABAJA c ON c.A_CausaBaja = f.A_CausaBaja "
+                       "WHERE f.A_Ganaderias = ? AND f.FechaBaja >= ? AND f.FechaBaja < ? "
+                       "AND f.\"FechaGL-4\" IS NULL AND f.nomostrarGL4 = 0 "
+                       "AND NOT EXISTS (SELECT 1 FROM T_EJEMPLARES_GL4 e WHERE e.a_fichas = f.A_Fichas) "
+                       "ORDER BY f.A_Fichas")
+                       .arg(casoCausa(QStringLiteral("c.A_CausaBaja"), true),
+                            casoCausa(QStringLiteral("c.A_CausaBaja"), false)),
+                   {g::idGanaderia, db::fechaIso(desde), db::fechaIso(hasta.addDays(1))});
+  });
+  return n;
+}
+
+db::Snapshot ListaGL4(const QString& sexo, int orden) {
+  QString sql = QStringLiteral(
+      "SELECT guarismo(f.FechaNacimiento, 2) AS GUARISMO, w.Marca, w.Sexo, w.Numero, w.FNacimiento, w.Nombre, "
+      "w.A_Fichas, w.Causa, f.Sigla, f.NumeroIdentificacion, f.FechaBaja FROM T_GL4 w "
+      "LEFT JOIN T_FICHAS f ON f.A_Fichas = w.A_Fichas");
+  db::Params p;
+  if (sexo == QLatin1String("M") || sexo == QLatin1String("H")) {
+    sql += QStringLiteral(" WHERE f.Sexo = ?");
+    p << sexo;
+  }
+  if (orden == 1) sql += QStringLiteral(" ORDER BY val(ifnull(f.Numero, 0)), w.rowid");
+  else if (orden == 2)
+    sql += QStringLiteral(" ORDER BY substr(ifnull(f.NumeroIdentificacion, '0'), -4), f.Nombre, w.rowid");
+  else sql += QStringLiteral(" ORDER BY f.Sexo, f.FechaNacimiento, f.Numero, w.rowid");
+  return core::bd().snapshot(sql, p);
+}
+
+CuentaSexos MarcadosPorSexo(const Perfil& p) {
+  const db::Snapshot s = core::bd().snapshot(
+      QStringLiteral("SELECT sum(CASE WHEN Sexo = 'M' THEN 1 ELSE 0 END), sum(CASE WHEN Sexo = 'H' THEN 1 ELSE 0 END) "
+                     "FROM %1 WHERE %2")
+          .arg(q(p.tabla), condicionMarcada(p)));
+  return {s.filas()[0][0].toInt(), s.filas()[0][1].toInt()};
+}
+
+qint64 GuardaGL4(const DatosDocumento& d) {
+  db::Database& bd = core::bd();
+  const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
+  QVector<QPair<QString, QVariant>> v = {
+      {"FechaGL4", db::fechaIso(d.FechaExpedicion)}, {"Ciudad", d.Sitio}, {"a_ganaderia", g::idGanaderia}};
+  if (gan.existe)
+    v << QPair<QString, QVariant>{"Ganadero", gan.representante}
+      << QPair<QString, QVariant>{"Propietario", TextoCapacidad(gan.tipoRepresentante, Capacidad::PCualquierCaso)}
+      << QPair<QString, QVariant>{"Ganaderia", gan.nombre} << QPair<QString, QVariant>{"Sigla", gan.sigla};
+  qint64 id = 0;
+  bd.transaccion([&] {
+    id = bd.insert(QStringLiteral("T_GL4_REALIZADOS"), v);
+    bd.execute(QStringLiteral("INSERT INTO T_EJEMPLARES_GL4 (id_gl4_realizado, a_fichas, causa, causaUnion) "
+                              "SELECT ?, A_Fichas, ifnull(Causa, ''), ifnull(causaUnion, '') FROM T_GL4 "
+                              "WHERE Marca <> 0 AND A_Fichas IS NOT NULL ORDER BY rowid"),
+               {id});
+  });
+  return id;
+}
+
+db::Snapshot LineasGL4() {
+  return core::bd().snapshot(QStringLiteral(
+      "SELECT guarismo(f.FechaNacimiento) AS GUARISMO, w.Marca, w.Sexo, formato(w.Numero, '000') AS numero, "
+      "w.FNacimiento, w.Nombre, w.A_Fichas, w.Causa, f.Sigla FROM T_GL4 w LEFT JOIN T_FICHAS f "
+      "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 "
+      "ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
+      "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid"));
+}
+
+// GL5 ------------------------------------------------------------------------------
+
+db::Snapshot LineasGL5() {
+  return core::bd().snapshot(QStringLiteral(
+      "SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
+      "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, 2) AS GUARISMO "
+      "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo"));
+}
+
+// GL1 ------------------------------------------------------------------------------
+
+db::Snapshot LotesGL1(qint32 ademas, const QString& orden) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT l.A_Lotes, l.FechaInicio, l.FechaFin, l.FechaGL1, l.A_Ganaderias, l.Observaciones, "
+                     "l.A_Fichas, s.Nombre, formato(s.Numero, '000') AS numero, s.FechaNacimiento, s.Sexo, "
+                     "guarismo(s.FechaNacimiento) AS GUARISMO, s.Sigla, l.fechafinGL1 FROM T_LOTES l "
+                     "JOIN T_FICHAS s ON s.A_Fichas = l.A_Fichas "
+                     "WHERE l.A_Fichas > 0 AND l.A_Ganaderias = ? AND (l.FechaGL1 IS NULL OR l.A_Lotes = ?) ORDER BY ") +
+          (orden.isEmpty() ? QStringLiteral("l.FechaFin IS NOT NULL, l.FechaFin, l.A_Lotes") : orden),
+      {g::idGanaderia, ademas});
+}
+
+bool LoteFueraPorFechaGL1(qint32 idLote) {
+  return core::bd()
+             .scalar(QStringLiteral("SELECT count(*) FROM T_LOTES l JOIN T_FICHAS s ON s.A_Fichas = l.A_Fichas "
+                                    "WHERE l.A_Lotes = ? AND l.A_Fichas > 0 AND l.A_Ganaderias = ? "
+                                    "AND l.FechaGL1 IS NOT NULL"),
+                     {idLote, g::idGanaderia})
+             .toInt() > 0;
+}
+
+int PreparaLineasGL1(qint32 idLote) {
+  db::Database& bd = core::bd();
+  int n = 0;
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("DELETE FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = 0"));
+    n = bd.scalar(QStringLiteral("SELECT count(*) FROM T_HEMBRAS_LOTE h JOIN T_FICHAS f "
+                                 "ON f.A_Fichas = h.A_Fichas_Vaca WHERE h.A_Lotes = ?"),
+                  {idLote})
+            .toInt();
+  });
+  return n;
+}
+
+db::Snapshot CabeceraLoteGL1(qint32 idLote) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT l.A_Lotes, l.FechaInicio, l.FechaFin, l.FechaGL1, l.A_Explotaciones, l.A_Ganaderias, "
+                     "l.A_Fichas, s.Nombre, s.Sigla, formato(s.Numero, '000') AS numero, "
+                     "guarismo(s.FechaNacimiento) AS GUARISMOM, l.fechafinGL1 FROM T_LOTES l "
+                     "LEFT JOIN T_FICHAS s ON s.A_Fichas = l.A_Fichas WHERE l.A_Lotes = ?"),
+      {idLote});
+}
+
+db::Snapshot LineasGL1(qint32 idLote) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT h.A_Hembras_Lote, h.A_Fichas_Vaca, f.Sexo AS sexo, formato(f.Numero, '000') AS numeroV, "
+                     "f.Nombre, f.Sigla, guarismo(f.FechaNacimiento) AS GUARISMOH FROM T_HEMBRAS_LOTE h "
+                     "LEFT JOIN T_FICHAS f ON f.A_Fichas = h.A_Fichas_Vaca "
+                     "WHERE h.A_Lotes = ? AND h.A_Fichas_Vaca <> 0 "
+                     "ORDER BY h.A_Fichas_Vaca DESC, h.A_Hembras_Lote"),
+      {idLote});
+}
+
+void EstampaGL1(qint32 idLote, const QDate& fecha) {
+  core::bd().execute(QStringLiteral("UPDATE T_LOTES SET FechaGL1 = ? WHERE A_Lotes = ?"), {db::fechaIso(fecha), idLote});
+}
+
+namespace {
+qint32 lotePendiente = 0;
+}
+
+void DejaLotePendiente(qint32 idLote) { lotePendiente = idLote; }
+
+qint32 TomaLotePendiente() { return std::exchange(lotePendiente, 0); }
 
 void CierraDocumento(const Perfil& p, bool si, const QDate& fecha) {
   db::Database& bd = core::bd();

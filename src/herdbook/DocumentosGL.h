@@ -80,6 +80,52 @@ qint64 GuardaGL2(const DatosDocumento& d);
 // Stores a GL3 done with the animals of T_GL3; gives its key.
 qint64 GuardaGL3(const DatosDocumento& d);
 
+// GL4 --------------------------------------------------------------------------
+
+// Empties T_GL4 and adds the current herd's undeclared exits from `desde` to
+// `hasta` (both included), with the union's cause text and code. Gives how
+// many.
+int RellenaGL4(const QDate& desde, const QDate& hasta);
+// The GL4 work list: "" all, "M" or "H" one sex; orden 0 default, 1 by
+// number, 2 by ear tag.
+db::Snapshot ListaGL4(const QString& sexo, int orden);
+// Marked males and females.
+struct CuentaSexos {
+  int machos = 0, hembras = 0;
+};
+CuentaSexos MarcadosPorSexo(const Perfil& p);
+// Stores a GL4 done with the marked exits and their causes; gives its key.
+qint64 GuardaGL4(const DatosDocumento& d);
+db::Snapshot LineasGL4();
+
+// GL5 --------------------------------------------------------------------------
+
+db::Snapshot LineasGL5();
+
+// GL1 --------------------------------------------------------------------------
+
+// The current herd's lots with a sire and without GL1 date (plus `ademas`,
+// a lot listed again for a reprint); `orden` an ORDER BY clause, "" by end
+// date with open lots first.
+db::Snapshot LotesGL1(qint32 ademas = 0, const QString& orden = {});
+// Why a lot is not in the list: true only when its GL1 date keeps it out
+// (it has a sire with a record and is of the current herd).
+bool LoteFueraPorFechaGL1(qint32 idLote);
+// Removes every blank line of T_HEMBRAS_LOTE (all lots) and gives the cows
+// of the lot whose animal exists.
+int PreparaLineasGL1(qint32 idLote);
+// The lot, its sire and its dates.
+db::Snapshot CabeceraLoteGL1(qint32 idLote);
+// Every line of the lot in one total order: highest animal key first, then
+// the row's key; rows whose animal is gone stay as lines.
+db::Snapshot LineasGL1(qint32 idLote);
+// Stamps the lot's GL1 date.
+void EstampaGL1(qint32 idLote, const QDate& fecha);
+// The lot the GL1 window hands back to the lots window when that is not
+// open: set on closing, taken (and cleared) by the lots window's load.
+void DejaLotePendiente(qint32 idLote);
+qint32 TomaLotePendiente();
+
 // Closing -----------------------------------------------------------------
 
 // On Yes the listed animals are stamped with `fecha` (and their done rows

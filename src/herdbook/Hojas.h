@@ -33,4 +33,12 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
 // printed in the header.
 informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales);
 
+// GL4: the header and the lines of LineasGL4().
+informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas);
+// GL5: the header and the lines of LineasGL5().
+informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas);
+// GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's
+// header (CabeceraLoteGL1).
+informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina);
+
 }  // namespace herdbook

@@ -154,7 +154,7 @@ QVector<QStringList> numera(QVector<QStringList> hoja, int base) {
 
 // "Hoja n de m" at the foot of the page.
 void pie(informe::Pagina& p, double ancho, int n, int total) {
-  texto(p, QRectF(mm(10), mm(285), ancho - mm(20), mm(5)), QStringLiteral("Hoja %1 de %2").arg(n + 1).arg(total),
+  texto(p, QRectF(mm(10), mm(289), ancho - mm(20), mm(5)), QStringLiteral("Hoja %1 de %2").arg(n + 1).arg(total),
         letra(7), Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -163,25 +163,53 @@ QString v(const QVector<QVariant>& fila, const db::Columnas& c, const char* camp
   return i < 0 ? QString() : core::TextoDeValor(fila[i]);
 }
 
+// What tells one official sheet from another: its heading, its grid, its
+// header fields (drawn by `cabecera` from y on; it gives the y below them)
+// and who signs, where and when.
+struct Lamina {
+  QString titulo, codigo, nombre;
+  QVector<ColumnaHoja> columnas;
+  int porHoja = 0;
+  double altoLinea = mm(4.4);
+  double puntos = 7;
+  std::function<double(informe::Pagina&, double x, double y)> cabecera;
+  QString etiquetaLugar, lugar;
+  QDate fecha;
+  int digitosAnio = 4;
+  QString firmante;
+};
+
+// The sheet's pages for its lines: whole pages, numbered lines.
+informe::Documento lamina(const Lamina& l, const QVector<QStringList>& filas) {
+  informe::Documento doc(l.titulo);
+  const double ancho = doc.tamano().width();
+  const auto paginas = enPaginas(filas, l.porHoja);
+  for (int n = 0; n < paginas.size(); ++n) {
+    informe::Pagina& p = doc.nueva();
+    encabezado(p, ancho, l.codigo, l.nombre);
+    const double x = mm(10);
+    double y = l.cabecera(p, x, mm(25));
+    y = rejilla(p, x, y + mm(1), l.altoLinea, l.columnas, numera(paginas[n], n * l.porHoja), l.puntos);
+    firma(p, x, y + mm(3), ancho - mm(20), l.etiquetaLugar, l.lugar, l.fecha, l.digitosAnio, l.firmante);
+    pie(p, ancho, n, paginas.size());
+  }
+  return doc;
+}
+
+// The header most sheets share: who declares, in which capacity, the herd.
+double declarante(informe::Pagina& p, double x, double y, const DatosDocumento& d) {
+  campo(p, x, y, mm(70), QStringLiteral("Declarante"), d.ganadero);
+  campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"), d.Propietario);
+  campo(p, x + mm(109), y, mm(81), QStringLiteral("Ganadería"), d.ganaderia);
+  return y + mm(11);
+}
+
 }  // namespace
 
 int PaginasDe(int lineas, int porHoja) { return porHoja <= 0 ? 1 : std::max(1, (lineas + porHoja - 1) / porHoja); }
 
 informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas) {
   const Perfil& pf = perfil(Variante::Union, Documento::GL2);
-  informe::Documento doc(QStringLiteral("GL-2a Declaración de nacimientos"));
-  const double ancho = doc.tamano().width();
-  const QVector<ColumnaHoja> columnas = {
-      {QStringLiteral("Nº"), mm(6), 0, Qt::AlignRight},
-      {QStringLiteral("Número de identificación"), mm(56), 14},
-      {QStringLiteral("Sexo"), mm(7), 0, Qt::AlignHCenter},
-      {QStringLiteral("Nombre"), mm(31)},
-      {QStringLiteral("Día nac."), mm(8), 0, Qt::AlignHCenter},
-      {QStringLiteral("Reseña"), mm(22)},
-      {QStringLiteral("Madre: sigla, gmo., número"), mm(20)},
-      {QStringLiteral("Nombre de la madre"), mm(20)},
-      {QStringLiteral("Padre: sigla, gmo., número"), mm(20)},
-  };
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   for (const QVector<QVariant>& f : lineas.filas()) {
@@ -196,12 +224,25 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
          << QStringList{v(f, c, "SiglaP"), v(f, c, "GUARISMOP"), v(f, c, "NumeroP")}.join(QLatin1Char(' ')).trimmed();
     filas << fila;
   }
-  const auto paginas = enPaginas(filas, pf.lineas);
-  for (int n = 0; n < paginas.size(); ++n) {
-    informe::Pagina& p = doc.nueva();
-    encabezado(p, ancho, QStringLiteral("GL-2a"), QStringLiteral("DECLARACIÓN DE NACIMIENTOS"));
-    const double x = mm(10);
-    double y = mm(25);
+  Lamina l;
+  l.titulo = QStringLiteral("GL-2a Declaración de nacimientos");
+  l.codigo = QStringLiteral("GL-2a");
+  l.nombre = QStringLiteral("DECLARACIÓN DE NACIMIENTOS");
+  l.columnas = {
+      {QStringLiteral("Nº"), mm(6), 0, Qt::AlignRight},
+      {QStringLiteral("Número de identificación"), mm(56), 14},
+      {QStringLiteral("Sexo"), mm(7), 0, Qt::AlignHCenter},
+      {QStringLiteral("Nombre"), mm(31)},
+      {QStringLiteral("Día nac."), mm(8), 0, Qt::AlignHCenter},
+      {QStringLiteral("Reseña"), mm(22)},
+      {QStringLiteral("Madre: sigla, gmo., número"), mm(20)},
+      {QStringLiteral("Nombre de la madre"), mm(20)},
+      {QStringLiteral("Padre: sigla, gmo., número"), mm(20)},
+  };
+  l.porHoja = pf.lineas;
+  l.altoLinea = mm(4.4);
+  // When the herd has no row its four fields stay blank.
+  l.cabecera = [&](informe::Pagina& p, double x, double y) {
     campo(p, x, y, mm(70), QStringLiteral("Ganadería"), gan.existe ? gan.nombre : QString());
     campo(p, x + mm(72), y, mm(14), QStringLiteral("Sigla"), gan.existe ? gan.sigla : QString());
     campo(p, x + mm(88), y, mm(60), QStringLiteral("Declarante"), gan.existe ? gan.representante : QString());
@@ -214,46 +255,176 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
     y += mm(11);
     campo(p, x, y, mm(40), QStringLiteral("Nacimientos del mes"), core::DameNombreMes(d.mes));
     campo(p, x + mm(42), y, mm(16), QStringLiteral("Año"), d.ano ? QString::number(d.ano) : QString());
-    y = rejilla(p, x, y + mm(12), mm(4.4), columnas, numera(paginas[n], n * pf.lineas));
-    firma(p, x, y + mm(3), ancho - mm(20), QStringLiteral("Expedido en"), d.Sitio, d.FechaExpedicion,
-          pf.digitosAnio, gan.existe ? gan.representante : QString());
-    pie(p, ancho, n, paginas.size());
-  }
-  return doc;
+    return y + mm(11);
+  };
+  l.etiquetaLugar = QStringLiteral("Expedido en");
+  l.lugar = d.Sitio;
+  l.fecha = d.FechaExpedicion;
+  l.digitosAnio = pf.digitosAnio;
+  l.firmante = gan.existe ? gan.representante : QString();
+  return lamina(l, filas);
 }
 
 informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales) {
   const Perfil& pf = perfil(Variante::Union, Documento::GL3);
-  informe::Documento doc(QStringLiteral("GL-3 Registro definitivo"));
-  const double ancho = doc.tamano().width();
-  const QVector<ColumnaHoja> columnas = {
+  QVector<QStringList> filas;
+  const db::Columnas& c = lineas.columnas();
+  for (const QVector<QVariant>& f : lineas.filas())
+    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
+                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento"), QString()};
+  Lamina l;
+  l.titulo = QStringLiteral("GL-3 Registro definitivo");
+  l.codigo = QStringLiteral("GL-3");
+  l.nombre = QStringLiteral("REGISTRO DEFINITIVO");
+  l.columnas = {
       {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
       {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
       {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(60)},
       {QStringLiteral("Fecha de nacimiento"), mm(30), 0, Qt::AlignHCenter},
       {QStringLiteral("Observaciones"), mm(34)},
   };
+  l.porHoja = pf.lineas;
+  l.altoLinea = mm(4.5);
+  l.puntos = 8;
+  l.cabecera = [&](informe::Pagina& p, double x, double y) {
+    y = declarante(p, x, y, d);
+    campo(p, x, y, mm(14), QStringLiteral("Sigla"), d.sigla);
+    campo(p, x + mm(16), y, mm(40), QStringLiteral("Nº de animales declarados"), QString::number(animales));
+    return y + mm(12);
+  };
+  l.etiquetaLugar = QStringLiteral("Ciudad");
+  l.lugar = d.ciudad;
+  l.fecha = d.fecha;
+  l.digitosAnio = pf.digitosAnio;
+  l.firmante = d.ganadero;
+  return lamina(l, filas);
+}
+
+informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas) {
+  const Perfil& pf = perfil(Variante::Union, Documento::GL4);
+  QVector<QStringList> filas;
+  const db::Columnas& c = lineas.columnas();
+  for (const QVector<QVariant>& f : lineas.filas()) {
+    const bool animal = !v(f, c, "A_Fichas").isEmpty();
+    filas << QStringList{QString(),
+                         animal ? v(f, c, "Sigla") : QString(),
+                         animal ? v(f, c, "GUARISMO") : QString(),
+                         v(f, c, "Sexo"),
+                         animal ? v(f, c, "numero") : QString(),
+                         v(f, c, "Nombre"),
+                         v(f, c, "FNacimiento"),
+                         v(f, c, "Causa")};
+  }
+  Lamina l;
+  l.titulo = QStringLiteral("GL-4 Parte de baja");
+  l.codigo = QStringLiteral("GL-4");
+  l.nombre = QStringLiteral("PARTE DE BAJA");
+  l.columnas = {
+      {QStringLiteral("Nº"), mm(7), 0, Qt::AlignRight},     {QStringLiteral("Sigla"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(11), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(10), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(14), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(45)},
+      {QStringLiteral("Fecha de nacimiento"), mm(24), 0, Qt::AlignHCenter},
+      {QStringLiteral("Causa de la baja"), mm(67)},
+  };
+  l.porHoja = pf.lineas;
+  l.altoLinea = mm(4.1);
+  l.cabecera = [&](informe::Pagina& p, double x, double y) {
+    y = declarante(p, x, y, d);
+    campo(p, x, y, mm(14), QStringLiteral("Sigla"), d.sigla);
+    return y + mm(11);
+  };
+  l.etiquetaLugar = QStringLiteral("Expedido en");
+  l.lugar = d.Sitio;
+  l.fecha = d.FechaExpedicion;
+  l.digitosAnio = pf.digitosAnio;
+  l.firmante = d.ganadero;
+  return lamina(l, filas);
+}
+
+informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas) {
+  const Perfil& pf = perfil(Variante::Union, Documento::GL5);
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   for (const QVector<QVariant>& f : lineas.filas())
     filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
-                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento"), QString()};
-  const auto paginas = enPaginas(filas, pf.lineas);
-  for (int n = 0; n < paginas.size(); ++n) {
-    informe::Pagina& p = doc.nueva();
-    encabezado(p, ancho, QStringLiteral("GL-3"), QStringLiteral("REGISTRO DEFINITIVO"));
-    const double x = mm(10);
-    double y = mm(25);
-    campo(p, x, y, mm(70), QStringLiteral("Declarante"), d.ganadero);
-    campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"), d.Propietario);
-    campo(p, x + mm(109), y, mm(81), QStringLiteral("Ganadería"), d.ganaderia);
+                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento")};
+  Lamina l;
+  l.titulo = QStringLiteral("GL-5 Transacción parcial de reproductores");
+  l.codigo = QStringLiteral("GL-5");
+  l.nombre = QStringLiteral("TRANSACCION PARCIAL DE REPRODUCTORES");
+  l.columnas = {
+      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(79)},
+      {QStringLiteral("Fecha de nacimiento"), mm(45), 0, Qt::AlignHCenter},
+  };
+  l.porHoja = pf.lineas;
+  l.altoLinea = mm(6);
+  l.puntos = 8;
+  l.cabecera = [&](informe::Pagina& p, double x, double y) {
+    rotulo(p, QRectF(x, y, mm(80), mm(4)), QStringLiteral("Ganadería vendedora"), letra(8, true));
+    rotulo(p, QRectF(x + mm(92), y, mm(80), mm(4)), QStringLiteral("Ganadería compradora"), letra(8, true));
+    y += mm(4);
+    campo(p, x, y, mm(74), QStringLiteral("Ganadero"), d.ganadero);
+    campo(p, x + mm(92), y, mm(98), QStringLiteral("Comprador"), d.nombreComprador);
     y += mm(11);
-    campo(p, x, y, mm(14), QStringLiteral("Sigla"), d.sigla);
-    campo(p, x + mm(16), y, mm(40), QStringLiteral("Nº de animales declarados"), QString::number(animales));
-    y = rejilla(p, x, y + mm(13), mm(4.5), columnas, numera(paginas[n], n * pf.lineas), 8);
-    firma(p, x, y + mm(3), ancho - mm(20), QStringLiteral("Ciudad"), d.ciudad, d.fecha, pf.digitosAnio, d.ganadero);
-    pie(p, ancho, n, paginas.size());
+    campo(p, x, y, mm(58), QStringLiteral("Ganadería"), d.ganaderia);
+    campo(p, x + mm(60), y, mm(14), QStringLiteral("Sigla"), d.sigla);
+    campo(p, x + mm(92), y, mm(82), QStringLiteral("Ganadería"), d.ganaderiaCompradora);
+    campo(p, x + mm(176), y, mm(14), QStringLiteral("Sigla"), d.siglaCompradora);
+    return y + mm(12);
+  };
+  l.etiquetaLugar = QStringLiteral("Ciudad");
+  l.lugar = d.ciudad;
+  l.fecha = d.fecha;
+  l.digitosAnio = pf.digitosAnio;
+  l.firmante = d.ganadero;
+  return lamina(l, filas);
+}
+
+informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina) {
+  const Perfil& pf = perfil(Variante::Union, Documento::GL1);
+  informe::Documento doc(QStringLiteral("GL-1 Parte de cubrición"));
+  const double ancho = doc.tamano().width();
+  const QVector<ColumnaHoja> columnas = {
+      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},      {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(14), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre de la hembra"), mm(112)},
+  };
+  const int total = PaginasDe(lineas.recordCount(), pf.lineas);
+  QVector<QStringList> filas;
+  const db::Columnas& c = lineas.columnas();
+  const int desde = (pagina - 1) * pf.lineas;
+  for (int i = desde; i < desde + pf.lineas && i < lineas.recordCount(); ++i) {
+    const QVector<QVariant>& f = lineas.filas()[i];
+    filas << QStringList{QString(),          v(f, c, "Sigla"),  v(f, c, "GUARISMOH"), v(f, c, "sexo"),
+                         v(f, c, "numeroV"), v(f, c, "Nombre")};
   }
+  while (filas.size() < pf.lineas) filas << QStringList();
+  informe::Pagina& p = doc.nueva();
+  encabezado(p, ancho, QStringLiteral("GL-1"), QStringLiteral("PARTE DE CUBRICIÓN"));
+  const double x = mm(10);
+  double y = mm(25);
+  const db::Columnas& cl = lote.columnas();
+  const QVector<QVariant> l = lote.vacio() ? QVector<QVariant>(cl.cuenta()) : lote.filas()[0];
+  campo(p, x, y, mm(70), QStringLiteral("Ganadero"), d.ganadero);
+  campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"), d.Propietario);
+  campo(p, x + mm(109), y, mm(56), QStringLiteral("Ganadería"), d.ganaderia);
+  campo(p, x + mm(167), y, mm(14), QStringLiteral("Sigla"), d.sigla);
+  y += mm(11);
+  campo(p, x, y, mm(70), QStringLiteral("Finca"), d.Finca);
+  campo(p, x + mm(72), y, mm(55), QStringLiteral("Municipio"), d.Localidad);
+  campo(p, x + mm(129), y, mm(52), QStringLiteral("Provincia"), d.Provincia);
+  y += mm(11);
+  campo(p, x, y, mm(60), QStringLiteral("Semental"), v(l, cl, "Nombre"));
+  campo(p, x + mm(62), y, mm(14), QStringLiteral("Sigla"), v(l, cl, "Sigla"));
+  campo(p, x + mm(78), y, mm(14), QStringLiteral("Gmo."), v(l, cl, "GUARISMOM"));
+  campo(p, x + mm(94), y, mm(14), QStringLiteral("Número"), v(l, cl, "numero"));
+  campo(p, x + mm(110), y, mm(35), QStringLiteral("Fecha de entrada"), v(l, cl, "FechaInicio"));
+  campo(p, x + mm(147), y, mm(34), QStringLiteral("Fecha de salida"), v(l, cl, "fechafinGL1"));
+  y = rejilla(p, x, y + mm(12), mm(3.9), columnas, numera(filas, desde), 7.5);
+  firma(p, x, y + mm(2), ancho - mm(20), QStringLiteral("Ciudad"), d.ciudad, d.fecha, pf.digitosAnio, d.ganadero);
+  pie(p, ancho, pagina - 1, total);
   return doc;
 }
 

@@ -30,6 +30,9 @@
 
 namespace herdbook {
 
+// The windows of the GL1 pages: page 1, page 2, page 3 and later.
+const char* const kPaginasGL1[] = {"frmdocumGL1", "frmDocum2gl1", "frmDocum3gl1"};
+
 using movements::FilaActual;
 using movements::PonFila;
 
@@ -45,6 +48,12 @@ QDateEdit* selectorFecha(QWidget* padre, const char* nombre) {
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   return d;
+}
+
+// A Yes/No question with the information icon; true on Yes.
+bool preguntaInformacion(const QString& texto) {
+  return dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Informacion}) ==
+         dlg::Respuesta::Si;
 }
 
 QTableView* rejilla(QWidget* padre, const char* nombre, db::ModeloTabla* modelo) {
@@ -99,8 +108,9 @@ void VentanaGL::showEvent(QShowEvent* e) {
 bool VentanaGL::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
+    // Boxes whose Enter runs their search keep it.
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(o) &&
-        !qobject_cast<QTableView*>(o)) {
+        !qobject_cast<QTableView*>(o) && !o->property("enterPropio").toBool()) {
       focusNextChild();
       return true;
     }
@@ -258,39 +268,144 @@ void SeleccionMes::cmdAceptar_Click() {
   accept();
 }
 
-// ListaTrabajo (GL2) ----------------------------------------------------------------
+// SeleccionPeriodo (GL4) -------------------------------------------------------------
+
+SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
+  enterComoTab();
+  dtFechaInicio_ = selectorFecha(this, "dtFechaInicio");
+  dtFechaFin_ = selectorFecha(this, "dtFechaFin");
+  txtCiudad_ = ui::Caja("txtCiudad", 50, this);
+  ccExpedicion_ = selectorFecha(this, "ccExpedicion");
+  auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
+  auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Exit"), this);
+  auto* g = new QGridLayout;
+  g->addWidget(etiqueta(this, QStringLiteral("Bajas de animales entre las fechas")), 0, 0);
+  g->addWidget(dtFechaInicio_, 0, 1);
+  g->addWidget(etiqueta(this, QStringLiteral("Hasta")), 0, 2);
+  g->addWidget(dtFechaFin_, 0, 3);
+  g->addWidget(etiqueta(this, QStringLiteral("Expedido en")), 1, 0);
+  g->addWidget(txtCiudad_, 1, 1, 1, 3);
+  g->addWidget(etiqueta(this, txt("Fecha de Expedición")), 2, 0);
+  g->addWidget(ccExpedicion_, 2, 1);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addLayout(g);
+  raiz->addStretch();
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  b->addWidget(cmdAceptar);
+  b->addWidget(cmdExit);
+  raiz->addLayout(b);
+  connect(cmdAceptar, &QPushButton::clicked, this, &SeleccionPeriodo::cmdAceptar_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SeleccionPeriodo::cmdAceptar_Click() {
+  if (!lookup::Intenta([&] { RellenaGL4(dtFechaInicio_->date(), dtFechaFin_->date()); })) return;
+  Sitio = txtCiudad_->text();
+  FechaExpedicion = ccExpedicion_->date();
+  abreSiguiente(perfil_->lista, QStringLiteral("GL4"));
+  accept();
+}
+
+// ListaTrabajo (GL2, GL4) ---------------------------------------------------------------
 
 ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista, &p, padre) {
-  modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
-                              {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
-                              {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
-                              {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
-                              {QStringLiteral("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
-                              {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}},
-                             {QStringLiteral("Marca")}, this);
+  const bool g4 = gl4();
+  if (g4)
+    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
+                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                                {QStringLiteral("NUMERO"), QStringLiteral("Numero")},
+                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FNacimiento")},
+                                {QStringLiteral("F. BAJA"), QStringLiteral("FechaBaja")},
+                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")},
+                                {QStringLiteral("CAUSA"), QStringLiteral("Causa")}},
+                               {QStringLiteral("Marca")}, this);
+  else
+    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
+                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
+                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                {txt("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
+                                {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}},
+                               {QStringLiteral("Marca")}, this);
   grid_ = rejilla(this, "gridTientas", modelo_);
   lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
   lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
-  auto* aviso = etiqueta(
-      this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
-                "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
-                "comprobar sul estado"));
-  aviso->setWordWrap(true);
-  auto* cmdMarcar = ui::Boton("cmdMarcar", QStringLiteral("Marcar"), this);
-  auto* cmdDesmarcar = ui::Boton("cmdDesmarcar", QStringLiteral("Desmarcar"), this);
-  auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
-  auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
-  auto* cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Salir"), this);
-  auto* raiz = new QHBoxLayout(this);
-  raiz->addWidget(grid_, 1);
+  lblNumMarcados_->setWordWrap(true);
   auto* lado = new QVBoxLayout;
   lado->addWidget(lblNumMarcados_);
-  lado->addWidget(aviso);
+  if (g4) {
+    enterComoTab();
+    cmbSexo_ = new QComboBox(this);
+    cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
+    cmbSexo_->addItems({QStringLiteral("Todos"), QStringLiteral("Macho"), QStringLiteral("Hembra")});
+    txtGMO_ = ui::Caja("txtGMO", 2, this);
+    txtCrotal_ = ui::Caja("txtCrotal", 4, this);
+    txtNumero_ = ui::Caja("txtNumero", 4, this);
+    auto* g = new QGridLayout;
+    auto fila = [&](int f, const QString& t, QWidget* w, const char* boton, const QString& texto, auto accion) {
+      auto* b = ui::Boton(boton, texto, this);
+      g->addWidget(etiqueta(this, t), f, 0);
+      g->addWidget(w, f, 1);
+      g->addWidget(b, f, 2);
+      connect(b, &QPushButton::clicked, this, accion);
+    };
+    fila(0, QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"), &ListaTrabajo::filtra);
+    fila(1, QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."), &ListaTrabajo::buscaGuarismo);
+    fila(2, QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
+    fila(3, txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
+    lado->addLayout(g);
+    for (QLineEdit* c : {txtCrotal_, txtNumero_}) c->setProperty("enterPropio", true);
+    connect(txtCrotal_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaCrotal);
+    connect(txtNumero_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaNumero);
+    auto* orden = new QHBoxLayout;
+    orden->addWidget(etiqueta(this, QStringLiteral("Orden:")));
+    for (const auto& [nombre, texto, n] : {std::tuple{"O_Numero", "Numero", 1}, std::tuple{"O_Crotal", "Crotal", 2}}) {
+      auto* o = new QRadioButton(QString::fromLatin1(texto), this);
+      o->setObjectName(QString::fromLatin1(nombre));
+      orden->addWidget(o);
+      const int k = n;
+      connect(o, &QRadioButton::clicked, this, [this, k] { ordena(k); });
+    }
+    orden->addStretch();
+    lado->addLayout(orden);
+    chkMostrar_ = new QCheckBox(QStringLiteral("No volver a mostrar los ejemplares seleccionados"), this);
+    chkMostrar_->setObjectName(QStringLiteral("chkMostrar"));
+    cmdAceptar_ = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
+    cmdAceptar_->setEnabled(false);
+    lado->addWidget(chkMostrar_);
+    lado->addWidget(cmdAceptar_, 0, Qt::AlignRight);
+    connect(chkMostrar_, &QCheckBox::clicked, this, [this](bool marcada) {
+      if (marcada && CuentaMarcados(*perfil_) == 0) {
+        core::MuestraInformacion(kNingunoSeleccionado);
+        chkMostrar_->setChecked(false);
+        marcada = false;
+      }
+      cmdAceptar_->setEnabled(marcada);
+    });
+    connect(cmdAceptar_, &QPushButton::clicked, this, &ListaTrabajo::oculta);
+  } else {
+    auto* aviso = etiqueta(
+        this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
+                  "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
+                  "comprobar sul estado"));
+    aviso->setWordWrap(true);
+    lado->addWidget(aviso);
+  }
   lado->addStretch();
+  auto* cmdMarcar = ui::Boton("cmdMarcar", g4 ? QStringLiteral("Marcar Todo") : QStringLiteral("Marcar"), this);
+  auto* cmdDesmarcar =
+      ui::Boton("cmdDesmarcar", g4 ? QStringLiteral("Desmarcar Todo") : QStringLiteral("Desmarcar"), this);
+  auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
+  auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
+  auto* cmdSalir = ui::Boton(g4 ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
   for (QPushButton* b : {cmdMarcar, cmdDesmarcar, cmdGuardar, cmdImprimir, cmdSalir}) lado->addWidget(b);
   auto* panel = new QWidget(this);
   panel->setLayout(lado);
-  panel->setFixedWidth(260);
+  panel->setFixedWidth(g4 ? 330 : 260);
+  auto* raiz = new QHBoxLayout(this);
+  raiz->addWidget(grid_, 1);
   raiz->addWidget(panel);
   connect(grid_, &QTableView::doubleClicked, this, &ListaTrabajo::marcaActual);
   connect(cmdMarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdMarcar_Click);
@@ -304,13 +419,18 @@ void ListaTrabajo::Form_Load() { lee(); }
 
 void ListaTrabajo::lee() {
   const int fila = FilaActual(grid_);
-  modelo_->carga(ListaGL2());
+  modelo_->carga(gl4() ? ListaGL4(sexo_, orden_) : ListaGL2());
   grid_->resizeColumnsToContents();
   PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
 void ListaTrabajo::rotulo(int cuenta) {
-  lblNumMarcados_->setText(QString::number(cuenta) + QStringLiteral(" EJEMPLARES MARCADOS"));
+  QString t = QString::number(cuenta) + QStringLiteral(" EJEMPLARES MARCADOS");
+  if (gl4()) {
+    if (cuenta <= perfil_->limite) sexos_ = MarcadosPorSexo(*perfil_);
+    t += QStringLiteral(" - MACHOS: %1 / HEMBRAS: %2").arg(sexos_.machos).arg(sexos_.hembras);
+  }
+  lblNumMarcados_->setText(t);
 }
 
 void ListaTrabajo::marcaActual() {
@@ -329,9 +449,16 @@ void ListaTrabajo::marcaActual() {
 
 void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
   if (grid_->hasFocus() && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (!grid_->currentIndex().isValid()) return;  // past the end of the list
     const int fila = FilaActual(grid_);
     marcaActual();
-    if (!grid_->property("rechazada").toBool() && fila + 1 < modelo_->rowCount()) PonFila(grid_, fila + 1);
+    if (grid_->property("rechazada").toBool()) return;
+    if (fila + 1 < modelo_->rowCount()) {
+      PonFila(grid_, fila + 1);
+    } else {
+      grid_->clearSelection();
+      grid_->setCurrentIndex({});
+    }
     return;
   }
   QDialog::keyPressEvent(e);
@@ -347,27 +474,112 @@ void ListaTrabajo::cmdMarcar_Click() {
 
 void ListaTrabajo::cmdDesmarcar_Click() {
   if (!lookup::Intenta([&] { DesmarcaTodos(*perfil_); })) return;
-  rotulo(0);
+  sexos_ = {};
+  lblNumMarcados_->setText(QStringLiteral("0 EJEMPLARES MARCADOS"));
   lee();
 }
 
 void ListaTrabajo::cmdGuardar_Click() {
-  if (!core::PreguntaSiNo(txt(perfil_->preguntaGuardar))) return;
-  if (!lookup::Intenta([&] { GuardaGL2(*this); })) return;
-  accept();
+  if (!gl4()) {
+    if (!core::PreguntaSiNo(txt(perfil_->preguntaGuardar))) return;
+    if (lookup::Intenta([&] { GuardaGL2(*this); })) accept();
+    return;
+  }
+  const int n = CuentaMarcados(*perfil_);
+  if (n == 0) return core::MuestraInformacion(QStringLiteral("Debe marcar al menos un animal para generar el infoeme"));
+  if (n > perfil_->limite)
+    return core::MuestraInformacion(
+        txt("Ha marcado más de 50 animales en el GL4, sólo se permiten marcar 50 animales"));
+  const QString pregunta = txt(perfil_->preguntaGuardar) + QStringLiteral("\n\nSe van a enviar ") + QString::number(n) +
+                           QStringLiteral(" ejemplares\n\n") + txt("¿desea continuar?");
+  if (!core::PreguntaSiNo(pregunta)) return;
+  if (lookup::Intenta([&] { GuardaGL4(*this); })) accept();
 }
 
 void ListaTrabajo::cmdImprimir_Click() {
+  if (gl4() &&
+      !core::PreguntaSiNo(txt("Se va a proceder a imprimir el GL4. Esta opción imprime directamente, no guarda el GL4 "
+                              "para posterior consulta.\n\nPara volver a sacar el GL4 de los animales que imprima de "
+                              "ésta forma, tendrá que editar la ficha de cada uno y deseleccionar la fecha de GL4.\n\n"
+                              "¿Desea continuar imprimiendo el GL4?")))
+    return;
   if (CuentaMarcados(*perfil_) == 0) return core::MuestraInformacion(kNingunoMarcado);
   bool recortada = false;
+  // The marks cut to the limit and the GL2 done that lists them, together.
   if (!lookup::Intenta([&] {
-        recortada = RecortaMarcas(*perfil_);
-        GuardaGL2(*this);
+        core::bd().transaccion([&] {
+          recortada = RecortaMarcas(*perfil_);
+          if (!gl4()) GuardaGL2(*this);
+        });
       }))
     return;
   if (recortada) core::MuestraInformacion(txt(perfil_->textoLimiteImprimir));
-  abreSiguiente(perfil_->visor, QStringLiteral("Documento GL2"));
+  if (gl4()) {
+    const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
+    if (gan.existe) {
+      ganadero = gan.representante;
+      Propietario = TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad);
+      ganaderia = gan.nombre;
+      sigla = gan.sigla;
+    }
+  }
+  abreSiguiente(perfil_->visor, QStringLiteral("Documento ") + txt(perfil_->nombre));
   accept();
+}
+
+void ListaTrabajo::filtra() {
+  if (modelo_->rowCount() == 0) return;
+  const QString t = cmbSexo_->currentText();
+  sexo_ = t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
+  orden_ = 0;
+  lee();
+}
+
+void ListaTrabajo::ordena(int orden) {
+  orden_ = orden;
+  lee();
+}
+
+void ListaTrabajo::buscaCrotal() {
+  int fila = 0;
+  for (int i = 0; i < modelo_->rowCount(); ++i)
+    if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("NumeroIdentificacion"))).right(4) == txtCrotal_->text()) {
+      fila = i;
+      break;
+    }
+  PonFila(grid_, fila);
+  txtCrotal_->clear();
+}
+
+void ListaTrabajo::buscaNumero() {
+  const double n = db::val(txtNumero_->text());
+  auto numero = [this](int i) { return db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))); };
+  int fila = -1;
+  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+    if (numero(i) == n) fila = i;
+  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+    if (numero(i) > n) fila = i;
+  PonFila(grid_, fila < 0 ? 0 : fila);
+  txtNumero_->clear();
+}
+
+void ListaTrabajo::buscaGuarismo() {
+  int fila = 0;
+  for (int i = 0; i < modelo_->rowCount(); ++i)
+    if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("GUARISMO"))) == txtGMO_->text()) {
+      fila = i;
+      break;
+    }
+  PonFila(grid_, fila);
+}
+
+void ListaTrabajo::oculta() {
+  if (modelo_->rowCount() > 0 && CuentaMarcados(*perfil_) > 0 && lookup::Intenta([&] { OcultaMarcados(*perfil_); })) {
+    rotulo(CuentaMarcados(*perfil_));
+    lee();
+  }
+  chkMostrar_->setChecked(false);
+  cmdAceptar_->setEnabled(false);
 }
 
 // SeleccionAnimales (GL3, GL5) -------------------------------------------------------
@@ -570,6 +782,168 @@ void SeleccionAnimales::btnAceptar_Click() {
   accept();
 }
 
+// EleccionLote (GL1) ---------------------------------------------------------------------
+
+EleccionLote::EleccionLote(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
+  modelo_ = new ModeloMarcas({{QStringLiteral("F. Inicio"), QStringLiteral("FechaInicio")},
+                              {QStringLiteral("F. Final"), QStringLiteral("FechaFin")},
+                              {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
+                              {QStringLiteral("Sigla"), QStringLiteral("Sigla")},
+                              {QStringLiteral("Numero"), QStringLiteral("numero")},
+                              {QStringLiteral("GMO."), QStringLiteral("GUARISMO")},
+                              {QStringLiteral("F. GL1"), QStringLiteral("FechaGL1")}},
+                             {}, this);
+  grid_ = rejilla(this, "dynGL1", modelo_);
+  auto* orden = new QGroupBox(QStringLiteral("Orden:"), this);
+  auto* lo = new QHBoxLayout(orden);
+  const char* nombres[] = {"O_Nombre", "O_Numero", "opFechaInicio", "opFechaFinal"};
+  const char* textos[] = {"Nombre", "Numero", "F.Inicio", "F.Final"};
+  for (int i = 0; i < 4; ++i) {
+    auto* o = new QRadioButton(QString::fromLatin1(textos[i]), orden);
+    o->setObjectName(QString::fromLatin1(nombres[i]));
+    if (i == 3) o->setChecked(true);
+    lo->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, [this, i] {
+      orden_ = i;
+      lee(loteActual());
+    });
+  }
+  txtNombre_ = ui::Caja("txtNombre", 30, this);
+  txtBuscaNumero_ = ui::Caja("txtBuscaNumero", 10, this);
+  cmbFechaInicio_ = selectorFecha(this, "cmbFechaInicio");
+  cmbFechaFinal_ = selectorFecha(this, "cmbFechaFinal");
+  auto* btnBuscar = ui::Boton("btnBuscar", QStringLiteral("..."), this);
+  auto* btnBuscarNumero = ui::Boton("btnBuscarNumero", QStringLiteral("..."), this);
+  auto* cmdBuscaFInicio = ui::Boton("cmdBuscaFInicio", QStringLiteral("..."), this);
+  auto* cmdBuscaFFinal = ui::Boton("cmdBuscaFFinal", QStringLiteral("..."), this);
+  auto* btnAceptar = ui::Boton("btnAceptar", QStringLiteral("Aceptar"), this);
+  auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"), this);
+  auto* busquedas = new QGridLayout;
+  const QList<std::tuple<QString, QWidget*, QPushButton*>> filas = {
+      {QStringLiteral("Buscar nombre:"), txtNombre_, btnBuscar},
+      {txt("Buscar Número:"), txtBuscaNumero_, btnBuscarNumero},
+      {QStringLiteral("Fecha de Inicio:"), cmbFechaInicio_, cmdBuscaFInicio},
+      {QStringLiteral("Fecha de Fin:"), cmbFechaFinal_, cmdBuscaFFinal}};
+  int f = 0;
+  for (const auto& [t, w, b] : filas) {
+    busquedas->addWidget(etiqueta(this, t), f, 0);
+    busquedas->addWidget(w, f, 1);
+    busquedas->addWidget(b, f++, 2);
+  }
+  auto* lado = new QVBoxLayout;
+  lado->addWidget(orden);
+  lado->addLayout(busquedas);
+  lado->addStretch();
+  auto* b = new QHBoxLayout;
+  b->addWidget(btnAceptar);
+  b->addWidget(btnSalir);
+  lado->addLayout(b);
+  auto* panel = new QWidget(this);
+  panel->setLayout(lado);
+  panel->setFixedWidth(330);
+  auto* raiz = new QHBoxLayout(this);
+  raiz->addWidget(grid_, 1);
+  raiz->addWidget(panel);
+  auto buscaNombre = [this] {
+    if (modelo_->rowCount() == 0) return;
+    const QString t = db::pliegaTexto(txtNombre_->text());
+    for (int i = 0; i < modelo_->rowCount(); ++i)
+      if (db::pliegaTexto(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Nombre")))).startsWith(t)) {
+        PonFila(grid_, i);
+        break;
+      }
+    txtNombre_->clear();
+    txtNombre_->setFocus();
+  };
+  auto buscaNumero = [this] {
+    const double n = db::val(txtBuscaNumero_->text());
+    int fila = -1;
+    auto numero = [this](int i) { return db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("numero")))); };
+    for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+      if (numero(i) == n) fila = i;
+    for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+      if (numero(i) > n) fila = i;
+    PonFila(grid_, fila);
+    txtBuscaNumero_->clear();
+    txtBuscaNumero_->setFocus();
+  };
+  auto buscaFecha = [this](QDateEdit* caja, const char* campo) {
+    for (int i = 0; i < modelo_->rowCount(); ++i)
+      if (db::aFecha(modelo_->valor(i, QString::fromLatin1(campo))) == caja->date()) {
+        PonFila(grid_, i);
+        break;
+      }
+    caja->setFocus();
+  };
+  connect(btnBuscar, &QPushButton::clicked, this, buscaNombre);
+  connect(txtNombre_, &QLineEdit::returnPressed, this, buscaNombre);
+  connect(btnBuscarNumero, &QPushButton::clicked, this, buscaNumero);
+  connect(txtBuscaNumero_, &QLineEdit::returnPressed, this, buscaNumero);
+  connect(cmdBuscaFInicio, &QPushButton::clicked, this, [this, buscaFecha] { buscaFecha(cmbFechaInicio_, "FechaInicio"); });
+  connect(cmdBuscaFFinal, &QPushButton::clicked, this, [this, buscaFecha] { buscaFecha(cmbFechaFinal_, "FechaFin"); });
+  connect(btnAceptar, &QPushButton::clicked, this, &EleccionLote::btnAceptar_Click);
+  connect(btnSalir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+qint32 EleccionLote::loteActual() const {
+  const int fila = FilaActual(grid_);
+  return fila < 0 ? 0 : modelo_->valor(fila, QStringLiteral("A_Lotes")).toInt();
+}
+
+void EleccionLote::lee(qint32 lote) {
+  static const char* kOrdenes[] = {"s.Nombre, l.A_Lotes", "val(ifnull(s.Numero, 0)), l.A_Lotes",
+                                   "l.FechaInicio DESC, l.A_Lotes", ""};
+  modelo_->carga(LotesGL1(reimpresion_, QString::fromLatin1(kOrdenes[orden_])));
+  grid_->resizeColumnsToContents();
+  int fila = 0;
+  for (int i = 0; i < modelo_->rowCount(); ++i)
+    if (modelo_->valor(i, QStringLiteral("A_Lotes")).toInt() == lote) fila = i;
+  PonFila(grid_, fila);
+}
+
+void EleccionLote::Form_Load() {
+  lee(idLote);
+  bool listado = false;
+  for (int i = 0; i < modelo_->rowCount(); ++i)
+    listado = listado || modelo_->valor(i, QStringLiteral("A_Lotes")).toInt() == idLote;
+  if (modo == QLatin1String("Lotes") && !listado && LoteFueraPorFechaGL1(idLote) &&
+      preguntaInformacion(
+          txt("El lote del semental seleccionado ya ha sido impreso,¿desea imprimirlo de nuevo?, en caso negativo se "
+              "mostrarán los demás lotes"))) {
+    reimpresion_ = idLote;
+    lee(idLote);
+  }
+}
+
+void EleccionLote::btnAceptar_Click() {
+  if (modelo_->rowCount() == 0) return core::MuestraInformacion(QStringLiteral("No ha ningún lote sin fecha e GL-1"));
+  const qint32 lote = loteActual();
+  int vacas = 0;
+  if (!lookup::Intenta([&] { vacas = PreparaLineasGL1(lote); })) return;
+  if (vacas == 0) core::MuestraInformacion(QStringLiteral("Este lote no tiene ninguna hembra asignada"));
+  idLote = lote;
+  abreSiguiente(perfil_->cabecera, QStringLiteral("GL1"));
+}
+
+// The lots window positions on the current lot when it next reads its list.
+void EleccionLote::entregaLote() {
+  if (entregado_ || modelo_->rowCount() == 0) return;
+  entregado_ = true;
+  const qint32 lote = loteActual();
+  if (QWidget* lotes = forms::busca(QStringLiteral("frmLotes"))) lotes->setProperty("idLote", lote);
+  else DejaLotePendiente(lote);
+}
+
+void EleccionLote::closeEvent(QCloseEvent* e) {
+  entregaLote();
+  VentanaGL::closeEvent(e);
+}
+
+void EleccionLote::done(int r) {
+  entregaLote();
+  VentanaGL::done(r);
+}
+
 // DatosCabecera (GL3) -------------------------------------------------------------------
 
 namespace {
@@ -587,6 +961,23 @@ QVector<CampoCabecera> camposDe(Documento d) {
               {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
               {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
               {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+    case Documento::GL5:
+      return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+              {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+              {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+              {"txtSiglaCompradora", "Sigla Compradora", 3, &DatosDocumento::siglaCompradora},
+              {"txtNombreComprador", "Nombre Comprador", 0, &DatosDocumento::nombreComprador},
+              {"txtGanaderiaCompradora", "Ganadería Compradora", 0, &DatosDocumento::ganaderiaCompradora},
+              {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+    case Documento::GL1:
+      return {{"txtNombre", "Nombre", 30, &DatosDocumento::ganadero},
+              {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
+              {"txtGanaderia", "Ganadería", 30, &DatosDocumento::ganaderia},
+              {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+              {"txtNombrefinca", "Nombre de la Finca", 30, &DatosDocumento::Finca},
+              {"txtMunicipioFinca", "Municipio Finca", 30, &DatosDocumento::Localidad},
+              {"txtProvinciaFinca", "Provincia Finca", 30, &DatosDocumento::Provincia},
+              {"txtCiudad", "Ciudad", 30, &DatosDocumento::ciudad}};
     default:
       return {};
   }
@@ -616,9 +1007,7 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
   g->addWidget(etiqueta(this, QStringLiteral("Fecha ")), f, 0);
   g->addWidget(dtaFecha_, f++, 1);
   orden << dtaFecha_;
-  auto* aceptar = ui::Boton(p.documento == Documento::GL3 || p.documento == Documento::GL5 ? "btnAceptar"
-                                                                                          : "cmdAceptar",
-                            QStringLiteral("Aceptar"), this);
+  auto* aceptar = ui::Boton(p.documento == Documento::GL1 ? "cmdAceptar" : "btnAceptar", QStringLiteral("Aceptar"), this);
   auto* salir = ui::Boton("cmdExit", QStringLiteral("Salir"), this);
   orden << aceptar << salir;
   auto* raiz = new QVBoxLayout(this);
@@ -639,7 +1028,7 @@ QLineEdit* DatosCabecera::caja(const char* nombre) const {
 }
 
 void DatosCabecera::Form_Load() {
-  if (perfil_->documento != Documento::GL3) return;
+  if (!cmbOrden_) return;  // the GL5 header starts empty
   const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
   if (!gan.existe) {
     cmbOrden_->setCurrentIndex(-1);
@@ -651,9 +1040,17 @@ void DatosCabecera::Form_Load() {
   cmbOrden_->setCurrentIndex(TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad) == QLatin1String("Propietario")
                                  ? 0
                                  : 1);
+  if (perfil_->documento == Documento::GL1) {
+    const DatosFinca finca = PrimeraFinca(g::idGanaderia);
+    caja("txtNombrefinca")->setText(finca.nombre);
+    caja("txtMunicipioFinca")->setText(finca.localidad);
+    caja("txtProvinciaFinca")->setText(finca.provincia);
+    caja("txtCiudad")->setText(finca.localidad);
+  }
 }
 
 void DatosCabecera::aceptar() {
+  if (!dtaFecha_->date().isValid()) return core::MuestraInformacion(QStringLiteral("La fecha no es correcta"));
   for (const CampoCabecera& c : camposDe(perfil_->documento)) {
     if (QByteArray(c.control) == "cmbOrden")
       this->*c.destino = cmbOrden_->currentIndex() < 0 ? QString() : cmbOrden_->currentText();
@@ -661,15 +1058,26 @@ void DatosCabecera::aceptar() {
       this->*c.destino = caja(c.control)->text();
   }
   fecha = dtaFecha_->date();
-  abreSiguiente(perfil_->documento == Documento::GL3 ? perfil_->seleccion : perfil_->visor,
-                QString::fromLatin1(perfil_->nombre));
-  accept();
+  switch (perfil_->documento) {
+    case Documento::GL3:
+      abreSiguiente(perfil_->seleccion, QStringLiteral("GL3"));
+      return accept();
+    case Documento::GL1:
+      // The header stays open: the user may change it and show the document again.
+      abreSiguiente(perfil_->visor, QStringLiteral("Documento GL1"));
+      return;
+    default:
+      abreSiguiente(perfil_->visor, QStringLiteral("Documento ") + txt(perfil_->nombre));
+      return accept();
+  }
 }
 
 // VisorDocumento ---------------------------------------------------------------------------
 
-VisorDocumento::VisorDocumento(const Perfil& p, QWidget* padre) : VisorInforme(padre), perfil_(p) {
-  setObjectName(QString::fromLatin1(p.visor));
+VisorDocumento::VisorDocumento(const Perfil& p, const char* nombre, QWidget* padre)
+    : VisorInforme(padre), perfil_(p) {
+  setObjectName(QString::fromLatin1(nombre ? nombre : p.visor));
+  setWindowState(windowState() | Qt::WindowMaximized);  // the documents take the whole screen
   ofreceWord(false);
   ofreceExcel(false);
   if (p.pdf) anadeBotonPdf(QString::fromUtf8(p.pdf));
@@ -684,11 +1092,33 @@ void VisorDocumento::carga() {
   if (cargada_) return;
   cargada_ = true;
   switch (perfil_.documento) {
+    case Documento::GL1: {
+      const db::Snapshot lineas = LineasGL1(idLote);
+      // Page 1 shows the later pages first, each in its own window.
+      if (pagina == 1)
+        for (int k = 2; k <= PaginasDe(lineas.recordCount(), perfil_.lineas); ++k) {
+          QWidget* w = forms::crea(QString::fromLatin1(k == 2 ? kPaginasGL1[1] : kPaginasGL1[2]));
+          if (!w) break;
+          if (auto* v = dynamic_cast<VisorDocumento*>(w)) {
+            static_cast<DatosDocumento&>(*v) = *this;
+            v->pagina = k;
+          }
+          forms::muestraModal(w);
+        }
+      muestra(crGL1(*this, CabeceraLoteGL1(idLote), lineas, pagina));
+      break;
+    }
     case Documento::GL2:
       muestra(crGL2(*this, LeeGanaderia(g::idGanaderia), LineasGL2()));
       break;
     case Documento::GL3:
       muestra(crGL3(*this, LineasGL3(), CuentaAnimalesDocumento(perfil_)));
+      break;
+    case Documento::GL4:
+      muestra(crGL4(*this, LineasGL4()));
+      break;
+    case Documento::GL5:
+      muestra(crGL5(*this, LineasGL5()));
       break;
     default:
       break;
@@ -704,8 +1134,13 @@ void VisorDocumento::showEvent(QShowEvent* e) {
 
 void VisorDocumento::alCerrar() {
   if (!perfil_.pregunta) return;
-  const bool si = dlg::dialogos().mensaje({core::kTitulo, txt(perfil_.pregunta), dlg::Botones::SiNo,
-                                           dlg::Icono::Informacion}) == dlg::Respuesta::Si;
+  if (perfil_.documento == Documento::GL1) {
+    // Only the first page asks; a Yes stamps the lot with the header's date.
+    if (pagina == 1 && preguntaInformacion(txt(perfil_.pregunta)))
+      lookup::Intenta([&] { EstampaGL1(idLote, fecha); });
+    return;
+  }
+  const bool si = preguntaInformacion(txt(perfil_.pregunta));
   lookup::Intenta([&] { CierraDocumento(perfil_, si, fechaSello()); });
 }
 
@@ -750,6 +1185,19 @@ void RegistraVentanasUnion() {
   forms::registra(QString::fromLatin1(gl3.cabecera), [&gl3] { return new DatosCabecera(gl3); });
   forms::registra(QString::fromLatin1(gl3.seleccion), [&gl3] { return new SeleccionAnimales(gl3); });
   forms::registra(QString::fromLatin1(gl3.visor), [&gl3] { return new VisorDocumento(gl3); });
+  const Perfil& gl4 = herdbook::perfil(Variante::Union, Documento::GL4);
+  forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
+  forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
+  forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
+  const Perfil& gl5 = herdbook::perfil(Variante::Union, Documento::GL5);
+  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
+  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
+  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+  const Perfil& gl1 = herdbook::perfil(Variante::Union, Documento::GL1);
+  forms::registra(QString::fromLatin1(gl1.seleccion), [&gl1] { return new EleccionLote(gl1); });
+  forms::registra(QString::fromLatin1(gl1.cabecera), [&gl1] { return new DatosCabecera(gl1); });
+  for (const char* pagina : kPaginasGL1)
+    forms::registra(QString::fromLatin1(pagina), [&gl1, pagina] { return new VisorDocumento(gl1, pagina); });
 }
 
 }  // namespace herdbook

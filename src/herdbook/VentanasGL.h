@@ -51,6 +51,12 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QDate fecha MEMBER fecha)
   Q_PROPERTY(qint32 idLote MEMBER idLote)
   Q_PROPERTY(QString modo MEMBER modo)
+  Q_PROPERTY(QString Finca MEMBER Finca)
+  Q_PROPERTY(QString Localidad MEMBER Localidad)
+  Q_PROPERTY(QString Provincia MEMBER Provincia)
+  Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)
+  Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
+  Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
  public:
   VentanaGL(const char* nombre, const Perfil* p, QWidget* padre = nullptr);
   const Perfil* perfil() const { return perfil_; }
@@ -103,6 +109,18 @@ class SeleccionMes : public VentanaGL {
   QDateEdit* ccExpedicion_;
 };
 
+// GL4 exits selection: the period, the place and date of issue.
+class SeleccionPeriodo : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit SeleccionPeriodo(const Perfil& p, QWidget* padre = nullptr);
+  void cmdAceptar_Click();
+
+ private:
+  QDateEdit *dtFechaInicio_, *dtFechaFin_, *ccExpedicion_;
+  QLineEdit* txtCiudad_;
+};
+
 // The work list of a document marked in its work table (GL2, GL4).
 class ListaTrabajo : public VentanaGL {
   Q_OBJECT
@@ -114,17 +132,33 @@ class ListaTrabajo : public VentanaGL {
   void cmdDesmarcar_Click();
   void cmdGuardar_Click();
   void cmdImprimir_Click();
+  // GL4: the sex filter, the finds and the order options.
+  void filtra();
+  void buscaCrotal();
+  void buscaNumero();
+  void buscaGuarismo();
+  void ordena(int orden);
+  void oculta();
 
  protected:
   void Form_Load() override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  bool gl4() const { return perfil_->documento == Documento::GL4; }
   void lee();
   void rotulo(int cuenta);
+  void guarda();
   ModeloMarcas* modelo_;
   QTableView* grid_;
   QLabel* lblNumMarcados_;
+  QComboBox* cmbSexo_ = nullptr;
+  QLineEdit *txtGMO_ = nullptr, *txtCrotal_ = nullptr, *txtNumero_ = nullptr;
+  QCheckBox* chkMostrar_ = nullptr;
+  QPushButton* cmdAceptar_ = nullptr;
+  QString sexo_;
+  int orden_ = 0;
+  CuentaSexos sexos_;
 };
 
 // The animals of a document marked with sel and a work row (GL3, GL5).
@@ -157,6 +191,32 @@ class SeleccionAnimales : public VentanaGL {
   QPushButton* cmdAceptar_ = nullptr;
   QString orden_;
   bool pasadoFinal_ = false;
+};
+
+// GL1 lot choice: the current herd's lots without GL1 date.
+class EleccionLote : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit EleccionLote(const Perfil& p, QWidget* padre = nullptr);
+  QTableView* grid() const { return grid_; }
+  qint32 loteActual() const;
+  void btnAceptar_Click();
+
+ protected:
+  void Form_Load() override;
+  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
+
+ private:
+  void lee(qint32 lote);
+  void entregaLote();
+  ModeloMarcas* modelo_;
+  QTableView* grid_;
+  QLineEdit *txtNombre_, *txtBuscaNumero_;
+  QDateEdit *cmbFechaInicio_, *cmbFechaFinal_;
+  int orden_ = 3;
+  qint32 reimpresion_ = 0;
+  bool entregado_ = false;
 };
 
 // Header data typed before a document (GL3, GL5, GL1).
@@ -193,8 +253,19 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString ciudad MEMBER ciudad)
   Q_PROPERTY(QDate fecha MEMBER fecha)
   Q_PROPERTY(qint32 idLote MEMBER idLote)
+  Q_PROPERTY(QString Finca MEMBER Finca)
+  Q_PROPERTY(QString Localidad MEMBER Localidad)
+  Q_PROPERTY(QString Provincia MEMBER Provincia)
+  Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)
+  Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
+  Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
+  Q_PROPERTY(int pagina MEMBER pagina)
  public:
-  explicit VisorDocumento(const Perfil& p, QWidget* padre = nullptr);
+  // `nombre`: the window's name when it is not the profile's viewer (the
+  // later pages of the GL1).
+  explicit VisorDocumento(const Perfil& p, const char* nombre = nullptr, QWidget* padre = nullptr);
+  // The page of a document shown one page a window (GL1), 1 first.
+  int pagina = 1;
   const Perfil& perfil() const { return perfil_; }
   // Lays the sheet out now unless it was done.
   void carga();

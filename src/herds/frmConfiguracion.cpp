@@ -18,6 +18,7 @@
 #include "herds/Configuracion.h"
 #include "herds/Controles.h"
 #include "platform/Archivos.h"
+#include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 
 using namespace herds;
@@ -86,7 +87,8 @@ frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
 
   auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdCancelar = ctl::boton("cmdCancelar", QStringLiteral("Cancelar"));
-  auto* pie = ctl::fila({}, {cmdAceptar, cmdCancelar});
+  auto* cmdServiciosWeb = ctl::boton("cmdServiciosWeb", QStringLiteral("Servicios web..."));
+  auto* pie = ctl::fila({cmdServiciosWeb}, {cmdAceptar, cmdCancelar});
 
   auto* raiz = new QVBoxLayout(this);
   raiz->addWidget(chkReparaCaracteristicas_);
@@ -102,6 +104,8 @@ frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
   connect(cmdRutaDefecto_, &QPushButton::clicked, this, &frmConfiguracion::cmdRutaDefecto_Click);
   connect(cmdAceptar, &QPushButton::clicked, this, &frmConfiguracion::cmdAceptar_Click);
   connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdServiciosWeb, &QPushButton::clicked, this,
+          [] { forms::abreModal(QStringLiteral("frmServiciosWeb"), QStringLiteral("Servicios web")); });
 
   CargarValoresConfiguracion();
   ui::SecuenciaCarga(this, ui::Divisores{2.5, 2.3});

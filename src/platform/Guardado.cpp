@@ -84,11 +84,14 @@ QString escribeSeguro(const QString& ruta, const Escritor& escribe) {
   return error;
 }
 
+QString cancelado() { return QStringLiteral("\x01cancelado"); }
+
 QString guardaComo(const QString& titulo, const QString& propuesta, const QString& filtro, const Escritor& escribe) {
   const QString ruta = pideRuta(titulo, propuesta, filtro);
   if (ruta.isEmpty()) return {};
   const QString error = escribeSeguro(ruta, escribe);
   if (error.isEmpty()) return ruta;
+  if (error == cancelado()) return {};
   dlg::dialogos().mensaje({titulo,
                            QStringLiteral("No se ha podido guardar el archivo \"%1\".\n%2")
                                .arg(QDir::toNativeSeparators(ruta), error),

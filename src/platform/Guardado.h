@@ -21,6 +21,9 @@ QString pideRuta(const QString& titulo, const QString& propuesta, const QString&
 // when it succeeded; on failure removes the temporary file and leaves ruta
 // as it was. Gives "" or the reason.
 QString escribeSeguro(const QString& ruta, const Escritor& escribe);
+// What an Escritor gives when the user stopped it: nothing is written and
+// guardaComo tells nothing.
+QString cancelado();
 // Both, telling the user of a failure ("No se ha podido guardar el
 // archivo ..."). Gives the path written, or "" when cancelled or failed.
 QString guardaComo(const QString& titulo, const QString& propuesta, const QString& filtro,

@@ -1,6 +1,9 @@
 #include "platform/Informe.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -13,7 +16,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <QMutex>
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "platform/Dialogos.h"
@@ -161,7 +166,9 @@ QPageLayout disposicion(const Formato& f) {
 }
 }  // namespace
 
-QString exportaPdf(const Documento& d, const QString& ruta) {
+QString exportaPdf(const Documento& d, const QString& ruta) { return exportaPdf(d, ruta, {}); }
+
+QString exportaPdf(const Documento& d, const QString& ruta, const std::function<void(int)>& avance) {
   return guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
     QPdfWriter w(temporal);
     w.setPageLayout(disposicion(d.formato(0)));
@@ -177,6 +184,7 @@ QString exportaPdf(const Documento& d, const QString& ruta) {
         w.newPage();
       }
       pinta(p, d.paginas[i]);
+      if (avance) avance(i + 1);
     }
     if (!p.end()) return QStringLiteral("No se puede escribir el documento PDF.");
     return {};
@@ -521,6 +529,46 @@ void Redactor::caja(const QRectF& r, double grosor, const QColor& fondo) {
   pagina().elementos.append(std::move(e));
 }
 
+namespace {
+constexpr double kPuntosImagen = 300;  // print resolution of pictures
+
+QSize pixelesDe(const QSizeF& caja) { return (caja * kPuntosImagen / 1440.0).toSize().expandedTo(QSize(1, 1)); }
+
+// The same picture put in boxes of one size on many pages (a logo, a brand)
+// is scaled once and shared.
+QImage escalada(const QImage& img, const QSize& maximo) {
+  struct Entrada {
+    qint64 clave;
+    QSize tam;
+    QImage imagen;
+  };
+  static QMutex cerrojo;
+  static std::deque<Entrada> recientes;
+  QMutexLocker l(&cerrojo);
+  for (const Entrada& e : recientes)
+    if (e.clave == img.cacheKey() && e.tam == maximo) return e.imagen;
+  QImage r = img.scaled(maximo, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  recientes.push_front({img.cacheKey(), maximo, r});
+  if (recientes.size() > 16) recientes.pop_back();
+  return r;
+}
+}  // namespace
+
+QImage imagenParaCaja(const QString& carpeta, const QString& archivo, const QSizeF& caja) {
+  if (archivo.isEmpty() || QDir::isAbsolutePath(archivo)) return {};
+  const QDir dir(carpeta);
+  const QString base = dir.canonicalPath();
+  const QString ruta = QFileInfo(dir.filePath(archivo)).canonicalFilePath();
+  if (base.isEmpty() || ruta.isEmpty() || !ruta.startsWith(base + QLatin1Char('/'))) return {};
+  QImageReader lector(ruta);
+  lector.setAutoTransform(true);
+  const QSize original = lector.size();
+  const QSize maximo = pixelesDe(caja);
+  if (original.isValid() && (original.width() > maximo.width() || original.height() > maximo.height()))
+    lector.setScaledSize(original.scaled(maximo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+  return lector.read();
+}
+
 void Redactor::imagen(const QRectF& r, const QImage& img) {
   if (img.isNull()) return;
   QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
@@ -528,8 +576,15 @@ void Redactor::imagen(const QRectF& r, const QImage& img) {
   e.tipo = Elemento::Tipo::Imagen;
   e.rect = QRectF(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2, s.width(),
                   s.height());
-  e.imagen = img;
+  const QSize maximo = pixelesDe(e.rect.size());
+  e.imagen = img.width() > maximo.width() * 1.05 || img.height() > maximo.height() * 1.05
+                 ? escalada(img, maximo)
+                 : img;
   pagina().elementos.append(std::move(e));
+}
+
+void Redactor::imagen(const QRectF& r, const QString& carpeta, const QString& archivo) {
+  imagen(r, imagenParaCaja(carpeta, archivo, r.size()));
 }
 
 bool Redactor::asegura(double alto) {

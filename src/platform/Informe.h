@@ -121,6 +121,12 @@ double alto(const QString& texto, const Fuente& f, double ancho = 0);
 // Width of a one-line text in twips.
 double ancho(const QString& texto, const Fuente& f);
 
+// The picture of the file `archivo` inside `carpeta`, read at the size that
+// fills a box of `caja` twips at 300 dpi (keeping its shape). A null picture
+// when the file is missing or unreadable, or when the name leads out of the
+// folder (absolute, "..", a link elsewhere). Safe on worker threads.
+QImage imagenParaCaja(const QString& carpeta, const QString& archivo, const QSizeF& caja);
+
 // Numbers, money and dates in Spanish form for printed texts.
 QString numero(double v, int decimales = 0);
 QString fecha(const QDate& d);
@@ -139,6 +145,9 @@ void pintaEn(QPainter& p, double puntosPorPulgada);
 // Writes the document as PDF (embedded fonts, selectable text) or RTF at
 // ruta; the file is written whole or not at all. Gives "" or the reason.
 QString exportaPdf(const Documento& d, const QString& ruta);
+// The same, calling avance(pages done) after each page; avance may throw
+// to stop (ui::Cancelado): then no file is left. Safe on a worker thread.
+QString exportaPdf(const Documento& d, const QString& ruta, const std::function<void(int)>& avance);
 QString exportaRtf(const Documento& d, const QString& ruta);
 
 // Prints pages desde..hasta (1 first; 0 = last) on the printer, one copy,
@@ -228,8 +237,12 @@ class Redactor {
              bool ajustar = false);
   void linea(const QPointF& a, const QPointF& b, double grosor = 15, const QColor& color = Qt::black);
   void caja(const QRectF& r, double grosor = 15, const QColor& fondo = {});
-  // The picture fitted into r, keeping its proportions, centred.
+  // The picture fitted into r, keeping its proportions, centred; one finer
+  // than the print resolution (300 dpi) is scaled down first.
   void imagen(const QRectF& r, const QImage& imagen);
+  // The same from a file named inside carpeta (see imagenParaCaja); a
+  // missing or unreadable one leaves the box empty, with no message.
+  void imagen(const QRectF& r, const QString& carpeta, const QString& archivo);
 
   // Texts in the body at the cursor.
   // A wrapped paragraph across the body width (less sangria); kept on one

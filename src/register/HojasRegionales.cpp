@@ -10,9 +10,12 @@ namespace {
 
 const QColor kSombra(225, 225, 225);
 
+// The form's own captions and rules are its template (left out on
+// pre-printed paper); the values written into it are not.
 void texto(informe::Pagina& p, const QRectF& r, const QString& t, const informe::Fuente& f,
-           int alineacion = Qt::AlignCenter, bool ajustar = false) {
+           int alineacion = Qt::AlignCenter, bool ajustar = false, bool plantilla = true) {
   informe::Elemento e;
+  e.plantilla = plantilla;
   e.tipo = informe::Elemento::Tipo::Texto;
   e.rect = r;
   e.texto = t;
@@ -24,6 +27,7 @@ void texto(informe::Pagina& p, const QRectF& r, const QString& t, const informe:
 
 void caja(informe::Pagina& p, const QRectF& r, double grosor = 12, const QColor& fondo = {}) {
   informe::Elemento e;
+  e.plantilla = true;
   e.tipo = informe::Elemento::Tipo::Caja;
   e.rect = r;
   e.grosor = grosor;
@@ -42,12 +46,12 @@ void celda(informe::Pagina& p, const QRectF& r, const QString& t, bool centrada)
   if (informe::ancho(t, f) > dentro.width()) {
     f.puntos = 7;
     if (t.contains(QLatin1Char(' ')) && informe::alto(t, f, dentro.width()) <= dentro.height()) {
-      texto(p, dentro, t, f, alineacion, true);
+      texto(p, dentro, t, f, alineacion, true, false);
       return;
     }
     while (f.puntos > 5 && informe::ancho(t, f) > dentro.width()) f.puntos -= 0.5;
   }
-  texto(p, dentro, t, f, alineacion);
+  texto(p, dentro, t, f, alineacion, false, false);
 }
 
 // The fixed parts of one sheet: title, farm and sheet boxes, headings and
@@ -79,10 +83,11 @@ QVector<QRectF> dibujaFormulario(informe::Pagina& p, const FormularioHoja& f, co
   caja(p, numHoja);
   texto(p, QRectF(finca.left(), finca.top() + mm(1), finca.width(), mm(4)),
         QStringLiteral("CÓDIGO DE LA EXPLOTACIÓN"), rotulo);
-  texto(p, QRectF(finca.left(), finca.top() + mm(5), finca.width(), finca.height() - mm(6)), numExplotacion, valor);
+  texto(p, QRectF(finca.left(), finca.top() + mm(5), finca.width(), finca.height() - mm(6)), numExplotacion, valor,
+        Qt::AlignCenter, false, false);
   texto(p, QRectF(numHoja.left(), numHoja.top() + mm(1), numHoja.width(), mm(4)), QStringLiteral("HOJA Nº"), rotulo);
   texto(p, QRectF(numHoja.left(), numHoja.top() + mm(5), numHoja.width(), numHoja.height() - mm(6)),
-        hoja, valor);
+        hoja, valor, Qt::AlignCenter, false, false);
   const QRectF centro(finca.right() + mm(3), arriba, numHoja.left() - finca.right() - mm(6), altoCabecera);
   caja(p, centro, 20);
   texto(p, QRectF(centro.left() + mm(2), centro.top() + mm(2), centro.width() - mm(4), mm(11)), f.titulo, titulo,
@@ -146,10 +151,10 @@ QVector<QRectF> dibujaFormulario(informe::Pagina& p, const FormularioHoja& f, co
 
 informe::Documento DibujaHojas(const FormularioHoja& f, db::Snapshot& filas, const DatosHoja& datos) {
   informe::Documento d(f.titulo, f.apaisado);
+  d.desplazamientoHojas = datos.ultimaHoja;
   QVector<double> anchos;
   QVector<QRectF> lineas;
   int linea = 0;
-  qint32 numero = datos.ultimaHoja;
   QVariant hojaActual;
   auto nueva = [&](qint32 n) {
     lineas = dibujaFormulario(d.nueva(), f, d.tamano(), datos.numExplotacion,
@@ -164,7 +169,7 @@ informe::Documento DibujaHojas(const FormularioHoja& f, db::Snapshot& filas, con
         nueva(static_cast<qint32>(h.toLongLong()));
       }
     } else if (d.cuenta() == 0 || linea >= lineas.size()) {
-      nueva(++numero);
+      nueva(d.hoja(d.cuenta() + 1));
     }
     double x = lineas[linea].left();
     for (int i = 0; i < f.columnas.size(); ++i) {
@@ -174,7 +179,7 @@ informe::Documento DibujaHojas(const FormularioHoja& f, db::Snapshot& filas, con
     }
     ++linea;
   }
-  if (d.cuenta() == 0) nueva(datos.hojaFila ? 0 : numero + 1);
+  if (d.cuenta() == 0) nueva(datos.hojaFila ? 0 : d.hoja(1));
   return d;
 }
 

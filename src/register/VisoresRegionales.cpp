@@ -185,6 +185,7 @@ HojaEnBlancoAndalucia::HojaEnBlancoAndalucia(const HojaEnBlanco& h, QWidget* pad
   setWindowTitle(g::tituloAplicacion);
   db::Snapshot vacio;
   hoja_ = DibujaHojas(h.formulario, vacio, {{}, 0, {}, true});
+  soloImprimir();  // the viewer stays empty: nothing of it to save
   if (objectName() == QLatin1String("frmInformeActualizacionNoReproductores")) {
     auto* b = ui::Boton("cmdGuardarPDF", QStringLiteral("&Guardar en PDF"), this);
     barra()->insertWidget(barra()->count() - 1, b);

@@ -20,6 +20,7 @@
 #include "platform/Guardado.h"
 #include "platform/Hoja.h"
 #include "ui/Constructores.h"
+#include "ui/InformeEnLote.h"
 
 namespace {
 constexpr int kMargenVista = 16;  // pixels around the page
@@ -256,21 +257,37 @@ QString VisorInforme::guardaPdf(const QString& propuesta) {
   if (soloImprimir_) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de pdf"), carpetaPropuesta(propuesta),
                               QStringLiteral("Documento de PDF|*.pdf"),
-                              [this](const QString& ruta) { return informe::exportaPdf(doc_, ruta); });
+                              [this](const QString& ruta) {
+                                return ui::exportaConProgreso(doc_, ruta, ui::escribePdf, this);
+                              });
 }
 
 QString VisorInforme::guardaWord() {
   if (soloImprimir_) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de Word"), carpetaPropuesta(QStringLiteral("Informe")),
                               QStringLiteral("Documento de Word|*.rtf"),
-                              [this](const QString& ruta) { return informe::exportaRtf(doc_, ruta); });
+                              [this](const QString& ruta) {
+                                return ui::exportaConProgreso(
+                                    doc_, ruta,
+                                    [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
+                                      return informe::exportaRtf(d, r);
+                                    },
+                                    this);
+                              });
 }
 
 QString VisorInforme::guardaExcel() {
   if (doc_.tabla.titulos.isEmpty() || soloImprimir_) return {};
   return guardado::guardaComo(QStringLiteral("Guardar en Excel"), carpetaPropuesta(QStringLiteral("Informe")),
                               QStringLiteral("Libro de Excel|*.xlsx"),
-                              [this](const QString& ruta) { return hoja::escribe(ruta, {doc_.tabla}); });
+                              [this](const QString& ruta) {
+                                return ui::exportaConProgreso(
+                                    doc_, ruta,
+                                    [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
+                                      return hoja::escribe(r, {d.tabla});
+                                    },
+                                    this);
+                              });
 }
 
 bool VisorInforme::imprime() { return informe::imprime(doc_, this, false, 1, 0); }

@@ -51,6 +51,37 @@ TEST_F(Documentos, CandidatosDejanFueraCadaExclusion) {
          for (const auto& f : s.filas()) r << f[s.columnas().indice("Nombre")].toString();
          return r;
        }},
+      {Documento::GL4,
+       [](Documentos& t) {
+         t.animal("Si", "2015-01-01", "H", {{"FechaBaja", "2024-03-01"}});
+         t.animal("SiUltimo", "2015-01-01", "H", {{"FechaBaja", "2024-03-31 18:00"}});
+         t.animal("DiaAntes", "2015-01-01", "H", {{"FechaBaja", "2024-02-29"}});
+         t.animal("DiaDespues", "2015-01-01", "H", {{"FechaBaja", "2024-04-01"}});
+         t.animal("OtraGanaderia", "2015-01-01", "H", {{"FechaBaja", "2024-03-05"}}, t.otra);
+         t.animal("ConFecha", "2015-01-01", "H", {{"FechaBaja", "2024-03-05"}, {"FechaGL-4", "2024-03-06"}});
+         t.animal("Oculto", "2015-01-01", "H", {{"FechaBaja", "2024-03-05"}, {"nomostrarGL4", 1}});
+         const qint64 guardado = t.animal("Guardado", "2015-01-01", "H", {{"FechaBaja", "2024-03-05"}});
+         t.bd.insert("T_EJEMPLARES_GL4", {{"id_gl4_realizado", 1}, {"a_fichas", guardado}});
+       },
+       [](Documentos& t) {
+         EXPECT_EQ(RellenaGL4(QDate(2024, 3, 1), QDate(2024, 3, 31)), 2);
+         QStringList r = t.nombres("SELECT Nombre FROM T_GL4 ORDER BY Nombre");
+         if (r.size() == 2 && r[1] == "SiUltimo") r.removeLast();
+         return r;
+       }},
+      {Documento::GL5,
+       [](Documentos& t) {
+         t.animal("Si", "2020-03-01");
+         t.animal("ConFecha", "2020-03-01", "H", {{"FechaGL-5", "2024-01-01"}});
+         t.animal("OtraGanaderia", "2020-03-01", "H", {}, t.otra);
+         t.animal("DeBaja", "2020-03-01", "H", {{"FechaBaja", "2023-01-01"}});
+       },
+       [](Documentos&) {
+         QStringList r;
+         const db::Snapshot s = CandidatosSel(unionDe(Documento::GL5));
+         for (const auto& f : s.filas()) r << f[s.columnas().indice("Nombre")].toString();
+         return r;
+       }},
   };
   for (const CasoCandidatos& c : casos) {
     bd.execute("DELETE FROM T_FICHAS");
@@ -69,13 +100,15 @@ TEST_F(Documentos, RellenarEsTodoONada) {
 // Marking stops at the limit, one by one and all at once, for every profile
 // that has one.
 TEST_F(Documentos, LimiteAlMarcar) {
-  for (Documento d : {Documento::GL2, Documento::GL3}) {
+  for (Documento d : {Documento::GL2, Documento::GL3, Documento::GL4}) {
     const Perfil& p = unionDe(d);
     bd.execute("DELETE FROM T_FICHAS");
-    bd.execute("DELETE FROM T_GL2");
+    bd.execute(QString("DELETE FROM %1").arg(p.tabla));
     QVector<qint64> fichas;
-    for (int i = 0; i <= p.limite; ++i) fichas << animal(QString("A%1").arg(i), "2024-03-05");
-    if (p.marca == Marca::Columna) RellenaGL2(2024, 3);
+    for (int i = 0; i <= p.limite; ++i)
+      fichas << animal(QString("A%1").arg(i), "2024-03-05", i % 3 ? "H" : "M", {{"FechaBaja", "2024-05-01"}});
+    if (d == Documento::GL2) RellenaGL2(2024, 3);
+    else if (d == Documento::GL4) RellenaGL4(QDate(2024, 5, 1), QDate(2024, 5, 1));
     else PreparaSeleccion(p);
     for (int i = 0; i < p.limite; ++i) ASSERT_TRUE(CambiaMarca(p, fichas[i]).cambiada) << p.nombre << i;
     const ResultadoMarca r = CambiaMarca(p, fichas.last());
@@ -90,7 +123,7 @@ TEST_F(Documentos, LimiteAlMarcar) {
       const ResultadoMarca todos = MarcaTodos(p);
       EXPECT_TRUE(todos.limite);
       EXPECT_EQ(CuentaMarcados(p), 0) << "más del límite no deja ninguno marcado";
-      bd.execute("DELETE FROM T_GL2 WHERE A_Fichas = ?", {fichas.last()});
+      bd.execute(QString("DELETE FROM %1 WHERE A_Fichas = ?").arg(p.tabla), {fichas.last()});
       EXPECT_EQ(MarcaTodos(p).cuenta, p.limite);
       DesmarcaTodos(p);
       EXPECT_EQ(CuentaMarcados(p), 0);
@@ -165,7 +198,8 @@ TEST_F(Documentos, CerrarEstampaSoloConSi) {
     Documento d;
     const char* columna;
   };
-  for (const Caso& c : {Caso{Documento::GL2, "FechaGL-2"}, Caso{Documento::GL3, "FechaGL-3"}}) {
+  for (const Caso& c :
+       {Caso{Documento::GL2, "FechaGL-2"}, Caso{Documento::GL3, "FechaGL-3"}, Caso{Documento::GL4, "FechaGL-4"}}) {
     const Perfil& p = unionDe(c.d);
     bd.execute("DELETE FROM T_FICHAS");
     const qint64 nuevo = animal("Nuevo", "2024-03-05");
@@ -267,6 +301,169 @@ TEST_F(Documentos, HojasRellenanPaginasEnEspanol) {
     }
   }
   QLocale::setDefault(antes);
+}
+
+
+TEST(Cabeceras, CausasDeLaUnionPorClave) {
+  struct Caso {
+    QVariant clave;
+    const char* texto;
+    const char* codigo;
+  };
+  const Caso casos[] = {{10, "Muerte por Lidia", "1"},
+                        {15, "Muerte por Lidia", "1"},
+                        {5, "Muerte por desecho", "2"},
+                        {12, "Sacrificio", "2"},
+                        {9, "Muerte Natural o accidental", "3"},
+                        {4, "Baja por venta", "4"},
+                        {17, "Baja por desecho para la reproducción", "5"},
+                        {16, "Baja temporal", "6"},
+                        {18, nullptr, nullptr},
+                        {0, nullptr, nullptr},
+                        {db::nulo(), nullptr, nullptr}};
+  for (const Caso& c : casos) {
+    const CausaUnion u = CausaDeUnion(c.clave);
+    EXPECT_EQ(u.texto.isNull(), c.texto == nullptr) << c.clave.toString().toStdString();
+    if (c.texto) {
+      EXPECT_EQ(u.texto.toString(), QString::fromUtf8(c.texto));
+      EXPECT_EQ(u.codigo.toString(), c.codigo);
+    }
+  }
+}
+
+// Each exit gets its own union cause; a key without a row of the causes
+// table gives Null, also right after an exit that had one.
+TEST_F(Documentos, GL4CausasYGuardado) {
+  bd.execute("DELETE FROM T_CAUSABAJA WHERE A_CausaBaja = 16");
+  const qint64 lidia = animal("Lidia", "2015-01-01", "M", {{"FechaBaja", "2024-03-02"}, {"A_CausaBaja", 10}});
+  const qint64 sinFila = animal("SinFila", "2015-01-01", "H", {{"FechaBaja", "2024-03-03"}, {"A_CausaBaja", 16}});
+  animal("SinCausa", "2015-01-01", "H", {{"FechaBaja", "2024-03-04"}, {"Numero", "7"}});
+  compruebaAtomicidad(bd, [] { RellenaGL4(QDate(2024, 3, 1), QDate(2024, 3, 31)); });
+  ASSERT_EQ(RellenaGL4(QDate(2024, 3, 1), QDate(2024, 3, 31)), 3);
+  const db::Snapshot t = bd.snapshot("SELECT Nombre, Causa, causaUnion, Numero FROM T_GL4 ORDER BY rowid");
+  EXPECT_EQ(t.filas()[0][1].toString(), "Muerte por Lidia");
+  EXPECT_EQ(t.filas()[0][2].toString(), "1");
+  EXPECT_TRUE(t.filas()[1][1].isNull() && t.filas()[1][2].isNull());
+  EXPECT_TRUE(t.filas()[2][1].isNull());
+  EXPECT_EQ(t.filas()[2][3].toString(), "007");
+  EXPECT_EQ(ListaGL4("M", 0).recordCount(), 1);
+  EXPECT_EQ(ListaGL4("H", 0).recordCount(), 2);
+  EXPECT_EQ(ListaGL4("", 0).recordCount(), 3);
+  const Perfil& p = unionDe(Documento::GL4);
+  CambiaMarca(p, lidia);
+  CambiaMarca(p, sinFila);
+  const CuentaSexos sx = MarcadosPorSexo(p);
+  EXPECT_EQ(sx.machos, 1);
+  EXPECT_EQ(sx.hembras, 1);
+  DatosDocumento d;
+  d.FechaExpedicion = QDate(2024, 4, 1);
+  d.Sitio = "Salamanca";
+  compruebaAtomicidad(bd, [&] { GuardaGL4(d); });
+  const qint64 id = GuardaGL4(d);
+  EXPECT_EQ(bd.scalar("SELECT Ganadero || '/' || Propietario || '/' || Ciudad || '/' || FechaGL4 FROM "
+                      "T_GL4_REALIZADOS WHERE id_gl4_realizados = ?",
+                      {id})
+                .toString(),
+            "Juan Pérez/Representante/Salamanca/2024-04-01");
+  EXPECT_EQ(nombres("SELECT causa || '|' || causaUnion FROM T_EJEMPLARES_GL4 ORDER BY id_ejemplar_gl4"),
+            (QStringList{"Muerte por Lidia|1", "|"}));
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL4"), 3) << "guardar deja la lista";
+  EXPECT_EQ(RellenaGL4(QDate(2024, 3, 1), QDate(2024, 3, 31)), 1);
+}
+
+// The GL5 sale: Yes stamps the four fields on the listed animals (the cause
+// key found by its code), No nothing; both empty T_GL5.
+TEST_F(Documentos, GL5VentaConSuCausa) {
+  bd.execute("UPDATE T_CAUSABAJA SET codcausabaja = 'X' WHERE codcausabaja = 'G'");
+  bd.insert("T_CAUSABAJA", {{"A_CausaBaja", 44}, {"codcausabaja", "G"}, {"Descripcion", "VENTA"}});
+  const Perfil& p = unionDe(Documento::GL5);
+  const qint64 a = animal("Vendida", "2019-01-01", "H", {{"FechaGL-5", db::nulo()}});
+  const qint64 b = animal("Quieta", "2019-01-01");
+  auto llena = [&] {
+    PreparaSeleccion(p);
+    CambiaMarca(p, a);
+    bd.insert("T_GL5", {{"a_fichas", 999999}});  // its animal was deleted
+  };
+  llena();
+  CierraDocumento(p, false, QDate(2024, 6, 1));
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE FechaBaja IS NOT NULL"), 0);
+  llena();
+  compruebaAtomicidad(bd, [&] { CierraDocumento(p, true, QDate(2024, 6, 1)); });
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 2);
+  CierraDocumento(p, true, QDate(2024, 6, 1));
+  EXPECT_EQ(bd.scalar("SELECT \"FechaGL-5\" || FechaBaja || CausaBaja || A_CausaBaja FROM T_FICHAS WHERE A_Fichas = ?",
+                      {a})
+                .toString(),
+            "2024-06-012024-06-01G44");
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ? AND FechaBaja IS NULL", {b}), 1);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+  EXPECT_EQ(CandidatosSel(p).recordCount(), 1) << "la vendida sale de la lista";
+}
+
+// The GL1: blank rows purged and none written, every cow of the lot exactly
+// once across pages of 50, cut by position.
+class GL1 : public Documentos {
+ public:
+  qint32 lote = 0;
+  qint64 semental = 0;
+  void SetUp() override {
+    Documentos::SetUp();
+    semental = animal("Semental", "2010-05-01", "M");
+    lote = qint32(bd.insert("T_LOTES", {{"A_Fichas", semental}, {"A_Ganaderias", g::idGanaderia},
+                                        {"FechaInicio", "2024-01-10"}, {"fechafinGL1", "2024-06-30"}}));
+  }
+  QVector<qint64> vacas(int n) {
+    QVector<qint64> r;
+    for (int i = 0; i < n; ++i) {
+      r << animal(QString("V%1x").arg(i, 3, 10, QChar('0')), "2016-02-01");
+      bd.insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote}, {"A_Fichas_Vaca", r.last()}});
+    }
+    return r;
+  }
+  // The text of every page, laid out as the windows do.
+  QStringList paginas() {
+    DatosDocumento d;
+    d.fecha = QDate(2024, 7, 1);
+    const db::Snapshot lineas = LineasGL1(lote), cab = CabeceraLoteGL1(lote);
+    QStringList r;
+    for (int k = 1; k <= PaginasDe(lineas.recordCount(), 50); ++k) r << crGL1(d, cab, lineas, k).texto(0);
+    return r;
+  }
+};
+
+TEST_F(GL1, CadaVacaUnaVezEnPaginasDeCincuenta) {
+  const qint32 otro = qint32(bd.insert("T_LOTES", {{"A_Fichas", semental}, {"A_Ganaderias", g::idGanaderia}}));
+  for (int n : {30, 50, 51, 150, 201}) {
+    bd.execute("DELETE FROM T_HEMBRAS_LOTE");
+    bd.execute("DELETE FROM T_FICHAS WHERE A_Fichas <> ?", {semental});
+    bd.insert("T_HEMBRAS_LOTE", {{"A_Lotes", otro}, {"A_Fichas_Vaca", 0}});  // left by older data
+    const QVector<qint64> v = vacas(n);
+    compruebaAtomicidad(bd, [&] { PreparaLineasGL1(lote); });
+    EXPECT_EQ(PreparaLineasGL1(lote), n);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_HEMBRAS_LOTE WHERE A_Fichas_Vaca = 0"), 0);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_HEMBRAS_LOTE"), n) << "no se escriben líneas en blanco";
+    const QStringList p = paginas();
+    EXPECT_EQ(p.size(), (n + 49) / 50) << n;
+    const QString todo = p.join('\n');
+    for (int i = 0; i < n; ++i) EXPECT_EQ(todo.count(QString("V%1x").arg(i, 3, 10, QChar('0'))), 1) << n << " " << i;
+    EXPECT_TRUE(p.first().contains(QString("V%1x").arg(n - 1, 3, 10, QChar('0')))) << "la clave más alta primero";
+    EXPECT_TRUE(p.last().contains(QString("\n%1\n").arg(p.size() * 50))) << "la última hoja completa";
+    EXPECT_TRUE(p.first().contains("30/06/2024")) << "fin de GL1 en cada hoja";
+  }
+}
+
+TEST_F(GL1, ClavesIgualesEnElCorteYVacaBorrada) {
+  const QVector<qint64> v = vacas(50);
+  bd.insert("T_HEMBRAS_LOTE", {{"A_Lotes", lote}, {"A_Fichas_Vaca", v.first()}});  // the lowest key twice
+  bd.execute("DELETE FROM T_FICHAS WHERE A_Fichas = ?", {v[10]});
+  EXPECT_EQ(PreparaLineasGL1(lote), 50);
+  const QStringList p = paginas();
+  ASSERT_EQ(p.size(), 2);
+  EXPECT_EQ(p[0].count("V000x"), 1);
+  EXPECT_EQ(p[1].count("V000x"), 1);
+  EXPECT_EQ(p.join('\n').count("V010x"), 0);
+  EXPECT_EQ(LineasGL1(lote).recordCount(), 51) << "la vaca borrada queda como línea vacía";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The union's document windows from the menus to the stamped sheet.
 #include <QComboBox>
+#include <QFile>
 #include <QDateEdit>
 #include <QLabel>
 
 #include "Apoyo.h"
+#include "support/Documentos.h"
 #include "herdbook/Ventanas.h"
 #include "herdbook/VentanasGL.h"
 #include "platform/Formularios.h"
@@ -42,11 +44,15 @@ TEST_F(VentanasDocumentos, GL2DesdeElMenuHastaElSello) {
     rotulo = control<QLabel>(w, "lblNumMarcados")->text();
     pulsa(w, "cmdImprimir");
   });
+  const QString pdf = carpeta.ruta() + "/GL2 marzo.pdf";
   forms::alAbrirModal([&](QWidget* w) {
     auto* v = qobject_cast<VisorInforme*>(w);
     ASSERT_NE(v, nullptr);
     hoja = v->documento().texto(0);
-    EXPECT_NE(w->findChild<QPushButton*>("cmdGuardarPDF"), nullptr);
+    guion->textos = {std::nullopt, pdf};  // cancelled first: nothing written
+    pulsa(w, "cmdGuardarPDF");
+    EXPECT_FALSE(QFile::exists(pdf));
+    pulsa(w, "cmdGuardarPDF");
   });
   guion->respuestas = {dlg::Respuesta::Si};
   QWidget* menu = forms::crea("frmMenuGL2");
@@ -60,6 +66,7 @@ TEST_F(VentanasDocumentos, GL2DesdeElMenuHastaElSello) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_EJEMPLARES_GL2 WHERE impreso = 1"), 2);
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL2"), 0);
   EXPECT_EQ(guion->ultimo(), QString::fromUtf8(unionDe(Documento::GL2).pregunta));
+  EXPECT_TRUE(textoPdf(pdf).contains("DECLARACIÓN DE NACIMIENTOS")) << "guardado en PDF";
 }
 
 TEST_F(VentanasDocumentos, GL2RechazaMesVacioEImprimirSinMarcas) {
@@ -129,6 +136,131 @@ TEST_F(VentanasDocumentos, MenuDeLaUnionAbreSusSubmenusYAvisaDeLoQueFalta) {
   pulsa(menu, "cmdSol3");
   EXPECT_TRUE(guion->ultimo().contains("Sol3")) << guion->ultimo().toStdString();
   delete menu;
+}
+
+
+TEST_F(VentanasDocumentos, GL4ConSuFiltroYSello) {
+  const qint64 m = animal("Toro", "2015-01-01", "M", {{"FechaBaja", "2024-03-02"}, {"A_CausaBaja", 10}});
+  const qint64 h = animal("Vaca", "2015-01-01", "H", {{"FechaBaja", "2024-03-03"}, {"A_CausaBaja", 4}});
+  QString rotulo, hoja;
+  int filasHembra = -1;
+  forms::alAbrirModal([&](QWidget* w) {
+    control<QDateEdit>(w, "dtFechaInicio")->setDate(QDate(2024, 3, 1));
+    control<QDateEdit>(w, "dtFechaFin")->setDate(QDate(2024, 3, 31));
+    control(w, "txtCiudad")->setText("Salamanca");
+    control<QDateEdit>(w, "ccExpedicion")->setDate(QDate(2024, 4, 2));
+    pulsa(w, "cmdAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    control<QComboBox>(w, "cmbSexo")->setCurrentText("Hembra");
+    pulsa(w, "btnSexo");
+    filasHembra = qobject_cast<ListaTrabajo*>(w)->grid()->model()->rowCount();
+    pulsa(w, "cmdMarcar");
+    rotulo = control<QLabel>(w, "lblNumMarcados")->text();
+    pulsa(w, "cmdImprimir");
+  });
+  forms::alAbrirModal([&](QWidget* w) { hoja = qobject_cast<VisorInforme*>(w)->documento().texto(0); });
+  guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si};
+  QWidget* menu = forms::crea("frmMenuGL4");
+  pulsa(menu, "cmdAlta");
+  delete menu;
+  EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL4", "frmWorkGL4", "frmGL4"}));
+  EXPECT_EQ(filasHembra, 1);
+  EXPECT_EQ(rotulo, "2 EJEMPLARES MARCADOS - MACHOS: 1 / HEMBRAS: 1") << "marcar todo incluye lo filtrado";
+  EXPECT_TRUE(hoja.contains("Muerte por Lidia") && hoja.contains("Baja por venta") && hoja.contains("ABRIL"));
+  EXPECT_LT(hoja.indexOf("Vaca"), hoja.indexOf("Toro")) << "hembras antes que machos";
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE \"FechaGL-4\" = '2024-04-02' AND A_Fichas IN (?, ?)", {m, h}), 2);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL4"), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL4_REALIZADOS"), 0);
+}
+
+TEST_F(VentanasDocumentos, GL5VendeLoListado) {
+  const qint64 a = animal("Novilla", "2021-01-01");
+  forms::alAbrirModal([&](QWidget* w) {
+    qobject_cast<SeleccionAnimales*>(w)->marcaActual(false);
+    pulsa(w, "btnAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    control(w, "txtSiglaCompradora")->setText("COMPRA");
+    EXPECT_EQ(control(w, "txtSiglaCompradora")->text(), "COM") << "tres letras";
+    control(w, "txtNombreComprador")->setText("Pedro");
+    control<QDateEdit>(w, "dtaFecha")->setDate(QDate(2024, 9, 8));
+    pulsa(w, "btnAceptar");
+  });
+  QString hoja;
+  forms::alAbrirModal([&](QWidget* w) { hoja = qobject_cast<VisorInforme*>(w)->documento().texto(0); });
+  guion->respuestas = {dlg::Respuesta::Si};
+  forms::muestraModal(forms::crea("frmDocumGL5"));
+  EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL5", "frmConfGL5", "frmGL5"}));
+  EXPECT_TRUE(hoja.contains("Novilla") && hoja.contains("Pedro") && hoja.contains("SEPTIEMBRE"));
+  EXPECT_EQ(bd.scalar("SELECT FechaBaja || CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {a}).toString(), "2024-09-08G");
+}
+
+// The GL1 from the menu (no question) with its later pages first, and the
+// reprint asked from the lots window only for a lot its date keeps out.
+class VentanasGL1 : public VentanasDocumentos {
+ protected:
+  qint32 lote(const QVariant& fechaGL1, qint64 semental) {
+    const qint32 l = qint32(bd.insert("T_LOTES", {{"A_Fichas", semental}, {"A_Ganaderias", g::idGanaderia},
+                                                  {"FechaFin", "2024-05-01"}, {"FechaGL1", fechaGL1}}));
+    for (int i = 0; i < 120; ++i)
+      bd.insert("T_HEMBRAS_LOTE", {{"A_Lotes", l}, {"A_Fichas_Vaca", animal(QString("V%1").arg(i), "2016-01-01")}});
+    return l;
+  }
+};
+
+TEST_F(VentanasGL1, PaginasYSelloDesdeElMenu) {
+  const qint64 s = animal("Semental", "2010-01-01", "M");
+  const qint32 l = lote(db::nulo(), s);
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(qobject_cast<EleccionLote*>(w)->loteActual(), l);
+    pulsa(w, "btnAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    control<QDateEdit>(w, "dtaFecha")->setDate(QDate(2024, 6, 15));
+    pulsa(w, "cmdAceptar");
+    EXPECT_TRUE(w->isVisible()) << "la cabecera sigue abierta";
+  });
+  QStringList vistas;
+  for (int i = 0; i < 3; ++i) forms::alAbrirModal([&](QWidget* w) { vistas << w->objectName(); });
+  guion->respuestas = {dlg::Respuesta::Si};
+  QWidget* menu = forms::crea("frmDocumUnion");
+  pulsa(menu, "cmdDocumGL1");
+  delete menu;
+  EXPECT_EQ(vistas, (QStringList{"frmDocum2gl1", "frmDocum3gl1", "frmdocumGL1"})) << "la primera hoja, la última";
+  EXPECT_EQ(guion->ultimo(), QString::fromUtf8(unionDe(Documento::GL1).pregunta));
+  EXPECT_EQ(guion->textosMostrados().count(QString::fromUtf8(unionDe(Documento::GL1).pregunta)), 1);
+  EXPECT_EQ(bd.scalar("SELECT FechaGL1 FROM T_LOTES WHERE A_Lotes = ?", {l}).toString(), "2024-06-15");
+  EXPECT_EQ(TomaLotePendiente(), l) << "la ventana de lotes se colocará en él";
+}
+
+TEST_F(VentanasGL1, ReimpresionPreguntadaSoloPorLaFecha) {
+  const qint64 s = animal("Semental", "2010-01-01", "M");
+  const qint32 impreso = lote("2023-01-01", s);
+  const qint32 sinSemental = qint32(bd.insert("T_LOTES", {{"A_Fichas", 0}, {"A_Ganaderias", g::idGanaderia}}));
+  const QString pregunta = QString::fromUtf8(
+      "El lote del semental seleccionado ya ha sido impreso,¿desea imprimirlo de nuevo?, en caso negativo se "
+      "mostrarán los demás lotes");
+  struct Caso {
+    qint32 lote;
+    dlg::Respuesta respuesta;
+    bool pregunta, listado;
+  };
+  for (const Caso& c : {Caso{impreso, dlg::Respuesta::Si, true, true}, Caso{impreso, dlg::Respuesta::No, true, false},
+                        Caso{sinSemental, dlg::Respuesta::Si, false, false}}) {
+    guion->llamadas.clear();
+    guion->respuestas = {c.respuesta};
+    qint32 actual = -1;
+    forms::alAbrirModal([&](QWidget* w) { actual = qobject_cast<EleccionLote*>(w)->loteActual(); });
+    QWidget* w = forms::crea("frmGL1");
+    w->setProperty("idLote", c.lote);
+    w->setProperty("modo", QString("Lotes"));
+    forms::muestraModal(w);
+    EXPECT_EQ(guion->textosMostrados().contains(pregunta), c.pregunta) << c.lote;
+    EXPECT_EQ(actual == c.lote, c.listado) << c.lote;
+    EXPECT_EQ(bd.scalar("SELECT FechaGL1 FROM T_LOTES WHERE A_Lotes = ?", {impreso}).toString(), "2023-01-01")
+        << "la fecha se guarda hasta que otra impresión se confirme";
+  }
 }
 
 }  // namespace

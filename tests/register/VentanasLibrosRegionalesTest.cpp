@@ -230,8 +230,18 @@ TEST_F(LibrosVentanas, FallosSinCambiosNiVisor) {
   EXPECT_EQ(guion->textosMostrados().last(), TextoReparacionFallida(finca));
   EXPECT_EQ(volcado(bd), antes);
   EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
+  // "Sí" prints all the same, with the numbers as they were.
+  {
+    FalloEscritura fallo(2);
+    guion->respuestas.push_back(dlg::Respuesta::Si);
+    forms::alAbrirModal([](QWidget*) {});
+    pulsa(dialogo(), "btnAceptar");
+  }
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmMadridAnterior"});
+  forms::olvidaModales();
 
   ASSERT_TRUE(ReparaNumeracionMadrid(finca));
+  bd.execute("UPDATE T_REGISTRO SET BalanceM = NULL, BalanceH = NULL");
   const QString numerada = volcado(bd);
   {
     FalloEscritura fallo(2);

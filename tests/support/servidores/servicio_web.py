@@ -10,7 +10,7 @@ standard input closes.
 Each request is written to FOLDER/registro/NNNN.json. How to answer is read
 at each request from FOLDER/guion.json, a map from the SOAP method (or the
 last part of the path for other requests, or "*") to a list of answers used
-in turn, the last one repeated:
+in turn, the last one repeated (a new guion starts every list again):
     "TEXT"                 the result TEXT (a SOAP result, or the body)
     "!fallo"               a SOAP fault, status 500
     "!vacio"               an empty body
@@ -44,16 +44,21 @@ os.makedirs(registro, exist_ok=True)
 cerrojo = threading.Lock()
 usados = {}
 cuenta = [0]
+ultimo_guion = [None]
 
 
 def respuesta_para(clave_guion):
     ruta = os.path.join(carpeta, "guion.json")
-    guion = {}
+    texto = "{}"
     if os.path.exists(ruta):
         with open(ruta, encoding="utf-8") as f:
-            guion = json.load(f)
+            texto = f.read()
+    guion = json.loads(texto)
     lista = guion.get(clave_guion) or guion.get("*") or ["EXITO"]
     with cerrojo:
+        if texto != ultimo_guion[0]:
+            ultimo_guion[0] = texto
+            usados.clear()
         n = usados.get(clave_guion, 0)
         usados[clave_guion] = n + 1
     return lista[min(n, len(lista) - 1)]

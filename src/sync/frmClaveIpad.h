@@ -1,0 +1,15 @@
+#pragma once
+// The tablet web account of the current herd: user name and password.
+
+#include <QDialog>
+
+class QLineEdit;
+
+class frmClaveIpad : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmClaveIpad(QWidget* padre = nullptr);
+
+  QLineEdit *txtNombre, *txtClave;
+  void btnEntrar_Click();
+};

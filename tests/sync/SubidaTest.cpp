@@ -1,0 +1,380 @@
+// The tablet uploads against the local stand-in servers: the data through
+// the SOAP service, the pictures through FTPS; the credentials window and
+// the handheld export.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/Globales.h"
+#include "platform/Archivos.h"
+#include "platform/Formularios.h"
+#include "platform/Secretos.h"
+#include "platform/Servicios.h"
+#include "sync/ClavesIpad.h"
+#include "sync/FTP.h"
+#include "sync/Palm.h"
+#include "sync/SubidaDatos.h"
+#include "sync/SubidaFotos.h"
+#include "sync/Ventanas.h"
+#include "sync/frmClaveIpad.h"
+#include "support/Documentos.h"
+#include "support/Entorno.h"
+#include "support/Servidores.h"
+
+namespace {
+
+const QString kEspacio = "https://tableta.ejemplo/servicio/";
+const QString kClaveMal =
+    "El nombre de usuario y/o contraseña proporcionados para el acceso a la web del IPAD son incorrectos\r"
+    "Debe indicar los datos de acceso correctamente";
+const QString kError =
+    "Ocurrió un error a la hora de enviar los datos. Inténtelo de nuevo y si sigue el error póngase en contacto con "
+    "Soporte Técnico";
+const QString kFalloFtp =
+    "Hubo un error al intentar hacer la subida de información. Inténtelo de nuevo y si vuelve a dar error póngase en "
+    "contacto con Soporte Técnico.";
+const QString kCuentaFtp =
+    "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén "
+    "establecidas";
+
+class Subida : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sincro::RegistraVentanas();
+    ganaderia = prueba::anadeGanaderia(carpeta.bd(), "ABC", "Los Álamos", "U");
+    g::idGanaderia = ganaderia;
+    carpeta.bd().insert("T_FICHAS", {{"Sigla", "ABC"}, {"Numero", "1"}, {"Sexo", "M"}, {"Nombre", "BRAVÍO"},
+                                     {"A_Ganaderias", ganaderia}});
+  }
+  void TearDown() override {
+    web::fijaAutoridades({});
+    ui::alAvanzarProgreso({});
+  }
+  // The tablet service on the local HTTPS server; the FTP account on the
+  // local FTPS server when one is given.
+  void configura(const prueba::ServicioWeb* web, const prueba::ServidorFtps* ftp = nullptr) {
+    const QString ca = archivos::ruta("autoridades.pem");
+    QFile::remove(ca);
+    prueba::escribeArchivo(ca, (web ? prueba::leeArchivo(web->certificado()) : QByteArray()) +
+                                   (ftp ? prueba::leeArchivo(ftp->certificado()) : QByteArray()));
+    servicios::Ajustes a;
+    if (web) {
+      a.tabletaHost = QString("127.0.0.1:%1").arg(web->puerto());
+      a.tabletaEspacio = kEspacio;
+      a.tabletaWeb = "https://tableta.ejemplo/";
+    }
+    if (ftp) {
+      a.ftpServidor = "127.0.0.1";
+      a.ftpPuerto = ftp->puerto();
+      a.ftpUsuario = prueba::ServidorFtps::usuario();
+      a.ftpClave = "Cl4ve-Ftp";
+    }
+    web::fijaAutoridades(ca);
+    servicios::guarda(carpeta.bd(), a);
+  }
+  QStringList metodos(const prueba::ServicioWeb& s) {
+    QStringList r;
+    for (const auto& p : s.peticiones()) r << p["soap"].toObject()["metodo"].toString();
+    return r;
+  }
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos dialogos;
+  qint32 ganaderia = 0;
+};
+
+TEST_F(Subida, LosDatosLleganAlServicioYCadaRespuestaDaSuMensaje) {
+  prueba::ServicioWeb servidor;
+  const QString e = servidor.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(&servidor);
+  sincro::GuardaClaveIpad(ganaderia, "ABC", "cl4ve<&>");
+  const struct {
+    QJsonObject guion;
+    QStringList recibidas;
+    QString mensaje;
+  } casos[] = {
+      {{}, {"BorrarDatos", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad"}, "Datos enviados correctamente"},
+      {{{"BorrarDatos", QJsonArray{"CLAVE"}}}, {"BorrarDatos"}, kClaveMal},
+      {{{"BorrarDatos", QJsonArray{"!fallo"}}}, {"BorrarDatos"}, kError},
+      {{{"BorrarDatos", QJsonArray{"!basura"}}}, {"BorrarDatos"}, kError},
+      {{{"BorrarDatos", QJsonArray{"exito"}}}, {"BorrarDatos"}, kError},
+      // a refused animal document stops the upload
+      {{{"DatosIpad", QJsonArray{"EXITO", "NO ADMITIDO", "EXITO"}}}, {"BorrarDatos", "DatosIpad", "DatosIpad"}, kError},
+      {{{"DatosIpad", QJsonArray{"CLAVE"}}}, {"BorrarDatos", "DatosIpad"}, kClaveMal},
+  };
+  int antes = 0;
+  for (const auto& c : casos) {
+    servidor.guion(c.guion);
+    dialogos->llamadas.clear();
+    dialogos->respuestas = {dlg::Respuesta::Si};
+    sincro::SubirDatos();
+    QStringList recibidas = metodos(servidor).mid(antes);
+    antes += recibidas.size();
+    EXPECT_EQ(recibidas, c.recibidas) << c.mensaje.toStdString();
+    const QStringList textos = dialogos->textosMostrados();
+    ASSERT_GE(textos.size(), 2);
+    EXPECT_TRUE(textos[0].contains("(https://tableta.ejemplo/) si quiere"));
+    EXPECT_EQ(textos[1], c.mensaje);
+    // The pictures follow once the service emptied the tablet: without an FTP
+    // account, the account's message and the failure.
+    const bool borrado = c.recibidas.size() > 1;
+    EXPECT_EQ(textos.size(), borrado ? 4 : 2) << textos.join(" | ").toStdString();
+    if (borrado) EXPECT_EQ(textos.mid(2), (QStringList{kCuentaFtp, kFalloFtp}));
+  }
+  // What the service received: the account and documents that parse.
+  const auto p = servidor.peticiones();
+  const QJsonObject el = p[1]["soap"].toObject()["elementos"].toObject();
+  EXPECT_EQ(el["Usuario"].toString(), "ABC");
+  EXPECT_EQ(el["Clave"].toString(), "cl4ve<&>");
+  EXPECT_TRUE(el["XML"].toString().startsWith("<?xml version=\"1.0\"?><DS><EJEMPLAR ID="));
+}
+
+TEST_F(Subida, LosDatosYLasImagenesDeLaGanaderiaLleganALosServidores) {
+  prueba::ServicioWeb servidor;
+  prueba::ServidorFtps ftp;
+  QString e = servidor.arranca();
+  if (e.isEmpty()) e = ftp.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(&servidor, &ftp);
+  sincro::GuardaClaveIpad(ganaderia, "ABC", "x");
+  prueba::escribeArchivo(archivos::ruta("DivHie/ABC_h.gif"), "GIF h");
+  prueba::escribeArchivo(archivos::ruta("DivHie/ABC_c.gif"), "GIF c");
+  dialogos->respuestas = {dlg::Respuesta::Si};
+  sincro::SubirDatos();
+  EXPECT_EQ(dialogos->textosMostrados().mid(1), QStringList{"Datos enviados correctamente"});
+  EXPECT_EQ(metodos(servidor).size(), 6);
+  EXPECT_EQ(prueba::leeArchivo(ftp.raiz() + "/www/divhie/ABC_h.gif"), "GIF h");
+  EXPECT_EQ(prueba::leeArchivo(ftp.raiz() + "/www/divhie/ABC_c.gif"), "GIF c");
+}
+
+TEST_F(Subida, SinCuentaSePideYUnaCancelacionNoTocaLaTableta) {
+  prueba::ServicioWeb servidor;
+  const QString e = servidor.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(&servidor);
+
+  // No account: the question, then the credentials window; nothing is sent.
+  dialogos->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si};
+  sincro::SubirDatos();
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmClaveIpad"});
+  EXPECT_TRUE(dialogos->textosMostrados().value(1).startsWith("No tiene definido los datos de acceso a la web del IPAD"));
+  // No to the first question: nothing at all.
+  sincro::GuardaClaveIpad(ganaderia, "ABC", "x");
+  dialogos->llamadas.clear();
+  dialogos->respuestas = {dlg::Respuesta::No};
+  sincro::SubirDatos();
+  EXPECT_EQ(dialogos->llamadas.size(), 1u);
+
+  // A cancel while the documents are built: no BorrarDatos.
+  ui::alAvanzarProgreso([](QProgressDialog* d) {
+    if (auto* b = d->findChild<QPushButton*>()) b->click();
+  });
+  dialogos->llamadas.clear();
+  dialogos->respuestas = {dlg::Respuesta::Si};
+  sincro::SubirDatos();
+  EXPECT_EQ(dialogos->textosMostrados().size(), 1);
+  EXPECT_TRUE(servidor.peticiones().isEmpty());
+}
+
+TEST_F(Subida, UnaRespuestaQueNoLlegaATiempoEsError) {
+  prueba::ServicioWeb servidor;
+  const QString e = servidor.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(&servidor);
+  servidor.guion({{"BorrarDatos", QJsonArray{"!lento 6"}}, {"DatosIpad", QJsonArray{"EXITO", "OTRA COSA"}}});
+  sincro::ClienteTableta c;
+  c.servicio.segundosTotal = 1;
+  c.usuarioTableta = "ABC";
+  c.claveTableta = "x";
+  c.ServicioBorrar();
+  EXPECT_EQ(c.respuestaServicio, "Error");
+  EXPECT_EQ(c.motivo, "El servidor \"127.0.0.1\" no ha respondido a tiempo.");
+  c.ServicioWeb("<DS></DS>");
+  EXPECT_EQ(c.respuestaServicio, "EXITO");
+  c.ServicioWeb("<DS></DS>");
+  EXPECT_EQ(c.respuestaServicio, "OTRA COSA");
+}
+
+TEST_F(Subida, LasFotosLleganALaCarpetaDeLaGanaderia) {
+  prueba::ServidorFtps ftp;
+  const QString e = ftp.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(nullptr, &ftp);
+  const QString fotos = archivos::ruta("fotos");
+  auto animal = [&](const QString& nombre) {
+    return carpeta.bd().insert("T_FICHAS", {{"Sigla", "ABC"}, {"Nombre", nombre}, {"A_Ganaderias", ganaderia}});
+  };
+  const qint64 a = animal("A"), b = animal("B"), c = animal("C"), d = animal("D");
+  auto foto = [&](qint64 animal, const QString& archivo, bool pred) {
+    carpeta.bd().insert("T_FOTOS", {{"A_FICHAS", animal}, {"archivo", archivo}, {"predeterminada", pred}});
+  };
+  foto(a, "a1.jpg", false);
+  foto(a, "a2.jpg", true);  // the default one goes
+  foto(b, "../fuera.jpg", true);
+  foto(c, "falta.jpg", true);
+  foto(c, "c2.jpg", false);  // never tried: the first one is missing
+  foto(d, "d.jpg", false);
+  for (const char* n : {"a1.jpg", "a2.jpg", "c2.jpg", "d.jpg"}) prueba::escribeArchivo(fotos + "/" + n, QByteArray("JPEG ") + n);
+  prueba::escribeArchivo(archivos::ruta("fuera.jpg"), "no");
+
+  dialogos->respuestas = {dlg::Respuesta::Si};
+  sincro::SubirFotos();
+  EXPECT_EQ(dialogos->ultimo(),
+            "Subida terminada: 2 archivos enviados.\r\nNo se encuentran en el disco 1 archivos.\r\nNo se han podido "
+            "enviar 1 archivos.");
+  EXPECT_EQ(QDir(ftp.raiz() + "/www/ABC").entryList(QDir::Files | QDir::Hidden), (QStringList{"a2.jpg", "d.jpg"}));
+  EXPECT_EQ(prueba::leeArchivo(ftp.raiz() + "/www/ABC/a2.jpg"), "JPEG a2.jpg");
+  EXPECT_FALSE(QFile::exists(ftp.raiz() + "/fuera.jpg"));
+  EXPECT_FALSE(QFile::exists(ftp.raiz() + "/www/fuera.jpg"));
+
+  // The herd's pictures go to divhie; a herd whose sigla is no plain name
+  // sends nothing.
+  prueba::escribeArchivo(archivos::ruta("DivHie/ABC_c.gif"), "GIF c");
+  ui::Avance avance;
+  sincro::ResultadoSubida r = sincro::SubirImagenesGanaderia(avance);
+  EXPECT_EQ(r.enviados, 1);
+  EXPECT_EQ(prueba::leeArchivo(ftp.raiz() + "/www/divhie/ABC_c.gif"), "GIF c");
+  carpeta.bd().execute("UPDATE T_GANADERIAS SET SIGLA = '../' WHERE A_Ganaderias = ?", {ganaderia});
+  prueba::escribeArchivo(archivos::ruta("DivHie/.._c.gif"), "x");
+  r = sincro::SubirImagenesGanaderia(avance);
+  EXPECT_EQ(r.enviados, 0);
+  EXPECT_EQ(r.fallidos, 1);
+}
+
+TEST_F(Subida, UnServidorFtpSinCifradoSeRechaza) {
+  prueba::ServidorFtps ftp;
+  const QString e = ftp.arranca(false);
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(nullptr, &ftp);
+  const qint64 a = carpeta.bd().insert("T_FICHAS", {{"Sigla", "ABC"}, {"A_Ganaderias", ganaderia}});
+  carpeta.bd().insert("T_FOTOS", {{"A_FICHAS", a}, {"archivo", "a.jpg"}});
+  prueba::escribeArchivo(archivos::ruta("fotos/a.jpg"), "JPEG");
+  dialogos->respuestas = {dlg::Respuesta::Si};
+  sincro::SubirFotos();
+  EXPECT_EQ(dialogos->ultimo(), kFalloFtp);
+  EXPECT_FALSE(QFile::exists(ftp.raiz() + "/www/ABC/a.jpg"));
+}
+
+TEST_F(Subida, LaClienteFtpRecorreCarpetasYDiceSuEstado) {
+  prueba::ServidorFtps ftp;
+  const QString e = ftp.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  web::fijaAutoridades(ftp.certificado());
+  ftp.creaCarpeta("/www/divhie");
+  QStringList estados;
+  sincro::FTP f;
+  f.Usuario = prueba::ServidorFtps::usuario();
+  f.PassWord = "x";
+  f.Servidor = "127.0.0.1";
+  f.Puerto = ftp.puerto();
+  ASSERT_TRUE(f.ConectarFtp([&](const QString& t) { estados << t; }));
+  f.setDirectorioAct("/www");
+  f.CambiarDirectorio("/divhie");  // "/www//divhie" is the same folder
+  EXPECT_EQ(f.carpetaActual(), "/www/divhie");
+  f.CambiarDirectorio("no-existe");
+  EXPECT_EQ(f.carpetaActual(), "/www/divhie");
+  f.CrearDirectorio("nueva");
+  f.CrearDirectorio("nueva");
+  QList<sincro::ElementoFtp> lista;
+  f.ListView = &lista;
+  f.ListarArchivos();
+  ASSERT_EQ(lista.size(), 2);
+  EXPECT_EQ(lista[0].texto, "../Subir un nivel");
+  EXPECT_EQ(lista[1].texto, "nueva");
+  f.Desconectar();
+  f.CrearDirectorio("otra");  // no status any more
+  EXPECT_EQ(estados, (QStringList{"...Intentando conectar a: 127.0.0.1", "Conectado a: 127.0.0.1",
+                                  "Error al cambiar de directorio",
+                                  "Error al crear el directorio, compruebe el nombre que sea válido",
+                                  "Desconectado de: 127.0.0.1"}));
+  sincro::FTP vacio;
+  EXPECT_FALSE(vacio.ConectarFtp());
+  EXPECT_EQ(dialogos->ultimo(), kCuentaFtp);
+}
+
+TEST(TamanoKb, KilobytesConDosDecimalesYComa) {
+  const struct {
+    qint64 bytes;
+    const char* texto;
+  } casos[] = {{512, "0,5 Kb"}, {128, "0,12 Kb"}, {1024, "1 Kb"}, {10240, "10 Kb"}, {1049000, "1024,41 Kb"}, {0, "0 Kb"}};
+  for (const auto& c : casos) EXPECT_EQ(sincro::TamanoKb(c.bytes), c.texto) << c.bytes;
+}
+
+TEST_F(Subida, LaVentanaDeClavesGuardaUnaFilaProtegida) {
+  auto* w = qobject_cast<frmClaveIpad*>(forms::crea("frmClaveIpad"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->txtNombre->text(), "ABC");
+  EXPECT_EQ(w->txtClave->text(), "");
+  EXPECT_EQ(w->txtClave->echoMode(), QLineEdit::Password);
+  w->btnEntrar_Click();
+  EXPECT_EQ(dialogos->ultimo(), "Debe indicar la clave de entrada a la web del IPAD");
+  w->txtNombre->clear();
+  w->btnEntrar_Click();
+  EXPECT_EQ(dialogos->ultimo(), "Debe indicar el nombre de usuario de entrada a la web del IPAD");
+  EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_CLAVES_IPAD").toInt(), 0);
+  w->txtNombre->setText(" abc ");
+  w->txtClave->setText("s3cr'eta");
+  QTest::keyClick(w->txtClave, Qt::Key_Return);
+  delete w;
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_CLAVES_IPAD").toInt(), 1);
+    const QString guardada = carpeta.bd().scalar("SELECT pass FROM T_CLAVES_IPAD").toString();
+    EXPECT_TRUE(secretos::Almacen::estaProtegido(guardada));
+    EXPECT_FALSE(guardada.contains("s3cr"));
+    const sincro::ClaveIpad c = sincro::LeeClaveIpad(ganaderia);
+    EXPECT_EQ(c.usuario, " abc ");
+    EXPECT_EQ(c.clave, vez == 0 ? "s3cr'eta" : "otra");
+    sincro::GuardaClaveIpad(ganaderia, " abc ", "otra");
+  }
+  // A password stored in the clear by an earlier installation is read as it is.
+  carpeta.bd().execute("UPDATE T_CLAVES_IPAD SET pass = 'antigua'");
+  EXPECT_EQ(sincro::LeeClaveIpad(ganaderia).clave, "antigua");
+}
+
+TEST_F(Subida, ElVolcadoAlTerminalPortatil) {
+  db::Database& bd = carpeta.bd();
+  const qint64 destino = bd.insert("T_DESTINOS", {{"Descripcion", "Tentadero"}});
+  const qint64 vaca = bd.insert("T_FICHAS", {{"Sigla", "ABC"}, {"Numero", "7"}, {"Sexo", "H"}, {"Nombre", "LUCERA"},
+                                             {"FechaNacimiento", "2003-08-15"}, {"A_Destinos", destino},
+                                             {"A_Ganaderias", ganaderia}});
+  for (const char* f : {"2005-01-01", "2006-01-01", "2007-01-01"})
+    bd.insert("T_TIENTAS", {{"A_Fichas", vaca}, {"FechaTienta", f}, {"ObserAnimal", QString("obs ") + f}});
+  for (const char* p : {"7", "8", "9"}) bd.insert("T_NOTAS_TIENTA", {{"A_Fichas", vaca}, {"Puntuacion", p}});
+  EXPECT_EQ(sincro::DamePuntuacionesTienta(static_cast<qint32>(vaca)), "7 - 8 - 9");
+
+  auto* w = forms::crea("frmConverPalm");
+  ASSERT_NE(w, nullptr);
+  delete w;
+  const int total = bd.scalar("SELECT count(*) FROM T_FICHAS").toInt() + 2;
+  db::Database& palm = db::Database::en(sincro::RutaPalm());
+  EXPECT_EQ(palm.scalar("SELECT count(*) FROM t_palm").toInt(), total);
+  const db::Snapshot rs = palm.snapshot(
+      "SELECT codigo, destino, fechatienta, obseranimal, puntuaciones FROM t_palm WHERE a_fichas = ? ORDER BY fechatienta",
+      {vaca});
+  ASSERT_EQ(rs.recordCount(), 3);
+  EXPECT_EQ(rs.filas()[0][0].toString(), "ABC04H007");
+  EXPECT_EQ(rs.filas()[0][1].toString(), "Tentadero");
+  EXPECT_EQ(rs.filas()[2][3].toString(), "obs 2007-01-01");
+  for (const auto& f : rs.filas()) EXPECT_EQ(f[4].toString(), "7 - 8 - 9");
+  const db::Snapshot otro = palm.snapshot("SELECT fechatienta, destino, puntuaciones FROM t_palm WHERE a_fichas <> ?", {vaca});
+  ASSERT_FALSE(otro.vacio());
+  EXPECT_TRUE(otro.filas()[0][0].isNull());
+  EXPECT_EQ(otro.filas()[0][2].toString(), "");
+
+  // Replaced whole or not at all.
+  bd.execute("DELETE FROM T_TIENTAS");
+  {
+    prueba::FalloEscritura fallo(3);
+    EXPECT_THROW(sincro::ExportaPalm(), db::Error);
+  }
+  EXPECT_EQ(palm.scalar("SELECT count(*) FROM t_palm").toInt(), total);
+  EXPECT_EQ(sincro::ExportaPalm(), total - 2);
+}
+
+}  // namespace
