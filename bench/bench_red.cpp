@@ -40,11 +40,10 @@ QString documento(int n) {
 
 void BM_SoapTableta5000(benchmark::State& st) {
   for (auto _ : st) {
-    const QByteArray sobre =
-        soap::sobre(QStringLiteral("https://servicio.ejemplo/"), QStringLiteral("DatosIpad"),
-                    {{QStringLiteral("Usuario"), QStringLiteral("ABC")},
-                     {QStringLiteral("Clave"), QStringLiteral("x")},
-                     {QStringLiteral("XML"), documento(5000)}});
+    const QByteArray sobre = soap::sobre(QStringLiteral("https://servicio.ejemplo/"), QStringLiteral("DatosIpad"),
+                                         {{QStringLiteral("Usuario"), QStringLiteral("ABC")},
+                                          {QStringLiteral("Clave"), QStringLiteral("x")},
+                                          {QStringLiteral("XML"), documento(5000)}});
     // What the other side does: take the document out and read its rows.
     QXmlStreamReader r(sobre);
     QString interior;
@@ -82,8 +81,7 @@ void BM_SubeFotosFtps200(benchmark::State& st) {
     ftps::Conexion con(c);
     ++vuelta;
     for (int i = 0; i < 200; ++i) {
-      const QString error =
-          con.sube(foto, QStringLiteral("/www/ABC%1/foto%2.jpg").arg(vuelta).arg(i));
+      const QString error = con.sube(foto, QStringLiteral("/www/ABC%1/foto%2.jpg").arg(vuelta).arg(i));
       if (!error.isEmpty()) {
         st.SkipWithError(error.toStdString().c_str());
         break;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "core/Actualizaciones.h"
 #include "core/Globales.h"
@@ -32,9 +33,42 @@ bool anadidaPorActualizacion(const QString& tabla, const QString& columna) {
 const QStringList kTablasNecesarias = {QStringLiteral("t_sistema"), QStringLiteral("T_GANADERIAS"),
                                        QStringLiteral("T_EXPLOTACIONES"), QStringLiteral("T_FICHAS")};
 
+// Tables the program makes while it runs, beside those of the schema and
+// its upgrade steps.
+const QStringList kTablasDeTrabajo = {QStringLiteral("T_TEMP"), QStringLiteral("T_CORREO"),
+                                      QStringLiteral("t_coherencia_registro")};
+
+QString normaliza(const QString& sql) { return sql.simplified().toLower(); }
+
+// A table, view or trigger of `bd` that the installed database (`modelo`)
+// does not have: a trigger or view would run during the swap or later as
+// if it were ours. "" when there is none.
+QString objetoAjeno(db::Database& bd, db::Database& modelo) {
+  const QString sql =
+      QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'view', 'trigger')");
+  QHash<QString, QString> nuestros;
+  const db::Snapshot suyos = bd.snapshot(sql), delModelo = modelo.snapshot(sql);
+  for (const auto& f : delModelo.filas())
+    nuestros.insert(f[0].toString() + QLatin1Char(':') + f[1].toString().toLower(), normaliza(f[2].toString()));
+  for (const QString& t : kTablasDeTrabajo) nuestros.insert(QStringLiteral("table:") + t.toLower(), {});
+  for (const auto& f : suyos.filas()) {
+    const QString tipo = f[0].toString(), nombre = f[1].toString();
+    const QString clave = tipo + QLatin1Char(':') + nombre.toLower();
+    if (tipo == QLatin1String("table")) {
+      if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) || nuestros.contains(clave)) continue;
+      return QStringLiteral("contiene la tabla %1, que no es del programa").arg(nombre);
+    }
+    if (nuestros.contains(clave) && nuestros.value(clave) == normaliza(f[2].toString())) continue;
+    return tipo == QLatin1String("view") ? QStringLiteral("contiene la consulta %1, que no es del programa").arg(nombre)
+                                         : QStringLiteral("contiene el desencadenador %1").arg(nombre);
+  }
+  return {};
+}
+
 // The restored file must be one of our databases: whole, with the tables
-// and columns of the installed schema that the program reads at once, and
-// its configuration row. Gives "" when it is, else why not.
+// and columns of the installed schema that the program reads at once, its
+// configuration row, and nothing of its own that could run. Gives "" when
+// it is, else why not. Only reads.
 QString motivoRechazo(db::Database& bd) {
   const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA integrity_check"));
   if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
@@ -43,13 +77,17 @@ QString motivoRechazo(db::Database& bd) {
   db::Database& modelo = db::Database::en(memoria);
   QString motivo;
   try {
-    if (!modelo.existeTabla(QStringLiteral("t_sistema")))
+    if (!modelo.existeTabla(QStringLiteral("t_sistema"))) {
       for (const QString& s : scriptsBaseDatos()) {
         QFile f(s);
         f.open(QIODevice::ReadOnly);
         modelo.executeScript(QString::fromUtf8(f.readAll()));
       }
+      EjecutaActualizaciones(modelo, QString());
+    }
+    motivo = objetoAjeno(bd, modelo);
     for (const QString& tabla : kTablasNecesarias) {
+      if (!motivo.isEmpty()) break;
       if (!bd.existeTabla(tabla)) {
         motivo = QStringLiteral("le falta la tabla %1").arg(tabla);
         break;
@@ -62,7 +100,6 @@ QString motivoRechazo(db::Database& bd) {
           break;
         }
       }
-      if (!motivo.isEmpty()) break;
     }
   } catch (...) {
     db::Database::cierra(memoria);
@@ -114,12 +151,29 @@ bool borra(const QString& ruta) {
   return !QFileInfo::exists(ruta);
 }
 
+// The journal files left beside a database file.
+void quitaDiarios(const QString& ruta) {
+  for (const char* sufijo : {"-wal", "-shm", "-journal"}) borra(ruta + QString::fromLatin1(sufijo));
+}
+
 void quitaTrabajo(const QString& ruta) {
   db::Database::cierra(ruta);
   for (const char* sufijo : {"", "-wal", "-shm", "-journal"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
 }
 
 }  // namespace
+
+QString CompruebaBaseRestaurada(const QString& ruta) {
+  if (!esSqlite(ruta)) return QStringLiteral("no es una base de datos");
+  QString motivo;
+  try {
+    motivo = motivoRechazo(db::Database::en(ruta));
+  } catch (const db::Error& e) {
+    motivo = e.detalle().isEmpty() ? e.mensaje() : e.detalle();
+  }
+  db::Database::cierra(ruta);
+  return motivo;
+}
 
 bool PasaBaseDatosPendiente(const QString& carpeta) {
   const QDir dir(carpeta);
@@ -160,6 +214,11 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
     quitaTrabajo(nueva);
     const QString apartada = nombreLibre(pendiente + QStringLiteral(".rechazada"));
     if (!QFile::rename(pendiente, apartada)) borra(pendiente);
+    // Its log goes with it; the shared-memory index belongs to no one now.
+    if (QFileInfo::exists(pendiente + QStringLiteral("-wal")) &&
+        !QFile::rename(pendiente + QStringLiteral("-wal"), apartada + QStringLiteral("-wal")))
+      borra(pendiente + QStringLiteral("-wal"));
+    quitaDiarios(pendiente);
     MuestraAviso(QStringLiteral("La base de datos restaurada no se ha podido usar (%1). Se sigue trabajando con "
                                 "la base de datos actual. El archivo restaurado se ha apartado como %2.")
                      .arg(motivo, QDir::toNativeSeparators(apartada)));
@@ -176,6 +235,7 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
                      .arg(QDir::toNativeSeparators(pendiente)));
     return false;
   }
+  quitaDiarios(pendiente);
   archivos::vuelcaADisco(dir.filePath(QStringLiteral("Informes")));
 
   // The previous database is kept under a name of its own, never over an

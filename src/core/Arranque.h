@@ -33,6 +33,12 @@ Arranque Main(const QString& carpeta);
 // telling the user) when the staged file was refused; the live one stays.
 bool PasaBaseDatosPendiente(const QString& carpeta);
 
+// Why the database file at `ruta` cannot take the live one's place: not a
+// database, damaged, lacking tables, columns or its configuration row, or
+// holding tables, views or triggers that are not the program's. "" when it
+// can. Nothing the file holds is run.
+QString CompruebaBaseRestaurada(const QString& ruta);
+
 // True when VERSION is exactly "4.19"; otherwise shows the message.
 bool CompruebaVersionBaseDatos();
 QString DameVersionBaseDatos();

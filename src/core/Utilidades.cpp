@@ -48,35 +48,68 @@ QString rutaArchivoPrueba() {
 
 void fijaRutaArchivoPrueba(const QString& ruta) { rutaPrueba() = ruta; }
 
+namespace {
+
+// The text of every element inside a credential element's content hidden,
+// its tags kept: "<Valor>x</Valor>" gives "<Valor>****</Valor>".
+QString ocultaContenidoXml(const QString& contenido) {
+  static const QRegularExpression cdata(QStringLiteral("<!\\[CDATA\\[.*?\\]\\]>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression texto(QStringLiteral(">(\\s*)[^<\\s][^<]*?(\\s*)<"));
+  if (!contenido.contains(QLatin1Char('<')) || cdata.match(contenido).capturedStart() == 0)
+    return QStringLiteral("****");
+  QString r = QLatin1Char('>') + contenido + QLatin1Char('<');
+  r.replace(cdata, QStringLiteral("****"));
+  r.replace(texto, QStringLiteral(">\\1****\\2<"));
+  return r.mid(1, r.size() - 2);
+}
+
+}  // namespace
+
 QString OcultaCredenciales(const QString& texto) {
   constexpr auto op = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
   // A name that holds a credential: any name containing one of these words.
-  static const QString nombre =
-      QStringLiteral("[\\w.-]*(?:user|usuario|login|pass|pwd|clave|contrase(?:ñ|n)a|token)[\\w.-]*");
-  // <ns:Password Type="..">secret</ns:Password>, content in CDATA too
-  static const QRegularExpression xml(
-      QStringLiteral("(<(?:[\\w.-]+:)?%1(?:\\s[^>]*)?(?<!/)>)(<!\\[CDATA\\[.*?\\]\\]>|[^<]*)(</)").arg(nombre), op);
-  // "password": "secret"
+  static const QString nombre = QStringLiteral(
+      "[\\w.-]*(?:user|usuario|login|pass|pwd|clave|contrase(?:ñ|n)a|token|secret|api[_-]?key|cookie)[\\w.-]*");
+  // <ns:Password Type="..">secret</ns:Password>, with CDATA or elements inside
+  static const QRegularExpression xml(QStringLiteral("<((?:[\\w.-]+:)?%1)(?:\\s[^>]*)?(?<!/)>").arg(nombre), op);
+  // "password": "secret", 'password': 'secret'
   static const QRegularExpression json(
-      QStringLiteral("(\"%1\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^\\s,}\\]]+)").arg(nombre), op);
+      QStringLiteral("((\"|')%1\\2\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|'(?:[^'\\\\]|\\\\.)*'|[^\\s,}\\]]+)").arg(nombre),
+      op);
   // scheme://user:pass@host
   static const QRegularExpression direccion(QStringLiteral("([a-z][a-z0-9+.-]*://)[^/\\s:@]+(?::[^/\\s@]*)?@"), op);
-  // Authorization: Basic ...
-  static const QRegularExpression autorizacion(
-      QStringLiteral("(\\b(?:Proxy-)?Authorization\"?\\s*[:=]\\s*\"?)[^\\r\\n\"]*"), op);
-  // password = 'secret', clave="a b", usuario=juan, Usuario: Juan Pérez
+  // Authorization: Basic ..., Cookie: a=1; b=2, X-Api-Key: ...: the whole line
+  static const QRegularExpression cabecera(
+      QStringLiteral("(\\b(?:(?:Proxy-)?Authorization|(?:Set-)?Cookie|[\\w-]*Api-?Key)[\"']?\\s*[:=]\\s*[\"']?)"
+                     "[^\\r\\n\"']*"),
+      op);
+  // password = 'secret', clave="a b", usuario=juan, Usuario: Juan Pérez,
+  // and the same URL-encoded: password%3Dsecret
   static const QRegularExpression par(
-      QStringLiteral(
-          "(\\b%1\\s*[=:]\\s*)(?:'([^']*)'|\"([^\"]*)\"|[^\\s&;,)<>\"'](?:[^\\r\\n&;,)<>\"']*[^\\s&;,)<>\"'])?)")
+      QStringLiteral("(\\b%1(?:%2[27])?\\s*(?:[=:]|%3D|%3A)\\s*)(?![\"']?\\*{4})(?:'([^']*)'|\"([^\"]*)\"|[^\\s&;,)<>\"'](?:[^\\r\\n&;,)<>\"']*"
+                     "[^\\s&;,)<>\"'])?)")
           .arg(nombre),
       op);
-  QString r = texto;
-  r.replace(xml, QStringLiteral("\\1****\\3"));
-  r.replace(json, QStringLiteral("\\1\"****\""));
-  r.replace(direccion, QStringLiteral("\\1****:****@"));
-  r.replace(autorizacion, QStringLiteral("\\1****"));
-  QString s;
+  QString r;
   qsizetype desde = 0;
+  for (auto it = xml.globalMatch(texto); it.hasNext();) {
+    const auto m = it.next();
+    if (m.capturedStart() < desde) continue;  // inside one already hidden
+    const QRegularExpression cierre(QStringLiteral("</%1\\s*>").arg(QRegularExpression::escape(m.captured(1))), op);
+    const auto c = cierre.match(texto, m.capturedEnd());
+    const qsizetype fin = c.hasMatch() ? c.capturedStart() : texto.indexOf(QLatin1Char('<'), m.capturedEnd());
+    if (fin < 0) continue;
+    r += QStringView(texto).mid(desde, m.capturedEnd() - desde);
+    r += ocultaContenidoXml(texto.mid(m.capturedEnd(), fin - m.capturedEnd()));
+    desde = fin;
+  }
+  r += QStringView(texto).mid(desde);
+  r.replace(json, QStringLiteral("\\1\\2****\\2"));
+  r.replace(direccion, QStringLiteral("\\1****:****@"));
+  r.replace(cabecera, QStringLiteral("\\1****"));
+  QString s;
+  desde = 0;
   for (auto it = par.globalMatch(r); it.hasNext();) {
     const auto m = it.next();
     s += QStringView(r).mid(desde, m.capturedStart() - desde);

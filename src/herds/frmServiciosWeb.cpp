@@ -54,13 +54,13 @@ frmServiciosWeb::frmServiciosWeb(QWidget* padre) : QDialog(padre) {
   auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdCancelar = ctl::boton("cmdCancelar", QStringLiteral("Cancelar"));
   auto* raiz = new QVBoxLayout(this);
-  raiz->addWidget(grupo(QStringLiteral("Servicio web del libro genealógico"),
-                        {{QStringLiteral("Servidor:"), txtGremioServidor},
-                         {QStringLiteral("Espacio de nombres:"), txtGremioEspacio}}));
-  raiz->addWidget(grupo(QStringLiteral("Servicio web del IPAD"),
-                        {{QStringLiteral("Servidor:"), txtTabletaServidor},
-                         {QStringLiteral("Espacio de nombres:"), txtTabletaEspacio},
-                         {QStringLiteral("Dirección de la web:"), txtTabletaWeb}}));
+  raiz->addWidget(grupo(
+      QStringLiteral("Servicio web del libro genealógico"),
+      {{QStringLiteral("Servidor:"), txtGremioServidor}, {QStringLiteral("Espacio de nombres:"), txtGremioEspacio}}));
+  raiz->addWidget(
+      grupo(QStringLiteral("Servicio web del IPAD"), {{QStringLiteral("Servidor:"), txtTabletaServidor},
+                                                      {QStringLiteral("Espacio de nombres:"), txtTabletaEspacio},
+                                                      {QStringLiteral("Dirección de la web:"), txtTabletaWeb}}));
   raiz->addWidget(ftp);
   raiz->addStretch();
   raiz->addLayout(ctl::fila({}, {cmdAceptar, cmdCancelar}));

@@ -353,13 +353,30 @@ Database::Database(const QString& ruta, const QString& nombreConexion) : ruta_(r
   ejecuta(c, QStringLiteral("PRAGMA foreign_keys = ON"), {});
   sqlite3_busy_timeout(manejador(c), esperaBloqueo.load());
   // With a write-ahead log a reader never blocks a save. A file that cannot
-  // be written keeps its journal.
-  if (QFileInfo(ruta_).isWritable() && QFileInfo(QFileInfo(ruta_).absolutePath()).isWritable()) {
-    try {
-      ejecuta(c, QStringLiteral("PRAGMA journal_mode = WAL"), {});
-    } catch (const Error&) {
-    }
+  // be written keeps its journal; one another program holds now switches on
+  // the first write.
+  walPendiente_ = QFileInfo(ruta_).isWritable() && QFileInfo(QFileInfo(ruta_).absolutePath()).isWritable();
+  if (walPendiente_) pasaAWal(esperaBloqueo.load());
+}
+
+void Database::pasaAWal(int espera) {
+  QSqlDatabase c = conexion();
+  sqlite3* s = manejador(c);
+  sqlite3_busy_timeout(s, espera);
+  try {
+    QSqlQuery q = ejecuta(c, QStringLiteral("PRAGMA journal_mode = WAL"), {});
+    const QString modo = q.next() ? q.value(0).toString() : QString();
+    walPendiente_ = modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 &&
+                    modo.compare(QLatin1String("memory"), Qt::CaseInsensitive) != 0;
+  } catch (const Error&) {
   }
+  sqlite3_busy_timeout(s, esperaBloqueo.load());
+}
+
+void Database::antesDeEscribir(const QString& sql) {
+  // Only between transactions: the mode cannot change inside one. No wait:
+  // while the other program holds the file, the write itself waits.
+  if (walPendiente_ && profundidad_ == 0 && (sql.isEmpty() || escribe(sql))) pasaAWal(0);
 }
 
 Database::~Database() {
@@ -378,12 +395,14 @@ void Database::compruebaTransaccionViva() {
 
 int Database::execute(const QString& sql, const Params& params) {
   compruebaTransaccionViva();
+  antesDeEscribir(sql);
   QSqlQuery q = ejecuta(conexion(), sql, params);
   return q.numRowsAffected();
 }
 
 void Database::executeScript(const QString& sql) {
   compruebaTransaccionViva();
+  antesDeEscribir({});
   auto* s = manejador(conexion());
   char* err = nullptr;
   if (sqlite3_exec(s, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -433,6 +452,7 @@ qint64 Database::insert(const QString& tabla, const QVector<QPair<QString, QVari
     params << v;
   }
   compruebaTransaccionViva();
+  antesDeEscribir({});
   const QString sql = cols.isEmpty()
                           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(cita(tabla))
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -461,6 +481,7 @@ void Database::transaccion(const std::function<void()>& f) {
   // leaves nothing to add to.
   compruebaTransaccionViva();
   const QString punto = QStringLiteral("sp%1").arg(profundidad_);
+  antesDeEscribir({});
   if (profundidad_ == 0) {
     ejecuta(conexion(), QStringLiteral("BEGIN IMMEDIATE"), {});
   } else {

@@ -216,10 +216,15 @@ class Database {
   // Throws when the engine rolled back the transaction in progress.
   void compruebaTransaccionViva();
   void deshaceHasta(const QString& punto);
+  // The switch to the write-ahead log, waiting up to `espera` ms for a lock.
+  void pasaAWal(int espera);
+  // Retries that switch, when it failed at opening, before a write.
+  void antesDeEscribir(const QString& sql);
 
   QString ruta_;
   QString nombre_;
   int profundidad_ = 0;
+  bool walPendiente_ = false;
 };
 
 // Fault injection for tests: from this call on, the nth statement that

@@ -79,8 +79,28 @@ Conexion::Conexion(Cuenta cuenta, web::Seguir seguir) : cuenta_(std::move(cuenta
 Conexion::~Conexion() { desconecta(); }
 
 void Conexion::desconecta() {
+  if (m_) curl_multi_cleanup(m_);
   if (c_) curl_easy_cleanup(c_);
+  m_ = nullptr;
   c_ = nullptr;
+}
+
+int Conexion::transfiere() {
+  // Driven by hand with short waits: the blocking call may sit a whole second
+  // before it notices that a data connection is up.
+  if (!m_) m_ = curl_multi_init();
+  curl_multi_add_handle(m_, c_);
+  int enCurso = 1;
+  while (enCurso) {
+    if (curl_multi_perform(m_, &enCurso) != CURLM_OK) break;
+    if (enCurso) curl_multi_poll(m_, nullptr, 0, 20, nullptr);
+  }
+  CURLcode r = CURLE_SEND_ERROR;
+  int quedan = 0;
+  while (CURLMsg* m = curl_multi_info_read(m_, &quedan))
+    if (m->msg == CURLMSG_DONE && m->easy_handle == c_) r = m->data.result;
+  curl_multi_remove_handle(m_, c_);
+  return r;
 }
 
 void Conexion::prepara(const QString& ruta) {
@@ -108,7 +128,7 @@ void Conexion::prepara(const QString& ruta) {
 QString Conexion::ejecuta(const QString& ruta, const QString& sobre) {
   if (!correo::hostValido(cuenta_.servidor))
     return QStringLiteral("El servidor FTP \"%1\" no es válido.").arg(cuenta_.servidor);
-  const CURLcode r = curl_easy_perform(c_);
+  const CURLcode r = static_cast<CURLcode>(transfiere());
   if (r == CURLE_OK) return {};
   switch (r) {
     case CURLE_USE_SSL_FAILED:
@@ -190,9 +210,8 @@ QString Conexion::sube(const QString& local, const QString& remoto) {
   if (!QFileInfo(local).isFile() || !f.open(QIODevice::ReadOnly))
     return QStringLiteral("No se puede leer el archivo \"%1\".").arg(QDir::toNativeSeparators(local));
   const QString carpeta = carpetaDe(remoto);
-  const QString temporal =
-      (carpeta == QLatin1String("/") ? QString() : carpeta) + QStringLiteral("/.") + nombreDe(remoto) +
-      QStringLiteral(".subiendo");
+  const QString temporal = (carpeta == QLatin1String("/") ? QString() : carpeta) + QStringLiteral("/.") +
+                           nombreDe(remoto) + QStringLiteral(".subiendo");
   prepara(temporal);
   const QByteArray rnfr = "RNFR " + temporal.toUtf8(), rnto = "RNTO " + remoto.toUtf8();
   curl_slist* despues = curl_slist_append(nullptr, rnfr.constData());
@@ -203,7 +222,8 @@ QString Conexion::sube(const QString& local, const QString& remoto) {
   curl_easy_setopt(c_, CURLOPT_READDATA, &f);
   curl_easy_setopt(c_, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
   curl_easy_setopt(c_, CURLOPT_POSTQUOTE, despues);
-  QString e = ejecuta(remoto, QStringLiteral("No se ha podido dejar el archivo \"%1\" en el servidor FTP.").arg(remoto));
+  QString e =
+      ejecuta(remoto, QStringLiteral("No se ha podido dejar el archivo \"%1\" en el servidor FTP.").arg(remoto));
   curl_easy_setopt(c_, CURLOPT_POSTQUOTE, nullptr);
   curl_slist_free_all(despues);
   if (!e.isEmpty()) {

@@ -18,6 +18,7 @@
 #include "platform/Web.h"
 
 typedef void CURL;
+typedef void CURLM;
 
 namespace ftps {
 
@@ -75,11 +76,13 @@ class Conexion {
   // Prepares the handle for the URL of `ruta` (a folder when it ends in "/").
   void prepara(const QString& ruta);
   QString ejecuta(const QString& ruta, const QString& sobre);
+  int transfiere();
   QString ordenes(const QStringList& ordenes, const QString& sobre);
 
   Cuenta cuenta_;
   web::Seguir seguir_;
   CURL* c_ = nullptr;
+  CURLM* m_ = nullptr;  // keeps the open connection between operations
   QByteArray url_, usuario_, clave_, ca_;
   char detalle_[256] = {};
 };

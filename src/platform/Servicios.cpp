@@ -47,8 +47,7 @@ Ajustes lee(db::Database& bd) {
   if (!bd.existeTabla(kTabla)) return a;
   QMap<QString, QString> v;
   const db::Snapshot rs = bd.snapshot(QStringLiteral("SELECT nombre, valor FROM T_SERVICIOS_WEB"));
-  for (const auto& fila : rs.filas())
-    v.insert(fila.value(0).toString(), fila.value(1).toString());
+  for (const auto& fila : rs.filas()) v.insert(fila.value(0).toString(), fila.value(1).toString());
   auto toma = [&](const char* n, QString& destino) {
     const auto it = v.constFind(QString::fromLatin1(n));
     if (it != v.constEnd()) destino = *it;
@@ -87,12 +86,16 @@ QString comprueba(const Ajustes& a) {
 
 void guarda(db::Database& bd, const Ajustes& a) {
   const QString clave = secretos::almacen().protege(a.ftpClave);
-  const QList<QPair<QString, QString>> filas = {
-      {"gremioHost", a.gremioHost},     {"gremioEspacio", a.gremioEspacio},
-      {"tabletaHost", a.tabletaHost},   {"tabletaEspacio", a.tabletaEspacio},
-      {"tabletaWeb", a.tabletaWeb},     {"ftpServidor", a.ftpServidor},
-      {"ftpPuerto", QString::number(a.ftpPuerto)}, {"ftpUsuario", a.ftpUsuario},
-      {"ftpClave", clave},              {"ftpCarpeta", a.ftpCarpeta}};
+  const QList<QPair<QString, QString>> filas = {{"gremioHost", a.gremioHost},
+                                                {"gremioEspacio", a.gremioEspacio},
+                                                {"tabletaHost", a.tabletaHost},
+                                                {"tabletaEspacio", a.tabletaEspacio},
+                                                {"tabletaWeb", a.tabletaWeb},
+                                                {"ftpServidor", a.ftpServidor},
+                                                {"ftpPuerto", QString::number(a.ftpPuerto)},
+                                                {"ftpUsuario", a.ftpUsuario},
+                                                {"ftpClave", clave},
+                                                {"ftpCarpeta", a.ftpCarpeta}};
   bd.transaccion([&] {
     bd.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS T_SERVICIOS_WEB (nombre TEXT PRIMARY KEY, valor TEXT)"));
     for (const auto& [nombre, valor] : filas)

@@ -4,9 +4,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <atomic>
+#include <memory>
 
 #include "platform/Guardado.h"
 
@@ -31,19 +37,24 @@ void alProgreso(zip_t*, double fraccion, void* ud) {
 int alCancelar(zip_t*, void* ud) { return static_cast<Estado*>(ud)->cancelar ? 1 : 0; }
 
 // Adds one file under `nombre`.
-QString anadeArchivo(zip_t* z, const QString& ruta, const QString& nombre) {
+// What an archive must hold once written: name and size (-1 a folder).
+using Esperados = QHash<QString, qint64>;
+
+QString anadeArchivo(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados) {
   zip_source_t* fuente = zip_source_file_create(QFile::encodeName(ruta).constData(), 0, -1, nullptr);
   if (!fuente) return QStringLiteral("No se puede leer \"%1\".").arg(nativo(ruta));
   if (zip_file_add(z, nombre.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
     zip_source_free(fuente);
     return QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(ruta), errorZip(z));
   }
+  esperados.insert(nombre, QFileInfo(ruta).size());
   return {};
 }
 
-QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre) {
+QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados) {
   if (zip_dir_add(z, nombre.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
     return QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(ruta), errorZip(z));
+  esperados.insert(nombre, -1);
   const QDir base(ruta);
   QDirIterator it(ruta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
                   QDirIterator::Subdirectories);
@@ -53,14 +64,37 @@ QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre) {
   for (const QString& r : rutas) {
     const QFileInfo fi(r);
     const QString dentro = nombre + base.relativeFilePath(r);
-    const QString error = fi.isDir() ? (zip_dir_add(z, (dentro + QLatin1Char('/')).toUtf8().constData(),
-                                                    ZIP_FL_ENC_UTF_8) < 0
-                                            ? QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(r), errorZip(z))
-                                            : QString())
-                                     : anadeArchivo(z, r, dentro);
+    QString error;
+    if (!fi.isDir()) {
+      error = anadeArchivo(z, r, dentro, esperados);
+    } else if (zip_dir_add(z, (dentro + QLatin1Char('/')).toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0) {
+      error = QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(r), errorZip(z));
+    } else {
+      esperados.insert(dentro + QLatin1Char('/'), -1);
+    }
     if (!error.isEmpty()) return error;
   }
   return {};
+}
+
+// Reads a written archive back: every entry expected there, each file at
+// its size, nothing else.
+QString compruebaEscrito(const QString& ruta, const Esperados& esperados) {
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
+  const QString malo = QStringLiteral("El archivo comprimido escrito no se puede leer correctamente.");
+  if (!z) return malo;
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  bool bien = n == esperados.size();
+  for (zip_int64_t i = 0; bien && i < n; ++i) {
+    zip_stat_t st;
+    bien = zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_NAME) && (st.valid & ZIP_STAT_SIZE);
+    const QString nombre = bien ? QString::fromUtf8(st.name) : QString();
+    bien = bien && esperados.contains(nombre) &&
+           (esperados.value(nombre) < 0 || qint64(st.size) == esperados.value(nombre));
+  }
+  zip_discard(z);
+  return bien ? QString() : malo;
 }
 
 bool esEnlace(zip_t* z, zip_uint64_t i) {
@@ -96,14 +130,15 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
     zip_register_progress_callback_with_state(z, 0.01, alProgreso, nullptr, &estado);
     zip_register_cancel_callback_with_state(z, alCancelar, nullptr, &estado);
     QString error;
+    Esperados esperados;
     for (const Entrada& e : entradas) {
       const QFileInfo fi(e.ruta);
       QString nombre = e.nombre.isEmpty() ? fi.fileName() : e.nombre;
       if (fi.isDir()) {
         if (!nombre.endsWith(QLatin1Char('/'))) nombre += QLatin1Char('/');
-        error = anadeCarpeta(z, e.ruta, nombre);
+        error = anadeCarpeta(z, e.ruta, nombre, esperados);
       } else {
-        error = anadeArchivo(z, e.ruta, nombre);
+        error = anadeArchivo(z, e.ruta, nombre, esperados);
       }
       if (!error.isEmpty()) break;
     }
@@ -119,7 +154,7 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
       QFile::remove(temporal);
       return error;
     }
-    return {};
+    return compruebaEscrito(temporal, esperados);
   });
 }
 
@@ -138,98 +173,340 @@ QStringList lista(const QString& archivo, QString* error) {
   return r;
 }
 
-QString extrae(const QString& archivo, const QString& carpeta, const Avance& avance) {
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
-  if (!z) return QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
-  const zip_int64_t n = zip_get_num_entries(z, 0);
-  // Check every name before writing anything.
-  QStringList nombres;
-  zip_uint64_t total = 0;
-  for (zip_int64_t i = 0; i < n; ++i) {
-    const QString nombre = QString::fromUtf8(zip_get_name(z, i, ZIP_FL_ENC_GUESS));
-    if (!nombreSeguro(nombre) || esEnlace(z, i)) {
-      zip_discard(z);
-      return QStringLiteral("El archivo comprimido contiene un nombre no permitido: \"%1\". No se ha extraído nada.")
-          .arg(nombre);
-    }
-    zip_stat_t st;
-    if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) total += st.size;
-    nombres << nombre;
-  }
-  QDir destino(carpeta);
-  if (!destino.exists() && !QDir().mkpath(carpeta)) {
-    zip_discard(z);
-    return QStringLiteral("No se puede crear la carpeta \"%1\".").arg(nativo(carpeta));
-  }
-  const QString raiz = QFileInfo(destino.absolutePath()).canonicalFilePath();
-  QStringList escritos, carpetasNuevas;
-  QString error;
-  zip_uint64_t hecho = 0;
-  for (zip_int64_t i = 0; i < n && error.isEmpty(); ++i) {
-    const QString& nombre = nombres[i];
-    const QString ruta = QDir::cleanPath(raiz + QLatin1Char('/') + nombre);
-    if (!ruta.startsWith(raiz + QLatin1Char('/'))) {
-      error = QStringLiteral("El archivo comprimido contiene un nombre no permitido: \"%1\".").arg(nombre);
-      break;
-    }
-    // Create the folders one by one, refusing any that is a link.
-    const QString carpetaArchivo = nombre.endsWith(QLatin1Char('/')) ? ruta : QFileInfo(ruta).path();
+namespace {
+
+std::atomic<qint64> espacioFingido{-1};
+std::atomic<int> movimientoFallido{0};
+
+}  // namespace
+
+qint64 espacioLibre(const QString& carpeta) {
+  if (const qint64 f = espacioFingido.load(); f >= 0) return f;
+  QString ruta = carpeta;
+  while (!QFileInfo::exists(ruta) && QFileInfo(ruta).path() != ruta) ruta = QFileInfo(ruta).path();
+  const QStorageInfo disco(ruta);
+  return disco.isValid() ? disco.bytesAvailable() : -1;
+}
+
+namespace {
+
+QString nombreNoPermitido(const QString& nombre) {
+  return QStringLiteral("El archivo comprimido contiene un nombre no permitido: \"%1\". No se ha extraído nada.")
+      .arg(nombre);
+}
+
+// One file of the archive and where it goes, relative to the target folder.
+struct Pieza {
+  zip_uint64_t indice;
+  QString nombre;  // as in the archive
+  QString relativa;
+  zip_uint64_t tamano;
+};
+
+// Checks the path inside `raiz` of every piece before anything is written:
+// no folder on the way may be a link or a file, and no file may land on a
+// folder or a link.
+QString compruebaDestino(const QString& raiz, const QVector<Pieza>& piezas, const QStringList& carpetas) {
+  auto compruebaCamino = [&](const QString& nombre, const QString& relativa) -> QString {
     QString actual = raiz;
-    for (const QString& parte : QDir(raiz).relativeFilePath(carpetaArchivo).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    for (const QString& parte : relativa.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
       if (parte == QLatin1String(".")) continue;
       actual += QLatin1Char('/') + parte;
       const QFileInfo fi(actual);
-      if (fi.isSymLink() || (fi.exists() && !fi.isDir())) {
-        error = QStringLiteral("No se puede extraer \"%1\": \"%2\" no es una carpeta.").arg(nombre, nativo(actual));
-        break;
-      }
-      if (!fi.exists()) {
-        if (!QDir().mkdir(actual)) {
-          error = QStringLiteral("No se puede crear la carpeta \"%1\".").arg(nativo(actual));
-          break;
-        }
-        carpetasNuevas << actual;
-      }
+      if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+        return QStringLiteral("No se puede extraer \"%1\": \"%2\" no es una carpeta.").arg(nombre, nativo(actual));
     }
-    if (!error.isEmpty() || nombre.endsWith(QLatin1Char('/'))) continue;
-    if (QFileInfo(ruta).isSymLink() || QFileInfo(ruta).isDir()) {
-      error = QStringLiteral("No se puede extraer \"%1\".").arg(nombre);
+    return {};
+  };
+  for (const QString& c : carpetas)
+    if (QString e = compruebaCamino(c, c); !e.isEmpty()) return e;
+  for (const Pieza& p : piezas) {
+    if (QString e = compruebaCamino(p.nombre, QFileInfo(p.relativa).path()); !e.isEmpty()) return e;
+    const QFileInfo fi(raiz + QLatin1Char('/') + p.relativa);
+    if (fi.isSymLink() || fi.isDir()) return QStringLiteral("No se puede extraer \"%1\".").arg(p.nombre);
+  }
+  return {};
+}
+
+// Creates the folders of `relativa` under `raiz` that are missing, noting
+// each one made.
+bool creaCarpetas(const QString& raiz, const QString& relativa, QStringList& nuevas) {
+  QString actual = raiz;
+  for (const QString& parte : relativa.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    if (parte == QLatin1String(".")) continue;
+    actual += QLatin1Char('/') + parte;
+    if (QFileInfo(actual).isDir()) continue;
+    if (!QDir().mkdir(actual)) return false;
+    nuevas << actual;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString nombreBase(const QString& nombre) {
+  const qsizetype i = std::max(nombre.lastIndexOf(QLatin1Char('/')), nombre.lastIndexOf(QLatin1Char('\\')));
+  return nombre.mid(i + 1);
+}
+
+QString extrae(const QString& archivo, const QString& carpeta, const Avance& avance, const Opciones& opciones) {
+  const Limites& limites = opciones.limites;
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
+  if (!z) return QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
+  const std::unique_ptr<zip_t, void (*)(zip_t*)> cierre(z, zip_discard);
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+
+  // Check every name and size before writing anything.
+  QVector<Pieza> piezas;
+  QStringList carpetas;
+  QSet<QString> vistas;
+  zip_uint64_t total = 0;
+  for (zip_int64_t i = 0; i < n; ++i) {
+    const QString nombre = QString::fromUtf8(zip_get_name(z, i, ZIP_FL_ENC_GUESS));
+    const bool esCarpeta = nombre.endsWith(QLatin1Char('/'));
+    QString relativa = nombre;
+    if (opciones.soloNombreBase) {
+      if (esCarpeta) continue;
+      relativa = nombreBase(nombre);
+      if (relativa == QLatin1String(".") || !nombreSeguro(relativa) || esEnlace(z, i))
+        return nombreNoPermitido(nombre);
+    } else if (!nombreSeguro(nombre) || esEnlace(z, i)) {
+      return nombreNoPermitido(nombre);
+    }
+    if (esCarpeta) {
+      carpetas << relativa;
+      continue;
+    }
+    zip_stat_t st;
+    if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
+      return QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
+    const bool desproporcionado = st.size > zip_uint64_t(limites.tamanoSinProporcion) &&
+                                  double(st.size) > limites.proporcionMaxima * double(std::max<zip_uint64_t>(st.comp_size, 1));
+    total += st.size;
+    if (desproporcionado || st.size > zip_uint64_t(limites.totalMaximo) || total > zip_uint64_t(limites.totalMaximo))
+      return QStringLiteral("El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"%1\"). No se ha "
+                            "extraído nada.")
+          .arg(nombre);
+    if (vistas.contains(relativa)) {
+      // The later entry of a repeated name wins, as it would on disk.
+      for (Pieza& p : piezas)
+        if (p.relativa == relativa) p = {zip_uint64_t(i), nombre, relativa, st.size};
+      continue;
+    }
+    vistas.insert(relativa);
+    piezas.append({zip_uint64_t(i), nombre, relativa, st.size});
+  }
+  const qint64 libre = espacioLibre(carpeta);
+  if (libre >= 0 && qint64(total) + limites.reservaLibre > libre)
+    return QStringLiteral("No hay espacio suficiente en el disco para extraer el archivo comprimido. No se ha "
+                          "extraído nada.");
+
+  QDir destino(carpeta);
+  const bool carpetaNueva = !destino.exists();
+  if (carpetaNueva && !QDir().mkpath(carpeta))
+    return QStringLiteral("No se puede crear la carpeta \"%1\".").arg(nativo(carpeta));
+  const QString raiz = QFileInfo(destino.absolutePath()).canonicalFilePath();
+  auto quitaCarpetaNueva = [&] {
+    if (carpetaNueva) QDir().rmdir(raiz);
+  };
+  if (QString error = compruebaDestino(raiz, piezas, carpetas); !error.isEmpty()) {
+    quitaCarpetaNueva();
+    return error;
+  }
+
+  // Everything comes out into a staging folder beside the files it will
+  // replace; its leftovers go with it.
+  QTemporaryDir preparacion(raiz + QStringLiteral("/.extraccion-XXXXXX"));
+  if (!preparacion.isValid()) {
+    quitaCarpetaNueva();
+    return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(nativo(raiz));
+  }
+  QString error;
+  zip_uint64_t hecho = 0;
+  for (const Pieza& p : piezas) {
+    const QString ruta = preparacion.filePath(p.relativa);
+    if (!QDir().mkpath(QFileInfo(ruta).path())) {
+      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(raiz + QLatin1Char('/') + p.relativa));
       break;
     }
-    zip_file_t* f = zip_fopen_index(z, i, 0);
+    zip_file_t* f = zip_fopen_index(z, p.indice, 0);
     if (!f) {
-      error = QStringLiteral("No se puede leer \"%1\" del archivo comprimido: %2").arg(nombre, errorZip(z));
+      error = QStringLiteral("No se puede leer \"%1\" del archivo comprimido: %2").arg(p.nombre, errorZip(z));
       break;
     }
-    QSaveFile salida(ruta);
+    QFile salida(ruta);
     if (!salida.open(QIODevice::WriteOnly)) {
       zip_fclose(f);
-      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(ruta));
+      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(raiz + QLatin1Char('/') + p.relativa));
       break;
     }
     char buf[65536];
     zip_int64_t leidos;
+    zip_uint64_t deEsta = 0;
     while ((leidos = zip_fread(f, buf, sizeof buf)) > 0) {
-      if (salida.write(buf, leidos) != leidos) break;
+      deEsta += leidos;
+      // Never more than the archive said the entry holds.
+      if (deEsta > p.tamano) {
+        error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(p.nombre);
+        break;
+      }
+      if (salida.write(buf, leidos) != leidos) {
+        error = QStringLiteral("No se puede escribir \"%1\": %2")
+                    .arg(nativo(raiz + QLatin1Char('/') + p.relativa), salida.errorString());
+        break;
+      }
       hecho += leidos;
-      if (avance && !avance(total ? double(hecho) / double(total) : 1.0)) {
+      if (avance && !avance(total ? 0.95 * double(hecho) / double(total) : 0.95)) {
         error = QStringLiteral("Cancelado por el usuario.");
         break;
       }
     }
-    if (error.isEmpty() && leidos < 0)
-      error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
+    if (error.isEmpty() && (leidos < 0 || deEsta != p.tamano))
+      error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(p.nombre);
     zip_fclose(f);
-    if (error.isEmpty() && !salida.commit()) error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(ruta));
-    if (error.isEmpty()) escritos << ruta;
+    if (error.isEmpty() && !salida.flush())
+      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(raiz + QLatin1Char('/') + p.relativa));
+    if (!error.isEmpty()) break;
+  }
+  if (error.isEmpty())
+    for (const QString& c : carpetas)
+      if (!QFileInfo(raiz + QLatin1Char('/') + c).isDir() && !QDir().mkpath(preparacion.filePath(c)))
+        error = QStringLiteral("No se puede crear la carpeta \"%1\".").arg(nativo(raiz + QLatin1Char('/') + c));
+  if (!error.isEmpty()) {
+    preparacion.remove();
+    quitaCarpetaNueva();
+    return error;
+  }
+
+  // Into place: a file of the same name is set aside first, and everything
+  // goes back as it was when any move fails.
+  QTemporaryDir apartados(raiz + QStringLiteral("/.apartados-XXXXXX"));
+  if (!apartados.isValid()) {
+    preparacion.remove();
+    quitaCarpetaNueva();
+    return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(nativo(raiz));
+  }
+  QStringList carpetasNuevas, colocados;
+  QVector<QPair<QString, QString>> apartadosA;  // set-aside copy, original path
+  int movimientos = 0;
+  auto mueve = [&](const QString& de, const QString& a) {
+    ++movimientos;
+    if (movimientoFallido.load() > 0 && movimientos == movimientoFallido.load()) return false;
+    return QFile::rename(de, a);
+  };
+  for (const Pieza& p : piezas) {
+    const QString final = raiz + QLatin1Char('/') + p.relativa;
+    if (!creaCarpetas(raiz, QFileInfo(p.relativa).path(), carpetasNuevas)) {
+      error = QStringLiteral("No se puede crear la carpeta \"%1\".").arg(nativo(QFileInfo(final).path()));
+      break;
+    }
+    if (QFileInfo::exists(final)) {
+      const QString aparte = apartados.filePath(QString::number(apartadosA.size()));
+      if (!mueve(final, aparte)) {
+        error = QStringLiteral("No se puede reemplazar \"%1\".").arg(nativo(final));
+        break;
+      }
+      apartadosA.append({aparte, final});
+    }
+    if (!mueve(preparacion.filePath(p.relativa), final)) {
+      error = QStringLiteral("No se puede colocar \"%1\".").arg(nativo(final));
+      break;
+    }
+    colocados << final;
+  }
+  for (const QString& c : carpetas)
+    if (error.isEmpty() && !creaCarpetas(raiz, c, carpetasNuevas))
+      error = QStringLiteral("No se puede crear la carpeta \"%1\".").arg(nativo(raiz + QLatin1Char('/') + c));
+  if (!error.isEmpty()) {
+    for (const QString& r : colocados) QFile::remove(r);
+    bool devueltos = true;
+    for (const auto& [aparte, original] : apartadosA)
+      if (!QFile::rename(aparte, original) && !QFile::copy(aparte, original)) devueltos = false;
+    for (auto it = carpetasNuevas.crbegin(); it != carpetasNuevas.crend(); ++it) QDir().rmdir(*it);
+    // A file that could not go back stays set aside rather than lost.
+    if (devueltos) apartados.remove();
+    else apartados.setAutoRemove(false);
+    preparacion.remove();
+    quitaCarpetaNueva();
+    return error;
+  }
+  if (avance) avance(1.0);
+  return {};
+}
+
+QVector<Contenido> contenido(const QString& archivo, QString* error) {
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
+  if (!z) {
+    if (error) *error = QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
+    return {};
+  }
+  QVector<Contenido> r;
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    Contenido c;
+    c.nombre = QString::fromUtf8(zip_get_name(z, i, ZIP_FL_ENC_GUESS));
+    c.carpeta = c.nombre.endsWith(QLatin1Char('/'));
+    c.enlace = esEnlace(z, i);
+    zip_stat_t st;
+    if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) c.tamano = qint64(st.size);
+    r.append(c);
   }
   zip_discard(z);
-  if (!error.isEmpty()) {
-    for (const QString& r : escritos) QFile::remove(r);
-    for (auto it = carpetasNuevas.crbegin(); it != carpetasNuevas.crend(); ++it) QDir().rmdir(*it);
+  if (error) error->clear();
+  return r;
+}
+
+QString extraeEntrada(const QString& archivo, const QString& nombre, const QString& destino, qint64 maximo,
+                      const Avance& avance) {
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
+  if (!z) return QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
+  const std::unique_ptr<zip_t, void (*)(zip_t*)> cierre(z, zip_discard);
+  const zip_int64_t i = zip_name_locate(z, nombre.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+  zip_stat_t st;
+  if (i < 0 || zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+    return QStringLiteral("El archivo comprimido no contiene \"%1\".").arg(nombre);
+  if (qint64(st.size) > maximo) return QStringLiteral("No hay espacio suficiente en el disco para extraer \"%1\".").arg(nombre);
+  zip_file_t* f = zip_fopen_index(z, i, 0);
+  if (!f) return QStringLiteral("No se puede leer \"%1\" del archivo comprimido: %2").arg(nombre, errorZip(z));
+  QFile salida(destino);
+  if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    zip_fclose(f);
+    return QStringLiteral("No se puede escribir \"%1\".").arg(nativo(destino));
   }
+  QString error;
+  char buf[65536];
+  zip_int64_t leidos;
+  zip_uint64_t hecho = 0;
+  while ((leidos = zip_fread(f, buf, sizeof buf)) > 0) {
+    hecho += leidos;
+    if (hecho > st.size || qint64(hecho) > maximo) {
+      error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
+      break;
+    }
+    if (salida.write(buf, leidos) != leidos) {
+      error = QStringLiteral("No se puede escribir \"%1\": %2").arg(nativo(destino), salida.errorString());
+      break;
+    }
+    if (avance && !avance(st.size ? double(hecho) / double(st.size) : 1.0)) {
+      error = QStringLiteral("Cancelado por el usuario.");
+      break;
+    }
+  }
+  if (error.isEmpty() && (leidos < 0 || hecho != st.size))
+    error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
+  zip_fclose(f);
+  if (error.isEmpty() && !salida.flush()) error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(destino));
+  salida.close();
+  if (!error.isEmpty()) QFile::remove(destino);
   return error;
 }
+
+namespace pruebas {
+void fijaEspacioLibre(qint64 bytes) { espacioFingido = bytes; }
+void fallaMovimiento(int n) { movimientoFallido = n; }
+}  // namespace pruebas
 
 }  // namespace comprimido

@@ -1,11 +1,14 @@
 #pragma once
 // Zip archives: made from files and folders, listed and extracted. An
-// archive is written under a temporary name and renamed when complete;
-// extraction refuses absolute names, ".." and links and writes only inside
-// the target folder. Functions give "" on success, otherwise the reason in
-// Spanish.
+// archive is written under a temporary name and renamed when complete.
+// Extraction refuses absolute names, ".." and links, refuses archives that
+// would grow past their limits or the free disk, writes everything into a
+// staging folder first and moves it into place only when every entry came
+// out whole; a failure leaves the target folder as it was. Functions give ""
+// on success, otherwise the reason in Spanish.
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -26,11 +29,57 @@ using Avance = std::function<bool(double)>;
 QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Avance& avance = {});
 // The names inside the archive, in archive order; folders end in "/".
 QStringList lista(const QString& archivo, QString* error = nullptr);
-// Extracts everything into `carpeta` (created when missing). An archive with
-// any unsafe name extracts nothing; a failure removes what it had written.
-QString extrae(const QString& archivo, const QString& carpeta, const Avance& avance = {});
+// One entry of an archive as its directory describes it.
+struct Contenido {
+  QString nombre;
+  qint64 tamano = 0;  // extracted size
+  bool carpeta = false;
+  bool enlace = false;
+};
+// The entries of an archive, in archive order; empty with `error` set when
+// it cannot be read as an archive.
+QVector<Contenido> contenido(const QString& archivo, QString* error);
+// Extracts the entry `nombre` alone into the file `destino` (replaced),
+// stopping with an error past the size the archive states or past
+// `maximo` bytes; a failure or cancel removes `destino`.
+QString extraeEntrada(const QString& archivo, const QString& nombre, const QString& destino, qint64 maximo,
+                      const Avance& avance = {});
+
+// How far an extraction may grow.
+struct Limites {
+  qint64 totalMaximo = qint64(16) << 30;  // bytes of all the entries together
+  double proporcionMaxima = 200;          // extracted size / stored size of one entry
+  qint64 tamanoSinProporcion = 1 << 20;   // smaller entries are not judged by ratio
+  qint64 reservaLibre = 0;                // bytes left free on the disk afterwards
+};
+
+struct Opciones {
+  Limites limites;
+  // Every file under the last element of its name, straight in the folder;
+  // folder entries are skipped.
+  bool soloNombreBase = false;
+};
+
+// Extracts everything into `carpeta` (created when missing). Files of the
+// same name are replaced, but only once every entry is out; on any failure
+// or cancel no file of the folder is changed or removed.
+QString extrae(const QString& archivo, const QString& carpeta, const Avance& avance = {},
+               const Opciones& opciones = {});
+// The last element of a name inside an archive (after "/" or "\").
+QString nombreBase(const QString& nombre);
 // True when a name inside an archive may be extracted: relative, no "..",
 // no drive, no backslash tricks.
 bool nombreSeguro(const QString& nombre);
+
+// The free space on the disk of a folder (or of its nearest existing
+// parent); -1 when unknown.
+qint64 espacioLibre(const QString& carpeta);
+
+// For tests: the free space the disk reports (-1 asks the disk), and the
+// nth move into place of an extraction fails (0 turns it off).
+namespace pruebas {
+void fijaEspacioLibre(qint64 bytes);
+void fallaMovimiento(int n);
+}  // namespace pruebas
 
 }  // namespace comprimido

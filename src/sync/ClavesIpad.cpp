@@ -13,8 +13,8 @@ ClaveIpad LeeClaveIpad(qint32 idGanaderia) {
   if (!rs.vacio())
     return {core::LeeCampo(rs, QStringLiteral("usuario")),
             secretos::almacen().descubre(core::LeeCampo(rs, QStringLiteral("pass")))};
-  const db::Snapshot g = core::bd().snapshot(
-      QStringLiteral("SELECT sigla FROM T_GANADERIAS WHERE a_ganaderias = ?"), {idGanaderia});
+  const db::Snapshot g =
+      core::bd().snapshot(QStringLiteral("SELECT sigla FROM T_GANADERIAS WHERE a_ganaderias = ?"), {idGanaderia});
   return {core::LeeCampo(g, QStringLiteral("sigla")), {}};
 }
 
@@ -26,8 +26,9 @@ void GuardaClaveIpad(qint32 idGanaderia, const QString& usuario, const QString& 
     core::bd().execute(QStringLiteral("INSERT INTO T_CLAVES_IPAD (a_ganaderia, usuario, pass) VALUES (?, ?, ?)"),
                        {idGanaderia, usuario, protegida});
   else
-    core::bd().execute(QStringLiteral("UPDATE T_CLAVES_IPAD SET usuario = ?, pass = ?, a_ganaderia = ? WHERE rowid = ?"),
-                       {usuario, protegida, idGanaderia, fila});
+    core::bd().execute(
+        QStringLiteral("UPDATE T_CLAVES_IPAD SET usuario = ?, pass = ?, a_ganaderia = ? WHERE rowid = ?"),
+        {usuario, protegida, idGanaderia, fila});
 }
 
 }  // namespace sincro

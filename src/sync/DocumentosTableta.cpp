@@ -20,8 +20,9 @@ using Atributos = QList<QPair<const char*, QString>>;
 // ' doubled, " to ~, < to -; "" for Null.
 QString escapado(const QVariant& v) {
   QString s = v.isNull() ? QString() : core::TextoDeValor(v);
-  return s.replace(QLatin1Char('\''), QLatin1String("''")).replace(QLatin1Char('"'), QLatin1Char('~')).replace(
-      QLatin1Char('<'), QLatin1Char('-'));
+  return s.replace(QLatin1Char('\''), QLatin1String("''"))
+      .replace(QLatin1Char('"'), QLatin1Char('~'))
+      .replace(QLatin1Char('<'), QLatin1Char('-'));
 }
 QString clave(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); }
 QString numero(const QVariant& v) {
@@ -48,8 +49,8 @@ class Documento {
   DocumentoTableta cierra(const QString& accion, const QString& porcentaje) {
     w_.writeEndElement();
     // The writer closes an empty root as <DS/>; the tablet reads <DS></DS>.
-    return {QStringLiteral("<?xml version=\"1.0\"?>") + (filas_ ? texto_ : QStringLiteral("<DS></DS>")), filas_,
-            accion, porcentaje};
+    return {QStringLiteral("<?xml version=\"1.0\"?>") + (filas_ ? texto_ : QStringLiteral("<DS></DS>")), filas_, accion,
+            porcentaje};
   }
 
  private:
@@ -148,7 +149,8 @@ Atributos ejemplar(const QVector<QVariant>& f, const Resenas& resenas, const Tex
 void catalogoPuntuaciones(db::Database& bd, Documento& d, const QString& familia, const QString& accionValores,
                           const QString& accionTipos, const QString& palabras, ui::Avance& avance) {
   const QString mayusculas = familia.toUpper();
-  const QByteArray valores = "PUNTUACIONES_" + mayusculas.toLatin1(), tipos = "TIPOS_PUNTUACIONES_" + mayusculas.toLatin1();
+  const QByteArray valores = "PUNTUACIONES_" + mayusculas.toLatin1(),
+                   tipos = "TIPOS_PUNTUACIONES_" + mayusculas.toLatin1();
   const QByteArray id = "ID_PUNTUACIONES_" + mayusculas.toLatin1(), codigo = "CODPUNTUACION" + mayusculas.toLatin1(),
                    claveTipo = "ID_TIPOS_PUNTUACIONES_" + mayusculas.toLatin1();
   lote(bd.snapshot(QStringLiteral("SELECT A_Puntuaciones_%1, CodPuntuacion%1, Descripcion, Apartado, "
@@ -156,7 +158,7 @@ void catalogoPuntuaciones(db::Database& bd, Documento& d, const QString& familia
                        .arg(familia)),
        accionValores, palabras, avance, [&](const QVector<QVariant>& f, int) {
          d.fila(valores.constData(), {{id.constData(), clave(f[0])},
-                                  {codigo.constData(), escapado(f[1])},
+                                      {codigo.constData(), escapado(f[1])},
                                       {"DESCRIPCION", escapado(f[2])},
                                       {"APARTADO", escapado(f[3])},
                                       {claveTipo.constData(), clave(f[4])}});
@@ -189,10 +191,11 @@ QList<DocumentoTableta> GeneraDocumentosTableta(db::Database& bd, qint32 idGanad
   {
     Documento uno, dos;
     const db::Snapshot rs = bd.snapshot(kEjemplares.arg(codigo, QStringLiteral("=")), {idGanaderia});
-    lote(rs, QStringLiteral("GENERANDO EJEMPLARES PARA SUBIR"), QStringLiteral(" ejemplares generados "), avance,
-         [&](const QVector<QVariant>& f, int i) {
-           (i < kFilasPrimerDocumento ? uno : dos).fila("EJEMPLAR", ejemplar(f, resenas, textos.caracteristicas, false));
-         });
+    lote(
+        rs, QStringLiteral("GENERANDO EJEMPLARES PARA SUBIR"), QStringLiteral(" ejemplares generados "), avance,
+        [&](const QVector<QVariant>& f, int i) {
+          (i < kFilasPrimerDocumento ? uno : dos).fila("EJEMPLAR", ejemplar(f, resenas, textos.caracteristicas, false));
+        });
     docs << uno.cierra(animales, QStringLiteral("Primera parte"));
     if (rs.recordCount() > kFilasPrimerDocumento - 1) docs << dos.cierra(animales, QStringLiteral("Primera parte"));
   }
@@ -211,7 +214,8 @@ QList<DocumentoTableta> GeneraDocumentosTableta(db::Database& bd, qint32 idGanad
     Documento d;
     const db::Snapshot g =
         bd.snapshot(QStringLiteral("SELECT Sigla, Nombre FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {idGanaderia});
-    if (!g.vacio()) d.fila("GANADERIA", {{"SIGLA_GANADERIA", escapado(g.filas()[0][0])}, {"NOM", escapado(g.filas()[0][1])}});
+    if (!g.vacio())
+      d.fila("GANADERIA", {{"SIGLA_GANADERIA", escapado(g.filas()[0][0])}, {"NOM", escapado(g.filas()[0][1])}});
     lote(bd.snapshot(QStringLiteral("SELECT p.Nombre, l.FechaLidia, l.A_Lidias FROM T_LIDIAS l "
                                     "LEFT JOIN T_PLAZAS p ON p.A_Plazas = l.A_Plazas WHERE l.A_Ganaderias = ? "
                                     "ORDER BY l.A_Lidias"),

@@ -44,8 +44,9 @@ QString FTP::absoluta(const QString& nombre) const {
 bool FTP::CompruebaCuenta() const {
   if (!Usuario.isEmpty() && !Servidor.isEmpty() && !PassWord.isEmpty()) return true;
   dlg::Mensaje m;
-  m.texto = QStringLiteral("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
-                           "contraseña que estén establecidas");
+  m.texto = QStringLiteral(
+      "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
+      "contraseña que estén establecidas");
   m.icono = dlg::Icono::Critico;
   dlg::dialogos().mensaje(m);
   return false;

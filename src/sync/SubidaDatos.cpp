@@ -89,9 +89,8 @@ void SubirDatos() {
 
   QList<DocumentoTableta> docs;
   const qint32 ganaderia = g::idGanaderia;
-  if (!ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("PREPARANDO LOS DATOS"), [&](ui::Avance& a) {
-        docs = GeneraDocumentosTableta(core::bd(), ganaderia, a);
-      }))
+  if (!ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("PREPARANDO LOS DATOS"),
+                              [&](ui::Avance& a) { docs = GeneraDocumentosTableta(core::bd(), ganaderia, a); }))
     return;
 
   FinEnvio fin = FinEnvio::Error;

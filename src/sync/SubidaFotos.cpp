@@ -17,9 +17,9 @@ namespace sincro {
 namespace {
 
 QString siglaActual() {
-  return core::LeeCampo(core::bd().snapshot(QStringLiteral("SELECT sigla FROM t_ganaderias WHERE a_ganaderias = ?"),
-                                            {g::idGanaderia}),
-                        QStringLiteral("sigla"));
+  return core::LeeCampo(
+      core::bd().snapshot(QStringLiteral("SELECT sigla FROM t_ganaderias WHERE a_ganaderias = ?"), {g::idGanaderia}),
+      QStringLiteral("sigla"));
 }
 
 // An ordinary file (hidden ones count as missing).
@@ -158,12 +158,12 @@ void SubirFotos() {
   dlg::Mensaje pregunta;
   pregunta.titulo = g::tituloAplicacion;
   pregunta.botones = dlg::Botones::SiNo;
-  pregunta.texto =
-      QStringLiteral("Se va a proceder a subir una foto de cada uno de los animales que tenga especificado en el "
-                     "programa.\rPara una mejor subida, se recuerda que las fotos deberán ir a un tamaño de 640x480 "
-                     "para optimizar la subida y la carga de las fotos en la web del IPAD.\rEste proceso puede "
-                     "tardar según el número de fotos que se vayan a subir.\rRecuerde que las fotos deben estar en "
-                     "la ruta del programa (Ej: c:\\Archivos de programa\\Ferrumba\\Fotos\r\r¿Desea continuar?");
+  pregunta.texto = QStringLiteral(
+      "Se va a proceder a subir una foto de cada uno de los animales que tenga especificado en el "
+      "programa.\rPara una mejor subida, se recuerda que las fotos deberán ir a un tamaño de 640x480 "
+      "para optimizar la subida y la carga de las fotos en la web del IPAD.\rEste proceso puede "
+      "tardar según el número de fotos que se vayan a subir.\rRecuerde que las fotos deben estar en "
+      "la ruta del programa (Ej: c:\\Archivos de programa\\Ferrumba\\Fotos\r\r¿Desea continuar?");
   if (dlg::dialogos().mensaje(pregunta) != dlg::Respuesta::Si) return;
   if (!CuentaFtpCompleta()) return;
   ResultadoSubida r;

@@ -28,7 +28,7 @@ struct ArchivoSubida {
 struct ResultadoSubida {
   bool conectado = false;
   int enviados = 0;
-  int faltan = 0;   // not on disk
+  int faltan = 0;    // not on disk
   int fallidos = 0;  // refused names, failed transfers
   bool cancelada = false;
 };

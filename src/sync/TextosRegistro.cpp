@@ -49,26 +49,19 @@ const Tablas& tablas(Familia f) {
                         QStringLiteral(",  "),
                         QStringLiteral("  "),
                         true};
-  static const Tablas l{"T_CATEGORIAS_LIDIA",
-                        "A_Categorias_Lidia",
-                        "CodCategoriasLidia",
-                        "T_SUBCATEGORIAS_LIDIA",
-                        "A_Subcategorias_Lidia",
-                        "CodCalificacionLidia",
-                        "T_TIPOS_CALIFICACIONES_LIDIA",
-                        "A_Tipos_Calificaciones_Lidia",
-                        "T_CALIFICACIONES_LIDIA",
-                        QStringLiteral(",  "),
-                        QStringLiteral("  "),
-                        false};
+  static const Tablas l{"T_CATEGORIAS_LIDIA",           "A_Categorias_Lidia",           "CodCategoriasLidia",
+                        "T_SUBCATEGORIAS_LIDIA",        "A_Subcategorias_Lidia",        "CodCalificacionLidia",
+                        "T_TIPOS_CALIFICACIONES_LIDIA", "A_Tipos_Calificaciones_Lidia", "T_CALIFICACIONES_LIDIA",
+                        QStringLiteral(",  "),          QStringLiteral("  "),           false};
   return f == Familia::Caracteristicas ? c : f == Familia::Tienta ? t : l;
 }
 
 // As the field reader that escapes: ' doubled, " to ~, < to -.
 QString escapa(const QVariant& v) {
   QString s = v.isNull() ? QString() : v.toString();
-  return s.replace(QLatin1Char('\''), QLatin1String("''")).replace(QLatin1Char('"'), QLatin1Char('~')).replace(
-      QLatin1Char('<'), QLatin1Char('-'));
+  return s.replace(QLatin1Char('\''), QLatin1String("''"))
+      .replace(QLatin1Char('"'), QLatin1Char('~'))
+      .replace(QLatin1Char('<'), QLatin1Char('-'));
 }
 
 qint64 clave(const QVariant& v) { return v.isNull() ? -2 : v.toLongLong(); }
@@ -99,8 +92,9 @@ TextosRegistro::TextosRegistro(db::Database& bd, Familia f) : d_(std::make_uniqu
   const db::Snapshot secciones =
       bd.snapshot(QStringLiteral("SELECT %1, Descripcion FROM %2 ORDER BY %3, rowid")
                       .arg(sec, QString::fromLatin1(t.seccion), QString::fromLatin1(t.codigoSeccion)));
-  const db::Snapshot subs = bd.snapshot(QStringLiteral("SELECT %1, %2, Descripcion FROM %3 ORDER BY %4, rowid")
-                                            .arg(sub, sec, QString::fromLatin1(t.sub), QString::fromLatin1(t.codigoSub)));
+  const db::Snapshot subs =
+      bd.snapshot(QStringLiteral("SELECT %1, %2, Descripcion FROM %3 ORDER BY %4, rowid")
+                      .arg(sub, sec, QString::fromLatin1(t.sub), QString::fromLatin1(t.codigoSub)));
   const db::Snapshot tipos =
       bd.snapshot(QStringLiteral("SELECT %1, %2, Descripcion, DescripcionH FROM %3 ORDER BY Orden, rowid")
                       .arg(tipo, sec, QString::fromLatin1(t.tipo)));
@@ -172,8 +166,8 @@ QString TextosRegistro::texto(qint32 idFicha) const {
       for (qint64 u : ordena(d_->subs, subsDe)) {
         const QList<qint64> l = tiposNombrados(s, &u);
         if (!l.isEmpty())
-          texto += QStringLiteral("-> ") + d_->subs[u].texto + QStringLiteral(": ") + etiquetas(l, d_->tipos) +
-                   t.finSub;
+          texto +=
+              QStringLiteral("-> ") + d_->subs[u].texto + QStringLiteral(": ") + etiquetas(l, d_->tipos) + t.finSub;
       }
       texto += QStringLiteral(",  ");
     }

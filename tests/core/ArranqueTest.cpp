@@ -109,10 +109,12 @@ TEST(Arranque, BaseDatosPendienteSeColocaConservandoLaVersion) {
     prueba::anadeGanaderia(p, "RES", "RESTAURADA");
     db::Database::cierra(pendiente);
   }
+  // Journal files left beside the staged file go with it.
+  for (const char* sufijo : {"-wal", "-shm"}) ASSERT_TRUE(QFile(pendiente + sufijo).open(QIODevice::WriteOnly));
   db::Database::cierraTodas();
   const core::Arranque a = core::Main(carpeta.ruta());
   ASSERT_EQ(a.resultado, core::Resultado::Correcto);
-  EXPECT_FALSE(QFileInfo::exists(pendiente));
+  EXPECT_EQ(QDir(carpeta.ruta() + "/Informes").entryList(QDir::Files), QStringList());
   EXPECT_EQ(anteriores(carpeta.ruta()), 1);
   EXPECT_EQ(core::bd().scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");
   EXPECT_EQ(core::bd().scalar("SELECT fechaactualizacion FROM t_sistema").toString(), "2024-05-01");
@@ -123,7 +125,8 @@ TEST(Arranque, BaseDatosPendienteSeColocaConservandoLaVersion) {
 TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
   struct Caso {
     const char* nombre;
-    QByteArray contenido;  // empty: an SQLite file without t_sistema rows
+    QByteArray contenido;  // empty: an SQLite file without t_sistema rows; "+": run on a fresh database
+    QString motivo = {};
   };
   const Caso casos[] = {{"texto", "esto no es una base de datos"},
                         {"sin configuración", {}},
@@ -134,7 +137,17 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
                          "CREATE TABLE clientes (id INTEGER PRIMARY KEY, nombre TEXT);"
                          "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
                          "INSERT INTO t_sistema VALUES ('4.19', '2020-01-01');"},
-                        {"sin columnas de ganaderías", "-"}};
+                        {"sin columnas de ganaderías", "-"},
+                        {"con desencadenador",
+                         "+CREATE TRIGGER vacia AFTER UPDATE ON t_sistema BEGIN DELETE FROM T_GANADERIAS; END;",
+                         "(contiene el desencadenador vacia)"},
+                        {"con consulta", "+CREATE VIEW ganaderias AS SELECT * FROM T_GANADERIAS;",
+                         "(contiene la consulta ganaderias, que no es del programa)"},
+                        {"con consulta del programa cambiada",
+                         "+DROP VIEW Q_VIDEOS; CREATE VIEW Q_VIDEOS AS SELECT 1 AS A_FICHAS;",
+                         "(contiene la consulta Q_VIDEOS, que no es del programa)"},
+                        {"con tabla ajena", "+CREATE TABLE clientes (id INTEGER);",
+                         "(contiene la tabla clientes, que no es del programa)"}};
   for (const auto& c : casos) {
     Carpeta carpeta;
     GuionDialogos guion;
@@ -143,6 +156,11 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
     const QString pendiente = carpeta.ruta() + "/Informes/ferrumba.imp";
     if (c.contenido == "-") {
       preparaPendiente(carpeta.ruta(), [](db::Database& p) { p.execute("ALTER TABLE T_GANADERIAS DROP COLUMN FAX"); });
+    } else if (c.contenido.startsWith("+")) {
+      preparaPendiente(carpeta.ruta(), [&](db::Database& p) {
+        core::EjecutaActualizaciones(p, carpeta.ruta());
+        p.executeScript(QString::fromUtf8(c.contenido.mid(1)));
+      });
     } else if (c.contenido.isEmpty()) {
       db::Database::en(pendiente).execute("CREATE TABLE t_sistema (VERSION TEXT)");
       db::Database::cierra(pendiente);
@@ -160,6 +178,7 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
     EXPECT_EQ(core::bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'VIV'").toString(), "VIVA");
     ASSERT_EQ(guion->textosMostrados().size(), 1) << c.nombre;
     EXPECT_TRUE(guion->ultimo().startsWith("La base de datos restaurada no se ha podido usar")) << c.nombre;
+    EXPECT_TRUE(guion->ultimo().contains(c.motivo)) << guion->ultimo().toStdString();
     EXPECT_FALSE(QFileInfo::exists(pendiente));
     EXPECT_TRUE(QFileInfo::exists(pendiente + ".rechazada"));
     EXPECT_EQ(anteriores(carpeta.ruta()), 0);

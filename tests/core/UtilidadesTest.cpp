@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Utilidades.h"
+#include "platform/Web.h"
 #include "support/Entorno.h"
 
 namespace {
@@ -75,6 +76,12 @@ TEST(Utilidades, ArchivoDePruebaNoGuardaCredenciales) {
   EXPECT_EQ(core::OcultaCredenciales("SELECT * FROM T_CLAVES WHERE pass = 'abc' AND x = 1"),
             "SELECT * FROM T_CLAVES WHERE pass = '****' AND x = 1");
   EXPECT_EQ(core::OcultaCredenciales("user=juan&password=clave1&x=2"), "user='****'&password='****'&x=2");
+  // The web exchanges' trace goes through the same blanking.
+  web::traza("POST /ws HTTP/1.1\r\nX-Api-Key: k-123\r\nCookie: sesion=a1\r\n\r\n{'password': 'p1'}");
+  f.close();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()),
+            "POST /ws HTTP/1.1\r\nX-Api-Key: ****\r\nCookie: ****\r\n\r\n{'password': '****'}\n");
   // Each call replaces what the last one wrote.
   core::EscribeArchivoPrueba("SELECT 1");
   f.close();
@@ -93,7 +100,16 @@ TEST(Utilidades, CredencialesOcultasEnTodasSusFormas) {
       {"<Clave><![CDATA[a<b]]></Clave>", "<Clave>****</Clave>"},
       {"<ContraseñaAcceso>x y</ContraseñaAcceso>", "<ContraseñaAcceso>****</ContraseñaAcceso>"},
       {"<TokenSesion>abc</TokenSesion>", "<TokenSesion>****</TokenSesion>"},
-      {"<Usuarios><Nombre>Ana</Nombre></Usuarios>", "<Usuarios><Nombre>Ana</Nombre></Usuarios>"},
+      {"<Usuarios><Nombre>Ana</Nombre></Usuarios>", "<Usuarios><Nombre>****</Nombre></Usuarios>"},
+      {"<ns:Password>\n  <Valor>s3cr3t</Valor>\n  <Tipo><![CDATA[x]]></Tipo>\n</ns:Password><Dato>1</Dato>",
+       "<ns:Password>\n  <Valor>****</Valor>\n  <Tipo>****</Tipo>\n</ns:Password><Dato>1</Dato>"},
+      {"<Clave>a<Parte>b</Parte>c</Clave>", "<Clave>****<Parte>****</Parte>****</Clave>"},
+      {"client_secret=abc&api_key=k1&x=2", "client_secret='****'&api_key='****'&x=2"},
+      {"GET /x HTTP/1.1\r\nX-Api-Key: k-123\r\nCookie: sesion=a1; id=7\r\nHost: a",
+       "GET /x HTTP/1.1\r\nX-Api-Key: ****\r\nCookie: ****\r\nHost: a"},
+      {"{'password': 'p1', 'usuario': 'juan', 'n': 3}", "{'password': '****', 'usuario': '****', 'n': 3}"},
+      {"datos=user%3Djuan%26password%3Dp%40ss&x=2", "datos=user%3D'****'&x=2"},
+      {"%7B%22password%22%3A%22p1%22%7D", "%7B%22password%22%3A'****'"},
       {"<Acceso login=\"juan\" nombreUsuario='ana' Id=\"3\"/>",
        "<Acceso login=\"****\" nombreUsuario='****' Id=\"3\"/>"},
       {"{\"usuario\": \"juan\", \"access_token\":\"a\\\"b\", \"pin\": 7}",

@@ -102,8 +102,8 @@ TEST_F(Ftps, RutasPeligrosasYArchivosQueFaltanSeRechazanSinTocarElServidor) {
   if (IsSkipped()) return;
   ftps::Conexion c(cuenta());
   const QString f = local("a.jpg", "x");
-  for (const char* ruta : {"www/a.jpg", "/www/../a.jpg", "/www/./a.jpg", "/www//a.jpg", "/www/a.jpg\r\nDELE x",
-                           "/www/carpeta/"})
+  for (const char* ruta :
+       {"www/a.jpg", "/www/../a.jpg", "/www/./a.jpg", "/www//a.jpg", "/www/a.jpg\r\nDELE x", "/www/carpeta/"})
     EXPECT_EQ(c.sube(f, ruta), QString("La ruta \"%1\" del servidor FTP no es válida.").arg(ruta)) << ruta;
   EXPECT_EQ(c.sube(dir.filePath("no-esta.jpg"), "/www/a.jpg"),
             QString("No se puede leer el archivo \"%1\".").arg(QDir::toNativeSeparators(dir.filePath("no-esta.jpg"))));
@@ -125,8 +125,7 @@ TEST_F(Ftps, UnCertificadoQueNoEsDeConfianzaSeRechaza) {
   if (IsSkipped()) return;
   web::fijaAutoridades({});
   ftps::Conexion c(cuenta());
-  EXPECT_EQ(c.conecta(),
-            "El certificado del servidor \"127.0.0.1\" no es válido; no se ha seguido con la conexión.");
+  EXPECT_EQ(c.conecta(), "El certificado del servidor \"127.0.0.1\" no es válido; no se ha seguido con la conexión.");
   c.desconecta();
   ftps::Cuenta otra = cuenta();
   otra.puerto = 1;  // nobody there

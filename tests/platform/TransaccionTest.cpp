@@ -72,6 +72,19 @@ TEST_F(Transaccion, UnLectorNoBloqueaUnGuardado) {
   EXPECT_EQ(filas(), 2);
 }
 
+TEST_F(Transaccion, RegistroPrevioQueOtroProgramaImpideAlAbrirSeActivaAlEscribir) {
+  db::Database::cierra(ruta_);
+  // Another program has the file open in the old journal mode and is reading.
+  ASSERT_EQ(sqlite3_exec(otra(), "PRAGMA journal_mode = DELETE; BEGIN; SELECT count(*) FROM t;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(bd().scalar("PRAGMA journal_mode").toString(), "delete");
+  sqlite3_exec(otra(), "COMMIT", nullptr, nullptr, nullptr);
+  bd().insert("t", {{"nombre", "UNO"}});
+  EXPECT_EQ(bd().scalar("PRAGMA journal_mode").toString(), "wal");
+  EXPECT_EQ(filas(), 1);
+}
+
 TEST_F(Transaccion, BloqueoDeOtroProgramaFallaLimpioYLuegoGuarda) {
   bd().insert("t", {{"nombre", "UNO"}});
   ASSERT_EQ(sqlite3_exec(otra(), "BEGIN IMMEDIATE; INSERT INTO t (nombre) VALUES ('AJENA')", nullptr, nullptr, nullptr),

@@ -50,8 +50,8 @@ TEST_F(Web, UnaLlamadaSoapLlegaConSusCabecerasYValoresIntactosYSeLeeSuResultado)
   servidor.guion({{"DatosIpad", QJsonArray{"EXITO"}}});
   const QString nombre = QStringLiteral("TORO <BRAVO> & \"CÍA\" 'Ñ'");
   const QString documento = QStringLiteral("<?xml version=\"1.0\"?><DS><EJEMPLAR NOM=\"A&amp;B\"/></DS>");
-  const soap::Resultado r = soap::llama(servicio(), "DatosIpad",
-                                        {{"Usuario", nombre}, {"Clave", "cl<a>&ve"}, {"XML", documento}});
+  const soap::Resultado r =
+      soap::llama(servicio(), "DatosIpad", {{"Usuario", nombre}, {"Clave", "cl<a>&ve"}, {"XML", documento}});
   ASSERT_TRUE(r.ok) << r.error.toStdString();
   EXPECT_EQ(r.texto, "EXITO");
 
@@ -69,11 +69,12 @@ TEST_F(Web, UnaLlamadaSoapLlegaConSusCabecerasYValoresIntactosYSeLeeSuResultado)
   EXPECT_EQ(el["Clave"].toString(), "cl<a>&ve");
   EXPECT_EQ(el["XML"].toString(), documento);
   const QString cuerpo = p[0][QString("cuerpo")].toString();
-  const QString inicio = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                         "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><DatosIpad xmlns=\"" +
-                         kEspacio + "\"><Usuario>";
+  const QString inicio =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><DatosIpad xmlns=\"" +
+      kEspacio + "\"><Usuario>";
   EXPECT_TRUE(cuerpo.startsWith(inicio)) << cuerpo.toStdString();
 }
 
@@ -102,8 +103,9 @@ TEST_F(Web, UnaRespuestaQueNoTraeResultadoEsUnFalloConSuMotivo) {
 }
 
 TEST(Soap, LaRespuestaSeLeePorNombreYEspacioDeNombres) {
-  const QByteArray inicio = "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                            "<s:Body>";
+  const QByteArray inicio =
+      "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+      "<s:Body>";
   const QByteArray fin = "</s:Body></s:Envelope>";
   const struct {
     const char* cuerpo;
@@ -116,8 +118,8 @@ TEST(Soap, LaRespuestaSeLeePorNombreYEspacioDeNombres) {
        true, true, "https://a/b?c=1&d=2"},
       // another namespace, another method, the result outside its response
       {"<GL2Response xmlns=\"https://otro/\"><GL2Result>X</GL2Result></GL2Response>", true, false, ""},
-      {"<GL3Response xmlns=\"https://servicio.ejemplo/ganaderia/\"><GL3Result>X</GL3Result></GL3Response>", true,
-       false, ""},
+      {"<GL3Response xmlns=\"https://servicio.ejemplo/ganaderia/\"><GL3Result>X</GL3Result></GL3Response>", true, false,
+       ""},
       {"<GL2Result xmlns=\"https://servicio.ejemplo/ganaderia/\">X</GL2Result>", true, false, ""},
       // cut short after the result
       {"<GL2Response xmlns=\"https://servicio.ejemplo/ganaderia/\"><GL2Result>X</GL2Result>", false, false, ""},
@@ -139,8 +141,7 @@ TEST_F(Web, UnaRespuestaLentaAgotaElTiempoYUnaCanceladaSeCorta) {
 
   QElapsedTimer t;
   t.start();
-  r = soap::llama(servicio(60), "BorrarDatos", {{"Usuario", "u"}, {"Clave", "c"}},
-                  [&] { return t.elapsed() < 300; });
+  r = soap::llama(servicio(60), "BorrarDatos", {{"Usuario", "u"}, {"Clave", "c"}}, [&] { return t.elapsed() < 300; });
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.cancelada);
   EXPECT_EQ(r.error, "Operación cancelada.");
@@ -268,7 +269,8 @@ TEST_F(Web, LaTrazaDeUnaLlamadaNoGuardaLaClave) {
 }
 
 TEST(Soap, ElSobreNoLlevaCaracteresQueXmlNoAdmite) {
-  const QByteArray b = soap::sobre(kEspacio, "DatosIpad", {{"XML", QString("a") + QChar(1) + "b\r\nc" + QChar(0xFFFF)}});
+  const QByteArray b =
+      soap::sobre(kEspacio, "DatosIpad", {{"XML", QString("a") + QChar(1) + "b\r\nc" + QChar(0xFFFF)}});
   QXmlStreamReader r(b);
   QString texto;
   while (!r.atEnd()) {
@@ -298,8 +300,7 @@ TEST(Servicios, LosAjustesSeGuardanYLaClaveFtpNoQuedaEnClaro) {
   EXPECT_EQ(b.gremioHost, "gremio.ejemplo.es:8443");
   EXPECT_EQ(servicios::direccionTableta(b).toString(), "https://tableta.ejemplo.es/WebServices/WebService.asmx");
   EXPECT_EQ(servicios::direccionGremio(b).port(), 8443);
-  const QVariant guardada =
-      carpeta.bd().scalar("SELECT valor FROM T_SERVICIOS_WEB WHERE nombre = 'ftpClave'", {});
+  const QVariant guardada = carpeta.bd().scalar("SELECT valor FROM T_SERVICIOS_WEB WHERE nombre = 'ftpClave'", {});
   EXPECT_FALSE(guardada.toString().contains("Pa55"));
 
   a.ftpServidor = "ftp.ejemplo.es/x";

@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -30,6 +32,32 @@ void zipAMano(const QString& ruta, const QStringList& nombres, bool enlace = fal
       zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
   }
   ASSERT_EQ(zip_close(z), 0);
+}
+
+// An archive of (name, contents) written by hand; stored entries are not
+// compressed, so their bytes can be found and damaged in the file.
+void zipConDatos(const QString& ruta, const QVector<QPair<QString, QByteArray>>& entradas, bool guardado = false) {
+  int e = 0;
+  zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &e);
+  ASSERT_NE(z, nullptr);
+  for (const auto& [nombre, datos] : entradas) {
+    zip_source_t* s = zip_source_buffer(z, datos.constData(), datos.size(), 0);
+    const zip_int64_t idx = zip_file_add(z, nombre.toUtf8().constData(), s, 0);
+    ASSERT_GE(idx, 0);
+    if (guardado) zip_set_file_compression(z, idx, ZIP_CM_STORE, 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+// Every file under a folder (hidden ones too) with its contents.
+QMap<QString, QByteArray> contenido(const QString& carpeta) {
+  QMap<QString, QByteArray> r;
+  QDirIterator it(carpeta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    r.insert(QDir(carpeta).relativeFilePath(f), QFileInfo(f).isDir() ? QByteArray("<carpeta>") : lee(f));
+  }
+  return r;
 }
 
 TEST(Zip, CreaListaYExtraeArchivosYCarpetas) {
@@ -119,6 +147,113 @@ TEST(Zip, ArchivoQueNoEsZipYCancelacion) {
             "Cancelado por el usuario.");
   EXPECT_EQ(lee(dir.filePath("copia.cop")), "copia anterior");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"copia.cop", "no.zip"}));
+}
+
+// A folder that already holds the user's database and a photo.
+struct CarpetaUsuario {
+  QTemporaryDir dir;
+  QString destino = dir.filePath("programa");
+  CarpetaUsuario() {
+    escribe(destino + "/ferrumba.imp", "la base de datos del usuario");
+    escribe(destino + "/fotos/toro.jpg", "foto del usuario");
+  }
+};
+
+TEST(Zip, UnaEntradaDanadaNoTocaLosArchivosQueHabia) {
+  CarpetaUsuario c;
+  const auto antes = contenido(c.destino);
+  const QString zip = c.dir.filePath("copia.zip");
+  zipConDatos(zip, {{"ferrumba.imp", "base restaurada"}, {"fotos/toro.jpg", QByteArray(5000, 'Q')}}, true);
+  // Damage the second entry's bytes: its check fails after the first entry
+  // came out whole.
+  QByteArray bytes = lee(zip);
+  const qsizetype i = bytes.indexOf(QByteArray(5000, 'Q'));
+  ASSERT_GT(i, 0);
+  bytes[i + 2500] = 'R';
+  escribe(zip, bytes);
+  EXPECT_EQ(comprimido::extrae(zip, c.destino), "El archivo comprimido está dañado (\"fotos/toro.jpg\").");
+  EXPECT_EQ(contenido(c.destino), antes);
+}
+
+TEST(Zip, UnMovimientoFallidoDevuelveTodoASuSitio) {
+  // Moves: 1 set aside ferrumba.imp, 2 place it, 3 place fotos/nueva.jpg,
+  // 4 place sub/x.txt (a new folder).
+  for (int n = 1; n <= 4; ++n) {
+    CarpetaUsuario c;
+    const auto antes = contenido(c.destino);
+    const QString zip = c.dir.filePath("copia.zip");
+    zipConDatos(zip, {{"ferrumba.imp", "base restaurada"}, {"fotos/nueva.jpg", "nueva"}, {"sub/x.txt", "x"}});
+    comprimido::pruebas::fallaMovimiento(n);
+    EXPECT_FALSE(comprimido::extrae(zip, c.destino).isEmpty()) << n;
+    comprimido::pruebas::fallaMovimiento(0);
+    EXPECT_EQ(contenido(c.destino), antes) << n;
+  }
+  // Without the failure the same names are replaced.
+  CarpetaUsuario c;
+  const QString zip = c.dir.filePath("copia.zip");
+  zipConDatos(zip, {{"ferrumba.imp", "base restaurada"}, {"fotos/nueva.jpg", "nueva"}});
+  ASSERT_EQ(comprimido::extrae(zip, c.destino), "");
+  EXPECT_EQ(contenido(c.destino), (QMap<QString, QByteArray>{{"ferrumba.imp", "base restaurada"},
+                                                             {"fotos", "<carpeta>"},
+                                                             {"fotos/nueva.jpg", "nueva"},
+                                                             {"fotos/toro.jpg", "foto del usuario"}}));
+}
+
+TEST(Zip, CancelarNoDejaNada) {
+  CarpetaUsuario c;
+  const auto antes = contenido(c.destino);
+  const QString zip = c.dir.filePath("copia.zip");
+  zipConDatos(zip, {{"ferrumba.imp", QByteArray(300000, 'a')}, {"b.jpg", QByteArray(300000, 'b')}});
+  EXPECT_EQ(comprimido::extrae(zip, c.destino, [](double f) { return f < 0.5; }), "Cancelado por el usuario.");
+  EXPECT_EQ(contenido(c.destino), antes);
+}
+
+TEST(Zip, ArchivosQueCreceriamDemasiado) {
+  QTemporaryDir dir;
+  const QString bomba = dir.filePath("bomba.zip"), normal = dir.filePath("normal.zip");
+  // 64 MiB of zeros shrink to some 64 KiB.
+  zipConDatos(bomba, {{"ferrumba.imp", QByteArray(64 << 20, '\0')}});
+  ASSERT_LT(QFileInfo(bomba).size(), 1 << 20);
+  zipConDatos(normal, {{"a.txt", QByteArray(3000, 'a')}, {"b.txt", QByteArray(3000, 'b')}});
+  comprimido::Limites pocoTotal;
+  pocoTotal.totalMaximo = 5000;
+  const struct {
+    QString archivo;
+    comprimido::Limites limites;
+    qint64 libre;
+    QString error;
+  } casos[] = {
+      {bomba, {}, -1, "El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"ferrumba.imp\"). No se ha extraído nada."},
+      {normal, pocoTotal, -1, "El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"b.txt\"). No se ha extraído nada."},
+      {normal, {}, 5999, "No hay espacio suficiente en el disco para extraer el archivo comprimido. No se ha extraído nada."},
+      {normal, {.reservaLibre = 1000}, 6500, "No hay espacio suficiente en el disco para extraer el archivo comprimido. No se ha extraído nada."},
+      {normal, {}, 6000, ""},
+  };
+  for (const auto& c : casos) {
+    const QString destino = dir.filePath("destino");
+    QDir(destino).removeRecursively();
+    comprimido::pruebas::fijaEspacioLibre(c.libre);
+    EXPECT_EQ(comprimido::extrae(c.archivo, destino, {}, {c.limites}), c.error);
+    comprimido::pruebas::fijaEspacioLibre(-1);
+    EXPECT_EQ(QFileInfo::exists(destino), c.error.isEmpty()) << c.error.toStdString();
+  }
+}
+
+TEST(Zip, SoloNombreBase) {
+  QTemporaryDir dir;
+  const QString zip = dir.filePath("fotos.cof");
+  zipConDatos(zip, {{"fotos/", ""}, {"fotos/a.jpg", "a"}, {"b.jpg", "b"}, {"c:\\viejo\\c.jpg", "c"}});
+  comprimido::Opciones planos;
+  planos.soloNombreBase = true;
+  ASSERT_EQ(comprimido::extrae(zip, dir.filePath("f"), {}, planos), "");
+  EXPECT_EQ(contenido(dir.filePath("f")),
+            (QMap<QString, QByteArray>{{"a.jpg", "a"}, {"b.jpg", "b"}, {"c.jpg", "c"}}));
+  for (const QString malo : {"x/..", "x/.", "x\\"}) {
+    zipConDatos(zip, {{"b.jpg", "b"}, {malo, "m"}});
+    EXPECT_EQ(comprimido::extrae(zip, dir.filePath("g"), {}, planos),
+              "El archivo comprimido contiene un nombre no permitido: \"" + malo + "\". No se ha extraído nada.");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("g")));
+  }
 }
 
 }  // namespace

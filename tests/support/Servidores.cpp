@@ -136,69 +136,78 @@ QString ServidorFtps::arranca(bool tls) {
   QDir().mkpath(dir_.filePath("vacia"));
   QDir().mkpath(raiz());
   if (!creaCarpeta("/www")) return QStringLiteral("no se puede preparar la carpeta del servidor FTPS de prueba");
-  puerto_ = puertoLibre();
-  QStringList conf = {
-      "listen=YES",
-      "listen_ipv6=NO",
-      "listen_address=127.0.0.1",
-      QStringLiteral("listen_port=%1").arg(puerto_),
-      "background=NO",
-      "anonymous_enable=YES",
-      "local_enable=NO",
-      "ftp_username=ftp",
-      "anon_root=" + raiz(),
-      "write_enable=YES",
-      "anon_upload_enable=YES",
-      "anon_mkdir_write_enable=YES",
-      "anon_other_write_enable=YES",
-      "anon_world_readable_only=NO",
-      "anon_umask=022",
-      "pasv_enable=YES",
-      "pasv_address=127.0.0.1",
-      "port_enable=NO",
-      "seccomp_sandbox=NO",
-      "isolate=NO",
-      "isolate_network=NO",
-      "secure_chroot_dir=" + dir_.filePath("vacia"),
-      "xferlog_enable=NO",
-      "dirmessage_enable=NO",
-      "max_per_ip=0",
-  };
-  if (tls)
-    conf << "ssl_enable=YES"
-         << "allow_anon_ssl=YES"
-         << "force_anon_logins_ssl=YES"
-         << "force_anon_data_ssl=YES"
-         << "ssl_tlsv1=YES"
-         << "ssl_sslv2=NO"
-         << "ssl_sslv3=NO"
-         << "require_ssl_reuse=NO"
-         << "rsa_cert_file=" + dir_.filePath("cert.pem") << "rsa_private_key_file=" + dir_.filePath("clave.pem");
-  else
-    conf << "ssl_enable=NO";
-  if (!escribeArchivo(dir_.filePath("vsftpd.conf"), conf.join('\n').toUtf8() + '\n'))
-    return QStringLiteral("no se puede escribir la configuración del servidor FTPS de prueba");
-  // This vsftpd loses the end of an upload now and then over TLS 1.3; the
-  // test server keeps to TLS 1.2 (the client takes either).
-  const QByteArray openssl =
-      "openssl_conf = inicio\n[inicio]\nssl_conf = ssl\n[ssl]\nsystem_default = sistema\n[sistema]\n"
-      "MaxProtocol = TLSv1.2\n";
-  if (!escribeArchivo(dir_.filePath("openssl.cnf"), openssl))
-    return QStringLiteral("no se puede escribir la configuración TLS del servidor FTPS de prueba");
-  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  entorno.insert("OPENSSL_CONF", dir_.filePath("openssl.cnf"));
-  proceso_.setProcessEnvironment(entorno);
-  proceso_.start(vsftpd, {dir_.filePath("vsftpd.conf")});
-  if (!proceso_.waitForStarted(10000)) return QStringLiteral("vsftpd no arranca");
-  for (int i = 0; i < 100; ++i) {
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(puerto_));
-    if (s.waitForConnected(200)) return {};
-    if (proceso_.state() == QProcess::NotRunning)
-      return QStringLiteral("vsftpd se ha parado: ") + QString::fromUtf8(proceso_.readAll());
-    QThread::msleep(100);
+  // Another test may take the free port before vsftpd binds it: try again.
+  QString error;
+  for (int intento = 0; intento < 3; ++intento) {
+    puerto_ = puertoLibre();
+    QStringList conf = {
+        "listen=YES",
+        "listen_ipv6=NO",
+        "listen_address=127.0.0.1",
+        QStringLiteral("listen_port=%1").arg(puerto_),
+        "background=NO",
+        "anonymous_enable=YES",
+        "local_enable=NO",
+        "ftp_username=ftp",
+        "anon_root=" + raiz(),
+        "write_enable=YES",
+        "anon_upload_enable=YES",
+        "anon_mkdir_write_enable=YES",
+        "anon_other_write_enable=YES",
+        "anon_world_readable_only=NO",
+        "anon_umask=022",
+        "pasv_enable=YES",
+        "pasv_address=127.0.0.1",
+        "port_enable=NO",
+        "seccomp_sandbox=NO",
+        "isolate=NO",
+        "isolate_network=NO",
+        "secure_chroot_dir=" + dir_.filePath("vacia"),
+        "xferlog_enable=NO",
+        "dirmessage_enable=NO",
+        "max_per_ip=0",
+    };
+    if (tls)
+      conf << "ssl_enable=YES"
+           << "allow_anon_ssl=YES"
+           << "force_anon_logins_ssl=YES"
+           << "force_anon_data_ssl=YES"
+           << "ssl_tlsv1=YES"
+           << "ssl_sslv2=NO"
+           << "ssl_sslv3=NO"
+           << "require_ssl_reuse=NO"
+           << "rsa_cert_file=" + dir_.filePath("cert.pem") << "rsa_private_key_file=" + dir_.filePath("clave.pem");
+    else
+      conf << "ssl_enable=NO";
+    if (!escribeArchivo(dir_.filePath("vsftpd.conf"), conf.join('\n').toUtf8() + '\n'))
+      return QStringLiteral("no se puede escribir la configuración del servidor FTPS de prueba");
+    // This vsftpd loses the end of an upload now and then over TLS 1.3; the
+    // test server keeps to TLS 1.2 (the client takes either).
+    const QByteArray openssl =
+        "openssl_conf = inicio\n[inicio]\nssl_conf = ssl\n[ssl]\nsystem_default = sistema\n[sistema]\n"
+        "MaxProtocol = TLSv1.2\n";
+    if (!escribeArchivo(dir_.filePath("openssl.cnf"), openssl))
+      return QStringLiteral("no se puede escribir la configuración TLS del servidor FTPS de prueba");
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("OPENSSL_CONF", dir_.filePath("openssl.cnf"));
+    proceso_.setProcessEnvironment(entorno);
+    proceso_.start(vsftpd, {dir_.filePath("vsftpd.conf")});
+    if (!proceso_.waitForStarted(10000)) return QStringLiteral("vsftpd no arranca");
+    for (int i = 0; i < 100; ++i) {
+      QTcpSocket s;
+      s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(puerto_));
+      // The answer must come from this vsftpd, not from one that had the port.
+      if (s.waitForConnected(200) && !proceso_.waitForFinished(100)) return {};
+      if (proceso_.state() == QProcess::NotRunning) break;
+      QThread::msleep(100);
+    }
+    if (proceso_.state() != QProcess::NotRunning) {
+      para();
+      return QStringLiteral("vsftpd no atiende en su puerto");
+    }
+    error = QStringLiteral("vsftpd se ha parado: ") + QString::fromUtf8(proceso_.readAll());
   }
-  return QStringLiteral("vsftpd no atiende en su puerto");
+  return error;
 #endif
 }
 

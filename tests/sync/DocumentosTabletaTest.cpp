@@ -7,8 +7,8 @@
 
 #include "core/Globales.h"
 #include "platform/Db.h"
-#include "sync/DocumentosTableta.h"
 #include "support/Entorno.h"
+#include "sync/DocumentosTableta.h"
 
 namespace {
 
@@ -116,10 +116,14 @@ TEST_F(Documentos, LidiasTientasYFotosDeLaGanaderia) {
   const qint64 vaca = animal(propia, "LUCERA", "H", "2016-01-02", "8");
   const qint64 ajeno = animal(otra, "AJENO", "M", "2010-07-01", "3");
   const qint64 plaza = bd().insert("T_PLAZAS", {{"NOMBRE", "Las Ventas"}});
-  const qint64 lidia = bd().insert("T_LIDIAS", {{"A_Ganaderias", propia}, {"FechaLidia", "2020-05-15"}, {"A_Plazas", plaza}});
+  const qint64 lidia =
+      bd().insert("T_LIDIAS", {{"A_Ganaderias", propia}, {"FechaLidia", "2020-05-15"}, {"A_Plazas", plaza}});
   const qint64 sinPlaza = bd().insert("T_LIDIAS", {{"A_Ganaderias", propia}});
   const qint64 deOtra = bd().insert("T_LIDIAS", {{"A_Ganaderias", otra}});
-  bd().insert("T_TOROS_LIDIA", {{"A_Fichas", toro}, {"A_Lidias", deOtra}, {"PrecioEuros", 1500.5}, {"Indultado", 1},
+  bd().insert("T_TOROS_LIDIA", {{"A_Fichas", toro},
+                                {"A_Lidias", deOtra},
+                                {"PrecioEuros", 1500.5},
+                                {"Indultado", 1},
                                 {"ObservacionesA", "Bravo \"muy\" <fijo> & 'noble'\r\nsegunda"}});
   bd().insert("T_TOROS_LIDIA", {{"A_Fichas", ajeno}, {"A_Lidias", lidia}});
   bd().insert("T_NOTAS_LIDIA", {{"A_Fichas", toro}, {"A_Puntuaciones_Lidia", 4}});
@@ -130,7 +134,8 @@ TEST_F(Documentos, LidiasTientasYFotosDeLaGanaderia) {
   bd().insert("T_FOTOS", {{"A_FICHAS", vaca}, {"archivo", "b.jpg"}, {"predeterminada", 1}});
   bd().insert("T_FOTOS", {{"A_FICHAS", vaca}, {"archivo", "c.jpg"}, {"predeterminada", 0}});
   bd().insert("T_FOTOS", {{"A_FICHAS", ajeno}, {"archivo", "x.jpg"}});
-  bd().insert("T_PUNTUACIONES_LIDIA", {{"A_Tipos_Puntuaciones_Lidia", 3}, {"CodPuntuacionLidia", "B"}, {"Descripcion", "Bravo"}});
+  bd().insert("T_PUNTUACIONES_LIDIA",
+              {{"A_Tipos_Puntuaciones_Lidia", 3}, {"CodPuntuacionLidia", "B"}, {"Descripcion", "Bravo"}});
   bd().insert("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "Caballo"}, {"PuntuaTempDes", "x'y"}});
 
   const auto docs = genera();
@@ -181,7 +186,8 @@ TEST_F(Documentos, LidiasTientasYFotosDeLaGanaderia) {
 TEST_F(Documentos, LosPropiosSeRepartenEnDocumentosDe6001) {
   auto anade = [&](int n) {
     bd().transaccion([&] {
-      db::Preparada p(bd(), "INSERT INTO T_FICHAS (Sigla, Numero, Sexo, Nombre, A_Ganaderias) VALUES ('ABC', ?, 'H', 'V', ?)");
+      db::Preparada p(
+          bd(), "INSERT INTO T_FICHAS (Sigla, Numero, Sexo, Nombre, A_Ganaderias) VALUES ('ABC', ?, 'H', 'V', ?)");
       for (int i = 0; i < n; ++i) p.ejecuta({i, propia});
     });
   };

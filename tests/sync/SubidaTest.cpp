@@ -16,6 +16,9 @@
 #include "platform/Formularios.h"
 #include "platform/Secretos.h"
 #include "platform/Servicios.h"
+#include "support/Documentos.h"
+#include "support/Entorno.h"
+#include "support/Servidores.h"
 #include "sync/ClavesIpad.h"
 #include "sync/FTP.h"
 #include "sync/Palm.h"
@@ -23,9 +26,6 @@
 #include "sync/SubidaFotos.h"
 #include "sync/Ventanas.h"
 #include "sync/frmClaveIpad.h"
-#include "support/Documentos.h"
-#include "support/Entorno.h"
-#include "support/Servidores.h"
 
 namespace {
 
@@ -49,8 +49,9 @@ class Subida : public ::testing::Test {
     sincro::RegistraVentanas();
     ganaderia = prueba::anadeGanaderia(carpeta.bd(), "ABC", "Los Álamos", "U");
     g::idGanaderia = ganaderia;
-    carpeta.bd().insert("T_FICHAS", {{"Sigla", "ABC"}, {"Numero", "1"}, {"Sexo", "M"}, {"Nombre", "BRAVÍO"},
-                                     {"A_Ganaderias", ganaderia}});
+    carpeta.bd().insert(
+        "T_FICHAS",
+        {{"Sigla", "ABC"}, {"Numero", "1"}, {"Sexo", "M"}, {"Nombre", "BRAVÍO"}, {"A_Ganaderias", ganaderia}});
   }
   void TearDown() override {
     web::fijaAutoridades({});
@@ -99,7 +100,9 @@ TEST_F(Subida, LosDatosLleganAlServicioYCadaRespuestaDaSuMensaje) {
     QStringList recibidas;
     QString mensaje;
   } casos[] = {
-      {{}, {"BorrarDatos", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad"}, "Datos enviados correctamente"},
+      {{},
+       {"BorrarDatos", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad"},
+       "Datos enviados correctamente"},
       {{{"BorrarDatos", QJsonArray{"CLAVE"}}}, {"BorrarDatos"}, kClaveMal},
       {{{"BorrarDatos", QJsonArray{"!fallo"}}}, {"BorrarDatos"}, kError},
       {{{"BorrarDatos", QJsonArray{"!basura"}}}, {"BorrarDatos"}, kError},
@@ -125,7 +128,9 @@ TEST_F(Subida, LosDatosLleganAlServicioYCadaRespuestaDaSuMensaje) {
     // account, the account's message and the failure.
     const bool borrado = c.recibidas.size() > 1;
     EXPECT_EQ(textos.size(), borrado ? 4 : 2) << textos.join(" | ").toStdString();
-    if (borrado) EXPECT_EQ(textos.mid(2), (QStringList{kCuentaFtp, kFalloFtp}));
+    if (borrado) {
+      EXPECT_EQ(textos.mid(2), (QStringList{kCuentaFtp, kFalloFtp}));
+    }
   }
   // What the service received: the account and documents that parse.
   const auto p = servidor.peticiones();
@@ -163,7 +168,8 @@ TEST_F(Subida, SinCuentaSePideYUnaCancelacionNoTocaLaTableta) {
   dialogos->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si};
   sincro::SubirDatos();
   EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmClaveIpad"});
-  EXPECT_TRUE(dialogos->textosMostrados().value(1).startsWith("No tiene definido los datos de acceso a la web del IPAD"));
+  EXPECT_TRUE(
+      dialogos->textosMostrados().value(1).startsWith("No tiene definido los datos de acceso a la web del IPAD"));
   // No to the first question: nothing at all.
   sincro::GuardaClaveIpad(ganaderia, "ABC", "x");
   dialogos->llamadas.clear();
@@ -220,7 +226,8 @@ TEST_F(Subida, LasFotosLleganALaCarpetaDeLaGanaderia) {
   foto(c, "falta.jpg", true);
   foto(c, "c2.jpg", false);  // never tried: the first one is missing
   foto(d, "d.jpg", false);
-  for (const char* n : {"a1.jpg", "a2.jpg", "c2.jpg", "d.jpg"}) prueba::escribeArchivo(fotos + "/" + n, QByteArray("JPEG ") + n);
+  for (const char* n : {"a1.jpg", "a2.jpg", "c2.jpg", "d.jpg"})
+    prueba::escribeArchivo(fotos + "/" + n, QByteArray("JPEG ") + n);
   prueba::escribeArchivo(archivos::ruta("fuera.jpg"), "no");
 
   dialogos->respuestas = {dlg::Respuesta::Si};
@@ -289,10 +296,10 @@ TEST_F(Subida, LaClienteFtpRecorreCarpetasYDiceSuEstado) {
   EXPECT_EQ(lista[1].texto, "nueva");
   f.Desconectar();
   f.CrearDirectorio("otra");  // no status any more
-  EXPECT_EQ(estados, (QStringList{"...Intentando conectar a: 127.0.0.1", "Conectado a: 127.0.0.1",
-                                  "Error al cambiar de directorio",
-                                  "Error al crear el directorio, compruebe el nombre que sea válido",
-                                  "Desconectado de: 127.0.0.1"}));
+  EXPECT_EQ(
+      estados,
+      (QStringList{"...Intentando conectar a: 127.0.0.1", "Conectado a: 127.0.0.1", "Error al cambiar de directorio",
+                   "Error al crear el directorio, compruebe el nombre que sea válido", "Desconectado de: 127.0.0.1"}));
   sincro::FTP vacio;
   EXPECT_FALSE(vacio.ConectarFtp());
   EXPECT_EQ(dialogos->ultimo(), kCuentaFtp);
@@ -302,7 +309,8 @@ TEST(TamanoKb, KilobytesConDosDecimalesYComa) {
   const struct {
     qint64 bytes;
     const char* texto;
-  } casos[] = {{512, "0,5 Kb"}, {128, "0,12 Kb"}, {1024, "1 Kb"}, {10240, "10 Kb"}, {1049000, "1024,41 Kb"}, {0, "0 Kb"}};
+  } casos[] = {{512, "0,5 Kb"},  {128, "0,12 Kb"},        {1024, "1 Kb"},
+               {10240, "10 Kb"}, {1049000, "1024,41 Kb"}, {0, "0 Kb"}};
   for (const auto& c : casos) EXPECT_EQ(sincro::TamanoKb(c.bytes), c.texto) << c.bytes;
 }
 
@@ -340,8 +348,12 @@ TEST_F(Subida, LaVentanaDeClavesGuardaUnaFilaProtegida) {
 TEST_F(Subida, ElVolcadoAlTerminalPortatil) {
   db::Database& bd = carpeta.bd();
   const qint64 destino = bd.insert("T_DESTINOS", {{"Descripcion", "Tentadero"}});
-  const qint64 vaca = bd.insert("T_FICHAS", {{"Sigla", "ABC"}, {"Numero", "7"}, {"Sexo", "H"}, {"Nombre", "LUCERA"},
-                                             {"FechaNacimiento", "2003-08-15"}, {"A_Destinos", destino},
+  const qint64 vaca = bd.insert("T_FICHAS", {{"Sigla", "ABC"},
+                                             {"Numero", "7"},
+                                             {"Sexo", "H"},
+                                             {"Nombre", "LUCERA"},
+                                             {"FechaNacimiento", "2003-08-15"},
+                                             {"A_Destinos", destino},
                                              {"A_Ganaderias", ganaderia}});
   for (const char* f : {"2005-01-01", "2006-01-01", "2007-01-01"})
     bd.insert("T_TIENTAS", {{"A_Fichas", vaca}, {"FechaTienta", f}, {"ObserAnimal", QString("obs ") + f}});
@@ -355,14 +367,16 @@ TEST_F(Subida, ElVolcadoAlTerminalPortatil) {
   db::Database& palm = db::Database::en(sincro::RutaPalm());
   EXPECT_EQ(palm.scalar("SELECT count(*) FROM t_palm").toInt(), total);
   const db::Snapshot rs = palm.snapshot(
-      "SELECT codigo, destino, fechatienta, obseranimal, puntuaciones FROM t_palm WHERE a_fichas = ? ORDER BY fechatienta",
+      "SELECT codigo, destino, fechatienta, obseranimal, puntuaciones FROM t_palm WHERE a_fichas = ? ORDER BY "
+      "fechatienta",
       {vaca});
   ASSERT_EQ(rs.recordCount(), 3);
   EXPECT_EQ(rs.filas()[0][0].toString(), "ABC04H007");
   EXPECT_EQ(rs.filas()[0][1].toString(), "Tentadero");
   EXPECT_EQ(rs.filas()[2][3].toString(), "obs 2007-01-01");
   for (const auto& f : rs.filas()) EXPECT_EQ(f[4].toString(), "7 - 8 - 9");
-  const db::Snapshot otro = palm.snapshot("SELECT fechatienta, destino, puntuaciones FROM t_palm WHERE a_fichas <> ?", {vaca});
+  const db::Snapshot otro =
+      palm.snapshot("SELECT fechatienta, destino, puntuaciones FROM t_palm WHERE a_fichas <> ?", {vaca});
   ASSERT_FALSE(otro.vacio());
   EXPECT_TRUE(otro.filas()[0][0].isNull());
   EXPECT_EQ(otro.filas()[0][2].toString(), "");

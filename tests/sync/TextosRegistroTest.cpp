@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Globales.h"
-#include "sync/TextosRegistro.h"
 #include "support/Entorno.h"
+#include "sync/TextosRegistro.h"
 
 namespace {
 
@@ -62,31 +62,34 @@ QString escapa(const QVariant& v) {
 
 // Mark the catalogue rows the animal's entries name, then walk the marks.
 QString marcaYLee(db::Database& bd, const Tablas& t, qint32 id) {
-  const db::Snapshot es = bd.snapshot(
-      QString("SELECT %1, %2, %3 FROM %4 WHERE A_Fichas = ? AND %3 <> -1").arg(t.claveSec, t.claveSub, t.claveTipo, t.entradas),
-      {id});
-  for (const QString& tabla : {t.sec, t.sub, t.tipo}) bd.execute(QString("UPDATE %1 SET Datos = 0 WHERE Datos = 1").arg(tabla));
+  const db::Snapshot es = bd.snapshot(QString("SELECT %1, %2, %3 FROM %4 WHERE A_Fichas = ? AND %3 <> -1")
+                                          .arg(t.claveSec, t.claveSub, t.claveTipo, t.entradas),
+                                      {id});
+  for (const QString& tabla : {t.sec, t.sub, t.tipo})
+    bd.execute(QString("UPDATE %1 SET Datos = 0 WHERE Datos = 1").arg(tabla));
   for (const auto& e : es.filas()) {
     bd.execute(QString("UPDATE %1 SET Datos = 1 WHERE %2 = ?").arg(t.sec, t.claveSec), {e[0]});
     bd.execute(QString("UPDATE %1 SET Datos = 1 WHERE %2 = ?").arg(t.sub, t.claveSub), {e[1]});
     bd.execute(QString("UPDATE %1 SET Datos = 1 WHERE %2 = ?").arg(t.tipo, t.claveTipo), {e[2]});
   }
-  const QString etiqueta = t.hembraPrimero ? "CASE WHEN ifnull(DescripcionH, '') = '' THEN Descripcion ELSE DescripcionH END"
-                                           : "CASE WHEN ifnull(Descripcion, '') = '' THEN DescripcionH ELSE Descripcion END";
+  const QString etiqueta = t.hembraPrimero
+                               ? "CASE WHEN ifnull(DescripcionH, '') = '' THEN Descripcion ELSE DescripcionH END"
+                               : "CASE WHEN ifnull(Descripcion, '') = '' THEN DescripcionH ELSE Descripcion END";
   auto lista = [&](const db::Snapshot& rs) {
     QStringList r;
     for (const auto& f : rs.filas()) r << escapa(f[1]);
     return r.join(" | ");
   };
   QString texto;
-  const db::Snapshot secs =
-      bd.snapshot(QString("SELECT %1, Descripcion FROM %2 WHERE Datos = 1 ORDER BY %3").arg(t.claveSec, t.sec, t.codSec));
+  const db::Snapshot secs = bd.snapshot(
+      QString("SELECT %1, Descripcion FROM %2 WHERE Datos = 1 ORDER BY %3").arg(t.claveSec, t.sec, t.codSec));
   for (const auto& s : secs.filas()) {
-    const db::Snapshot tipos =
-        bd.snapshot(QString("SELECT %1 FROM %2 WHERE Datos = 1 AND %3 = ?").arg(t.claveTipo, t.tipo, t.claveSec), {s[0]});
-    const db::Snapshot subs = bd.snapshot(
-        QString("SELECT %1, Descripcion FROM %2 WHERE Datos = 1 AND %3 = ? ORDER BY %4").arg(t.claveSub, t.sub, t.claveSec, t.codSub),
-        {s[0]});
+    const db::Snapshot tipos = bd.snapshot(
+        QString("SELECT %1 FROM %2 WHERE Datos = 1 AND %3 = ?").arg(t.claveTipo, t.tipo, t.claveSec), {s[0]});
+    const db::Snapshot subs =
+        bd.snapshot(QString("SELECT %1, Descripcion FROM %2 WHERE Datos = 1 AND %3 = ? ORDER BY %4")
+                        .arg(t.claveSub, t.sub, t.claveSec, t.codSub),
+                    {s[0]});
     auto nombrados = [&](const QVariant* sub) {
       return bd.snapshot(QString("SELECT %1, %2 FROM %3 WHERE Datos = 1 AND %4 = ? AND %1 IN (SELECT %1 FROM %5 "
                                  "WHERE A_Fichas = ? AND %4 = ? %6) ORDER BY Orden")
@@ -165,7 +168,8 @@ TEST_F(Textos, CadaFamiliaDaElTextoDeMarcarYLeerLasMarcas) {
   for (const Tablas* t : {&kCaracteristicas, &kTienta, &kLidia}) {
     llena(*t);
     const sincro::TextosRegistro textos(bd(), t->familia);
-    for (qint32 id : {100, 101, 102, 100}) EXPECT_EQ(textos.texto(id), marcaYLee(bd(), *t, id)) << t->sec.toStdString() << id;
+    for (qint32 id : {100, 101, 102, 100})
+      EXPECT_EQ(textos.texto(id), marcaYLee(bd(), *t, id)) << t->sec.toStdString() << id;
     EXPECT_EQ(textos.texto(101), "");
     EXPECT_EQ(textos.texto(102), "");
   }
@@ -174,9 +178,10 @@ TEST_F(Textos, CadaFamiliaDaElTextoDeMarcarYLeerLasMarcas) {
 TEST_F(Textos, ElTextoDeCaracteristicasDeUnEjemplo) {
   llena(kCaracteristicas);
   const sincro::TextosRegistro textos(bd(), sincro::Familia::Caracteristicas);
-  EXPECT_EQ(textos.texto(100),
-            "Pelaje:  Negro | Bragado, Ojo ~claro~ -raro>:  Bizco, Cuerna-> Pala: Veleto -> Pitón: Veleto | Cornalona ,  "
-            "Hechuras:  Alto, D''Aquí-> Diez:  -> Nueve:  ,  Sin nada");
+  EXPECT_EQ(
+      textos.texto(100),
+      "Pelaje:  Negro | Bragado, Ojo ~claro~ -raro>:  Bizco, Cuerna-> Pala: Veleto -> Pitón: Veleto | Cornalona ,  "
+      "Hechuras:  Alto, D''Aquí-> Diez:  -> Nueve:  ,  Sin nada");
   // Nothing is written to the catalogue's marks.
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_APARTADOS WHERE Datos = 1").toInt(), 0);
 }
