@@ -2,7 +2,11 @@
 // The made-up database the herd-book document benchmarks share, made once,
 // with the largest own herd as the current one.
 
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemModel>
 #include <QDir>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "core/Globales.h"
@@ -25,6 +29,44 @@ inline void preparaDocumentos() {
     return true;
   }();
   (void)hecho;
+}
+
+// Times `antes` and then a document window made by `crea` shown until its
+// grid is filled; gives the grid's rows.
+template <class Antes, class Crea>
+int muestraLista(benchmark::State& st, Antes antes, Crea crea) {
+  int filas = 0;
+  for (auto _ : st) {
+    antes();
+    auto* w = crea();
+    w->show();
+    filas = w->grid()->model()->rowCount();
+    st.PauseTiming();
+    delete w;
+    st.ResumeTiming();
+  }
+  return filas;
+}
+
+// Times `accion` after `prepara` (not timed), both undone after each run so
+// that every run starts from the same database.
+template <class Prepara, class Accion>
+void deshaciendo(benchmark::State& st, Prepara prepara, Accion accion) {
+  struct Deshaz {};
+  for (auto _ : st) {
+    st.PauseTiming();
+    try {
+      core::bd().transaccion([&] {
+        prepara();
+        st.ResumeTiming();
+        accion();
+        st.PauseTiming();
+        throw Deshaz{};
+      });
+    } catch (const Deshaz&) {
+    }
+    st.ResumeTiming();
+  }
 }
 
 }  // namespace banco

@@ -36,33 +36,15 @@ Mes prepara() {
 void BM_SeleccionGL2(benchmark::State& st) {
   const Mes m = prepara();
   const Perfil& p = perfil(Variante::Union, Documento::GL2);
-  int filas = 0;
-  for (auto _ : st) {
-    RellenaGL2(m.anio, m.mes);
-    auto* w = new ListaTrabajo(p);
-    w->show();
-    filas = w->grid()->model()->rowCount();
-    st.PauseTiming();
-    delete w;
-    st.ResumeTiming();
-  }
-  st.counters["becerros"] = filas;
+  st.counters["becerros"] =
+      banco::muestraLista(st, [&] { RellenaGL2(m.anio, m.mes); }, [&] { return new ListaTrabajo(p); });
 }
 BENCHMARK(BM_SeleccionGL2)->Unit(benchmark::kMillisecond);
 
 void BM_SeleccionGL3(benchmark::State& st) {
   prepara();
   const Perfil& p = perfil(Variante::Union, Documento::GL3);
-  int filas = 0;
-  for (auto _ : st) {
-    auto* w = new SeleccionAnimales(p);
-    w->show();
-    filas = w->grid()->model()->rowCount();
-    st.PauseTiming();
-    delete w;
-    st.ResumeTiming();
-  }
-  st.counters["animales"] = filas;
+  st.counters["animales"] = banco::muestraLista(st, [] {}, [&] { return new SeleccionAnimales(p); });
 }
 BENCHMARK(BM_SeleccionGL3)->Unit(benchmark::kMillisecond);
 

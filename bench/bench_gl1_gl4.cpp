@@ -47,16 +47,8 @@ void BM_SeleccionGL4(benchmark::State& st) {
                                {g::idGanaderia})
                        .toInt();
   const Perfil& p = perfil(Variante::Union, Documento::GL4);
-  int filas = 0;
-  for (auto _ : st) {
-    RellenaGL4(QDate(anio, 1, 1), QDate(anio, 12, 31));
-    auto* w = new ListaTrabajo(p);
-    w->show();
-    filas = w->grid()->model()->rowCount();
-    st.PauseTiming();
-    delete w;
-    st.ResumeTiming();
-  }
+  const int filas = banco::muestraLista(
+      st, [&] { RellenaGL4(QDate(anio, 1, 1), QDate(anio, 12, 31)); }, [&] { return new ListaTrabajo(p); });
   st.counters["bajas"] = filas;
 }
 BENCHMARK(BM_SeleccionGL4)->Unit(benchmark::kMillisecond);
@@ -64,23 +56,14 @@ BENCHMARK(BM_SeleccionGL4)->Unit(benchmark::kMillisecond);
 void BM_SelloGL5De200(benchmark::State& st) {
   prepara();
   const Perfil& p = perfil(Variante::Union, Documento::GL5);
-  struct Deshaz {};
-  for (auto _ : st) {
-    st.PauseTiming();
-    try {
-      core::bd().transaccion([&] {
+  banco::deshaciendo(
+      st,
+      [] {
         core::bd().execute(QStringLiteral("INSERT INTO T_GL5 (a_fichas) SELECT A_Fichas FROM T_FICHAS WHERE "
                                           "A_Ganaderias = ? AND FechaBaja IS NULL LIMIT 200"),
                            {g::idGanaderia});
-        st.ResumeTiming();
-        CierraDocumento(p, true, QDate(2024, 6, 1));
-        st.PauseTiming();
-        throw Deshaz{};  // every run starts from the same database
-      });
-    } catch (const Deshaz&) {
-    }
-    st.ResumeTiming();
-  }
+      },
+      [&] { CierraDocumento(p, true, QDate(2024, 6, 1)); });
 }
 BENCHMARK(BM_SelloGL5De200)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // The report layer at size: a 50,000-row table (about 1,200 pages) laid out
 // and written to PDF, with the peak memory of the process; 300 two-page
-// sheets appended into one PDF.
+// sheets appended into one PDF; a page with a stacked-bar chart laid out.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Db.h"
+#include "platform/Grafico.h"
 #include "platform/Informe.h"
 
 namespace {
@@ -123,5 +124,25 @@ void BM_TrescientasFichasDeDosHojasEnUnPdf(benchmark::State& st) {
   st.counters["pico_MB"] = picoMb();
 }
 BENCHMARK(BM_TrescientasFichasDeDosHojasEnUnPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_PaginaDeBarrasApiladas(benchmark::State& st) {
+  informe::Grafico g;
+  g.tipo = informe::Grafico::Tipo::Apiladas;
+  g.titulo = QStringLiteral("Animales por año y edad");
+  for (int i = 0; i < 20; ++i) g.categorias << QStringLiteral("%1").arg(2005 + i);
+  for (int s = 0; s < 6; ++s) {
+    informe::Serie serie{QStringLiteral("%1 años").arg(s), {}, {}};
+    for (int i = 0; i < 20; ++i) serie.valores << (i * 7 + s * 13) % 40;
+    g.series << serie;
+  }
+  for (auto _ : st) {
+    informe::Documento d(QStringLiteral("Estadística"), true);
+    informe::Redactor r(d);
+    informe::grafico(r, QRectF(r.izquierda(), r.y, r.anchoUtil(), r.fondo() - r.y), g);
+    r.termina();
+    benchmark::DoNotOptimize(d.paginas[0].elementos.size());
+  }
+}
+BENCHMARK(BM_PaginaDeBarrasApiladas)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include <QTemporaryDir>
 
 #include "animals/frmFichas.h"
+#include "animals/frmFiltroCaracteristicas.h"
 #include "app/Ventanas.h"
 #include "animals/frmSelecToro.h"
 #include "core/Globales.h"
+#include "grading/frmEsquema.h"
 #include "grading/frmTientas.h"
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Archivos.h"
@@ -126,32 +128,42 @@ void BM_VentanaFichaEntrar(benchmark::State& st) {
 }
 BENCHMARK(BM_VentanaFichaEntrar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A choice of a list of the card's filter panel, alternating between two
-// items, until the list is rebuilt, counted, positioned and shown.
+// A choice of a list of the card's filter panel, from item `a` to item `b`,
+// until the list is rebuilt, counted, positioned and shown; only the change
+// to `b` is timed.
 void cambiaLista(benchmark::State& st, const char* nombre, int a, int b) {
   prepara();
   frmFichas* f = abreFicha();
   auto* c = hijo<QComboBox>(f, nombre);
-  int i = a;
-  for (auto _ : st) {
-    i = i == a ? b : a;
+  const auto elige = [&](int i) {
     c->setCurrentIndex(i);
     emit c->activated(i);
     espera([f] { return fichaLista(f); });
+  };
+  for (auto _ : st) {
+    st.PauseTiming();
+    elige(a);
+    st.ResumeTiming();
+    elige(b);
   }
   st.counters["animales"] = f->dataFichas().recordCount();
   delete f;
 }
 
-void BM_VentanaFichaMostrar(benchmark::State& st) { cambiaLista(st, "cmbMostrar", 0, 2); }
-BENCHMARK(BM_VentanaFichaMostrar)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The whole herd of every state: 16,840 animals.
+void BM_VentanaFichaMostrarTodos(benchmark::State& st) { cambiaLista(st, "cmbMostrar", 0, 2); }
+BENCHMARK(BM_VentanaFichaMostrarTodos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_VentanaFichaSexo(benchmark::State& st) { cambiaLista(st, "cmbSexo", 1, 2); }
+void BM_VentanaFichaMostrarBajas(benchmark::State& st) { cambiaLista(st, "cmbMostrar", 0, 1); }
+BENCHMARK(BM_VentanaFichaMostrarBajas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VentanaFichaSexo(benchmark::State& st) { cambiaLista(st, "cmbSexo", 0, 2); }
 BENCHMARK(BM_VentanaFichaSexo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_VentanaFichaOrden(benchmark::State& st) { cambiaLista(st, "cmbOrdenar", 0, 1); }
+void BM_VentanaFichaOrden(benchmark::State& st) { cambiaLista(st, "cmbOrdenar", 4, 0); }
 BENCHMARK(BM_VentanaFichaOrden)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// An apartado of the characteristics: the animals that hold one of its values.
 void BM_VentanaFichaApartado(benchmark::State& st) { cambiaLista(st, "cmbApartado", 0, 2); }
 BENCHMARK(BM_VentanaFichaApartado)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -262,5 +274,56 @@ void BM_VentanaLotes(benchmark::State& st) {
   (void)filas;
 }
 BENCHMARK(BM_VentanaLotes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The esquema window: the herd's tested or fought animals listed and marked.
+void BM_VentanaEsquema(benchmark::State& st) {
+  prepara();
+  int filas = 0;
+  for (auto _ : st) {
+    auto* e = new frmEsquema;
+    e->show();
+    auto* grid = e->findChild<QTableView*>();
+    if (!espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin ejemplares");
+    filas = grid->model()->rowCount();
+    delete e;
+  }
+  st.counters["filas"] = filas;
+}
+BENCHMARK(BM_VentanaEsquema)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Aceptar" of the characteristics filter with three marked values (two
+// coats, one horn shape) until the window has closed.
+void BM_VentanaFiltroTresEntradas(benchmark::State& st) {
+  prepara();
+  db::Database& b = core::bd();
+  int marcados = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    auto* w = new frmFiltroCaracteristicas;
+    w->show();
+    QApplication::processEvents();
+    // the window clears the marks when it opens; three are marked again
+    const QVariant pelo =
+        b.scalar(QStringLiteral("SELECT A_Apartados FROM T_APARTADOS WHERE Descripcion = 'Pelo'"));
+    b.execute(QStringLiteral("UPDATE T_TIPOS_CARACTERISTICAS SET Datos = 1 WHERE A_Tipos_Caracteristicas IN (SELECT "
+                             "A_Tipos_Caracteristicas FROM T_TIPOS_CARACTERISTICAS WHERE A_Apartados = ? ORDER BY "
+                             "CodCaracteristica LIMIT 2)"),
+              {pelo});
+    b.execute(QStringLiteral("UPDATE T_TIPOS_CARACTERISTICAS SET Datos = 1 WHERE A_Tipos_Caracteristicas = (SELECT "
+                             "min(t.A_Tipos_Caracteristicas) FROM T_TIPOS_CARACTERISTICAS t JOIN T_APARTADOS a ON "
+                             "a.A_Apartados = t.A_Apartados WHERE a.Descripcion = 'Encornadura')"));
+    QPointer<QWidget> vivo(w);
+    st.ResumeTiming();
+    hijo<QPushButton>(w, "cmdAceptar")->click();
+    espera([&vivo] { return !vivo || !vivo->isVisible(); });
+    st.PauseTiming();
+    marcados = b.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel = 1")).toInt();
+    delete vivo.data();
+    st.ResumeTiming();
+  }
+  if (marcados == 0) st.SkipWithError("el filtro no marcó ningún animal");
+  st.counters["animales"] = marcados;
+}
+BENCHMARK(BM_VentanaFiltroTresEntradas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

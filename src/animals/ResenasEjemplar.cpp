@@ -1,6 +1,7 @@
 #include "animals/ResenasEjemplar.h"
 
 #include <QHash>
+#include <optional>
 
 #include "core/Globales.h"
 #include "platform/Db.h"
@@ -58,6 +59,20 @@ void actualiza(const QString& where, const db::Params& p) {
 QString DameResenaAbreviada(const QString& resena) {
   if (resena.isEmpty()) return {};
   return une(resena, false, Catalogo());
+}
+
+QStringList DameResenasAbreviadas(const QStringList& resenas) {
+  QStringList r;
+  std::optional<Catalogo> catalogo;
+  for (const QString& resena : resenas) {
+    if (resena.isEmpty()) {
+      r << QString();
+      continue;
+    }
+    if (!catalogo) catalogo.emplace();
+    r << une(resena, false, *catalogo);
+  }
+  return r;
 }
 
 QString DameCodigosResena(const QString& resena) {

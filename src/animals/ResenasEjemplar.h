@@ -10,6 +10,8 @@ namespace animals {
 // The abbreviations of the known codes joined by ", ", at most 100
 // characters.
 QString DameResenaAbreviada(const QString& resena);
+// The same for many, reading the catalogue once.
+QStringList DameResenasAbreviadas(const QStringList& resenas);
 // The known codes as the catalogue stores them, joined by ", ", at most 100
 // characters.
 QString DameCodigosResena(const QString& resena);

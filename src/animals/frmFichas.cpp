@@ -70,6 +70,15 @@ class Lista : public QComboBox {
   int ancho_;
 };
 
+// The card's body. The wrapped markings text would make the body ask for its
+// whole preferred height at the window's width, so that the scroll area
+// scrolled it on a laptop screen where its minimum fits, the list and its
+// count under the screen's edge. It takes the height it is given instead.
+class CuerpoFicha : public QHBoxLayout {
+ public:
+  bool hasHeightForWidth() const override { return false; }
+};
+
 QComboBox* combo(const char* nombre, int ancho = 0) {
   auto* c = new Lista(ancho);
   c->setObjectName(QString::fromUtf8(nombre));
@@ -160,7 +169,7 @@ void frmFichas::construye() {
   raiz->setContentsMargins(6, 6, 6, 6);
   raiz->setSpacing(6);
   raiz->addWidget(construyeBarra());
-  auto* cuerpo = new QHBoxLayout;
+  auto* cuerpo = new CuerpoFicha;
   cuerpo->setSpacing(8);
   auto* izquierda = new QVBoxLayout;
   izquierda->setSpacing(4);

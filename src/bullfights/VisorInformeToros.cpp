@@ -16,7 +16,6 @@ VisorInformeToros::VisorInformeToros(const char* nombre, bool conWord, QWidget* 
   setObjectName(QString::fromLatin1(nombre));
   setAttribute(Qt::WA_DeleteOnClose);
   // The window's own PDF and Word buttons stand in for the viewer's.
-  if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdPdf"))) b->hide();
   if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdWord"))) b->setObjectName(QStringLiteral("cmdWordVisor"));
   ofreceWord(false);
   if (conWord) {

@@ -120,6 +120,39 @@ void SeleccionaTextoActivo() {
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
 }
 
+namespace {
+void vuelveA(QLineEdit* caja, const QString& texto) {
+  MuestraAviso(texto);
+  caja->setFocus();
+  caja->selectAll();
+}
+}  // namespace
+
+std::optional<int> LeeNumeroCaja(QLineEdit* caja, const QString& campo) {
+  static const QRegularExpression entero(QStringLiteral("^[+-]?\\d{1,9}$"));
+  const QString t = caja->text().trimmed();
+  if (!entero.match(t).hasMatch()) {
+    vuelveA(caja, campo + QStringLiteral(" debe ser un número."));
+    return std::nullopt;
+  }
+  return t.toInt();
+}
+
+bool LeeRangoCajas(QLineEdit* ini, QLineEdit* fin, const QString& campoIni, const QString& campoFin, int& desde,
+                   int& hasta) {
+  const auto a = LeeNumeroCaja(ini, campoIni);
+  if (!a) return false;
+  const auto b = LeeNumeroCaja(fin, campoFin);
+  if (!b) return false;
+  if (*a > *b) {
+    vuelveA(ini, campoIni + QStringLiteral(" no puede ser mayor que ") + campoFin.toLower() + QLatin1Char('.'));
+    return false;
+  }
+  desde = *a;
+  hasta = *b;
+  return true;
+}
+
 qint32 DameGanaderiaPorSigla(const QString& sigla, QString& nombre) {
   const db::Snapshot rs =
       bd().snapshot(QStringLiteral("SELECT A_Ganaderias, Sigla, Nombre FROM T_GANADERIAS WHERE Sigla = ?"), {sigla});

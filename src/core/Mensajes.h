@@ -4,8 +4,11 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "platform/Db.h"
+
+class QLineEdit;
 
 namespace core {
 
@@ -36,6 +39,16 @@ QString NormalizaTexto(const QString& texto);
 QVariant TextoONulo(const QString& texto);
 // Selects the whole text of the active window's focused line edit.
 void SeleccionaTextoActivo();
+
+// Reads the whole number typed in `caja` (blanks around it allowed). On an
+// empty box or any other text: the warning "<campo> debe ser un número.",
+// the focus back on the box with its text selected, and nullopt.
+std::optional<int> LeeNumeroCaja(QLineEdit* caja, const QString& campo);
+// A range typed in two boxes, each read as LeeNumeroCaja does; a first
+// number above the second gets "<campoIni> no puede ser mayor que <campoFin>."
+// with the focus on the first box. False after any message.
+bool LeeRangoCajas(QLineEdit* ini, QLineEdit* fin, const QString& campoIni, const QString& campoFin, int& desde,
+                   int& hasta);
 
 // The herd with that sigla: its key (name receives its Nombre), or -1 with
 // name untouched.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
@@ -124,6 +125,15 @@ void frmimprimirarbol::cmdAceptar_Click() {
                              QStringLiteral("Introduzca el número de generaciones a imprimir"), dlg::Botones::Aceptar,
                              dlg::Icono::Informacion});
     Txtnumerogeneraciones->setFocus();
+    return;
+  }
+  // a number pasted or typed past the keys' filter gets a word, not a silent 2
+  const auto n = core::LeeNumeroCaja(Txtnumerogeneraciones, QStringLiteral("El número de generaciones"));
+  if (!n) return;
+  if (*n < 2 || *n > 5) {
+    core::MuestraAviso(QStringLiteral("El número de generaciones debe estar entre 2 y 5."));
+    Txtnumerogeneraciones->setFocus();
+    Txtnumerogeneraciones->selectAll();
     return;
   }
   if (chkEnviar->isChecked())

@@ -177,6 +177,17 @@ bool frmEsquema::teclaEnter(QWidget*) {
 }
 
 void frmEsquema::cmdFiltrar_Click() {
+  // a range filled in both boxes must read as one; an empty box leaves it out
+  int desde = 0, hasta = 0;
+  const auto lleno = [](QLineEdit* a, QLineEdit* b) { return !a->text().isEmpty() && !b->text().isEmpty(); };
+  if (lleno(txtGuarismoIni_, txtGuarismoFin_) &&
+      !core::LeeRangoCajas(txtGuarismoIni_, txtGuarismoFin_, QStringLiteral("El guarismo de inicio"),
+                           QStringLiteral("El guarismo de fin"), desde, hasta))
+    return;
+  if (lleno(txtNumeroIni_, txtNumeroFin_) &&
+      !core::LeeRangoCajas(txtNumeroIni_, txtNumeroFin_, QStringLiteral("El número de inicio"),
+                           QStringLiteral("El número de fin"), desde, hasta))
+    return;
   FiltroEsquema f;
   f.guarismoIni = txtGuarismoIni_->text();
   f.guarismoFin = txtGuarismoFin_->text();

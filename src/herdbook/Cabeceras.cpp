@@ -118,4 +118,56 @@ CausaUnion CausaDeUnion(const QVariant& claveCausa) {
   return r;
 }
 
+QVariant CausaDeAgrupacion(const QVariant& claveCausa) {
+  bool ok = false;
+  const int clave = claveCausa.toInt(&ok);
+  if (claveCausa.isNull() || !ok) return db::nulo();
+  switch (clave) {
+    case 1:
+    case 2:
+      return QStringLiteral("Muerte Natural o accidental");
+    case 5:
+    case 6:
+      return QStringLiteral("Muerte por desecho");
+    case 7:
+      return QStringLiteral("Baja por desecho para la reproducción");
+    case 10:
+    case 13:
+      return QStringLiteral("Muerte por Lidia");
+    case 12:
+      return QStringLiteral("Sacrificio");
+    default:
+      return db::nulo();
+  }
+}
+
+CausaUnion CausaSegun(MapaCausas mapa, const QVariant& claveCausa) {
+  switch (mapa) {
+    case MapaCausas::Union:
+      return CausaDeUnion(claveCausa);
+    case MapaCausas::Agrupacion:
+      return {CausaDeAgrupacion(claveCausa), db::nulo()};
+    case MapaCausas::Ninguno:
+      break;
+  }
+  return {db::nulo(), db::nulo()};
+}
+
+bool AniosValidos(const QString& desde, const QString& hasta, int* inicio, int* fin, int* mala) {
+  auto anio = [](const QString& t, int* n) {
+    const QString s = t.trimmed();
+    if (s.size() != 4) return false;
+    for (QChar c : s)
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    *n = s.toInt();
+    return *n >= 1000;
+  };
+  int a = 0, b = 0;
+  *mala = !anio(desde, &a) ? 1 : !anio(hasta, &b) ? 2 : a > b ? 1 : 0;
+  if (*mala) return false;
+  *inicio = a;
+  *fin = b;
+  return true;
+}
+
 }  // namespace herdbook

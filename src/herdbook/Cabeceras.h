@@ -54,5 +54,14 @@ struct CausaUnion {
   QVariant texto, codigo;
 };
 CausaUnion CausaDeUnion(const QVariant& claveCausa);
+// The agrupación's GL-4 text of a cause key; Null when the key has none.
+QVariant CausaDeAgrupacion(const QVariant& claveCausa);
+// The text and code of a cause key under a document's map of causes.
+CausaUnion CausaSegun(MapaCausas mapa, const QVariant& claveCausa);
+
+// A range of exit years typed in two boxes: both four digits, the first not
+// after the last. `mala` gives the box to correct (1 first, 2 last) when it
+// is not valid.
+bool AniosValidos(const QString& desde, const QString& hasta, int* inicio, int* fin, int* mala);
 
 }  // namespace herdbook

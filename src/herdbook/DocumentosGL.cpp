@@ -29,19 +29,25 @@ bool marcaEnFila(const Perfil& p) { return p.marca == Marca::SelYFila; }
 
 }  // namespace
 
-int RellenaGL2(int anio, int mes) {
+int RellenaGL2(int anio, int mes) { return RellenaGL2(perfil(Variante::Union, Documento::GL2), anio, mes); }
+
+int RellenaGL2(const Perfil& p, int anio, int mes) {
   const QDate desde(anio, mes, 1);
   if (!desde.isValid()) return 0;
+  QString sql = QStringLiteral(
+      "INSERT INTO T_GL2 (A_Fichas, Marca) SELECT f.A_Fichas, 0 FROM T_FICHAS f "
+      "WHERE f.A_Ganaderias = ? AND f.FechaNacimiento >= ? AND f.FechaNacimiento < ? AND f.%1 IS NULL")
+                    .arg(q(p.fechaDocumento));
+  if (p.ocultar) sql += QStringLiteral(" AND f.%1 = 0").arg(q(p.ocultar));
+  if (p.condicion) sql += QStringLiteral(" AND ") + QString::fromLatin1(p.condicion);
+  if (p.hechos)
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.a_fichas = f.A_Fichas)").arg(q(p.hechos));
+  sql += QStringLiteral(" ORDER BY f.A_Fichas");
   db::Database& bd = core::bd();
   int n = 0;
   bd.transaccion([&] {
-    bd.execute(QStringLiteral("DELETE FROM T_GL2"));
-    n = bd.execute(
-        "INSERT INTO T_GL2 (A_Fichas, Marca) SELECT f.A_Fichas, 0 FROM T_FICHAS f "
-        "WHERE f.A_Ganaderias = ? AND f.FechaNacimiento >= ? AND f.FechaNacimiento < ? "
-        "AND f.\"FechaGL-2\" IS NULL AND ifnull(f.Sexo, '') <> '' AND f.Sexo <> 'A' AND f.nomostrarGL2 = 0 "
-        "AND NOT EXISTS (SELECT 1 FROM T_EJEMPLARES_GL2 e WHERE e.a_fichas = f.A_Fichas) ORDER BY f.A_Fichas",
-        {g::idGanaderia, db::fechaIso(desde), db::fechaIso(desde.addMonths(1))});
+    bd.execute(QStringLiteral("DELETE FROM ") + q(p.tabla));
+    n = bd.execute(sql, {g::idGanaderia, db::fechaIso(desde), db::fechaIso(desde.addMonths(1))});
   });
   return n;
 }
@@ -118,7 +124,7 @@ ResultadoMarca MarcaTodos(const Perfil& p) {
   ResultadoMarca r;
   bd.transaccion([&] {
     const int n = bd.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(q(p.tabla), conAnimal(p))).toInt();
-    if (p.limite > 0 && n > p.limite) {
+    if (p.cuando == Limite::AlMarcar && p.limite > 0 && n > p.limite) {
       bd.execute(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 <> 0").arg(q(p.tabla), q(p.columnaMarca)));
       r.limite = true;
       r.cuenta = 0;
@@ -179,10 +185,25 @@ db::Snapshot ListaGL2() {
                              kPadresGL2 + "ORDER BY ifnull(f.NumeroIdentificacion, ''), w.rowid");
 }
 
+db::Snapshot ListaGL2(const Perfil& p) {
+  if (!p.ordenDeTabla) return ListaGL2();
+  return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 +
+                             ", amp(m.Sigla, guarismo(m.FechaNacimiento), m.Sexo, m.Numero, ' ', m.Nombre) "
+                             "AS DatosMadre FROM T_GL2 w " +
+                             kPadresGL2 + "ORDER BY w.rowid");
+}
+
 db::Snapshot LineasGL2() {
   return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 + "FROM T_GL2 w " + kPadresGL2 +
                              "WHERE w.Marca <> 0 ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, "
                              "ifnull(f.NumeroIdentificacion, ''), w.rowid");
+}
+
+db::Snapshot LineasGL2(const Perfil& p) {
+  if (!p.ordenDeTabla) return LineasGL2();
+  return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 + "FROM T_GL2 w " + kPadresGL2 +
+                                 "WHERE w.Marca <> 0 ORDER BY w.rowid LIMIT ?",
+                             {p.lineas});
 }
 
 db::Snapshot LineasGL3() {
@@ -240,11 +261,11 @@ namespace {
 
 // The union cause of an exit as SQL over the cause key `clave` (Null when the
 // key has no row in T_CAUSABAJA): `texto` true gives the text, else the code.
-QString casoCausa(const QString& clave, bool texto) {
+QString casoCausa(const QString& clave, bool texto, MapaCausas mapa = MapaCausas::Union) {
   QString r = QStringLiteral("CASE");
   for (int k = 1; k <= 40; ++k) {
-    const CausaUnion c = CausaDeUnion(k);
-    if (c.codigo.isNull()) continue;
+    const CausaUnion c = CausaSegun(mapa, k);
+    if ((texto ? c.texto : c.codigo).isNull()) continue;
     QString v = (texto ? c.texto : c.codigo).toString();
     v.replace(QLatin1Char('\''), QStringLiteral("''"));
     r += QStringLiteral(" WHEN %1 = %2 THEN '%3'").arg(clave).arg(k).arg(v);
@@ -255,22 +276,29 @@ QString casoCausa(const QString& clave, bool texto) {
 }  // namespace
 
 int RellenaGL4(const QDate& desde, const QDate& hasta) {
+  return RellenaGL4(perfil(Variante::Union, Documento::GL4), desde, hasta);
+}
+
+int RellenaGL4(const Perfil& p, const QDate& desde, const QDate& hasta) {
+  const QString clave = QStringLiteral("c.A_CausaBaja");
+  QString sql = QStringLiteral(
+                    "INSERT INTO T_GL4 (Marca, A_Fichas, Sexo, Numero, FNacimiento, Nombre, Causa, causaUnion) "
+                    "SELECT 0, f.A_Fichas, ifnull(f.Sexo, ''), ifnull(formato(f.Numero, '000'), ''), "
+                    "f.FechaNacimiento, ifnull(f.Nombre, ''), %1, %2 FROM T_FICHAS f "
+                    "LEFT JOIN T_CAUSABAJA c ON c.A_CausaBaja = f.A_CausaBaja "
+                    "WHERE f.A_Ganaderias = ? AND f.FechaBaja >= ? AND f.FechaBaja < ? AND f.%3 IS NULL")
+                    .arg(casoCausa(clave, true, p.causas),
+                         p.causas == MapaCausas::Union ? casoCausa(clave, false) : QStringLiteral("NULL"),
+                         q(p.fechaDocumento));
+  if (p.ocultar) sql += QStringLiteral(" AND f.%1 = 0").arg(q(p.ocultar));
+  if (p.hechos)
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.a_fichas = f.A_Fichas)").arg(q(p.hechos));
+  sql += QStringLiteral(" ORDER BY f.A_Fichas");
   db::Database& bd = core::bd();
   int n = 0;
   bd.transaccion([&] {
     bd.execute(QStringLiteral("DELETE FROM T_GL4"));
-    n = bd.execute(QStringLiteral(
-                       "INSERT INTO T_GL4 (Marca, A_Fichas, Sexo, Numero, FNacimiento, Nombre, Causa, causaUnion) "
-                       "SELECT 0, f.A_Fichas, ifnull(f.Sexo, ''), ifnull(formato(f.Numero, '000'), ''), "
-                       "f.FechaNacimiento, ifnull(f.Nombre, ''), %1, %2 FROM T_FICHAS f "
-                       "LEFT JOIN T_CAUSABAJA c ON c.A_CausaBaja = f.A_CausaBaja "
-                       "WHERE f.A_Ganaderias = ? AND f.FechaBaja >= ? AND f.FechaBaja < ? "
-                       "AND f.\"FechaGL-4\" IS NULL AND f.nomostrarGL4 = 0 "
-                       "AND NOT EXISTS (SELECT 1 FROM T_EJEMPLARES_GL4 e WHERE e.a_fichas = f.A_Fichas) "
-                       "ORDER BY f.A_Fichas")
-                       .arg(casoCausa(QStringLiteral("c.A_CausaBaja"), true),
-                            casoCausa(QStringLiteral("c.A_CausaBaja"), false)),
-                   {g::idGanaderia, db::fechaIso(desde), db::fechaIso(hasta.addDays(1))});
+    n = bd.execute(sql, {g::idGanaderia, db::fechaIso(desde), db::fechaIso(hasta.addDays(1))});
   });
   return n;
 }
@@ -300,6 +328,17 @@ CuentaSexos MarcadosPorSexo(const Perfil& p) {
   return {s.filas()[0][0].toInt(), s.filas()[0][1].toInt()};
 }
 
+QString SexoDeHoja(const Perfil& p) {
+  const db::Snapshot s = core::bd().snapshot(
+      QStringLiteral("SELECT sum(CASE WHEN Sexo = 'M' THEN 1 ELSE 0 END), sum(CASE WHEN Sexo = 'H' THEN 1 ELSE 0 END), "
+                     "count(*) FROM %1 WHERE %2")
+          .arg(q(p.tabla), condicionMarcada(p)));
+  const int machos = s.filas()[0][0].toInt(), hembras = s.filas()[0][1].toInt(), todos = s.filas()[0][2].toInt();
+  if (todos > 0 && machos == todos) return QStringLiteral("MACHOS");
+  if (todos > 0 && hembras == todos) return QStringLiteral("HEMBRAS");
+  return {};
+}
+
 qint64 GuardaGL4(const DatosDocumento& d) {
   db::Database& bd = core::bd();
   const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
@@ -327,6 +366,15 @@ db::Snapshot LineasGL4() {
       "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 "
       "ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
       "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid"));
+}
+
+db::Snapshot LineasGL4(const Perfil& p) {
+  if (!p.ordenDeTabla) return LineasGL4();
+  return core::bd().snapshot(
+      QStringLiteral("SELECT guarismo(f.FechaNacimiento) AS GUARISMO, w.Marca, w.Sexo, formato(w.Numero, '000') AS "
+                     "numero, w.FNacimiento, w.Nombre, w.A_Fichas, w.Causa, f.Sigla FROM T_GL4 w LEFT JOIN T_FICHAS f "
+                     "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 ORDER BY w.rowid LIMIT ?"),
+      {p.lineas});
 }
 
 // GL5 ------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ struct DatosDocumento {
   QString nombreComprador, ganaderiaCompradora, siglaCompradora;
   qint32 idLote = 0;
   QString modo;
+  QString sexo;  // "MACHOS" or "HEMBRAS": the sex of a one-sex sheet
 };
 
 // The outcome of a mark: whether it changed and whether the limit refused
@@ -40,6 +41,9 @@ struct ResultadoMarca {
 // GL2: empties T_GL2 and adds the current herd's undeclared calves born in
 // that month, unmarked. Gives how many.
 int RellenaGL2(int anio, int mes);
+// The same for a variant's GL2: its hiding flag, its done documents and its
+// own condition (the profile's) decide the candidates.
+int RellenaGL2(const Perfil& p, int anio, int mes);
 // Empties the work table and clears every sel (selections marked with sel).
 void PreparaSeleccion(const Perfil& p);
 // The animals a sel-marked selection offers (GL3, GL5); `orden` is an ORDER
@@ -67,8 +71,11 @@ bool RecortaMarcas(const Perfil& p);
 // The GL2 work list: T_GL2 with the calf and its parents, by
 // identification number.
 db::Snapshot ListaGL2();
+// A variant's GL2 work list; in table order where the profile says so.
+db::Snapshot ListaGL2(const Perfil& p);
 // The lines of a sheet, in its order, blank lines not added.
 db::Snapshot LineasGL2();
+db::Snapshot LineasGL2(const Perfil& p);
 db::Snapshot LineasGL3();
 // Animals the document lists (rows with an animal that will be stamped).
 int CuentaAnimalesDocumento(const Perfil& p);
@@ -86,6 +93,9 @@ qint64 GuardaGL3(const DatosDocumento& d);
 // `hasta` (both included), with the union's cause text and code. Gives how
 // many.
 int RellenaGL4(const QDate& desde, const QDate& hasta);
+// The same for a variant's GL4: its done documents and its map of causes
+// (the union code only under the union's map).
+int RellenaGL4(const Perfil& p, const QDate& desde, const QDate& hasta);
 // The GL4 work list: "" all, "M" or "H" one sex; orden 0 default, 1 by
 // number, 2 by ear tag.
 db::Snapshot ListaGL4(const QString& sexo, int orden);
@@ -94,9 +104,14 @@ struct CuentaSexos {
   int machos = 0, hembras = 0;
 };
 CuentaSexos MarcadosPorSexo(const Perfil& p);
+// The sex of a one-sex sheet for the marked rows: "MACHOS" when all are
+// males, "HEMBRAS" when all are females; "" when they mix or one has no sex.
+QString SexoDeHoja(const Perfil& p);
 // Stores a GL4 done with the marked exits and their causes; gives its key.
 qint64 GuardaGL4(const DatosDocumento& d);
 db::Snapshot LineasGL4();
+// A variant's GL4 lines; in table order where the profile says so.
+db::Snapshot LineasGL4(const Perfil& p);
 
 // GL5 --------------------------------------------------------------------------
 

@@ -28,17 +28,26 @@ int PaginasDe(int lineas, int porHoja);
 
 // GL2: the herd's row (may not exist), the header of the document and the
 // lines of LineasGL2().
-informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas);
+// `pf`: the variant's row (the union's when null).
+informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas,
+                         const Perfil* pf = nullptr);
 // GL3: the header and the lines of LineasGL3(); `animales` is the count
 // printed in the header.
-informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales);
+informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales,
+                         const Perfil* pf = nullptr);
 
 // GL4: the header and the lines of LineasGL4().
-informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas);
+// A one-sex sheet heads its lines with `d.sexo`.
+informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // GL5: the header and the lines of LineasGL5().
 informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas);
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's
 // header (CabeceraLoteGL1).
 informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina);
+
+// The agrupación's sheets, read from the work tables and the herd's row.
+informe::Documento crGL2Agrupacion(const DatosDocumento& d);
+informe::Documento crGL3Agrupacion(const DatosDocumento& d);
+informe::Documento crLG4(const DatosDocumento& d);
 
 }  // namespace herdbook

@@ -208,17 +208,22 @@ double declarante(informe::Pagina& p, double x, double y, const DatosDocumento& 
 
 int PaginasDe(int lineas, int porHoja) { return porHoja <= 0 ? 1 : std::max(1, (lineas + porHoja - 1) / porHoja); }
 
-informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas) {
-  const Perfil& pf = perfil(Variante::Union, Documento::GL2);
+informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas,
+                         const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL2);
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
+  QStringList resenas;
+  for (const QVector<QVariant>& f : lineas.filas()) resenas << v(f, c, "Resena");
+  const QStringList capas = animals::DameResenasAbreviadas(resenas);
   for (const QVector<QVariant>& f : lineas.filas()) {
     const bool conAnimal = !v(f, c, "Sexo").isEmpty() || !v(f, c, "A_Fichas").isEmpty();
+    const QString capa = capas[filas.size()];
     const QDate nac = db::aFecha(f[c.indice(QStringLiteral("FechaNacimiento"))]);
     QStringList fila;
     fila << QString() << CajasIdentificacion(v(f, c, "NumeroIdentificacion")).join(QLatin1Char('\t'))
          << v(f, c, "Sexo") << v(f, c, "Nombre") << (nac.isValid() ? QString::number(nac.day()) : QString())
-         << (conAnimal ? animals::DameResenaAbreviada(v(f, c, "Resena")) : QString())
+         << (conAnimal ? capa : QString())
          << QStringList{v(f, c, "SiglaM"), v(f, c, "GUARISMOM"), v(f, c, "NumeroM")}.join(QLatin1Char(' ')).trimmed()
          << v(f, c, "NombreM")
          << QStringList{v(f, c, "SiglaP"), v(f, c, "GUARISMOP"), v(f, c, "NumeroP")}.join(QLatin1Char(' ')).trimmed();
@@ -226,7 +231,7 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
   }
   Lamina l;
   l.titulo = QStringLiteral("GL-2a Declaración de nacimientos");
-  l.codigo = QStringLiteral("GL-2a");
+  l.codigo = pf.variante == Variante::Union ? QStringLiteral("GL-2a") : QStringLiteral("GL-2");
   l.nombre = QStringLiteral("DECLARACIÓN DE NACIMIENTOS");
   l.columnas = {
       {QStringLiteral("Nº"), mm(6), 0, Qt::AlignRight},
@@ -265,8 +270,8 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
   return lamina(l, filas);
 }
 
-informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales) {
-  const Perfil& pf = perfil(Variante::Union, Documento::GL3);
+informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales, const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL3);
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   for (const QVector<QVariant>& f : lineas.filas())
@@ -300,8 +305,8 @@ informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, in
   return lamina(l, filas);
 }
 
-informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas) {
-  const Perfil& pf = perfil(Variante::Union, Documento::GL4);
+informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL4);
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   for (const QVector<QVariant>& f : lineas.filas()) {
@@ -331,6 +336,7 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas) {
   l.cabecera = [&](informe::Pagina& p, double x, double y) {
     y = declarante(p, x, y, d);
     campo(p, x, y, mm(14), QStringLiteral("Sigla"), d.sigla);
+    if (pf.unSexoPorHoja) campo(p, x + mm(16), y, mm(40), QStringLiteral("Sexo de los animales"), d.sexo);
     return y + mm(11);
   };
   l.etiquetaLugar = QStringLiteral("Expedido en");

@@ -1,5 +1,7 @@
 #include "herdbook/Perfiles.h"
 
+#include "herdbook/Hojas.h"
+
 #include <stdexcept>
 
 namespace herdbook {
@@ -8,6 +10,9 @@ namespace {
 
 constexpr const char* kPreguntaImpresoGL4 =
     "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aparecer en "
+    "la selección de ejemplares de este documento";
+constexpr const char* kPreguntaImprimidoTexto =
+    "¿Se ha imprimido correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aprecer en "
     "la selección de ejemplares de este documento";
 constexpr const char* kPreguntaImpresoTexto =
     "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aprecer en "
@@ -36,7 +41,8 @@ const Perfil kPerfiles[] = {
      "Informe", kPreguntaImpresoTexto,
      "Con esta opción guardará el GL2 para posteriormente poder imprimirlo o enviarlo a la GREMIA@, ¿desea "
      "continuar?",
-     {"FechaGL-2", true, "T_EJEMPLARES_GL2", false}},
+     {"FechaGL-2", true, "T_EJEMPLARES_GL2", false},
+     false, "ifnull(f.Sexo, '') <> '' AND f.Sexo <> 'A'"},
     {Variante::Union, Documento::GL3, "GL3",
      "frmMenuGL3", "frmDocumGL3", nullptr, "frmConfGL3", "frmGL3", "frmConsultaGl3",
      "T_GL3", "a_fichas", nullptr, Marca::SelYFila,
@@ -71,6 +77,40 @@ const Perfil kPerfiles[] = {
      MapaCausas::Ninguno, Capacidad::PCualquierCaso, 2, 2,
      "Informe", kPreguntaImpresoTexto, nullptr,
      {"FechaGL-5", false, nullptr, true}},
+
+    // The agrupación: no documents kept, limits applied when printing, one
+    // sex a GL-4 sheet.
+    {Variante::Agrupacion, Documento::GL2, "GL2",
+     nullptr, "frmDocumGL2Agrupacion", "frmWorkGl2Agrupacion", nullptr, "frmGL2Agrupacion", nullptr,
+     "T_GL2", "A_Fichas", "Marca", Marca::Columna,
+     "FechaGL-2", "nomostrarGL2A", nullptr,
+     44, 44, Limite::AlImprimir, nullptr, nullptr,
+     "Ha selecionado mas de 44 ejemplares; puesto que en este documento solo se pueden inscribir 44 ejemplares solo se "
+     "ejecutara esta operación sobre los 44 primeros, para imprimir el resto tendra que repetir el proceso anterior",
+     false, MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
+     "Ficha Individual", kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-2", false, nullptr, false},
+     true, nullptr, crGL2Agrupacion},
+    {Variante::Agrupacion, Documento::GL3, "GL3",
+     nullptr, "frmDocumGL3Agrupacion", nullptr, "frmConfGL3Agrupacion", "frmGL3Agrupacion", nullptr,
+     "T_GL3", "a_fichas", nullptr, Marca::SelYFila,
+     "FechaGL-3", "nomostrarGL3", "T_EJEMPLARES_GL3",
+     44, 44, Limite::AlMarcar, "Ya ha marcado 44 animales para GL3", nullptr, nullptr,
+     false, MapaCausas::Ninguno, Capacidad::SoloPMayuscula, 2, 4,
+     nullptr, kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-3", true, "T_EJEMPLARES_GL3", false},
+     true, nullptr, crGL3Agrupacion},
+    {Variante::Agrupacion, Documento::GL4, "GL4",
+     nullptr, "frmDocumLG4", "frmWorkLG4", nullptr, "frmLG4", nullptr,
+     "T_GL4", "A_Fichas", "Marca", Marca::Columna,
+     "FechaGL-4", "nomostrarGL4", nullptr,
+     49, 49, Limite::AlImprimir, nullptr, nullptr,
+     "Ha selecionado mas de 49 ejemplares; puesto que en este documento solo se pueden inscribir 49 ejemplares solo se "
+     "ejecutara esta operación sobre los 49 primeros, para imprimir el resto tendra que repetir el proceso anterior",
+     true, MapaCausas::Agrupacion, Capacidad::PCualquierCaso, 3, 4,
+     "Ficha Individual", kPreguntaImprimidoTexto, nullptr,
+     {"FechaGL-4", false, nullptr, false},
+     true, nullptr, crLG4},
 };
 
 }  // namespace

@@ -6,7 +6,13 @@
 
 #include <QString>
 
+namespace informe {
+class Documento;
+}
+
 namespace herdbook {
+
+struct DatosDocumento;
 
 enum class Variante { Union, Asociacion, Agrupacion, Bexal };
 enum class Documento { GL1, GL2, GL3, GL4, GL5, SOL1, SOL2, SOL3, SOL4 };
@@ -29,8 +35,9 @@ enum class Capacidad {
   SoloRMayuscula,  // "Representante" only for exactly "R", else "Propietario"
 };
 
-// The union causes of exit, the association's, or none.
-enum class MapaCausas { Ninguno, Union };
+// The causes of exit as the document names them: the union's, the
+// agrupación's, or none.
+enum class MapaCausas { Ninguno, Union, Agrupacion };
 
 struct Sello {
   const char* columna = nullptr;        // T_FICHAS column, "FechaGL-2"; nullptr: no animal stamp
@@ -80,6 +87,15 @@ struct Perfil {
   const char* pregunta;  // asked on closing the viewer; nullptr: none
   const char* preguntaGuardar;
   Sello sello;
+
+  // The work list and the sheet follow the work table's order (rowid).
+  bool ordenDeTabla = false;
+  // A further condition of the candidates over the animal `f` (fixed SQL of
+  // the row, never outside input); nullptr: none.
+  const char* condicion = nullptr;
+  // The sheet, laid out from the work table and the caller's data; nullptr:
+  // the engine's own for the document.
+  informe::Documento (*hoja)(const DatosDocumento&) = nullptr;
 };
 
 // The row of a variant's document. Throws std::out_of_range when the variant

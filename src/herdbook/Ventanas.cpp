@@ -4,6 +4,9 @@
 
 namespace herdbook {
 
-void RegistraVentanas() { RegistraVentanasUnion(); }
+void RegistraVentanas() {
+  RegistraVentanasUnion();
+  RegistraVentanasAgrupacion();
+}
 
 }  // namespace herdbook

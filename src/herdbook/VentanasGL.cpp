@@ -169,8 +169,12 @@ MenuDocumentos::MenuDocumentos(const char* nombre, const QVector<BotonMenu>& bot
 
 SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  cboFincas_ = new QComboBox(this);
-  cboFincas_->setObjectName(QStringLiteral("cboFincas"));
+  // The union chooses among the own farms; the other variants take the herd's first farm.
+  const bool eligeFinca = p.variante == Variante::Union;
+  if (eligeFinca) {
+    cboFincas_ = new QComboBox(this);
+    cboFincas_->setObjectName(QStringLiteral("cboFincas"));
+  }
   txtNombrefinca_ = ui::Caja("txtNombrefinca", 50, this);
   txtMunicipioFinca_ = ui::Caja("txtMunicipioFinca", 50, this);
   txtProvinciaFinca_ = ui::Caja("txtProvinciaFinca", 50, this);
@@ -186,14 +190,15 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
   auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"), this);
   auto* g = new QGridLayout;
   int f = 0;
-  const QList<QPair<QString, QWidget*>> filas = {{QStringLiteral("Explotación"), cboFincas_},
-                                                 {QStringLiteral("Nombre de la Finca"), txtNombrefinca_},
-                                                 {QStringLiteral("Municipio Finca"), txtMunicipioFinca_},
-                                                 {QStringLiteral("Provincia Finca"), txtProvinciaFinca_},
-                                                 {QStringLiteral("Expedido en"), txtCiudad_},
-                                                 {QStringLiteral("Fecha de Expedición"), ccExpedicion_},
-                                                 {QStringLiteral("Mes"), txtMes_},
-                                                 {QStringLiteral("Año"), txtAno_}};
+  QList<QPair<QString, QWidget*>> filas = {{QStringLiteral("Nombre de la Finca"), txtNombrefinca_},
+                                           {QStringLiteral("Municipio Finca"), txtMunicipioFinca_},
+                                           {QStringLiteral("Provincia Finca"), txtProvinciaFinca_},
+                                           {QStringLiteral("Expedido en"), txtCiudad_},
+                                           {QStringLiteral("Fecha de Expedición"), ccExpedicion_},
+                                           {QStringLiteral("Mes"), txtMes_},
+                                           {QStringLiteral("Año"), txtAno_}};
+  if (eligeFinca) filas.prepend({QStringLiteral("Explotación"), cboFincas_});
+  else filas.swapItemsAt(1, 2);  // the province before the municipality
   for (const auto& [t, w] : filas) {
     g->addWidget(etiqueta(this, t), f, 0);
     g->addWidget(w, f++, 1);
@@ -206,19 +211,22 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
   b->addWidget(cmdAceptar);
   b->addWidget(btnSalir);
   raiz->addLayout(b);
-  ui::OrdenTabulacion({cboFincas_, txtNombrefinca_, txtMunicipioFinca_, txtProvinciaFinca_, txtCiudad_, ccExpedicion_,
-                       txtMes_, txtAno_, cmdAceptar, btnSalir});
-  connect(cboFincas_, &QComboBox::activated, this, &SeleccionMes::cboFincas_Click);
+  QList<QWidget*> orden;
+  for (const auto& fila : filas) orden << fila.second;
+  ui::OrdenTabulacion(orden << cmdAceptar << btnSalir);
+  if (cboFincas_) connect(cboFincas_, &QComboBox::activated, this, &SeleccionMes::cboFincas_Click);
   connect(cmdAceptar, &QPushButton::clicked, this, &SeleccionMes::cmdAceptar_Click);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void SeleccionMes::Form_Load() {
-  const db::Snapshot s = core::bd().snapshot(
-      QStringLiteral("SELECT A_Explotaciones, Nombre FROM T_EXPLOTACIONES WHERE propia <> 0 ORDER BY Nombre"));
-  for (const auto& f : s.filas()) cboFincas_->addItem(core::TextoDeValor(f[1]), f[0]);
-  cboFincas_->setCurrentIndex(-1);
-  const DatosFinca finca = FincaPorDefecto(g::idGanaderia);
+  if (cboFincas_) {
+    const db::Snapshot s = core::bd().snapshot(
+        QStringLiteral("SELECT A_Explotaciones, Nombre FROM T_EXPLOTACIONES WHERE propia <> 0 ORDER BY Nombre"));
+    for (const auto& f : s.filas()) cboFincas_->addItem(core::TextoDeValor(f[1]), f[0]);
+    cboFincas_->setCurrentIndex(-1);
+  }
+  const DatosFinca finca = cboFincas_ ? FincaPorDefecto(g::idGanaderia) : PrimeraFinca(g::idGanaderia);
   if (finca.existe) {
     txtNombrefinca_->setText(finca.nombre);
     txtProvinciaFinca_->setText(finca.provincia);
@@ -256,7 +264,9 @@ void SeleccionMes::cmdAceptar_Click() {
     txtMes_->setFocus();
     return;
   }
-  if (!lookup::Intenta([&] { RellenaGL2(anio, m); })) return;
+  if (!ccExpedicion_->date().isValid())
+    return core::MuestraInformacion(QStringLiteral("La fecha de expedición no es correcta"));
+  if (!lookup::Intenta([&] { RellenaGL2(*perfil_, anio, m); })) return;
   Sitio = txtCiudad_->text();
   FechaExpedicion = ccExpedicion_->date();
   mes = m;
@@ -272,17 +282,31 @@ void SeleccionMes::cmdAceptar_Click() {
 
 SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  dtFechaInicio_ = selectorFecha(this, "dtFechaInicio");
-  dtFechaFin_ = selectorFecha(this, "dtFechaFin");
+  // The union takes two dates; the other variants a range of years.
+  const bool anios = p.variante != Variante::Union;
+  QWidget *desde = nullptr, *hasta = nullptr;
+  if (anios) {
+    txtOrigen_ = ui::Caja("txtOrigen", 4, this);
+    txtOrigen_->setText(QStringLiteral("1900"));
+    txtFin_ = ui::Caja("txtFin", 4, this);
+    txtFin_->setText(QString::number(QDate::currentDate().year()));
+    desde = txtOrigen_;
+    hasta = txtFin_;
+  } else {
+    desde = dtFechaInicio_ = selectorFecha(this, "dtFechaInicio");
+    hasta = dtFechaFin_ = selectorFecha(this, "dtFechaFin");
+  }
   txtCiudad_ = ui::Caja("txtCiudad", 50, this);
   ccExpedicion_ = selectorFecha(this, "ccExpedicion");
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
-  auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Exit"), this);
+  auto* cmdExit = ui::Boton("cmdExit", anios ? QStringLiteral("Salir") : QStringLiteral("Exit"), this);
   auto* g = new QGridLayout;
-  g->addWidget(etiqueta(this, QStringLiteral("Bajas de animales entre las fechas")), 0, 0);
-  g->addWidget(dtFechaInicio_, 0, 1);
+  g->addWidget(etiqueta(this, anios ? QStringLiteral("Camadas con Fecha de Baja Desde")
+                                    : QStringLiteral("Bajas de animales entre las fechas")),
+               0, 0);
+  g->addWidget(desde, 0, 1);
   g->addWidget(etiqueta(this, QStringLiteral("Hasta")), 0, 2);
-  g->addWidget(dtFechaFin_, 0, 3);
+  g->addWidget(hasta, 0, 3);
   g->addWidget(etiqueta(this, QStringLiteral("Expedido en")), 1, 0);
   g->addWidget(txtCiudad_, 1, 1, 1, 3);
   g->addWidget(etiqueta(this, txt("Fecha de Expedición")), 2, 0);
@@ -300,7 +324,23 @@ SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(
 }
 
 void SeleccionPeriodo::cmdAceptar_Click() {
-  if (!lookup::Intenta([&] { RellenaGL4(dtFechaInicio_->date(), dtFechaFin_->date()); })) return;
+  QDate inicio, fin;
+  if (txtOrigen_) {
+    int a = 0, b = 0, mala = 0;
+    if (!AniosValidos(txtOrigen_->text(), txtFin_->text(), &a, &b, &mala)) {
+      core::MuestraInformacion(QStringLiteral("El año no es correcto"));
+      (mala == 2 ? txtFin_ : txtOrigen_)->setFocus();
+      return;
+    }
+    inicio = QDate(a, 1, 1);
+    fin = QDate(b, 12, 31);
+  } else {
+    inicio = dtFechaInicio_->date();
+    fin = dtFechaFin_->date();
+  }
+  if (!ccExpedicion_->date().isValid())
+    return core::MuestraInformacion(QStringLiteral("La fecha de expedición no es correcta"));
+  if (!lookup::Intenta([&] { RellenaGL4(*perfil_, inicio, fin); })) return;
   Sitio = txtCiudad_->text();
   FechaExpedicion = ccExpedicion_->date();
   abreSiguiente(perfil_->lista, QStringLiteral("GL4"));
@@ -321,25 +361,36 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
                                 {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")},
                                 {QStringLiteral("CAUSA"), QStringLiteral("Causa")}},
                                {QStringLiteral("Marca")}, this);
-  else
-    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
-                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
-                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
-                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
-                                {txt("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
-                                {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}},
-                               {QStringLiteral("Marca")}, this);
+  else {
+    QVector<db::ColumnaGrid> columnas = {{QStringLiteral("Marca"), QStringLiteral("Marca")},
+                                         {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                                         {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
+                                         {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                         {txt("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
+                                         {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}};
+    if (p.variante != Variante::Union) columnas.remove(4);
+    modelo_ = new ModeloMarcas(columnas, {QStringLiteral("Marca")}, this);
+  }
   grid_ = rejilla(this, "gridTientas", modelo_);
-  lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
-  lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
-  lblNumMarcados_->setWordWrap(true);
   auto* lado = new QVBoxLayout;
-  lado->addWidget(lblNumMarcados_);
+  // Only a limit while marking has a count to watch.
+  if (p.cuando == Limite::AlMarcar) {
+    lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
+    lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
+    lblNumMarcados_->setWordWrap(true);
+    lado->addWidget(lblNumMarcados_);
+  }
   if (g4) {
     enterComoTab();
     cmbSexo_ = new QComboBox(this);
     cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
-    cmbSexo_->addItems({QStringLiteral("Todos"), QStringLiteral("Macho"), QStringLiteral("Hembra")});
+    // A one-sex sheet finds a sex instead of filtering by it.
+    if (p.unSexoPorHoja) {
+      cmbSexo_->addItems({QStringLiteral("Macho"), QStringLiteral("Hembra")});
+      cmbSexo_->setCurrentIndex(-1);
+    } else {
+      cmbSexo_->addItems({QStringLiteral("Todos"), QStringLiteral("Macho"), QStringLiteral("Hembra")});
+    }
     txtGMO_ = ui::Caja("txtGMO", 2, this);
     txtCrotal_ = ui::Caja("txtCrotal", 4, this);
     txtNumero_ = ui::Caja("txtNumero", 4, this);
@@ -351,7 +402,11 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
       g->addWidget(b, f, 2);
       connect(b, &QPushButton::clicked, this, accion);
     };
-    fila(0, QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"), &ListaTrabajo::filtra);
+    if (p.unSexoPorHoja)
+      fila(0, QStringLiteral("BUSCAR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("..."), &ListaTrabajo::buscaSexo);
+    else
+      fila(0, QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"),
+           &ListaTrabajo::filtra);
     fila(1, QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."), &ListaTrabajo::buscaGuarismo);
     fila(2, QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
     fila(3, txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
@@ -370,6 +425,8 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     }
     orden->addStretch();
     lado->addLayout(orden);
+  }
+  if (ocultable()) {
     chkMostrar_ = new QCheckBox(QStringLiteral("No volver a mostrar los ejemplares seleccionados"), this);
     chkMostrar_->setObjectName(QStringLiteral("chkMostrar"));
     cmdAceptar_ = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -385,7 +442,8 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
       cmdAceptar_->setEnabled(marcada);
     });
     connect(cmdAceptar_, &QPushButton::clicked, this, &ListaTrabajo::oculta);
-  } else {
+  }
+  if (!g4 && p.variante == Variante::Union) {
     auto* aviso = etiqueta(
         this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
                   "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
@@ -394,13 +452,21 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     lado->addWidget(aviso);
   }
   lado->addStretch();
-  auto* cmdMarcar = ui::Boton("cmdMarcar", g4 ? QStringLiteral("Marcar Todo") : QStringLiteral("Marcar"), this);
-  auto* cmdDesmarcar =
-      ui::Boton("cmdDesmarcar", g4 ? QStringLiteral("Desmarcar Todo") : QStringLiteral("Desmarcar"), this);
-  auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
+  const bool union_ = p.variante == Variante::Union;
+  auto* cmdMarcar = ui::Boton("cmdMarcar",
+                              g4 ? QStringLiteral("Marcar Todo")
+                                 : union_ ? QStringLiteral("Marcar") : QStringLiteral("Marcar Todos"),
+                              this);
+  auto* cmdDesmarcar = ui::Boton("cmdDesmarcar",
+                                 g4 ? QStringLiteral("Desmarcar Todo")
+                                    : union_ ? QStringLiteral("Desmarcar") : QStringLiteral("Desmarcar Todos"),
+                                 this);
+  // Only a variant that keeps its documents saves them.
+  QPushButton* cmdGuardar = p.preguntaGuardar ? ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this) : nullptr;
   auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
   auto* cmdSalir = ui::Boton(g4 ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
-  for (QPushButton* b : {cmdMarcar, cmdDesmarcar, cmdGuardar, cmdImprimir, cmdSalir}) lado->addWidget(b);
+  for (QPushButton* b : {cmdMarcar, cmdDesmarcar, cmdGuardar, cmdImprimir, cmdSalir})
+    if (b) lado->addWidget(b);
   auto* panel = new QWidget(this);
   panel->setLayout(lado);
   panel->setFixedWidth(g4 ? 330 : 260);
@@ -410,7 +476,7 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
   connect(grid_, &QTableView::doubleClicked, this, &ListaTrabajo::marcaActual);
   connect(cmdMarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdMarcar_Click);
   connect(cmdDesmarcar, &QPushButton::clicked, this, &ListaTrabajo::cmdDesmarcar_Click);
-  connect(cmdGuardar, &QPushButton::clicked, this, &ListaTrabajo::cmdGuardar_Click);
+  if (cmdGuardar) connect(cmdGuardar, &QPushButton::clicked, this, &ListaTrabajo::cmdGuardar_Click);
   connect(cmdImprimir, &QPushButton::clicked, this, &ListaTrabajo::cmdImprimir_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -419,12 +485,13 @@ void ListaTrabajo::Form_Load() { lee(); }
 
 void ListaTrabajo::lee() {
   const int fila = FilaActual(grid_);
-  modelo_->carga(gl4() ? ListaGL4(sexo_, orden_) : ListaGL2());
+  modelo_->carga(gl4() ? ListaGL4(sexo_, orden_) : ListaGL2(*perfil_));
   grid_->resizeColumnsToContents();
   PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
 void ListaTrabajo::rotulo(int cuenta) {
+  if (!lblNumMarcados_) return;
   QString t = QString::number(cuenta) + QStringLiteral(" EJEMPLARES MARCADOS");
   if (gl4()) {
     if (cuenta <= perfil_->limite) sexos_ = MarcadosPorSexo(*perfil_);
@@ -475,7 +542,7 @@ void ListaTrabajo::cmdMarcar_Click() {
 void ListaTrabajo::cmdDesmarcar_Click() {
   if (!lookup::Intenta([&] { DesmarcaTodos(*perfil_); })) return;
   sexos_ = {};
-  lblNumMarcados_->setText(QStringLiteral("0 EJEMPLARES MARCADOS"));
+  if (lblNumMarcados_) lblNumMarcados_->setText(QStringLiteral("0 EJEMPLARES MARCADOS"));
   lee();
 }
 
@@ -497,19 +564,24 @@ void ListaTrabajo::cmdGuardar_Click() {
 }
 
 void ListaTrabajo::cmdImprimir_Click() {
-  if (gl4() &&
+  // The union warns that a printed GL4 is not kept.
+  if (gl4() && perfil_->hechos &&
       !core::PreguntaSiNo(txt("Se va a proceder a imprimir el GL4. Esta opción imprime directamente, no guarda el GL4 "
                               "para posterior consulta.\n\nPara volver a sacar el GL4 de los animales que imprima de "
                               "ésta forma, tendrá que editar la ficha de cada uno y deseleccionar la fecha de GL4.\n\n"
                               "¿Desea continuar imprimiendo el GL4?")))
     return;
   if (CuentaMarcados(*perfil_) == 0) return core::MuestraInformacion(kNingunoMarcado);
+  if (perfil_->unSexoPorHoja) {
+    sexo = SexoDeHoja(*perfil_);
+    if (sexo.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe marcar solo machos o hembras"));
+  }
   bool recortada = false;
   // The marks cut to the limit and the GL2 done that lists them, together.
   if (!lookup::Intenta([&] {
         core::bd().transaccion([&] {
           recortada = RecortaMarcas(*perfil_);
-          if (!gl4()) GuardaGL2(*this);
+          if (!gl4() && perfil_->hechos) GuardaGL2(*this);
         });
       }))
     return;
@@ -533,6 +605,21 @@ void ListaTrabajo::filtra() {
   sexo_ = t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
   orden_ = 0;
   lee();
+}
+
+void ListaTrabajo::buscaSexo() {
+  if (modelo_->rowCount() == 0) return;
+  const QString t = cmbSexo_->currentText();
+  const QString buscado =
+      t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
+  int fila = -1;
+  for (int i = 0; i < modelo_->rowCount() && fila < 0 && !buscado.isEmpty(); ++i)
+    if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("Sexo"))) == buscado) fila = i;
+  // No such sex: the first number past the number box.
+  const double n = db::val(txtNumero_->text());
+  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
+    if (db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))) > n) fila = i;
+  PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
 void ListaTrabajo::ordena(int orden) {
@@ -647,7 +734,7 @@ SeleccionAnimales::SeleccionAnimales(const Perfil& p, QWidget* padre) : VentanaG
   }
   lado->addStretch();
   auto* b = new QHBoxLayout;
-  if (gl3) {
+  if (gl3 && p.preguntaGuardar) {
     auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this);
     b->addWidget(cmdGuardar);
     connect(cmdGuardar, &QPushButton::clicked, this, &SeleccionAnimales::cmdGuardar_Click);
@@ -1091,6 +1178,12 @@ QDate VisorDocumento::fechaSello() const {
 void VisorDocumento::carga() {
   if (cargada_) return;
   cargada_ = true;
+  if (perfil_.hoja) {
+    muestra(perfil_.hoja(*this));
+    zoom(100);
+    setWindowTitle(g::tituloAplicacion);
+    return;
+  }
   switch (perfil_.documento) {
     case Documento::GL1: {
       const db::Snapshot lineas = LineasGL1(idLote);

@@ -51,6 +51,7 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QDate fecha MEMBER fecha)
   Q_PROPERTY(qint32 idLote MEMBER idLote)
   Q_PROPERTY(QString modo MEMBER modo)
+  Q_PROPERTY(QString sexo MEMBER sexo)
   Q_PROPERTY(QString Finca MEMBER Finca)
   Q_PROPERTY(QString Localidad MEMBER Localidad)
   Q_PROPERTY(QString Provincia MEMBER Provincia)
@@ -104,7 +105,7 @@ class SeleccionMes : public VentanaGL {
   void Form_Load() override;
 
  private:
-  QComboBox* cboFincas_;
+  QComboBox* cboFincas_ = nullptr;
   QLineEdit *txtNombrefinca_, *txtMunicipioFinca_, *txtProvinciaFinca_, *txtCiudad_, *txtMes_, *txtAno_;
   QDateEdit* ccExpedicion_;
 };
@@ -117,7 +118,8 @@ class SeleccionPeriodo : public VentanaGL {
   void cmdAceptar_Click();
 
  private:
-  QDateEdit *dtFechaInicio_, *dtFechaFin_, *ccExpedicion_;
+  QDateEdit *dtFechaInicio_ = nullptr, *dtFechaFin_ = nullptr, *ccExpedicion_;
+  QLineEdit *txtOrigen_ = nullptr, *txtFin_ = nullptr;  // years, where the variant asks for years
   QLineEdit* txtCiudad_;
 };
 
@@ -134,6 +136,7 @@ class ListaTrabajo : public VentanaGL {
   void cmdImprimir_Click();
   // GL4: the sex filter, the finds and the order options.
   void filtra();
+  void buscaSexo();
   void buscaCrotal();
   void buscaNumero();
   void buscaGuarismo();
@@ -146,12 +149,14 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
+  // The marked animals may be hidden from the list.
+  bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
   void lee();
   void rotulo(int cuenta);
   void guarda();
   ModeloMarcas* modelo_;
   QTableView* grid_;
-  QLabel* lblNumMarcados_;
+  QLabel* lblNumMarcados_ = nullptr;
   QComboBox* cmbSexo_ = nullptr;
   QLineEdit *txtGMO_ = nullptr, *txtCrotal_ = nullptr, *txtNumero_ = nullptr;
   QCheckBox* chkMostrar_ = nullptr;
@@ -259,6 +264,7 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)
   Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
   Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
+  Q_PROPERTY(QString sexo MEMBER sexo)
   Q_PROPERTY(int pagina MEMBER pagina)
  public:
   // `nombre`: the window's name when it is not the profile's viewer (the
@@ -283,5 +289,7 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers the windows of the agrupación's documents.
+void RegistraVentanasAgrupacion();
 
 }  // namespace herdbook

@@ -153,6 +153,11 @@ void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) {
       case Elemento::Tipo::Imagen:
         p.drawImage(e.rect, e.imagen);
         break;
+      case Elemento::Tipo::Trazado:
+        p.setPen(e.grosor > 0 ? QPen(e.trazo, e.grosor) : QPen(Qt::NoPen));
+        p.setBrush(e.fondo.isValid() ? QBrush(e.fondo) : QBrush(Qt::NoBrush));
+        p.drawPath(e.trazado);
+        break;
     }
   }
 }
@@ -216,6 +221,39 @@ QByteArray rtfTexto(const QString& t) {
   return r;
 }
 
+QByteArray rtfColor(const QColor& c) { return QByteArray::number(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+
+// The boxes and lines of a page as RTF shapes (behind the text, positioned
+// from the page's corner).
+QByteArray rtfFormas(const Pagina& pagina) {
+  QByteArray r;
+  int z = 0;
+  for (const Elemento& e : pagina.elementos) {
+    if (e.tipo != Elemento::Tipo::Caja && e.tipo != Elemento::Tipo::Linea) continue;
+    const QRectF c = e.rect.normalized();
+    auto sp = [](const char* n, const QByteArray& v) { return "{\\sp{\\sn " + QByteArray(n) + "}{\\sv " + v + "}}"; };
+    r += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(qRound(c.left())) + "\\shptop" +
+         QByteArray::number(qRound(c.top())) + "\\shpright" + QByteArray::number(qRound(c.right())) + "\\shpbottom" +
+         QByteArray::number(qRound(c.bottom())) +
+         "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz" +
+         QByteArray::number(z++);
+    if (e.tipo == Elemento::Tipo::Linea) {
+      r += sp("shapeType", "20");
+      if (e.rect.width() < 0) r += sp("fFlipH", "1");
+      if (e.rect.height() < 0) r += sp("fFlipV", "1");
+      r += sp("fFilled", "0");
+    } else {
+      r += sp("shapeType", "1");
+      r += sp("fFilled", e.fondo.isValid() ? "1" : "0");
+      if (e.fondo.isValid()) r += sp("fillColor", rtfColor(e.fondo));
+    }
+    r += sp("fLine", e.grosor > 0 ? "1" : "0");
+    if (e.grosor > 0) r += sp("lineWidth", QByteArray::number(qRound(e.grosor * 635))) + sp("lineColor", rtfColor(e.trazo));
+    r += sp("fBehindDocument", "1") + "}}";
+  }
+  return r;
+}
+
 QByteArray rtfImagen(const QImage& img, const QSizeF& tam) {
   QByteArray png;
   QBuffer b(&png);
@@ -272,6 +310,10 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
       const int fa = qRound(a->rect.top() / 40), fb = qRound(b->rect.top() / 40);
       return fa != fb ? fa < fb : a->rect.left() < b->rect.left();
     });
+    // Boxes and lines as drawing shapes placed on the page, anchored in the
+    // page's first paragraph.
+    QByteArray formas = rtfFormas(d.paginas[n]);
+    if (elementos.isEmpty() && !formas.isEmpty()) rtf += "\\pard\\plain " + formas + "\\par\n";
     double abajo = mm(10);
     for (int i = 0; i < elementos.size();) {
       const double arriba = elementos[i]->rect.top();
@@ -308,7 +350,8 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
                      (e.fuente.subrayada ? "\\ul" : "") + " " + rtfTexto(e.texto) + "}";
         hasta = std::max(hasta, pos + (h & (Qt::AlignRight | Qt::AlignHCenter) ? 0 : ancho(e.texto, e.fuente)));
       }
-      rtf += " " + contenido + "\\par\n";
+      rtf += " " + formas + contenido + "\\par\n";
+      formas.clear();
       i = j;
     }
   }
@@ -526,6 +569,17 @@ void Redactor::caja(const QRectF& r, double grosor, const QColor& fondo) {
   e.rect = r;
   e.grosor = grosor;
   e.fondo = fondo;
+  pagina().elementos.append(std::move(e));
+}
+
+void Redactor::trazado(const QPainterPath& camino, const QColor& fondo, double grosor, const QColor& color) {
+  Elemento e;
+  e.tipo = Elemento::Tipo::Trazado;
+  e.rect = camino.boundingRect();
+  e.trazado = camino;
+  e.fondo = fondo;
+  e.grosor = grosor;
+  e.trazo = color;
   pagina().elementos.append(std::move(e));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,7 @@ struct Fuente {
 // Alignment flags are Qt's (Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
 // Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom).
 struct Elemento {
-  enum class Tipo { Texto, Linea, Caja, Imagen };
+  enum class Tipo { Texto, Linea, Caja, Imagen, Trazado };
   Tipo tipo = Tipo::Texto;
   QRectF rect;  // a line runs from topLeft() to bottomRight()
   QString texto;
@@ -66,6 +67,7 @@ struct Elemento {
   QColor trazo = Qt::black;
   QColor fondo;  // invalid: none
   QImage imagen;
+  QPainterPath trazado;  // Trazado: filled with fondo, outlined with trazo when grosor > 0
   // Part of the blank official form behind the page: left out when the
   // document is printed on pre-printed paper.
   bool plantilla = false;
@@ -237,6 +239,8 @@ class Redactor {
              bool ajustar = false);
   void linea(const QPointF& a, const QPointF& b, double grosor = 15, const QColor& color = Qt::black);
   void caja(const QRectF& r, double grosor = 15, const QColor& fondo = {});
+  // A shape (a slice of a pie chart) filled and outlined.
+  void trazado(const QPainterPath& camino, const QColor& fondo, double grosor = 10, const QColor& color = Qt::black);
   // The picture fitted into r, keeping its proportions, centred; one finer
   // than the print resolution (300 dpi) is scaled down first.
   void imagen(const QRectF& r, const QImage& imagen);

@@ -44,6 +44,11 @@ class ModeloLibro : public db::ModeloTabla {
 }  // namespace registro
 
 using namespace registro;
+
+namespace {
+constexpr int kColumnaGuia = 7;
+constexpr int kColumnaProcedencia = 8;
+}  // namespace
 namespace ctl = herds::ctl;
 
 frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
@@ -65,7 +70,8 @@ frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
                              {QStringLiteral("Matadero"), QStringLiteral("idMatadero")}},
                             this);
   gridRegistro_ = ctl::rejilla("gridRegistro", modelo_);
-  gridRegistro_->horizontalHeader()->setStretchLastSection(true);
+  gridRegistro_->horizontalHeader()->setStretchLastSection(false);
+  gridRegistro_->horizontalHeader()->setSectionResizeMode(kColumnaProcedencia, QHeaderView::Stretch);
 
   auto radio = [](const char* nombre, const QString& texto) {
     auto* r = new QRadioButton(texto);
@@ -171,9 +177,15 @@ void frmRegistroV2::ordena(OrdenLibro orden) {
 }
 
 void frmRegistroV2::ajustaColumnas() {
-  // Every column as wide as its contents (the cause whole); the last one
-  // takes the free width.
+  // Every column as wide as its contents (the cause whole) and the guide
+  // number whole on every row; the origin or destination takes the free
+  // width (set up with the grid), not the slaughterhouse key at the end.
   ui::AjustaColumnas(gridRegistro_);
+  const QFontMetrics fm = gridRegistro_->fontMetrics();
+  int ancho = gridRegistro_->columnWidth(kColumnaGuia);
+  for (int f = 0; f < modelo_->rowCount(); ++f)
+    ancho = std::max(ancho, fm.horizontalAdvance(modelo_->index(f, kColumnaGuia).data().toString()) + 12);
+  gridRegistro_->setColumnWidth(kColumnaGuia, ancho);
 }
 
 int frmRegistroV2::filaActual() const { return ctl::filaActual(gridRegistro_); }

@@ -214,6 +214,18 @@ DatosHoja CargaHoja(db::Database& bd, qint32 idFicha, const OpcionesHoja& o) {
     }
   }
 
+  if (o.soloCabecera) {
+    QVector<Cria> crias = CriasDe(bd, idFicha, o.progenitor);
+    h.totalCrias = crias.size();
+    if (o.limitaCrias) h.criasResto = crias.mid(19);
+    h.crias = std::move(crias);
+    if (o.conFotos) {
+      h.hierro = ImagenGanaderia(bd, QStringLiteral("_h.bmp"));
+      h.divisa = ImagenGanaderia(bd, QStringLiteral("_c.bmp"));
+    }
+    return h;
+  }
+
   // Grades, then the record that carries them.
   h.calificacionesTienta = ComponeCalificacionesTienta(bd, idFicha, o.final);
   h.calificacionesLidia = ComponeCalificacionesLidia(bd, idFicha, o.final);

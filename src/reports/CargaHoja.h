@@ -45,6 +45,9 @@ struct OpcionesHoja {
   // rest for the offspring page.
   bool limitaCrias = false;
   bool conFotos = true;  // photo, brand and device pictures
+  // The pages that list calves: identity, calves and the herd's pictures;
+  // no record, blocks, deeper pedigree or photo.
+  bool soloCabecera = false;
 };
 
 // The ancestors' positions by path from the animal, P the father and M the

@@ -74,9 +74,9 @@ void cabecera(Maqueta& m, const DatosHoja& h, const QString& titulo) {
 }
 
 // Identity on the left, photo on the right; the consanguinity when asked.
-void identidad(Maqueta& m, const DatosHoja& h, const Consanguinidad& c) {
+void identidad(Maqueta& m, const DatosHoja& h, const Consanguinidad& c, bool conFoto = true) {
   auto& r = m.r;
-  const double top = r.y, anchoFoto = mm(50), altoFoto = mm(38);
+  const double top = r.y, anchoFoto = conFoto ? mm(50) : 0, altoFoto = conFoto ? mm(38) : 0;
   const double x = r.izquierda(), anchoEt = mm(31), anchoVal = r.anchoUtil() - anchoFoto - anchoEt - mm(4);
   const Fuente et = Fuente().tam(8.5).bold(), va = Fuente().tam(10);
   double y = top;
@@ -104,9 +104,11 @@ void identidad(Maqueta& m, const DatosHoja& h, const Consanguinidad& c) {
     m.campo(QStringLiteral("txtConsanguinidad"), QRectF(x + anchoEt, y, anchoVal, mm(4.7)), c.texto, va.bold());
     y += mm(4.7);
   }
-  const QRectF foto(r.derecha() - anchoFoto, top, anchoFoto, altoFoto);
-  r.caja(foto, 8, {});
-  if (!h.foto.isNull()) r.imagen(foto.adjusted(mm(0.8), mm(0.8), -mm(0.8), -mm(0.8)), h.foto);
+  if (conFoto) {
+    const QRectF foto(r.derecha() - anchoFoto, top, anchoFoto, altoFoto);
+    r.caja(foto, 8, {});
+    if (!h.foto.isNull()) r.imagen(foto.adjusted(mm(0.8), mm(0.8), -mm(0.8), -mm(0.8)), h.foto);
+  }
   r.y = std::max(y, top + altoFoto) + mm(3);
 }
 
@@ -142,10 +144,12 @@ void registro(Maqueta& m, const DatosHoja& h) {
 
 // Four generations side by side: each column halves the height of the one
 // before it.
-void pedigri(Maqueta& m, const DatosHoja& h) {
+void pedigri(Maqueta& m, const DatosHoja& h, double altoFila = mm(5.0)) {
   auto& r = m.r;
+  // The tree is never split across pages.
+  r.asegura(mm(8) + 16 * altoFila);
   m.banda(QStringLiteral("Genealogía"));
-  const double altoFila = mm(5.0), top = r.y;
+  const double top = r.y;
   const double anchos[4] = {mm(36), mm(40), mm(50), r.anchoUtil() - mm(126)};
   const QStringList& pos = posicionesPedigri();
   int desde = 0;
@@ -275,15 +279,46 @@ void crias(Maqueta& m, const QVector<Cria>& lista, bool deSemental) {
   r.y += mm(1);
 }
 
-HojaMaquetada unaHoja(const DatosHoja& h, const Consanguinidad& c, bool deSemental) {
+enum class Pagina { UnaHoja, Pagina1, Pagina2, Continuacion };
+
+HojaMaquetada maqueta(const DatosHoja& h, const Consanguinidad& c, bool deSemental, Pagina p) {
   HojaMaquetada hoja;
-  hoja.documento = informe::Documento(QStringLiteral("Ficha Individual"));
+  const QString titulo = p == Pagina::UnaHoja || p == Pagina::Pagina1 ? QStringLiteral("Ficha Individual")
+                         : p == Pagina::Pagina2                      ? QStringLiteral("Ficha Individual - Descendencia")
+                                                                     : QStringLiteral("Descendencia (continuación)");
+  hoja.documento = informe::Documento(titulo);
   Maqueta m(hoja, {mm(10), mm(9), mm(10), mm(8)});
-  cabecera(m, h, QStringLiteral("Ficha Individual"));
-  identidad(m, h, c);
-  registro(m, h);
-  pedigri(m, h);
-  crias(m, h.crias, deSemental);
+  cabecera(m, h, titulo);
+  switch (p) {
+    case Pagina::UnaHoja:
+      identidad(m, h, c);
+      registro(m, h);
+      pedigri(m, h);
+      crias(m, h.crias, deSemental);
+      break;
+    case Pagina::Pagina1:
+      // The whole page for the record and the pedigree; the calves are on
+      // page 2.
+      identidad(m, h, c);
+      registro(m, h);
+      pedigri(m, h, mm(8));
+      if (h.totalCrias == 0) {
+        Fuente f = Fuente().tam(10).bold();
+        f.cursiva = true;
+        m.campo(QStringLiteral("txtSinDescendencia"), QRectF(m.r.izquierda(), m.r.y, m.r.anchoUtil(), mm(6)),
+                QStringLiteral("Sin descendencia"), f, Qt::AlignHCenter | Qt::AlignVCenter);
+        m.r.y += mm(6);
+      }
+      break;
+    case Pagina::Pagina2:
+      identidad(m, h, c, false);
+      crias(m, h.crias, deSemental);
+      break;
+    case Pagina::Continuacion:
+      identidad(m, h, c, false);
+      crias(m, h.criasResto, deSemental);
+      break;
+  }
   m.r.termina();
   return hoja;
 }
@@ -308,7 +343,26 @@ QString nombreCampoAntepasado(const QString& ruta, int cual) {
   }
 }
 
-HojaMaquetada crInformeFicha(const DatosHoja& h, const Consanguinidad& c) { return unaHoja(h, c, false); }
-HojaMaquetada crInformeFichaPadres(const DatosHoja& h, const Consanguinidad& c) { return unaHoja(h, c, true); }
+HojaMaquetada crInformeFicha(const DatosHoja& h, const Consanguinidad& c) {
+  return maqueta(h, c, false, Pagina::UnaHoja);
+}
+HojaMaquetada crInformeFichaPadres(const DatosHoja& h, const Consanguinidad& c) {
+  return maqueta(h, c, true, Pagina::UnaHoja);
+}
+HojaMaquetada crInformeFicha2Pag1(const DatosHoja& h, const Consanguinidad& c) {
+  return maqueta(h, c, false, Pagina::Pagina1);
+}
+HojaMaquetada crInformeFichaPadres2Pag1(const DatosHoja& h, const Consanguinidad& c) {
+  return maqueta(h, c, true, Pagina::Pagina1);
+}
+HojaMaquetada crInformeFicha2Pag2(const DatosHoja& h, const Consanguinidad& c) {
+  return maqueta(h, c, false, Pagina::Pagina2);
+}
+HojaMaquetada crInformeFichaPadres2Pag2(const DatosHoja& h, const Consanguinidad& c) {
+  return maqueta(h, c, true, Pagina::Pagina2);
+}
+HojaMaquetada crInformeFicha2(const DatosHoja& h, const Consanguinidad& c) {
+  return maqueta(h, c, false, Pagina::Continuacion);
+}
 
 }  // namespace reports

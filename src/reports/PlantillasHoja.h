@@ -31,6 +31,15 @@ struct Consanguinidad {
 // (his calves with their dams and identification numbers).
 HojaMaquetada crInformeFicha(const DatosHoja& h, const Consanguinidad& c);
 HojaMaquetada crInformeFichaPadres(const DatosHoja& h, const Consanguinidad& c);
+// The two-page sheets: page 1 with the record and the pedigree (a note when
+// there are no calves), page 2 with every calf.
+HojaMaquetada crInformeFicha2Pag1(const DatosHoja& h, const Consanguinidad& c);
+HojaMaquetada crInformeFichaPadres2Pag1(const DatosHoja& h, const Consanguinidad& c);
+HojaMaquetada crInformeFicha2Pag2(const DatosHoja& h, const Consanguinidad& c);
+HojaMaquetada crInformeFichaPadres2Pag2(const DatosHoja& h, const Consanguinidad& c);
+// The page that goes on with a cow's calves after the 19 of her one-page
+// sheet.
+HojaMaquetada crInformeFicha2(const DatosHoja& h, const Consanguinidad& c);
 
 // The object names of an ancestor's three fields: code, name and the third
 // (txtPuntua... for parents and grandparents, txtCodigosTienta... deeper).

@@ -14,6 +14,13 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmFechaSubvencion"), [] { return new frmFechaSubvencion; });
   forms::registra(QStringLiteral("frmInformeFichaEjemplar"), [] { return new frmInformeFichaEjemplar; });
   forms::registra(QStringLiteral("frmInformeFichaEjemplarPadres"), [] { return new frmInformeFichaEjemplarPadres; });
+  forms::registra(QStringLiteral("frmInformeFichaEjemplar2Pag1"), [] { return new frmInformeFichaEjemplar2Pag1; });
+  forms::registra(QStringLiteral("frmInformeFichaEjemplar2Pag2"), [] { return new frmInformeFichaEjemplar2Pag2; });
+  forms::registra(QStringLiteral("frmInformeFichaEjemplar2"), [] { return new frmInformeFichaEjemplar2; });
+  forms::registra(QStringLiteral("frmInformeFichaEjemplarPadres2Pag1"),
+                  [] { return new frmInformeFichaEjemplarPadres2Pag1; });
+  forms::registra(QStringLiteral("frmInformeFichaEjemplarPadres2Pag2"),
+                  [] { return new frmInformeFichaEjemplarPadres2Pag2; });
   forms::registra(QStringLiteral("frmMuestraFichasIndividual"), [] { return new frmMuestraFichasIndividual; });
   forms::registra(QStringLiteral("frmFiltroFichas"), [] { return new frmFiltroFichas; });
 }

@@ -41,7 +41,7 @@ QString codigosVacas(const QString& donde) {
   return QStringLiteral("SELECT %1 AS codgen2, T_FICHAS.Nombre AS Nombre, H.A_Hembras_Lote AS A_Hembras_Lote "
                         "FROM T_HEMBRAS_LOTE AS H LEFT JOIN T_FICHAS ON T_FICHAS.A_Fichas = H.A_Fichas_Vaca "
                         "WHERE %2 ORDER BY H.A_Hembras_Lote")
-      .arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual), donde);
+      .arg(cg::expresionSql(QStringLiteral("T_FICHAS")), donde);
 }
 }  // namespace
 

@@ -34,7 +34,7 @@ QString consultaLotes(const QString& where) {
              "LEFT JOIN T_DESTINOS ON T_DESTINOS.A_Destinos = T_FICHAS.A_Destinos ")
              .arg(cg::expresionSql(QStringLiteral("T_FICHAS")), cg::expresionSql(QStringLiteral("T_FICHASP")),
                   cg::expresionSql(QStringLiteral("T_FICHASM")),
-                  cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual2)) +
+                  cg::expresionSql(QStringLiteral("T_FICHAS"))) +
          where;
 }
 
@@ -305,7 +305,7 @@ QString consultaVacas(const QString& where) {
                         "FechaNacimiento, T_FICHAS.A_Ganaderias AS A_Ganaderias, "
                         "T_HEMBRAS_LOTE.A_Fichas_Vaca AS A_Fichas_Vaca "
                         "FROM T_HEMBRAS_LOTE INNER JOIN T_FICHAS ON T_FICHAS.A_Fichas = T_HEMBRAS_LOTE.A_Fichas_Vaca ")
-             .arg(cg::expresionSql(QStringLiteral("T_FICHAS"), cg::Variante::NumeroTalCual)) +
+             .arg(cg::expresionSql(QStringLiteral("T_FICHAS"))) +
          where;
 }
 }  // namespace

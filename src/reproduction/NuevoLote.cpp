@@ -98,7 +98,7 @@ db::Snapshot LotesCerrados(db::Database& bd, qint32 idGanaderia) {
                                     "FROM T_LOTES AS L LEFT JOIN T_FICHAS AS F ON F.A_Fichas = L.A_Fichas "
                                     "WHERE L.A_Ganaderias = ? AND L.FechaFin IS NOT NULL "
                                     "ORDER BY L.FechaInicio DESC, L.A_Lotes DESC")
-                         .arg(cg::expresionSql(QStringLiteral("F"), cg::Variante::NumeroTalCual2)),
+                         .arg(cg::expresionSql(QStringLiteral("F"))),
                      {idGanaderia});
 }
 

@@ -56,6 +56,10 @@ void frmGuarismoDestete::cmdAceptar_Click() {
     return core::MuestraInformacion(QStringLiteral("Debe indicar el guarismo de inicio"));
   if (txtGuarismofin->text().isEmpty())
     return core::MuestraInformacion(QStringLiteral("Debe indicar el guarismo de fin"));
+  int desde = 0, hasta = 0;
+  if (!core::LeeRangoCajas(txtGuarismoIni, txtGuarismofin, QStringLiteral("El guarismo de inicio"),
+                           QStringLiteral("El guarismo de fin"), desde, hasta))
+    return;
   QWidget* w = forms::crea(QStringLiteral("frmDestete"));
   if (!w) return forms::noDisponible(QStringLiteral("Destete"));
   w->setProperty("guarismoIni", txtGuarismoIni->text());

@@ -11,6 +11,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
+#include "core/Mensajes.h"
 #include "platform/Formularios.h"
 #include "sanitary/frmSeleccGuarCtrSan.h"
 #include "ui/Constructores.h"
@@ -80,6 +81,9 @@ void frmParametrosCampana::cmdAceptar_Click() {
     txtGuarismoIni_->setFocus();
     return;
   }
+  if (!core::LeeRangoCajas(txtGuarismoIni_, txtGuarismoFin_, QStringLiteral("El guarismo de inicio"), QStringLiteral("El guarismo de fin"),
+                           f.del, f.al))
+    return;
   f.sexo = opMachos_->isChecked() ? 1 : opHembras_->isChecked() ? 2 : 3;
   f.orden = opIdentificacion_->isChecked() ? OrdenCampana::Identificacion
             : opCrotal_->isChecked()       ? OrdenCampana::Crotal

@@ -114,6 +114,9 @@ void DialogoGuarismo::cmdAceptar_Click() {
     txtGuarismoIni_->setFocus();
     return;
   }
+  if (!core::LeeRangoCajas(txtGuarismoIni_, txtGuarismofin_, QStringLiteral("El guarismo de inicio"), QStringLiteral("El guarismo de fin"),
+                           ini, fin))
+    return;
   const int sexo = opAmbos_->isChecked() ? 3 : opMachos_->isChecked() ? 1 : 2;
   const QDate fecha = dtFecha_->date();
   QString titulo;

@@ -28,6 +28,22 @@ std::optional<informe::Documento> juntaDocumentos(const QString& titulo, int cua
   return todo;
 }
 
+std::optional<informe::Documento> preparaDocumento(const QString& titulo, const std::function<informe::Documento()>& hace,
+                                                   QWidget* padre) {
+  std::optional<informe::Documento> r;
+  const bool hecho = ejecutaConProgreso(
+      titulo, QStringLiteral("Preparando el informe..."),
+      [&](Avance& a) {
+        a.sigue();
+        informe::Documento d = hace();
+        a.sigue();
+        r = std::move(d);
+      },
+      padre);
+  if (!hecho) return std::nullopt;
+  return r;
+}
+
 QString exportaConProgreso(const informe::Documento& d, const QString& ruta,
                            const std::function<QString(const informe::Documento&, const QString&,
                                                        const std::function<void(int)>&)>& escribe,

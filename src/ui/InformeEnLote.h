@@ -22,6 +22,12 @@ std::optional<informe::Documento> juntaDocumentos(const QString& titulo, int cua
                                                   const std::function<informe::Documento(int)>& hace,
                                                   QWidget* padre = nullptr);
 
+// Runs a report's query and layout (hace, which opens its own database
+// connection) on a worker thread behind the progress dialog: for reports of
+// many pages. Nothing when the user cancelled.
+std::optional<informe::Documento> preparaDocumento(const QString& titulo, const std::function<informe::Documento()>& hace,
+                                                   QWidget* padre = nullptr);
+
 // Writes d to ruta (PDF, Word or the Excel table, by escribe) on a worker
 // thread behind the progress dialog. Gives "" when written, the reason of a
 // failure, or guardado::cancelado() when the user cancelled (no file left).

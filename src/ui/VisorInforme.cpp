@@ -211,7 +211,8 @@ void VisorInforme::actualizaControles() {
   cmdUltima_->setEnabled(pagina_ < n);
   cmdImprimir_->setEnabled(n > 0);
   cmdPdf_->setEnabled(n > 0);
-  cmdPdf_->setVisible(!soloImprimir_);
+  // A window's own "&Guardar en PDF" stands in for the generic button.
+  cmdPdf_->setVisible(!soloImprimir_ && !cmdGuardarPdf_);
   cmdWord_->setVisible(word_ && !soloImprimir_);
   cmdWord_->setEnabled(n > 0);
   cmdExcel_->setVisible(excel_ && !soloImprimir_ && !doc_.tabla.titulos.isEmpty());

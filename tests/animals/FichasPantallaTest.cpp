@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 #include "Rebano.h"
 #include "animals/Ventanas.h"
@@ -83,6 +84,34 @@ INSTANTIATE_TEST_SUITE_P(Casos, FichasPantalla,
                                            Pantalla{{1920, 1080}, false, false}, Pantalla{{1440, 900}, false, false},
                                            // still too narrow: only sideways
                                            Pantalla{{1024, 768}, true, false}));
+
+// On the laptop screen a name search in a long list leaves the animal found
+// on the screen, not only inside the list below the screen's edge, and the
+// count and "Quitar Filtros" within reach; also with a marking text shown.
+TEST_F(FichasPantalla, BuscadoALaVistaEnPantallaDePortatil) {
+  db::Database& bd = carpeta.bd();
+  bd.insert("T_RESENAS", {{"codResena", "CR"}, {"Desc_M", "CÁRDENO"}, {"Desc_H", "CÁRDENA"}});
+  for (int i = 0; i < 120; ++i)
+    r.ficha(bd, QString("TORO%1").arg(i, 3, 10, QLatin1Char('0')), r.A, "M", {2020, 1, 1}, QString::number(100 + i));
+  bd.execute("UPDATE T_FICHAS SET Resena = 'CR'");
+  abre({1366, 768});
+  auto* nombre = prueba::control(f, "txtBuscaNombre");
+  for (const char* buscado : {"TORO110", "TORO050", "TORO119"}) {
+    nombre->setText(buscado);
+    emit nombre->returnPressed();
+    QApplication::processEvents();
+    ASSERT_EQ(f->campoActual("nombre").toString(), buscado);
+    auto* grid = prueba::control<QTableView>(f, "gridFichas");
+    const QRect fila = grid->visualRect(grid->currentIndex());
+    EXPECT_TRUE(grid->viewport()->rect().contains(fila)) << buscado;
+    EXPECT_TRUE(f->rect().contains(QRect(grid->viewport()->mapTo(f, fila.topLeft()), fila.size()))) << buscado;
+  }
+  for (const char* n : {"btnQuitarFiltros", "lblNumero"}) {
+    auto* w = prueba::control<QWidget>(f, n);
+    EXPECT_TRUE(f->rect().contains(QRect(w->mapTo(f, QPoint(0, 0)), w->size()))) << n;
+  }
+  EXPECT_FALSE(cuerpo()->verticalScrollBar()->isVisible());
+}
 
 // On a large screen the card keeps its tall buttons and its list/detail
 // shares; made small it tightens, and enlarged again it is as before.

@@ -125,6 +125,24 @@ TEST_F(VentanaArbol, SeAbreModalYAlCerrarOlvidaLasListas) {
   EXPECT_TRUE(g::historialArbol.isEmpty());
 }
 
+// A generation count that is not a number between 2 and 5 (pasted past the
+// keys' filter) gets a word; no report opens.
+TEST_F(VentanaArbol, GeneracionesQueNoSonNumeroTienenSuMensaje) {
+  forms::cierraModalesSinAccion(true);
+  frmimprimirarbol w;
+  for (auto [texto, mensaje] : {std::pair{"x", "El número de generaciones debe ser un número."},
+                                {"7", "El número de generaciones debe estar entre 2 y 5."}}) {
+    forms::olvidaModales();
+    w.Txtnumerogeneraciones->blockSignals(true);
+    w.Txtnumerogeneraciones->setText(texto);
+    w.Txtnumerogeneraciones->blockSignals(false);
+    w.cmdAceptar_Click();
+    EXPECT_EQ(guion->ultimo(), mensaje);
+    EXPECT_TRUE(forms::modalesAbiertas().isEmpty()) << texto;
+  }
+  forms::cierraModalesSinAccion(false);
+}
+
 TEST_F(VentanaArbol, ReenraizaYDeshace) {
   frmArbol* w = abre();
   w->picCuadro_MouseUp(0, Qt::LeftButton);  // the root: nothing

@@ -191,6 +191,16 @@ TEST_F(Esquema, FiltrosDeLaSeleccion) {
   EXPECT_TRUE(guion->ultimo().startsWith("A continuación se podrán meter datos del Esquema de Selección"));
   EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
   EXPECT_EQ(marcadas(), (QList<qint32>{h5, m12}));
+  // a range that does not read as one gets a word and keeps the marks
+  prueba::control(w.get(), "txtNumeroIni")->setText("12");
+  prueba::control(w.get(), "txtNumeroFin")->setText("5");
+  w->cmdFiltrar_Click();
+  EXPECT_EQ(guion->ultimo(), "El número de inicio no puede ser mayor que el número de fin.");
+  prueba::control(w.get(), "txtNumeroIni")->setText("1x");
+  w->cmdFiltrar_Click();
+  EXPECT_EQ(guion->ultimo(), "El número de inicio debe ser un número.");
+  EXPECT_EQ(marcadas(), (QList<qint32>{h5, m12}));
+  prueba::control(w.get(), "txtNumeroIni")->clear();
   prueba::control(w.get(), "txtCodigo")->setText("ABC010M999");
   w->cmdFiltrar_Click();
   guion->respuestas.push_back(dlg::Respuesta::Si);

@@ -11,6 +11,9 @@
 #include "herdbook/Cabeceras.h"
 #include "herdbook/DocumentosGL.h"
 #include "herdbook/Perfiles.h"
+#include "herdbook/Ventanas.h"
+#include "platform/Formularios.h"
+#include "ui/VisorInforme.h"
 #include "support/Entorno.h"
 #include "support/Impresion.h"
 #include "support/Ventanas.h"
@@ -58,6 +61,37 @@ class Documentos : public ::testing::Test {
 
  private:
   int numero_ = 0;
+};
+
+// The windows registered, no modal window left from an earlier test.
+class VentanasDocumentos : public Documentos {
+ protected:
+  void SetUp() override {
+    Documentos::SetUp();
+    herdbook::RegistraVentanas();
+    forms::olvidaModales();
+  }
+  void TearDown() override {
+    forms::cierraModalesSinAccion(false);
+    Documentos::TearDown();
+  }
+  // The next viewer: its first page's text into `hoja`, saved as PDF to
+  // `pdf` when one is given.
+  void alAbrirVisor(QString* hoja, const QString& pdf = {}) {
+    forms::alAbrirModal([this, hoja, pdf](QWidget* w) {
+      *hoja = qobject_cast<VisorInforme*>(w)->documento().texto(0);
+      if (pdf.isEmpty()) return;
+      guion->textos = {pdf};
+      pulsa(w, "cmdGuardarPDF");
+    });
+  }
+  // Presses a button of a menu, answering Yes to the closing question.
+  void pulsaEnMenu(const char* menu, const char* boton) {
+    guion->respuestas = {dlg::Respuesta::Si};
+    QWidget* m = forms::crea(QString::fromLatin1(menu));
+    pulsa(m, boton);
+    delete m;
+  }
 };
 
 inline const herdbook::Perfil& unionDe(herdbook::Documento d) { return herdbook::perfil(herdbook::Variante::Union, d); }

@@ -16,19 +16,6 @@ using namespace herdbook;
 
 namespace {
 
-class VentanasDocumentos : public Documentos {
- protected:
-  void SetUp() override {
-    Documentos::SetUp();
-    herdbook::RegistraVentanas();
-    forms::olvidaModales();
-  }
-  void TearDown() override {
-    forms::cierraModalesSinAccion(false);
-    Documentos::TearDown();
-  }
-};
-
 TEST_F(VentanasDocumentos, GL2DesdeElMenuHastaElSello) {
   const qint64 a = animal("Becerro", "2024-03-05", "M"), b = animal("Becerra", "2024-03-20", "H");
   animal("De abril", "2024-04-01");

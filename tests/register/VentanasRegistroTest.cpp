@@ -1,7 +1,9 @@
 // The register menu, the book of one farm, the configuration windows and
 // the print options, driven through their controls.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
@@ -18,6 +20,7 @@
 #include "register/frmMenuRegistro.h"
 #include "register/frmOpImpRegistro.h"
 #include "register/frmRegistroV2.h"
+#include "ui/Apariencia.h"
 #include "support/Ventanas.h"
 
 using namespace prueba;
@@ -183,6 +186,28 @@ TEST_F(LibroVentana, ColumnasOrdenesYBusqueda) {
   control(libro, "txtBuscaCrotal")->setText("G-1");
   pulsa(libro, "btnBuscaCrotal");
   EXPECT_EQ(guion->ultimo(), "El Código de Guía G-1 no se encuentra en ninguna explotación de esta ganadería.");
+}
+
+// In the book the guide number reads whole on every row, a long one far
+// down the list too, and the free width goes to the origin or destination
+// rather than to the slaughterhouse key at the end.
+TEST_F(LibroVentana, GuiaEnteraYAnchoLibreParaLaProcedencia) {
+  for (int i = 0; i < 120; ++i) {
+    const qint64 k = anadeApunte(bd, anadeFicha(bd, QString("ES%1").arg(i, 12, 10, QLatin1Char('0'))), finca,
+                                 dia(1 + i % 28), "ALTA", "Compra", db::nulo(), "ES999");
+    bd.execute("UPDATE T_REGISTRO SET Numeroguia = ? WHERE A_Registro = ?",
+               {i == 119 ? QString("G-000000119") : QString::number(i), k});
+  }
+  ui::SimulaPantalla({1366, 768});
+  frmRegistroV2* libro = abre(finca);
+  ui::SimulaPantalla({});
+  QApplication::processEvents();
+  QTableView* grid = libro->grid();
+  const int guia = grid->fontMetrics().horizontalAdvance("G-000000119");
+  EXPECT_GT(grid->columnWidth(7), guia);
+  const int matadero = grid->columnWidth(11), procedencia = grid->columnWidth(8);
+  EXPECT_LE(matadero, grid->horizontalHeader()->sectionSizeHint(11) + 20);
+  EXPECT_GT(procedencia, matadero);
 }
 
 TEST_F(LibroVentana, ComandosAbrenLasVentanasDelLibro) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -47,6 +48,32 @@ TEST_F(VentanaDestete, ElRangoPideAmbosGuarismos) {
   w.cmdAceptar_Click();
   EXPECT_EQ(guion->textosMostrados(),
             QStringList({"Debe indicar el guarismo de inicio", "Debe indicar el guarismo de fin"}));
+}
+
+// Letters or an inverted range get a word naming the box, which takes the
+// focus back; no list opens.
+TEST_F(VentanaDestete, RangoMalEscritoTieneSuMensaje) {
+  forms::cierraModalesSinAccion(true);
+  frmGuarismoDestete w;
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  const struct {
+    const char *ini, *fin, *texto;
+    bool enInicio;
+  } casos[] = {{"20a3", "2024", "El guarismo de inicio debe ser un número.", true},
+               {"2023", "x", "El guarismo de fin debe ser un número.", false},
+               {"2024", "2023", "El guarismo de inicio no puede ser mayor que el guarismo de fin.", true}};
+  for (const auto& c : casos) {
+    forms::olvidaModales();
+    w.txtGuarismoIni->setText(c.ini);
+    w.txtGuarismofin->setText(c.fin);
+    w.cmdAceptar_Click();
+    EXPECT_EQ(guion->ultimo(), c.texto);
+    EXPECT_EQ(QApplication::focusWidget(), c.enInicio ? w.txtGuarismoIni : w.txtGuarismofin) << c.texto;
+    EXPECT_TRUE(forms::modalesAbiertas().isEmpty()) << c.texto;
+  }
+  forms::cierraModalesSinAccion(false);
 }
 
 TEST_F(VentanaDestete, MarcaPasaYFechaLosAnimales) {

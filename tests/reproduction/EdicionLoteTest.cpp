@@ -71,7 +71,7 @@ TEST_F(EdicionLote, ListasDeSacarConSusCodigos) {
   miembro(l, 999999, toro);  // no cow record: not listed
   EXPECT_EQ(columna(VacasParaSacar(bd(), l, {}), "codgen2"), (QStringList{"ABC014H005", "ABC015H012"}));
   EXPECT_EQ(columna(VacasParaSacar(bd(), l, {a}), "Nombre"), QStringList{"B"});
-  EXPECT_EQ(columna(VacasSacadas(bd(), {a}), "codgen2"), QStringList{"ABC015H12"});
+  EXPECT_EQ(columna(VacasSacadas(bd(), {a}), "codgen2"), QStringList{"ABC015H012"});
   EXPECT_TRUE(VacasSacadas(bd(), {}).vacio());
   EXPECT_EQ(CompruebaFechaCambio(bd(), l, QDate(2020, 1, 1)), "");
   EXPECT_EQ(CompruebaFechaCambio(bd(), l, QDate(2019, 12, 31)),

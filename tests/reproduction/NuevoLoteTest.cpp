@@ -196,7 +196,7 @@ TEST_F(NuevoLote, CopiarLasVivasSinRepetirNinguna) {
   const db::Snapshot cerrados = LotesCerrados(bd(), gan);
   ASSERT_EQ(cerrados.recordCount(), 2);
   EXPECT_EQ(cerrados.filas()[0][0].toInt(), nuevo);
-  EXPECT_EQ(cerrados.filas()[0][cerrados.columnas().indice("codgen")].toString(), "ABC15M7");
+  EXPECT_EQ(cerrados.filas()[0][cerrados.columnas().indice("codgen")].toString(), "ABC015M007");
   EXPECT_EQ(VacasVivasLote(bd(), viejo, gan), (QList<qint32>{viva, ya}));
   // Into the open lot: the cow already in it stays out; twice: nothing more.
   EXPECT_EQ(CopiaVacasLote(bd(), viejo, gan, abierto), 1);

@@ -191,6 +191,19 @@ TEST_F(Sanidad, MarcarYCrearControles) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_EJEMPLARES_SANEAMIENTO"), 2);
 }
 
+TEST_F(Sanidad, ElFiltroDeGuarismosNoAceptaUnRangoAlReves) {
+  forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
+  auto* w = muestra(new frmSeleccGuarCtrSan);
+  control(w, "txtGuarismoIni")->setText("2020");
+  control(w, "txtGuarismoFin")->setText("2010");
+  pulsa(w, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "El guarismo de inicio no puede ser mayor que el guarismo de fin.");
+  EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
+  delete w;
+  forms::cierraModalesSinAccion(false);
+}
+
 TEST_F(Sanidad, ElFiltroDeGuarismosPideNumerosDeCuatroCifras) {
   forms::cierraModalesSinAccion(true);
   for (auto [ini, fin] : {std::pair{"20a", "0"}, {"0", "1 2"}, {"2.5", "0"}, {"-1", "0"}, {"", "0"}}) {

@@ -182,6 +182,11 @@ QString textoRtf(const QByteArray& rtf) {
         ++i;
         continue;
       }
+      if (d == '*') {  // a destination a plain reader leaves out (shapes)
+        salta.last() = true;
+        ++i;
+        continue;
+      }
       if (d == '\'') {
         if (!salta.last()) r += QChar(rtf.mid(i + 2, 2).toInt(nullptr, 16));
         i += 3;

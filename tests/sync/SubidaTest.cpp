@@ -392,3 +392,17 @@ TEST_F(Subida, ElVolcadoAlTerminalPortatil) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextoPorcentaje, CuentaYPorcentajeConMitadesAlPar) {
+  const struct {
+    int i, n;
+    const char* texto;
+  } casos[] = {{0, 3, "0 de 3 fotos subidas \r\n0 %"},     {2, 3, "2 de 3 fotos subidas \r\n67 %"},
+               {1, 8, "1 de 8 fotos subidas \r\n12 %"},    {3, 8, "3 de 8 fotos subidas \r\n38 %"},
+               {199, 200, "199 de 200 fotos subidas \r\n100 %"}, {198, 199, "198 de 199 fotos subidas \r\n99 %"}};
+  for (const auto& c : casos) EXPECT_EQ(sincro::TextoPorcentaje(c.i, c.n, " fotos subidas "), c.texto) << c.i;
+}
+
+}  // namespace

@@ -230,6 +230,19 @@ TEST_F(InformeHojas, DialogoDeImpresionPreparadoYLeido) {
   EXPECT_EQ(a.copias, 3);
 }
 
+TEST_F(InformeHojas, BotonPdfPropioSustituyeAlGenerico) {
+  auto* v = new VisorInforme;
+  v->setAttribute(Qt::WA_DeleteOnClose);
+  v->muestra(parte("A", 2, Papel::A4, false));
+  v->show();
+  EXPECT_TRUE(prueba::control<QPushButton>(v, "cmdPdf")->isVisibleTo(v));
+  v->anadeBotonPdf(QStringLiteral("Ficha Individual"));
+  v->irAPagina(2);  // the controls are shown again on every page change
+  EXPECT_FALSE(prueba::control<QPushButton>(v, "cmdPdf")->isVisibleTo(v));
+  EXPECT_TRUE(prueba::control<QPushButton>(v, "cmdGuardarPDF")->isVisibleTo(v));
+  v->close();
+}
+
 TEST_F(InformeHojas, VisorSoloParaImprimirYTeclas) {
   auto* v = new VisorInforme;
   v->muestra(parte("A", 4, Papel::A5, true));

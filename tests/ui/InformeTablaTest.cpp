@@ -55,6 +55,7 @@ TEST_F(InformeTabla, GruposQueSiguenSumasDePaginaYArrastre) {
   informe::Grupo plaza;
   plaza.campo = "plaza";
   plaza.titulo = [](const db::Snapshot& s) { return "Plaza: " + s.campo("plaza").toString(); };
+  plaza.paginaNueva = true;
   informe::Grupo anio;
   anio.campo = "anio";
   anio.titulo = [](const db::Snapshot& s) { return "Año " + s.campo("anio").toString(); };
@@ -74,6 +75,14 @@ TEST_F(InformeTabla, GruposQueSiguenSumasDePaginaYArrastre) {
   EXPECT_TRUE(d.texto(1).contains("\nPlaza: Plaza A (continuación)\nAño ")) << d.texto(1).left(200).toStdString();
   EXPECT_TRUE(d.texto(2).contains("Plaza: Plaza A (continuación)"));
   EXPECT_FALSE(d.texto(0).contains("continuación"));
+  // Plaza B starts its own page, under the carried sums.
+  int paginaB = -1;
+  for (int p = 0; p < d.cuenta(); ++p)
+    if (d.texto(p).contains("Plaza: Plaza B")) paginaB = p;
+  ASSERT_GT(paginaB, 0);
+  EXPECT_TRUE(QRegularExpression("^Código\nImporte\nSuma anterior\n[\\d.,]+\nPlaza: Plaza B\n").match(d.texto(paginaB)).hasMatch())
+      << d.texto(paginaB).left(120).toStdString();
+  EXPECT_TRUE(d.texto(paginaB - 1).contains("Total Plaza: Plaza A: 110"));
 
   // The rows of each page, and the sums the page shows.
   double antes = 0;

@@ -129,6 +129,13 @@ TEST_F(Informe, PdfRtfYExcelSeLeenDeVuelta) {
   EXPECT_TRUE(texto.contains("0007\tÑoño el de la «Peña» {llave} \\ barra\t12/03/2015\t407,5\n"));
   EXPECT_TRUE(texto.contains("Total Ganadería B: 40\t18.400,0\n"));
   EXPECT_EQ(texto.count('\f'), d.cuenta() - 1);
+  // Boxes and lines (the table's borders and shading) go as shapes.
+  int formas = 0;
+  for (const auto& p : d.paginas)
+    for (const auto& e : p.elementos)
+      formas += e.tipo == informe::Elemento::Tipo::Caja || e.tipo == informe::Elemento::Tipo::Linea;
+  EXPECT_GT(formas, 50);
+  EXPECT_EQ(prueba::leeArchivo(rtf).count("{\\shp{\\*\\shpinst"), formas);
   EXPECT_TRUE(texto.contains(QString("Página %1 de %1").arg(d.cuenta())));
 
   const QString xlsx = dir.filePath("a.xlsx");
