@@ -11,12 +11,82 @@ namespace {
 constexpr const char* kPreguntaImpresoGL4 =
     "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aparecer en "
     "la selección de ejemplares de este documento";
+constexpr const char* kMasDe44 =
+    "Ha selecionado mas de 44 ejemplares; puesto que en este documento solo se pueden inscribir 44 ejemplares solo se "
+    "ejecutara esta operación sobre los 44 primeros, para imprimir el resto tendra que repetir el proceso anterior";
+constexpr const char* kMasDe49 =
+    "Ha selecionado mas de 49 ejemplares; puesto que en este documento solo se pueden inscribir 49 ejemplares solo se "
+    "ejecutara esta operación sobre los 49 primeros, para imprimir el resto tendra que repetir el proceso anterior";
 constexpr const char* kPreguntaImprimidoTexto =
     "¿Se ha imprimido correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aprecer en "
     "la selección de ejemplares de este documento";
 constexpr const char* kPreguntaImpresoTexto =
     "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aprecer en "
     "la selección de ejemplares de este documento";
+
+// The agrupación: no documents kept, limits applied when printing, one sex a
+// GL-4 sheet.
+constexpr Perfil kAgrupacionGL2 = {
+    Variante::Agrupacion, Documento::GL2, "GL2",
+    nullptr, "frmDocumGL2Agrupacion", "frmWorkGl2Agrupacion", nullptr, "frmGL2Agrupacion", nullptr,
+    "T_GL2", "A_Fichas", "Marca", Marca::Columna,
+    "FechaGL-2", "nomostrarGL2A", nullptr,
+    44, 44, Limite::AlImprimir, nullptr, nullptr, kMasDe44,
+    false, MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
+    "Ficha Individual", kPreguntaImpresoTexto, nullptr,
+    {"FechaGL-2", false, nullptr, false},
+    true, nullptr, crGL2Agrupacion};
+constexpr Perfil kAgrupacionGL3 = {
+    Variante::Agrupacion, Documento::GL3, "GL3",
+    nullptr, "frmDocumGL3Agrupacion", nullptr, "frmConfGL3Agrupacion", "frmGL3Agrupacion", nullptr,
+    "T_GL3", "a_fichas", nullptr, Marca::SelYFila,
+    "FechaGL-3", "nomostrarGL3", "T_EJEMPLARES_GL3",
+    44, 44, Limite::AlMarcar, "Ya ha marcado 44 animales para GL3", nullptr, nullptr,
+    false, MapaCausas::Ninguno, Capacidad::SoloPMayuscula, 2, 4,
+    nullptr, kPreguntaImpresoTexto, nullptr,
+    {"FechaGL-3", true, "T_EJEMPLARES_GL3", false},
+    true, nullptr, crGL3Agrupacion};
+constexpr Perfil kAgrupacionGL4 = {
+    Variante::Agrupacion, Documento::GL4, "GL4",
+    nullptr, "frmDocumLG4", "frmWorkLG4", nullptr, "frmLG4", nullptr,
+    "T_GL4", "A_Fichas", "Marca", Marca::Columna,
+    "FechaGL-4", "nomostrarGL4", nullptr,
+    49, 49, Limite::AlImprimir, nullptr, nullptr, kMasDe49,
+    true, MapaCausas::Agrupacion, Capacidad::PCualquierCaso, 3, 4,
+    "Ficha Individual", kPreguntaImprimidoTexto, nullptr,
+    {"FechaGL-4", false, nullptr, false},
+    true, nullptr, crLG4};
+
+// BEXAL follows the agrupación's rules under its own windows, PDF name and
+// sheets.
+constexpr Perfil comoBexal(Perfil p, const char* seleccion, const char* lista, const char* cabecera, const char* visor,
+                           informe::Documento (*hoja)(const DatosDocumento&)) {
+  p.variante = Variante::Bexal;
+  p.seleccion = seleccion;
+  p.lista = lista;
+  p.cabecera = cabecera;
+  p.visor = visor;
+  if (p.pdf) p.pdf = "Informe";
+  p.hoja = hoja;
+  return p;
+}
+
+// A request: no work table, no mark, nothing asked or stamped on closing; its
+// data window, its viewer and its sheet.
+constexpr Perfil solicitud(Variante v, Documento d, const char* nombre, const char* datos, const char* visor,
+                           informe::Documento (*hoja)(const DatosDocumento&)) {
+  Perfil p{};
+  p.variante = v;
+  p.documento = d;
+  p.nombre = nombre;
+  p.seleccion = datos;
+  p.visor = visor;
+  p.capacidad = Capacidad::PCualquierCaso;
+  p.digitosAnio = 4;
+  p.pdf = "Informe";
+  p.hoja = hoja;
+  return p;
+}
 
 const Perfil kPerfiles[] = {
     {Variante::Union, Documento::GL1, "GL1",
@@ -77,40 +147,63 @@ const Perfil kPerfiles[] = {
      MapaCausas::Ninguno, Capacidad::PCualquierCaso, 2, 2,
      "Informe", kPreguntaImpresoTexto, nullptr,
      {"FechaGL-5", false, nullptr, true}},
-
-    // The agrupación: no documents kept, limits applied when printing, one
-    // sex a GL-4 sheet.
-    {Variante::Agrupacion, Documento::GL2, "GL2",
-     nullptr, "frmDocumGL2Agrupacion", "frmWorkGl2Agrupacion", nullptr, "frmGL2Agrupacion", nullptr,
+    {Variante::Union, Documento::SOL3, "SOL3",
+     nullptr, "frmDocumSOL3", nullptr, "frmConfSOL3", "frmSOL3", nullptr,
+     "T_GL5", "a_fichas", nullptr, Marca::SelYFila,
+     nullptr, nullptr, nullptr,
+     22, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 2,
+     nullptr, nullptr, nullptr,
+     {}},
+    {Variante::Union, Documento::SOL4, "SOL4",
+     nullptr, "frmGuarismoSol4", "frmWorkSol4", "frmDocumSol4", "frmSol4", nullptr,
+     nullptr, "A_Fichas", "sel", Marca::Sel,
+     nullptr, nullptr, nullptr,
+     40, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
+     nullptr, nullptr, nullptr,
+     {}},
+    {Variante::Asociacion, Documento::GL2, "GL2",
+     nullptr, "frmDocumGL2Asociacion", "frmWorkGl2Asociacion", nullptr, "frmGL2Asociacion", nullptr,
      "T_GL2", "A_Fichas", "Marca", Marca::Columna,
      "FechaGL-2", "nomostrarGL2A", nullptr,
-     44, 44, Limite::AlImprimir, nullptr, nullptr,
-     "Ha selecionado mas de 44 ejemplares; puesto que en este documento solo se pueden inscribir 44 ejemplares solo se "
-     "ejecutara esta operación sobre los 44 primeros, para imprimir el resto tendra que repetir el proceso anterior",
+     20, 20, Limite::AlImprimir, nullptr, nullptr,
+     "Ha selecionado mas de 20 ejemplares; puesto que en este documento solo se pueden inscribir 20 ejemplares solo "
+     "se ejecutara esta operación sobre los 20 primeros, para imprimir el resto tendra que repetir el proceso anterior",
      false, MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
-     "Ficha Individual", kPreguntaImpresoTexto, nullptr,
+     nullptr, kPreguntaImpresoTexto, nullptr,
      {"FechaGL-2", false, nullptr, false},
-     true, nullptr, crGL2Agrupacion},
-    {Variante::Agrupacion, Documento::GL3, "GL3",
-     nullptr, "frmDocumGL3Agrupacion", nullptr, "frmConfGL3Agrupacion", "frmGL3Agrupacion", nullptr,
+     true},
+    {Variante::Asociacion, Documento::GL3, "GL3",
+     nullptr, "frmDocumGL3Asociacion", nullptr, "frmConfGL3Asociacion", "frmGL3Asociacion", nullptr,
      "T_GL3", "a_fichas", nullptr, Marca::SelYFila,
      "FechaGL-3", "nomostrarGL3", "T_EJEMPLARES_GL3",
-     44, 44, Limite::AlMarcar, "Ya ha marcado 44 animales para GL3", nullptr, nullptr,
-     false, MapaCausas::Ninguno, Capacidad::SoloPMayuscula, 2, 4,
-     nullptr, kPreguntaImpresoTexto, nullptr,
-     {"FechaGL-3", true, "T_EJEMPLARES_GL3", false},
-     true, nullptr, crGL3Agrupacion},
-    {Variante::Agrupacion, Documento::GL4, "GL4",
-     nullptr, "frmDocumLG4", "frmWorkLG4", nullptr, "frmLG4", nullptr,
+     44, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::SoloPMayuscula, 2, 2,
+     "Informe", kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-3", false, nullptr, false}},
+    {Variante::Asociacion, Documento::GL4, "GL4",
+     nullptr, "frmDocumGL4Asociacion", "frmWorkGL4Asociacion", nullptr, "frmGL4Asociacion", nullptr,
      "T_GL4", "A_Fichas", "Marca", Marca::Columna,
      "FechaGL-4", "nomostrarGL4", nullptr,
      49, 49, Limite::AlImprimir, nullptr, nullptr,
-     "Ha selecionado mas de 49 ejemplares; puesto que en este documento solo se pueden inscribir 49 ejemplares solo se "
-     "ejecutara esta operación sobre los 49 primeros, para imprimir el resto tendra que repetir el proceso anterior",
-     true, MapaCausas::Agrupacion, Capacidad::PCualquierCaso, 3, 4,
-     "Ficha Individual", kPreguntaImprimidoTexto, nullptr,
+     kMasDe49, false, MapaCausas::UnionSinCodigo, Capacidad::PCualquierCaso, 3, 4,
+     nullptr, kPreguntaImpresoTexto, nullptr,
      {"FechaGL-4", false, nullptr, false},
-     true, nullptr, crLG4},
+     true},
+
+    kAgrupacionGL2,
+    kAgrupacionGL3,
+    kAgrupacionGL4,
+    comoBexal(kAgrupacionGL2, "frmDocumGL2_BEXAL", "frmWorkGl2_BEXAL", nullptr, "frmGL2_BEXAL", crGL2_BEXAL),
+    comoBexal(kAgrupacionGL3, "frmDocumGL3_BEXAL", nullptr, "frmConfGL3_BEXAL", "frmGL3_BEXAL", crGL3_BEXAL),
+    comoBexal(kAgrupacionGL4, "frmDocumLG4_BEXAL", "frmWorkLG4_BEXAL", nullptr, "frmLG4_BEXAL", crLG4_BEXAL),
+    solicitud(Variante::Agrupacion, Documento::SOL1, "SOL1", "frmDocumSOL1Agrupacion", "frmSol1Agrupacion",
+              CrSol1Agrupacion),
+    solicitud(Variante::Agrupacion, Documento::SOL2, "SOL2", "frmDocumSOL1Agrupacion", "frmSol2Agrupacion",
+              CrSol2Agrupacion),
+    solicitud(Variante::Bexal, Documento::SOL1, "SOL1", "frmDocumSOL1_BEXAL", "frmSol1_BEXAL", CrSol1_BEXAL),
+    solicitud(Variante::Bexal, Documento::SOL2, "SOL2", "frmDocumSOL1_BEXAL", "frmSol2_BEXAL", CrSol2_BEXAL),
 };
 
 }  // namespace

@@ -6,7 +6,10 @@ namespace herdbook {
 
 void RegistraVentanas() {
   RegistraVentanasUnion();
+  RegistraVentanasSolicitudes();
+  RegistraVentanasAsociacion();
   RegistraVentanasAgrupacion();
+  RegistraVentanasBexal();
 }
 
 }  // namespace herdbook

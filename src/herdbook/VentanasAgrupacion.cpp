@@ -1,9 +1,25 @@
 // The agrupación's document windows: its menu and the GL2, GL3 and GL4
-// chains, the engine's windows under the agrupación's rows.
+// chains, the engine's windows under the agrupación's rows (BEXAL's
+// chains are registered the same way).
 #include "herdbook/VentanasGL.h"
 #include "platform/Formularios.h"
 
 namespace herdbook {
+
+void RegistraCadenasGL(Variante v) {
+  const Perfil& gl2 = perfil(v, Documento::GL2);
+  forms::registra(QString::fromLatin1(gl2.seleccion), [&gl2] { return new SeleccionMes(gl2); });
+  forms::registra(QString::fromLatin1(gl2.lista), [&gl2] { return new ListaTrabajo(gl2); });
+  forms::registra(QString::fromLatin1(gl2.visor), [&gl2] { return new VisorDocumento(gl2); });
+  const Perfil& gl3 = perfil(v, Documento::GL3);
+  forms::registra(QString::fromLatin1(gl3.cabecera), [&gl3] { return new DatosCabecera(gl3); });
+  forms::registra(QString::fromLatin1(gl3.seleccion), [&gl3] { return new SeleccionAnimales(gl3); });
+  forms::registra(QString::fromLatin1(gl3.visor), [&gl3] { return new VisorDocumento(gl3); });
+  const Perfil& gl4 = perfil(v, Documento::GL4);
+  forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
+  forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
+  forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
+}
 
 void RegistraVentanasAgrupacion() {
   forms::registra(QStringLiteral("frmDocumAgrupacion"), [] {
@@ -28,18 +44,8 @@ void RegistraVentanasAgrupacion() {
           QStringLiteral("SOL-4"), {}},
          {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
   });
-  const Perfil& gl2 = perfil(Variante::Agrupacion, Documento::GL2);
-  forms::registra(QString::fromLatin1(gl2.seleccion), [&gl2] { return new SeleccionMes(gl2); });
-  forms::registra(QString::fromLatin1(gl2.lista), [&gl2] { return new ListaTrabajo(gl2); });
-  forms::registra(QString::fromLatin1(gl2.visor), [&gl2] { return new VisorDocumento(gl2); });
-  const Perfil& gl3 = perfil(Variante::Agrupacion, Documento::GL3);
-  forms::registra(QString::fromLatin1(gl3.cabecera), [&gl3] { return new DatosCabecera(gl3); });
-  forms::registra(QString::fromLatin1(gl3.seleccion), [&gl3] { return new SeleccionAnimales(gl3); });
-  forms::registra(QString::fromLatin1(gl3.visor), [&gl3] { return new VisorDocumento(gl3); });
-  const Perfil& gl4 = perfil(Variante::Agrupacion, Documento::GL4);
-  forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
-  forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
-  forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
+  RegistraCadenasGL(Variante::Agrupacion);
+  RegistraSolicitudes(Variante::Agrupacion);
 }
 
 }  // namespace herdbook

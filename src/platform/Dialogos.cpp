@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dlg {
 
@@ -45,9 +46,13 @@ Respuesta DialogosQt::mensaje(const Mensaje& m) {
     case Botones::SiNo:
     case Botones::SiNoCancelar: {
       auto* si = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-      box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-      if (m.botones == Botones::SiNoCancelar) box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+      auto* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+      QPushButton* cancelar = nullptr;
+      if (m.botones == Botones::SiNoCancelar)
+        cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
       box.setDefaultButton(si);
+      if (m.predeterminada == Respuesta::No) box.setDefaultButton(no);
+      if (m.predeterminada == Respuesta::Cancelar && cancelar) box.setDefaultButton(cancelar);
       break;
     }
   }

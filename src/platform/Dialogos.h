@@ -22,6 +22,8 @@ struct Mensaje {
   QString texto;
   Botones botones = Botones::Aceptar;
   Icono icono = Icono::Ninguno;
+  // The button Enter presses; none given: Aceptar, or Sí in a question.
+  std::optional<Respuesta> predeterminada = {};
 };
 
 class Dialogos {

@@ -22,6 +22,21 @@ QRect areaPantalla() {
   return QRect(0, 0, 1024, 768);
 }
 
+Modo Monitor::modoActual() {
+  if (auto* s = QGuiApplication::primaryScreen()) return {s->geometry().width(), s->geometry().height()};
+  return {};
+}
+
+namespace {
+std::unique_ptr<Monitor>& instalado() {
+  static std::unique_ptr<Monitor> m = std::make_unique<Monitor>();
+  return m;
+}
+}  // namespace
+
+Monitor& monitor() { return *instalado(); }
+void instalaMonitor(std::unique_ptr<Monitor> m) { instalado() = m ? std::move(m) : std::make_unique<Monitor>(); }
+
 void simulaAncho(int ancho) { anchoSimulado = ancho; }
 
 void ocultaBarraTareas() { ++ocultada; }

@@ -3,6 +3,7 @@
 // nothing off Windows; the 800-pixel test still holds.
 
 #include <QRect>
+#include <memory>
 
 namespace pantalla {
 
@@ -18,5 +19,27 @@ void muestraBarraTareas();
 // Times the taskbar was hidden and shown (tests).
 int vecesOcultada();
 int vecesMostrada();
+
+// The display's mode, in pixels.
+struct Modo {
+  int ancho = 0;
+  int alto = 0;
+};
+enum class CambioModo { Correcto, Reiniciar, Fallido };
+
+// The display's modes. The system's display settings stand behind it where
+// the program may change them; elsewhere it gives the current size, lists
+// no mode and changes nothing.
+class Monitor {
+ public:
+  virtual ~Monitor() = default;
+  virtual Modo modoActual();
+  // False when the display lists no mode it could be switched to.
+  virtual bool listaModos() { return false; }
+  // Switches to the mode and keeps it as the user's setting.
+  virtual CambioModo cambiaModo(Modo) { return CambioModo::Fallido; }
+};
+Monitor& monitor();
+void instalaMonitor(std::unique_ptr<Monitor> m);  // tests; nullptr restores
 
 }  // namespace pantalla

@@ -154,6 +154,8 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
       QFile::remove(temporal);
       return error;
     }
+    // A cancel that came as the last entry was written still counts.
+    if (estado.cancelar) return QStringLiteral("Cancelado por el usuario.");
     return compruebaEscrito(temporal, esperados);
   });
 }

@@ -30,7 +30,7 @@ QString NombreCopiaAutomatica(const QString& carpeta, const QDateTime& momento) 
                                     .arg(limpio(core::DameVersionBaseDatos())));
 }
 
-QString ComprimeBaseDatos(const QString& archivo) {
+QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avance) {
   // a consistent copy of the open database, then the zip of that copy
   QTemporaryDir temporal;
   if (!temporal.isValid()) return QStringLiteral("no se puede crear una carpeta temporal");
@@ -40,7 +40,8 @@ QString ComprimeBaseDatos(const QString& archivo) {
   } catch (const db::Error& e) {
     return e.mensaje();
   }
-  return comprimido::crea(archivo, {{copia, QFileInfo(g::rutaBaseDatos).fileName()}});
+  if (avance && !avance(0.0)) return QStringLiteral("Cancelado por el usuario.");
+  return comprimido::crea(archivo, {{copia, QFileInfo(g::rutaBaseDatos).fileName()}}, avance);
 }
 
 void CopiaSeguridadAutomatica(bool alEntrar, bool alSalir) {

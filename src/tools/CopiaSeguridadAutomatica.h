@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/Zip.h"
+
 namespace tools {
 
 // Copies the database into the configured folder when t_sistema asks for a
@@ -12,7 +14,8 @@ namespace tools {
 void CopiaSeguridadAutomatica(bool alEntrar, bool alSalir);
 // The archive's name in the folder: Datos(d-M-yyyy-hhmmss SIG SIG)_version.cop.
 QString NombreCopiaAutomatica(const QString& carpeta, const QDateTime& momento);
-// Writes a zip holding the database file as it is now; "" or the reason.
-QString ComprimeBaseDatos(const QString& archivo);
+// Writes a zip holding the database file as it is now, read back before it
+// replaces `archivo`; "" or the reason. Safe on a worker thread.
+QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avance = {});
 
 }  // namespace tools

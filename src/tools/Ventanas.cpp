@@ -1,9 +1,20 @@
 #include "tools/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "tools/frmCambiaResolucion.h"
+#include "tools/frmCopiaSeguridad.h"
+#include "tools/frmDivHierro.h"
+#include "tools/frmUGM.h"
+#include "tools/frmUtilidades.h"
 
 namespace tools {
 
-void RegistraVentanas() {}
+void RegistraVentanas() {
+  forms::registra(QStringLiteral("frmUtilidades"), [] { return new frmUtilidades; });
+  forms::registra(QStringLiteral("frmCopiaSeguridad"), [] { return new frmCopiaSeguridad; });
+  forms::registra(QStringLiteral("frmUGM"), [] { return new frmUGM; });
+  forms::registra(QStringLiteral("frmDivHierro"), [] { return new frmDivHierro; });
+  forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
+}
 
 }  // namespace tools

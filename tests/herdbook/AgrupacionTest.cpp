@@ -23,6 +23,9 @@ namespace {
 
 const Perfil& agrupacion(Documento d) { return perfil(Variante::Agrupacion, d); }
 
+// The variants that share the agrupación's rules.
+const Variante kVariantes[] = {Variante::Agrupacion, Variante::Bexal};
+
 QStringList nombresDe(const db::Snapshot& s) {
   QStringList r;
   for (const auto& f : s.filas()) r << f[s.columnas().indice("Nombre")].toString();
@@ -142,67 +145,75 @@ TEST(Cabeceras, AniosDeUnPeriodoDeBajas) {
 
 // GL2 marks without limit; printing keeps the first 44 in table order.
 TEST_F(Documentos, AgrupacionGL2LimiteAlImprimirEnOrdenDeTabla) {
-  const Perfil& p = agrupacion(Documento::GL2);
-  for (int i = 0; i < 46; ++i) animal(QString("B%1").arg(i, 2, 10, QChar('0')), "2024-03-05", i % 2 ? "H" : "M");
-  RellenaGL2(p, 2024, 3);
-  const ResultadoMarca todos = MarcaTodos(p);
-  EXPECT_FALSE(todos.limite);
-  EXPECT_EQ(CuentaMarcados(p), 46);
-  EXPECT_EQ(CambiaMarca(p, bd.scalar("SELECT A_Fichas FROM T_GL2 ORDER BY rowid LIMIT 1").toLongLong()).cuenta, 45);
-  EXPECT_TRUE(RecortaMarcas(p));
-  EXPECT_EQ(nombres("SELECT f.Nombre FROM T_GL2 w JOIN T_FICHAS f ON f.A_Fichas = w.A_Fichas WHERE w.Marca = 0 "
-                    "ORDER BY w.rowid"),
-            (QStringList{"B00", "B45"}));
-  EXPECT_EQ(LineasGL2(p).recordCount(), 44);
-  bd.execute("DELETE FROM T_GL2 WHERE Marca <> 0 AND rowid > (SELECT min(rowid) FROM T_GL2 WHERE Marca <> 0)");
-  EXPECT_FALSE(RecortaMarcas(p));
-  // One line: the sheet is whole, padded in memory only.
-  DatosDocumento d;
-  d.FechaExpedicion = QDate(2024, 4, 2);
-  d.mes = 3;
-  d.ano = 2024;
-  const informe::Documento hoja = crGL2Agrupacion(d);
-  EXPECT_EQ(hoja.cuenta(), 1);
-  EXPECT_TRUE(hoja.texto(0).contains("\n44\n"));
-  EXPECT_TRUE(hoja.texto(0).contains("GL-2\n"));
-  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL2 WHERE A_Fichas IS NULL"), 0);
+  for (Variante v : kVariantes) {
+    const Perfil& p = perfil(v, Documento::GL2);
+    bd.execute("DELETE FROM T_FICHAS");
+    for (int i = 0; i < 46; ++i) animal(QString("B%1").arg(i, 2, 10, QChar('0')), "2024-03-05", i % 2 ? "H" : "M");
+    RellenaGL2(p, 2024, 3);
+    const ResultadoMarca todos = MarcaTodos(p);
+    EXPECT_FALSE(todos.limite);
+    EXPECT_EQ(CuentaMarcados(p), 46);
+    EXPECT_EQ(CambiaMarca(p, bd.scalar("SELECT A_Fichas FROM T_GL2 ORDER BY rowid LIMIT 1").toLongLong()).cuenta, 45);
+    EXPECT_TRUE(RecortaMarcas(p));
+    EXPECT_EQ(nombres("SELECT f.Nombre FROM T_GL2 w JOIN T_FICHAS f ON f.A_Fichas = w.A_Fichas WHERE w.Marca = 0 "
+                      "ORDER BY w.rowid"),
+              (QStringList{"B00", "B45"}));
+    EXPECT_EQ(LineasGL2(p).recordCount(), 44);
+    bd.execute("DELETE FROM T_GL2 WHERE Marca <> 0 AND rowid > (SELECT min(rowid) FROM T_GL2 WHERE Marca <> 0)");
+    EXPECT_FALSE(RecortaMarcas(p));
+    // One line: the sheet is whole, padded in memory only.
+    DatosDocumento d;
+    d.FechaExpedicion = QDate(2024, 4, 2);
+    d.mes = 3;
+    d.ano = 2024;
+    const informe::Documento hoja = p.hoja(d);
+    EXPECT_EQ(hoja.cuenta(), 1);
+    EXPECT_TRUE(hoja.texto(0).contains("\n44\n"));
+    EXPECT_TRUE(hoja.texto(0).contains("GL-2\n"));
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL2 WHERE A_Fichas IS NULL"), 0);
+  }
 }
 
 TEST_F(Documentos, AgrupacionGL3CuarentaYCincoRechazadoYOcultarDesmarca) {
-  const Perfil& p = agrupacion(Documento::GL3);
-  QVector<qint64> fichas;
-  for (int i = 0; i < 45; ++i) fichas << animal(QString("V%1").arg(i), "2020-01-01");
-  PreparaSeleccion(p);
-  for (int i = 0; i < 44; ++i) ASSERT_TRUE(CambiaMarca(p, fichas[i]).cambiada);
-  const ResultadoMarca r = CambiaMarca(p, fichas[44]);
-  EXPECT_TRUE(r.limite);
-  EXPECT_EQ(QString::fromUtf8(p.textoLimite), "Ya ha marcado 44 animales para GL3");
-  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL3 WHERE a_fichas = ?", {fichas[44]}), 0);
-  EXPECT_EQ(cuenta("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {fichas[44]}), 0);
-  // Hiding takes the hidden animals off the document too.
-  EXPECT_EQ(OcultaMarcados(p), 44);
-  EXPECT_EQ(CuentaAnimalesDocumento(p), 0);
-  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE sel = 1"), 0);
-  EXPECT_EQ(nombresDe(CandidatosSel(p)), QStringList{"V44"});
+  for (Variante v : kVariantes) {
+    const Perfil& p = perfil(v, Documento::GL3);
+    bd.execute("DELETE FROM T_FICHAS");
+    QVector<qint64> fichas;
+    for (int i = 0; i < 45; ++i) fichas << animal(QString("V%1").arg(i), "2020-01-01");
+    PreparaSeleccion(p);
+    for (int i = 0; i < 44; ++i) ASSERT_TRUE(CambiaMarca(p, fichas[i]).cambiada);
+    const ResultadoMarca r = CambiaMarca(p, fichas[44]);
+    EXPECT_TRUE(r.limite);
+    EXPECT_EQ(QString::fromUtf8(p.textoLimite), "Ya ha marcado 44 animales para GL3");
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL3 WHERE a_fichas = ?", {fichas[44]}), 0);
+    EXPECT_EQ(cuenta("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {fichas[44]}), 0);
+    // Hiding takes the hidden animals off the document too.
+    EXPECT_EQ(OcultaMarcados(p), 44);
+    EXPECT_EQ(CuentaAnimalesDocumento(p), 0);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE sel = 1"), 0);
+    EXPECT_EQ(nombresDe(CandidatosSel(p)), QStringList{"V44"});
+  }
 }
 
 TEST_F(Documentos, AgrupacionUnSexoPorHoja) {
-  const Perfil& p = agrupacion(Documento::GL4);
-  struct Caso {
-    QStringList sexos;
-    QString hoja;
-  };
-  const Caso casos[] = {{{"M", "M"}, "MACHOS"},
-                        {{"H", "H", "H"}, "HEMBRAS"},
-                        {{"M", "H"}, ""},
-                        {{"H", ""}, ""},
-                        {{""}, ""},
-                        {{"M", "M", "M", "H"}, ""}};
-  for (const Caso& c : casos) {
-    bd.execute("DELETE FROM T_GL4");
-    for (const QString& s : c.sexos) bd.insert("T_GL4", {{"A_Fichas", 1}, {"Sexo", s}, {"Marca", 1}});
-    bd.insert("T_GL4", {{"A_Fichas", 2}, {"Sexo", c.hoja == "MACHOS" ? "H" : "M"}, {"Marca", 0}});
-    EXPECT_EQ(SexoDeHoja(p), c.hoja) << c.sexos.join(',').toStdString();
+  for (Variante v : kVariantes) {
+    const Perfil& p = perfil(v, Documento::GL4);
+    struct Caso {
+      QStringList sexos;
+      QString hoja;
+    };
+    const Caso casos[] = {{{"M", "M"}, "MACHOS"},
+                          {{"H", "H", "H"}, "HEMBRAS"},
+                          {{"M", "H"}, ""},
+                          {{"H", ""}, ""},
+                          {{""}, ""},
+                          {{"M", "M", "M", "H"}, ""}};
+    for (const Caso& c : casos) {
+      bd.execute("DELETE FROM T_GL4");
+      for (const QString& s : c.sexos) bd.insert("T_GL4", {{"A_Fichas", 1}, {"Sexo", s}, {"Marca", 1}});
+      bd.insert("T_GL4", {{"A_Fichas", 2}, {"Sexo", c.hoja == "MACHOS" ? "H" : "M"}, {"Marca", 0}});
+      EXPECT_EQ(SexoDeHoja(p), c.hoja) << c.sexos.join(',').toStdString();
+    }
   }
 }
 
@@ -214,9 +225,10 @@ TEST_F(Documentos, AgrupacionCerrarEstampaTodoONada) {
     const char* columna;
     const char* nueva;  // the stamp on an animal that had a date
   };
+  for (Variante v : kVariantes)
   for (const Caso& c : {Caso{Documento::GL2, "FechaGL-2", "2024-04-09"}, Caso{Documento::GL3, "FechaGL-3", "2020-01-01"},
                         Caso{Documento::GL4, "FechaGL-4", "2024-04-09"}}) {
-    const Perfil& p = agrupacion(c.d);
+    const Perfil& p = perfil(v, c.d);
     bd.execute("DELETE FROM T_FICHAS");
     const qint64 nuevo = animal("Nuevo", "2024-03-05"), fechado = animal("Fechado", "2024-03-06", "M", {{c.columna, "2020-01-01"}});
     const qint64 sin = animal("SinMarcar", "2024-03-05");
@@ -394,16 +406,11 @@ TEST_F(VentanasAgrupacion, MenuAbreCadaDocumentoYDaSuModoAlSol) {
   for (const char* b : {"cmdGL2", "cmdGl3", "cmdLg4"}) pulsa(menu, b);
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL2Agrupacion", "frmConfGL3Agrupacion", "frmDocumLG4"}));
   QStringList modos;
-  forms::registra("frmDocumSOL1Agrupacion", [] {
-    auto* w = new VentanaGL("frmDocumSOL1Agrupacion", nullptr);
-    return w;
-  });
   forms::alAbrirModal([&](QWidget* w) { modos << w->property("modo").toString(); });
   forms::alAbrirModal([&](QWidget* w) { modos << w->property("modo").toString(); });
   pulsa(menu, "cmdSol1");
   pulsa(menu, "cmdSol2");
   EXPECT_EQ(modos, (QStringList{"SOL1", "SOL2"}));
-  forms::olvidaRegistro("frmDocumSOL1Agrupacion");
   delete menu;
 }
 

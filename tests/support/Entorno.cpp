@@ -14,7 +14,7 @@
 namespace prueba {
 
 dlg::Respuesta DialogosGuion::mensaje(const dlg::Mensaje& m) {
-  llamadas.push_back({Llamada::Tipo::Mensaje, m.titulo, m.texto, m.botones, m.icono});
+  llamadas.push_back({Llamada::Tipo::Mensaje, m.titulo, m.texto, m.botones, m.icono, m.predeterminada});
   if (m.botones == dlg::Botones::Aceptar) return dlg::Respuesta::Aceptar;
   if (!respuestas.empty()) {
     const auto r = respuestas.front();
@@ -45,8 +45,8 @@ QString DialogosGuion::abrirArchivo(const QString& titulo, const QString&, const
   return siguiente(textos).value_or(QString());
 }
 
-QString DialogosGuion::guardarArchivo(const QString& titulo, const QString&, const QString&) {
-  llamadas.push_back({Llamada::Tipo::GuardarArchivo, titulo, {}});
+QString DialogosGuion::guardarArchivo(const QString& titulo, const QString& ruta, const QString&) {
+  llamadas.push_back({Llamada::Tipo::GuardarArchivo, titulo, ruta});
   return siguiente(textos).value_or(QString());
 }
 

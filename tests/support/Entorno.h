@@ -22,6 +22,7 @@ struct Llamada {
   QString texto;
   dlg::Botones botones = dlg::Botones::Aceptar;
   dlg::Icono icono = dlg::Icono::Ninguno;
+  std::optional<dlg::Respuesta> predeterminada = {};
 };
 
 // Answers questions in order (a box with only OK takes no answer from the

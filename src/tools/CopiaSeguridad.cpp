@@ -1,0 +1,131 @@
+#include "tools/CopiaSeguridad.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "core/Arranque.h"
+#include "platform/Archivos.h"
+#include "tools/CopiaSeguridadAutomatica.h"
+
+namespace tools {
+
+namespace {
+
+const QString kBaseDatos = QStringLiteral("ferrumba.imp");
+
+// A name inside an archive that points outside it, whatever its last part.
+bool nombreFuera(const QString& nombre) {
+  QString n = nombre;
+  n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n[1] == QLatin1Char(':'))) return true;
+  return n.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+// The older program's database files start with this at byte 4.
+bool esBaseJet(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray cabecera = f.read(19).mid(4);
+  return cabecera == "Standard Jet DB" || cabecera == "Standard ACE DB";
+}
+
+}  // namespace
+
+QString NombreCopiaDatos() { return QFileInfo(NombreCopiaAutomatica(QString(), QDateTime::currentDateTime())).fileName(); }
+
+QString CopiaDatos(const QString& archivo, const comprimido::Avance& avance) {
+  return ComprimeBaseDatos(archivo, avance);
+}
+
+QStringList FotografiasACopiar() {
+  const QDir fotos(archivos::ruta(QStringLiteral("fotos")));
+  QStringList r;
+  for (const QFileInfo& fi : fotos.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name)) r << fi.filePath();
+  return r;
+}
+
+QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avance) {
+  const QStringList fotos = FotografiasACopiar();
+  if (fotos.isEmpty()) return QStringLiteral("No hay fotografías que copiar.");
+  QVector<comprimido::Entrada> entradas;
+  entradas.reserve(fotos.size());
+  for (const QString& f : fotos) entradas.append({f, QStringLiteral("fotos/") + QFileInfo(f).fileName()});
+  return comprimido::crea(archivo, entradas, avance);
+}
+
+QString RestauraDatos(const QString& archivo, const comprimido::Avance& avance) {
+  if (!QFileInfo(archivo).isFile()) return QStringLiteral("El archivo solicitado no existe.");
+  const QString noEsCopia =
+      QStringLiteral("El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha restaurado "
+                     "nada.");
+  QString error;
+  const QVector<comprimido::Contenido> entradas = comprimido::contenido(archivo, &error);
+  if (!error.isEmpty())
+    return QStringLiteral("El archivo elegido está dañado o no es una copia de seguridad. No se ha restaurado nada.");
+  const comprimido::Contenido* base = nullptr;
+  int archivosDentro = 0;
+  for (const comprimido::Contenido& c : entradas) {
+    if (c.enlace || nombreFuera(c.nombre)) return noEsCopia;
+    if (c.carpeta) continue;
+    ++archivosDentro;
+    if (comprimido::nombreBase(c.nombre).compare(kBaseDatos, Qt::CaseInsensitive) == 0) base = &c;
+  }
+  if (archivosDentro != 1 || !base) return noEsCopia;
+
+  const QString informes = archivos::ruta(QStringLiteral("Informes"));
+  if (!QDir().mkpath(informes))
+    return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(QDir::toNativeSeparators(informes));
+  const qint64 libre = comprimido::espacioLibre(informes);
+  const qint64 maximo = libre < 0 ? base->tamano : std::min(base->tamano, libre - kReservaRestauracion);
+  if (maximo < base->tamano)
+    return QStringLiteral("No hay espacio suficiente en el disco para restaurar la copia de seguridad. No se ha "
+                          "restaurado nada.");
+
+  QTemporaryFile temporal(QDir(informes).filePath(QStringLiteral(".restaurando-XXXXXX.imp")));
+  if (!temporal.open())
+    return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(QDir::toNativeSeparators(informes));
+  temporal.close();
+  const QString ruta = temporal.fileName();
+  error = comprimido::extraeEntrada(archivo, base->nombre, ruta, maximo, avance);
+  if (error == QLatin1String("Cancelado por el usuario.")) return error;
+  if (!error.isEmpty())
+    return QStringLiteral("El archivo elegido está dañado o no es una copia de seguridad. No se ha restaurado nada.");
+  if (esBaseJet(ruta))
+    return QStringLiteral("El archivo elegido es una copia de seguridad de la versión anterior del programa, que "
+                          "todavía no se puede restaurar. No se ha restaurado nada.");
+  const QString motivo = core::CompruebaBaseRestaurada(ruta);
+  for (const char* sufijo : {"-wal", "-shm"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
+  if (!motivo.isEmpty())
+    return QStringLiteral("La copia de seguridad no se puede restaurar (%1). No se ha restaurado nada.").arg(motivo);
+  if (avance && !avance(1.0)) return QStringLiteral("Cancelado por el usuario.");
+
+  // Only now does it take the staged file's place.
+  const QString pendiente = QDir(informes).filePath(kBaseDatos);
+  const QString apartada = pendiente + QStringLiteral(".anterior");
+  QFile::remove(apartada);
+  const bool habia = QFileInfo::exists(pendiente);
+  if (habia && !QFile::rename(pendiente, apartada))
+    return QStringLiteral("No se puede reemplazar \"%1\".").arg(QDir::toNativeSeparators(pendiente));
+  if (!QFile::rename(ruta, pendiente)) {
+    if (habia) QFile::rename(apartada, pendiente);
+    return QStringLiteral("No se puede escribir \"%1\".").arg(QDir::toNativeSeparators(pendiente));
+  }
+  temporal.setAutoRemove(false);
+  QFile::remove(apartada);
+  archivos::vuelcaADisco(pendiente);
+  archivos::vuelcaADisco(informes);
+  return {};
+}
+
+QString RestauraFotografias(const QString& archivo, const comprimido::Avance& avance) {
+  if (!QFileInfo(archivo).isFile()) return QStringLiteral("El archivo solicitado no existe.");
+  comprimido::Opciones opciones;
+  opciones.soloNombreBase = true;
+  opciones.limites.reservaLibre = kReservaRestauracion;
+  return comprimido::extrae(archivo, archivos::ruta(QStringLiteral("fotos")), avance, opciones);
+}
+
+}  // namespace tools

@@ -1,0 +1,41 @@
+#pragma once
+// Backups of the data (".cop", the database file) and of the photos (".cof",
+// the files of the fotos folder) and their restore. Each gives "" on
+// success, otherwise the reason in Spanish; a failed or cancelled run leaves
+// the older archive, the live database, a staged database and the photos as
+// they were. Safe to run on a worker thread.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/Zip.h"
+
+namespace tools {
+
+// The name the data backup proposes: Datos(d-M-yyyy-hhmmss SIG SIG)_version.cop.
+QString NombreCopiaDatos();
+inline const QString kNombreCopiaFotografias = QStringLiteral("Fotografias.cof");
+
+// Writes the data archive: a consistent copy of the live database, zipped
+// under a temporary name beside `archivo`, read back and only then renamed
+// over `archivo`.
+QString CopiaDatos(const QString& archivo, const comprimido::Avance& avance = {});
+// The plain files straight in the fotos folder (no hidden files, no
+// subfolders), for the photo archive.
+QStringList FotografiasACopiar();
+// Writes the photo archive the same way. No photo to copy is a failure.
+QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avance = {});
+
+// Stages the database of a data archive as Informes/ferrumba.imp, for the
+// next start to put in place. The archive must hold exactly one file, named
+// ferrumba.imp whatever its folder; it is extracted alone to a temporary
+// file, checked as the start-up swap checks it, and only then renamed.
+QString RestauraDatos(const QString& archivo, const comprimido::Avance& avance = {});
+// Extracts a photo archive into the fotos folder: every file under its own
+// name, photos of the same name replaced, nothing changed on failure.
+QString RestauraFotografias(const QString& archivo, const comprimido::Avance& avance = {});
+
+// Left free on the disk after a restore.
+constexpr qint64 kReservaRestauracion = qint64(200) << 20;
+
+}  // namespace tools

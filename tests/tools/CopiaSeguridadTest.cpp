@@ -1,0 +1,286 @@
+// Backups of the data and the photos and their restore, with the backup
+// window's dialogs.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/Actualizaciones.h"
+#include "core/Arranque.h"
+#include "core/Globales.h"
+#include "platform/Archivos.h"
+#include "platform/Formularios.h"
+#include "platform/Zip.h"
+#include "support/Documentos.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+#include "tools/CopiaSeguridad.h"
+#include "tools/frmCopiaSeguridad.h"
+
+namespace {
+
+using prueba::leeArchivo;
+
+void escribe(const QString& ruta, const QByteArray& datos) { ASSERT_TRUE(prueba::escribeArchivo(ruta, datos)); }
+
+// Every file under a folder (hidden ones too) with its contents.
+QMap<QString, QByteArray> contenido(const QString& carpeta) {
+  QMap<QString, QByteArray> r;
+  QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    r.insert(QDir(carpeta).relativeFilePath(f), leeArchivo(f));
+  }
+  return r;
+}
+
+// An archive of (name, contents); the last entry a link when `enlace`.
+void zipAMano(const QString& ruta, const QVector<QPair<QString, QByteArray>>& entradas, bool enlace = false) {
+  int e = 0;
+  zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &e);
+  ASSERT_NE(z, nullptr);
+  for (int i = 0; i < entradas.size(); ++i) {
+    zip_source_t* s = zip_source_buffer(z, entradas[i].second.constData(), entradas[i].second.size(), 0);
+    const zip_int64_t idx = zip_file_add(z, entradas[i].first.toUtf8().constData(), s, 0);
+    ASSERT_GE(idx, 0);
+    if (enlace && i == entradas.size() - 1)
+      zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+struct Copias : ::testing::Test {
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  QTemporaryDir fuera;
+  QString fotos = carpeta.ruta() + "/fotos";
+
+  void SetUp() override {
+    prueba::anadeGanaderia(carpeta.bd(), "AAA", "Ganadería A");
+    escribe(fotos + "/toro 1.jpg", QByteArray(50000, 't'));
+    escribe(fotos + "/vaca.jpg", "vaca");
+  }
+  void TearDown() override {
+    comprimido::pruebas::fijaEspacioLibre(-1);
+    comprimido::pruebas::fallaMovimiento(0);
+    frmCopiaSeguridad::fijaFinPrograma({});
+    prueba::cierraVentanas();
+  }
+  // A backup of a fresh database (the live one plus `cambia`), as bytes.
+  QByteArray baseDatos(const std::function<void(db::Database&)>& cambia = {}) {
+    const QString ruta = fuera.filePath("otra.imp");
+    QFile::remove(ruta);
+    QFile::copy(carpeta.rutaBaseDatos(), ruta);
+    if (cambia) {
+      cambia(db::Database::en(ruta));
+      db::Database::cierra(ruta);
+    }
+    return leeArchivo(ruta);
+  }
+};
+
+TEST_F(Copias, IdaYVueltaDejaTodoComoEstaba) {
+  core::EjecutaActualizaciones(carpeta.bd(), carpeta.ruta());  // as the next start leaves it
+  escribe(fotos + "/.oculta.jpg", "oculta");
+  escribe(fotos + "/sub/dentro.jpg", "dentro");
+  const QString datos = fuera.filePath("datos.cop"), imagenes = fuera.filePath("fotos.cof");
+  ASSERT_EQ(tools::CopiaDatos(datos), "");
+  ASSERT_EQ(tools::CopiaFotografias(imagenes), "");
+  EXPECT_EQ(comprimido::lista(datos), QStringList{"ferrumba.imp"});
+  EXPECT_EQ(comprimido::lista(imagenes), QStringList({"fotos/toro 1.jpg", "fotos/vaca.jpg"}));
+  const QString antes = prueba::volcado(carpeta.bd());
+  const auto fotosAntes = contenido(fotos);
+
+  // Work after the backup, then the restore.
+  prueba::anadeGanaderia(carpeta.bd(), "BBB", "Ganadería B");
+  escribe(fotos + "/vaca.jpg", "otra vaca");
+  QFile::remove(fotos + "/toro 1.jpg");
+  ASSERT_EQ(tools::RestauraDatos(datos), "");
+  ASSERT_EQ(tools::RestauraFotografias(imagenes), "");
+  EXPECT_EQ(contenido(fotos), fotosAntes);
+  EXPECT_EQ(QDir(carpeta.ruta() + "/Informes").entryList(QDir::Files | QDir::Hidden), QStringList{"ferrumba.imp"});
+
+  db::Database::cierraTodas();
+  core::Arranque a = core::Main(carpeta.ruta());
+  ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), antes);
+  EXPECT_TRUE(guion->llamadas.empty());
+}
+
+TEST_F(Copias, CopiaQueNoTerminaDejaLaAnterior) {
+  const QString datos = fuera.filePath("datos.cop"), imagenes = fuera.filePath("fotos.cof");
+  escribe(datos, "copia anterior");
+  escribe(imagenes, "fotos anteriores");
+  for (int i = 0; i < 10; ++i) escribe(fotos + QString("/%1.jpg").arg(i), QByteArray(300000, char('a' + i)));
+  auto corta = [](double f) { return f < 0.2; };
+  EXPECT_EQ(tools::CopiaDatos(datos, corta), "Cancelado por el usuario.");
+  EXPECT_EQ(tools::CopiaFotografias(imagenes, corta), "Cancelado por el usuario.");
+  // a folder that cannot take the archive
+  EXPECT_FALSE(tools::CopiaDatos(fuera.filePath("no/existe.cop")).isEmpty());
+  EXPECT_EQ(leeArchivo(datos), "copia anterior");
+  EXPECT_EQ(leeArchivo(imagenes), "fotos anteriores");
+  EXPECT_EQ(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"datos.cop", "fotos.cof"}));
+  // No photo to copy is a failure too.
+  QDir(fotos).removeRecursively();
+  EXPECT_EQ(tools::CopiaFotografias(imagenes), "No hay fotografías que copiar.");
+  EXPECT_EQ(leeArchivo(imagenes), "fotos anteriores");
+}
+
+TEST_F(Copias, RestauracionesRechazadasNoTocanNada) {
+  const QByteArray buena = baseDatos();
+  const QByteArray conDisparador = baseDatos([](db::Database& bd) {
+    bd.executeScript("CREATE TRIGGER t AFTER UPDATE ON t_sistema BEGIN DELETE FROM T_GANADERIAS; END;");
+  });
+  QByteArray jet(2048, '\0');
+  jet.replace(4, 15, "Standard Jet DB");
+  const QString noEsCopia =
+      "El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha restaurado nada.";
+  const QString danado = "El archivo elegido está dañado o no es una copia de seguridad. No se ha restaurado nada.";
+  struct Caso {
+    const char* nombre;
+    QVector<QPair<QString, QByteArray>> entradas;
+    QString error;
+    bool enlace = false;
+    qint64 libre = -1;
+  };
+  const Caso casos[] = {
+      {"sin base de datos", {{"otra.imp", buena}}, noEsCopia},
+      {"con otro archivo", {{"ferrumba.imp", buena}, {"leeme.txt", "x"}}, noEsCopia},
+      {"con dos", {{"a/ferrumba.imp", buena}, {"b/ferrumba.imp", buena}}, noEsCopia},
+      {"fuera de la carpeta", {{"../ferrumba.imp", buena}}, noEsCopia},
+      {"absoluto", {{"/ferrumba.imp", buena}}, noEsCopia},
+      {"enlace", {{"ferrumba.imp", "/etc/passwd"}}, noEsCopia, true},
+      {"no es una base de datos", {{"ferrumba.imp", "hola"}},
+       "La copia de seguridad no se puede restaurar (no es una base de datos). No se ha restaurado nada."},
+      {"con desencadenador", {{"ferrumba.imp", conDisparador}},
+       "La copia de seguridad no se puede restaurar (contiene el desencadenador t). No se ha restaurado nada."},
+      {"del programa anterior", {{"ferrumba.imp", jet}},
+       "El archivo elegido es una copia de seguridad de la versión anterior del programa, que todavía no se puede "
+       "restaurar. No se ha restaurado nada."},
+      {"sin sitio en el disco", {{"ferrumba.imp", buena}},
+       "No hay espacio suficiente en el disco para restaurar la copia de seguridad. No se ha restaurado nada.", false,
+       buena.size() + tools::kReservaRestauracion - 1},
+  };
+  // A staged file from an earlier restore stays as it was too.
+  escribe(carpeta.ruta() + "/Informes/ferrumba.imp", buena);
+  const auto informes = contenido(carpeta.ruta() + "/Informes");
+  const auto fotosAntes = contenido(fotos);
+  const QString viva = prueba::volcado(carpeta.bd());
+  for (const Caso& c : casos) {
+    const QString archivo = fuera.filePath("copia.cop");
+    zipAMano(archivo, c.entradas, c.enlace);
+    comprimido::pruebas::fijaEspacioLibre(c.libre);
+    EXPECT_EQ(tools::RestauraDatos(archivo), c.error) << c.nombre;
+    comprimido::pruebas::fijaEspacioLibre(-1);
+    EXPECT_EQ(contenido(carpeta.ruta() + "/Informes"), informes) << c.nombre;
+    EXPECT_EQ(contenido(fotos), fotosAntes) << c.nombre;
+    EXPECT_EQ(prueba::volcado(carpeta.bd()), viva) << c.nombre;
+  }
+  // A truncated archive, and one that is no archive at all.
+  zipAMano(fuera.filePath("copia.cop"), {{"ferrumba.imp", buena}});
+  QByteArray cortado = leeArchivo(fuera.filePath("copia.cop"));
+  escribe(fuera.filePath("copia.cop"), cortado.left(cortado.size() / 2));
+  EXPECT_EQ(tools::RestauraDatos(fuera.filePath("copia.cop")), danado);
+  EXPECT_EQ(tools::RestauraDatos(fuera.filePath("no está.cop")), "El archivo solicitado no existe.");
+  EXPECT_EQ(contenido(carpeta.ruta() + "/Informes"), informes);
+  // The database counts whatever folder it was stored under, in any case.
+  zipAMano(fuera.filePath("copia.cop"), {{"Archivos de programa/Ferrumba/", ""}, {"Archivos de programa/Ferrumba/FERRUMBA.IMP", buena}});
+  EXPECT_EQ(tools::RestauraDatos(fuera.filePath("copia.cop")), "");
+}
+
+TEST_F(Copias, FotografiasQueFallanAMitadDejanLaCarpetaComoEstaba) {
+  const QString archivo = fuera.filePath("fotos.cof");
+  zipAMano(archivo, {{"C:\\Ferrumba\\fotos\\vaca.jpg", "vaca nueva"}, {"fotos/nueva.jpg", "nueva"}});
+  const auto antes = contenido(fotos);
+  for (int n = 1; n <= 3; ++n) {
+    comprimido::pruebas::fallaMovimiento(n);
+    EXPECT_FALSE(tools::RestauraFotografias(archivo).isEmpty()) << n;
+    EXPECT_EQ(contenido(fotos), antes) << n;
+  }
+  comprimido::pruebas::fallaMovimiento(0);
+  ASSERT_EQ(tools::RestauraFotografias(archivo), "");
+  auto despues = antes;
+  despues["vaca.jpg"] = "vaca nueva";
+  despues["nueva.jpg"] = "nueva";
+  EXPECT_EQ(contenido(fotos), despues);
+  EXPECT_EQ(tools::RestauraFotografias(fuera.filePath("no.cof")), "El archivo solicitado no existe.");
+}
+
+TEST_F(Copias, VentanaDeCopias) {
+  auto* v = new frmCopiaSeguridad;
+  EXPECT_TRUE(v->ckDatos()->isChecked());
+  EXPECT_FALSE(v->ckFotografias()->isChecked());
+  // Nothing checked: nothing happens.
+  v->ckDatos()->setChecked(false);
+  prueba::pulsa(v, "cmdHacerCopia");
+  EXPECT_TRUE(guion->llamadas.empty());
+
+  // Cancelled dialog, then a copy, then the same name refused and accepted.
+  const QString datos = fuera.filePath("mis datos");
+  v->ckDatos()->setChecked(true);
+  guion->textos = {std::nullopt, datos, datos, datos};
+  prueba::pulsa(v, "cmdHacerCopia");
+  prueba::pulsa(v, "cmdHacerCopia");
+  EXPECT_TRUE(QFileInfo::exists(datos + ".cop"));
+  escribe(datos + ".cop", "anterior");
+  guion->respuestas = {dlg::Respuesta::No};
+  prueba::pulsa(v, "cmdHacerCopia");
+  EXPECT_EQ(leeArchivo(datos + ".cop"), "anterior");
+  guion->respuestas = {dlg::Respuesta::Si};
+  prueba::pulsa(v, "cmdHacerCopia");
+  EXPECT_EQ(comprimido::lista(datos + ".cop"), QStringList{"ferrumba.imp"});
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList({"La copia de seguridad no se ha podido realizar con éxito. Puede que haya seleccionado "
+                         "cancelar en vez de guardar, sino es asi asegurese de que ha elegido una carpeta válida y de "
+                         "que tiene espacio suficiente en disco",
+                         "La copia de seguridad de los datos ha concluido con éxito",
+                         "Ya existe un fichero con ese nombre.¿Desea sustituirlo?",
+                         "Seleccione otra carpeta y vuelva a intentarlo",
+                         "Ya existe un fichero con ese nombre.¿Desea sustituirlo?",
+                         "La copia de seguridad de los datos ha concluido con éxito"}));
+  EXPECT_EQ(guion->llamadas[1].icono, dlg::Icono::Critico);
+  const auto guardar = std::find_if(guion->llamadas.begin(), guion->llamadas.end(),
+                                    [](const prueba::Llamada& l) { return l.tipo == prueba::Llamada::Tipo::GuardarArchivo; });
+  ASSERT_NE(guardar, guion->llamadas.end());
+  EXPECT_EQ(guardar->titulo, "Carpeta para Datos");
+  EXPECT_TRUE(guardar->texto.startsWith("Datos(")) << guardar->texto.toStdString();
+
+  // Restoring both: the photos come back and the program ends.
+  ASSERT_EQ(tools::CopiaFotografias(fuera.filePath("f.cof")), "");
+  QFile::remove(fotos + "/vaca.jpg");
+  bool terminado = false;
+  frmCopiaSeguridad::fijaFinPrograma([&] { terminado = true; });
+  v->ckFotografias()->setChecked(true);
+  guion->llamadas.clear();
+  guion->textos = {datos + ".cop", fuera.filePath("f.cof")};
+  prueba::pulsa(v, "cmdRestaurarCopia");
+  EXPECT_TRUE(terminado);
+  EXPECT_EQ(leeArchivo(fotos + "/vaca.jpg"), "vaca");
+  EXPECT_TRUE(QFileInfo::exists(carpeta.ruta() + "/Informes/ferrumba.imp"));
+  EXPECT_EQ(guion->ultimo(),
+            "La copia de seguridad se ha restaurado correctamente. FERRUMBA se cerrará ahora para que los cambios "
+            "surjan efecto...");
+}
+
+TEST_F(Copias, RestauracionRechazadaNoCierraElPrograma) {
+  auto* v = new frmCopiaSeguridad;
+  bool terminado = false;
+  frmCopiaSeguridad::fijaFinPrograma([&] { terminado = true; });
+  zipAMano(fuera.filePath("x.cop"), {{"otra.imp", "x"}});
+  guion->textos = {fuera.filePath("x.cop")};
+  prueba::pulsa(v, "cmdRestaurarCopia");
+  guion->textos = {fuera.filePath("no hay.cop")};
+  prueba::pulsa(v, "cmdRestaurarCopia");
+  EXPECT_FALSE(terminado);
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList({"El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha "
+                         "restaurado nada.",
+                         "El archivo solicitado no existe."}));
+  EXPECT_FALSE(QFileInfo::exists(carpeta.ruta() + "/Informes/ferrumba.imp"));
+}
+
+}  // namespace
