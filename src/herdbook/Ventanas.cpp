@@ -1,5 +1,6 @@
 #include "herdbook/Ventanas.h"
 
+#include "herdbook/ConsultasUnion.h"
 #include "herdbook/VentanasGL.h"
 
 namespace herdbook {
@@ -10,6 +11,7 @@ void RegistraVentanas() {
   RegistraVentanasAsociacion();
   RegistraVentanasAgrupacion();
   RegistraVentanasBexal();
+  RegistraVentanasServicioUnion();
 }
 
 }  // namespace herdbook

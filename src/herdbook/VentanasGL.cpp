@@ -1090,8 +1090,14 @@ struct CampoCabecera {
   int maximo;
   QString DatosDocumento::*destino;
 };
-QVector<CampoCabecera> camposDe(Documento d) {
-  switch (d) {
+QVector<CampoCabecera> camposDe(const Perfil& p) {
+  // The agrupación's SOL3 has no capacity to choose.
+  if (p.documento == Documento::SOL3 && p.variante != Variante::Union)
+    return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+            {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+            {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+            {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+  switch (p.documento) {
     case Documento::GL3:
       return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
               {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
@@ -1138,7 +1144,7 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
   auto* g = new QGridLayout;
   int f = 0;
   QList<QWidget*> orden;
-  for (const CampoCabecera& c : camposDe(p.documento)) {
+  for (const CampoCabecera& c : camposDe(p)) {
     QWidget* w = nullptr;
     if (QByteArray(c.control) == "cmbOrden") {
       cmbOrden_ = new QComboBox(this);
@@ -1172,8 +1178,9 @@ QLineEdit* DatosCabecera::caja(const char* nombre) const {
 }
 
 void DatosCabecera::Form_Load() {
-  // The GL5 and SOL3 headers start empty.
-  if (perfil_->documento == Documento::GL5 || perfil_->documento == Documento::SOL3) {
+  // The GL5 header and the union's SOL3 start empty.
+  if (perfil_->documento == Documento::GL5 ||
+      (perfil_->documento == Documento::SOL3 && perfil_->variante == Variante::Union)) {
     if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
     return;
   }
@@ -1183,7 +1190,7 @@ void DatosCabecera::Form_Load() {
     return;
   }
   const QString capacidad = TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad);
-  for (const CampoCabecera& c : camposDe(perfil_->documento)) {
+  for (const CampoCabecera& c : camposDe(*perfil_)) {
     QLineEdit* e = caja(c.control);
     if (!e) continue;
     if (c.destino == &DatosDocumento::sigla) e->setText(gan.sigla);
@@ -1203,7 +1210,7 @@ void DatosCabecera::Form_Load() {
 
 void DatosCabecera::aceptar() {
   if (!dtaFecha_->date().isValid()) return core::MuestraInformacion(QStringLiteral("La fecha no es correcta"));
-  for (const CampoCabecera& c : camposDe(perfil_->documento)) {
+  for (const CampoCabecera& c : camposDe(*perfil_)) {
     if (QByteArray(c.control) == "cmbOrden")
       this->*c.destino = cmbOrden_->currentIndex() < 0 ? QString() : cmbOrden_->currentText();
     else
@@ -1314,6 +1321,12 @@ void VisorDocumento::alCerrar() {
 
 // Registration -------------------------------------------------------------------------------
 
+void RegistraCadenaGL5(const Perfil& gl5) {
+  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
+  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
+  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+}
+
 void RegistraVentanasUnion() {
   const Perfil& gl2 = herdbook::perfil(Variante::Union, Documento::GL2);
   const Perfil& gl3 = herdbook::perfil(Variante::Union, Documento::GL3);
@@ -1357,10 +1370,7 @@ void RegistraVentanasUnion() {
   forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
   forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
   forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
-  const Perfil& gl5 = herdbook::perfil(Variante::Union, Documento::GL5);
-  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
-  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
-  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+  RegistraCadenaGL5(herdbook::perfil(Variante::Union, Documento::GL5));
   const Perfil& gl1 = herdbook::perfil(Variante::Union, Documento::GL1);
   forms::registra(QString::fromLatin1(gl1.seleccion), [&gl1] { return new EleccionLote(gl1); });
   forms::registra(QString::fromLatin1(gl1.cabecera), [&gl1] { return new DatosCabecera(gl1); });

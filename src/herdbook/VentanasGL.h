@@ -356,6 +356,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers a chain of selection, header data and document (GL5, SOL3).
+void RegistraCadenaGL5(const Perfil& gl5);
 // The union's requests SOL3 and SOL4.
 void RegistraVentanasSolicitudes();
 // The association's documents menu, GL2, GL3 and GL4.

@@ -70,6 +70,10 @@ class ProveedorSistema : public Proveedor {
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
       if (!s.isValid() || !s.isReady()) continue;
       const QByteArray fs = s.fileSystemType();
+      if (s.isRoot()) {
+        r << describe(s);
+        continue;
+      }
       if (fs == "proc" || fs == "sysfs" || fs == "tmpfs" || fs == "devtmpfs" || fs == "overlay" ||
           fs.startsWith("cgroup") || s.rootPath().startsWith(QLatin1String("/proc")) ||
           s.rootPath().startsWith(QLatin1String("/sys")) || s.rootPath().startsWith(QLatin1String("/dev")) ||
