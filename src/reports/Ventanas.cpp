@@ -9,7 +9,9 @@
 #include "reports/frmFechaSubvencion.h"
 #include "reports/frmFiltroFichas.h"
 #include "reports/frmInformes.h"
+#include "reports/frmIntroducirCamada.h"
 #include "reports/frmMuestraFichasIndividual.h"
+#include "reports/frmSeleccionarVacasCamada.h"
 
 namespace reports {
 
@@ -35,6 +37,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeSubvenciones"), [] { return new frmInformeSubvenciones; });
   forms::registra(QStringLiteral("frmInfRegistro"), [] { return new frmInfRegistro; });
   forms::registra(QStringLiteral("frmInfRegistroOpciones"), [] { return new frmInfRegistroOpciones; });
+  forms::registra(QStringLiteral("frmIntroducirCamada"), [] { return new frmIntroducirCamada; });
+  forms::registra(QStringLiteral("frmSeleccionarVacasCamada"), [] { return new frmSeleccionarVacasCamada; });
+  forms::registra(QStringLiteral("frmPaginaCorvino"), [] { return new frmPaginaCorvino; });
 }
 
 }  // namespace reports
