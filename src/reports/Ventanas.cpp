@@ -6,6 +6,7 @@
 #include "reports/Piramides.h"
 #include "reports/Subvenciones.h"
 #include "reports/VentanasHoja.h"
+#include "reports/frmCorvinoEjemplar.h"
 #include "reports/frmFechaSubvencion.h"
 #include "reports/frmFiltroFichas.h"
 #include "reports/frmInformes.h"
@@ -40,6 +41,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmIntroducirCamada"), [] { return new frmIntroducirCamada; });
   forms::registra(QStringLiteral("frmSeleccionarVacasCamada"), [] { return new frmSeleccionarVacasCamada; });
   forms::registra(QStringLiteral("frmPaginaCorvino"), [] { return new frmPaginaCorvino; });
+  forms::registra(QStringLiteral("frmCorvinoEjemplar"), [] { return new frmCorvinoEjemplar; });
 }
 
 }  // namespace reports

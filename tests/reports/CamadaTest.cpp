@@ -7,6 +7,8 @@
 
 #include "ApoyoHojas.h"
 #include "reports/Camada.h"
+#include "reports/CorvinoEjemplar.h"
+#include "ui/VisorInforme.h"
 #include "reports/LineasTexto.h"
 #include "reports/frmIntroducirCamada.h"
 #include "reports/frmSeleccionarVacasCamada.h"
@@ -315,6 +317,39 @@ TEST_F(Camada, ImprimeHojaAHojaYContinua) {
     EXPECT_TRUE(v.filter("099/039").size() == 1) << w->txtVistaPrevia->toPlainText().toStdString();
     EXPECT_TRUE(v.filter("SALTO").isEmpty());
   });
+}
+
+TEST_F(Camada, HojaDeUnEjemplarSemental) {
+  namespace cv = reports::corvino;
+  // The sire's calves, the dam as the other parent; the reserved animal 1
+  // is never listed; by guarismo, sex, number, those without birth last.
+  const qint32 hijo = animal("ABC", "5", "M", "2020-08-01", toro, vaca);
+  const qint32 sinFecha = animal("ABC", "3", "H", "", toro, vaca);
+  bd.execute("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = 1", {toro});
+  const qint32 sinNumero = animal("ABC", "", "H", "2019-02-01", -1, -1, "SIN NUMERO");
+  bd.execute("UPDATE T_FICHAS SET Numero = NULL WHERE A_Fichas = ?", {sinNumero});
+  bd.execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {sinNumero, toro});
+  const cv::HojaEjemplar h = cv::LeeHojaEjemplar(bd, toro);
+  ASSERT_TRUE(h.existe);
+  EXPECT_EQ(h.txtEjemplar, "007/015   SEMENTAL UNO");
+  EXPECT_EQ(h.txtPadre, "   ");
+  EXPECT_EQ(h.txtAbueloPaterno, "   ");
+  EXPECT_EQ(h.txtMadre, "/019   SIN NUMERO");
+  QStringList orden, otros;
+  for (const auto& f : h.hijos.filas()) {
+    orden << f[h.hijos.columnas().indice("CG")].toString();
+    otros << f[h.hijos.columnas().indice("NomPM")].toString() + f[h.hijos.columnas().indice("GuarismoPM")].toString();
+  }
+  EXPECT_EQ(orden, (QStringList{"012/017", "020/020", "021/021", "005/021", "022/022", "003/"}));
+  EXPECT_EQ(otros.value(1), "012-LUCERA/017");
+  EXPECT_EQ(otros.value(0), "");  // the cow's own dam is missing
+  (void)hijo;
+  (void)sinFecha;
+  // The window shows it in the viewer.
+  forms::alAbrirModal([&](QWidget* w) { EXPECT_GE(static_cast<VisorInforme*>(w)->documento().cuenta(), 1); });
+  auto* w = forms::crea("frmCorvinoEjemplar");
+  w->setProperty("idFicha", qint64(toro));
+  forms::muestraModal(w);
 }
 
 TEST_F(Camada, PromptDelRango) {
