@@ -41,6 +41,14 @@ informe::Documento crGL5Agrupacion(const DatosDocumento& d) {
   const Perfil& p = perfil(Variante::Agrupacion, Documento::GL5);
   return crGL5(d, LineasGL5(p), &p);
 }
+informe::Documento CrSol4Agrupacion(const DatosDocumento& d) {
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::SOL4);
+  return crSol4(d, LineasSol4(p), &p);
+}
+informe::Documento crSOL3Agrupacion(const DatosDocumento& d) {
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::SOL3);
+  return crSOL3(d, LineasGL5(p), &p);
+}
 
 informe::Documento CrSol1Agrupacion(const DatosDocumento& d) {
   return crSolicitud(perfil(Variante::Agrupacion, Documento::SOL1), d, LeeGanaderia(g::idGanaderia));

@@ -569,7 +569,7 @@ void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
 
 void ListaTrabajo::cmdMarcar_Click() {
   if (sol4()) {
-    if (lookup::Intenta([&] { MarcaListaSol4(filtroSol4); })) lee();
+    if (lookup::Intenta([&] { MarcaListaSol4(*perfil_, filtroSol4); })) lee();
     return;
   }
   ResultadoMarca r;
@@ -1090,8 +1090,19 @@ struct CampoCabecera {
   int maximo;
   QString DatosDocumento::*destino;
 };
-QVector<CampoCabecera> camposDe(Documento d) {
-  switch (d) {
+QVector<CampoCabecera> camposDe(const Perfil& p) {
+  // The agrupación's SOL4 and SOL3 have no capacity to choose.
+  if (p.documento == Documento::SOL4 && p.variante != Variante::Union)
+    return {{"txtGandero", "Nombre del Ganadero", 50, &DatosDocumento::ganadero},
+            {"txtGanaderia", "Nombre de la Ganadería", 50, &DatosDocumento::ganaderia},
+            {"txtSigla", "Sigla", 50, &DatosDocumento::sigla},
+            {"txtCiudad", "Expedido en", 50, &DatosDocumento::ciudad}};
+  if (p.documento == Documento::SOL3 && p.variante != Variante::Union)
+    return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+            {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+            {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+            {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+  switch (p.documento) {
     case Documento::GL3:
       return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
               {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
@@ -1138,7 +1149,7 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
   auto* g = new QGridLayout;
   int f = 0;
   QList<QWidget*> orden;
-  for (const CampoCabecera& c : camposDe(p.documento)) {
+  for (const CampoCabecera& c : camposDe(p)) {
     QWidget* w = nullptr;
     if (QByteArray(c.control) == "cmbOrden") {
       cmbOrden_ = new QComboBox(this);
@@ -1172,8 +1183,9 @@ QLineEdit* DatosCabecera::caja(const char* nombre) const {
 }
 
 void DatosCabecera::Form_Load() {
-  // The GL5 and SOL3 headers start empty.
-  if (perfil_->documento == Documento::GL5 || perfil_->documento == Documento::SOL3) {
+  // The GL5 header and the union's SOL3 start empty.
+  if (perfil_->documento == Documento::GL5 ||
+      (perfil_->documento == Documento::SOL3 && perfil_->variante == Variante::Union)) {
     if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
     return;
   }
@@ -1183,7 +1195,7 @@ void DatosCabecera::Form_Load() {
     return;
   }
   const QString capacidad = TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad);
-  for (const CampoCabecera& c : camposDe(perfil_->documento)) {
+  for (const CampoCabecera& c : camposDe(*perfil_)) {
     QLineEdit* e = caja(c.control);
     if (!e) continue;
     if (c.destino == &DatosDocumento::sigla) e->setText(gan.sigla);
@@ -1203,7 +1215,7 @@ void DatosCabecera::Form_Load() {
 
 void DatosCabecera::aceptar() {
   if (!dtaFecha_->date().isValid()) return core::MuestraInformacion(QStringLiteral("La fecha no es correcta"));
-  for (const CampoCabecera& c : camposDe(perfil_->documento)) {
+  for (const CampoCabecera& c : camposDe(*perfil_)) {
     if (QByteArray(c.control) == "cmbOrden")
       this->*c.destino = cmbOrden_->currentIndex() < 0 ? QString() : cmbOrden_->currentText();
     else
