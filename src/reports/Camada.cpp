@@ -43,6 +43,24 @@ QString LineaCorvino::texto() const {
   return (columna1.isEmpty() ? Blancos(kAnchoIzquierda) : columna1) + (columna2.isNull() ? QString() : s(columna2));
 }
 
+db::Snapshot AnimalYAncestros(db::Database& bd, qint64 id) {
+  return bd.snapshot(
+      QStringLiteral(
+          "SELECT f.FechaNacimiento, f.Sexo, f.PuntuaTemp, f.Resena, f.Nombre, f.Sigla, f.Numero, "
+          "p.Numero AS n_p, p.FechaNacimiento AS f_p, p.Nombre AS nom_p, "
+          "m.Numero AS n_m, m.FechaNacimiento AS f_m, m.Nombre AS nom_m, "
+          "ap.Numero AS n_ap, ap.FechaNacimiento AS f_ap, ap.Nombre AS nom_ap, "
+          "aap.Numero AS n_aap, aap.FechaNacimiento AS f_aap, aap.Nombre AS nom_aap, "
+          "am.Numero AS n_am, am.FechaNacimiento AS f_am, am.Nombre AS nom_am, "
+          "aam.Numero AS n_aam, aam.FechaNacimiento AS f_aam, aam.Nombre AS nom_aam "
+          "FROM T_FICHAS f LEFT JOIN T_FICHAS p ON f.A_Padre = p.A_Fichas "
+          "LEFT JOIN T_FICHAS m ON f.A_Madre = m.A_Fichas "
+          "LEFT JOIN T_FICHAS ap ON p.A_Padre = ap.A_Fichas LEFT JOIN T_FICHAS aap ON p.A_Madre = aap.A_Fichas "
+          "LEFT JOIN T_FICHAS am ON m.A_Padre = am.A_Fichas LEFT JOIN T_FICHAS aam ON m.A_Madre = aam.A_Fichas "
+          "WHERE f.A_Fichas = ?"),
+      {id});
+}
+
 qint64 Redondea(double v) { return qint64(std::nearbyint(v)); }
 
 void AnadeLineaCorvino(QVector<LineaCorvino>& lineas, const QString& t) {
@@ -68,22 +86,7 @@ RegistroCorvino RellenaCorvino(db::Database& bd, qint64 id, double ajusteEjempla
   r.pagcorvino = nueva ? QVariant(0) : q1.campo(QStringLiteral("pagcorvino"));
   r.lineaImpresa = Redondea((r.numlinea.isNull() ? -1.0 : r.numlinea.toDouble()) + ajusteEjemplar);
 
-  // The animal, its parents and grandparents.
-  const db::Snapshot a = bd.snapshot(
-      QStringLiteral(
-          "SELECT f.FechaNacimiento, f.Sexo, f.PuntuaTemp, f.Resena, f.Nombre, f.Sigla, f.Numero, "
-          "p.Numero AS n_p, p.FechaNacimiento AS f_p, p.Nombre AS nom_p, "
-          "m.Numero AS n_m, m.FechaNacimiento AS f_m, m.Nombre AS nom_m, "
-          "ap.Numero AS n_ap, ap.FechaNacimiento AS f_ap, ap.Nombre AS nom_ap, "
-          "aap.Numero AS n_aap, aap.FechaNacimiento AS f_aap, aap.Nombre AS nom_aap, "
-          "am.Numero AS n_am, am.FechaNacimiento AS f_am, am.Nombre AS nom_am, "
-          "aam.Numero AS n_aam, aam.FechaNacimiento AS f_aam, aam.Nombre AS nom_aam "
-          "FROM T_FICHAS f LEFT JOIN T_FICHAS p ON f.A_Padre = p.A_Fichas "
-          "LEFT JOIN T_FICHAS m ON f.A_Madre = m.A_Fichas "
-          "LEFT JOIN T_FICHAS ap ON p.A_Padre = ap.A_Fichas LEFT JOIN T_FICHAS aap ON p.A_Madre = aap.A_Fichas "
-          "LEFT JOIN T_FICHAS am ON m.A_Padre = am.A_Fichas LEFT JOIN T_FICHAS aam ON m.A_Madre = aam.A_Fichas "
-          "WHERE f.A_Fichas = ?"),
-      {id});
+  const db::Snapshot a = AnimalYAncestros(bd, id);
   auto c = [&](const char* campo) { return a.campo(QString::fromLatin1(campo)); };
   const QString sexo = s(c("Sexo"));
 

@@ -83,6 +83,11 @@ enum class Orden { Numero, Nombre, Crotal, Ninguno };
 db::Snapshot ListaCamada(db::Database& bd, qint32 idGanaderia, const QString& guarismoIni,
                          const QString& guarismoFin, const QString& estado, const QString& destino, Orden orden);
 
+// The animal (FechaNacimiento, Sexo, PuntuaTemp, Resena, Nombre, Sigla,
+// Numero) and its six ancestors (n_, f_, nom_ with p, m, ap, aap, am, aam:
+// number, birth date and name). No row when the animal does not exist.
+db::Snapshot AnimalYAncestros(db::Database& bd, qint64 idFicha);
+
 // Rounds to the nearest whole number, halves to the even one.
 qint64 Redondea(double v);
 

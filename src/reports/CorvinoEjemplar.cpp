@@ -1,5 +1,7 @@
 #include "reports/CorvinoEjemplar.h"
 
+#include "reports/Camada.h"
+
 #include "core/Mensajes.h"
 #include "core/Resenas.h"
 #include "platform/CodigoGenealogico.h"
@@ -22,21 +24,7 @@ QString lineaAncestro(const QVariant& numero, const QVariant& nacimiento, const 
 
 HojaEjemplar LeeHojaEjemplar(db::Database& bd, qint64 id) {
   HojaEjemplar h;
-  const db::Snapshot a = bd.snapshot(
-      QStringLiteral(
-          "SELECT f.Sexo, f.PuntuaTemp, f.Resena, f.Nombre, f.Numero, f.FechaNacimiento, "
-          "p.Numero AS n_p, p.FechaNacimiento AS f_p, p.Nombre AS nom_p, "
-          "m.Numero AS n_m, m.FechaNacimiento AS f_m, m.Nombre AS nom_m, "
-          "ap.Numero AS n_ap, ap.FechaNacimiento AS f_ap, ap.Nombre AS nom_ap, "
-          "aap.Numero AS n_aap, aap.FechaNacimiento AS f_aap, aap.Nombre AS nom_aap, "
-          "am.Numero AS n_am, am.FechaNacimiento AS f_am, am.Nombre AS nom_am, "
-          "aam.Numero AS n_aam, aam.FechaNacimiento AS f_aam, aam.Nombre AS nom_aam "
-          "FROM T_FICHAS f LEFT JOIN T_FICHAS p ON f.A_Padre = p.A_Fichas "
-          "LEFT JOIN T_FICHAS m ON f.A_Madre = m.A_Fichas "
-          "LEFT JOIN T_FICHAS ap ON p.A_Padre = ap.A_Fichas LEFT JOIN T_FICHAS aap ON p.A_Madre = aap.A_Fichas "
-          "LEFT JOIN T_FICHAS am ON m.A_Padre = am.A_Fichas LEFT JOIN T_FICHAS aam ON m.A_Madre = aam.A_Fichas "
-          "WHERE f.A_Fichas = ?"),
-      {id});
+  const db::Snapshot a = camada::AnimalYAncestros(bd, id);
   if (a.vacio()) return h;
   h.existe = true;
   auto c = [&](const char* campo) { return a.campo(QString::fromLatin1(campo)); };
