@@ -80,6 +80,20 @@ QString DameCodigosResena(const QString& resena) {
   return une(resena, true, Catalogo());
 }
 
+QStringList DameCodigosResenas(const QStringList& resenas) {
+  QStringList r;
+  std::optional<Catalogo> catalogo;
+  for (const QString& resena : resenas) {
+    if (resena.isEmpty()) {
+      r << QString();
+      continue;
+    }
+    if (!catalogo) catalogo.emplace();
+    r << une(resena, true, *catalogo);
+  }
+  return r;
+}
+
 void ActualizaResenaAbreviada() { actualiza(QStringLiteral("selgen <> 0"), {}); }
 
 void ActualizaResenaAbreviadaLidia(qint32 idLidia) {
