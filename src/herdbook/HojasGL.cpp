@@ -653,10 +653,10 @@ informe::Documento crLG1(const Perfil& pf, const DatosDocumento& d, const db::Sn
   campo(p, x, y, mm(40), QStringLiteral("Teléf. Casa"), d.TelefonoCasa);
   campo(p, x + mm(42), y, mm(40), QStringLiteral("Teléf. Finca"), d.TelefonoFinca);
   cajasFecha(p, x + mm(84), y, Dia(d.fecha), Mes(d.fecha), Anio(d.fecha, pf.digitosAnio));
-  campo(p, x + mm(142), y, mm(38), QStringLiteral("En"), d.ciudad);
+  campo(p, x + mm(142), y, mm(48), QStringLiteral("En"), d.ciudad);
   y += mm(10);
   // The sire with its coat codes and its brand.
-  const QRectF hierro(x + mm(160), y, mm(20), mm(20));
+  const QRectF hierro(x + mm(162), y + mm(3.5), mm(28), mm(16.5));
   campo(p, x, y, mm(60), QStringLiteral("Semental"), v(l, cl, "Nombre"));
   campo(p, x + mm(62), y, mm(14), QStringLiteral("Sigla"), v(l, cl, "Sigla"));
   campo(p, x + mm(78), y, mm(14), QStringLiteral("Gmo."), v(l, cl, "GUARISMOM"));
@@ -666,7 +666,7 @@ informe::Documento crLG1(const Perfil& pf, const DatosDocumento& d, const db::Sn
   campo(p, x, y + mm(10), mm(156), QStringLiteral("Reseña del semental"), codigos[0]);
   caja(p, hierro);
   rotulo(p, QRectF(hierro.left(), hierro.top() - mm(3.5), hierro.width(), mm(3.5)), QStringLiteral("Hierro"),
-         letra(6.5), Qt::AlignLeft | Qt::AlignBottom);
+         letra(6.5), Qt::AlignLeft | Qt::AlignBottom);  // beside the sire, below the place of issue
   const QString sigla = v(l, cl, "Sigla");
   if (!sigla.isEmpty()) {
     informe::Elemento e;
@@ -680,7 +680,7 @@ informe::Documento crLG1(const Perfil& pf, const DatosDocumento& d, const db::Sn
       {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},      {QStringLiteral("Sigla"), mm(14), 0, Qt::AlignHCenter},
       {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(10), 0, Qt::AlignHCenter},
       {QStringLiteral("Número"), mm(15), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre de la hembra"), mm(70)},
-      {QStringLiteral("Reseña"), mm(50)},
+      {QStringLiteral("Reseña"), mm(60)},
   };
   y = rejilla(p, x, y + mm(22), mm(3.7) - corrimiento / 50, columnas,
               numera(filas, (pagina - 1) * pf.lineas), 7);
