@@ -150,7 +150,16 @@ TEST_F(LG1, HierroDelSemental) {
   bmp.fill(Qt::black);
   ASSERT_TRUE(bmp.save(carpeta.ruta() + "/DivHie/ABC_h.bmp"));
   ASSERT_TRUE(bmp.save(carpeta.ruta() + "/fuera_h.bmp"));
-  vacas(3);
+  bd.insert("T_RESENAS", {{"codResena", "QX"}, {"Abreviatura", "qx"}});
+  bd.insert("T_RESENAS", {{"codResena", "QY"}, {"Abreviatura", "qy"}});
+  bd.execute("UPDATE T_FICHAS SET Resena = 'QYQX' WHERE A_Fichas = ?", {semental});
+  const QVector<qint64> v = vacas(3);
+  bd.execute("UPDATE T_FICHAS SET Resena = 'QX' WHERE A_Fichas = ?", {v[1]});
+  // The official coat codes of the sire and of each cow on its own line.
+  const QString hoja = paginas(Variante::Bexal).first().texto(0);
+  EXPECT_TRUE(hoja.contains("\nQY, QX\n")) << hoja.toStdString();
+  EXPECT_TRUE(hoja.contains("V001x\nQX\n"));
+  EXPECT_EQ(hoja.count("\nQX\n"), 1);
   struct Caso {
     const char* sigla;
     int imagenes;
