@@ -403,6 +403,8 @@ db::Snapshot lineasTablaGL5(int digitos) {
 
 db::Snapshot LineasGL5() { return lineasTablaGL5(2); }
 
+db::Snapshot LineasGL5(const Perfil& p) { return lineasTablaGL5(p.digitosGuarismo); }
+
 db::Snapshot LineasSOL3() { return lineasTablaGL5(3); }
 
 // SOL4 ------------------------------------------------------------------------------

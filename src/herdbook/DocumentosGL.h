@@ -135,6 +135,8 @@ db::Snapshot LineasGL4(const Perfil& p);
 // GL5 --------------------------------------------------------------------------
 
 db::Snapshot LineasGL5();
+// The same with the profile's digits of the guarismo.
+db::Snapshot LineasGL5(const Perfil& p);
 // SOL3: the same rows with a three-digit guarismo.
 db::Snapshot LineasSOL3();
 

@@ -37,6 +37,14 @@ informe::Documento hojaLG4(Variante v, const DatosDocumento& d) {
 informe::Documento crGL2Agrupacion(const DatosDocumento& d) { return hojaGL2(Variante::Agrupacion, d); }
 informe::Documento crGL3Agrupacion(const DatosDocumento& d) { return hojaGL3(Variante::Agrupacion, d); }
 informe::Documento crLG4(const DatosDocumento& d) { return hojaLG4(Variante::Agrupacion, d); }
+informe::Documento crGL5Agrupacion(const DatosDocumento& d) {
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::GL5);
+  return crGL5(d, LineasGL5(p), &p);
+}
+informe::Documento crSOL3Agrupacion(const DatosDocumento& d) {
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::SOL3);
+  return crSOL3(d, LineasGL5(p), &p);
+}
 
 informe::Documento CrSol1Agrupacion(const DatosDocumento& d) {
   return crSolicitud(perfil(Variante::Agrupacion, Documento::SOL1), d, LeeGanaderia(g::idGanaderia));

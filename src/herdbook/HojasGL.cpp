@@ -381,8 +381,8 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, co
   return lamina(l, filas);
 }
 
-informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas) {
-  const Perfil& pf = perfil(Variante::Union, Documento::GL5);
+informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL5);
   const QVector<QStringList> filas = filasAnimales(lineas);
   Lamina l;
   l.titulo = QStringLiteral("GL-5 Transacción parcial de reproductores");
@@ -414,8 +414,8 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas) {
   return lamina(l, filas);
 }
 
-informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas) {
-  const Perfil& pf = perfil(Variante::Union, Documento::SOL3);
+informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::SOL3);
   const QVector<QStringList> filas = filasAnimales(lineas);
   Lamina l;
   l.titulo = QStringLiteral("SOL-3 Solicitud de cartas genealógicas");

@@ -1,5 +1,6 @@
 #include "herdbook/Ventanas.h"
 
+#include "herdbook/ConsultasUnion.h"
 #include "herdbook/VentanasGL.h"
 
 namespace herdbook {
@@ -11,6 +12,7 @@ void RegistraVentanas() {
   RegistraVentanasAsociacion();
   RegistraVentanasAgrupacion();
   RegistraVentanasBexal();
+  RegistraVentanasServicioUnion();
 }
 
 }  // namespace herdbook

@@ -46,6 +46,8 @@ void RegistraVentanasAgrupacion() {
   });
   RegistraCadenasGL(Variante::Agrupacion);
   RegistraSolicitudes(Variante::Agrupacion);
+  RegistraCadenaGL5(perfil(Variante::Agrupacion, Documento::GL5));
+  RegistraCadenaGL5(perfil(Variante::Agrupacion, Documento::SOL3));
 }
 
 }  // namespace herdbook

@@ -1095,6 +1095,12 @@ struct CampoCabecera {
   QString DatosDocumento::*destino;
 };
 QVector<CampoCabecera> camposDe(const Perfil& p) {
+  // The agrupación's SOL3 has no capacity to choose.
+  if (p.documento == Documento::SOL3 && p.variante != Variante::Union)
+    return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+            {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+            {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+            {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
   switch (p.documento) {
     case Documento::GL3:
       return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
@@ -1183,8 +1189,9 @@ QLineEdit* DatosCabecera::caja(const char* nombre) const {
 }
 
 void DatosCabecera::Form_Load() {
-  // The GL5 and SOL3 headers start empty.
-  if (perfil_->documento == Documento::GL5 || perfil_->documento == Documento::SOL3) {
+  // The GL5 header and the union's SOL3 start empty.
+  if (perfil_->documento == Documento::GL5 ||
+      (perfil_->documento == Documento::SOL3 && perfil_->variante == Variante::Union)) {
     if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
     return;
   }
@@ -1336,6 +1343,12 @@ void RegistraCadenaGL1(const Perfil& p) {
     forms::registra(QString::fromLatin1(pagina), [&p, pagina] { return new VisorDocumento(p, pagina); });
 }
 
+void RegistraCadenaGL5(const Perfil& gl5) {
+  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
+  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
+  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+}
+
 void RegistraVentanasUnion() {
   const Perfil& gl2 = herdbook::perfil(Variante::Union, Documento::GL2);
   const Perfil& gl3 = herdbook::perfil(Variante::Union, Documento::GL3);
@@ -1379,10 +1392,7 @@ void RegistraVentanasUnion() {
   forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
   forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
   forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
-  const Perfil& gl5 = herdbook::perfil(Variante::Union, Documento::GL5);
-  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
-  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
-  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+  RegistraCadenaGL5(herdbook::perfil(Variante::Union, Documento::GL5));
   const Perfil& gl1 = herdbook::perfil(Variante::Union, Documento::GL1);
   RegistraCadenaGL1(gl1);
 }

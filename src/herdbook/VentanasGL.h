@@ -364,6 +364,8 @@ void RegistraVentanasUnion();
 void RegistraCadenaGL1(const Perfil& p);
 // The GL1 of the agrupación, the association and BEXAL.
 void RegistraVentanasLG1();
+// Registers a chain of selection, header data and document (GL5, SOL3).
+void RegistraCadenaGL5(const Perfil& gl5);
 // The union's requests SOL3 and SOL4.
 void RegistraVentanasSolicitudes();
 // The association's documents menu, GL2, GL3 and GL4.
