@@ -1,13 +1,15 @@
 #pragma once
 // The windows of the exchange with the union: the herd's union login
 // (frmClave), the documents done of GL2, GL3 and GL4 (frmConsultaGl2/3/4),
-// the herd-status query (frmConexionGREMIA) and the incidence list with its
-// report (frmEjemplaresIncidencias, frmInformeIncidencias).
+// the herd-status query (frmConexionGREMIA), the incidence list with its
+// report (frmEjemplaresIncidencias, frmInformeIncidencias) and the GL3 and
+// GL4 inclusion editor with its list (frmEditarGL, frmInformeEditGL).
 
 #include <QDialog>
 #include <QUrl>
 #include <functional>
 
+#include "herdbook/EditorGL.h"
 #include "herdbook/ServicioUnion.h"
 #include "platform/ModeloTabla.h"
 #include "ui/VisorInforme.h"
@@ -183,6 +185,50 @@ class frmInformeIncidencias : public VisorInforme {
   bool cargada_ = false;
 };
 informe::Documento InformeIncidencias(OrdenIncidencias orden);
+
+// The animals the GL3 and GL4 may still declare.
+class frmEditarGL : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmEditarGL(QWidget* padre = nullptr);
+  QTableView* grid() const { return grdEjemplares_; }
+  // The filter as the boxes stand.
+  FiltroEditor ObtenerFiltro() const;
+  void btnImprimir_Click();
+  void vkCommand1_Click();
+  void vkCommand2_Click();
+  void vkCommand3_Click();
+  // A click on the Excl. box of a row.
+  void cambiaExcluido(int fila);
+
+ private:
+  bool excluido(int fila) const;
+  class ModeloEditor* modelo_;
+  QTableView* grdEjemplares_;
+  QLabel* lblTotalEjemplares_;
+  QRadioButton *opGL4_, *opSexoMacho_, *opSexoHembra_, *opAlta_, *opBaja_, *opDeclaradosSi_, *opDeclaradosNo_,
+      *opNumIdentificacion_;
+  QLineEdit *txtGuarismoDesde_, *txtGuarismoHasta_, *txtAnoBaja_, *txtCrotal_;
+  FiltroEditor ultimo_;
+  QVector<qint64> claves_;
+};
+
+// The printed list of the inclusion editor: the animals of its last
+// filtering, with the filter's titles and order.
+class frmInformeEditGL : public VisorInforme {
+  Q_OBJECT
+ public:
+  explicit frmInformeEditGL(QWidget* padre = nullptr);
+  FiltroEditor filtro;
+  QVector<qint64> animales;
+  void carga();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool cargada_ = false;
+};
 
 // Registers these windows by name.
 void RegistraVentanasServicioUnion();

@@ -2,6 +2,8 @@
 
 #include "platform/Formularios.h"
 #include "reports/Composicion.h"
+#include "reports/FichaIndividual.h"
+#include "reports/Generador.h"
 #include "reports/NumerosFuego.h"
 #include "reports/Piramides.h"
 #include "reports/Subvenciones.h"
@@ -35,6 +37,11 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeSubvenciones"), [] { return new frmInformeSubvenciones; });
   forms::registra(QStringLiteral("frmInfRegistro"), [] { return new frmInfRegistro; });
   forms::registra(QStringLiteral("frmInfRegistroOpciones"), [] { return new frmInfRegistroOpciones; });
+  forms::registra(QStringLiteral("frmGeneradorInforme"), [] { return new frmGeneradorInforme; });
+  forms::registra(QStringLiteral("frmInformeFicha"), [] { return new frmInformeFicha; });
+  forms::registra(QStringLiteral("frmInformeGenerador"), [] { return new frmInformeGenerador; });
+  forms::registra(QStringLiteral("frmGenerador"), [] { return new frmGenerador; });
+  forms::registra(QStringLiteral("frmFichaIndividual"), [] { return new frmFichaIndividual; });
 }
 
 }  // namespace reports
