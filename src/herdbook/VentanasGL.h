@@ -186,7 +186,7 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
-  bool sol4() const { return perfil_->marca == Marca::Sel; }
+  bool sol4() const { return perfil_->documento == Documento::SOL4; }
   bool union_() const { return perfil_->variante == Variante::Union; }
   // The marked animals may be hidden from the list.
   bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
@@ -364,6 +364,8 @@ void RegistraVentanasUnion();
 void RegistraCadenaGL1(const Perfil& p);
 // The GL1 of the agrupación, the association and BEXAL.
 void RegistraVentanasLG1();
+// Registers a SOL4 chain: filter, work list, header data and document.
+void RegistraCadenaSol4(const Perfil& sol4);
 // Registers a chain of selection, header data and document (GL5, SOL3).
 void RegistraCadenaGL5(const Perfil& gl5);
 // The union's requests SOL3 and SOL4.
