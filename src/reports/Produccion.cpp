@@ -118,10 +118,10 @@ void CalculaProduccionVacas(db::Database& bd, int anosParto, const QString& modo
 
 db::Snapshot FilasProduccion(db::Database& bd, const DatosInformeProduccion& d) {
   QString sql = QStringLiteral(
-      "SELECT ifnull(T_FICHAS.Sigla, '') || substr('0000' || ifnull(anioganadero(T_FICHAS.FechaNacimiento), ''), -4) "
+      "SELECT ifnull(T_FICHAS.Sigla, '') || CASE WHEN T_FICHAS.FechaNacimiento IS NULL THEN '' ELSE substr('0000' || anioganadero(T_FICHAS.FechaNacimiento), -4) END "
       "|| ifnull(T_FICHAS.Sexo, '') || ifnull(T_FICHAS.Numero, '') AS CodGen, "
       "CASE WHEN T_FICHAS_1.A_Fichas IS NULL THEN '' ELSE ifnull(T_FICHAS_1.Sigla, '') || "
-      "substr('00' || ifnull(anioganadero(T_FICHAS_1.FechaNacimiento), ''), -2) || ifnull(T_FICHAS_1.Sexo, '') || "
+      "CASE WHEN T_FICHAS_1.FechaNacimiento IS NULL THEN '' ELSE substr('00' || anioganadero(T_FICHAS_1.FechaNacimiento), -2) END || ifnull(T_FICHAS_1.Sexo, '') || "
       "ifnull(T_FICHAS_1.Numero, '') END AS CodGenP, i.*, T_FICHAS.puntuatemp, T_FICHAS.FechaNacimiento, "
       "T_FICHAS.Nombre, T_FICHAS.Numero, T_FICHAS.Sigla, T_FICHAS.Sexo, T_FICHAS.NumeroIdentificacion, "
       "T_FICHAS.A_Padre, T_FICHAS_1.Nombre AS NombreP "
@@ -136,7 +136,7 @@ db::Snapshot FilasProduccion(db::Database& bd, const DatosInformeProduccion& d) 
              ? QStringLiteral(" ORDER BY i.media DESC, ifnull(T_FICHAS.Sigla, '') || substr('00' || "
                               "ifnull(anioganadero(T_FICHAS.FechaNacimiento), ''), -2) || ifnull(T_FICHAS.Sexo, '') || "
                               "ifnull(T_FICHAS.Numero, '')")
-             : QStringLiteral(" ORDER BY substr('0000' || ifnull(anioganadero(T_FICHAS.FechaNacimiento), ''), -4) || "
+             : QStringLiteral(" ORDER BY CASE WHEN T_FICHAS.FechaNacimiento IS NULL THEN '' ELSE substr('0000' || anioganadero(T_FICHAS.FechaNacimiento), -4) END || "
                               "formato(T_FICHAS.Numero, '000')");
   return bd.snapshot(sql, p);
 }
