@@ -1,5 +1,7 @@
 #include "reports/VentanasProduccion.h"
 
+#include "reports/VentanasCalidad.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,16 +24,6 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-namespace {
-
-QRadioButton* opcion(QWidget* padre, QLayout* l, const char* nombre, const QString& texto) {
-  auto* b = new QRadioButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  l->addWidget(b);
-  return b;
-}
-
-}  // namespace
 
 // ---- set-up ----
 
@@ -44,8 +36,8 @@ frmConfInfoProduccion::frmConfInfoProduccion(QWidget* padre) : QDialog(padre) {
   cmbDestino->setEditable(true);
   auto* estado = new QWidget(this);
   auto* le = new QHBoxLayout(estado);
-  optVivas = opcion(estado, le, "optVivas", QStringLiteral("Vivas"));
-  optTodas = opcion(estado, le, "optTodas", QStringLiteral("Todas"));
+  optVivas = reports::OpcionEn(estado, le, "optVivas", QStringLiteral("Vivas"));
+  optTodas = reports::OpcionEn(estado, le, "optTodas", QStringLiteral("Todas"));
   txtAnosPartos = ui::Caja("txtAnosPartos", 0, this);
   txtAnosPartos->setText(QStringLiteral("3"));
   ntAnos = new QSpinBox(this);
@@ -183,8 +175,8 @@ frmMenuProduccion::frmMenuProduccion(QWidget* padre, const QDate& hoy) : QDialog
   auto* orden = new QHBoxLayout;
   auto* lblOrdenar = new QLabel(QStringLiteral("ORDENAR SEMENTALES  POR:"), frFiltro);
   orden->addWidget(lblOrdenar);
-  o_Sementales_Codigo = opcion(frFiltro, orden, "o_Sementales_Codigo", QStringLiteral("Código"));
-  o_Sementales_Fecha_Inicio = opcion(frFiltro, orden, "o_Sementales_Fecha_Inicio", QStringLiteral("Fecha Inicio"));
+  o_Sementales_Codigo = reports::OpcionEn(frFiltro, orden, "o_Sementales_Codigo", QStringLiteral("Código"));
+  o_Sementales_Fecha_Inicio = reports::OpcionEn(frFiltro, orden, "o_Sementales_Fecha_Inicio", QStringLiteral("Fecha Inicio"));
   o_Sementales_Fecha_Inicio->setChecked(true);
   lf->addLayout(orden);
   const auto cambiaFiltro = [this, lblOrdenar] {
@@ -200,8 +192,8 @@ frmMenuProduccion::frmMenuProduccion(QWidget* padre, const QDate& hoy) : QDialog
 
   auto* frOrden = new QGroupBox(QStringLiteral("ORDENAR LISTADO DE VACAS POR:"), this);
   auto* lo = new QHBoxLayout(frOrden);
-  O_CodGen = opcion(frOrden, lo, "O_CodGen", QStringLiteral("Guarismo + Número"));
-  O_Tasa = opcion(frOrden, lo, "O_Tasa", QStringLiteral("Tasa"));
+  O_CodGen = reports::OpcionEn(frOrden, lo, "O_CodGen", QStringLiteral("Guarismo + Número"));
+  O_Tasa = reports::OpcionEn(frOrden, lo, "O_Tasa", QStringLiteral("Tasa"));
   O_CodGen->setChecked(true);
 
   auto* btnImprimir = ui::Boton("btnImprimir", QStringLiteral("IMPRIMIR INFORME SELECCIONADO"), this);
