@@ -146,6 +146,8 @@ ResultadoMarca MarcaTodos(const Perfil& p) {
 }
 
 void DesmarcaTodos(const Perfil& p) {
+  // Marks kept as sel and a work row: every sel of the database and every row go.
+  if (p.marca == Marca::SelYFila) return PreparaSeleccion(p);
   if (p.marca == Marca::Sel) {
     core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
     return;
@@ -462,6 +464,32 @@ void MarcaListaSol4(const FiltroSol4& f) {
                      v);
 }
 
+void MarcaListaSol4(const Perfil& p, const FiltroSol4& f) {
+  if (p.marca != Marca::SelYFila) return MarcaListaSol4(f);
+  db::Params v{g::idGanaderia};
+  const QString c = condicionSol4(f, v);
+  const QString lista = QStringLiteral("SELECT f.A_Fichas FROM T_FICHAS f WHERE f.A_Ganaderias = ?") + c;
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT A_Fichas FROM (%3) l WHERE NOT EXISTS "
+                              "(SELECT 1 FROM %1 w WHERE w.%2 = l.A_Fichas) ORDER BY A_Fichas")
+                   .arg(q(p.tabla), q(p.columnaFicha), lista),
+               v);
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (%1)").arg(lista), v);
+  });
+}
+
+db::Snapshot LineasSol4(const Perfil& p) {
+  if (p.marca != Marca::SelYFila) return LineasSol4();
+  return core::bd().snapshot(
+      QStringLiteral("SELECT f.sel, w.%2 AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, f.Sigla AS sigla, "
+                     "f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, "
+                     "guarismo(f.FechaNacimiento, %3) AS Guarismo FROM %1 w LEFT JOIN T_FICHAS f "
+                     "ON f.A_Fichas = w.%2 ORDER BY w.rowid")
+          .arg(q(p.tabla), q(p.columnaFicha))
+          .arg(p.digitosGuarismo));
+}
+
 db::Snapshot LineasSol4() {
   return core::bd().snapshot(
       QStringLiteral("SELECT f.sel, f.A_Fichas AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, "
@@ -510,7 +538,7 @@ db::Snapshot CabeceraLoteGL1(qint32 idLote) {
   return core::bd().snapshot(
       QStringLiteral("SELECT l.A_Lotes, l.FechaInicio, l.FechaFin, l.FechaGL1, l.A_Explotaciones, l.A_Ganaderias, "
                      "l.A_Fichas, s.Nombre, s.Sigla, formato(s.Numero, '000') AS numero, "
-                     "guarismo(s.FechaNacimiento) AS GUARISMOM, l.fechafinGL1 FROM T_LOTES l "
+                     "guarismo(s.FechaNacimiento) AS GUARISMOM, l.fechafinGL1, s.Resena AS resenaM FROM T_LOTES l "
                      "LEFT JOIN T_FICHAS s ON s.A_Fichas = l.A_Fichas WHERE l.A_Lotes = ?"),
       {idLote});
 }
@@ -518,7 +546,8 @@ db::Snapshot CabeceraLoteGL1(qint32 idLote) {
 db::Snapshot LineasGL1(qint32 idLote) {
   return core::bd().snapshot(
       QStringLiteral("SELECT h.A_Hembras_Lote, h.A_Fichas_Vaca, f.Sexo AS sexo, formato(f.Numero, '000') AS numeroV, "
-                     "f.Nombre, f.Sigla, guarismo(f.FechaNacimiento) AS GUARISMOH FROM T_HEMBRAS_LOTE h "
+                     "f.Nombre, f.Sigla, guarismo(f.FechaNacimiento) AS GUARISMOH, guarismo(f.FechaNacimiento, 2) AS GUARISMO2, "
+                     "f.Resena AS resena FROM T_HEMBRAS_LOTE h "
                      "LEFT JOIN T_FICHAS f ON f.A_Fichas = h.A_Fichas_Vaca "
                      "WHERE h.A_Lotes = ? AND h.A_Fichas_Vaca <> 0 "
                      "ORDER BY h.A_Fichas_Vaca DESC, h.A_Hembras_Lote"),

@@ -37,6 +37,7 @@ struct DatosDocumento {
   qint32 idLote = 0;
   QString modo;
   QString tipo;  // the SOL4 declarant's capacity, as typed
+  QString TelefonoCasa, TelefonoFinca;
   FiltroSol4 filtroSol4;
   QString sexo;  // "MACHOS" or "HEMBRAS": the sex of a one-sex sheet
   // A request's visit: planned and reserve dates and hours ("hh:mm"), the
@@ -146,8 +147,14 @@ db::Snapshot LineasSOL3();
 db::Snapshot ListaSol4(const FiltroSol4& f, int orden = 0);
 // Sets sel on every animal the filter lists.
 void MarcaListaSol4(const FiltroSol4& f);
+// The same for a SOL4 marked with a work row as well: the rows added and the
+// sel set together, each animal once.
+void MarcaListaSol4(const Perfil& p, const FiltroSol4& f);
 // The current herd's animals with sel, in the list's order.
 db::Snapshot LineasSol4();
+// A SOL4 marked with work rows: the rows of its work table with their
+// animals, in table order.
+db::Snapshot LineasSol4(const Perfil& p);
 
 // GL1 --------------------------------------------------------------------------
 

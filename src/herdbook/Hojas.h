@@ -43,12 +43,23 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, co
 informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // SOL4: the lines of LineasSol4() over as many pages as they take, no blank
 // lines, the month of issue in small letters.
-informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas);
+// `pf`: a variant's row; its pages are padded with blank lines.
+informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // GL5: the header and the lines of LineasGL5().
 informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's
 // header (CabeceraLoteGL1).
 informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina);
+// The GL1 sheet of the agrupación, the association and BEXAL (`p` their
+// row): page `pagina` of the lot's ranked lines, the page's cows printed by
+// cattle year, sex and number (descending) after the first page, the
+// header's telephones, the official coat codes of the sire and of each cow
+// and the brand picture DivHie/<sigla>_h.bmp of the sire's sigla.
+informe::Documento crLG1(const Perfil& p, const DatosDocumento& d, const db::Snapshot& lote,
+                         const db::Snapshot& lineas, int pagina);
+// The lines of page `pagina` (1 first) of a ranked lot, in the order the
+// variant prints them.
+QVector<int> FilasPaginaLG1(const db::Snapshot& lineas, int pagina, int porHoja);
 
 // A request (SOL1, SOL2) of a variant: the herd's row and the visit asked for.
 informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const DatosGanaderia& gan);
@@ -59,6 +70,7 @@ informe::Documento crGL3Agrupacion(const DatosDocumento& d);
 informe::Documento crLG4(const DatosDocumento& d);
 informe::Documento crGL5Agrupacion(const DatosDocumento& d);
 informe::Documento crSOL3Agrupacion(const DatosDocumento& d);
+informe::Documento CrSol4Agrupacion(const DatosDocumento& d);
 // BEXAL's, on the same layouts.
 informe::Documento crGL2_BEXAL(const DatosDocumento& d);
 informe::Documento crGL3_BEXAL(const DatosDocumento& d);

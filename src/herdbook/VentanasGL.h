@@ -53,6 +53,8 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
   Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
   Q_PROPERTY(QString tipo MEMBER tipo)
+  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa)
+  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -184,7 +186,7 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
-  bool sol4() const { return perfil_->marca == Marca::Sel; }
+  bool sol4() const { return perfil_->documento == Documento::SOL4; }
   bool union_() const { return perfil_->variante == Variante::Union; }
   // The marked animals may be hidden from the list.
   bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
@@ -311,6 +313,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
   Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
   Q_PROPERTY(QString tipo MEMBER tipo)
+  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa)
+  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -356,6 +360,12 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers a GL1's chooser, header and pages under its row's names.
+void RegistraCadenaGL1(const Perfil& p);
+// The GL1 of the agrupación, the association and BEXAL.
+void RegistraVentanasLG1();
+// Registers a SOL4 chain: filter, work list, header data and document.
+void RegistraCadenaSol4(const Perfil& sol4);
 // Registers a chain of selection, header data and document (GL5, SOL3).
 void RegistraCadenaGL5(const Perfil& gl5);
 // The union's requests SOL3 and SOL4.

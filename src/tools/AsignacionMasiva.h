@@ -1,0 +1,54 @@
+#pragma once
+// Selection and writing of the bulk-assignment windows: the animals of a herd
+// chosen by one criterion (characteristic, destino, guarismo range, number
+// range) narrowed by state and sex, and one set of field values written on
+// all of them in one transaction.
+
+#include <optional>
+
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <QtGlobal>
+
+namespace tools::asignacion {
+
+enum class Criterio { Ninguno, Caracteristica, Destino, Guarismo, Numeros };
+enum class Estado { Todos, Vivos, Muertos };
+enum class Sexo { Todos, Machos, Hembras };
+
+struct Filtro {
+  Criterio criterio = Criterio::Ninguno;
+  qint64 clave = 0;  // the characteristic type or the destino
+  double desde = 0, hasta = 0;  // the guarismo (four-digit cattle year) or number range
+  Estado estado = Estado::Todos;
+  Sexo sexo = Sexo::Todos;
+  // The characteristic rows must also be recorded under the herd (the
+  // destino window); the animal always must belong to it.
+  bool caracteristicaDeLaGanaderia = false;
+};
+
+struct Seleccion {
+  QVector<qint64> fichas;  // distinct animals, in key order
+  // Males and females counted over the rows found: an animal with a
+  // characteristic twice counts twice.
+  int machos = 0, hembras = 0;
+};
+
+// The herd's animals that meet the filter.
+Seleccion Selecciona(const Filtro& filtro, qint32 idGanaderia);
+
+// For the characteristic criterion: some row of the type exists and the herd
+// has some animal under the state and sex options.
+bool HayCandidatosCaracteristica(const Filtro& filtro, qint32 idGanaderia);
+
+using Valores = QVector<QPair<QString, QVariant>>;
+// Writes `valores` on every animal of `fichas` in one transaction.
+void Asigna(const QVector<qint64>& fichas, const Valores& valores);
+
+// A box's text as a number (signs and decimals accepted); nothing for an
+// empty or non-numeric text.
+std::optional<double> Numero(const QString& texto);
+
+}  // namespace tools::asignacion

@@ -1,0 +1,282 @@
+#include "tools/frmAsignaciones.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "herds/Controles.h"
+#include "platform/Dialogos.h"
+#include "platform/Formularios.h"
+#include "platform/ModeloTabla.h"
+
+namespace ctl = herds::ctl;
+
+namespace tools {
+
+using asignacion::Criterio;
+
+namespace {
+
+const QString kSinCaracteristicas = QStringLiteral("Debe definir primero las características en ficheros auxiliares");
+
+// The Yes/No question without icon of the destino window.
+bool Pregunta(const QString& texto) {
+  return dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::SiNo, dlg::Icono::Ninguno}) ==
+         dlg::Respuesta::Si;
+}
+
+QString NoEncontrados(Criterio c) {
+  switch (c) {
+    case Criterio::Numeros:
+      return QStringLiteral("No se han encontrado ejemplares con el número especificado");
+    case Criterio::Guarismo:
+      return QStringLiteral("No se han encontrado ejemplares con el guarismo especificado");
+    case Criterio::Destino:
+      return QStringLiteral("No se han encontrado ejemplares con el destino especificado");
+    default:
+      return QStringLiteral("No se han encontrado ejemplares con las características especificadas");
+  }
+}
+
+// The common end of the reproductive-state and breed windows: the selection
+// of the ticked criterion written at once. False when nothing was written
+// (the window stays open).
+bool AsignaDirecto(PanelFiltro* panel, const asignacion::Valores& valores, bool exitoSinCoincidencias) {
+  const asignacion::Filtro f = panel->filtro();
+  if (f.criterio == Criterio::Destino && !panel->hayDestinos()) return false;
+  const asignacion::Seleccion s = asignacion::Selecciona(f, g::idGanaderia);
+  if (s.fichas.isEmpty() &&
+      !(exitoSinCoincidencias && f.criterio == Criterio::Caracteristica &&
+        asignacion::HayCandidatosCaracteristica(f, g::idGanaderia))) {
+    core::MuestraInformacion(NoEncontrados(f.criterio));
+    return false;
+  }
+  asignacion::Asigna(s.fichas, valores);
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Destino
+
+frmAsignarDestinos::frmAsignarDestinos(QWidget* padre)
+    : VentanaAsignacion("frmAsignarDestinos", QStringLiteral("Asignar Destino a Ejemplares"), {}, padre) {
+  auto* propios = new QWidget;
+  auto* l = new QHBoxLayout(propios);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* label1 = new QLabel(QStringLiteral("Destino"));
+  label1->setObjectName(QStringLiteral("Label1"));
+  txtDestino_ = ctl::caja("txtDestino", 0, true);
+  txtDestino_->setMinimumWidth(240);
+  auto* cmdExplotaciones = ctl::botonPuntos("cmdExplotaciones");
+  chkQuitarDestino_ = new QCheckBox(QStringLiteral("Quitar Destino de Ejemplares"));
+  chkQuitarDestino_->setObjectName(QStringLiteral("chkQuitarDestino"));
+  l->addWidget(label1);
+  l->addWidget(txtDestino_);
+  l->addWidget(cmdExplotaciones);
+  l->addSpacing(20);
+  l->addWidget(chkQuitarDestino_);
+  ponPropios(propios);
+  connect(cmdExplotaciones, &QPushButton::clicked, this, &frmAsignarDestinos::cmdExplotaciones_Click);
+  panel_->carga();
+}
+
+void frmAsignarDestinos::cmdExplotaciones_Click() {
+  QWidget* v = forms::crea(QStringLiteral("frmDestinos"));
+  if (!v) return forms::noDisponible(QStringLiteral("Destinos"));
+  v->setProperty("opcion", QStringLiteral("AsignarDestino"));
+  v->setProperty("sexo", QString());
+  v->setProperty("modo", false);
+  v->setProperty("bPermiteSeleccionar", true);
+  forms::muestraModal(v);
+}
+
+void frmAsignarDestinos::cmdAceptar_Click() {
+  const bool quitar = chkQuitarDestino_->isChecked();
+  if (!quitar && codDestino == 0) return core::MuestraInformacion(QStringLiteral("Debe seleccionar un destino."));
+  if (!panel_->compruebaRangos()) return;
+  asignacion::Filtro f = panel_->filtro();
+  if (f.criterio == Criterio::Caracteristica && !panel_->hayCaracteristicas())
+    return core::MuestraInformacion(kSinCaracteristicas);
+  f.caracteristicaDeLaGanaderia = true;
+  if (f.criterio != Criterio::Ninguno) {
+    const asignacion::Seleccion s = asignacion::Selecciona(f, g::idGanaderia);
+    QString pregunta;
+    const QString id = QString::number(codDestino);
+    switch (f.criterio) {
+      case Criterio::Numeros:
+        if (!s.fichas.isEmpty())
+          pregunta = QStringLiteral("Asignar por número - Se van a asignar al destino con código ") + id +
+                     QStringLiteral(" a %1 machos y a %2 hembras - \r\n¿Desea continuar?").arg(s.machos).arg(s.hembras);
+        break;
+      case Criterio::Guarismo:
+        if (!s.fichas.isEmpty())
+          pregunta = QStringLiteral("Filtro por guarismo - Se va a asociar el destino con código ") + codigoDestino +
+                     QStringLiteral(" a %1 machos y a %2 hembras - \r\n¿Desea continuar?").arg(s.machos).arg(s.hembras);
+        break;
+      case Criterio::Destino:
+        pregunta = QStringLiteral("Se van a asignar al destino con código ") + codigoDestino +
+                   QStringLiteral(" a %1 Machos y a %2 Hembras.\r\n¿Desea continuar").arg(s.machos).arg(s.hembras);
+        break;
+      default:
+        pregunta = QStringLiteral("Asignar por caracteristica - Se van a asignar al destino con código ") + id +
+                   QStringLiteral(" a %1 Machos, y a %2 Hembras.\r\n¿Está seguro?").arg(s.machos).arg(s.hembras);
+        break;
+    }
+    if (!pregunta.isEmpty() && !Pregunta(pregunta)) {
+      close();
+      return;
+    }
+    const asignacion::Valores valores = quitar ? asignacion::Valores{{QStringLiteral("codDestino"), QString(QLatin1String(""))},
+                                                                     {QStringLiteral("A_Destinos"), -1}}
+                                               : asignacion::Valores{{QStringLiteral("codDestino"), codigoDestino},
+                                                                     {QStringLiteral("A_Destinos"), codDestino}};
+    if (Guarda(s.fichas, valores))
+      core::MuestraInformacion(
+          quitar ? QStringLiteral("Se ha eliminado correctamente el destino de los ejemplares con los filtros establecidos")
+                 : QStringLiteral(
+                       "Se ha asignado correctamente el destino seleccionado a los ejemplares con los filtros establecidos"));
+  }
+  close();
+}
+
+// ---------------------------------------------------------------------------
+// Reproductive state
+
+frmAsignarReproductores::frmAsignarReproductores(QWidget* padre)
+    : VentanaAsignacion("frmAsignarReproductores", QStringLiteral("Asignar Reproductores/No Reproductores"),
+                        {true, QStringLiteral("El número debe de ser un número.")}, padre) {
+  auto* propios = new QWidget;
+  auto* l = new QVBoxLayout(propios);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* label1 = new QLabel(QStringLiteral("Reproductor/No Reproductor"));
+  label1->setObjectName(QStringLiteral("Label1"));
+  opReproductor_ = new QRadioButton(QStringLiteral("Reproductor"));
+  opReproductor_->setObjectName(QStringLiteral("opReproductor"));
+  OpNoReproductor_ = new QRadioButton(QStringLiteral("No Reproductor"));
+  OpNoReproductor_->setObjectName(QStringLiteral("OpNoReproductor"));
+  l->addWidget(label1);
+  l->addWidget(opReproductor_);
+  l->addWidget(OpNoReproductor_);
+  ponPropios(propios);
+  panel_->carga();
+}
+
+void frmAsignarReproductores::cmdAceptar_Click() {
+  if (!panel_->compruebaRangos()) return;
+  if (!opReproductor_->isChecked() && !OpNoReproductor_->isChecked())
+    return core::MuestraInformacion(QStringLiteral("Debe indicar un estado reproductivo primero"));
+  const Criterio c = panel_->criterio();
+  if (c == Criterio::Ninguno) return;
+  if (c == Criterio::Caracteristica && !panel_->hayCaracteristicas())
+    return core::MuestraInformacion(kSinCaracteristicas);
+  try {
+    if (!AsignaDirecto(panel_, {{QStringLiteral("Reproductor"), opReproductor_->isChecked()}}, true)) return;
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  core::MuestraInformacion(QStringLiteral("Estados reproductivos asignados con exito"));
+  close();
+}
+
+// ---------------------------------------------------------------------------
+// Breed
+
+frmAsignarRaza::frmAsignarRaza(QWidget* padre)
+    : VentanaAsignacion("frmAsignarRaza", QStringLiteral("Asignar Raza"),
+                        {true, QStringLiteral("El número debe de ser un número.")}, padre) {
+  razas_ = new db::ModeloTabla({{QStringLiteral("Descripcion"), QStringLiteral("Descripcion")},
+                                {QStringLiteral("Abreviatura"), QStringLiteral("Abrevia")},
+                                {QStringLiteral("Sel."), QStringLiteral("sel")}},
+                               this);
+  gridRazas_ = ctl::rejilla("gridRazas", razas_);
+  gridRazas_->setMinimumHeight(140);
+  auto* propios = new QWidget;
+  auto* l = new QVBoxLayout(propios);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(new QLabel(QStringLiteral("Raza")));
+  l->addWidget(gridRazas_);
+  propios->setMinimumWidth(420);
+  ponPropios(propios);
+  connect(gridRazas_, &QTableView::doubleClicked, this, &frmAsignarRaza::gridRazas_DblClick);
+  try {
+    core::bd().execute(QStringLiteral("UPDATE T_RAZAS SET sel = 0 WHERE sel = 1"));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+  QTimer::singleShot(0, this, [this] { refresca(); });
+}
+
+bool frmAsignarRaza::refresca() {
+  if (refrescando_) return true;
+  refrescando_ = true;
+  const int fila = qMax(0, ctl::filaActual(gridRazas_));
+  razas_->carga(core::bd().snapshot(QStringLiteral("SELECT a_Razas, Descripcion, Abrevia, sel FROM T_RAZAS")));
+  ctl::ponFila(gridRazas_, qMin(fila, razas_->rowCount() - 1));
+  panel_->carga();
+  bool abierta = true;
+  if (razas_->rowCount() == 0) {
+    if (dlg::dialogos().mensaje({g::tituloAplicacion,
+                                 QStringLiteral("No ha definido aun ninguna Raza,¿Desea definirla ahora?"),
+                                 dlg::Botones::SiNo, dlg::Icono::Informacion}) == dlg::Respuesta::Si) {
+      forms::abreModal(QStringLiteral("frmRazas"), QStringLiteral("Razas"));
+      refrescando_ = false;
+      return refresca();
+    }
+    abierta = false;
+    close();
+  }
+  refrescando_ = false;
+  return abierta;
+}
+
+bool frmAsignarRaza::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) refresca();
+  return VentanaAsignacion::event(e);
+}
+
+void frmAsignarRaza::gridRazas_DblClick() {
+  const int fila = ctl::filaActual(gridRazas_);
+  if (razas_->rowCount() == 0 || fila < 0) return;
+  const qint64 id = razas_->valor(fila, QStringLiteral("a_Razas")).toLongLong();
+  try {
+    db::Database& bd = core::bd();
+    bd.transaccion([&] {
+      bd.execute(QStringLiteral("UPDATE T_RAZAS SET sel = 0 WHERE sel = 1"));
+      bd.execute(QStringLiteral("UPDATE T_RAZAS SET sel = 1 WHERE a_Razas = ?"), {id});
+    });
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  razas_->carga(core::bd().snapshot(QStringLiteral("SELECT a_Razas, Descripcion, Abrevia, sel FROM T_RAZAS")));
+  ctl::ponFila(gridRazas_, fila);
+}
+
+void frmAsignarRaza::cmdAceptar_Click() {
+  const QVariant raza = core::bd().scalar(QStringLiteral("SELECT a_Razas FROM T_RAZAS WHERE sel = 1 ORDER BY a_Razas"));
+  if (raza.isNull()) return core::MuestraInformacion(QStringLiteral("Debe seleccionar una Raza"));
+  if (!panel_->compruebaRangos()) return;
+  const Criterio c = panel_->criterio();
+  if (c == Criterio::Ninguno) return;
+  if (c == Criterio::Caracteristica && !panel_->hayCaracteristicas())
+    return core::MuestraInformacion(kSinCaracteristicas);
+  try {
+    if (!AsignaDirecto(panel_, {{QStringLiteral("a_razas"), raza.toLongLong()}}, false)) return;
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  core::MuestraInformacion(QStringLiteral("Razas asignadas con exito"));
+  close();
+}
+
+}  // namespace tools

@@ -1,0 +1,65 @@
+#pragma once
+// The bulk windows that give many animals of the current herd one destino,
+// one reproductive state or one breed.
+
+#include "tools/PanelFiltro.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace tools {
+
+class frmAsignarDestinos : public VentanaAsignacion {
+  Q_OBJECT
+  Q_PROPERTY(qint64 codDestino MEMBER codDestino)
+  Q_PROPERTY(QString codigoDestino MEMBER codigoDestino)
+ public:
+  explicit frmAsignarDestinos(QWidget* padre = nullptr);
+  qint64 codDestino = 0;   // the picked destino's key, 0 when none
+  QString codigoDestino;   // its short code
+
+ public slots:
+  void cmdAceptar_Click() override;
+  void cmdExplotaciones_Click();
+
+ private:
+  QLineEdit* txtDestino_;
+  QCheckBox* chkQuitarDestino_;
+};
+
+class frmAsignarReproductores : public VentanaAsignacion {
+  Q_OBJECT
+ public:
+  explicit frmAsignarReproductores(QWidget* padre = nullptr);
+
+ public slots:
+  void cmdAceptar_Click() override;
+
+ private:
+  QRadioButton *opReproductor_, *OpNoReproductor_;
+};
+
+class frmAsignarRaza : public VentanaAsignacion {
+  Q_OBJECT
+ public:
+  explicit frmAsignarRaza(QWidget* padre = nullptr);
+  QTableView* gridRazas() const { return gridRazas_; }
+
+ public slots:
+  void cmdAceptar_Click() override;
+  void gridRazas_DblClick();
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  // Reads the lists again and offers to define breeds when there are none;
+  // false when the window closed.
+  bool refresca();
+  db::ModeloTabla* razas_;
+  QTableView* gridRazas_;
+  bool refrescando_ = false;
+};
+
+}  // namespace tools
