@@ -10,11 +10,14 @@
 #include "reports/Subvenciones.h"
 #include "reports/VentanasHoja.h"
 #include "reports/VentanasProduccion.h"
+#include "reports/frmCorvinoEjemplar.h"
 #include "reports/frmEjemplaresTientaLidia.h"
 #include "reports/frmFechaSubvencion.h"
 #include "reports/frmFiltroFichas.h"
 #include "reports/frmInformes.h"
+#include "reports/frmIntroducirCamada.h"
 #include "reports/frmMuestraFichasIndividual.h"
+#include "reports/frmSeleccionarVacasCamada.h"
 
 namespace reports {
 
@@ -65,6 +68,10 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeSubvenciones"), [] { return new frmInformeSubvenciones; });
   forms::registra(QStringLiteral("frmInfRegistro"), [] { return new frmInfRegistro; });
   forms::registra(QStringLiteral("frmInfRegistroOpciones"), [] { return new frmInfRegistroOpciones; });
+  forms::registra(QStringLiteral("frmIntroducirCamada"), [] { return new frmIntroducirCamada; });
+  forms::registra(QStringLiteral("frmSeleccionarVacasCamada"), [] { return new frmSeleccionarVacasCamada; });
+  forms::registra(QStringLiteral("frmPaginaCorvino"), [] { return new frmPaginaCorvino; });
+  forms::registra(QStringLiteral("frmCorvinoEjemplar"), [] { return new frmCorvinoEjemplar; });
   forms::registra(QStringLiteral("frmGeneradorInforme"), [] { return new frmGeneradorInforme; });
   forms::registra(QStringLiteral("frmInformeFicha"), [] { return new frmInformeFicha; });
   forms::registra(QStringLiteral("frmInformeGenerador"), [] { return new frmInformeGenerador; });

@@ -1,5 +1,7 @@
 #include "tools/AsignacionMasiva.h"
 
+#include <functional>
+
 #include <QLocale>
 #include <QStringList>
 
@@ -19,6 +21,16 @@ QString condicionOpciones(const Filtro& f) {
   return c;
 }
 
+// Runs `f` on the keys in slices of a few hundred, each as a comma list.
+void enTramos(const QVector<qint64>& fichas, const std::function<void(const QString&)>& f) {
+  constexpr int kTramo = 500;
+  for (int i = 0; i < fichas.size(); i += kTramo) {
+    QStringList claves;
+    for (int j = i; j < qMin(i + kTramo, int(fichas.size())); ++j) claves << QString::number(fichas[j]);
+    f(claves.join(QLatin1Char(',')));
+  }
+}
+
 }  // namespace
 
 std::optional<double> Numero(const QString& texto) {
@@ -33,7 +45,7 @@ std::optional<double> Numero(const QString& texto) {
 
 Seleccion Selecciona(const Filtro& f, qint32 idGanaderia) {
   Seleccion s;
-  if (f.criterio == Criterio::Ninguno) return s;
+  if (f.criterio == Criterio::Ninguno && !f.sinCriterioTodos) return s;
   QString sql = QStringLiteral("SELECT f.A_Fichas, upper(f.Sexo) FROM ");
   db::Params p;
   switch (f.criterio) {
@@ -64,7 +76,20 @@ Seleccion Selecciona(const Filtro& f, qint32 idGanaderia) {
       p << idGanaderia << f.desde << f.hasta;
       break;
     case Criterio::Ninguno:
+      sql += QStringLiteral("T_FICHAS f WHERE f.A_Ganaderias = ?");
+      p << idGanaderia;
+      if (f.explotacionOrigen != 0) {
+        sql += QStringLiteral(" AND f.A_Explotaciones = ?");
+        p << f.explotacionOrigen;
+      }
       break;
+  }
+  if (!f.guarismoDesde.isEmpty() || !f.guarismoHasta.isEmpty()) {
+    const QString g = QStringLiteral(
+        "(CASE WHEN f.FechaNacimiento IS NULL THEN '' "
+        "ELSE substr(CAST(anioganadero(f.FechaNacimiento) AS TEXT), -4) END)");
+    sql += QStringLiteral(" AND ") + g + QStringLiteral(" >= ? AND ") + g + QStringLiteral(" <= ?");
+    p << f.guarismoDesde << f.guarismoHasta;
   }
   sql += condicionOpciones(f) + QStringLiteral(" ORDER BY f.A_Fichas");
   const db::Snapshot filas = core::bd().snapshot(sql, p);
@@ -103,13 +128,27 @@ void Asigna(const QVector<qint64>& fichas, const Valores& valores) {
                        QStringLiteral(" WHERE A_Fichas IN (");
   db::Database& bd = core::bd();
   bd.transaccion([&] {
-    constexpr int kTramo = 500;
-    for (int i = 0; i < fichas.size(); i += kTramo) {
-      QStringList claves;
-      for (int j = i; j < qMin(i + kTramo, int(fichas.size())); ++j) claves << QString::number(fichas[j]);
-      bd.execute(base + claves.join(QLatin1Char(',')) + QLatin1Char(')'), p);
-    }
+    enTramos(fichas, [&](const QString& claves) { bd.execute(base + claves + QLatin1Char(')'), p); });
   });
+}
+
+void MarcaCandidatos(const QVector<qint64>& fichas) {
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+    enTramos(fichas, [&](const QString& claves) {
+      bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (") + claves + QLatin1Char(')'));
+    });
+  });
+}
+
+QVector<qint64> Elegidos(qint32 idGanaderia) {
+  QVector<qint64> r;
+  const db::Snapshot s = core::bd().snapshot(
+      QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE selgen <> 0 AND A_Ganaderias = ? ORDER BY A_Fichas"),
+      {idGanaderia});
+  for (const auto& fila : s.filas()) r << fila[0].toLongLong();
+  return r;
 }
 
 }  // namespace tools::asignacion

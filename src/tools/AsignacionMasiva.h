@@ -27,6 +27,13 @@ struct Filtro {
   // The characteristic rows must also be recorded under the herd (the
   // destino window); the animal always must belong to it.
   bool caracteristicaDeLaGanaderia = false;
+  // With no criterion: every animal of the herd (the windows that mark
+  // candidates), narrowed by an origin farm when one is given.
+  bool sinCriterioTodos = false;
+  qint64 explotacionOrigen = 0;
+  // The guarismo range as four-character texts that every selection also
+  // applies (the windows that mark candidates); unused when empty.
+  QString guarismoDesde, guarismoHasta;
 };
 
 struct Seleccion {
@@ -46,6 +53,12 @@ bool HayCandidatosCaracteristica(const Filtro& filtro, qint32 idGanaderia);
 using Valores = QVector<QPair<QString, QVariant>>;
 // Writes `valores` on every animal of `fichas` in one transaction.
 void Asigna(const QVector<qint64>& fichas, const Valores& valores);
+
+// Sets `sel` on exactly these animals (cleared on every other one), in one
+// transaction.
+void MarcaCandidatos(const QVector<qint64>& fichas);
+// The herd's animals picked (`selgen`) in the picker.
+QVector<qint64> Elegidos(qint32 idGanaderia);
 
 // A box's text as a number (signs and decimals accepted); nothing for an
 // empty or non-numeric text.

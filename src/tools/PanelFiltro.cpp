@@ -115,6 +115,7 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
   abajo->addLayout(rangos, 1);
   raiz->addLayout(abajo, 1);
 
+  ckGuarismo_->setVisible(variante_.criterioGuarismo);
   for (auto* c : {ckCaracteristica_, ckDestino_, ckGuarismo_, ckNumeros_})
     connect(c, &QCheckBox::clicked, this, [this, c](bool marcado) {
       if (marcado) exclusivo(c);

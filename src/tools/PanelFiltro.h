@@ -28,6 +28,8 @@ class PanelFiltro : public QWidget {
     // Every sub-section listed, also those no characteristic uses.
     bool todosLosSubapartados = false;
     QString mensajeNumero = QStringLiteral("El número debe de ser un número.");
+    // "Por Guarismo" offered as a criterion (else the range boxes only).
+    bool criterioGuarismo = true;
   };
   explicit PanelFiltro(Variante variante, QWidget* padre = nullptr);
 
@@ -44,6 +46,9 @@ class PanelFiltro : public QWidget {
   // key (a sub-section row).
   asignacion::Filtro filtro() const;
 
+  // The two guarismo boxes as typed, start first.
+  QLineEdit* txtGuarismoIni() const { return txtGuarismoIni_; }
+  QLineEdit* txtGuarismofin() const { return txtGuarismofin_; }
   QTableView* gridCaracteristicas() const { return gridCaracteristicas_; }
   QTableView* gridDestinos() const { return gridDestinos_; }
 

@@ -3,6 +3,7 @@
 #include "platform/Formularios.h"
 #include "tools/frmAsignaciones.h"
 #include "tools/frmCambiaResolucion.h"
+#include "tools/frmEjemplaresFiltros.h"
 #include "tools/frmCopiaSeguridad.h"
 #include "tools/frmDivHierro.h"
 #include "tools/frmUGM.h"
@@ -18,6 +19,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAsignarDestinos"), [] { return new frmAsignarDestinos; });
   forms::registra(QStringLiteral("frmAsignarReproductores"), [] { return new frmAsignarReproductores; });
   forms::registra(QStringLiteral("frmAsignarRaza"), [] { return new frmAsignarRaza; });
+  forms::registra(QStringLiteral("frmAsiganrExlotacion"), [] { return new frmAsiganrExlotacion; });
+  forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }
 

@@ -1,7 +1,10 @@
 #include "tools/frmAsignaciones.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "tools/frmEjemplaresFiltros.h"
 
 namespace ctl = herds::ctl;
 
@@ -276,6 +280,115 @@ void frmAsignarRaza::cmdAceptar_Click() {
     return core::MuestraError(e.mensaje());
   }
   core::MuestraInformacion(QStringLiteral("Razas asignadas con exito"));
+  close();
+}
+
+// ---------------------------------------------------------------------------
+// Farm
+
+frmAsiganrExlotacion::frmAsiganrExlotacion(QWidget* padre)
+    : VentanaAsignacion("frmAsiganrExlotacion", QStringLiteral("Asignar Explotación a Ejemplares"),
+                        {false, QStringLiteral("El número debe ser numérico."), false}, padre) {
+  auto* propios = new QWidget;
+  auto* l = new QGridLayout(propios);
+  l->setContentsMargins(0, 0, 0, 0);
+  const auto etiqueta = [](const char* nombre, const QString& texto) {
+    auto* e = new QLabel(texto);
+    e->setObjectName(QLatin1String(nombre));
+    return e;
+  };
+  txtExplotacionOrigen_ = ctl::caja("txtExplotacionOrigen", 0, true);
+  txtExplotacion_ = ctl::caja("txtExplotacion", 0, true);
+  for (auto* c : {txtExplotacionOrigen_, txtExplotacion_}) c->setMinimumWidth(260);
+  auto* cmdBuscarExplotacionOrigen = ctl::botonPuntos("cmdBuscarExplotacionOrigen");
+  auto* cmdExplotaciones = ctl::botonPuntos("cmdExplotaciones");
+  auto* cmdSeleccionarEjemplares = ctl::boton("cmdSeleccionarEjemplares", QStringLiteral("Seleccionar Ejemplares"));
+  chkQuitarExplotacion_ = new QCheckBox(QStringLiteral("Quitar Explotación de Ejemplares"));
+  chkQuitarExplotacion_->setObjectName(QStringLiteral("chkQuitarExplotacion"));
+  l->addWidget(etiqueta("Label8", QStringLiteral("Explotación Origen")), 0, 0);
+  l->addWidget(txtExplotacionOrigen_, 0, 1);
+  l->addWidget(cmdBuscarExplotacionOrigen, 0, 2);
+  l->addWidget(cmdSeleccionarEjemplares, 1, 0);
+  l->addWidget(etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados")), 1, 1);
+  l->addWidget(etiqueta("Label1", QStringLiteral("Explotación Destino")), 2, 0);
+  l->addWidget(txtExplotacion_, 2, 1);
+  l->addWidget(cmdExplotaciones, 2, 2);
+  l->addWidget(chkQuitarExplotacion_, 3, 0, 1, 3);
+  ponPropios(propios);
+  connect(cmdBuscarExplotacionOrigen, &QPushButton::clicked, this, [this] { abreAyuda(QStringLiteral("Origen")); });
+  connect(cmdExplotaciones, &QPushButton::clicked, this, [this] { abreAyuda(QStringLiteral("Destino")); });
+  connect(txtExplotacion_, &QLineEdit::returnPressed, this, [this] { abreAyuda(QStringLiteral("Destino")); });
+  connect(cmdSeleccionarEjemplares, &QPushButton::clicked, this, &frmAsiganrExlotacion::cmdSeleccionarEjemplares_Click);
+  // Picks left by an earlier window are not this window's.
+  try {
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+  panel_->carga();
+}
+
+void frmAsiganrExlotacion::abreAyuda(const QString& modo) {
+  QWidget* v = forms::crea(QStringLiteral("frmAyudaExplotaciones"));
+  if (!v) return forms::noDisponible(QStringLiteral("Explotaciones"));
+  v->setProperty("modo", modo);
+  forms::muestraModal(v);
+}
+
+bool frmAsiganrExlotacion::marca() {
+  QLineEdit* ini = panel_->txtGuarismoIni();
+  QLineEdit* fin = panel_->txtGuarismofin();
+  if (ini->text().isEmpty() || fin->text().isEmpty()) {
+    core::MuestraInformacion(QStringLiteral("Debe introducir un guarismo de inicio y otro de fin."));
+    ini->setFocus();
+    return false;
+  }
+  for (QLineEdit* c : {ini, fin}) {
+    const QString t = c->text();
+    if (!std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; })) {
+      core::MuestraInformacion(QStringLiteral("El guarismo debe de ser un número."));
+      c->setFocus();
+      return false;
+    }
+  }
+  asignacion::Filtro f = panel_->filtro();
+  f.caracteristicaDeLaGanaderia = true;
+  f.sinCriterioTodos = true;
+  if (f.criterio == Criterio::Ninguno && !txtExplotacionOrigen_->text().isEmpty())
+    f.explotacionOrigen = codExplotacionOrigen;
+  f.guarismoDesde = ini->text();
+  f.guarismoHasta = fin->text();
+  if (f.criterio == Criterio::Destino && !panel_->hayDestinos()) return true;
+  asignacion::MarcaCandidatos(asignacion::Selecciona(f, g::idGanaderia).fichas);
+  return true;
+}
+
+void frmAsiganrExlotacion::cmdSeleccionarEjemplares_Click() {
+  try {
+    asignacion::MarcaCandidatos({});
+    if (!panel_->compruebaRangos()) return;
+    if (panel_->criterio() == Criterio::Caracteristica && !panel_->hayCaracteristicas())
+      return core::MuestraInformacion(kSinCaracteristicas);
+    marca();
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  auto* picker = new frmEjemplaresFiltros(this);
+  picker->modo = QStringLiteral("Explotaciones");
+  forms::muestraModal(picker);
+}
+
+void frmAsiganrExlotacion::cmdAceptar_Click() {
+  const bool quitar = chkQuitarExplotacion_->isChecked();
+  if (!quitar && codExplotacion == 0)
+    return core::MuestraInformacion(QStringLiteral("Debe seleccionar una explotación."));
+  const QVector<qint64> elegidos = asignacion::Elegidos(g::idGanaderia);
+  if (elegidos.isEmpty()) return core::MuestraInformacion(QStringLiteral("No ha seleccionado ningún ejemplar"));
+  if (!Guarda(elegidos, {{QStringLiteral("A_Explotaciones"), quitar ? 0 : codExplotacion}})) return;
+  core::MuestraInformacion(
+      quitar ? QStringLiteral("Se ha eliminado correctamente la explotación de los ejemplares con los filtros establecidos")
+             : QStringLiteral(
+                   "Se ha asignado correctamente la explotación seleccionada a los ejemplares con los filtros establecidos"));
   close();
 }
 

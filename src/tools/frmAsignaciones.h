@@ -62,4 +62,26 @@ class frmAsignarRaza : public VentanaAsignacion {
   bool refrescando_ = false;
 };
 
+class frmAsiganrExlotacion : public VentanaAsignacion {
+  Q_OBJECT
+  Q_PROPERTY(qint64 codExplotacion MEMBER codExplotacion)
+  Q_PROPERTY(qint64 codExplotacionOrigen MEMBER codExplotacionOrigen)
+ public:
+  explicit frmAsiganrExlotacion(QWidget* padre = nullptr);
+  qint64 codExplotacion = 0;        // the destination farm, 0 when none
+  qint64 codExplotacionOrigen = 0;  // the origin farm, while its box shows a name
+
+ public slots:
+  void cmdAceptar_Click() override;
+  void cmdSeleccionarEjemplares_Click();
+
+ private:
+  // Marks the candidates of the ticked criterion; false when the guarismo
+  // range was refused (nothing marked).
+  bool marca();
+  void abreAyuda(const QString& modo);
+  QLineEdit *txtExplotacion_, *txtExplotacionOrigen_;
+  QCheckBox* chkQuitarExplotacion_;
+};
+
 }  // namespace tools

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "tools/AsignacionMasiva.h"
 #include "tools/Ventanas.h"
 #include "tools/frmAsignaciones.h"
+#include "tools/frmEjemplaresFiltros.h"
 
 namespace {
 
@@ -304,6 +306,94 @@ TEST_F(Asignacion, RazaSinRazasPreguntaYCierra) {
   QCoreApplication::processEvents();
   EXPECT_EQ(guion->ultimo(), "No ha definido aun ninguna Raza,¿Desea definirla ahora?");
   EXPECT_TRUE(!p || !p->isVisible());
+}
+
+TEST_F(Asignacion, ExplotacionMarcaEligeYAsignaSoloLaGanaderia) {
+  db::Database& bd = carpeta.bd();
+  const qint64 finca = bd.insert("T_EXPLOTACIONES", {{"Nombre", "La Dehesa"}});
+  const qint64 origen = bd.insert("T_EXPLOTACIONES", {{"Nombre", "El Monte"}});
+  bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE Nombre IN ('h12', 'movida')", {origen});
+  // A pick left by another window on another herd's animal.
+  bd.execute("UPDATE T_FICHAS SET selgen = 1 WHERE Nombre = 'otraH'");
+  auto* v = ventana<tools::frmAsiganrExlotacion>("frmAsiganrExlotacion");
+  EXPECT_EQ(con("selgen <> 0"), QStringList{});
+  EXPECT_FALSE(prueba::control<QCheckBox>(v, "ckGuarismo")->isVisible());
+  prueba::pulsa(v, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe seleccionar una explotación.");
+  v->setProperty("codExplotacion", int(finca));
+  prueba::pulsa(v, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "No ha seleccionado ningún ejemplar");
+
+  // The guarismo range is required and must be digits; a refusal marks nothing.
+  struct Caso {
+    const char *ini, *fin;
+    QString mensaje;
+  };
+  const Caso rechazos[] = {{"", "2020", "Debe introducir un guarismo de inicio y otro de fin."},
+                           {"2019", "20'0", "El guarismo debe de ser un número."}};
+  for (const Caso& c : rechazos) {
+    bd.execute("UPDATE T_FICHAS SET sel = 1");
+    escribe(v, "txtGuarismoIni", c.ini);
+    escribe(v, "txtGuarismofin", c.fin);
+    forms::alAbrirModal([](QWidget*) {});
+    prueba::pulsa(v, "cmdSeleccionarEjemplares");
+    EXPECT_EQ(guion->ultimo(), c.mensaje);
+    EXPECT_EQ(con("sel <> 0"), QStringList{});
+  }
+
+  // No criterion, origin farm picked: its animals of guarismo 2019-2020; the
+  // picker starts with all of them picked, one is dropped.
+  escribe(v, "txtGuarismoIni", "2019");
+  escribe(v, "txtGuarismofin", "2020");
+  prueba::control<QLineEdit>(v, "txtExplotacionOrigen")->setText("El Monte");
+  v->setProperty("codExplotacionOrigen", int(origen));
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* p = qobject_cast<tools::frmEjemplaresFiltros*>(w);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->modo, "Explotaciones");
+    EXPECT_EQ(con("selgen <> 0"), (QStringList{"h12", "movida"}));
+    p->ponFilaActual(0);
+    p->ConmutaActual();
+    prueba::pulsa(p, "cmdImprimir");
+  });
+  prueba::pulsa(v, "cmdSeleccionarEjemplares");
+  EXPECT_EQ(con("sel <> 0"), (QStringList{"h12", "movida"}));
+  EXPECT_EQ(prueba::control<QLabel>(v, "lblEjemplaresSeleccionados")->text(), "1 Ejemplares seleccionados");
+  bd.execute("UPDATE T_FICHAS SET selgen = 1 WHERE Nombre = 'otraH'");
+  prueba::pulsa(v, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(),
+            "Se ha asignado correctamente la explotación seleccionada a los ejemplares con los filtros establecidos");
+  EXPECT_EQ(con("A_Explotaciones = " + QString::number(finca)).size(), 1);
+  EXPECT_EQ(con("Nombre = 'otraH' AND A_Explotaciones IS NULL"), QStringList{"otraH"});
+  EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(Asignacion, ExplotacionPorNumerosIgnoraOrigenYQuita) {
+  db::Database& bd = carpeta.bd();
+  bd.execute("UPDATE T_FICHAS SET A_Explotaciones = 5");
+  auto* v = ventana<tools::frmAsiganrExlotacion>("frmAsiganrExlotacion");
+  marca(v, "ckNumeros");
+  escribe(v, "txtNumeroIni", "x");
+  escribe(v, "txtNumeroFin", "12");
+  forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
+  prueba::pulsa(v, "cmdSeleccionarEjemplares");
+  EXPECT_EQ(guion->ultimo(), "El número debe ser numérico.");
+  EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
+  escribe(v, "txtNumeroIni", "0");
+  escribe(v, "txtGuarismoIni", "2019");
+  escribe(v, "txtGuarismofin", "2021");
+  v->codExplotacionOrigen = 99;
+  prueba::control<QLineEdit>(v, "txtExplotacionOrigen")->setText("Otra");
+  forms::alAbrirModal([](QWidget* w) { prueba::pulsa(w, "cmdImprimir"); });
+  prueba::pulsa(v, "cmdSeleccionarEjemplares");
+  // Numbers 0 to 12 with the origin farm ignored; "sinNumero" (0) has no
+  // birth date and so lies in no guarismo range.
+  EXPECT_EQ(con("selgen <> 0"), (QStringList{"m007", "h12"}));
+  prueba::control<QCheckBox>(v, "chkQuitarExplotacion")->setChecked(true);
+  prueba::pulsa(v, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "Se ha eliminado correctamente la explotación de los ejemplares con los filtros establecidos");
+  EXPECT_EQ(con("A_Explotaciones = 0"), (QStringList{"m007", "h12"}));
 }
 
 }  // namespace
