@@ -36,6 +36,18 @@ bool Pregunta(const QString& texto) {
          dlg::Respuesta::Si;
 }
 
+QLabel* etiqueta(const char* nombre, const QString& texto) {
+  auto* e = new QLabel(texto);
+  e->setObjectName(QLatin1String(nombre));
+  return e;
+}
+
+QGridLayout* rejillaPropia(QWidget* propios) {
+  auto* l = new QGridLayout(propios);
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
+}
+
 QString NoEncontrados(Criterio c) {
   switch (c) {
     case Criterio::Numeros:
@@ -288,13 +300,7 @@ frmAsiganrExlotacion::frmAsiganrExlotacion(QWidget* padre)
     : VentanaAsignacion("frmAsiganrExlotacion", QStringLiteral("Asignar Explotación a Ejemplares"),
                         {false, QStringLiteral("El número debe ser numérico."), false}, padre) {
   auto* propios = new QWidget;
-  auto* l = new QGridLayout(propios);
-  l->setContentsMargins(0, 0, 0, 0);
-  const auto etiqueta = [](const char* nombre, const QString& texto) {
-    auto* e = new QLabel(texto);
-    e->setObjectName(QLatin1String(nombre));
-    return e;
-  };
+  auto* l = rejillaPropia(propios);
   txtExplotacionOrigen_ = ctl::caja("txtExplotacionOrigen", 0, true);
   txtExplotacion_ = ctl::caja("txtExplotacion", 0, true);
   for (auto* c : {txtExplotacionOrigen_, txtExplotacion_}) c->setMinimumWidth(260);
@@ -383,13 +389,7 @@ frmAsignarGanaderia::frmAsignarGanaderia(QWidget* padre)
     : VentanaAsignacion("frmAsignarGanaderia", QStringLiteral("Asignar Ganadería a Ejemplares"),
                         {false, QStringLiteral("El número debe ser numérico."), false, true}, padre) {
   auto* propios = new QWidget;
-  auto* l = new QGridLayout(propios);
-  l->setContentsMargins(0, 0, 0, 0);
-  const auto etiqueta = [](const char* nombre, const QString& texto) {
-    auto* e = new QLabel(texto);
-    e->setObjectName(QLatin1String(nombre));
-    return e;
-  };
+  auto* l = rejillaPropia(propios);
   txtGanaderiaOrigen_ = ctl::caja("txtGanaderiaOrigen", 0, true);
   txtGanaderiaDestino_ = ctl::caja("txtGanaderiaDestino", 0, true);
   for (auto* c : {txtGanaderiaOrigen_, txtGanaderiaDestino_}) c->setMinimumWidth(260);
