@@ -1,0 +1,40 @@
+#pragma once
+// The customised lidia record as text lines: the animal and its pedigree
+// with scores, its coat codes, score and tienta observations, the score
+// types, its bullfight and the grading sections marked in the catalogue
+// (Datos), with the grades written as codes, abbreviations or descriptions.
+
+#include <QString>
+#include <QVector>
+
+namespace db {
+class Database;
+}
+
+namespace reports::fichas {
+
+struct LineaInforme {
+  QString linea;
+  bool apartado = false;  // a heading row (a grading category)
+};
+
+// Appends `texto` as rows of 20 blanks and 100 characters (cut at exactly
+// 100, the last row filled to 120).
+void AnadeLineaInforme(QVector<LineaInforme>& lineas, const QString& texto);
+// The grade column by `mostrar`: "Codigo" (3), "Abreviatura" (9),
+// "Descripcion" (18); anything else prints the abbreviation.
+struct ColumnaGrado {
+  QString campo;
+  int ancho;
+};
+ColumnaGrado ColumnaDe(const QString& mostrar);
+
+// The lidia record of the animal (read-only).
+QVector<LineaInforme> GeneraFichaLidia(db::Database& bd, qint64 idFicha, const QString& mostrar);
+// Replaces the rows of T_INFORME_CALIFICACIONES with the lines, in one
+// transaction: a failure leaves the table as it was.
+void GuardaInformeCalificaciones(db::Database& bd, const QVector<LineaInforme>& lineas);
+// Empties T_INFORME_CALIFICACIONES.
+void VaciaInformeCalificaciones(db::Database& bd);
+
+}  // namespace reports::fichas
