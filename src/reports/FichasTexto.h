@@ -1,5 +1,5 @@
 #pragma once
-// The customised lidia record as text lines: the animal and its pedigree
+// The customised lidia and tienta records as text lines: the animal and its pedigree
 // with scores, its coat codes, score and tienta observations, the score
 // types, its bullfight and the grading sections marked in the catalogue
 // (Datos), with the grades written as codes, abbreviations or descriptions.
@@ -27,10 +27,17 @@ struct ColumnaGrado {
   QString campo;
   int ancho;
 };
-ColumnaGrado ColumnaDe(const QString& mostrar);
+enum class Registro { Lidia, Tienta };
+ColumnaGrado ColumnaDe(const QString& mostrar, Registro tipo = Registro::Lidia);
 
-// The lidia record of the animal (read-only).
-QVector<LineaInforme> GeneraFichaLidia(db::Database& bd, qint64 idFicha, const QString& mostrar);
+// The lidia or tienta record of the animal (read-only).
+QVector<LineaInforme> GeneraFicha(db::Database& bd, qint64 idFicha, const QString& mostrar, Registro tipo);
+inline QVector<LineaInforme> GeneraFichaLidia(db::Database& bd, qint64 idFicha, const QString& mostrar) {
+  return GeneraFicha(bd, idFicha, mostrar, Registro::Lidia);
+}
+inline QVector<LineaInforme> GeneraFichaTienta(db::Database& bd, qint64 idFicha, const QString& mostrar) {
+  return GeneraFicha(bd, idFicha, mostrar, Registro::Tienta);
+}
 // Replaces the rows of T_INFORME_CALIFICACIONES with the lines, in one
 // transaction: a failure leaves the table as it was.
 void GuardaInformeCalificaciones(db::Database& bd, const QVector<LineaInforme>& lineas);
