@@ -202,6 +202,37 @@ void GuardaInformeCalificaciones(db::Database& bd, const QVector<LineaInforme>& 
   });
 }
 
+QVector<LineaInforme> LeeInformeCalificaciones(db::Database& bd) {
+  QVector<LineaInforme> r;
+  const db::Snapshot t =
+      bd.snapshot(QStringLiteral("SELECT linea, apartado FROM T_INFORME_CALIFICACIONES ORDER BY A_Informe_Calificaciones"));
+  for (const auto& f : t.filas()) r.append({s(f[0]), f[1].toBool()});
+  return r;
+}
+
+informe::Documento DocumentoFicha(const QVector<LineaInforme>& lineas, bool cuartilla, const QString& ganaderia) {
+  informe::Documento d(QStringLiteral("Informe"), cuartilla, cuartilla ? informe::Papel::A5 : informe::Papel::A4);
+  const informe::Fuente linea = informe::Fuente{QStringLiteral("Liberation Mono"), 8}.bold();
+  const informe::Fuente titulo = linea.tam(12);
+  informe::Redactor r(
+      d,
+      [ganaderia](informe::Redactor& r) {
+        r.texto(QRectF(r.izquierda(), r.y, r.anchoUtil(), informe::mm(7)), ganaderia, informe::Fuente().tam(12).bold(),
+                Qt::AlignHCenter | Qt::AlignVCenter);
+        r.y += informe::mm(9);
+      },
+      {informe::mm(5), informe::mm(8), informe::mm(3), informe::mm(8)});
+  for (const LineaInforme& l : lineas) {
+    const double alto = informe::pt(l.apartado ? 15 : 10);
+    r.asegura(alto);
+    r.texto(QRectF(r.izquierda(), r.y, r.anchoUtil(), alto), l.linea, l.apartado ? titulo : linea,
+            Qt::AlignLeft | Qt::AlignVCenter);
+    r.y += alto;
+  }
+  r.termina();
+  return d;
+}
+
 void VaciaInformeCalificaciones(db::Database& bd) { bd.execute(QStringLiteral("DELETE FROM T_INFORME_CALIFICACIONES")); }
 
 }  // namespace reports::fichas

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/Informe.h"
+
 namespace db {
 class Database;
 }
@@ -41,6 +43,12 @@ inline QVector<LineaInforme> GeneraFichaTienta(db::Database& bd, qint64 idFicha,
 // Replaces the rows of T_INFORME_CALIFICACIONES with the lines, in one
 // transaction: a failure leaves the table as it was.
 void GuardaInformeCalificaciones(db::Database& bd, const QVector<LineaInforme>& lineas);
+// The lines kept in T_INFORME_CALIFICACIONES, in the order written.
+QVector<LineaInforme> LeeInformeCalificaciones(db::Database& bd);
+// The record's pages: A5 landscape on a cuartilla, else A4 portrait; the
+// herd's name at the top; headings 12 points bold, the rest 8 points bold,
+// fixed pitch.
+informe::Documento DocumentoFicha(const QVector<LineaInforme>& lineas, bool cuartilla, const QString& ganaderia);
 // Empties T_INFORME_CALIFICACIONES.
 void VaciaInformeCalificaciones(db::Database& bd);
 
