@@ -14,6 +14,7 @@
 
 #include "core/Instalacion.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/LectorBase.h"
 #include "ui/Progreso.h"
 
 namespace genealogy {
@@ -404,8 +405,28 @@ QString CompruebaArchivoGenealogia(const QString& ruta) {
   const QString noEs = QStringLiteral("El archivo elegido no es un archivo de intercambio de genealogía.");
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("No se puede leer el archivo elegido.");
-  if (f.read(16) != QByteArray("SQLite format 3\0", 16)) return noEs;
   f.close();
+  const lectura::Clase clase = lectura::ClaseDeArchivo(ruta);
+  if (clase == lectura::Clase::Desconocida) return noEs;
+  if (clase == lectura::Clase::Jet) {
+    // A file written by an installation of the older program.
+    try {
+      auto l = lectura::AbreLector(ruta);
+      QHash<QString, QString> tablas;
+      for (const QString& t : l->tablas()) tablas.insert(t.toUpper(), t);
+      for (auto it = columnasLeidas().cbegin(); it != columnasLeidas().cend(); ++it) {
+        if (!tablas.contains(it.key())) return noEs + QStringLiteral(" Le falta la tabla %1.").arg(it.key());
+        QSet<QString> tiene;
+        for (const lectura::Columna& c : l->columnas(tablas.value(it.key()))) tiene.insert(c.nombre.toLower());
+        for (const QString& c : it.value())
+          if (!tiene.contains(c.toLower()))
+            return noEs + QStringLiteral(" A la tabla %1 le falta la columna %2.").arg(it.key(), c);
+      }
+    } catch (const db::Error& e) {
+      return e.mensaje();
+    }
+    return {};
+  }
   try {
     Lector l(ruta);
     const auto chequeo = l.filas(QStringLiteral("PRAGMA quick_check"));
@@ -429,7 +450,43 @@ QString CompruebaArchivoGenealogia(const QString& ruta) {
   return {};
 }
 
+namespace {
+
+// The four tables of a Jet exchange file, through the reader.
+ArchivoGenealogia leeJet(const QString& ruta) {
+  ArchivoGenealogia a;
+  auto l = lectura::AbreLector(ruta);
+  QHash<QString, QString> tablas;
+  for (const QString& t : l->tablas()) tablas.insert(t.toUpper(), t);
+  const auto lee = [&](const char* tabla) {
+    QVector<ArchivoGenealogia::Fila> r;
+    const QString nombre = tablas.value(QString::fromLatin1(tabla));
+    if (nombre.isEmpty()) return r;
+    const QVector<lectura::Columna> cols = l->columnas(nombre);
+    for (const auto& f : l->filas(nombre)) {
+      ArchivoGenealogia::Fila fila;
+      for (int i = 0; i < cols.size(); ++i) fila.insert(cols[i].nombre.toLower(), f[i]);
+      r << fila;
+    }
+    return r;
+  };
+  a.destinos = lee("T_DESTINOS_GEN");
+  a.resenas = lee("T_RESENAS_GEN");
+  a.toreros = lee("T_TOREROS_GEN");
+  a.fichas = lee("T_FICHAS_GEN");
+  std::sort(a.fichas.begin(), a.fichas.end(), [](const auto& x, const auto& y) {
+    return x.value(QStringLiteral("a_fichas")).toLongLong() < y.value(QStringLiteral("a_fichas")).toLongLong();
+  });
+  a.catalogos.insert(QStringLiteral("T_DESTINOS_GEN"), a.destinos);
+  a.catalogos.insert(QStringLiteral("T_TOREROS_GEN"), a.toreros);
+  a.catalogos.insert(QStringLiteral("T_FICHAS_GEN"), a.fichas);
+  return a;
+}
+
+}  // namespace
+
 ArchivoGenealogia ArchivoGenealogia::lee(const QString& ruta) {
+  if (lectura::ClaseDeArchivo(ruta) == lectura::Clase::Jet) return leeJet(ruta);
   ArchivoGenealogia a;
   Lector l(ruta);
   a.destinos = l.filas(QStringLiteral("SELECT * FROM T_DESTINOS_GEN"));
