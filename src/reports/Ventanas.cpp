@@ -9,6 +9,7 @@
 #include "reports/Piramides.h"
 #include "reports/Subvenciones.h"
 #include "reports/VentanasHoja.h"
+#include "reports/VentanasProduccion.h"
 #include "reports/frmCorvinoEjemplar.h"
 #include "reports/frmEjemplaresTientaLidia.h"
 #include "reports/frmFechaSubvencion.h"
@@ -76,6 +77,12 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeGenerador"), [] { return new frmInformeGenerador; });
   forms::registra(QStringLiteral("frmGenerador"), [] { return new frmGenerador; });
   forms::registra(QStringLiteral("frmFichaIndividual"), [] { return new frmFichaIndividual; });
+  forms::registra(QStringLiteral("frmConfInfoProduccion"), [] { return new frmConfInfoProduccion; });
+  forms::registra(QStringLiteral("frmEjemplaresInformeGuarismos"), [] { return new frmEjemplaresInformeGuarismos; });
+  forms::registra(QStringLiteral("frmMenuProduccion"), [] { return new frmMenuProduccion; });
+  forms::registra(QStringLiteral("frmInformeProduccion"), [] { return new frmInformeProduccion; });
+  forms::registra(QStringLiteral("frmHembrasDisponibles"), [] { return new frmHembrasDisponibles; });
+  forms::registra(QStringLiteral("frmConfInformeProduccion"), [] { return new frmConfInformeProduccion; });
 }
 
 }  // namespace reports

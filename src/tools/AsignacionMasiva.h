@@ -54,9 +54,12 @@ using Valores = QVector<QPair<QString, QVariant>>;
 // Writes `valores` on every animal of `fichas` in one transaction.
 void Asigna(const QVector<qint64>& fichas, const Valores& valores);
 
-// Sets `sel` on exactly these animals (cleared on every other one), in one
+// Sets `sel` on these animals, first clearing it on every other one when
+// `limpia`, in one transaction.
+void MarcaCandidatos(const QVector<qint64>& fichas, bool limpia = true);
+// Moves the animals to another herd with their characteristic rows, in one
 // transaction.
-void MarcaCandidatos(const QVector<qint64>& fichas);
+void TraspasaGanaderia(const QVector<qint64>& fichas, qint32 destino);
 // The herd's animals picked (`selgen`) in the picker.
 QVector<qint64> Elegidos(qint32 idGanaderia);
 

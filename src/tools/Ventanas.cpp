@@ -20,6 +20,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAsignarReproductores"), [] { return new frmAsignarReproductores; });
   forms::registra(QStringLiteral("frmAsignarRaza"), [] { return new frmAsignarRaza; });
   forms::registra(QStringLiteral("frmAsiganrExlotacion"), [] { return new frmAsiganrExlotacion; });
+  forms::registra(QStringLiteral("frmAsignarGanaderia"), [] { return new frmAsignarGanaderia; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }
