@@ -74,6 +74,14 @@ class LectorSqlite : public Lector {
   QVector<QVector<QVariant>> filas(const QString& tabla) override {
     return consulta(QStringLiteral("SELECT * FROM %1").arg(db::cita(tabla)));
   }
+  bool integro() override {
+    try {
+      const auto r = consulta(QStringLiteral("PRAGMA quick_check"));
+      return !r.isEmpty() && r.first().first().toString() == QLatin1String("ok");
+    } catch (const db::Error&) {
+      return false;
+    }
+  }
 
  private:
   QVector<QVector<QVariant>> consulta(const QString& sql) {

@@ -31,6 +31,8 @@ class Lector {
   virtual QVector<Columna> columnas(const QString& tabla) = 0;
   // The rows in the order of columnas(); a Null is a null QVariant.
   virtual QVector<QVector<QVariant>> filas(const QString& tabla) = 0;
+  // False when the engine finds the file damaged (where it can tell).
+  virtual bool integro() { return true; }
 };
 
 // Opens the file for reading by its kind; throws db::Error with a Spanish
