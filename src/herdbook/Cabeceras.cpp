@@ -1,6 +1,7 @@
 #include "herdbook/Cabeceras.h"
 
 #include <QLocale>
+#include <QTime>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -11,7 +12,8 @@ namespace herdbook {
 DatosGanaderia LeeGanaderia(qint32 idGanaderia) {
   DatosGanaderia d;
   const db::Snapshot s = core::bd().snapshot(
-      "SELECT nombre, representante, tiporepresentante, sigla FROM T_GANADERIAS WHERE A_Ganaderias = ?",
+      "SELECT nombre, representante, tiporepresentante, sigla, telefono1, datosacceso FROM T_GANADERIAS "
+      "WHERE A_Ganaderias = ?",
       {idGanaderia});
   if (s.vacio()) return d;
   d.existe = true;
@@ -19,6 +21,8 @@ DatosGanaderia LeeGanaderia(qint32 idGanaderia) {
   d.representante = core::LeeCampoTexto(s, "representante");
   d.tipoRepresentante = core::LeeCampoTexto(s, "tiporepresentante");
   d.sigla = core::LeeCampoTexto(s, "sigla");
+  d.telefono = core::LeeCampoTexto(s, "telefono1");
+  d.datosAcceso = core::LeeCampoTexto(s, "datosacceso");
   return d;
 }
 
@@ -40,9 +44,10 @@ namespace {
 DatosFinca leeFinca(const QString& donde, const QVariant& valor) {
   DatosFinca f;
   const db::Snapshot s = core::bd().snapshot(
-      "SELECT e.Nombre AS nombre, l.Localidad AS localidad, p.Provincia AS provincia FROM T_EXPLOTACIONES e "
-      "LEFT JOIN T_LOCALIDADES l ON l.A_Localidades = e.A_Localidades "
-      "LEFT JOIN T_PROVINCIAS p ON p.A_Provincias = l.A_Provincias WHERE " +
+      "SELECT e.Nombre AS nombre, l.Localidad AS localidad, p.Provincia AS provincia, s.Pais AS pais "
+      "FROM T_EXPLOTACIONES e LEFT JOIN T_LOCALIDADES l ON l.A_Localidades = e.A_Localidades "
+      "LEFT JOIN T_PROVINCIAS p ON p.A_Provincias = l.A_Provincias "
+      "LEFT JOIN T_PAISES s ON s.A_Paises = p.A_Paises WHERE " +
           donde + " ORDER BY e.A_Explotaciones LIMIT 1",
       {valor});
   if (s.vacio()) return f;
@@ -50,6 +55,7 @@ DatosFinca leeFinca(const QString& donde, const QVariant& valor) {
   f.nombre = core::LeeCampoTexto(s, "nombre");
   f.localidad = core::LeeCampoTexto(s, "localidad");
   f.provincia = core::LeeCampoTexto(s, "provincia");
+  f.pais = core::LeeCampoTexto(s, "pais");
   return f;
 }
 
@@ -78,6 +84,19 @@ QString Anio(const QDate& d, int digitos) {
 }
 
 QDate MesAnterior(const QDate& hoy) { return QDate(hoy.year(), hoy.month(), 1).addMonths(-1); }
+
+QString DameFranjaHoraria(int h) {
+  if (h >= 0 && h <= 6) return QStringLiteral("Madrugada");
+  if (h > 20 && h <= 23) return QStringLiteral("Noche");
+  if (h == 12) return QStringLiteral("Mediodia");
+  if (h > 12 && h <= 20) return QStringLiteral("Tarde");
+  if (h >= 7 && h < 12) return QStringLiteral("Mañana");
+  return {};
+}
+
+bool HoraValida(const QString& hora) {
+  return QTime::fromString(hora, QStringLiteral("hh:mm")).isValid();
+}
 
 QStringList CajasIdentificacion(const QString& numero) {
   QString t = numero;
@@ -145,6 +164,8 @@ CausaUnion CausaSegun(MapaCausas mapa, const QVariant& claveCausa) {
   switch (mapa) {
     case MapaCausas::Union:
       return CausaDeUnion(claveCausa);
+    case MapaCausas::UnionSinCodigo:
+      return {CausaDeUnion(claveCausa).texto, db::nulo()};
     case MapaCausas::Agrupacion:
       return {CausaDeAgrupacion(claveCausa), db::nulo()};
     case MapaCausas::Ninguno:

@@ -14,7 +14,7 @@ namespace herdbook {
 
 struct DatosGanaderia {
   bool existe = false;
-  QString nombre, representante, tipoRepresentante, sigla;
+  QString nombre, representante, tipoRepresentante, sigla, telefono, datosAcceso;
 };
 // The herd's row (existe false when there is none).
 DatosGanaderia LeeGanaderia(qint32 idGanaderia);
@@ -23,7 +23,7 @@ QString TextoCapacidad(const QString& tipoRepresentante, Capacidad regla);
 
 struct DatosFinca {
   bool existe = false;
-  QString nombre, localidad, provincia;
+  QString nombre, localidad, provincia, pais;
 };
 // The herd's default farm with its locality and province.
 DatosFinca FincaPorDefecto(qint32 idGanaderia);
@@ -40,6 +40,12 @@ QString Mes(const QDate& d);
 QString Anio(const QDate& d, int digitos);
 // The month of the births proposed on a date: the month before it.
 QDate MesAnterior(const QDate& hoy);
+
+// The part of the day of an hour 0 to 23 ("Madrugada" to "Noche"); "" for
+// any other number.
+QString DameFranjaHoraria(int hora);
+// An "hh:mm" text that is a time of day.
+bool HoraValida(const QString& hora);
 
 // The fourteen boxes of an identification number: a number padded with
 // zeros to 14 digits, any other text as it is; one character a box.

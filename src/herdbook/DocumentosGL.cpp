@@ -75,6 +75,9 @@ db::Snapshot CandidatosSel(const Perfil& p, const QString& orden) {
 }
 
 int CuentaMarcados(const Perfil& p) {
+  if (p.marca == Marca::Sel)
+    return core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"),
+                             {g::idGanaderia}).toInt();
   if (marcaEnFila(p))
     return core::bd().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(q(p.tabla), conAnimal(p))).toInt();
   return core::bd()
@@ -85,6 +88,11 @@ int CuentaMarcados(const Perfil& p) {
 ResultadoMarca CambiaMarca(const Perfil& p, qint64 ficha) {
   db::Database& bd = core::bd();
   ResultadoMarca r;
+  if (p.marca == Marca::Sel) {
+    r.cambiada = bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 - sel WHERE A_Fichas = ?"), {ficha}) > 0;
+    r.cuenta = CuentaMarcados(p);
+    return r;
+  }
   bd.transaccion([&] {
     const int cuenta = CuentaMarcados(p);
     bool marcada = false;
@@ -138,6 +146,10 @@ ResultadoMarca MarcaTodos(const Perfil& p) {
 }
 
 void DesmarcaTodos(const Perfil& p) {
+  if (p.marca == Marca::Sel) {
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+    return;
+  }
   core::bd().execute(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %3").arg(q(p.tabla), q(p.columnaMarca), conAnimal(p)));
 }
 
@@ -379,11 +391,84 @@ db::Snapshot LineasGL4(const Perfil& p) {
 
 // GL5 ------------------------------------------------------------------------------
 
-db::Snapshot LineasGL5() {
-  return core::bd().snapshot(QStringLiteral(
-      "SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
-      "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, 2) AS GUARISMO "
-      "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo"));
+namespace {
+db::Snapshot lineasTablaGL5(int digitos) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
+                     "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, %1) AS GUARISMO "
+                     "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo")
+          .arg(digitos));
+}
+}  // namespace
+
+db::Snapshot LineasGL5() { return lineasTablaGL5(2); }
+
+db::Snapshot LineasGL5(const Perfil& p) { return lineasTablaGL5(p.digitosGuarismo); }
+
+db::Snapshot LineasSOL3() { return lineasTablaGL5(3); }
+
+// SOL4 ------------------------------------------------------------------------------
+
+bool GuarismosValidos(const FiltroSol4& f) {
+  auto anio = [](const QString& t) {
+    if (t.size() != 4) return false;
+    for (QChar c : t)
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+  };
+  return f.desde.isEmpty() || f.hasta.isEmpty() || (anio(f.desde) && anio(f.hasta));
+}
+
+namespace {
+
+// The conditions of the filter on T_FICHAS f, with their values.
+QString condicionSol4(const FiltroSol4& f, db::Params& v) {
+  QString c;
+  if (!f.desde.isEmpty() && !f.hasta.isEmpty()) {
+    c += QStringLiteral(" AND anioganadero(f.FechaNacimiento) BETWEEN ? AND ?");
+    v << f.desde.toInt() << f.hasta.toInt();
+  }
+  if (!f.sexo.isEmpty()) {
+    c += QStringLiteral(" AND f.Sexo = ?");
+    v << f.sexo;
+  }
+  if (f.estado == FiltroSol4::Estado::Altas) c += QStringLiteral(" AND f.FechaBaja IS NULL");
+  else if (f.estado == FiltroSol4::Estado::Bajas) c += QStringLiteral(" AND f.FechaBaja IS NOT NULL");
+  return c;
+}
+
+const char* kOrdenSol4 = " ORDER BY f.Sexo, val(ifnull(f.Numero, 0)), f.FechaNacimiento, f.A_Fichas";
+
+}  // namespace
+
+db::Snapshot ListaSol4(const FiltroSol4& f, int orden) {
+  db::Params v{g::idGanaderia};
+  const QString c = condicionSol4(f, v);
+  return core::bd().snapshot(
+      QStringLiteral("SELECT f.FechaNacimiento, f.sel, f.A_Fichas, f.NumeroIdentificacion, f.Sigla, f.Sexo, "
+                     "formato(f.Numero, '000') AS Numero, f.Nombre, guarismo(f.FechaNacimiento) AS Guarismo "
+                     "FROM T_FICHAS f WHERE f.A_Ganaderias = ?") +
+          c +
+          (orden == 1 ? QStringLiteral(" ORDER BY f.NumeroIdentificacion, f.A_Fichas") : QString::fromLatin1(kOrdenSol4)),
+      v);
+}
+
+void MarcaListaSol4(const FiltroSol4& f) {
+  db::Params v{g::idGanaderia};
+  const QString c = condicionSol4(f, v);
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (SELECT f.A_Fichas FROM T_FICHAS f "
+                                    "WHERE f.A_Ganaderias = ?") +
+                         c + QStringLiteral(")"),
+                     v);
+}
+
+db::Snapshot LineasSol4() {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT f.sel, f.A_Fichas AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, "
+                     "f.Sigla AS sigla, f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, "
+                     "guarismo(f.FechaNacimiento) AS Guarismo FROM T_FICHAS f WHERE f.A_Ganaderias = ? AND f.sel <> 0") +
+          QString::fromLatin1(kOrdenSol4),
+      {g::idGanaderia});
 }
 
 // GL1 ------------------------------------------------------------------------------

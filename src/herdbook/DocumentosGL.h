@@ -13,10 +13,21 @@
 
 namespace herdbook {
 
+// The SOL4 filter: a range of cattle years (four digits each; no range when
+// either is empty), a sex ("M", "H", "" any) and a state.
+struct FiltroSol4 {
+  enum class Estado { Todos, Altas, Bajas };
+  QString desde, hasta;
+  QString sexo;
+  Estado estado = Estado::Altas;
+};
+// Whether the years of the filter can be used: empty, or four digits each.
+bool GuarismosValidos(const FiltroSol4& f);
+
 // What a caller hands to the next window of a document: the union of the
 // public properties of the chain's windows.
 struct DatosDocumento {
-  QString Sitio, NombreFinca, ProvinciaFinca, MunicipioFinca;
+  QString Sitio, NombreFinca, ProvinciaFinca, MunicipioFinca, PaisFinca;
   QDate FechaExpedicion;
   int mes = 0, ano = 0;
   QString ganadero, Propietario, ganaderia, sigla, ciudad;
@@ -25,7 +36,14 @@ struct DatosDocumento {
   QString nombreComprador, ganaderiaCompradora, siglaCompradora;
   qint32 idLote = 0;
   QString modo;
+  QString tipo;  // the SOL4 declarant's capacity, as typed
+  FiltroSol4 filtroSol4;
   QString sexo;  // "MACHOS" or "HEMBRAS": the sex of a one-sex sheet
+  // A request's visit: planned and reserve dates and hours ("hh:mm"), the
+  // farm's telephone and the animals to see.
+  QDate fechaPrevista, fechaReserva;
+  QString HoraPrevista, HoraReserva, TelefFinca;
+  int numMachos = 1, numHembras = 1;
 };
 
 // The outcome of a mark: whether it changed and whether the limit refused
@@ -116,6 +134,20 @@ db::Snapshot LineasGL4(const Perfil& p);
 // GL5 --------------------------------------------------------------------------
 
 db::Snapshot LineasGL5();
+// The same with the profile's digits of the guarismo.
+db::Snapshot LineasGL5(const Perfil& p);
+// SOL3: the same rows with a three-digit guarismo.
+db::Snapshot LineasSOL3();
+
+// SOL4 -------------------------------------------------------------------------
+
+// The current herd's animals that pass the filter, by sex, number value and
+// birth date (orden 0) or by identification number (1).
+db::Snapshot ListaSol4(const FiltroSol4& f, int orden = 0);
+// Sets sel on every animal the filter lists.
+void MarcaListaSol4(const FiltroSol4& f);
+// The current herd's animals with sel, in the list's order.
+db::Snapshot LineasSol4();
 
 // GL1 --------------------------------------------------------------------------
 

@@ -39,19 +39,34 @@ informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, in
 // GL4: the header and the lines of LineasGL4().
 // A one-sex sheet heads its lines with `d.sexo`.
 informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
+// SOL3: pages of 22 lines of LineasSOL3().
+informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
+// SOL4: the lines of LineasSol4() over as many pages as they take, no blank
+// lines, the month of issue in small letters.
+informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas);
 // GL5: the header and the lines of LineasGL5().
-informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas);
+informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's
 // header (CabeceraLoteGL1).
 informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina);
+
+// A request (SOL1, SOL2) of a variant: the herd's row and the visit asked for.
+informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const DatosGanaderia& gan);
 
 // The agrupación's sheets, read from the work tables and the herd's row.
 informe::Documento crGL2Agrupacion(const DatosDocumento& d);
 informe::Documento crGL3Agrupacion(const DatosDocumento& d);
 informe::Documento crLG4(const DatosDocumento& d);
+informe::Documento crGL5Agrupacion(const DatosDocumento& d);
+informe::Documento crSOL3Agrupacion(const DatosDocumento& d);
 // BEXAL's, on the same layouts.
 informe::Documento crGL2_BEXAL(const DatosDocumento& d);
 informe::Documento crGL3_BEXAL(const DatosDocumento& d);
 informe::Documento crLG4_BEXAL(const DatosDocumento& d);
+// The requests, reading the herd's row.
+informe::Documento CrSol1Agrupacion(const DatosDocumento& d);
+informe::Documento CrSol2Agrupacion(const DatosDocumento& d);
+informe::Documento CrSol1_BEXAL(const DatosDocumento& d);
+informe::Documento CrSol2_BEXAL(const DatosDocumento& d);
 
 }  // namespace herdbook

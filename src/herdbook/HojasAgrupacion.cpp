@@ -37,9 +37,30 @@ informe::Documento hojaLG4(Variante v, const DatosDocumento& d) {
 informe::Documento crGL2Agrupacion(const DatosDocumento& d) { return hojaGL2(Variante::Agrupacion, d); }
 informe::Documento crGL3Agrupacion(const DatosDocumento& d) { return hojaGL3(Variante::Agrupacion, d); }
 informe::Documento crLG4(const DatosDocumento& d) { return hojaLG4(Variante::Agrupacion, d); }
+informe::Documento crGL5Agrupacion(const DatosDocumento& d) {
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::GL5);
+  return crGL5(d, LineasGL5(p), &p);
+}
+informe::Documento crSOL3Agrupacion(const DatosDocumento& d) {
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::SOL3);
+  return crSOL3(d, LineasGL5(p), &p);
+}
+
+informe::Documento CrSol1Agrupacion(const DatosDocumento& d) {
+  return crSolicitud(perfil(Variante::Agrupacion, Documento::SOL1), d, LeeGanaderia(g::idGanaderia));
+}
+informe::Documento CrSol2Agrupacion(const DatosDocumento& d) {
+  return crSolicitud(perfil(Variante::Agrupacion, Documento::SOL2), d, LeeGanaderia(g::idGanaderia));
+}
 
 informe::Documento crGL2_BEXAL(const DatosDocumento& d) { return hojaGL2(Variante::Bexal, d); }
 informe::Documento crGL3_BEXAL(const DatosDocumento& d) { return hojaGL3(Variante::Bexal, d); }
 informe::Documento crLG4_BEXAL(const DatosDocumento& d) { return hojaLG4(Variante::Bexal, d); }
+informe::Documento CrSol1_BEXAL(const DatosDocumento& d) {
+  return crSolicitud(perfil(Variante::Bexal, Documento::SOL1), d, LeeGanaderia(g::idGanaderia));
+}
+informe::Documento CrSol2_BEXAL(const DatosDocumento& d) {
+  return crSolicitud(perfil(Variante::Bexal, Documento::SOL2), d, LeeGanaderia(g::idGanaderia));
+}
 
 }  // namespace herdbook

@@ -126,18 +126,20 @@ double rejilla(informe::Pagina& p, double x, double y, double altoLinea, const Q
 
 // The place and date of issue, and the signature box.
 void firma(informe::Pagina& p, double x, double y, double ancho, const QString& etiqueta, const QString& lugar,
-           const QDate& fecha, int digitosAnio, const QString& quien) {
+           const QDate& fecha, int digitosAnio, const QString& quien, bool mesMinusculas = false) {
   campo(p, x, y, mm(60), etiqueta, lugar);
-  cajasFecha(p, x + mm(62), y, Dia(fecha), Mes(fecha), Anio(fecha, digitosAnio));
+  cajasFecha(p, x + mm(62), y, Dia(fecha), mesMinusculas ? Mes(fecha).toLower() : Mes(fecha),
+             Anio(fecha, digitosAnio));
   caja(p, QRectF(x + ancho - mm(70), y, mm(70), mm(22)));
   rotulo(p, QRectF(x + ancho - mm(69), y, mm(68), mm(4)), QStringLiteral("Firma"), letra(6.5));
   texto(p, QRectF(x + ancho - mm(69), y + mm(16), mm(68), mm(5)), quien, letra(8), Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-// Lines cut into pages of porHoja, the last padded with blank ones.
-QVector<QVector<QStringList>> enPaginas(QVector<QStringList> lineas, int porHoja) {
+// Lines cut into pages of porHoja, the last padded with blank ones unless
+// `rellenar` is false.
+QVector<QVector<QStringList>> enPaginas(QVector<QStringList> lineas, int porHoja, bool rellenar = true) {
   const int paginas = PaginasDe(lineas.size(), porHoja);
-  while (lineas.size() < paginas * porHoja) lineas << QStringList();
+  while (rellenar && lineas.size() < paginas * porHoja) lineas << QStringList();
   QVector<QVector<QStringList>> r;
   for (int i = 0; i < paginas; ++i) r << lineas.mid(i * porHoja, porHoja);
   return r;
@@ -158,6 +160,8 @@ void pie(informe::Pagina& p, double ancho, int n, int total) {
         letra(7), Qt::AlignRight | Qt::AlignVCenter);
 }
 
+QString txtId() { return QStringLiteral("Nº de identificación"); }
+
 QString v(const QVector<QVariant>& fila, const db::Columnas& c, const char* campo) {
   const int i = c.indice(QString::fromLatin1(campo));
   return i < 0 ? QString() : core::TextoDeValor(fila[i]);
@@ -177,20 +181,24 @@ struct Lamina {
   QDate fecha;
   int digitosAnio = 4;
   QString firmante;
+  bool rellenar = true;        // whole pages of blank lines
+  bool mesMinusculas = false;  // the month of issue in small letters
 };
 
 // The sheet's pages for its lines: whole pages, numbered lines.
 informe::Documento lamina(const Lamina& l, const QVector<QStringList>& filas) {
   informe::Documento doc(l.titulo);
   const double ancho = doc.tamano().width();
-  const auto paginas = enPaginas(filas, l.porHoja);
+  const auto paginas = enPaginas(filas, l.porHoja, l.rellenar);
   for (int n = 0; n < paginas.size(); ++n) {
     informe::Pagina& p = doc.nueva();
     encabezado(p, ancho, l.codigo, l.nombre);
     const double x = mm(10);
     double y = l.cabecera(p, x, mm(25));
     y = rejilla(p, x, y + mm(1), l.altoLinea, l.columnas, numera(paginas[n], n * l.porHoja), l.puntos);
-    firma(p, x, y + mm(3), ancho - mm(20), l.etiquetaLugar, l.lugar, l.fecha, l.digitosAnio, l.firmante);
+    if (!l.rellenar) y = std::max(y, mm(25) + mm(40) + l.porHoja * l.altoLinea);  // the signature stays put
+    firma(p, x, y + mm(3), ancho - mm(20), l.etiquetaLugar, l.lugar, l.fecha, l.digitosAnio, l.firmante,
+          l.mesMinusculas);
     pie(p, ancho, n, paginas.size());
   }
   return doc;
@@ -204,6 +212,26 @@ double declarante(informe::Pagina& p, double x, double y, const DatosDocumento& 
   return y + mm(11);
 }
 
+// The lines of the sheets of chosen animals: sigla, guarismo, sex, number,
+// name and birth date.
+QVector<QStringList> filasAnimales(const db::Snapshot& lineas) {
+  QVector<QStringList> filas;
+  const db::Columnas& c = lineas.columnas();
+  for (const QVector<QVariant>& f : lineas.filas())
+    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
+                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento")};
+  return filas;
+}
+
+// Signed by the declarant in the header's city on the header's date.
+void firmadaEnCiudad(Lamina& l, const DatosDocumento& d, const Perfil& pf) {
+  l.etiquetaLugar = QStringLiteral("Ciudad");
+  l.lugar = d.ciudad;
+  l.fecha = d.fecha;
+  l.digitosAnio = pf.digitosAnio;
+  l.firmante = d.ganadero;
+}
+
 }  // namespace
 
 int PaginasDe(int lineas, int porHoja) { return porHoja <= 0 ? 1 : std::max(1, (lineas + porHoja - 1) / porHoja); }
@@ -211,6 +239,7 @@ int PaginasDe(int lineas, int porHoja) { return porHoja <= 0 ? 1 : std::max(1, (
 informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas,
                          const Perfil* fila) {
   const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL2);
+  const bool pais = pf.variante == Variante::Asociacion;  // the association names the farm's country
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   QStringList resenas;
@@ -230,7 +259,8 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
     filas << fila;
   }
   Lamina l;
-  l.titulo = QStringLiteral("GL-2a Declaración de nacimientos");
+  l.titulo = pf.variante == Variante::Union ? QStringLiteral("GL-2a Declaración de nacimientos")
+                                            : QStringLiteral("GL-2 Declaración de nacimientos");
   l.codigo = pf.variante == Variante::Union ? QStringLiteral("GL-2a") : QStringLiteral("GL-2");
   l.nombre = QStringLiteral("DECLARACIÓN DE NACIMIENTOS");
   l.columnas = {
@@ -245,7 +275,7 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
       {QStringLiteral("Padre: sigla, gmo., número"), mm(20)},
   };
   l.porHoja = pf.lineas;
-  l.altoLinea = mm(4.4);
+  l.altoLinea = pf.lineas <= 20 ? mm(8) : mm(4.4);
   // When the herd has no row its four fields stay blank.
   l.cabecera = [&](informe::Pagina& p, double x, double y) {
     campo(p, x, y, mm(70), QStringLiteral("Ganadería"), gan.existe ? gan.nombre : QString());
@@ -254,9 +284,15 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
     campo(p, x + mm(150), y, mm(40), QStringLiteral("En calidad de"),
           gan.existe ? TextoCapacidad(gan.tipoRepresentante, pf.capacidad) : QString());
     y += mm(11);
-    campo(p, x, y, mm(70), QStringLiteral("Finca"), d.NombreFinca);
-    campo(p, x + mm(72), y, mm(55), QStringLiteral("Municipio"), d.MunicipioFinca);
-    campo(p, x + mm(129), y, mm(61), QStringLiteral("Provincia"), d.ProvinciaFinca);
+    campo(p, x, y, mm(pais ? 60 : 70), QStringLiteral("Finca"), d.NombreFinca);
+    if (pais) {
+      campo(p, x + mm(62), y, mm(44), QStringLiteral("Municipio"), d.MunicipioFinca);
+      campo(p, x + mm(108), y, mm(40), QStringLiteral("Provincia"), d.ProvinciaFinca);
+      campo(p, x + mm(150), y, mm(40), QStringLiteral("País"), d.PaisFinca);
+    } else {
+      campo(p, x + mm(72), y, mm(55), QStringLiteral("Municipio"), d.MunicipioFinca);
+      campo(p, x + mm(129), y, mm(61), QStringLiteral("Provincia"), d.ProvinciaFinca);
+    }
     y += mm(11);
     campo(p, x, y, mm(40), QStringLiteral("Nacimientos del mes"), core::DameNombreMes(d.mes));
     campo(p, x + mm(42), y, mm(16), QStringLiteral("Año"), d.ano ? QString::number(d.ano) : QString());
@@ -278,9 +314,10 @@ informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, in
     filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
                          v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento"), QString()};
   Lamina l;
-  l.titulo = QStringLiteral("GL-3 Registro definitivo");
+  const bool union_ = pf.variante == Variante::Union;
+  l.titulo = union_ ? QStringLiteral("GL-3 Registro definitivo") : QStringLiteral("GL-3 Inscripción en el registro definitivo");
   l.codigo = QStringLiteral("GL-3");
-  l.nombre = QStringLiteral("REGISTRO DEFINITIVO");
+  l.nombre = union_ ? QStringLiteral("REGISTRO DEFINITIVO") : QStringLiteral("INSCRIPCIÓN EN EL REGISTRO DEFINITIVO");
   l.columnas = {
       {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
       {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
@@ -297,11 +334,7 @@ informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, in
     campo(p, x + mm(16), y, mm(40), QStringLiteral("Nº de animales declarados"), QString::number(animales));
     return y + mm(12);
   };
-  l.etiquetaLugar = QStringLiteral("Ciudad");
-  l.lugar = d.ciudad;
-  l.fecha = d.fecha;
-  l.digitosAnio = pf.digitosAnio;
-  l.firmante = d.ganadero;
+  firmadaEnCiudad(l, d, pf);
   return lamina(l, filas);
 }
 
@@ -332,7 +365,7 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, co
       {QStringLiteral("Causa de la baja"), mm(67)},
   };
   l.porHoja = pf.lineas;
-  l.altoLinea = mm(4.1);
+  l.altoLinea = mm(4.1) * 50 / pf.lineas;
   l.cabecera = [&](informe::Pagina& p, double x, double y) {
     y = declarante(p, x, y, d);
     campo(p, x, y, mm(14), QStringLiteral("Sigla"), d.sigla);
@@ -347,13 +380,9 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, co
   return lamina(l, filas);
 }
 
-informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas) {
-  const Perfil& pf = perfil(Variante::Union, Documento::GL5);
-  QVector<QStringList> filas;
-  const db::Columnas& c = lineas.columnas();
-  for (const QVector<QVariant>& f : lineas.filas())
-    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
-                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento")};
+informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL5);
+  const QVector<QStringList> filas = filasAnimales(lineas);
   Lamina l;
   l.titulo = QStringLiteral("GL-5 Transacción parcial de reproductores");
   l.codigo = QStringLiteral("GL-5");
@@ -380,7 +409,65 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas) {
     campo(p, x + mm(176), y, mm(14), QStringLiteral("Sigla"), d.siglaCompradora);
     return y + mm(12);
   };
-  l.etiquetaLugar = QStringLiteral("Ciudad");
+  firmadaEnCiudad(l, d, pf);
+  return lamina(l, filas);
+}
+
+informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::SOL3);
+  const QVector<QStringList> filas = filasAnimales(lineas);
+  Lamina l;
+  l.titulo = QStringLiteral("SOL-3 Solicitud de cartas genealógicas");
+  l.codigo = QStringLiteral("SOL-3");
+  l.nombre = QStringLiteral("SOLICITUD DE CARTAS GENEALÓGICAS");
+  l.columnas = {
+      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(84)},
+      {QStringLiteral("Fecha de nacimiento"), mm(40), 0, Qt::AlignHCenter},
+  };
+  l.porHoja = pf.lineas;
+  l.altoLinea = mm(8);
+  l.puntos = 8;
+  l.cabecera = [&](informe::Pagina& p, double x, double y) {
+    y = declarante(p, x, y, d);
+    campo(p, x, y, mm(14), QStringLiteral("Sigla"), d.sigla);
+    return y + mm(12);
+  };
+  firmadaEnCiudad(l, d, pf);
+  return lamina(l, filas);
+}
+
+informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas) {
+  const Perfil& pf = perfil(Variante::Union, Documento::SOL4);
+  QVector<QStringList> filas;
+  const db::Columnas& c = lineas.columnas();
+  for (const QVector<QVariant>& f : lineas.filas())
+    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "Guarismo"), v(f, c, "sexo"),
+                         v(f, c, "numero"), v(f, c, "nombre"), v(f, c, "numeroidentificacion")};
+  Lamina l;
+  l.titulo = QStringLiteral("Solicitud del Certificado de Nacimientos");
+  l.codigo = QStringLiteral("SOL-4");
+  l.nombre = QStringLiteral("SOLICITUD DE CERTIFICADOS DE NACIMIENTO");
+  l.columnas = {
+      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},      {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(11), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(16), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(86)},
+      {txtId(), mm(40), 0, Qt::AlignHCenter},
+  };
+  l.porHoja = pf.lineas;
+  l.altoLinea = mm(5);
+  l.puntos = 8;
+  l.rellenar = false;
+  l.mesMinusculas = true;
+  l.cabecera = [&](informe::Pagina& p, double x, double y) {
+    campo(p, x, y, mm(70), QStringLiteral("Declarante"), d.ganadero);
+    campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"), d.tipo);
+    campo(p, x + mm(109), y, mm(65), QStringLiteral("Ganadería"), d.ganaderia);
+    campo(p, x + mm(176), y, mm(14), QStringLiteral("Sigla"), d.sigla);
+    return y + mm(12);
+  };
+  l.etiquetaLugar = QStringLiteral("Expedido en");
   l.lugar = d.ciudad;
   l.fecha = d.fecha;
   l.digitosAnio = pf.digitosAnio;
@@ -431,6 +518,63 @@ informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, cons
   y = rejilla(p, x, y + mm(12), mm(3.9), columnas, numera(filas, desde), 7.5);
   firma(p, x, y + mm(2), ancho - mm(20), QStringLiteral("Ciudad"), d.ciudad, d.fecha, pf.digitosAnio, d.ganadero);
   pie(p, ancho, pagina - 1, total);
+  return doc;
+}
+
+informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const DatosGanaderia& gan) {
+  const bool sol1 = pf.documento == Documento::SOL1;
+  informe::Documento doc(sol1 ? QStringLiteral("SOL-1 Solicitud de ahijado") : QStringLiteral("SOL-2 Solicitud de herradero"));
+  const double ancho = doc.tamano().width();
+  informe::Pagina& p = doc.nueva();
+  encabezado(p, ancho, sol1 ? QStringLiteral("SOL-1") : QStringLiteral("SOL-2"),
+             sol1 ? QStringLiteral("SOLICITUD DE AHIJADO (PREVIO AL HERRADERO)")
+                  : QStringLiteral("SOLICITUD DE HERRADERO-AHIJADO"));
+  const double x = mm(10);
+  double y = mm(27);
+  auto apartado = [&](const QString& t) {
+    rotulo(p, QRectF(x, y, mm(190), mm(5)), t, letra(9, true));
+    y += mm(6);
+  };
+  // The herd's fields stay blank when it has no row.
+  auto deGanaderia = [&](const QString& v) { return gan.existe ? v : QString(); };
+  apartado(QStringLiteral("Solicitante"));
+  campo(p, x, y, mm(70), QStringLiteral("Propietario o representante"), deGanaderia(gan.representante));
+  campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"),
+        gan.existe ? TextoCapacidad(gan.tipoRepresentante, pf.capacidad) : QString());
+  campo(p, x + mm(109), y, mm(81), QStringLiteral("Ganadería"), deGanaderia(gan.nombre));
+  y += mm(11);
+  campo(p, x, y, mm(14), QStringLiteral("Sigla"), deGanaderia(gan.sigla));
+  campo(p, x + mm(16), y, mm(40), QStringLiteral("Teléfono"), deGanaderia(gan.telefono));
+  y += mm(14);
+  apartado(QStringLiteral("Explotación"));
+  campo(p, x, y, mm(70), QStringLiteral("Finca"), d.NombreFinca.toUpper());
+  campo(p, x + mm(72), y, mm(55), QStringLiteral("Localidad"), d.Localidad.toUpper());
+  campo(p, x + mm(129), y, mm(61), QStringLiteral("Provincia"), d.Provincia.toUpper());
+  y += mm(11);
+  campo(p, x, y, mm(40), QStringLiteral("Teléfono de la finca"), d.TelefFinca);
+  y += mm(11);
+  rotulo(p, QRectF(x, y, mm(190), mm(3.5)), QStringLiteral("Datos de acceso"), letra(6.5), Qt::AlignLeft | Qt::AlignBottom);
+  caja(p, QRectF(x, y + mm(3.5), mm(190), mm(18)));
+  texto(p, QRectF(x + mm(1), y + mm(4), mm(188), mm(17)), deGanaderia(gan.datosAcceso), letra(9),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+  y += mm(26);
+  apartado(QStringLiteral("Animales"));
+  campo(p, x, y, mm(30), QStringLiteral("Nº de machos"), QString::number(d.numMachos));
+  campo(p, x + mm(32), y, mm(30), QStringLiteral("Nº de hembras"), QString::number(d.numHembras));
+  y += mm(14);
+  auto visita = [&](const QString& t, const QDate& f, const QString& hora) {
+    apartado(t);
+    campo(p, x, y, mm(10), QStringLiteral("Día"), f.isValid() ? QString::number(f.day()) : QString());
+    campo(p, x + mm(11), y, mm(30), QStringLiteral("Mes"), f.isValid() ? core::DameNombreMes(f.month()) : QString());
+    campo(p, x + mm(42), y, mm(14), QStringLiteral("Año"), Anio(f, 4));
+    campo(p, x + mm(62), y, mm(18), QStringLiteral("Hora"), hora);
+    campo(p, x + mm(82), y, mm(30), QStringLiteral("Franja horaria"), DameFranjaHoraria(hora.left(2).toInt()));
+    y += mm(14);
+  };
+  visita(QStringLiteral("Fecha prevista"), d.fechaPrevista, d.HoraPrevista);
+  visita(QStringLiteral("Fecha de reserva"), d.fechaReserva, d.HoraReserva);
+  firma(p, x, y + mm(4), ancho - mm(20), QStringLiteral("Expedido en"), d.ciudad.toUpper(), d.FechaExpedicion,
+        pf.digitosAnio, deGanaderia(gan.representante));
   return doc;
 }
 

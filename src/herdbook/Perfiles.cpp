@@ -71,6 +71,23 @@ constexpr Perfil comoBexal(Perfil p, const char* seleccion, const char* lista, c
   return p;
 }
 
+// A request: no work table, no mark, nothing asked or stamped on closing; its
+// data window, its viewer and its sheet.
+constexpr Perfil solicitud(Variante v, Documento d, const char* nombre, const char* datos, const char* visor,
+                           informe::Documento (*hoja)(const DatosDocumento&)) {
+  Perfil p{};
+  p.variante = v;
+  p.documento = d;
+  p.nombre = nombre;
+  p.seleccion = datos;
+  p.visor = visor;
+  p.capacidad = Capacidad::PCualquierCaso;
+  p.digitosAnio = 4;
+  p.pdf = "Informe";
+  p.hoja = hoja;
+  return p;
+}
+
 const Perfil kPerfiles[] = {
     {Variante::Union, Documento::GL1, "GL1",
      nullptr, "frmGL1", nullptr, "frmDatosGL1", "frmdocumGL1", nullptr,
@@ -130,6 +147,50 @@ const Perfil kPerfiles[] = {
      MapaCausas::Ninguno, Capacidad::PCualquierCaso, 2, 2,
      "Informe", kPreguntaImpresoTexto, nullptr,
      {"FechaGL-5", false, nullptr, true}},
+    {Variante::Union, Documento::SOL3, "SOL3",
+     nullptr, "frmDocumSOL3", nullptr, "frmConfSOL3", "frmSOL3", nullptr,
+     "T_GL5", "a_fichas", nullptr, Marca::SelYFila,
+     nullptr, nullptr, nullptr,
+     22, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 2,
+     nullptr, nullptr, nullptr,
+     {}},
+    {Variante::Union, Documento::SOL4, "SOL4",
+     nullptr, "frmGuarismoSol4", "frmWorkSol4", "frmDocumSol4", "frmSol4", nullptr,
+     nullptr, "A_Fichas", "sel", Marca::Sel,
+     nullptr, nullptr, nullptr,
+     40, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
+     nullptr, nullptr, nullptr,
+     {}},
+    {Variante::Asociacion, Documento::GL2, "GL2",
+     nullptr, "frmDocumGL2Asociacion", "frmWorkGl2Asociacion", nullptr, "frmGL2Asociacion", nullptr,
+     "T_GL2", "A_Fichas", "Marca", Marca::Columna,
+     "FechaGL-2", "nomostrarGL2A", nullptr,
+     20, 20, Limite::AlImprimir, nullptr, nullptr,
+     "Ha selecionado mas de 20 ejemplares; puesto que en este documento solo se pueden inscribir 20 ejemplares solo "
+     "se ejecutara esta operación sobre los 20 primeros, para imprimir el resto tendra que repetir el proceso anterior",
+     false, MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
+     nullptr, kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-2", false, nullptr, false},
+     true},
+    {Variante::Asociacion, Documento::GL3, "GL3",
+     nullptr, "frmDocumGL3Asociacion", nullptr, "frmConfGL3Asociacion", "frmGL3Asociacion", nullptr,
+     "T_GL3", "a_fichas", nullptr, Marca::SelYFila,
+     "FechaGL-3", "nomostrarGL3", "T_EJEMPLARES_GL3",
+     44, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::SoloPMayuscula, 2, 2,
+     "Informe", kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-3", false, nullptr, false}},
+    {Variante::Asociacion, Documento::GL4, "GL4",
+     nullptr, "frmDocumGL4Asociacion", "frmWorkGL4Asociacion", nullptr, "frmGL4Asociacion", nullptr,
+     "T_GL4", "A_Fichas", "Marca", Marca::Columna,
+     "FechaGL-4", "nomostrarGL4", nullptr,
+     49, 49, Limite::AlImprimir, nullptr, nullptr,
+     kMasDe49, false, MapaCausas::UnionSinCodigo, Capacidad::PCualquierCaso, 3, 4,
+     nullptr, kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-4", false, nullptr, false},
+     true},
 
     kAgrupacionGL2,
     kAgrupacionGL3,
@@ -137,6 +198,33 @@ const Perfil kPerfiles[] = {
     comoBexal(kAgrupacionGL2, "frmDocumGL2_BEXAL", "frmWorkGl2_BEXAL", nullptr, "frmGL2_BEXAL", crGL2_BEXAL),
     comoBexal(kAgrupacionGL3, "frmDocumGL3_BEXAL", nullptr, "frmConfGL3_BEXAL", "frmGL3_BEXAL", crGL3_BEXAL),
     comoBexal(kAgrupacionGL4, "frmDocumLG4_BEXAL", "frmWorkLG4_BEXAL", nullptr, "frmLG4_BEXAL", crLG4_BEXAL),
+    // The agrupación's GL5 is the union's sale with its own windows and a
+    // three-digit guarismo.
+    {Variante::Agrupacion, Documento::GL5, "GL5",
+     nullptr, "frmDocumGL5Agrupacion", nullptr, "frmConfGL5Agrupacion", "frmGL5Agrupacion", nullptr,
+     "T_GL5", "a_fichas", nullptr, Marca::SelYFila,
+     "FechaGL-5", nullptr, nullptr,
+     25, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 2,
+     "Informe", kPreguntaImpresoTexto, nullptr,
+     {"FechaGL-5", false, nullptr, true},
+     true, nullptr, crGL5Agrupacion},
+    // Its SOL-3 asks nothing and stamps nothing; the header is the herd's.
+    {Variante::Agrupacion, Documento::SOL3, "SOL3",
+     nullptr, "frmDocumSOL3Agrupacion", nullptr, "frmConfSOL3Agrupacion", "frmSOL3Agrupacion", nullptr,
+     "T_GL5", "a_fichas", nullptr, Marca::SelYFila,
+     nullptr, nullptr, nullptr,
+     22, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+     MapaCausas::Ninguno, Capacidad::PCualquierCaso, 3, 4,
+     "Informe", nullptr, nullptr,
+     {},
+     true, nullptr, crSOL3Agrupacion},
+    solicitud(Variante::Agrupacion, Documento::SOL1, "SOL1", "frmDocumSOL1Agrupacion", "frmSol1Agrupacion",
+              CrSol1Agrupacion),
+    solicitud(Variante::Agrupacion, Documento::SOL2, "SOL2", "frmDocumSOL1Agrupacion", "frmSol2Agrupacion",
+              CrSol2Agrupacion),
+    solicitud(Variante::Bexal, Documento::SOL1, "SOL1", "frmDocumSOL1_BEXAL", "frmSol1_BEXAL", CrSol1_BEXAL),
+    solicitud(Variante::Bexal, Documento::SOL2, "SOL2", "frmDocumSOL1_BEXAL", "frmSol2_BEXAL", CrSol2_BEXAL),
 };
 
 }  // namespace

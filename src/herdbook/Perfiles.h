@@ -35,9 +35,9 @@ enum class Capacidad {
   SoloRMayuscula,  // "Representante" only for exactly "R", else "Propietario"
 };
 
-// The causes of exit as the document names them: the union's, the
-// agrupación's, or none.
-enum class MapaCausas { Ninguno, Union, Agrupacion };
+// The causes of exit as the document names them: the union's (text and
+// code), the union's texts alone, the agrupación's, or none.
+enum class MapaCausas { Ninguno, Union, UnionSinCodigo, Agrupacion };
 
 struct Sello {
   const char* columna = nullptr;        // T_FICHAS column, "FechaGL-2"; nullptr: no animal stamp

@@ -1,13 +1,17 @@
 #include "herdbook/Ventanas.h"
 
+#include "herdbook/ConsultasUnion.h"
 #include "herdbook/VentanasGL.h"
 
 namespace herdbook {
 
 void RegistraVentanas() {
   RegistraVentanasUnion();
+  RegistraVentanasSolicitudes();
+  RegistraVentanasAsociacion();
   RegistraVentanasAgrupacion();
   RegistraVentanasBexal();
+  RegistraVentanasServicioUnion();
 }
 
 }  // namespace herdbook

@@ -45,6 +45,9 @@ void RegistraVentanasAgrupacion() {
          {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
   });
   RegistraCadenasGL(Variante::Agrupacion);
+  RegistraSolicitudes(Variante::Agrupacion);
+  RegistraCadenaGL5(perfil(Variante::Agrupacion, Documento::GL5));
+  RegistraCadenaGL5(perfil(Variante::Agrupacion, Documento::SOL3));
 }
 
 }  // namespace herdbook

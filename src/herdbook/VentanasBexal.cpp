@@ -21,6 +21,8 @@ void RegistraVentanasBexal() {
          {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
   });
   RegistraCadenasGL(Variante::Bexal);
+  // No menu opens BEXAL's requests; they are registered by their names.
+  RegistraSolicitudes(Variante::Bexal);
 }
 
 }  // namespace herdbook

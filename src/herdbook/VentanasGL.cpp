@@ -64,6 +64,18 @@ QTableView* rejilla(QWidget* padre, const char* nombre, db::ModeloTabla* modelo)
 
 }  // namespace
 
+QDateEdit* SelectorFecha(QWidget* padre, const char* nombre) { return selectorFecha(padre, nombre); }
+
+void Formulario(QDialog* ventana, QLayout* campos, const QList<QPushButton*>& botones) {
+  auto* raiz = new QVBoxLayout(ventana);
+  raiz->addLayout(campos);
+  raiz->addStretch();
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  for (QPushButton* boton : botones) b->addWidget(boton);
+  raiz->addLayout(b);
+}
+
 // ModeloMarcas ---------------------------------------------------------------
 
 ModeloMarcas::ModeloMarcas(QVector<db::ColumnaGrid> columnas, QStringList marcas, QObject* padre)
@@ -176,6 +188,8 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
     cboFincas_ = new QComboBox(this);
     cboFincas_->setObjectName(QStringLiteral("cboFincas"));
   }
+  // The association's sheet names the farm's country as well.
+  if (p.variante == Variante::Asociacion) txtPaisFinca_ = ui::Caja("txtPaisFinca", 50, this);
   txtNombrefinca_ = ui::Caja("txtNombrefinca", 50, this);
   txtMunicipioFinca_ = ui::Caja("txtMunicipioFinca", 50, this);
   txtProvinciaFinca_ = ui::Caja("txtProvinciaFinca", 50, this);
@@ -200,18 +214,12 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
                                            {QStringLiteral("Año"), txtAno_}};
   if (eligeFinca) filas.prepend({QStringLiteral("Explotación"), cboFincas_});
   else filas.swapItemsAt(1, 2);  // the province before the municipality
+  if (txtPaisFinca_) filas.insert(3, {QStringLiteral("País Finca"), txtPaisFinca_});
   for (const auto& [t, w] : filas) {
     g->addWidget(etiqueta(this, t), f, 0);
     g->addWidget(w, f++, 1);
   }
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(g);
-  raiz->addStretch();
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(cmdAceptar);
-  b->addWidget(btnSalir);
-  raiz->addLayout(b);
+  Formulario(this, g, {cmdAceptar, btnSalir});
   QList<QWidget*> orden;
   for (const auto& fila : filas) orden << fila.second;
   ui::OrdenTabulacion(orden << cmdAceptar << btnSalir);
@@ -228,6 +236,7 @@ void SeleccionMes::Form_Load() {
     cboFincas_->setCurrentIndex(-1);
   }
   const DatosFinca finca = cboFincas_ ? FincaPorDefecto(g::idGanaderia) : PrimeraFinca(g::idGanaderia);
+  if (txtPaisFinca_) txtPaisFinca_->setText(finca.pais);
   if (finca.existe) {
     txtNombrefinca_->setText(finca.nombre);
     txtProvinciaFinca_->setText(finca.provincia);
@@ -275,6 +284,7 @@ void SeleccionMes::cmdAceptar_Click() {
   NombreFinca = txtNombrefinca_->text();
   ProvinciaFinca = txtProvinciaFinca_->text();
   MunicipioFinca = txtMunicipioFinca_->text();
+  if (txtPaisFinca_) PaisFinca = txtPaisFinca_->text();
   abreSiguiente(perfil_->lista, QStringLiteral("GL2"));
   accept();
 }
@@ -312,14 +322,7 @@ SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(
   g->addWidget(txtCiudad_, 1, 1, 1, 3);
   g->addWidget(etiqueta(this, txt("Fecha de Expedición")), 2, 0);
   g->addWidget(ccExpedicion_, 2, 1);
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(g);
-  raiz->addStretch();
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(cmdAceptar);
-  b->addWidget(cmdExit);
-  raiz->addLayout(b);
+  Formulario(this, g, {cmdAceptar, cmdExit});
   connect(cmdAceptar, &QPushButton::clicked, this, &SeleccionPeriodo::cmdAceptar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -351,8 +354,16 @@ void SeleccionPeriodo::cmdAceptar_Click() {
 // ListaTrabajo (GL2, GL4) ---------------------------------------------------------------
 
 ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista, &p, padre) {
-  const bool g4 = gl4();
-  if (g4)
+  const bool g4 = gl4(), s4 = sol4();
+  if (s4)
+    modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("sel")},
+                                {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
+                                {QStringLiteral("NUMERO"), QStringLiteral("Numero")},
+                                {QStringLiteral("F. NACIMIENTO"), QStringLiteral("FechaNacimiento")},
+                                {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                {txt("Nº Identificación"), QStringLiteral("NumeroIdentificacion")}},
+                               {QStringLiteral("sel")}, this);
+  else if (g4)
     modelo_ = new ModeloMarcas({{QStringLiteral("Marca"), QStringLiteral("Marca")},
                                 {QStringLiteral("SEXO"), QStringLiteral("Sexo")},
                                 {QStringLiteral("NUMERO"), QStringLiteral("Numero")},
@@ -381,12 +392,32 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     lblNumMarcados_->setWordWrap(true);
     lado->addWidget(lblNumMarcados_);
   }
+  if (s4) {
+    // The SOL4 finds an ear tag or a number.
+    enterComoTab();
+    txtCrotal_ = ui::Caja("txtCrotal", 4, this);
+    txtNumero_ = ui::Caja("txtNumero", 4, this);
+    auto* g = new QGridLayout;
+    int f = 0;
+    for (const auto& [t, w, boton, accion] :
+         {std::tuple{QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", &ListaTrabajo::buscaCrotal},
+          std::tuple{txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", &ListaTrabajo::buscaNumero}}) {
+      auto* b = ui::Boton(boton, QStringLiteral("..."), this);
+      g->addWidget(etiqueta(this, t), f, 0);
+      g->addWidget(w, f, 1);
+      g->addWidget(b, f++, 2);
+      connect(b, &QPushButton::clicked, this, accion);
+      w->setProperty("enterPropio", true);
+      connect(w, &QLineEdit::returnPressed, this, accion);
+    }
+    lado->addLayout(g);
+  }
   if (g4) {
     enterComoTab();
     cmbSexo_ = new QComboBox(this);
     cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
     // A one-sex sheet finds a sex instead of filtering by it.
-    if (p.unSexoPorHoja) {
+    if (p.variante != Variante::Union) {
       cmbSexo_->addItems({QStringLiteral("Macho"), QStringLiteral("Hembra")});
       cmbSexo_->setCurrentIndex(-1);
     } else {
@@ -403,7 +434,7 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
       g->addWidget(b, f, 2);
       connect(b, &QPushButton::clicked, this, accion);
     };
-    if (p.unSexoPorHoja)
+    if (p.variante != Variante::Union)
       fila(0, QStringLiteral("BUSCAR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("..."), &ListaTrabajo::buscaSexo);
     else
       fila(0, QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"),
@@ -444,7 +475,7 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     });
     connect(cmdAceptar_, &QPushButton::clicked, this, &ListaTrabajo::oculta);
   }
-  if (!g4 && p.variante == Variante::Union) {
+  if (!g4 && !s4 && p.variante == Variante::Union) {
     auto* aviso = etiqueta(
         this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
                   "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
@@ -465,12 +496,12 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
   // Only a variant that keeps its documents saves them.
   QPushButton* cmdGuardar = p.preguntaGuardar ? ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this) : nullptr;
   auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
-  auto* cmdSalir = ui::Boton(g4 ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
+  auto* cmdSalir = ui::Boton(g4 || s4 ? "cmdExit" : "cmdSalir", QStringLiteral("Salir"), this);
   for (QPushButton* b : {cmdMarcar, cmdDesmarcar, cmdGuardar, cmdImprimir, cmdSalir})
     if (b) lado->addWidget(b);
   auto* panel = new QWidget(this);
   panel->setLayout(lado);
-  panel->setFixedWidth(g4 ? 330 : 260);
+  panel->setFixedWidth(g4 || s4 ? 330 : 260);
   auto* raiz = new QHBoxLayout(this);
   raiz->addWidget(grid_, 1);
   raiz->addWidget(panel);
@@ -482,11 +513,15 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ListaTrabajo::Form_Load() { lee(); }
+void ListaTrabajo::Form_Load() {
+  // The SOL4 marks are the animals' sel: the list starts with none.
+  if (sol4()) lookup::Intenta([&] { DesmarcaTodos(*perfil_); });
+  lee();
+}
 
 void ListaTrabajo::lee() {
   const int fila = FilaActual(grid_);
-  modelo_->carga(gl4() ? ListaGL4(sexo_, orden_) : ListaGL2(*perfil_));
+  modelo_->carga(sol4() ? ListaSol4(filtroSol4, orden_) : gl4() ? ListaGL4(sexo_, orden_) : ListaGL2(*perfil_));
   grid_->resizeColumnsToContents();
   PonFila(grid_, fila < 0 ? 0 : fila);
 }
@@ -533,6 +568,10 @@ void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
 }
 
 void ListaTrabajo::cmdMarcar_Click() {
+  if (sol4()) {
+    if (lookup::Intenta([&] { MarcaListaSol4(filtroSol4); })) lee();
+    return;
+  }
   ResultadoMarca r;
   if (!lookup::Intenta([&] { r = MarcaTodos(*perfil_); })) return;
   if (r.limite) core::MuestraInformacion(txt(perfil_->textoLimiteTodos));
@@ -565,6 +604,11 @@ void ListaTrabajo::cmdGuardar_Click() {
 }
 
 void ListaTrabajo::cmdImprimir_Click() {
+  if (sol4()) {
+    // Nothing is checked: an empty request is the user's to make.
+    abreSiguiente(perfil_->cabecera, QStringLiteral("SOL4"));
+    return accept();
+  }
   // The union warns that a printed GL4 is not kept.
   if (gl4() && perfil_->hechos &&
       !core::PreguntaSiNo(txt("Se va a proceder a imprimir el GL4. Esta opción imprime directamente, no guarda el GL4 "
@@ -629,6 +673,11 @@ void ListaTrabajo::ordena(int orden) {
 }
 
 void ListaTrabajo::buscaCrotal() {
+  if (modelo_->rowCount() == 0) return txtCrotal_->clear();
+  if (sol4() && orden_ != 1) {
+    orden_ = 1;  // the SOL4 looks for an ear tag in ear-tag order
+    lee();
+  }
   int fila = 0;
   for (int i = 0; i < modelo_->rowCount(); ++i)
     if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("NumeroIdentificacion"))).right(4) == txtCrotal_->text()) {
@@ -1041,8 +1090,14 @@ struct CampoCabecera {
   int maximo;
   QString DatosDocumento::*destino;
 };
-QVector<CampoCabecera> camposDe(Documento d) {
-  switch (d) {
+QVector<CampoCabecera> camposDe(const Perfil& p) {
+  // The agrupación's SOL3 has no capacity to choose.
+  if (p.documento == Documento::SOL3 && p.variante != Variante::Union)
+    return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+            {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+            {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+            {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+  switch (p.documento) {
     case Documento::GL3:
       return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
               {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
@@ -1057,6 +1112,18 @@ QVector<CampoCabecera> camposDe(Documento d) {
               {"txtNombreComprador", "Nombre Comprador", 0, &DatosDocumento::nombreComprador},
               {"txtGanaderiaCompradora", "Ganadería Compradora", 0, &DatosDocumento::ganaderiaCompradora},
               {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+    case Documento::SOL3:
+      return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
+              {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
+              {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+              {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
+              {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+    case Documento::SOL4:
+      return {{"txtGandero", "Nombre del Ganadero", 0, &DatosDocumento::ganadero},
+              {"txtPropietario", "Como", 0, &DatosDocumento::tipo},
+              {"txtGanaderia", "Nombre de la Ganadería", 0, &DatosDocumento::ganaderia},
+              {"txtSigla", "Sigla", 0, &DatosDocumento::sigla},
+              {"txtCiudad", "Expedido en", 0, &DatosDocumento::ciudad}};
     case Documento::GL1:
       return {{"txtNombre", "Nombre", 30, &DatosDocumento::ganadero},
               {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
@@ -1077,7 +1144,7 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
   auto* g = new QGridLayout;
   int f = 0;
   QList<QWidget*> orden;
-  for (const CampoCabecera& c : camposDe(p.documento)) {
+  for (const CampoCabecera& c : camposDe(p)) {
     QWidget* w = nullptr;
     if (QByteArray(c.control) == "cmbOrden") {
       cmbOrden_ = new QComboBox(this);
@@ -1091,21 +1158,16 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
     g->addWidget(w, f++, 1);
     orden << w;
   }
-  dtaFecha_ = selectorFecha(this, "dtaFecha");
-  g->addWidget(etiqueta(this, QStringLiteral("Fecha ")), f, 0);
+  const bool sol4 = p.documento == Documento::SOL4;
+  dtaFecha_ = selectorFecha(this, sol4 ? "ccExpedicion" : "dtaFecha");
+  g->addWidget(etiqueta(this, sol4 ? txt("Fecha de Expedición") : QStringLiteral("Fecha ")), f, 0);
   g->addWidget(dtaFecha_, f++, 1);
   orden << dtaFecha_;
-  auto* aceptar = ui::Boton(p.documento == Documento::GL1 ? "cmdAceptar" : "btnAceptar", QStringLiteral("Aceptar"), this);
-  auto* salir = ui::Boton("cmdExit", QStringLiteral("Salir"), this);
+  auto* aceptar = ui::Boton(p.documento == Documento::GL1 || sol4 ? "cmdAceptar" : "btnAceptar",
+                            QStringLiteral("Aceptar"), this);
+  auto* salir = ui::Boton(sol4 ? "btnSalir" : "cmdExit", QStringLiteral("Salir"), this);
   orden << aceptar << salir;
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(g);
-  raiz->addStretch();
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(aceptar);
-  b->addWidget(salir);
-  raiz->addLayout(b);
+  Formulario(this, g, {aceptar, salir});
   ui::OrdenTabulacion(orden);
   connect(aceptar, &QPushButton::clicked, this, &DatosCabecera::aceptar);
   connect(salir, &QPushButton::clicked, this, &QDialog::reject);
@@ -1116,18 +1178,27 @@ QLineEdit* DatosCabecera::caja(const char* nombre) const {
 }
 
 void DatosCabecera::Form_Load() {
-  if (!cmbOrden_) return;  // the GL5 header starts empty
-  const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
-  if (!gan.existe) {
-    cmbOrden_->setCurrentIndex(-1);
+  // The GL5 header and the union's SOL3 start empty.
+  if (perfil_->documento == Documento::GL5 ||
+      (perfil_->documento == Documento::SOL3 && perfil_->variante == Variante::Union)) {
+    if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
     return;
   }
-  caja("txtSigla")->setText(gan.sigla);
-  caja("txtNombre")->setText(gan.representante);
-  caja("txtGanaderia")->setText(gan.nombre);
-  cmbOrden_->setCurrentIndex(TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad) == QLatin1String("Propietario")
-                                 ? 0
-                                 : 1);
+  const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
+  if (!gan.existe) {
+    if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
+    return;
+  }
+  const QString capacidad = TextoCapacidad(gan.tipoRepresentante, perfil_->capacidad);
+  for (const CampoCabecera& c : camposDe(*perfil_)) {
+    QLineEdit* e = caja(c.control);
+    if (!e) continue;
+    if (c.destino == &DatosDocumento::sigla) e->setText(gan.sigla);
+    else if (c.destino == &DatosDocumento::ganadero) e->setText(gan.representante);
+    else if (c.destino == &DatosDocumento::ganaderia) e->setText(gan.nombre);
+    else if (c.destino == &DatosDocumento::tipo) e->setText(capacidad);
+  }
+  if (cmbOrden_) cmbOrden_->setCurrentIndex(capacidad == QLatin1String("Propietario") ? 0 : 1);
   if (perfil_->documento == Documento::GL1) {
     const DatosFinca finca = PrimeraFinca(g::idGanaderia);
     caja("txtNombrefinca")->setText(finca.nombre);
@@ -1139,7 +1210,7 @@ void DatosCabecera::Form_Load() {
 
 void DatosCabecera::aceptar() {
   if (!dtaFecha_->date().isValid()) return core::MuestraInformacion(QStringLiteral("La fecha no es correcta"));
-  for (const CampoCabecera& c : camposDe(perfil_->documento)) {
+  for (const CampoCabecera& c : camposDe(*perfil_)) {
     if (QByteArray(c.control) == "cmbOrden")
       this->*c.destino = cmbOrden_->currentIndex() < 0 ? QString() : cmbOrden_->currentText();
     else
@@ -1203,16 +1274,22 @@ void VisorDocumento::carga() {
       break;
     }
     case Documento::GL2:
-      muestra(crGL2(*this, LeeGanaderia(g::idGanaderia), LineasGL2()));
+      muestra(crGL2(*this, LeeGanaderia(g::idGanaderia), LineasGL2(perfil_), &perfil_));
       break;
     case Documento::GL3:
-      muestra(crGL3(*this, LineasGL3(), CuentaAnimalesDocumento(perfil_)));
+      muestra(crGL3(*this, LineasGL3(), CuentaAnimalesDocumento(perfil_), &perfil_));
       break;
     case Documento::GL4:
-      muestra(crGL4(*this, LineasGL4()));
+      muestra(crGL4(*this, LineasGL4(perfil_), &perfil_));
       break;
     case Documento::GL5:
       muestra(crGL5(*this, LineasGL5()));
+      break;
+    case Documento::SOL3:
+      muestra(crSOL3(*this, LineasSOL3()));
+      break;
+    case Documento::SOL4:
+      muestra(crSol4(*this, LineasSol4()));
       break;
     default:
       break;
@@ -1227,7 +1304,11 @@ void VisorDocumento::showEvent(QShowEvent* e) {
 }
 
 void VisorDocumento::alCerrar() {
-  if (!perfil_.pregunta) return;
+  if (!perfil_.pregunta) {
+    // A request stamps nothing: its work table is emptied without asking.
+    if (perfil_.tabla) lookup::Intenta([&] { CierraDocumento(perfil_, false, {}); });
+    return;
+  }
   if (perfil_.documento == Documento::GL1) {
     // Only the first page asks; a Yes stamps the lot with the header's date.
     if (pagina == 1 && preguntaInformacion(txt(perfil_.pregunta)))
@@ -1239,6 +1320,12 @@ void VisorDocumento::alCerrar() {
 }
 
 // Registration -------------------------------------------------------------------------------
+
+void RegistraCadenaGL5(const Perfil& gl5) {
+  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
+  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
+  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+}
 
 void RegistraVentanasUnion() {
   const Perfil& gl2 = herdbook::perfil(Variante::Union, Documento::GL2);
@@ -1283,10 +1370,7 @@ void RegistraVentanasUnion() {
   forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
   forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
   forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
-  const Perfil& gl5 = herdbook::perfil(Variante::Union, Documento::GL5);
-  forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
-  forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
-  forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
+  RegistraCadenaGL5(herdbook::perfil(Variante::Union, Documento::GL5));
   const Perfil& gl1 = herdbook::perfil(Variante::Union, Documento::GL1);
   forms::registra(QString::fromLatin1(gl1.seleccion), [&gl1] { return new EleccionLote(gl1); });
   forms::registra(QString::fromLatin1(gl1.cabecera), [&gl1] { return new DatosCabecera(gl1); });

@@ -16,11 +16,19 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class QTableView;
 
 namespace herdbook {
+
+// A date box with its calendar, on today.
+QDateEdit* SelectorFecha(QWidget* padre, const char* nombre);
+
+// A data window: its fields above, its buttons at the foot on the right.
+void Formulario(QDialog* ventana, QLayout* campos, const QList<QPushButton*>& botones);
 
 // A grid model that shows its yes/no columns as checks.
 class ModeloMarcas : public db::ModeloTabla {
@@ -43,6 +51,8 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
   Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
+  Q_PROPERTY(QString tipo MEMBER tipo)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -52,6 +62,13 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(qint32 idLote MEMBER idLote)
   Q_PROPERTY(QString modo MEMBER modo)
   Q_PROPERTY(QString sexo MEMBER sexo)
+  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista)
+  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva)
+  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista)
+  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva)
+  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca)
+  Q_PROPERTY(int numMachos MEMBER numMachos)
+  Q_PROPERTY(int numHembras MEMBER numHembras)
   Q_PROPERTY(QString Finca MEMBER Finca)
   Q_PROPERTY(QString Localidad MEMBER Localidad)
   Q_PROPERTY(QString Provincia MEMBER Provincia)
@@ -108,10 +125,12 @@ class SeleccionMes : public VentanaGL {
  private:
   QComboBox* cboFincas_ = nullptr;
   QLineEdit *txtNombrefinca_, *txtMunicipioFinca_, *txtProvinciaFinca_, *txtCiudad_, *txtMes_, *txtAno_;
+  QLineEdit* txtPaisFinca_ = nullptr;
   QDateEdit* ccExpedicion_;
 };
 
-// GL4 exits selection: the period, the place and date of issue.
+// GL4 exits selection: the period (two dates, or two years outside the
+// union), the place and date of issue.
 class SeleccionPeriodo : public VentanaGL {
   Q_OBJECT
  public:
@@ -122,6 +141,21 @@ class SeleccionPeriodo : public VentanaGL {
   QDateEdit *dtFechaInicio_ = nullptr, *dtFechaFin_ = nullptr, *ccExpedicion_;
   QLineEdit *txtOrigen_ = nullptr, *txtFin_ = nullptr;  // years, where the variant asks for years
   QLineEdit* txtCiudad_;
+};
+
+// SOL4 filter: cattle years, state and sex of the animals the work list
+// offers; it stays open for another selection.
+class FiltroGuarismo : public VentanaGL {
+  Q_OBJECT
+ public:
+  explicit FiltroGuarismo(const Perfil& p, QWidget* padre = nullptr);
+  // The filter as the boxes and options stand.
+  FiltroSol4 DameFiltroSol4() const;
+  void cmdAceptar_Click();
+
+ private:
+  QLineEdit *txtGuarismoIni_, *txtGuarismoFin_;
+  QRadioButton *opVivos_, *opMuertos_, *opHembra_, *opMacho_;
 };
 
 // The work list of a document marked in its work table (GL2, GL4).
@@ -150,6 +184,8 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
+  bool sol4() const { return perfil_->marca == Marca::Sel; }
+  bool union_() const { return perfil_->variante == Variante::Union; }
   // The marked animals may be hidden from the list.
   bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
   void lee();
@@ -241,6 +277,27 @@ class DatosCabecera : public VentanaGL {
   QDateEdit* dtaFecha_;
 };
 
+// A request's data: the farm with its locality and province, the planned
+// and reserve visit, the animals to see, the place and date of issue.
+class DatosSolicitud : public VentanaGL {
+  Q_OBJECT
+ public:
+  // `sol1`, `sol2`: the documents that `modo` "SOL1" and any other open.
+  DatosSolicitud(const char* nombre, const Perfil& sol1, const Perfil& sol2, QWidget* padre = nullptr);
+  void cmdAceptar_Click();
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void muestraFinca();
+  const Perfil& sol2_;
+  QComboBox* cboFincas_;
+  QLineEdit *txtProvinciaFinca_, *txtLocalidad_, *txtTelefono_, *txtHoraPrevista_, *txtHoraReserva_, *txtCiudad_;
+  QDateEdit *txtFechaPrevista_, *txtFechaReserva_, *txtFechaDocumento_;
+  QSpinBox *txtMachos_, *txtHembras_;
+};
+
 // A herd-book document on screen: its sheet, the PDF button or none, and
 // the question and stamp on closing.
 class VisorDocumento : public VisorInforme, public DatosDocumento {
@@ -252,6 +309,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
   Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
+  Q_PROPERTY(QString tipo MEMBER tipo)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -266,6 +325,13 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
   Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
   Q_PROPERTY(QString sexo MEMBER sexo)
+  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista)
+  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva)
+  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista)
+  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva)
+  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca)
+  Q_PROPERTY(int numMachos MEMBER numMachos)
+  Q_PROPERTY(int numHembras MEMBER numHembras)
   Q_PROPERTY(int pagina MEMBER pagina)
  public:
   // `nombre`: the window's name when it is not the profile's viewer (the
@@ -290,11 +356,20 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers a chain of selection, header data and document (GL5, SOL3).
+void RegistraCadenaGL5(const Perfil& gl5);
+// The union's requests SOL3 and SOL4.
+void RegistraVentanasSolicitudes();
+// The association's documents menu, GL2, GL3 and GL4.
+void RegistraVentanasAsociacion();
 // Registers the GL2, GL3 and GL4 chains of a variant under its rows' names.
 void RegistraCadenasGL(Variante v);
 // Registers the windows of the agrupación's documents.
 void RegistraVentanasAgrupacion();
 // Registers the windows of BEXAL's documents.
 void RegistraVentanasBexal();
+// Registers a variant's request windows: its data window and its SOL1 and
+// SOL2 documents.
+void RegistraSolicitudes(Variante v);
 
 }  // namespace herdbook

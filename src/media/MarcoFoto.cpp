@@ -17,6 +17,8 @@ QCache<QString, QImage>& cache() {
 }
 }  // namespace
 
+void VaciaCacheFotos() { cache().clear(); }
+
 QRect Ajuste(QSize imagen, QSize panel) {
   if (imagen.isEmpty() || panel.isEmpty()) return {};
   float escala = float(panel.width()) / float(imagen.width());

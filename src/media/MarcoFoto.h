@@ -38,6 +38,10 @@ class MarcoFoto : public QFrame {
   QSize natural_;
 };
 
+// Forgets the pictures decoded for the panes (benchmarks measure a cold
+// first page).
+void VaciaCacheFotos();
+
 // The picture of a file at no more than `maximo` (kept in proportion).
 QImage LeeImagen(const QString& ruta, QSize maximo);
 

@@ -141,18 +141,21 @@ bool ExisteVideo(const QString& ruta) {
 void ActualizaRutasMedios(int esperaMs) {
   const db::Snapshot rs =
       bd().snapshot(QStringLiteral("SELECT A_MEDIO, UNIDAD, RUTADIRECTORIO FROM T_MEDIOS ORDER BY A_MEDIO"));
-  QVector<QPair<qint64, int>> resultados;
+  QVector<qint64> medios;
+  QStringList carpetas;
   for (const auto& f : rs.filas()) {
     const QString ruta = texto(f.value(2));
-    if (ruta.isEmpty()) continue;
+    if (ruta.isEmpty()) continue;  // no folder: HAYRUTA stays as it is
     const QString unidad = texto(f.value(1));
-    const QString carpeta = barras((unidad.isEmpty() ? ruta.left(1) : unidad.left(1)) + ruta.mid(1));
-    resultados.append({f.value(0).toLongLong(), vol::ExisteConEspera(carpeta, esperaMs) ? 1 : 0});
+    medios << f.value(0).toLongLong();
+    carpetas << barras((unidad.isEmpty() ? ruta.left(1) : unidad.left(1)) + ruta.mid(1));
   }
-  if (resultados.isEmpty()) return;
+  if (medios.isEmpty()) return;
+  // All folders at once: unreachable network folders cost one wait, not one each.
+  const QVector<bool> hay = vol::ExistenConEspera(carpetas, esperaMs);
   bd().transaccion([&] {
-    for (const auto& r : resultados)
-      bd().execute(QStringLiteral("UPDATE T_MEDIOS SET HAYRUTA = ? WHERE A_MEDIO = ?"), {r.second, r.first});
+    for (int i = 0; i < medios.size(); ++i)
+      bd().execute(QStringLiteral("UPDATE T_MEDIOS SET HAYRUTA = ? WHERE A_MEDIO = ?"), {hay[i] ? 1 : 0, medios[i]});
   });
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/Volumenes.h"
@@ -30,6 +31,7 @@ ListaCarpetas::ListaCarpetas(const char* nombre, QWidget* padre) : QWidget(padre
   rotulo_->setWordWrap(true);
   lista_ = new QListWidget(this);
   lista_->setObjectName(QString::fromLatin1(nombre) + QStringLiteral("Lista"));
+  lista_->setIconSize(QSize(16, 16));
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(rotulo_);
@@ -47,11 +49,11 @@ bool ListaCarpetas::fijaRuta(const QString& ruta) {
   lista_->clear();
   QDir arriba(ruta_);
   if (arriba.cdUp()) {
-    auto* i = new QListWidgetItem(QStringLiteral(".."), lista_);
+    auto* i = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent), QStringLiteral(".."), lista_);
     i->setData(Qt::UserRole, arriba.absolutePath());
   }
   for (const QFileInfo& f : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    auto* i = new QListWidgetItem(f.fileName(), lista_);
+    auto* i = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), f.fileName(), lista_);
     i->setData(Qt::UserRole, f.absoluteFilePath());
   }
   return true;
@@ -59,6 +61,7 @@ bool ListaCarpetas::fijaRuta(const QString& ruta) {
 
 ListaArchivos::ListaArchivos(const char* nombre, QWidget* padre) : QListWidget(padre) {
   setObjectName(QString::fromLatin1(nombre));
+  setIconSize(QSize(16, 16));
 }
 
 void ListaArchivos::fijaPatron(const QString& patron) {
@@ -72,7 +75,8 @@ void ListaArchivos::fijaRuta(const QString& ruta) {
   if (ruta.isEmpty()) return;
   QDir d(ruta);
   d.setNameFilters(patrones_);
-  for (const QString& n : d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) addItem(n);
+  for (const QString& n : d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+    addItem(new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), n));
 }
 
 QString ListaArchivos::seleccionado() const {

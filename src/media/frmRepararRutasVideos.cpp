@@ -96,12 +96,15 @@ void frmRepararRutasVideos::carga() {
     media::ActualizaRutasMedios();
     const db::Snapshot m = core::bd().snapshot(
         QStringLiteral("SELECT A_MEDIO, TITULO, nserie, RUTADIRECTORIO FROM T_MEDIOS ORDER BY A_MEDIO"));
-    for (const auto& f : m.filas()) {
-      const QString ruta = core::TextoDeValor(f.value(3));
-      if (ruta.isEmpty() || vol::ExisteConEspera(ruta)) continue;
-      auto* i = new QListWidgetItem(core::TextoDeValor(f.value(1)) + QLatin1Char('(') + ruta + QLatin1Char(')'),
-                                    lstRutasMal);
-      i->setData(Qt::UserRole, f.value(0));
+    QStringList rutas;
+    for (const auto& f : m.filas()) rutas << core::TextoDeValor(f.value(3));
+    const QVector<bool> hay = vol::ExistenConEspera(rutas);
+    for (int i = 0; i < rutas.size(); ++i) {
+      if (rutas[i].isEmpty() || hay[i]) continue;
+      const auto& f = m.filas()[i];
+      auto* item = new QListWidgetItem(
+          core::TextoDeValor(f.value(1)) + QLatin1Char('(') + rutas[i] + QLatin1Char(')'), lstRutasMal);
+      item->setData(Qt::UserRole, f.value(0));
     }
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QVector>
 #include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace vol {
 
@@ -68,6 +70,10 @@ class ProveedorSistema : public Proveedor {
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
       if (!s.isValid() || !s.isReady()) continue;
       const QByteArray fs = s.fileSystemType();
+      if (s.isRoot()) {
+        r << describe(s);
+        continue;
+      }
       if (fs == "proc" || fs == "sysfs" || fs == "tmpfs" || fs == "devtmpfs" || fs == "overlay" ||
           fs.startsWith("cgroup") || s.rootPath().startsWith(QLatin1String("/proc")) ||
           s.rootPath().startsWith(QLatin1String("/sys")) || s.rootPath().startsWith(QLatin1String("/dev")) ||
@@ -146,8 +152,8 @@ QString UnidadDe(const QString& ruta) {
   return raiz.isEmpty() ? QStringLiteral("/") : raiz;
 }
 
-bool ExisteConEspera(const QString& ruta, int esperaMs) {
-  if (ruta.isEmpty()) return false;
+namespace {
+std::future<bool> pruebaEnSegundoPlano(const QString& ruta) {
   auto p = actual();
   auto promesa = std::make_shared<std::promise<bool>>();
   std::future<bool> f = promesa->get_future();
@@ -159,8 +165,21 @@ bool ExisteConEspera(const QString& ruta, int esperaMs) {
     }
     promesa->set_value(r);
   }).detach();
-  if (f.wait_for(std::chrono::milliseconds(esperaMs)) != std::future_status::ready) return false;
-  return f.get();
+  return f;
+}
+}  // namespace
+
+bool ExisteConEspera(const QString& ruta, int esperaMs) { return ExistenConEspera({ruta}, esperaMs).value(0); }
+
+QVector<bool> ExistenConEspera(const QStringList& rutas, int esperaMs) {
+  QVector<bool> r(rutas.size(), false);
+  std::vector<std::future<bool>> pruebas;
+  pruebas.reserve(rutas.size());
+  for (const QString& ruta : rutas) pruebas.push_back(ruta.isEmpty() ? std::future<bool>() : pruebaEnSegundoPlano(ruta));
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
+  for (int i = 0; i < int(pruebas.size()); ++i)
+    if (pruebas[i].valid() && pruebas[i].wait_until(limite) == std::future_status::ready) r[i] = pruebas[i].get();
+  return r;
 }
 
 }  // namespace vol

@@ -57,6 +57,9 @@ QString UnidadDe(const QString& ruta);
 // Whether the folder is reachable within `esperaMs`; a check that takes
 // longer counts as unreachable (it goes on in the background).
 bool ExisteConEspera(const QString& ruta, int esperaMs = 2000);
+// The same for several folders, tested at once: the whole test takes at
+// most about `esperaMs`.
+QVector<bool> ExistenConEspera(const QStringList& rutas, int esperaMs = 2000);
 
 // The serial number's stored form for a raw volume id: its first eight
 // hexadecimal digits, leading zeros dropped.

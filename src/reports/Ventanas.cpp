@@ -1,6 +1,10 @@
 #include "reports/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reports/Composicion.h"
+#include "reports/NumerosFuego.h"
+#include "reports/Piramides.h"
+#include "reports/Subvenciones.h"
 #include "reports/VentanasHoja.h"
 #include "reports/frmFechaSubvencion.h"
 #include "reports/frmFiltroFichas.h"
@@ -23,6 +27,14 @@ void RegistraVentanas() {
                   [] { return new frmInformeFichaEjemplarPadres2Pag2; });
   forms::registra(QStringLiteral("frmMuestraFichasIndividual"), [] { return new frmMuestraFichasIndividual; });
   forms::registra(QStringLiteral("frmFiltroFichas"), [] { return new frmFiltroFichas; });
+  forms::registra(QStringLiteral("frmNFuegoLibres"), [] { return new frmNFuegoLibres; });
+  forms::registra(QStringLiteral("frmInfoNumFuegoLibre"), [] { return new frmInfoNumFuegoLibre; });
+  forms::registra(QStringLiteral("frmPiramideOpciones"), [] { return new frmPiramideOpciones; });
+  forms::registra(QStringLiteral("frmPiramide2"), [] { return new frmPiramide2; });
+  forms::registra(QStringLiteral("frmPiramideEdades"), [] { return new frmPiramideEdades; });
+  forms::registra(QStringLiteral("frmInformeSubvenciones"), [] { return new frmInformeSubvenciones; });
+  forms::registra(QStringLiteral("frmInfRegistro"), [] { return new frmInfRegistro; });
+  forms::registra(QStringLiteral("frmInfRegistroOpciones"), [] { return new frmInfRegistroOpciones; });
 }
 
 }  // namespace reports

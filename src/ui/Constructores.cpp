@@ -2,6 +2,11 @@
 
 #include <QGuiApplication>
 #include <QAbstractItemDelegate>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +36,38 @@ QLineEdit* Caja(const char* nombre, int maximo, QWidget* padre) {
   auto* c = new QLineEdit(padre);
   c->setObjectName(QString::fromUtf8(nombre));
   if (maximo > 0) c->setMaxLength(maximo);
+  return c;
+}
+
+CajasClave DialogoClave(QDialog* dialogo, int maximo) {
+  auto etiqueta = [](const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+  };
+  CajasClave c;
+  c.txtNombre = Caja("txtNombre", maximo);
+  c.txtClave = Caja("txtClave", maximo);
+  c.txtClave->setEchoMode(QLineEdit::Password);
+  auto* campos = new QFormLayout;
+  campos->addRow(etiqueta("lblNombre", QStringLiteral("Nombre de Usuario:")), c.txtNombre);
+  campos->addRow(etiqueta("lblClave", QStringLiteral("Clave de entrada:")), c.txtClave);
+  c.btnEntrar = Boton("btnEntrar", QStringLiteral("Entrar"));
+  auto* btnSalir = Boton("btnSalir", QStringLiteral("Salir"));
+  auto* btnCerrar = Boton("btnCerrar", QStringLiteral("Cerrar"));
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
+  botones->addWidget(c.btnEntrar);
+  botones->addWidget(btnSalir);
+  botones->addWidget(btnCerrar);
+  auto* cuerpo = new QVBoxLayout(dialogo);
+  cuerpo->addWidget(etiqueta("imgLogo", {}), 0, Qt::AlignHCenter);
+  cuerpo->addStretch(1);
+  cuerpo->addLayout(campos);
+  cuerpo->addStretch(1);
+  cuerpo->addLayout(botones);
+  QObject::connect(btnSalir, &QPushButton::clicked, dialogo, &QDialog::reject);
+  QObject::connect(btnCerrar, &QPushButton::clicked, dialogo, &QDialog::reject);
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QDialog;
 class QLineEdit;
 class QPushButton;
 class QSize;
@@ -17,6 +18,16 @@ namespace ui {
 QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre = nullptr);
 // A one-line text box that takes at most `maximo` characters (0: no limit).
 QLineEdit* Caja(const char* nombre, int maximo = 0, QWidget* padre = nullptr);
+// The body of a web login dialog: the logo, "Nombre de Usuario:"
+// (txtNombre, at most `maximo` characters, 0 no limit), "Clave de entrada:"
+// (txtClave, shown as asterisks) and the buttons "Entrar" (btnEntrar, also
+// Enter in txtClave), "Salir" and "Cerrar" (both close without saving).
+struct CajasClave {
+  QLineEdit* txtNombre;
+  QLineEdit* txtClave;
+  QPushButton* btnEntrar;
+};
+CajasClave DialogoClave(QDialog* dialogo, int maximo = 0);
 // Tab goes through the widgets in this order, as they stand on screen; the
 // window's other widgets follow the last of them.
 void OrdenTabulacion(const QList<QWidget*>& orden);

@@ -230,6 +230,7 @@ TEST_F(Flujo, RegistroCaracteristicasTientaFiltrosEdicionYBaja) {
     t->gridPuntuaciones_Click();
     auto* valores = prueba::control<QListWidget>(t, "List1");
     ASSERT_EQ(valores->count(), 2);
+    EXPECT_TRUE(t->rect().contains(valores->geometry()));  // the value list lies inside the window
     valores->setCurrentRow(0);
     t->List1_Click();
     forms::alAbrirModal([&](QWidget* c) {

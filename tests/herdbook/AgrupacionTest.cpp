@@ -406,17 +406,116 @@ TEST_F(VentanasAgrupacion, MenuAbreCadaDocumentoYDaSuModoAlSol) {
   for (const char* b : {"cmdGL2", "cmdGl3", "cmdLg4"}) pulsa(menu, b);
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL2Agrupacion", "frmConfGL3Agrupacion", "frmDocumLG4"}));
   QStringList modos;
-  forms::registra("frmDocumSOL1Agrupacion", [] {
-    auto* w = new VentanaGL("frmDocumSOL1Agrupacion", nullptr);
-    return w;
-  });
   forms::alAbrirModal([&](QWidget* w) { modos << w->property("modo").toString(); });
   forms::alAbrirModal([&](QWidget* w) { modos << w->property("modo").toString(); });
   pulsa(menu, "cmdSol1");
   pulsa(menu, "cmdSol2");
   EXPECT_EQ(modos, (QStringList{"SOL1", "SOL2"}));
-  forms::olvidaRegistro("frmDocumSOL1Agrupacion");
   delete menu;
+}
+
+}  // namespace
+
+namespace {
+
+// The sale of reproducers: the header starts empty, the sheet prints the
+// guarismo with three digits; Yes takes the animals out of the herd, No and
+// an empty document change nothing; a failure keeps the work table.
+TEST_F(VentanasDocumentos, AgrupacionGL5VendeLoListado) {
+  const qint64 a = animal("Novilla", "2021-08-01");
+  animal("Otra", "2021-01-01");
+  bd.execute("UPDATE T_CAUSABAJA SET codcausabaja = 'X' WHERE codcausabaja = 'G'");
+  const qint64 venta = bd.insert("T_CAUSABAJA", {{"codcausabaja", "G"}, {"Descripcion", "VENTA"}});
+  QString hoja;
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* s = qobject_cast<SeleccionAnimales*>(w);
+    s->ordena(1);  // Novilla, Otra
+    s->marcaActual(false);
+    pulsa(w, "btnAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(control(w, "txtNombre")->text(), "") << "la cabecera empieza vacía";
+    control(w, "txtNombreComprador")->setText("Pedro");
+    control<QDateEdit>(w, "dtaFecha")->setDate(QDate(2024, 5, 8));
+    pulsa(w, "btnAceptar");
+  });
+  alAbrirVisor(&hoja);
+  pulsaEnMenu("frmDocumAgrupacion", "cmdGL5");
+  EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmDocumGL5Agrupacion", "frmConfGL5Agrupacion", "frmGL5Agrupacion"}));
+  EXPECT_TRUE(hoja.contains("Novilla") && !hoja.contains("Otra") && hoja.contains("Pedro")) << hoja.toStdString();
+  EXPECT_TRUE(hoja.contains("\n022\n") && hoja.contains("Día\n08\nMes\nMAYO\nAño\n24"));
+  const db::Snapshot f =
+      bd.snapshot("SELECT \"FechaGL-5\", FechaBaja, CausaBaja, A_CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {a});
+  EXPECT_EQ(f.filas()[0][0].toString(), "2024-05-08");
+  EXPECT_EQ(f.filas()[0][1].toString(), "2024-05-08");
+  EXPECT_EQ(f.filas()[0][2].toString(), "G");
+  EXPECT_EQ(f.filas()[0][3].toLongLong(), venta) << "la causa se busca por su código";
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+  EXPECT_EQ(CandidatosSel(agrupacion(Documento::GL5)).recordCount(), 1) << "vendida, sale de la lista";
+}
+
+TEST_F(Documentos, AgrupacionGL5NoYVacioNoTocanNada) {
+  const Perfil& p = agrupacion(Documento::GL5);
+  const qint64 a = animal("Novilla", "2021-08-01");
+  auto vendidas = [&] { return cuenta("SELECT count(*) FROM T_FICHAS WHERE FechaBaja IS NOT NULL"); };
+  CierraDocumento(p, true, QDate(2024, 5, 8));  // nothing listed
+  EXPECT_EQ(vendidas(), 0);
+  bd.insert("T_GL5", {{"a_fichas", a}});
+  bd.insert("T_GL5", {{"a_fichas", 0}});
+  compruebaAtomicidad(bd, [&] { CierraDocumento(p, true, QDate(2024, 5, 8)); });
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 2) << "la tabla de trabajo se conserva";
+  CierraDocumento(p, false, QDate(2024, 5, 8));
+  EXPECT_EQ(vendidas(), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+}
+
+// SOL-3: pages of 22 padded in memory; the header proposes the herd's data;
+// closing asks nothing, changes no animal and empties the work table.
+TEST_F(Documentos, AgrupacionSOL3PaginasDe22) {
+  const Perfil& p = agrupacion(Documento::SOL3);
+  DatosDocumento d;
+  d.fecha = QDate(2024, 5, 8);
+  for (const auto& [n, paginas] : {std::pair{0, 1}, std::pair{22, 1}, std::pair{23, 2}}) {
+    bd.execute("DELETE FROM T_GL5");
+    for (int i = 0; i < n; ++i) bd.insert("T_GL5", {{"a_fichas", animal(QString("S%1").arg(i), "2020-08-01")}});
+    const informe::Documento hoja = p.hoja(d);
+    EXPECT_EQ(hoja.cuenta(), paginas) << n;
+    EXPECT_TRUE(hoja.texto(paginas - 1).contains(QString("\n%1\n").arg(22 * paginas))) << n;
+    EXPECT_TRUE(hoja.texto(0).contains("Año\n2024")) << "año de cuatro cifras";
+    if (n) EXPECT_TRUE(hoja.texto(0).contains("\n021\n")) << "guarismo de tres cifras";
+  }
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5 WHERE a_fichas = 0"), 0) << "sin filas de relleno";
+}
+
+TEST_F(VentanasDocumentos, AgrupacionSOL3NoPreguntaNiToca) {
+  const qint64 a = animal("Vaca", "2019-08-01");
+  QString hoja;
+  forms::alAbrirModal([&](QWidget* w) {
+    qobject_cast<SeleccionAnimales*>(w)->marcaActual(false);
+    pulsa(w, "btnAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(control(w, "txtNombre")->text(), "Juan Pérez");
+    EXPECT_EQ(control(w, "txtSigla")->text(), "ABC");
+    EXPECT_EQ(control(w, "txtCiudad")->text(), "");
+    EXPECT_EQ(w->findChild<QComboBox*>("cmbOrden"), nullptr);
+    control<QDateEdit>(w, "dtaFecha")->setDate(QDate(2024, 5, 8));
+    pulsa(w, "btnAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    hoja = qobject_cast<VisorInforme*>(w)->documento().texto(0);
+    EXPECT_NE(w->findChild<QPushButton*>("cmdGuardarPDF"), nullptr);
+  });
+  const int antes = int(guion->llamadas.size());
+  QWidget* menu = forms::crea("frmDocumAgrupacion");
+  pulsa(menu, "cmdSol3");
+  delete menu;
+  EXPECT_EQ(forms::modalesAbiertas(),
+            (QStringList{"frmDocumSOL3Agrupacion", "frmConfSOL3Agrupacion", "frmSOL3Agrupacion"}));
+  EXPECT_EQ(int(guion->llamadas.size()), antes) << "no pregunta nada";
+  EXPECT_TRUE(hoja.contains("Vaca") && hoja.contains("MAYO"));
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ? AND FechaBaja IS NULL", {a}), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "media/frmFotos.h"
 #include "media/frmReportajeFotografico.h"
 #include "platform/Formularios.h"
+#include "support/Documentos.h"
 #include "support/Ventanas.h"
 #include "ui/VisorInforme.h"
 #include "media/Comun.h"
@@ -219,6 +221,30 @@ TEST_F(VentanasFotos, ElReportajeImportaYMuestraSuRegistro) {
   EXPECT_GE(incluida, 0);
   EXPECT_GT(no, incluida);
   EXPECT_TRUE(textos.contains("ABC005M123"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VentanasFotos, ElRegistroSeGuardaEnPdfSoloSiSeAceptaElDialogo) {
+  carpeta.bd().execute("INSERT INTO T_REPORTAJE (archivo, codejem, Resultado) VALUES ('ABC005M123.jpg', "
+                       "'ABC005M123', 'Incluida con éxito')");
+  QWidget* v = forms::crea("frmInformeReportaje");
+  v->show();
+  guion->textos = {std::nullopt};
+  pulsa(v, "cmdGuardarPDF");
+  auto pdfs = [&] {
+    QStringList r;
+    QDirIterator it(carpeta.ruta(), {"*.pdf", "Informe*"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) r << QFileInfo(it.next()).fileName();
+    return r;
+  };
+  EXPECT_TRUE(pdfs().isEmpty());
+  guion->textos = {carpeta.ruta() + "/reportaje.pdf"};
+  pulsa(v, "cmdGuardarPDF");
+  EXPECT_EQ(pdfs(), QStringList{"reportaje.pdf"});
+  EXPECT_TRUE(textoPdf(carpeta.ruta() + "/reportaje.pdf").contains("Incluida con éxito"));
 }
 
 }  // namespace

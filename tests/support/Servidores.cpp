@@ -48,13 +48,15 @@ void termina(QProcess& p) {
 
 }  // namespace
 
-QString creaCertificado(const QString& carpeta) {
+QString creaCertificado(const QString& carpeta, const QString& nombre) {
   if (!hayPrograma("openssl")) return QStringLiteral("falta openssl para el certificado de prueba");
   if (QFile::exists(carpeta + "/cert.pem")) return {};
   QProcess o;
   o.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", carpeta + "/clave.pem", "-out",
-                      carpeta + "/cert.pem", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                      "subjectAltName=IP:127.0.0.1,DNS:localhost"});
+                      carpeta + "/cert.pem", "-days", "2", "-subj", nombre.isEmpty() ? QStringLiteral("/CN=127.0.0.1") : "/CN=" + nombre,
+                      "-addext",
+                      nombre.isEmpty() ? QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")
+                                       : "subjectAltName=DNS:" + nombre});
   if (!o.waitForFinished(60000) || o.exitCode() != 0)
     return QStringLiteral("openssl no ha hecho el certificado de prueba: ") +
            QString::fromUtf8(o.readAllStandardError());
@@ -64,10 +66,10 @@ QString creaCertificado(const QString& carpeta) {
 ServicioWeb::ServicioWeb() = default;
 ServicioWeb::~ServicioWeb() { para(); }
 
-QString ServicioWeb::arranca() {
+QString ServicioWeb::arranca(const QString& nombreCertificado) {
   const QString py = python();
   if (py.isEmpty()) return QStringLiteral("falta python3 para el servidor web de prueba");
-  const QString e = creaCertificado(dir_.path());
+  const QString e = creaCertificado(dir_.path(), nombreCertificado);
   if (!e.isEmpty()) return e;
   proceso_.start(py, {QStringLiteral(FERRUMBA_SERVIDORES_PRUEBA "/servicio_web.py"), dir_.filePath("cert.pem"),
                       dir_.filePath("clave.pem"), dir_.path()});

@@ -16,14 +16,17 @@
 namespace prueba {
 
 // A self-signed certificate for 127.0.0.1 and localhost in `carpeta`
-// (cert.pem, clave.pem). "" when made, otherwise the reason.
-QString creaCertificado(const QString& carpeta);
+// (cert.pem, clave.pem), or for the host name `nombre` alone. "" when made,
+// otherwise the reason.
+QString creaCertificado(const QString& carpeta, const QString& nombre = {});
 
 class ServicioWeb {
  public:
   ServicioWeb();
   ~ServicioWeb();
-  QString arranca();
+  // With `nombreCertificado` the server shows a certificate made for that
+  // name instead of 127.0.0.1 (a wrong name for its address).
+  QString arranca(const QString& nombreCertificado = {});
   void para();
   int puerto() const { return puerto_; }
   // https://127.0.0.1:<puerto><ruta>

@@ -17,9 +17,14 @@ in turn, the last one repeated (a new guion starts every list again):
     "!basura"              text that is not XML
     "!html"                an HTML page, status 404
     "!lento N"             waits N seconds, then answers "EXITO"
+    "!corta"               closes the connection without answering
     "!redirige URL"        302 to URL ({puerto} becomes this server's port)
     "!autentica TEXT"      401 until the request carries Basic credentials
 Without a guion the answer is "EXITO".
+
+A SOAP request whose element XML carries a data document (<DS> with one
+<DT> per row) is recorded with its rows as "ds": a list of attribute maps
+in order, the attribute names in "ds_atributos".
 """
 
 import base64
@@ -81,6 +86,20 @@ def lee_soap(cuerpo):
     return {"metodo": nombre, "espacio": espacio, "elementos": elementos}
 
 
+def lee_ds(texto):
+    if not texto:
+        return None, None
+    try:
+        raiz = ET.fromstring(texto.encode("utf-8"))
+    except ET.ParseError:
+        return None, None
+    if raiz.tag != "DS":
+        return None, None
+    filas = [dict(dt.attrib) for dt in raiz if dt.tag == "DT"]
+    nombres = [list(dt.attrib.keys()) for dt in raiz if dt.tag == "DT"]
+    return filas, nombres
+
+
 def lee_formulario(tipo, cuerpo):
     if tipo.startswith("multipart/form-data"):
         m = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
@@ -134,6 +153,8 @@ class Manejador(BaseHTTPRequestHandler):
             "soap": soap, "formulario": lee_formulario(self.headers.get("Content-Type") or "", cuerpo),
             "autorizacion": autorizacion,
         }
+        if soap and "XML" in soap["elementos"]:
+            registro_["ds"], registro_["ds_atributos"] = lee_ds(soap["elementos"]["XML"])
         clave_guion = soap["metodo"] if soap else (ruta.rstrip("/").split("/")[-1] or "*")
         orden = respuesta_para(clave_guion)
         if orden.startswith("!autentica"):
@@ -150,6 +171,10 @@ class Manejador(BaseHTTPRequestHandler):
         if orden.startswith("!lento"):
             time.sleep(float(orden.split()[1]))
             orden = "EXITO"
+        if orden == "!corta":
+            self.close_connection = True
+            self.connection.shutdown(2)
+            return
         if orden == "!fallo":
             self.envia(500, '<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="%s"><soap:Body>'
                        '<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Error interno del servicio'

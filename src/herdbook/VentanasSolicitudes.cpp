@@ -1,0 +1,148 @@
+// The union's requests SOL3 and SOL4 and the association's documents: the
+// SOL4 filter window and the registration of both chains of windows.
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/Mensajes.h"
+#include "herdbook/VentanasGL.h"
+#include "platform/Formularios.h"
+#include "ui/Constructores.h"
+
+namespace herdbook {
+
+namespace {
+
+QString txt(const char* s) { return QString::fromUtf8(s); }
+
+QRadioButton* opcion(QWidget* padre, const char* nombre, const char* texto) {
+  auto* o = new QRadioButton(txt(texto), padre);
+  o->setObjectName(QString::fromLatin1(nombre));
+  return o;
+}
+
+// A framed group of three options, the middle one or the last chosen.
+QGroupBox* grupo(QWidget* padre, const QString& titulo, QList<QRadioButton*> opciones, QRadioButton* elegida) {
+  auto* g = new QGroupBox(titulo, padre);
+  auto* l = new QVBoxLayout(g);
+  auto* botones = new QButtonGroup(g);
+  for (QRadioButton* o : opciones) {
+    o->setParent(g);
+    l->addWidget(o);
+    botones->addButton(o);
+  }
+  elegida->setChecked(true);
+  return g;
+}
+
+}  // namespace
+
+// FiltroGuarismo (SOL4) -----------------------------------------------------------
+
+FiltroGuarismo::FiltroGuarismo(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
+  enterComoTab();
+  txtGuarismoIni_ = ui::Caja("txtGuarismoIni", 4, this);
+  txtGuarismoFin_ = ui::Caja("txtGuarismoFin", 4, this);
+  txtGuarismoIni_->setText(QStringLiteral("1900"));
+  txtGuarismoFin_->setText(QStringLiteral("2002"));
+  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismoFin_}) c->setMaximumWidth(80);
+  auto* opTodos = opcion(this, "opTodos", "Todos");
+  opVivos_ = opcion(this, "opVivos", "Altas");
+  opMuertos_ = opcion(this, "opMuertos", "Bajas");
+  auto* opTodos2 = opcion(this, "opTodos2", "Todos");
+  opHembra_ = opcion(this, "opHembra", "Hembra");
+  opMacho_ = opcion(this, "opMacho", "Macho");
+  auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
+  auto* cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Salir"), this);
+
+  auto* anios = new QGridLayout;
+  anios->addWidget(new QLabel(QStringLiteral("* Seleccionar ejemplares desde el guarismo"), this), 0, 0);
+  anios->addWidget(txtGuarismoIni_, 0, 1);
+  anios->addWidget(new QLabel(QStringLiteral("Hasta"), this), 0, 2);
+  anios->addWidget(txtGuarismoFin_, 0, 3);
+  anios->setColumnStretch(4, 1);
+  auto* aviso = new QLabel(txt("* Introduzca el guarismo con 4 dígitos"), this);
+  auto* grupos = new QHBoxLayout;
+  grupos->addWidget(grupo(this, QStringLiteral("Estado"), {opTodos, opVivos_, opMuertos_}, opVivos_));
+  grupos->addWidget(grupo(this, QStringLiteral("Sexo"), {opTodos2, opHembra_, opMacho_}, opMacho_));
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  b->addWidget(cmdAceptar);
+  b->addWidget(cmdSalir);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addLayout(anios);
+  raiz->addWidget(aviso);
+  raiz->addLayout(grupos);
+  raiz->addStretch();
+  raiz->addLayout(b);
+  connect(cmdAceptar, &QPushButton::clicked, this, &FiltroGuarismo::cmdAceptar_Click);
+  connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+FiltroSol4 FiltroGuarismo::DameFiltroSol4() const {
+  FiltroSol4 f;
+  f.desde = txtGuarismoIni_->text().trimmed();
+  f.hasta = txtGuarismoFin_->text().trimmed();
+  f.sexo = opMacho_->isChecked() ? QStringLiteral("M") : opHembra_->isChecked() ? QStringLiteral("H") : QString();
+  f.estado = opVivos_->isChecked()     ? FiltroSol4::Estado::Altas
+             : opMuertos_->isChecked() ? FiltroSol4::Estado::Bajas
+                                       : FiltroSol4::Estado::Todos;
+  return f;
+}
+
+void FiltroGuarismo::cmdAceptar_Click() {
+  const FiltroSol4 f = DameFiltroSol4();
+  if (!GuarismosValidos(f)) {
+    core::MuestraInformacion(txt("* Introduzca el guarismo con 4 dígitos"));
+    txtGuarismoIni_->setFocus();
+    return;
+  }
+  filtroSol4 = f;
+  // The filter stays open for another selection.
+  abreSiguiente(perfil_->lista, QStringLiteral("SOL4"));
+}
+
+// Registration ---------------------------------------------------------------------
+
+void RegistraVentanasSolicitudes() {
+  const Perfil& sol3 = herdbook::perfil(Variante::Union, Documento::SOL3);
+  forms::registra(QString::fromLatin1(sol3.seleccion), [&sol3] { return new SeleccionAnimales(sol3); });
+  forms::registra(QString::fromLatin1(sol3.cabecera), [&sol3] { return new DatosCabecera(sol3); });
+  forms::registra(QString::fromLatin1(sol3.visor), [&sol3] { return new VisorDocumento(sol3); });
+  const Perfil& sol4 = herdbook::perfil(Variante::Union, Documento::SOL4);
+  forms::registra(QString::fromLatin1(sol4.seleccion), [&sol4] { return new FiltroGuarismo(sol4); });
+  forms::registra(QString::fromLatin1(sol4.lista), [&sol4] { return new ListaTrabajo(sol4); });
+  forms::registra(QString::fromLatin1(sol4.cabecera), [&sol4] { return new DatosCabecera(sol4); });
+  forms::registra(QString::fromLatin1(sol4.visor), [&sol4] { return new VisorDocumento(sol4); });
+}
+
+void RegistraVentanasAsociacion() {
+  forms::registra(QStringLiteral("frmDocumAsociacion"), [] {
+    return new MenuDocumentos(
+        "frmDocumAsociacion",
+        {{"cmdParteCubricion", QStringLiteral("GL1"), QStringLiteral("GL -1 PARTE DE CUBRICION"), "frmLG1Asociacion",
+          QStringLiteral("GL1"), QStringLiteral("Informes")},
+         {"cmdGL2", QStringLiteral("GL2"), txt("GL-2  DECLARACIÓN DE NACIMIENTOS"), "frmDocumGL2Asociacion",
+          QStringLiteral("GL2"), {}, true},
+         {"cmdInsRegDefinitivo", QStringLiteral("GL3"), QStringLiteral("GL-3 INSCRIPCION EN EL REG. DEFINITIVO"),
+          "frmConfGL3Asociacion", QStringLiteral("GL3"), {}},
+         {"cmdGL4", QStringLiteral("GL4"), QStringLiteral("GL-4 PARTE DE BAJA"), "frmDocumGL4Asociacion",
+          QStringLiteral("GL4"), {}},
+         {"cmdGL5", QStringLiteral("GL5"), QStringLiteral("GL-5 TRANSACCION PARCIAL DE REPRODUCTORES"),
+          "frmDocumGL5Agrupacion", QStringLiteral("GL5"), {}},
+         {"cmdSol1", QStringLiteral("SOL1"), QStringLiteral("SOL-1 S. DE AHIJADO (PREVIO AL HERRADERO)"),
+          "frmDocumSOL1Agrupacion", QStringLiteral("SOL1"), QStringLiteral("SOL1")},
+         {"cmdSol2", QStringLiteral("SOL2"), QStringLiteral("SOL-2 S. DE HERRADERO-AHIJADO"), "frmDocumSOL1Agrupacion",
+          QStringLiteral("SOL2"), QStringLiteral("SOL2")},
+         {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
+  });
+  RegistraCadenasGL(Variante::Asociacion);
+}
+
+}  // namespace herdbook
