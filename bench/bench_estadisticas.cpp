@@ -3,25 +3,19 @@
 // brand numbers 1 to 9999 over ten cattle years.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
+#include "bench_comun.h"
 #include "core/Globales.h"
-#include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
 #include "reports/Censo.h"
 #include "reports/NumerosFuego.h"
 #include "reports/Piramides.h"
-#include "synthetic/Sintetico.h"
 
 namespace {
 
+// The generated herd shared by the benchmarks, made current.
 db::Database& prepara() {
-  static QTemporaryDir dir;
-  static const sintetico::Resumen resumen = sintetico::Genera(dir.path(), sintetico::Opciones{});
-  (void)resumen;
-  archivos::fijaCarpetaPrograma(dir.path());
-  g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
+  int apuntes = 0;
+  banco::ExplotacionMayor(&apuntes);
   return core::bd();
 }
 

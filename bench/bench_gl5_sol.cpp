@@ -1,8 +1,10 @@
-// The agrupación's GL-5 on the made-up database (largest own herd): its
-// selection opened, and a confirmed sale of 200 animals stamped.
+// The agrupación's GL-5 and SOL-4 on the made-up database (largest own
+// herd): the GL-5 selection opened, a confirmed sale of 200 animals stamped,
+// and the SOL-4 of every animal of the herd laid out.
 #include <benchmark/benchmark.h>
 
 #include "bench_documentos.h"
+#include "herdbook/Hojas.h"
 #include "herdbook/VentanasGL.h"
 
 namespace {
@@ -29,5 +31,21 @@ void BM_AgrupacionSelloGL5De200(benchmark::State& st) {
       [] { CierraDocumento(gl5(), true, QDate(2024, 6, 1)); });
 }
 BENCHMARK(BM_AgrupacionSelloGL5De200)->Unit(benchmark::kMillisecond);
+
+void BM_AgrupacionSOL4DeTodaLaGanaderia(benchmark::State& st) {
+  banco::preparaDocumentos();
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::SOL4);
+  FiltroSol4 todos;
+  todos.estado = FiltroSol4::Estado::Todos;
+  PreparaSeleccion(p);
+  MarcaListaSol4(p, todos);
+  DatosDocumento d;
+  d.fecha = QDate(2024, 5, 8);
+  int paginas = 0;
+  for (auto _ : st) paginas = p.hoja(d).cuenta();
+  st.counters["paginas"] = paginas;
+  PreparaSeleccion(p);
+}
+BENCHMARK(BM_AgrupacionSOL4DeTodaLaGanaderia)->Unit(benchmark::kMillisecond);
 
 }  // namespace

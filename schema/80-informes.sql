@@ -16,6 +16,25 @@ CREATE TABLE T_INFORMES (
   TAMANO REAL
 );
 CREATE INDEX ix_informes_tabla ON T_INFORMES (A_Tablas_Informes);
+-- The fields of the report generator, in the order it offers them; the
+-- program knows each by its key.
+INSERT INTO T_INFORMES (A_INFORMES, Descripcion, A_Tablas_Informes, TAMANO) VALUES
+  (1, 'CG', 1, 15),
+  (2, 'Nombre', 1, 30),
+  (3, 'Sexo', 1, 5),
+  (4, 'Fecha de nacimiento', 1, 12),
+  (5, 'Año ganadero', 1, 8),
+  (6, 'Número', 1, 8),
+  (7, 'Número de identificación', 1, 16),
+  (8, 'Crotal', 1, 12),
+  (9, 'CG del padre', 1, 15),
+  (10, 'CG de la madre', 1, 15),
+  (11, 'Destino', 1, 15),
+  (12, 'Fecha de baja', 1, 12),
+  (13, 'Causa de baja', 1, 20),
+  (14, 'Fecha de destete', 1, 12),
+  (15, 'Tentado', 1, 8),
+  (16, 'Sigla', 1, 6);
 
 -- Source of the free report of scores.
 CREATE TABLE CONSULTAAHORA (

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "core/Caracteristicas.h"
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Guarismo.h"
 #include "core/Mensajes.h"
@@ -130,6 +131,12 @@ bool comprueba(const DatosEjemplar& d, registro::Activacion& activacion, Grabaci
     estado = Grabacion::SiglaMal;
     return false;
   }
+  QString motivo = CompruebaFechas(d, QDate::currentDate());
+  if (motivo.isEmpty()) motivo = CompruebaGenealogia(d.editar ? d.idFicha : -1, d.padre, d.madre);
+  if (!motivo.isEmpty()) {
+    core::MuestraInformacion(motivo);
+    return false;
+  }
   if (d.numeroIdentificacion.size() > 14) {
     core::MuestraInformacion(QStringLiteral("El número de identificación no puede tener más de 14 caracteres."));
     return false;
@@ -243,6 +250,65 @@ Duplicados CompruebaDuplicados(const DatosEjemplar& d) {
     }
   }
   return r;
+}
+
+namespace {
+
+bool esPadre(qint32 id) { return id > 1; }
+
+// True when `hijo` is among the ancestors of `id`, or is `id`.
+bool desciende(db::Database& bd, qint32 id, qint32 hijo) {
+  return !bd.scalar(QStringLiteral("WITH RECURSIVE a(id) AS (SELECT ? UNION SELECT CASE k.n WHEN 0 THEN f.A_Padre "
+                                   "ELSE f.A_Madre END FROM a JOIN T_FICHAS f ON f.A_Fichas = a.id CROSS JOIN "
+                                   "(SELECT 0 AS n UNION ALL SELECT 1) k WHERE CASE k.n WHEN 0 THEN f.A_Padre "
+                                   "ELSE f.A_Madre END > 1) SELECT 1 FROM a WHERE id = ? LIMIT 1"),
+                    {id, hijo})
+              .isNull();
+}
+
+}  // namespace
+
+QString CompruebaGenealogia(qint32 idFicha, qint32 padre, qint32 madre) {
+  if (esPadre(idFicha) && (padre == idFicha || madre == idFicha))
+    return QStringLiteral("Un ejemplar no puede ser su propio padre ni su propia madre.");
+  db::Database& bd = core::bd();
+  struct Progenitor {
+    qint32 id;
+    const char* sexoMal;
+    const char* textoSexo;
+    const char* textoDesciende;
+  };
+  const Progenitor progenitores[] = {
+      {padre, "H", "El padre elegido, %1, es una hembra: el padre tiene que ser un macho.",
+       "El padre elegido, %1, desciende de este ejemplar y no puede ser su padre."},
+      {madre, "M", "La madre elegida, %1, es un macho: la madre tiene que ser una hembra.",
+       "La madre elegida, %1, desciende de este ejemplar y no puede ser su madre."},
+  };
+  for (const Progenitor& p : progenitores) {
+    if (!esPadre(p.id)) continue;
+    const QString sexo = core::TextoDeValor(
+        bd.scalar(QStringLiteral("SELECT Sexo FROM T_FICHAS WHERE A_Fichas = ?"), {p.id})).trimmed();
+    if (sexo.compare(QLatin1String(p.sexoMal), Qt::CaseInsensitive) == 0)
+      return QString::fromUtf8(p.textoSexo).arg(core::NombreEjemplar(p.id));
+    if (esPadre(idFicha) && desciende(bd, p.id, idFicha))
+      return QString::fromUtf8(p.textoDesciende).arg(core::NombreEjemplar(p.id));
+  }
+  return {};
+}
+
+QString CompruebaFechas(const DatosEjemplar& d, const QDate& hoy) {
+  using core::TipoFecha;
+  const QString animal = core::NombreEjemplar(d.nombre, d.numeroIdentificacion);
+  const QPair<TipoFecha, QDate> fechas[] = {{TipoFecha::Nacimiento, d.fechaNacimiento},
+                                            {TipoFecha::Alta, d.fechaAlta},
+                                            {TipoFecha::Alta, d.editar ? QDate() : d.fechaMovimiento},
+                                            {TipoFecha::Destete, d.destete},
+                                            {TipoFecha::Baja, d.fechaBaja}};
+  for (const auto& f : fechas) {
+    const QString motivo = core::FechaImposible(f.first, f.second, d.fechaNacimiento, animal, hoy);
+    if (!motivo.isEmpty()) return motivo;
+  }
+  return {};
 }
 
 qint32 SacaCodCausaBajaTabla(const QString& descripcion) {

@@ -52,6 +52,15 @@ struct Duplicados {
 };
 Duplicados CompruebaDuplicados(const DatosEjemplar& d);
 
+// Why the sire and dam cannot be the animal's, or "" when they can: the
+// animal as its own parent, a female as sire, a male as dam, or a parent
+// that descends from the animal. `idFicha` -1 for a new animal; a parent of
+// -1, 0 or 1 is none.
+QString CompruebaGenealogia(qint32 idFicha, qint32 padre, qint32 madre);
+// Why one of the form's dates cannot be true (after today, or before the
+// birth), or "" when none.
+QString CompruebaFechas(const DatosEjemplar& d, const QDate& hoy);
+
 // The key of the cause of exit with that description; -1 when none.
 qint32 SacaCodCausaBajaTabla(const QString& descripcion);
 
@@ -71,8 +80,9 @@ struct ResultadoGrabacion {
   Grabacion estado = Grabacion::Detenido;
   qint32 idFicha = -1;  // the saved animal
 };
-// Runs the checks (asking where the form asks) and saves the animal with all
-// that goes with it in one transaction.
+// Runs the checks (asking where the form asks; impossible dates and
+// pedigrees refused with a message) and saves the animal with all that goes
+// with it in one transaction.
 ResultadoGrabacion GrabaEjemplar(const DatosEjemplar& d);
 
 // Deletes every exit row of the animal.

@@ -59,15 +59,26 @@ bool EliminaEjemplar(qint32 idFicha) {
       "DELETE FROM T_NOTAS_LIDIA WHERE A_Fichas = ?",
       "DELETE FROM T_CALIFICACIONES_LIDIA WHERE A_Fichas = ?",
       "DELETE FROM T_NOTAS_ESQUEMA WHERE A_Fichas = ?",
+      "DELETE FROM T_EJEMPLARES_GRUPO_COMPRA WHERE A_Fichas = ?",
+      "DELETE FROM T_Ejem_Campana_Saneamiento WHERE Id_Ficha = ?",
+      "DELETE FROM T_CUBRICIONES WHERE A_Fichas = ?",
+      "DELETE FROM T_CONTROL_CUBRICIONES WHERE a_fichas_vaca = ?",
       "UPDATE T_FICHAS SET A_Padre = -1 WHERE A_Padre = ?",
       "UPDATE T_FICHAS SET A_Madre = -1 WHERE A_Madre = ?",
   };
   db::Database& bd = core::bd();
   bool borrado = false;
   bd.transaccion([&] {
+    // The sales the animal was in: one left without lines goes with it.
+    const db::Snapshot ventas = bd.snapshot(
+        QStringLiteral("SELECT DISTINCT A_GRUPOS_VENTA FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS = ?"), {idFicha});
     borrado = bd.execute(QStringLiteral("DELETE FROM T_FICHAS WHERE A_Fichas = ?"), {idFicha}) > 0;
     if (!borrado) return;
     for (const char* sql : borrados) bd.execute(QString::fromLatin1(sql), {idFicha});
+    for (const auto& f : ventas.filas())
+      bd.execute(QStringLiteral("DELETE FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ? AND NOT EXISTS (SELECT 1 FROM "
+                                "T_EJEMPLARES_GRUPO_VENTA WHERE A_GRUPOS_VENTA = ?)"),
+                 {f[0], f[0]});
   });
   return borrado;
 }

@@ -10,8 +10,9 @@ namespace animals {
 // does.
 QString CompruebaDependenciasEjemplar(qint32 idFicha);
 
-// Deletes the animal with every row that names it, and leaves its offspring
-// without that parent (-1). False when there was no such animal.
+// Deletes the animal with every row that names it (a sale left without
+// lines goes too), and leaves its offspring without that parent (-1), in one
+// transaction. False when there was no such animal.
 bool EliminaEjemplar(qint32 idFicha);
 
 }  // namespace animals

@@ -168,12 +168,14 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
   b.transaccion([&] {
     const QDate anterior = fechaEncierro(b, idEncierro);
     b.update(QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro, v);
-    // The exits its animals got on the old date follow the new one.
-    if (anterior.isValid() && d.fechaEncierro.isValid() && anterior != d.fechaEncierro)
-      b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_CausaBaja = ? AND date(FechaBaja) = ? "
-                               "AND A_Fichas IN (SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 "
-                               "AND A_Lidias = ?)"),
-                {db::fechaIso(d.fechaEncierro), movements::kCausaBajaEncierro, db::fechaIso(anterior), idEncierro});
+    // The exits its animals got on the old date follow the new one, and so
+    // do their entries in the book.
+    QVector<qint64> animales;
+    const db::Snapshot filas = b.snapshot(QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 AND "
+                                                   "A_Lidias = ? ORDER BY A_Toros_Lidia"),
+                                    {idEncierro});
+    for (const auto& f : filas.filas()) animales << f[0].toLongLong();
+    MueveSalidas(b, animales, movements::kCausaBajaEncierro, QStringLiteral("ENCIERRO"), anterior, d.fechaEncierro);
   });
   return idEncierro;
 }
@@ -330,6 +332,10 @@ QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const
                   {obs, idEncierro, e.idFicha});
         continue;
       }
+      QString motivo = movements::CompruebaPresente(b, e.idFicha);
+      if (motivo.isEmpty())
+        motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, e.idFicha, QDate::currentDate());
+      if (!motivo.isEmpty()) throw DatoErroneo(motivo);
       b.insert(QStringLiteral("T_TOROS_LIDIA"), {{QStringLiteral("A_Ganaderias"), idGanaderia},
                                                  {QStringLiteral("Encierro"), true},
                                                  {QStringLiteral("A_Lidias"), idEncierro},

@@ -37,8 +37,9 @@ struct DatosEncierro {
 bool LeeEncierro(qint64 idEncierro, DatosEncierro& d);
 // Adds (idEncierro <= 0) or changes the encierro; its locality is the one
 // of that name in that province, kept as it was when none matches. Gives
-// its key. A new date moves the exits its animals got on the old one (one
-// transaction).
+// its key. A new date moves the exits its animals got on the old one with
+// their "BAJA" entries (one transaction); a date that cannot be true for
+// one of them is refused (DatoErroneo).
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia);
 QStringList ListaProvincias();
 QStringList ListaLocalidades(const QString& provincia);
@@ -76,7 +77,9 @@ QVector<EjemplarEncierro> EjemplaresEncierro(qint64 idEncierro);
 // "BAJA" entry for each one not yet in the encierro; the observations of
 // the others. The activation date is checked first; an animal passed
 // twice is stored once. One transaction; afterwards each animal without a
-// farm is named to the user. Gives their names.
+// farm is named to the user. Gives their names. An animal that has already
+// left the herd, or for which the date cannot be true, is refused
+// (DatoErroneo) and nothing is written.
 QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const QVector<EjemplarEncierro>& filas,
                                     bool declarado, qint32 idGanaderia);
 // Takes a stored animal out of the encierro: its row and, when it is this

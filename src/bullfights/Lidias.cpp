@@ -5,7 +5,6 @@
 #include <cmath>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -45,26 +44,26 @@ QString lookup(const char* sql, qint64 id) {
 
 }  // namespace
 
-bool LeeImporte(const QString& texto, QVariant& valor) {
-  const QString t = texto.trimmed();
-  if (t.isEmpty()) {
-    valor = db::nulo();
-    return true;
-  }
-  static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-  // Points grouping thousands, as a Spanish user writes 36.000 or 1.500,50.
-  static const QRegularExpression miles(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
-  QString n = t;
-  if (miles.match(t).hasMatch())
-    n.remove(QLatin1Char('.'));
-  else if (!numero.match(t).hasMatch())
-    return false;
-  n.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double d = n.toDouble(&ok);
-  if (!ok) return false;
-  valor = d;
+bool LeeImporte(const QString& texto, QVariant& valor, double maximo) {
+  const core::Numero n = core::LeeNumero(texto, maximo);
+  if (!n.admitido()) return false;
+  valor = n.vacio() ? db::nulo() : QVariant(n.valor);
   return true;
+}
+
+void MueveSalidas(db::Database& b, const QVector<qint64>& fichas, qint32 causa, const QString& causaRegistro,
+                  const QDate& anterior, const QDate& nueva) {
+  if (!anterior.isValid() || !nueva.isValid() || anterior == nueva) return;
+  for (qint64 f : fichas) {
+    const QString motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, nueva, f, QDate::currentDate());
+    if (!motivo.isEmpty()) throw DatoErroneo(motivo);
+    b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND A_CausaBaja = ? AND "
+                             "date(FechaBaja) = ?"),
+              {db::fechaIso(nueva), f, causa, db::fechaIso(anterior)});
+    b.execute(QStringLiteral("UPDATE T_REGISTRO SET FechaAltaBaja = ? WHERE A_Fichas = ? AND AltaBaja = 'BAJA' AND "
+                             "Causa = ? AND date(FechaAltaBaja) = ?"),
+              {db::fechaIso(nueva), f, causaRegistro, db::fechaIso(anterior)});
+  }
 }
 
 QString FormatoSenal(const QString& texto) {
@@ -139,11 +138,13 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
         db::aFecha(b.scalar(QStringLiteral("SELECT FechaLidia FROM T_LIDIAS WHERE A_Lidias = ?"), {idLidia}));
     b.update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia, valores);
     // The exits its fought bulls got on the old date follow the new one.
-    if (anterior.isValid() && anterior != d.fechaLidia)
-      b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_CausaBaja = ? AND date(FechaBaja) = ? "
-                               "AND A_Fichas IN (SELECT A_Fichas FROM T_TOROS_LIDIA WHERE A_Lidias = ? "
-                               "AND Encierro = 0 AND ifnull(sobrero, 0) = 0 AND ifnull(Indultado, 0) = 0)"),
-                {db::fechaIso(d.fechaLidia), movements::kCausaBajaLidia, db::fechaIso(anterior), idLidia});
+    QVector<qint64> toros;
+    const db::Snapshot filas = b.snapshot(QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE A_Lidias = ? AND "
+                                                   "Encierro = 0 AND ifnull(sobrero, 0) = 0 AND "
+                                                   "ifnull(Indultado, 0) = 0 ORDER BY A_Toros_Lidia"),
+                                    {idLidia});
+    for (const auto& f : filas.filas()) toros << f[0].toLongLong();
+    MueveSalidas(b, toros, movements::kCausaBajaLidia, QStringLiteral("LIDIA"), anterior, d.fechaLidia);
   });
   return idLidia;
 }

@@ -8,15 +8,15 @@
 #include <QVariant>
 #include <QVector>
 
+#include "core/Comprobaciones.h"
 #include "platform/Db.h"
 
 namespace bullfights {
 
 // A refused input, with the message the user gets.
-class DatoErroneo : public std::runtime_error {
+class DatoErroneo : public core::Rechazo {
  public:
-  explicit DatoErroneo(const QString& m) : std::runtime_error(m.toStdString()), mensaje(m) {}
-  QString mensaje;
+  using core::Rechazo::Rechazo;
 };
 
 // What the bullfight editor stores.
@@ -31,8 +31,8 @@ struct DatosLidia {
 
 // An amount typed with a decimal comma or point, or with points grouping
 // thousands (36.000, 1.500,50): Null when empty; false when it is not a
-// number.
-bool LeeImporte(const QString& texto, QVariant& valor);
+// number, is negative or is above `maximo`.
+bool LeeImporte(const QString& texto, QVariant& valor, double maximo = core::kMaximoImporte);
 // The deposit box once it loses the focus: at most two decimals, no
 // thousands separator, no zeros added; other texts unchanged.
 QString FormatoSenal(const QString& texto);
@@ -41,8 +41,16 @@ QString FormatoSenal(const QString& texto);
 DatosLidia LeeLidia(qint64 idLidia);
 // Adds (idLidia -1) or changes a bullfight of the herd; gives its key.
 // Throws DatoErroneo for an amount that is not a number. A new date moves
-// the exits its fought bulls got on the old one (one transaction).
+// the exits its fought bulls got on the old one, with their "BAJA" entries
+// (one transaction); a date that cannot be true for one of them is refused.
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia);
+
+// Moves to `nueva` the exits of cause key `causa` dated `anterior` of the
+// animals, with their "BAJA" entries of register cause `causaRegistro` on
+// that date; refuses (DatoErroneo) a date that cannot be true for one of
+// them. Inside the caller's transaction.
+void MueveSalidas(db::Database& bd, const QVector<qint64>& fichas, qint32 causa, const QString& causaRegistro,
+                  const QDate& anterior, const QDate& nueva);
 
 // Orders of the bullfight lists.
 enum class Orden { Defecto, Lidia, Plaza };

@@ -120,13 +120,24 @@ ResultadoToro GuardaToro(const DatosToro& d) {
       return rechaza(kToroBorrado);
     }
   }
+  // A bull that left the herd otherwise cannot leave it again by this
+  // bullfight, nor leave it on a date that cannot be true.
+  if (!d.indultado && !sobrero) {
+    QString motivo = movements::CompruebaPresente(bd, d.ficha, movements::kCausaBajaLidia, fecha);
+    if (motivo.isEmpty())
+      motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, d.ficha, QDate::currentDate());
+    if (!motivo.isEmpty()) {
+      core::MuestraInformacion(motivo);
+      return ResultadoToro::Detenido;
+    }
+  }
   const bool conPrecio = d.alta || !d.desdeSelLidia;
   QVariant euros, vivo, canal;
   if (conPrecio && !LeeImporte(d.euros, euros)) {
     core::MuestraInformacion(QStringLiteral("Debe escribir números para el precio"));
     return ResultadoToro::Detenido;
   }
-  if (!LeeImporte(d.pesoVivo, vivo) || !LeeImporte(d.pesoCanal, canal)) {
+  if (!LeeImporte(d.pesoVivo, vivo, core::kMaximoPeso) || !LeeImporte(d.pesoCanal, canal, core::kMaximoPeso)) {
     core::MuestraInformacion(QStringLiteral("Debe escribir números para el peso"));
     return ResultadoToro::Detenido;
   }

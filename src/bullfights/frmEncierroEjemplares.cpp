@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "bullfights/Lidias.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/CodigoGenealogico.h"
@@ -332,6 +333,9 @@ void frmEncierroEjemplares::btnGrabar_Click() {
   const QDate fecha = QDate::fromString(fechaencierro, QStringLiteral("yyyy-MM-dd"));
   try {
     bullfights::GrabaEjemplaresEncierro(idEncierro, fecha, filas_, ckDeclarado_->isChecked(), g::idGanaderia);
+  } catch (const bullfights::DatoErroneo& e) {
+    core::MuestraInformacion(e.mensaje);
+    return;
   } catch (const db::Error& e) {
     core::MuestraError(QStringLiteral("No se han podido guardar los ejemplares del encierro: ") + e.mensaje());
     return;

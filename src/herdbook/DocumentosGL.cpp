@@ -146,6 +146,8 @@ ResultadoMarca MarcaTodos(const Perfil& p) {
 }
 
 void DesmarcaTodos(const Perfil& p) {
+  // Marks kept as sel and a work row: every sel of the database and every row go.
+  if (p.marca == Marca::SelYFila) return PreparaSeleccion(p);
   if (p.marca == Marca::Sel) {
     core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
     return;
@@ -460,6 +462,32 @@ void MarcaListaSol4(const FiltroSol4& f) {
                                     "WHERE f.A_Ganaderias = ?") +
                          c + QStringLiteral(")"),
                      v);
+}
+
+void MarcaListaSol4(const Perfil& p, const FiltroSol4& f) {
+  if (p.marca != Marca::SelYFila) return MarcaListaSol4(f);
+  db::Params v{g::idGanaderia};
+  const QString c = condicionSol4(f, v);
+  const QString lista = QStringLiteral("SELECT f.A_Fichas FROM T_FICHAS f WHERE f.A_Ganaderias = ?") + c;
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT A_Fichas FROM (%3) l WHERE NOT EXISTS "
+                              "(SELECT 1 FROM %1 w WHERE w.%2 = l.A_Fichas) ORDER BY A_Fichas")
+                   .arg(q(p.tabla), q(p.columnaFicha), lista),
+               v);
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (%1)").arg(lista), v);
+  });
+}
+
+db::Snapshot LineasSol4(const Perfil& p) {
+  if (p.marca != Marca::SelYFila) return LineasSol4();
+  return core::bd().snapshot(
+      QStringLiteral("SELECT f.sel, w.%2 AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, f.Sigla AS sigla, "
+                     "f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, "
+                     "guarismo(f.FechaNacimiento, %3) AS Guarismo FROM %1 w LEFT JOIN T_FICHAS f "
+                     "ON f.A_Fichas = w.%2 ORDER BY w.rowid")
+          .arg(q(p.tabla), q(p.columnaFicha))
+          .arg(p.digitosGuarismo));
 }
 
 db::Snapshot LineasSol4() {

@@ -146,8 +146,14 @@ db::Snapshot LineasSOL3();
 db::Snapshot ListaSol4(const FiltroSol4& f, int orden = 0);
 // Sets sel on every animal the filter lists.
 void MarcaListaSol4(const FiltroSol4& f);
+// The same for a SOL4 marked with a work row as well: the rows added and the
+// sel set together, each animal once.
+void MarcaListaSol4(const Perfil& p, const FiltroSol4& f);
 // The current herd's animals with sel, in the list's order.
 db::Snapshot LineasSol4();
+// A SOL4 marked with work rows: the rows of its work table with their
+// animals, in table order.
+db::Snapshot LineasSol4(const Perfil& p);
 
 // GL1 --------------------------------------------------------------------------
 

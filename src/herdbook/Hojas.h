@@ -43,7 +43,8 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, co
 informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // SOL4: the lines of LineasSol4() over as many pages as they take, no blank
 // lines, the month of issue in small letters.
-informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas);
+// `pf`: a variant's row; its pages are padded with blank lines.
+informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // GL5: the header and the lines of LineasGL5().
 informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* pf = nullptr);
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's
@@ -59,6 +60,7 @@ informe::Documento crGL3Agrupacion(const DatosDocumento& d);
 informe::Documento crLG4(const DatosDocumento& d);
 informe::Documento crGL5Agrupacion(const DatosDocumento& d);
 informe::Documento crSOL3Agrupacion(const DatosDocumento& d);
+informe::Documento CrSol4Agrupacion(const DatosDocumento& d);
 // BEXAL's, on the same layouts.
 informe::Documento crGL2_BEXAL(const DatosDocumento& d);
 informe::Documento crGL3_BEXAL(const DatosDocumento& d);

@@ -41,6 +41,10 @@ informe::Documento crGL5Agrupacion(const DatosDocumento& d) {
   const Perfil& p = perfil(Variante::Agrupacion, Documento::GL5);
   return crGL5(d, LineasGL5(p), &p);
 }
+informe::Documento CrSol4Agrupacion(const DatosDocumento& d) {
+  const Perfil& p = perfil(Variante::Agrupacion, Documento::SOL4);
+  return crSol4(d, LineasSol4(p), &p);
+}
 informe::Documento crSOL3Agrupacion(const DatosDocumento& d) {
   const Perfil& p = perfil(Variante::Agrupacion, Documento::SOL3);
   return crSOL3(d, LineasGL5(p), &p);

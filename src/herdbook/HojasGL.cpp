@@ -438,8 +438,8 @@ informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, c
   return lamina(l, filas);
 }
 
-informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas) {
-  const Perfil& pf = perfil(Variante::Union, Documento::SOL4);
+informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
+  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::SOL4);
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   for (const QVector<QVariant>& f : lineas.filas())
@@ -458,7 +458,7 @@ informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas) {
   l.porHoja = pf.lineas;
   l.altoLinea = mm(5);
   l.puntos = 8;
-  l.rellenar = false;
+  l.rellenar = fila != nullptr;
   l.mesMinusculas = true;
   l.cabecera = [&](informe::Pagina& p, double x, double y) {
     campo(p, x, y, mm(70), QStringLiteral("Declarante"), d.ganadero);

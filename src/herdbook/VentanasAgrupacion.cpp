@@ -48,6 +48,7 @@ void RegistraVentanasAgrupacion() {
   RegistraSolicitudes(Variante::Agrupacion);
   RegistraCadenaGL5(perfil(Variante::Agrupacion, Documento::GL5));
   RegistraCadenaGL5(perfil(Variante::Agrupacion, Documento::SOL3));
+  RegistraCadenaSol4(perfil(Variante::Agrupacion, Documento::SOL4));
 }
 
 }  // namespace herdbook

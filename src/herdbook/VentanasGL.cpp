@@ -569,7 +569,7 @@ void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
 
 void ListaTrabajo::cmdMarcar_Click() {
   if (sol4()) {
-    if (lookup::Intenta([&] { MarcaListaSol4(filtroSol4); })) lee();
+    if (lookup::Intenta([&] { MarcaListaSol4(*perfil_, filtroSol4); })) lee();
     return;
   }
   ResultadoMarca r;
@@ -1091,7 +1091,12 @@ struct CampoCabecera {
   QString DatosDocumento::*destino;
 };
 QVector<CampoCabecera> camposDe(const Perfil& p) {
-  // The agrupación's SOL3 has no capacity to choose.
+  // The agrupación's SOL4 and SOL3 have no capacity to choose.
+  if (p.documento == Documento::SOL4 && p.variante != Variante::Union)
+    return {{"txtGandero", "Nombre del Ganadero", 50, &DatosDocumento::ganadero},
+            {"txtGanaderia", "Nombre de la Ganadería", 50, &DatosDocumento::ganaderia},
+            {"txtSigla", "Sigla", 50, &DatosDocumento::sigla},
+            {"txtCiudad", "Expedido en", 50, &DatosDocumento::ciudad}};
   if (p.documento == Documento::SOL3 && p.variante != Variante::Union)
     return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
             {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},

@@ -184,7 +184,7 @@ class ListaTrabajo : public VentanaGL {
 
  private:
   bool gl4() const { return perfil_->documento == Documento::GL4; }
-  bool sol4() const { return perfil_->marca == Marca::Sel; }
+  bool sol4() const { return perfil_->documento == Documento::SOL4; }
   bool union_() const { return perfil_->variante == Variante::Union; }
   // The marked animals may be hidden from the list.
   bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
@@ -356,6 +356,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers a SOL4 chain: filter, work list, header data and document.
+void RegistraCadenaSol4(const Perfil& sol4);
 // Registers a chain of selection, header data and document (GL5, SOL3).
 void RegistraCadenaGL5(const Perfil& gl5);
 // The union's requests SOL3 and SOL4.

@@ -115,7 +115,10 @@ void RegistraVentanasSolicitudes() {
   forms::registra(QString::fromLatin1(sol3.seleccion), [&sol3] { return new SeleccionAnimales(sol3); });
   forms::registra(QString::fromLatin1(sol3.cabecera), [&sol3] { return new DatosCabecera(sol3); });
   forms::registra(QString::fromLatin1(sol3.visor), [&sol3] { return new VisorDocumento(sol3); });
-  const Perfil& sol4 = herdbook::perfil(Variante::Union, Documento::SOL4);
+  RegistraCadenaSol4(herdbook::perfil(Variante::Union, Documento::SOL4));
+}
+
+void RegistraCadenaSol4(const Perfil& sol4) {
   forms::registra(QString::fromLatin1(sol4.seleccion), [&sol4] { return new FiltroGuarismo(sol4); });
   forms::registra(QString::fromLatin1(sol4.lista), [&sol4] { return new ListaTrabajo(sol4); });
   forms::registra(QString::fromLatin1(sol4.cabecera), [&sol4] { return new DatosCabecera(sol4); });

@@ -1,6 +1,7 @@
 #include "movements/Compras.h"
 
 #include "animals/BajaEjemplar.h"
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/CodigoGenealogico.h"
@@ -127,10 +128,9 @@ QString PreguntaExistencia(const Existencia& e) {
 }
 
 double PrecioGuardado(const QString& texto) {
-  if (texto.trimmed().isEmpty()) return 0;
-  QString t = texto;
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  return db::val(t);
+  const core::Numero n = core::LeeNumero(texto);
+  if (!n.admitido()) throw core::Rechazo(core::MotivoNumero(n, QStringLiteral("el precio")));
+  return n.valor;
 }
 
 namespace {
@@ -186,6 +186,16 @@ void apunte(qint32 ficha, const LineaCompra& l, bool conActivacion) {
 qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bool apuntes, bool conActivacion,
                    const QList<qint32>& borrados) {
   db::Database& bd = core::bd();
+  // The purchase is the animals' registration: a date that cannot be true
+  // for one of them saves nothing.
+  const QDate hoy = QDate::currentDate();
+  for (const LineaCompra& l : lineas) {
+    const QString motivo =
+        l.idFicha == -1 ? core::FechaImposible(core::TipoFecha::Alta, c.fecha, cg::leeFecha(l.fechaNacimiento),
+                                               core::NombreEjemplar(l.nombre, l.numeroIdentificacion), hoy)
+                        : core::FechaImposibleEjemplar(core::TipoFecha::Alta, c.fecha, l.idFicha, hoy);
+    if (!motivo.isEmpty()) throw core::Rechazo(motivo);
+  }
   qint64 id = c.id;
   bd.transaccion([&] {
     qint32 ganaderia = g::idGanaderia;
@@ -223,6 +233,28 @@ void BorraCompra(qint32 idCompra, bool apuntes, bool animales) {
   bd.transaccion([&] {
     const QVariant fecha =
         bd.scalar(QStringLiteral("SELECT date(FechaCompra) FROM T_GRUPOS_COMPRA WHERE A_Grupos_Compra = ?"), {idCompra});
+    if (animales) {
+      // An animal goes only with its entries in the book; those the user
+      // chose to keep hold it back, and then nothing is deleted.
+      const db::Snapshot conApuntes = bd.snapshot(
+          QStringLiteral("SELECT DISTINCT F.Nombre, F.NumeroIdentificacion FROM T_EJEMPLARES_GRUPO_COMPRA L "
+                         "JOIN T_FICHAS F ON F.A_Fichas = L.A_Fichas JOIN T_REGISTRO R ON R.A_Fichas = F.A_Fichas "
+                         "WHERE L.A_Grupos_Compra = ? AND L.A_Fichas NOT IN (SELECT A_Fichas FROM "
+                         "T_EJEMPLARES_GRUPO_COMPRA WHERE A_Grupos_Compra <> ? AND A_Fichas IS NOT NULL) "
+                         "AND NOT (? AND R.Causa = 'COMPRA' AND date(R.FechaAltaBaja) = ?) ORDER BY F.A_Fichas"),
+          {idCompra, idCompra, apuntes, fecha});
+      if (!conApuntes.vacio()) {
+        QStringList nombres;
+        for (const auto& f : conApuntes.filas())
+          nombres << core::NombreEjemplar(core::TextoDeValor(f[0]), core::TextoDeValor(f[1]));
+        throw core::Rechazo(
+            (apuntes ? QStringLiteral("Estos ejemplares tienen en el libro de registro otros apuntes además de los "
+                                      "de la compra, y no se pueden eliminar sin ellos: ")
+                     : QStringLiteral("Estos ejemplares tienen apuntes en el libro de registro, que ha decidido "
+                                      "conservar, y no se pueden eliminar sin ellos: ")) +
+            nombres.join(QStringLiteral(", ")) + QStringLiteral(".\nNo se ha borrado nada."));
+      }
+    }
     if (apuntes)
       bd.execute(QStringLiteral("DELETE FROM T_REGISTRO WHERE A_Fichas IN (SELECT A_Fichas FROM "
                                 "T_EJEMPLARES_GRUPO_COMPRA WHERE A_Grupos_Compra = ?) AND Causa = 'COMPRA' AND "

@@ -63,7 +63,8 @@ Existencia ExisteEjemplar(const QString& numeroIdentificacion, const QString& co
 // The question asked for an existing number or code.
 QString PreguntaExistencia(const Existencia& e);
 
-// Price text as stored: "," read as ".", empty as 0.
+// A price as typed in Spanish ("1.000,50"), empty as 0; throws core::Rechazo
+// for one that is not a number, is negative or is out of range.
 double PrecioGuardado(const QString& texto);
 
 struct CabeceraCompra {
@@ -77,13 +78,17 @@ struct CabeceraCompra {
 // the lines and, when `apuntes`, each animal's link to its farm and its
 // COMPRA entry (entries only with `conActivacion`). When editing, `borrados`
 // lists the animals whose COMPRA entries of the stored date go. Gives the
-// purchase's key.
+// purchase's key. A purchase date after today or before an animal's birth,
+// or a price that is not a valid amount, is refused (core::Rechazo).
 qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bool apuntes, bool conActivacion,
                    const QList<qint32>& borrados);
 
 // Deletes the purchase with its lines in one transaction; with `apuntes`
 // also the COMPRA entries of its day, with `animales` also its animals
 // (with every row that names them) save those another purchase lists.
+// Animals that would keep entries in the book (any entry when `apuntes` is
+// false, any but the purchase's COMPRA entries when true) cannot go: the
+// deletion is refused (core::Rechazo) and nothing is deleted.
 void BorraCompra(qint32 idCompra, bool apuntes, bool animales);
 
 }  // namespace movements

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
@@ -503,8 +504,10 @@ void MarcoSalida::graba(const std::function<ResultadoSalida()>& grabacion, const
   ResultadoSalida r;
   try {
     r = grabacion();
-  } catch (const db::Error&) {
-    return aviso(TextoErrorBaseDatos());
+  } catch (const core::Rechazo& e) {
+    return aviso(e.mensaje);
+  } catch (const db::Error& e) {
+    return aviso(TextoErrorBaseDatos(e));
   }
   for (const QString& a : r.avisos)
     dlg::dialogos().mensaje({core::kTitulo, a, dlg::Botones::Aceptar, dlg::Icono::Informacion});

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 
@@ -81,13 +82,42 @@ void anadeResumen(ResultadoSalida& r, const AnimalSalida& a) {
   r.resumen += a.identificacion + QStringLiteral(",  ") + a.nombre + QStringLiteral("\r");
 }
 
-double numero(const QString& t, bool* ok) {
-  QString s = t.trimmed();
-  s.replace(QLatin1Char(','), QLatin1Char('.'));
-  return s.toDouble(ok);
+// The amount of a box, 0 when empty; refuses what is not a valid amount.
+double importe(const QString& texto, const QString& campo) {
+  const core::Numero n = core::LeeNumero(texto);
+  if (!n.admitido()) throw core::Rechazo(core::MotivoNumero(n, campo));
+  return n.valor;
+}
+
+QString campoPrecio(const QString& animal) {
+  return QStringLiteral("el precio de ") + animal;
+}
+
+// Refuses the recording (nothing written yet) when the animal has left the
+// herd or the exit date cannot be true for it.
+void exigeSalidaPosible(qint64 idFicha, const QDate& fecha, const QDate& hoy) {
+  QString motivo = CompruebaPresente(bd(), idFicha);
+  if (motivo.isEmpty()) motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, idFicha, hoy);
+  if (!motivo.isEmpty()) throw core::Rechazo(motivo);
 }
 
 }  // namespace
+
+QString CompruebaPresente(db::Database& b, qint64 idFicha, qint32 causa, const QDate& fecha) {
+  const db::Snapshot s = b.snapshot(
+      QStringLiteral("SELECT FechaBaja, A_CausaBaja, Nombre, NumeroIdentificacion FROM T_FICHAS WHERE A_Fichas = ?"),
+      {idFicha});
+  if (s.vacio())
+    return QStringLiteral("El ejemplar con clave ") + QString::number(idFicha) +
+           QStringLiteral(" ya no existe. No se ha grabado nada.");
+  if (s.campo(0).isNull()) return {};
+  const QDate baja = db::aFecha(s.campo(0));
+  if (causa >= 0 && fecha.isValid() && baja == fecha && !s.campo(1).isNull() && s.campo(1).toInt() == causa)
+    return {};
+  return QStringLiteral("El ejemplar ") + core::NombreEjemplar(texto(s, "Nombre"), texto(s, "NumeroIdentificacion")) +
+         QStringLiteral(" ya no está en la ganadería: fue dado de baja el ") +
+         baja.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(". No se ha grabado nada.");
+}
 
 bool AnulaSalida(db::Database& b, qint64 idFicha, qint32 idCausaBaja, const QDate& fecha) {
   if (!fecha.isValid()) return false;
@@ -187,10 +217,8 @@ QList<QPair<QString, qint32>> FormasPago() {
 }
 
 QVariant LeeComision(const QString& t) {
-  if (t.trimmed().isEmpty()) return 0.0;
-  bool ok = false;
-  const double v = numero(t, &ok);
-  return ok ? QVariant(v) : db::nulo();
+  const core::Numero n = core::LeeNumero(t);
+  return n.admitido() ? QVariant(n.valor) : db::nulo();
 }
 
 QVariant LeePrecio(const QString& t) { return LeeComision(t); }
@@ -201,8 +229,11 @@ QString TextoResumen(int n, const QString& uno, const QString& varios, const QSt
          QStringLiteral("\r") + lineas;
 }
 
-QString TextoErrorBaseDatos() {
-  return QStringLiteral("Se ha producido un error en la Base de Datos, por favor, consulte con su distribuidor");
+QString TextoErrorBaseDatos(const db::Error& e) {
+  if (e.esBloqueo())
+    return QStringLiteral("La base de datos está ocupada por otro programa y no se ha grabado nada. Inténtelo de "
+                          "nuevo dentro de unos momentos.");
+  return QStringLiteral("Se ha producido un error en la Base de Datos y no se ha grabado nada.\n") + e.mensaje();
 }
 
 QString TextoSinExplotacion(const QString& identificacion) {
@@ -214,6 +245,10 @@ QString TextoSinExplotacion(const QString& identificacion) {
 ResultadoSalida GrabaVenta(const Venta& v, const registro::Activacion& activacion, const QDate& hoy) {
   ResultadoSalida r;
   const bool registra = hoy >= activacion.efectiva();
+  const double comision = importe(v.comision, QStringLiteral("la comisión"));
+  QList<double> precios;
+  for (const AnimalSalida& a : v.animales)
+    precios << importe(a.precio, campoPrecio(core::NombreEjemplar(a.nombre, a.identificacion)));
   bd().transaccion([&] {
     r = {};
     const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("VENTA A OTRA GANADERIA"));
@@ -222,15 +257,16 @@ ResultadoSalida GrabaVenta(const Venta& v, const registro::Activacion& activacio
                              {QStringLiteral("A_Ganaderias"), v.idComprador},
                              {QStringLiteral("Sigla"), v.sigla},
                              {QStringLiteral("INTERMEDIARIO"), v.intermediario},
-                             {QStringLiteral("COMISION"), LeeComision(v.comision)},
+                             {QStringLiteral("COMISION"), comision},
                              {QStringLiteral("A_FORMAS_PAGO"), v.formaPago},
                              {QStringLiteral("destinatarioparticular"), v.destinatario}});
     const AnimalSalida* primero = v.animales.isEmpty() ? nullptr : &v.animales.first();
-    for (const AnimalSalida& a : v.animales) {
+    for (int i = 0; i < v.animales.size(); ++i) {
+      const AnimalSalida& a = v.animales[i];
+      exigeSalidaPosible(a.idFicha, v.fecha, hoy);
       anadeResumen(r, a);
       escribeSalida(a.idFicha, v.fecha, QStringLiteral("V"), causa);
-      QVariant precio = LeePrecio(a.precio);
-      if (precio.isNull()) precio = 0.0;
+      const double precio = precios[i];
       bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_VENTA"), {{QStringLiteral("FECHAVENTA"), db::fechaIso(v.fecha)},
                                                                {QStringLiteral("A_GANADERIAS"), v.idComprador},
                                                                {QStringLiteral("SIGLA"), v.sigla},
@@ -260,11 +296,12 @@ ResultadoSalida GrabaVenta(const Venta& v, const registro::Activacion& activacio
   return r;
 }
 
-ResultadoSalida GrabaMuertes(const Muertes& d, const registro::Activacion& activacion) {
+ResultadoSalida GrabaMuertes(const Muertes& d, const registro::Activacion& activacion, const QDate& hoy) {
   ResultadoSalida r;
   bd().transaccion([&] {
     r = {};
     for (const AnimalSalida& a : d.animales) {
+      exigeSalidaPosible(a.idFicha, d.fecha, hoy);
       anadeResumen(r, a);
       escribeSalida(a.idFicha, d.fecha, d.accidente ? QStringLiteral("A") : QStringLiteral("M"), 2);
       if (a.idExplotacion == 0) {
@@ -327,6 +364,7 @@ ResultadoSalida GrabaSacrificio(const Sacrificio& s, const registro::Activacion&
     r = {};
     const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("SACRIFICIO"));
     for (const AnimalSalida& a : s.animales) {
+      exigeSalidaPosible(a.idFicha, s.fecha, hoy);
       anadeResumen(r, a);
       escribeSalida(a.idFicha, s.fecha, QStringLiteral("S"), causa, s.idMatadero);
       if (!registra) continue;
@@ -376,6 +414,10 @@ void anulaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo) {
 }  // namespace
 
 void GuardaVenta(const EdicionVenta& e) {
+  const double comision = importe(e.comision, QStringLiteral("la comisión"));
+  QList<double> precios;
+  for (const LineaVenta& l : e.lineas)
+    precios << importe(l.euros, campoPrecio(core::NombreEjemplar(l.nombre, l.identificacion)));
   bd().transaccion([&] {
     const db::Snapshot g = bd().snapshot(
         QStringLiteral("SELECT A_Ganaderias, FechaVenta FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"), {e.idGrupo});
@@ -383,7 +425,6 @@ void GuardaVenta(const EdicionVenta& e) {
     const QVariant comprador = g.campo(0);
     const QDate fechaAntes = db::aFecha(g.campo(1));
     const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("VENTA A OTRA GANADERIA"));
-    QVariant comision = LeeComision(e.comision);
     bd().update(QStringLiteral("T_GRUPOS_VENTA"), QStringLiteral("A_GRUPOS_VENTA"), e.idGrupo,
                 {{QStringLiteral("FechaVenta"), fechaONulo(e.fecha)},
                  {QStringLiteral("Sigla"), e.sigla},
@@ -404,9 +445,9 @@ void GuardaVenta(const EdicionVenta& e) {
       anulaLinea(id, causa, fechaAntes);
       bd().execute(QStringLiteral("DELETE FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_Ejemplares_Grupo = ?"), {id});
     }
-    for (const LineaVenta& l : e.lineas) {
-      QVariant precio = LeePrecio(l.euros);
-      if (precio.isNull()) precio = 0.0;
+    for (int i = 0; i < e.lineas.size(); ++i) {
+      const LineaVenta& l = e.lineas[i];
+      const double precio = precios[i];
       if (l.idLinea > 0) {
         bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET PRECIOEUROS = ? WHERE A_Ejemplares_Grupo = ?"),
                      {precio, l.idLinea});
@@ -414,6 +455,10 @@ void GuardaVenta(const EdicionVenta& e) {
       }
       qint64 ficha = l.idFicha;
       if (ficha <= 0) {
+        const QString motivo = core::FechaImposible(core::TipoFecha::Baja, e.fecha, l.nacimiento,
+                                                    core::NombreEjemplar(l.nombre, l.identificacion),
+                                                    QDate::currentDate());
+        if (!motivo.isEmpty()) throw core::Rechazo(motivo);
         ficha = bd().insert(QStringLiteral("T_FICHAS"),
                             {{QStringLiteral("A_Ganaderias"), g::idGanaderia},
                              {QStringLiteral("Sigla"), l.sigla},
@@ -476,7 +521,9 @@ namespace movements {
 
 bool AnulaSalidaEncierro(db::Database& bd, qint64 idFicha, const QDate& fechaEncierro, bool corvino) {
   if (!fechaEncierro.isValid()) return false;
-  const QString fijar = corvino ? QStringLiteral("fichacorvino = 0, FechaBaja = NULL") : QStringLiteral("FechaBaja = NULL");
+  // The cause goes with the date, as undoing any other exit does.
+  const QString fijar = corvino ? QStringLiteral("fichacorvino = 0, FechaBaja = NULL, A_CausaBaja = NULL, CausaBaja = NULL")
+                                : QStringLiteral("FechaBaja = NULL, A_CausaBaja = NULL, CausaBaja = NULL");
   return bd.execute(QStringLiteral("UPDATE T_FICHAS SET %1 WHERE A_Fichas = ? AND A_CausaBaja = ? "
                                    "AND date(FechaBaja) = ?")
                         .arg(fijar),

@@ -77,14 +77,23 @@ struct Venta {
 QList<QPair<QString, qint32>> CompradoresVenta();
 // The payment entries: {text, key}.
 QList<QPair<QString, qint32>> FormasPago();
-// The commission as typed: "" is 0, a point or a comma the decimals; Null
-// when it is not a number.
+// The commission as typed in Spanish ("" is 0, "1.000,50"); Null when it
+// is not a number, is negative or is out of range.
 QVariant LeeComision(const QString& texto);
-// A price as typed ("" is 0); Null when not a number.
+// A price as typed, read the same way.
 QVariant LeePrecio(const QString& texto);
+
+// "" when the animal is still in the herd (no exit date), or when its exit
+// is the one of cause key `causa` on `fecha` (a bullfight saved again);
+// otherwise the message that names it and its exit. Every exit writer asks
+// this first and writes nothing for an animal that has left.
+QString CompruebaPresente(db::Database& bd, qint64 idFicha, qint32 causa = -1, const QDate& fecha = {});
 
 // Records the sale: its group, each animal's exit, sale line, farm link and
 // register entry (from `hoy` on the book's effective date), in one transaction.
+// Throws core::Rechazo, with nothing written, for a commission or price that
+// is not a number, a date after `hoy` or before an animal's birth, or an
+// animal that has already left.
 ResultadoSalida GrabaVenta(const Venta& v, const registro::Activacion& activacion, const QDate& hoy);
 
 struct Muertes {
@@ -94,8 +103,9 @@ struct Muertes {
   QList<AnimalSalida> animales;
 };
 // Records the deaths: exits, farm links, entries (only with a stored
-// activation date), in one transaction.
-ResultadoSalida GrabaMuertes(const Muertes& m, const registro::Activacion& activacion);
+// activation date), in one transaction. Refuses as the sale does.
+ResultadoSalida GrabaMuertes(const Muertes& m, const registro::Activacion& activacion,
+                             const QDate& hoy = QDate::currentDate());
 
 struct Sacrificio {
   QDate fecha;
@@ -107,12 +117,13 @@ struct Sacrificio {
 QStringList AvisosMatadero(const Sacrificio& s);
 // Records the slaughter: exits with the slaughterhouse and, when the book is
 // active since `hoy` and the slaughterhouse has a farm number, links and
-// entries, in one transaction.
+// entries, in one transaction. Refuses as the sale does.
 ResultadoSalida GrabaSacrificio(const Sacrificio& s, const registro::Activacion& activacion, const QDate& hoy);
 
 // Texts of the exit windows.
 QString TextoResumen(int animales, const QString& unoTexto, const QString& variosTexto, const QString& lineas);
-QString TextoErrorBaseDatos();
+// A failed recording: nothing was saved; for a lock, try again.
+QString TextoErrorBaseDatos(const db::Error& e);
 QString TextoSinExplotacion(const QString& identificacion);
 
 // --- The sales editor
@@ -167,9 +178,9 @@ namespace movements {
 // Cause key of an exit by encierro.
 inline constexpr int kCausaBajaEncierro = 13;
 
-// Clears the exit date of the animal (and fichacorvino when `corvino`)
-// when it is the one an encierro of that date wrote (cause key 13 and that
-// exit date); any other exit stays. Runs inside the caller's transaction.
+// Clears the exit date and cause of the animal (and fichacorvino when
+// `corvino`) when it is the one an encierro of that date wrote (cause key 13
+// and that exit date); any other exit stays. Runs inside the caller's transaction.
 // True when it cleared one.
 bool AnulaSalidaEncierro(db::Database& bd, qint64 idFicha, const QDate& fechaEncierro, bool corvino);
 

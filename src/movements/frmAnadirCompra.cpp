@@ -21,6 +21,7 @@
 #include "animals/SelecToro.h"
 #include "animals/frmSelecToro.h"
 #include "core/Globales.h"
+#include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
 #include "core/Utilidades.h"
 #include "platform/CodigoGenealogico.h"
@@ -266,15 +267,13 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   connect(txtPesetas_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (bEurosActivo) return;
     if (t == QLatin1String("0")) return txtEuros_->setText(QStringLiteral("0"));
-    bool ok = false;
-    const double v = kEs.toDouble(t, &ok);
-    if (ok) txtEuros_->setText(formatea(v / 166.386, 2));
+    const core::Numero n = core::LeeNumero(t);
+    if (n.valido()) txtEuros_->setText(formatea(n.valor / 166.386, 2));
   });
   connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (!bEurosActivo) return;
-    bool ok = false;
-    const double v = kEs.toDouble(t, &ok);
-    if (ok) txtPesetas_->setText(formatea(v * 166.386, 0));
+    const core::Numero n = core::LeeNumero(t);
+    if (n.valido()) txtPesetas_->setText(formatea(n.valor * 166.386, 0));
   });
 }
 
@@ -568,11 +567,13 @@ void frmAnadirCompra::btnAceptar_Click() {
   if (destino == 0) return sinIcono(QStringLiteral("Debe selecionar una explotación de destino de su propiedad."));
   const QDate nacimiento = dtFechaNacimiento_->fecha();
   if (!nacimiento.isValid()) return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
-  bool okE = false, okP = false;
-  kEs.toDouble(txtEuros_->text(), &okE);
-  kEs.toDouble(txtPesetas_->text(), &okP);
-  if (!okE || !okP) {
-    core::MuestraInformacion(QStringLiteral("No puede introducir un precio no numérico"));
+  const core::Numero euros = core::LeeNumero(txtEuros_->text());
+  const core::Numero pesetas = core::LeeNumero(txtPesetas_->text());
+  if (!euros.admitido() || !pesetas.admitido()) {
+    const core::Numero& mal = euros.admitido() ? pesetas : euros;
+    core::MuestraInformacion(mal.estado == core::Numero::Estado::NoNumero
+                                 ? QStringLiteral("No puede introducir un precio no numérico")
+                                 : core::MotivoNumero(mal, QStringLiteral("el precio")));
     txtEuros_->setFocus();
     txtEuros_->setText(QStringLiteral("0"));
     txtPesetas_->setText(QStringLiteral("0"));
@@ -647,6 +648,9 @@ void frmAnadirCompra::btnGrabar_Click() {
   }
   try {
     GrabaCompra(c, lineas_, apuntes, conActivacion, borrados);
+  } catch (const core::Rechazo& e) {
+    core::MuestraInformacion(e.mensaje);
+    return;
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
     return;
@@ -666,6 +670,8 @@ void frmAnadirCompra::btnBorrar_Click() {
         preguntaInfo(QStringLiteral("¿Desea eliminar los ejemplares de esta compra también de la ganaderia?"));
     try {
       BorraCompra(compraActual(), apuntes, animales);
+    } catch (const core::Rechazo& e) {
+      core::MuestraInformacion(e.mensaje);
     } catch (const db::Error& e) {
       core::MuestraError(e.mensaje());
     }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -90,6 +91,8 @@ void frmBajaVenta::btnAceptar_Click() {
   if (!dtFechaBaja_->date().isValid())
     return aviso(QStringLiteral("Tiene que escoger obligatoriamente una fecha de venta para realizar la misma."));
   if (elegidos().isEmpty()) return aviso(QStringLiteral("Tiene que escoger obligatoriamente los toros a vender."));
+  const core::Numero comision = core::LeeNumero(txtComision_->text());
+  if (!comision.admitido()) return aviso(core::MotivoNumero(comision, QStringLiteral("la comisión")));
   if (!aceptaIncompletos()) return;
   if (!core::PreguntaSiNo(
           QStringLiteral("Va a proceder a la grabación de una venta en la Base de Datos.¿Desea continuar?"))) {

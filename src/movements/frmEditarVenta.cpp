@@ -22,6 +22,7 @@
 #include "animals/frmFichas.h"
 #include "animals/frmSelecToro.h"
 #include "core/Globales.h"
+#include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -419,8 +420,8 @@ void frmEditarVenta::btnBorrar_Click() {
   if (core::PreguntaSiNo(QStringLiteral("Desea borrar esta venta con todos sus detalles?"))) {
     try {
       BorraVenta(id);
-    } catch (const db::Error&) {
-      core::MuestraAviso(TextoErrorBaseDatos());
+    } catch (const db::Error& e) {
+      core::MuestraAviso(TextoErrorBaseDatos(e));
     }
   }
   CargaVentas();
@@ -452,8 +453,11 @@ void frmEditarVenta::btnGrabar_Click() {
   e.lineas = lineas_;
   try {
     GuardaVenta(e);
-  } catch (const db::Error&) {
-    core::MuestraAviso(TextoErrorBaseDatos());
+  } catch (const core::Rechazo& r) {
+    core::MuestraAviso(r.mensaje);
+    return;
+  } catch (const db::Error& error) {
+    core::MuestraAviso(TextoErrorBaseDatos(error));
     return;
   }
   CargaVentas();

@@ -51,6 +51,10 @@ Error Error::delMotor(int codigo, const QString& textoMotor, const QString& sql)
   return e;
 }
 
+bool Error::esBloqueo() const {
+  return (codigo_ & 0xff) == SQLITE_BUSY || (codigo_ & 0xff) == SQLITE_LOCKED;
+}
+
 bool Error::esClaveDuplicada() const {
   return codigo_ == SQLITE_CONSTRAINT_UNIQUE || codigo_ == SQLITE_CONSTRAINT_PRIMARYKEY;
 }

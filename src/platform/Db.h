@@ -33,6 +33,7 @@ class Error : public std::runtime_error {
   int codigo() const { return codigo_; }
   QString sql() const { return sql_; }
   bool esClaveDuplicada() const;  // UNIQUE or PRIMARY KEY violated
+  bool esBloqueo() const;         // another program holds the file
 
  private:
   QString mensaje_;

@@ -1,11 +1,15 @@
 #include "reports/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "reports/VentanasCalidad.h"
 #include "reports/Composicion.h"
+#include "reports/FichaIndividual.h"
+#include "reports/Generador.h"
 #include "reports/NumerosFuego.h"
 #include "reports/Piramides.h"
 #include "reports/Subvenciones.h"
 #include "reports/VentanasHoja.h"
+#include "reports/frmEjemplaresTientaLidia.h"
 #include "reports/frmFechaSubvencion.h"
 #include "reports/frmFiltroFichas.h"
 #include "reports/frmInformes.h"
@@ -27,6 +31,31 @@ void RegistraVentanas() {
                   [] { return new frmInformeFichaEjemplarPadres2Pag2; });
   forms::registra(QStringLiteral("frmMuestraFichasIndividual"), [] { return new frmMuestraFichasIndividual; });
   forms::registra(QStringLiteral("frmFiltroFichas"), [] { return new frmFiltroFichas; });
+  forms::registra(QStringLiteral("frmMuestraFichasCalidad"), [] { return new frmMuestraFichasCalidad; });
+  forms::registra(QStringLiteral("frmFiltroCalidad"), [] { return new frmFiltroCalidad; });
+  forms::registra(QStringLiteral("frmEjemplaresTientaLidia"), [] { return new frmEjemplaresTientaLidia; });
+  forms::registra(QStringLiteral("frmInfoCalidadGen"),
+                  [] { return new VisorCalidad(QStringLiteral("frmInfoCalidadGen"), VisorCalidad::Tipo::Genealogia); });
+  forms::registra(QStringLiteral("frmInfoCalifHijos"), [] {
+    return new VisorCalidad(QStringLiteral("frmInfoCalifHijos"), VisorCalidad::Tipo::Calificaciones);
+  });
+  forms::registra(QStringLiteral("frmInfoPuntuaHijos"), [] {
+    return new VisorCalidad(QStringLiteral("frmInfoPuntuaHijos"), VisorCalidad::Tipo::Puntuaciones);
+  });
+  forms::registra(QStringLiteral("frmInfoHijos"), [] { return new frmInfoHijos; });
+  forms::registra(QStringLiteral("frmFiltroHijos"), [] { return new frmFiltroHijos; });
+  forms::registra(QStringLiteral("frmEjemplaresInformeHijos"), [] { return new frmEjemplaresInformeHijos; });
+  forms::registra(QStringLiteral("frmSelectInfoDatosCal"), [] { return new frmSelectInfoDatosCal; });
+  forms::registra(QStringLiteral("frmInfoDatosCalidad"), [] { return new frmInfoDatosCalidad; });
+  forms::registra(QStringLiteral("frmInformeDatosCalidad"), [] {
+    return new VisorDatosCalidad(QStringLiteral("frmInformeDatosCalidad"), VisorDatosCalidad::Tipo::Datos);
+  });
+  forms::registra(QStringLiteral("frmInformeCalidad"), [] {
+    return new VisorDatosCalidad(QStringLiteral("frmInformeCalidad"), VisorDatosCalidad::Tipo::Guardar);
+  });
+  forms::registra(QStringLiteral("frmInformeCalidad2"), [] {
+    return new VisorDatosCalidad(QStringLiteral("frmInformeCalidad2"), VisorDatosCalidad::Tipo::Mostrar);
+  });
   forms::registra(QStringLiteral("frmNFuegoLibres"), [] { return new frmNFuegoLibres; });
   forms::registra(QStringLiteral("frmInfoNumFuegoLibre"), [] { return new frmInfoNumFuegoLibre; });
   forms::registra(QStringLiteral("frmPiramideOpciones"), [] { return new frmPiramideOpciones; });
@@ -35,6 +64,11 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeSubvenciones"), [] { return new frmInformeSubvenciones; });
   forms::registra(QStringLiteral("frmInfRegistro"), [] { return new frmInfRegistro; });
   forms::registra(QStringLiteral("frmInfRegistroOpciones"), [] { return new frmInfRegistroOpciones; });
+  forms::registra(QStringLiteral("frmGeneradorInforme"), [] { return new frmGeneradorInforme; });
+  forms::registra(QStringLiteral("frmInformeFicha"), [] { return new frmInformeFicha; });
+  forms::registra(QStringLiteral("frmInformeGenerador"), [] { return new frmInformeGenerador; });
+  forms::registra(QStringLiteral("frmGenerador"), [] { return new frmGenerador; });
+  forms::registra(QStringLiteral("frmFichaIndividual"), [] { return new frmFichaIndividual; });
 }
 
 }  // namespace reports

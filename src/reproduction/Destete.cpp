@@ -1,5 +1,6 @@
 #include "reproduction/Destete.h"
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 
 namespace reproduction {
@@ -35,6 +36,10 @@ db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const
 }
 
 void EstableceFechaDestete(db::Database& bd, const QVector<qint32>& ids, const QDate& fecha) {
+  for (qint32 id : ids) {
+    const QString motivo = core::FechaImposibleEjemplar(core::TipoFecha::Destete, fecha, id, QDate::currentDate());
+    if (!motivo.isEmpty()) throw core::Rechazo(motivo);
+  }
   bd.transaccion([&] {
     for (qint32 id : ids)
       bd.execute(QStringLiteral("UPDATE T_FICHAS SET FechaDestete = ?, sel = 0 WHERE A_Fichas = ?"),

@@ -19,7 +19,9 @@ struct FiltroDestete {
 };
 db::Snapshot AnimalesDestete(db::Database& bd, const QString& guarismoIni, const QString& guarismoFin,
                              const FiltroDestete& filtro = {});
-// Dates the animals in one transaction and clears their marks.
+// Dates the animals in one transaction and clears their marks. A date after
+// today or before an animal's birth is refused (core::Rechazo), nothing
+// written.
 void EstableceFechaDestete(db::Database& bd, const QVector<qint32>& ids, const QDate& fecha);
 // The marked animals not yet in `listados`, in table order.
 db::Snapshot MarcadosNoListados(db::Database& bd, const QVector<qint32>& listados);

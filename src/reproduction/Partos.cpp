@@ -1,6 +1,7 @@
 #include "reproduction/Partos.h"
 
 #include "animals/AltaEjemplar.h"
+#include "core/Comprobaciones.h"
 #include "core/Caracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -84,11 +85,30 @@ bool ExisteNumeroIdentificacionFicha(const QString& numero) {
               .vacio();
 }
 
+QString CompruebaFechasParto(const FilaParto& f, const QDate& hoy) {
+  using core::TipoFecha;
+  QString motivo = f.madre > 0 ? core::FechaImposibleEjemplar(TipoFecha::Parto, f.nacimiento, f.madre, hoy)
+                               : core::FechaImposible(TipoFecha::Parto, f.nacimiento, {}, {}, hoy);
+  const QString cria = core::NombreEjemplar(f.nombre, f.numeroIdentificacion);
+  if (motivo.isEmpty()) motivo = core::FechaImposible(TipoFecha::Alta, f.fechaAlta, f.nacimiento, cria, hoy);
+  if (motivo.isEmpty()) motivo = core::FechaImposible(TipoFecha::Baja, f.fechaBaja, f.nacimiento, cria, hoy);
+  return motivo;
+}
+
 ResultadoPartos GrabaPartos(const QVector<FilaParto>& filas, const QString& documentoSanitario, bool declarado) {
   ResultadoPartos r;
   const registro::Activacion activacion = registro::CompruebaFechaActivacion();
   const bool registroCompleto = activacion.hoyDesdeActivacion();
   const bool apuntes = activacion.escribeApuntes();
+
+  // Dates that cannot be true stop the save before anything is asked.
+  for (const FilaParto& f : filas) {
+    const QString motivo = CompruebaFechasParto(f, QDate::currentDate());
+    if (!motivo.isEmpty()) {
+      core::MuestraInformacion(motivo);
+      return r;
+    }
+  }
 
   // Every question before anything is written.
   if (registroCompleto && apuntes) {

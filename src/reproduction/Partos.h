@@ -52,7 +52,10 @@ struct ResultadoPartos {
   qint32 ultimaFicha = 0;  // the last calf written with its follow-up; 0 when none
   QVector<qint32> ids;     // new animals, in list order
 };
-// Saves every row: asks first, for every calf whose farm is not own, whether
+// Why a row's dates cannot be true (a calving after today or before the
+// dam's birth, an entry or exit before the calving), or "" when they can.
+QString CompruebaFechasParto(const FilaParto& f, const QDate& hoy);
+// Saves every row: refuses first a row whose dates cannot be true; asks first, for every calf whose farm is not own, whether
 // to go on without its entry (a No writes nothing); then writes all rows in
 // one transaction: animal, characteristics and history moved from the
 // provisional id, inherited characteristics, farm link and register entry

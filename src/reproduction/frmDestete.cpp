@@ -12,6 +12,7 @@
 
 #include "animals/frmAyuda.h"
 #include "core/Globales.h"
+#include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -285,7 +286,11 @@ void frmDestete::cmdEstablecerFecha_Click() {
         QStringLiteral("Seleccione al menos un ejemplar al que establecer la fecha de destete"));
   QVector<qint32> ids;
   for (int i = 0; i < gridFecha->rowCount(); ++i) ids << gridFecha->item(i, 0)->data(Qt::UserRole).toInt();
-  EstableceFechaDestete(core::bd(), ids, dtFecha->date());
+  try {
+    EstableceFechaDestete(core::bd(), ids, dtFecha->date());
+  } catch (const core::Rechazo& e) {
+    return core::MuestraInformacion(e.mensaje);
+  }
   gridFecha->setRowCount(0);
   Carga();
   core::MuestraInformacion(QStringLiteral(

@@ -1,11 +1,7 @@
 #include "sync/frmClaveIpad.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "core/Globales.h"

@@ -222,6 +222,66 @@ TEST_F(Alta, ComprobacionesQueDetienenLaGrabacion) {
   EXPECT_EQ(animals::GrabaEjemplar(d).estado, Grabacion::Grabado);
 }
 
+TEST_F(Alta, FechasYGenealogiasImposiblesNoSeGraban) {
+  const qint32 hija = animal("HIJA", "H", {2018, 3, 1}, "20");
+  const qint32 nieta = animal("NIETA", "H", {2021, 3, 1}, "21");
+  bd.execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {vaca, hija});
+  bd.execute("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = ? WHERE A_Fichas = ?", {toro, hija, nieta});
+  const QString manana = hoy.addDays(1).toString("dd/MM/yyyy");
+  struct Caso {
+    const char* nombre;
+    std::function<void(DatosEjemplar&)> cambia;
+    QString mensaje;
+  };
+  const auto edita = [](qint32 id) {
+    return [id](DatosEjemplar& d) {
+      d.editar = true;
+      d.idFicha = id;
+    };
+  };
+  const QList<Caso> casos = {
+      {"su propio padre", [&](DatosEjemplar& d) { edita(toro)(d), d.padre = toro; },
+       "Un ejemplar no puede ser su propio padre ni su propia madre."},
+      {"su propia madre", [&](DatosEjemplar& d) { edita(vaca)(d), d.madre = vaca; },
+       "Un ejemplar no puede ser su propio padre ni su propia madre."},
+      {"un macho como madre", [&](DatosEjemplar& d) { d.madre = toro; },
+       "La madre elegida, TORO, es un macho: la madre tiene que ser una hembra."},
+      {"una hembra como padre", [&](DatosEjemplar& d) { d.padre = vaca2; },
+       "El padre elegido, VACA2, es una hembra: el padre tiene que ser un macho."},
+      {"una nieta como madre", [&](DatosEjemplar& d) { edita(vaca)(d), d.madre = nieta; },
+       "La madre elegida, NIETA, desciende de este ejemplar y no puede ser su madre."},
+      {"un hijo como padre", [&](DatosEjemplar& d) { edita(toro)(d), d.padre = -1, d.madre = nieta; },
+       "La madre elegida, NIETA, desciende de este ejemplar y no puede ser su madre."},
+      {"alta mañana", [&](DatosEjemplar& d) { d.fechaAlta = hoy.addDays(1); },
+       "La fecha de alta del ejemplar NUEVO (ES0600000044) (" + manana + ") es posterior a la fecha de hoy."},
+      {"alta antes de nacer", [&](DatosEjemplar& d) { d.fechaAlta = {2024, 1, 9}; },
+       "La fecha de alta del ejemplar NUEVO (ES0600000044) (09/01/2024) es anterior a su fecha de nacimiento "
+       "(10/01/2024)."},
+      {"nacido mañana", [&](DatosEjemplar& d) { d.fechaNacimiento = d.fechaAlta = hoy.addDays(1); },
+       "La fecha de nacimiento del ejemplar NUEVO (ES0600000044) (" + manana + ") es posterior a la fecha de hoy."},
+      {"destete antes de nacer", [&](DatosEjemplar& d) { d.destete = {2023, 12, 31}; },
+       "La fecha de destete del ejemplar NUEVO (ES0600000044) (31/12/2023) es anterior a su fecha de nacimiento "
+       "(10/01/2024)."},
+      {"baja dentro de cuatro años", [&](DatosEjemplar& d) { d.fechaBaja = hoy.addYears(4); },
+       "La fecha de baja del ejemplar NUEVO (ES0600000044) (" + hoy.addYears(4).toString("dd/MM/yyyy") +
+           ") es posterior a la fecha de hoy."},
+  };
+  const QString antes = prueba::volcado(bd);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DatosEjemplar d = nuevo();
+    c.cambia(d);
+    EXPECT_EQ(animals::GrabaEjemplar(d).estado, Grabacion::Detenido);
+    EXPECT_EQ(guion->ultimo(), c.mensaje);
+    EXPECT_EQ(prueba::volcado(bd), antes);
+  }
+  // The dam's own granddaughter's sire is still a fit sire for a new calf.
+  DatosEjemplar d = nuevo();
+  d.madre = nieta;
+  EXPECT_EQ(animals::CompruebaGenealogia(-1, toro, nieta), "");
+  EXPECT_EQ(animals::GrabaEjemplar(d).estado, Grabacion::Grabado);
+}
+
 TEST_F(Alta, Duplicados) {
   const qint32 ajeno = animal("AJENO", "H", {2023, 9, 1}, "044", otra, "AAA", "ES0600000099");
   DatosEjemplar d = nuevo();
@@ -311,7 +371,7 @@ TEST_F(Alta, EditarUnEjemplarBorradoNoEscribeNada) {
   DatosEjemplar d = nuevo();
   d.editar = true;
   d.idFicha = 99999;
-  d.fechaBaja = {2024, 1, 1};
+  d.fechaBaja = {2024, 2, 1};
   const QString antes = prueba::volcado(bd);
   EXPECT_EQ(animals::GrabaEjemplar(d).estado, Grabacion::NoExiste);
   EXPECT_EQ(guion->ultimo(), "Error no se encuentra el ejemplar a editar");

@@ -92,6 +92,33 @@ TEST_F(Baja, EliminarConDependientes) {
   EXPECT_FALSE(animals::EliminaEjemplar(vaca));
 }
 
+TEST_F(Baja, NoDejaFilasQueApuntenAlEjemplarNiVentasVacias) {
+  const qint64 compra = bd.insert("T_GRUPOS_COMPRA", {{"Sigla", "XYZ"}});
+  bd.insert("T_EJEMPLARES_GRUPO_COMPRA", {{"A_Grupos_Compra", compra}, {"A_Fichas", vaca}});
+  bd.insert("T_EJEMPLARES_GRUPO_COMPRA", {{"A_Grupos_Compra", compra}, {"A_Fichas", otro}});
+  bd.insert("T_Ejem_Campana_Saneamiento", {{"Id_CamapanaSaneamiento", 1}, {"Id_Ficha", vaca}});
+  bd.insert("T_CUBRICIONES", {{"A_Fichas", vaca}});
+  bd.insert("T_CONTROL_CUBRICIONES", {{"A_lotes", 1}, {"a_fichas_vaca", vaca}});
+  // A sale of the animal alone, and one it shares with another animal.
+  const qint64 sola = bd.insert("T_GRUPOS_VENTA", {{"Sigla", "XYZ"}});
+  const qint64 compartida = bd.insert("T_GRUPOS_VENTA", {{"Sigla", "XYZ"}});
+  bd.insert("T_EJEMPLARES_GRUPO_VENTA", {{"A_GRUPOS_VENTA", sola}, {"A_FICHAS", vaca}});
+  bd.insert("T_EJEMPLARES_GRUPO_VENTA", {{"A_GRUPOS_VENTA", compartida}, {"A_FICHAS", vaca}});
+  bd.insert("T_EJEMPLARES_GRUPO_VENTA", {{"A_GRUPOS_VENTA", compartida}, {"A_FICHAS", otro}});
+  prueba::compruebaAtomicidad(bd, [&] { animals::EliminaEjemplar(vaca); });
+
+  ASSERT_TRUE(animals::EliminaEjemplar(vaca));
+  for (const char* sql : {"SELECT count(*) FROM T_EJEMPLARES_GRUPO_COMPRA WHERE A_Fichas = ?",
+                          "SELECT count(*) FROM T_Ejem_Campana_Saneamiento WHERE Id_Ficha = ?",
+                          "SELECT count(*) FROM T_CUBRICIONES WHERE A_Fichas = ?",
+                          "SELECT count(*) FROM T_CONTROL_CUBRICIONES WHERE a_fichas_vaca = ?",
+                          "SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS = ?"})
+    EXPECT_EQ(bd.scalar(sql, {vaca}).toInt(), 0) << sql;
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_COMPRA WHERE A_Fichas = ?", {otro}).toInt(), 1);
+  EXPECT_TRUE(bd.scalar("SELECT 1 FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?", {sola}).isNull());
+  EXPECT_FALSE(bd.scalar("SELECT 1 FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?", {compartida}).isNull());
+}
+
 TEST_F(Baja, ElMenuPreguntaYNoRepiteElExito) {
   auto* m = qobject_cast<frmBajas1*>(forms::crea("frmBajas1"));
   m->setProperty("idFicha", vaca);

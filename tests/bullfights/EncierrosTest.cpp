@@ -159,7 +159,7 @@ TEST_F(Encierros, EliminarDevuelveSoloLasSalidasDelEncierro) {
   for (qint32 f : {a, c}) {
     EXPECT_TRUE(campoFicha(f, "FechaBaja").isNull());
     EXPECT_EQ(campoFicha(f, "fichacorvino").toInt(), 0);
-    EXPECT_EQ(campoFicha(f, "A_CausaBaja").toInt(), 13);
+    EXPECT_TRUE(campoFicha(f, "A_CausaBaja").isNull());  // back in the herd without an exit cause
     EXPECT_EQ(apuntes(f), 1);  // the book keeps its entries
   }
   EXPECT_EQ(campoFicha(vendido, "date(FechaBaja)").toString(), "2024-09-01");
@@ -170,9 +170,9 @@ TEST_F(Encierros, EliminarDevuelveSoloLasSalidasDelEncierro) {
   EXPECT_EQ(cuenta("T_ENCIERROS"), 0);
 }
 
-// Moving the encierro to another day moves its animals' exits, so that
-// taking one out later gives it back to the herd.
-TEST_F(Encierros, CambiarLaFechaMueveLasSalidasDeSusAnimales) {
+// Moving the encierro to another day moves its animals' exits and their
+// entries in the book, so that taking one out later gives it back to the herd.
+TEST_F(Encierros, CambiarLaFechaMueveLasSalidasYLosApuntesDeSusAnimales) {
   const qint64 e = encierro(dia);
   const qint32 a = animalEnFinca("1"), vendido = animalEnFinca("2");
   bf::GrabaEjemplaresEncierro(e, dia, {fila(a), fila(vendido)}, false, g::idGanaderia);
@@ -181,12 +181,42 @@ TEST_F(Encierros, CambiarLaFechaMueveLasSalidasDeSusAnimales) {
   ASSERT_TRUE(bf::LeeEncierro(e, d));
   const QDate nuevo(2024, 7, 14);
   d.fechaEncierro = nuevo;
-  EXPECT_EQ(compruebaAtomicidad(bd(), [&] { bf::GuardaEncierro(e, d, g::idGanaderia); }), 2);
+  EXPECT_EQ(compruebaAtomicidad(bd(), [&] { bf::GuardaEncierro(e, d, g::idGanaderia); }), 5);
   bf::GuardaEncierro(e, d, g::idGanaderia);
   EXPECT_EQ(campoFicha(a, "FechaBaja").toDate(), nuevo);
   EXPECT_EQ(campoFicha(vendido, "FechaBaja").toDate(), dia);
+  const auto fechaApunte = [&](qint32 f) {
+    return valor("SELECT date(FechaAltaBaja) FROM T_REGISTRO WHERE A_Fichas = ? AND Causa = 'ENCIERRO'", {f})
+        .toString();
+  };
+  EXPECT_EQ(fechaApunte(a), "2024-07-14");
+  EXPECT_EQ(fechaApunte(vendido), "2024-07-14");  // the entry is the encierro's, whatever the exit now
+  // A day that cannot be true for its animals changes nothing.
+  bd().execute("UPDATE T_FICHAS SET FechaNacimiento = '2024-07-10' WHERE A_Fichas = ?", {a});
+  const QString antes = volcado(bd());
+  for (const QDate& imposible : {QDate(2024, 7, 9), QDate::currentDate().addDays(1)}) {
+    d.fechaEncierro = imposible;
+    EXPECT_THROW(bf::GuardaEncierro(e, d, g::idGanaderia), bf::DatoErroneo);
+    EXPECT_EQ(volcado(bd()), antes);
+  }
   bf::QuitaEjemplarEncierro(e, a);
   EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
+}
+
+TEST_F(Encierros, UnAnimalQueYaSalioNoEntra) {
+  const qint64 e = encierro(dia);
+  const qint32 a = animalEnFinca("1"), b = animalEnFinca("2");
+  const auto fa = fila(a), fb = fila(b);
+  salida(b, QDate(2024, 7, 1), 7, "V");  // sold while the window was open
+  const QString antes = volcado(bd());
+  try {
+    bf::GrabaEjemplaresEncierro(e, dia, {fa, fb}, false, g::idGanaderia);
+    ADD_FAILURE() << "sin rechazo";
+  } catch (const bf::DatoErroneo& x) {
+    EXPECT_EQ(x.mensaje, "El ejemplar " + fb.nombre +
+                             " ya no está en la ganadería: fue dado de baja el 01/07/2024. No se ha grabado nada.");
+  }
+  EXPECT_EQ(volcado(bd()), antes);
 }
 
 TEST_F(Encierros, EliminarEsTodoONada) {
@@ -205,7 +235,7 @@ TEST_F(Encierros, QuitarUnAnimalGuardadoBorraSuFilaYSuFechaDeBaja) {
   bf::QuitaEjemplarEncierro(e, a);
   EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
   EXPECT_EQ(campoFicha(a, "fichacorvino").toInt(), 1);
-  EXPECT_EQ(campoFicha(a, "A_CausaBaja").toInt(), 13);
+  EXPECT_TRUE(campoFicha(a, "A_CausaBaja").isNull());
   EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {a}).toInt(), 1);
   EXPECT_EQ(apuntes(a), 1);
 }

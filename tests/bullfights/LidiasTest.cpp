@@ -119,12 +119,22 @@ TEST_F(Borrado, CambiarLaFechaDeLaLidiaMueveLasSalidasDeSusToros) {
   toro(l, indultado);
   bd().execute(QStringLiteral("UPDATE T_TOROS_LIDIA SET Indultado = 1 WHERE A_Fichas = ?"), {indultado});
   salida(indultado, fecha);  // an exit of its own that day
+  inserta("T_REGISTRO", {{"A_Fichas", propio}, {"FechaAltaBaja", fecha}, {"AltaBaja", "BAJA"}, {"Causa", "LIDIA"}});
   bf::DatosLidia d = bf::LeeLidia(l);
+  // A day before a bull was born changes nothing.
+  bd().execute("UPDATE T_FICHAS SET FechaNacimiento = '2024-05-03' WHERE A_Fichas = ?", {propio});
+  const QString antes = volcado(bd());
+  d.fechaLidia = QDate(2024, 5, 2);
+  EXPECT_THROW(bf::GuardaLidia(l, d, g::idGanaderia), bf::DatoErroneo);
+  EXPECT_EQ(volcado(bd()), antes);
   const QDate nueva(2024, 5, 8);
   d.fechaLidia = nueva;
   EXPECT_GE(compruebaAtomicidad(bd(), [&] { bf::GuardaLidia(l, d, g::idGanaderia); }), 2);
   bf::GuardaLidia(l, d, g::idGanaderia);
   for (qint32 f : {propio, conApunte}) EXPECT_EQ(campoFicha(f, "FechaBaja").toDate(), nueva);
+  // Its "BAJA" entry follows its exit.
+  EXPECT_EQ(valor("SELECT date(FechaAltaBaja) FROM T_REGISTRO WHERE A_Fichas = ?", {propio}).toString(),
+            "2024-05-08");
   EXPECT_EQ(campoFicha(vendido, "FechaBaja").toString(), "2024-07-09");
   EXPECT_EQ(campoFicha(delEncierro, "FechaBaja").toDate(), fecha);
   EXPECT_EQ(campoFicha(indultado, "FechaBaja").toDate(), fecha);

@@ -143,6 +143,41 @@ TEST_F(GuardaToro, PrecioOPesoConLetrasNoEscribeNada) {
   }
 }
 
+TEST_F(GuardaToro, UnAnimalQueYaSalioOUnaFechaImposibleNoSeGuardan) {
+  const struct {
+    const char* nombre;
+    const char* preparacion;
+    QString mensaje;
+  } casos[] = {
+      {"vendido antes", "UPDATE T_FICHAS SET FechaBaja = '2024-03-01', CausaBaja = 'V', A_CausaBaja = 4 WHERE A_Fichas = ?",
+       "El ejemplar TORO 7 ya no está en la ganadería: fue dado de baja el 01/03/2024. No se ha grabado nada."},
+      {"lidiado antes de nacer", "UPDATE T_FICHAS SET FechaNacimiento = '2024-06-01' WHERE A_Fichas = ?",
+       "La fecha de baja del ejemplar TORO 7 (01/05/2024) es anterior a su fecha de nacimiento (01/06/2024)."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    bd().execute("UPDATE T_FICHAS SET FechaBaja = NULL, CausaBaja = NULL, A_CausaBaja = NULL, "
+                 "FechaNacimiento = '2019-03-01' WHERE A_Fichas = ?",
+                 {ficha});
+    bd().execute(c.preparacion, {ficha});
+    const QString antes = volcado(bd());
+    EXPECT_EQ(bf::GuardaToro(alta()), bf::ResultadoToro::Detenido);
+    EXPECT_EQ(guion->ultimo(), c.mensaje);
+    EXPECT_EQ(volcado(bd()), antes);
+  }
+  // Its own bullfight's exit is no obstacle to saving the bull again.
+  bd().execute("UPDATE T_FICHAS SET FechaNacimiento = '2019-03-01' WHERE A_Fichas = ?", {ficha});
+  ASSERT_EQ(bf::GuardaToro(alta()), bf::ResultadoToro::Guardado);
+  auto d = alta();
+  d.alta = false;
+  d.pesoVivo = "530";
+  EXPECT_EQ(bf::GuardaToro(d), bf::ResultadoToro::Guardado);
+  // A weight out of range.
+  d.pesoVivo = "1000000";
+  EXPECT_EQ(bf::GuardaToro(d), bf::ResultadoToro::Detenido);
+  EXPECT_EQ(guion->ultimo(), "Debe escribir números para el peso");
+}
+
 TEST_F(GuardaToro, PuntoYComaDanElMismoPrecio) {
   for (const char* t : {"12.5", "12,5"}) {
     double v = 0;

@@ -227,9 +227,17 @@ TEST_F(ToroLista, CambioCargaYConservaLosTrofeos) {
   EXPECT_EQ(campoFicha(f, "A_Destinos").toInt(), 5);
   EXPECT_EQ(campoFicha(f, "CausaBaja").toString(), "V");
   EXPECT_EQ(cuenta("T_TOROS_LIDIA"), 1);
-  // Unpardoned: it leaves on the bullfight's date.
+  // Unpardoned: it would leave on the bullfight's date, but it has left by
+  // its sale already; the save is refused and the sale stays.
   auto* w = ventana(t, f);
   control<QCheckBox>(w, "chIndultado")->setChecked(false);
+  const QString antes = volcado(bd());
+  pulsa(w, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "El ejemplar TORO 12 ya no está en la ganadería: fue dado de baja el 01/01/2020. No se "
+                             "ha grabado nada.");
+  EXPECT_EQ(volcado(bd()), antes);
+  // Back in the herd, it leaves on the bullfight's date.
+  bd().execute("UPDATE T_FICHAS SET FechaBaja = NULL, CausaBaja = NULL, A_CausaBaja = NULL WHERE A_Fichas = ?", {f});
   pulsa(w, "cmdAceptar");
   EXPECT_EQ(campoFicha(f, "FechaBaja").toDate(), fecha);
   EXPECT_EQ(apuntes(f), 0);  // a change writes no entry

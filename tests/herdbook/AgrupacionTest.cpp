@@ -518,4 +518,61 @@ TEST_F(VentanasDocumentos, AgrupacionSOL3NoPreguntaNiToca) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ? AND FechaBaja IS NULL", {a}), 1);
 }
 
+// SOL-4: sheets of 29 padded in memory, the month in small letters.
+TEST_F(Documentos, AgrupacionSOL4HojasDe29) {
+  const Perfil& p = agrupacion(Documento::SOL4);
+  DatosDocumento d;
+  d.fecha = QDate(2024, 5, 8);
+  for (const auto& [n, paginas] : {std::pair{29, 1}, std::pair{30, 2}}) {
+    bd.execute("DELETE FROM T_GL5");
+    for (int i = 0; i < n; ++i) bd.insert("T_GL5", {{"a_fichas", animal(QString("C%1").arg(i), "2020-08-01")}});
+    const informe::Documento hoja = p.hoja(d);
+    EXPECT_EQ(hoja.cuenta(), paginas) << n;
+    EXPECT_TRUE(hoja.texto(paginas - 1).contains(QString("\n%1\n").arg(29 * paginas))) << n;
+    EXPECT_TRUE(hoja.texto(0).contains("Mes\nmayo\nAño\n2024"));
+  }
+}
+
+TEST_F(VentanasDocumentos, AgrupacionSOL4DelFiltroAlDocumento) {
+  animal("Macho", "2001-07-15", "M");
+  animal("Otro", "2002-07-15", "M");  // cattle year 2003: out of 1900-2002
+  animal("Hembra", "2001-01-15", "H");
+  QStringList avisos;
+  QString hoja;
+  int filas = -1;
+  forms::alAbrirModal([&](QWidget* w) {
+    control(w, "txtGuarismoIni")->setText("19x0");
+    pulsa(w, "cmdAceptar");
+    avisos << guion->ultimo();
+    control(w, "txtGuarismoIni")->setText("1900");
+    pulsa(w, "cmdAceptar");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    filas = qobject_cast<ListaTrabajo*>(w)->grid()->model()->rowCount();
+    pulsa(w, "cmdMarcar");
+    pulsa(w, "cmdMarcar");
+    avisos << QString::number(cuenta("SELECT count(*) FROM T_GL5"))
+           << QString::number(cuenta("SELECT count(*) FROM T_FICHAS WHERE sel = 1"));
+    pulsa(w, "cmdImprimir");
+  });
+  forms::alAbrirModal([&](QWidget* w) {
+    EXPECT_EQ(control(w, "txtGandero")->text(), "Juan Pérez");
+    EXPECT_EQ(control<QDateEdit>(w, "ccExpedicion")->date(), QDate::currentDate());
+    control<QDateEdit>(w, "ccExpedicion")->setDate(QDate(2024, 5, 8));
+    pulsa(w, "cmdAceptar");
+  });
+  alAbrirVisor(&hoja);
+  const int antes = int(guion->llamadas.size());
+  QWidget* menu = forms::crea("frmDocumAgrupacion");
+  pulsa(menu, "CMDSOL4");
+  delete menu;
+  EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmGuarismoSol4Agrupacion", "frmWorkSol4Agrupacion",
+                                                   "frmDocumSol4Agrupacion", "frmSol4Agrupacion"}));
+  EXPECT_EQ(avisos, (QStringList{QString::fromUtf8("* Introduzca el guarismo con 4 dígitos"), "1", "1"}));
+  EXPECT_EQ(filas, 1) << "machos vivos de 1900 a 2002";
+  EXPECT_TRUE(hoja.contains("Macho") && !hoja.contains("Otro") && hoja.contains("mayo")) << hoja.toStdString();
+  EXPECT_EQ(int(guion->llamadas.size()), antes + 1) << "solo el aviso del año: cerrar no pregunta nada";
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5"), 0);
+}
+
 }  // namespace

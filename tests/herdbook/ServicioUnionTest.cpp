@@ -509,6 +509,36 @@ TEST_F(Union, ImprimirRellenaLaHojaHastaSusLineas) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL3 WHERE a_fichas = 0"), 41);
 }
 
+TEST_F(Union, ImprimirAbreElDocumentoConLaCabeceraDelElegidoYCierra) {
+  const qint64 a = animal("Uno", "2020-01-01");
+  const qint64 b = animal("Dos", "2020-01-01");
+  gl3("2024-01-10", {a});
+  gl3("2024-02-20", {b});
+  QPointer<ConsultaHechos> w = consulta(Hecho::GL3);
+  w->show();
+  movements::PonFila(w->documentos(), 1);
+  w->cmdMarcar_Click();
+  movements::PonFila(w->documentos(), 0);
+  w->cmdMarcar_Click();
+  int lineas = 0;
+  QDate fecha;
+  QString ciudad;
+  forms::alAbrirModal([&](QWidget* v) {
+    EXPECT_EQ(v->objectName(), "frmGL3");
+    lineas = cuenta("SELECT count(*) FROM T_GL3");
+    auto* d = dynamic_cast<DatosDocumento*>(v);
+    ASSERT_NE(d, nullptr);
+    fecha = d->fecha;
+    ciudad = d->ciudad;
+  });
+  w->cmdImprimir_Click();
+  EXPECT_EQ(lineas, 44);
+  EXPECT_EQ(fecha, QDate(2024, 2, 20));
+  EXPECT_EQ(ciudad, "Salamanca");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
 // Herd status --------------------------------------------------------------------------
 
 TEST_F(Union, EstadoGanaderiaEligeLosVivosDentroDeSuEdad) {

@@ -1,5 +1,6 @@
 // Purchases: the existence test, the save and the deletion.
 #include "Apoyo.h"
+#include "core/Comprobaciones.h"
 #include "movements/Compras.h"
 
 using namespace prueba;
@@ -177,6 +178,90 @@ TEST_F(Compras, BorrarConTodo) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {a2}), 1);
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_EJEMPLARES_GRUPO_COMPRA WHERE A_Grupos_Compra = ?", {c2}), 1);
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ?", {a2}), 0);  // its COMPRA entry of the day
+}
+
+TEST_F(Compras, BorrarLosAnimalesRespetaLosApuntesQueSeQuedan) {
+  const qint64 compra = movements::GrabaCompra(cabecera(), {linea("A1")}, true, true, {});
+  const qint32 a1 = bd.scalar("SELECT A_Fichas FROM T_EJEMPLARES_GRUPO_COMPRA").toInt();
+  // Keeping the entries keeps the animal: the deletion is refused whole.
+  const QString antes = volcado(bd);
+  try {
+    movements::BorraCompra(static_cast<qint32>(compra), false, true);
+    ADD_FAILURE() << "sin rechazo";
+  } catch (const core::Rechazo& e) {
+    EXPECT_TRUE(e.mensaje.contains("Nuevo A1 (A1)")) << e.mensaje.toStdString();
+    EXPECT_TRUE(e.mensaje.endsWith("No se ha borrado nada.")) << e.mensaje.toStdString();
+  }
+  EXPECT_EQ(volcado(bd), antes);
+  // A later sale's entry is not the purchase's: refused even when those go.
+  bd.insert("T_REGISTRO", {{"A_Fichas", a1}, {"AltaBaja", "BAJA"}, {"Causa", "VENTA"},
+                           {"FechaAltaBaja", QDate(2024, 9, 1)}, {"A_Explotaciones", finca}});
+  const QString conVenta = volcado(bd);
+  EXPECT_THROW(movements::BorraCompra(static_cast<qint32>(compra), true, true), core::Rechazo);
+  EXPECT_EQ(volcado(bd), conVenta);
+  // Keeping the entries and the animals deletes only the purchase.
+  movements::BorraCompra(static_cast<qint32>(compra), false, false);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ?", {a1}), 2);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {a1}), 1);
+}
+
+TEST_F(Compras, BorrarSinLibroSeLlevaLaVentaQueQuedaVacia) {
+  const qint64 compra = movements::GrabaCompra(cabecera(), {linea("A1")}, true, false, {});
+  const qint32 a1 = bd.scalar("SELECT A_Fichas FROM T_EJEMPLARES_GRUPO_COMPRA").toInt();
+  const qint64 venta = bd.insert("T_GRUPOS_VENTA", {{"Sigla", "OTR"}});
+  bd.insert("T_EJEMPLARES_GRUPO_VENTA", {{"A_GRUPOS_VENTA", venta}, {"A_FICHAS", a1}});
+  movements::BorraCompra(static_cast<qint32>(compra), false, true);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ?", {a1}), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA"), 0);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GRUPOS_VENTA"), 0);
+}
+
+TEST_F(Compras, FechasYPreciosImposiblesNoGrabanNada) {
+  const qint32 existente = ficha("OTR", QDate(2023, 3, 1), "H", "5", "ES57");
+  struct Caso {
+    const char* nombre;
+    QDate fecha;
+    QList<LineaCompra> lineas;
+    QString mensaje;
+  };
+  LineaCompra negativa = linea("N1");
+  negativa.euros = "-5";
+  LineaCompra letras = linea("N1");
+  letras.pesetas = "1e308";
+  const QDate manana = QDate::currentDate().addDays(1);
+  const QList<Caso> casos = {
+      {"después de hoy", manana, {linea("N1")},
+       "La fecha de alta del ejemplar Nuevo N1 (N1) (" + manana.toString("dd/MM/yyyy") +
+           ") es posterior a la fecha de hoy."},
+      {"antes del nacimiento", QDate(2020, 8, 9), {linea("N1")},
+       "La fecha de alta del ejemplar Nuevo N1 (N1) (09/08/2020) es anterior a su fecha de nacimiento (10/08/2020)."},
+      {"antes del nacimiento de uno existente", QDate(2023, 2, 1), {linea("ES57", existente)},
+       "La fecha de alta del ejemplar ES57 (01/02/2023) es anterior a su fecha de nacimiento (01/03/2023)."},
+      {"precio negativo", QDate(2024, 5, 1), {negativa}, "Revise el precio: no puede ser un número negativo."},
+      {"precio con exponente", QDate(2024, 5, 1), {letras},
+       "Revise el precio: no es un número. Escríbalo con coma decimal, por ejemplo 1.000,50."},
+  };
+  const QString antes = volcado(bd);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto cab = cabecera();
+    cab.fecha = c.fecha;
+    try {
+      movements::GrabaCompra(cab, c.lineas, true, true, {});
+      ADD_FAILURE() << "sin rechazo";
+    } catch (const core::Rechazo& e) {
+      EXPECT_EQ(e.mensaje, c.mensaje);
+    }
+    EXPECT_EQ(volcado(bd), antes);
+  }
+  // Thousands grouped with points, as the window shows the pesetas.
+  LineaCompra miles = linea("N1");
+  miles.pesetas = "166.386";
+  miles.euros = "1.000,50";
+  movements::GrabaCompra(cabecera(), {miles}, true, true, {});
+  const auto p = bd.snapshot("SELECT PrecioPesetas, PrecioEuros FROM T_EJEMPLARES_GRUPO_COMPRA");
+  EXPECT_DOUBLE_EQ(p.campo(0).toDouble(), 166386);
+  EXPECT_DOUBLE_EQ(p.campo(1).toDouble(), 1000.5);
 }
 
 }  // namespace

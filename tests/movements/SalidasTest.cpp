@@ -2,6 +2,7 @@
 // farm links and register entries, all or nothing; the sales editor's save
 // and deletion.
 #include "Apoyo.h"
+#include "core/Comprobaciones.h"
 #include "movements/Salidas.h"
 #include "register/ApuntesRegistro.h"
 
@@ -241,7 +242,7 @@ TEST_F(Salidas, SacrificioConYSinNumeroDeMatadero) {
 
 TEST_F(Salidas, SacrificioConActivacionPosteriorAHoyNoEnlaza) {
   movements::Sacrificio s;
-  s.fecha = QDate(2025, 2, 3);
+  s.fecha = QDate(2024, 5, 3);
   s.idMatadero = matadero;
   s.animales = animales({toro});
   movements::GrabaSacrificio(s, activacion("2025-01-01"), hoy);
@@ -262,6 +263,108 @@ TEST_F(Salidas, TextosDelResumen) {
   EXPECT_EQ(movements::LeeComision("2,5").toDouble(), 2.5);
   EXPECT_TRUE(movements::LeeComision("dos").isNull());
   EXPECT_EQ(movements::SacaCodCausaBajaTabla("NADA QUE SE PAREZCA"), 0);
+}
+
+TEST_F(Salidas, UnaSalidaImposibleNoEscribeNada) {
+  const auto a = activacion("2020-01-01");
+  bd.execute("UPDATE T_FICHAS SET FechaNacimiento = '2024-05-24' WHERE A_Fichas = ?", {vaca});
+  movements::GrabaVenta(venta({toro}), a, hoy);
+  const auto muerte = [&](const QList<qint32>& fichas, const QDate& fecha) {
+    movements::Muertes m;
+    m.fecha = fecha;
+    m.animales = animales(fichas);
+    return movements::GrabaMuertes(m, a, hoy);
+  };
+  // The sold bull, as a window that still lists it would hand it in.
+  AnimalSalida vendido;
+  vendido.idFicha = toro;
+  vendido.nombre = "Bravo";
+  vendido.identificacion = "ES01";
+  vendido.idExplotacion = finca;
+  struct Caso {
+    const char* nombre;
+    std::function<void()> graba;
+    QString mensaje;
+  };
+  const QString yaVendido = "El ejemplar Bravo (ES01) ya no está en la ganadería: fue dado de baja el 02/05/2024. "
+                            "No se ha grabado nada.";
+  const QList<Caso> casos = {
+      {"vendido otra vez",
+       [&] {
+         auto v = venta({vaca});
+         v.animales.prepend(vendido);
+         movements::GrabaVenta(v, a, hoy);
+       },
+       yaVendido},
+      {"vendido y luego muerto",
+       [&] {
+         movements::Muertes m;
+         m.fecha = QDate(2024, 5, 20);
+         m.animales = animales({sinFinca}) << vendido;
+         movements::GrabaMuertes(m, a, hoy);
+       },
+       yaVendido},
+      {"vendido y luego sacrificado",
+       [&] {
+         movements::Sacrificio s;
+         s.fecha = QDate(2024, 5, 20);
+         s.idMatadero = matadero;
+         s.animales = {vendido};
+         movements::GrabaSacrificio(s, a, hoy);
+       },
+       yaVendido},
+      {"el mismo animal dos veces en una lista",
+       [&] {
+         movements::Muertes m;
+         m.fecha = QDate(2024, 5, 20);
+         m.animales = animales({sinFinca, sinFinca});
+         movements::GrabaMuertes(m, a, hoy);
+       },
+       "El ejemplar Suelta (ES03) ya no está en la ganadería: fue dado de baja el 20/05/2024. No se ha grabado nada."},
+      {"muerte cuatro años después de hoy", [&] { muerte({vaca}, hoy.addYears(4)); },
+       "La fecha de baja del ejemplar Linda (ES02) (01/06/2028) es posterior a la fecha de hoy."},
+      {"venta antes de nacer",
+       [&] {
+         auto v = venta({vaca});
+         v.fecha = QDate(2024, 5, 23);
+         movements::GrabaVenta(v, a, hoy);
+       },
+       "La fecha de baja del ejemplar Linda (ES02) (23/05/2024) es anterior a su fecha de nacimiento (24/05/2024)."},
+      {"comisión con letras",
+       [&] {
+         auto v = venta({vaca});
+         v.comision = "abc";
+         movements::GrabaVenta(v, a, hoy);
+       },
+       "Revise la comisión: no es un número. Escríbalo con coma decimal, por ejemplo 1.000,50."},
+      {"precio negativo",
+       [&] {
+         auto v = venta({vaca});
+         v.animales[0].precio = "-100";
+         movements::GrabaVenta(v, a, hoy);
+       },
+       "Revise el precio de Linda (ES02): no puede ser un número negativo."},
+  };
+  const QString antes = volcado(bd);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    try {
+      c.graba();
+      ADD_FAILURE() << "sin rechazo";
+    } catch (const core::Rechazo& e) {
+      EXPECT_EQ(e.mensaje, c.mensaje);
+    }
+    EXPECT_EQ(volcado(bd), antes);
+  }
+  // Thousands with points and a decimal comma are a commission.
+  auto v = venta({vaca});
+  v.fecha = QDate(2024, 5, 30);
+  v.comision = "1.000,50";
+  v.animales[0].precio = "2.500";
+  movements::GrabaVenta(v, a, hoy);
+  EXPECT_DOUBLE_EQ(bd.scalar("SELECT COMISION FROM T_GRUPOS_VENTA ORDER BY A_GRUPOS_VENTA DESC").toDouble(), 1000.5);
+  EXPECT_DOUBLE_EQ(bd.scalar("SELECT PRECIOEUROS FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS = ?", {vaca}).toDouble(),
+                   2500);
 }
 
 // --- Sales editor

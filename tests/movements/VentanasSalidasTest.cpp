@@ -2,6 +2,7 @@
 // their order, and a recording from the window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
@@ -124,6 +125,55 @@ TEST_F(VentanasSalidas, MuertesComprobacionesYGrabacion) {
                                  "\rES02,  Linda\r");
   EXPECT_EQ(bd.scalar("SELECT CausaBaja || A_CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {vaca}).toString(), "M2");
   EXPECT_EQ(bd.scalar("SELECT Numeroguia FROM T_REGISTRO").toString(), "D9");
+}
+
+TEST_F(VentanasSalidas, MuerteRechazadaOFallidaDiceQueNoSeHaGrabadoNada) {
+  auto* w = abre<frmBajaMuertes>("frmBajaMuertes");
+  control<QComboBox>(w, "Combo_Causa_Muertes")->setCurrentIndex(1);
+  situa(w, "Linda");
+  pulsa(w, "cmdIncluir");
+  w->seleccionaElegido(0);
+  control(w, "txtDocumSanitario")->setText("D9");
+  const QString antes = volcado(bd);
+  // A date four years ahead.
+  auto* fecha = w->findChild<QDateEdit*>("dtFechaBaja");
+  const QDate lejos = QDate::currentDate().addYears(4);
+  fecha->setDate(lejos);
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "La fecha de baja del ejemplar Linda (ES02) (" + lejos.toString("dd/MM/yyyy") +
+                                 ") es posterior a la fecha de hoy.");
+  fecha->setDate(QDate::currentDate());
+  // A failed write, and a lock.
+  {
+    FalloEscritura f(1);
+    pulsa(w, "btnAceptar");
+  }
+  EXPECT_TRUE(guion->ultimo().startsWith("Se ha producido un error en la Base de Datos y no se ha grabado nada.\n"))
+      << guion->ultimo().toStdString();
+  EXPECT_EQ(movements::TextoErrorBaseDatos(db::Error("ocupada", 5)),
+            "La base de datos está ocupada por otro programa y no se ha grabado nada. Inténtelo de nuevo dentro de "
+            "unos momentos.");
+  // The animal left meanwhile (the window still lists it).
+  bd.execute("UPDATE T_FICHAS SET FechaBaja = '2024-01-02' WHERE A_Fichas = ?", {vaca});
+  const QString vendida = volcado(bd);
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "El ejemplar Linda (ES02) ya no está en la ganadería: fue dado de baja el 02/01/2024. "
+                             "No se ha grabado nada.");
+  EXPECT_EQ(volcado(bd), vendida);
+  EXPECT_EQ(w->elegidos().size(), 1);  // kept, to be put right
+  bd.execute("UPDATE T_FICHAS SET FechaBaja = NULL WHERE A_Fichas = ?", {vaca});
+  EXPECT_EQ(volcado(bd), antes);
+}
+
+TEST_F(VentanasSalidas, VentaConComisionQueNoEsNumero) {
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  situa(w, "Bravo");
+  w->elige();
+  control<QComboBox>(w, "Combo_GANADERIA")->setCurrentIndex(1);
+  control(w, "txtComision")->setText("abc");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Revise la comisión: no es un número. Escríbalo con coma decimal, por ejemplo 1.000,50.");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GRUPOS_VENTA").toInt(), 0);
 }
 
 TEST_F(VentanasSalidas, SacrificioEligeConEnterYNoConOtrasTeclas) {

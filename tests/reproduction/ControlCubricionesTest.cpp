@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "reproduction/ControlCubriciones.h"
 #include "reproduction/Destete.h"
@@ -102,6 +103,20 @@ TEST_F(Cubriciones, SegundaRondaDeDesteteNoRefechaNada) {
   EXPECT_EQ(MarcadosNoListados(bd(), {}).recordCount(), 0);
   EXPECT_EQ(AnimalesDestete(bd(), "2020", "2021").recordCount(), 0);
   prueba::compruebaAtomicidad(bd(), [&] { EstableceFechaDestete(bd(), {a, b}, QDate(2021, 3, 1)); });
+}
+
+TEST_F(Cubriciones, DesteteImposibleNoFechaANadie) {
+  const qint32 a = ficha("A", "2020-08-01"), b = ficha("B", "2020-03-01");
+  const QString antes = prueba::volcado(bd());
+  for (const QDate& fecha : {QDate(2020, 7, 31), QDate::currentDate().addDays(1)})
+    EXPECT_THROW(EstableceFechaDestete(bd(), {b, a}, fecha), core::Rechazo) << fecha.toString().toStdString();
+  EXPECT_EQ(prueba::volcado(bd()), antes);
+  try {
+    EstableceFechaDestete(bd(), {b, a}, QDate(2020, 7, 31));
+  } catch (const core::Rechazo& e) {
+    EXPECT_EQ(e.mensaje, "La fecha de destete del ejemplar A (31/07/2020) es anterior a su fecha de nacimiento "
+                         "(01/08/2020).");
+  }
 }
 
 TEST_F(Cubriciones, InformeDesteteDelRebanoPorAnoNatural) {

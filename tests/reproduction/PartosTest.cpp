@@ -52,6 +52,41 @@ class Partos : public ::testing::Test {
   int cuenta(const QString& sql, const db::Params& p = {}) { return bd().scalar(sql, p).toInt(); }
 };
 
+TEST_F(Partos, FechasImposiblesNoGrabanNada) {
+  activacion("2003-01-01");
+  const qint32 vaca = ficha("PALOMA", "H", "2024-03-11");
+  const qint32 finca = explotacion(true);
+  const QDate manana = QDate::currentDate().addDays(1);
+  const struct {
+    const char* nombre;
+    std::function<void(FilaParto&)> cambia;
+    QString mensaje;
+  } casos[] = {
+      {"parto antes de nacer la madre", [](FilaParto&) {},
+       "La fecha de parto de la madre PALOMA (10/03/2024) es anterior a la fecha de nacimiento de la madre "
+       "(11/03/2024)."},
+      {"parto mañana",
+       [&](FilaParto& f) { f.nacimiento = f.fechaAlta = f.fechaBaja = manana; },
+       "La fecha de parto de la madre PALOMA (" + manana.toString("dd/MM/yyyy") +
+           ") es posterior a la fecha de hoy."},
+      {"alta antes del parto",
+       [](FilaParto& f) {
+         f.nacimiento = f.fechaBaja = QDate(2024, 4, 1);
+         f.fechaAlta = QDate(2024, 3, 30);
+       },
+       "La fecha de alta del ejemplar ES01 (30/03/2024) es anterior a su fecha de nacimiento (01/04/2024)."},
+  };
+  const QString antes = prueba::volcado(bd());
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    FilaParto f = cria("ES01", vaca, finca);
+    c.cambia(f);
+    EXPECT_EQ(GrabaPartos({cria("ES02", -1, finca), f}, "", false).estado, ResultadoPartos::Estado::Detenido);
+    EXPECT_EQ(guion->ultimo(), c.mensaje);
+    EXPECT_EQ(prueba::volcado(bd()), antes);
+  }
+}
+
 TEST_F(Partos, RutaDeRegistroEscribeFichaVinculoApunteYUltimoParto) {
   activacion("2003-01-01");
   const qint32 vaca = ficha("PALOMA", "H", "2015-01-01");

@@ -222,6 +222,9 @@ TEST_F(Sanidad, GuardadosTodoONada) {
             2);
   EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { EliminaControl(g); }), 2);
   EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { EliminaCampana(c); }), 2);
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { QuitaEjemplar(g, 1); }), 1);
+  const qint32 vacio = grupo("Desparasitado", {2014, 3, 3});
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { EXPECT_TRUE(EliminaGrupoSinEjemplares(vacio)); }), 1);
 }
 
 TEST_F(Sanidad, CadaRegistroListaSuTipoYSuGanaderia) {

@@ -209,7 +209,7 @@ TEST(Esquema, FilasQueVienenConLaBaseDeDatos) {
   EXPECT_EQ(bd.scalar("SELECT Descripcion FROM T_TABLAS_INFORMES WHERE A_Tablas_Informes = 1").toString(), "Fichas");
   // Catalogues the user fills in himself start empty.
   for (const char* t : {"T_RAZAS", "T_RESENAS", "T_PELOS_TIPOS", "T_APARTADOS", "T_CATEGORIAS_TIENTA",
-                        "T_TIPOS_PUNTUACIONES_TIENTA", "T_INFORMES", "T_EXPLOTACIONES"})
+                        "T_TIPOS_PUNTUACIONES_TIENTA", "T_EXPLOTACIONES"})
     EXPECT_EQ(bd.scalar(QString("SELECT count(*) FROM %1").arg(t)).toInt(), 0) << t;
 }
 

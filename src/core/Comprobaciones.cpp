@@ -1,0 +1,111 @@
+#include "core/Comprobaciones.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+
+namespace core {
+
+namespace {
+
+QString nombreTipo(TipoFecha t) {
+  switch (t) {
+    case TipoFecha::Baja: return QStringLiteral("baja");
+    case TipoFecha::Destete: return QStringLiteral("destete");
+    case TipoFecha::Parto: return QStringLiteral("parto");
+    case TipoFecha::Alta: return QStringLiteral("alta");
+    case TipoFecha::Nacimiento: return QStringLiteral("nacimiento");
+  }
+  return {};
+}
+
+QString corta(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+QString FechaImposible(TipoFecha tipo, const QDate& fecha, const QDate& nacimiento, const QString& animal,
+                       const QDate& hoy) {
+  if (!fecha.isValid()) return {};
+  const bool parto = tipo == TipoFecha::Parto;
+  const QString quien = animal.isEmpty() ? QString()
+                        : parto          ? QStringLiteral(" de la madre ") + animal
+                                         : QStringLiteral(" del ejemplar ") + animal;
+  const QString inicio =
+      QStringLiteral("La fecha de ") + nombreTipo(tipo) + quien + QStringLiteral(" (") + corta(fecha) + QStringLiteral(")");
+  if (hoy.isValid() && fecha > hoy) return inicio + QStringLiteral(" es posterior a la fecha de hoy.");
+  if (tipo != TipoFecha::Nacimiento && nacimiento.isValid() && fecha < nacimiento)
+    return inicio + (parto ? QStringLiteral(" es anterior a la fecha de nacimiento de la madre (")
+                           : QStringLiteral(" es anterior a su fecha de nacimiento (")) +
+           corta(nacimiento) + QStringLiteral(").");
+  return {};
+}
+
+QString NombreEjemplar(const QString& nombre, const QString& identificacion) {
+  const QString n = nombre.trimmed(), i = identificacion.trimmed();
+  if (n.isEmpty()) return i;
+  if (i.isEmpty()) return n;
+  return n + QStringLiteral(" (") + i + QStringLiteral(")");
+}
+
+QString NombreEjemplar(qint64 idFicha) {
+  const db::Snapshot s = bd().snapshot(
+      QStringLiteral("SELECT Nombre, NumeroIdentificacion FROM T_FICHAS WHERE A_Fichas = ?"), {idFicha});
+  if (s.vacio()) return {};
+  return NombreEjemplar(TextoDeValor(s.campo(0)), TextoDeValor(s.campo(1)));
+}
+
+QString FechaImposibleEjemplar(TipoFecha tipo, const QDate& fecha, qint64 idFicha, const QDate& hoy) {
+  if (!fecha.isValid()) return {};
+  const db::Snapshot s = bd().snapshot(
+      QStringLiteral("SELECT FechaNacimiento, Nombre, NumeroIdentificacion FROM T_FICHAS WHERE A_Fichas = ?"),
+      {idFicha});
+  if (s.vacio()) return FechaImposible(tipo, fecha, {}, {}, hoy);
+  return FechaImposible(tipo, fecha, db::aFecha(s.campo(0)),
+                        NombreEjemplar(TextoDeValor(s.campo(1)), TextoDeValor(s.campo(2))), hoy);
+}
+
+Numero LeeNumero(const QString& texto, double maximo, bool negativos) {
+  Numero r;
+  QString t = texto.trimmed();
+  if (t.isEmpty()) return r;
+  r.estado = Numero::Estado::NoNumero;
+  // Plain digits only: no exponent, no letters, no other scripts' digits.
+  static const QRegularExpression simple(QStringLiteral("^[-+]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+  static const QRegularExpression miles(QStringLiteral("^[-+]?[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
+  if (miles.match(t).hasMatch())
+    t.remove(QLatin1Char('.'));
+  else if (!simple.match(t).hasMatch())
+    return r;
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return r;
+  r.valor = v == 0 ? 0.0 : v;  // no "-0"
+  if (r.valor < 0 && !negativos)
+    r.estado = Numero::Estado::Negativo;
+  else if (std::fabs(r.valor) > maximo)
+    r.estado = Numero::Estado::FueraDeRango;
+  else
+    r.estado = Numero::Estado::Valido;
+  return r;
+}
+
+QString MotivoNumero(const Numero& n, const QString& campo) {
+  switch (n.estado) {
+    case Numero::Estado::Vacio:
+    case Numero::Estado::Valido: return {};
+    case Numero::Estado::NoNumero:
+      return QStringLiteral("Revise ") + campo +
+             QStringLiteral(": no es un número. Escríbalo con coma decimal, por ejemplo 1.000,50.");
+    case Numero::Estado::Negativo:
+      return QStringLiteral("Revise ") + campo + QStringLiteral(": no puede ser un número negativo.");
+    case Numero::Estado::FueraDeRango:
+      return QStringLiteral("Revise ") + campo + QStringLiteral(": el número es demasiado grande.");
+  }
+  return {};
+}
+
+}  // namespace core

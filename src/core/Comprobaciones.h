@@ -1,0 +1,62 @@
+#pragma once
+// Checks shared by the saves: the dates of an animal's life that cannot be
+// true, and amounts and weights typed in Spanish.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+
+namespace core {
+
+// A save refused before anything was written, with the message for the user.
+class Rechazo : public std::runtime_error {
+ public:
+  explicit Rechazo(const QString& m) : std::runtime_error(m.toStdString()), mensaje(m) {}
+  QString mensaje;
+};
+
+// --- Dates
+
+// The dates of an animal's record that these checks know.
+enum class TipoFecha { Baja, Destete, Parto, Alta, Nacimiento };
+
+// Why the date cannot be true, or "" when it can: it is after `hoy`, or
+// before `nacimiento` (for a calving, the dam's birth). An invalid date or
+// birth date is not checked. `animal` names the animal in the message.
+QString FechaImposible(TipoFecha tipo, const QDate& fecha, const QDate& nacimiento, const QString& animal,
+                       const QDate& hoy);
+// The same for a stored animal (for a calving, the dam): its birth date and
+// its name are read from its card. A key of no animal checks only `hoy`.
+QString FechaImposibleEjemplar(TipoFecha tipo, const QDate& fecha, qint64 idFicha, const QDate& hoy);
+// How the messages name an animal: its name and its identification number,
+// whichever it has.
+QString NombreEjemplar(const QString& nombre, const QString& identificacion);
+QString NombreEjemplar(qint64 idFicha);
+
+// --- Numbers
+
+// Largest amount (euros or pesetas) and weight (kg) the boxes take.
+inline constexpr double kMaximoImporte = 999999999999.99;
+inline constexpr double kMaximoPeso = 99999.0;
+
+// What reading a typed number found.
+struct Numero {
+  enum class Estado { Vacio, Valido, NoNumero, Negativo, FueraDeRango } estado = Estado::Vacio;
+  double valor = 0;
+  bool valido() const { return estado == Estado::Valido; }
+  bool vacio() const { return estado == Estado::Vacio; }
+  // Valid or empty (an empty box reads as 0).
+  bool admitido() const { return valido() || vacio(); }
+};
+
+// A number as a Spanish user types it: "1.000,50", "1000,5", "1000", also
+// "1000.5" and "36.000" (points grouping thousands); blanks around are
+// ignored. Letters, exponents, NaN and infinities are not numbers; a
+// negative number is refused unless `negativos`; one above `maximo` is out
+// of range.
+Numero LeeNumero(const QString& texto, double maximo = kMaximoImporte, bool negativos = false);
+// The message for a refused number; `campo` names the box ("la comisión").
+QString MotivoNumero(const Numero& n, const QString& campo);
+
+}  // namespace core

@@ -1,0 +1,472 @@
+#include "reports/frmEjemplaresTientaLidia.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "genealogy/frmInfoHijosListado.h"
+#include "platform/CodigoGenealogico.h"
+#include "platform/Formularios.h"
+#include "platform/ModeloTabla.h"
+#include "reports/Calidad.h"
+#include "reports/Lote.h"
+#include "reports/frmFiltroFichas.h"
+#include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+
+namespace reports {
+
+namespace {
+
+// Ear tag: the last four characters of the identification number, "0"
+// without one.
+const QString kCrotal = QStringLiteral("substr(ifnull(T_FICHAS.NumeroIdentificacion, '0'), -4)");
+const QString kNumero = QStringLiteral("val(ifnull(T_FICHAS.Numero, 0))");
+
+QString codigo(const char* alias) {
+  return QStringLiteral("CASE WHEN %1.A_Fichas IS NULL THEN '' ELSE cg(%1.Sigla, %1.FechaNacimiento, %1.Sexo, "
+                        "%1.Numero, %2) END")
+      .arg(QString::fromLatin1(alias))
+      .arg(static_cast<int>(cg::Variante::Espaciado));
+}
+
+// A whole number at the start of the text; 0 without one.
+int numeroInicial(const QString& t) {
+  QString d;
+  for (QChar c : t.trimmed()) {
+    if (!c.isDigit()) break;
+    d += c;
+  }
+  return d.left(9).toInt();
+}
+
+}  // namespace
+
+SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidget* padre)
+    : QDialog(padre), op_(std::move(o)) {
+  setObjectName(nombre);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Ejemplares"));
+  modelo_ = new db::ModeloTabla({{QStringLiteral("Codigo"), QStringLiteral("codGen")},
+                                 {QStringLiteral("Nº Identificación"), QStringLiteral("NumeroIdentificacion")},
+                                 {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
+                                 {QStringLiteral("F. Naci"), QStringLiteral("FechaNacimiento")},
+                                 {QStringLiteral("Cod. de la Madre"), QStringLiteral("codgenm")},
+                                 {QStringLiteral("Cod. del Padre"), QStringLiteral("codgenp")},
+                                 {QStringLiteral("Sel."), QStringLiteral("marca")}},
+                                this);
+  gridEjemplares = new QTableView(this);
+  gridEjemplares->setObjectName(QStringLiteral("gridEjemplares"));
+  gridEjemplares->setModel(modelo_);
+  gridEjemplares->setSelectionBehavior(QAbstractItemView::SelectRows);
+  gridEjemplares->setSelectionMode(QAbstractItemView::SingleSelection);
+  gridEjemplares->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridEjemplares->horizontalHeader()->setStretchLastSection(true);
+  gridEjemplares->installEventFilter(this);
+  if (op_.conmutaDesdeRejilla)
+    connect(gridEjemplares, &QTableView::doubleClicked, this, [this] { ConmutaActual(); });
+
+  auto* orden = new QGroupBox(QStringLiteral("Orden:"), this);
+  orden->setObjectName(QStringLiteral("frOrden"));
+  auto* lo = new QHBoxLayout(orden);
+  const auto opcion = [&](const char* n, const QString& t) {
+    auto* b = new QRadioButton(t, orden);
+    b->setObjectName(QString::fromLatin1(n));
+    lo->addWidget(b);
+    connect(b, &QRadioButton::clicked, this, [this, t] { ordena(t); });
+    return b;
+  };
+  O_Fecha_Nac = opcion("O_Fecha_Nac", op_.ordenCodGen ? QStringLiteral("Cod.Gen") : QStringLiteral("Fecha Nacimiento"));
+  O_Nombre = opcion("O_Nombre", QStringLiteral("Nombre"));
+  O_Numero = opcion("O_Numero", QStringLiteral("Numero"));
+  O_Crotal = opcion("O_Crotal", QStringLiteral("Crotal"));
+  (op_.ordenCodGen ? O_Fecha_Nac : O_Nombre)->setChecked(true);
+
+  txtNombre = ui::Caja("txtNombre", 0, this);
+  txtBusSexo = ui::Caja("txtBusSexo", 1, this);
+  txtBuscaNumero = ui::Caja("txtBuscaNumero", 3, this);
+  txtCrotal = ui::Caja("txtCrotal", 4, this);
+  txtBusNumIden = ui::Caja("txtBusNumIden", 0, this);
+  for (QLineEdit* c : {txtNombre, txtBuscaNumero, txtCrotal, txtBusNumIden}) c->installEventFilter(this);
+  connect(txtBusSexo, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (t.isEmpty()) return;
+    const QString s = t.toUpper();
+    if (s != t) txtBusSexo->setText(s);
+    if (s == QLatin1String("H") || s == QLatin1String("M")) {
+      txtBuscaNumero->setFocus();
+      return;
+    }
+    core::MuestraInformacion(QStringLiteral("Debe indicar el sexo con M o H"));
+    txtBusSexo->clear();
+    txtBusSexo->setFocus();
+  });
+  connect(txtBusNumIden, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const int cursor = txtBusNumIden->cursorPosition();
+    if (t.toUpper() != t) {
+      txtBusNumIden->setText(t.toUpper());
+      txtBusNumIden->setCursorPosition(cursor);
+    }
+  });
+  auto* busquedas = new QHBoxLayout;
+  const auto busqueda = [&](const QString& rotulo, std::initializer_list<QLineEdit*> cajas, const char* boton,
+                            void (SelectorEjemplares::*f)()) {
+    busquedas->addWidget(new QLabel(rotulo, this));
+    for (QLineEdit* c : cajas) busquedas->addWidget(c);
+    auto* b = ui::Boton(boton, QStringLiteral("..."), this);
+    connect(b, &QPushButton::clicked, this, f);
+    busquedas->addWidget(b);
+  };
+  busqueda(QStringLiteral("Buscar nombre:"), {txtNombre}, "btnBuscar", &SelectorEjemplares::buscaNombre);
+  busqueda(QStringLiteral("Buscar Sexo+Número:"), {txtBusSexo, txtBuscaNumero}, "btnBuscarNumero",
+           &SelectorEjemplares::buscaSexoNumero);
+  busqueda(QStringLiteral("Buscar Crotal:"), {txtCrotal}, "btnBuscarCrotal", &SelectorEjemplares::buscaCrotal);
+  busqueda(QStringLiteral("Buscar N. Iden.:"), {txtBusNumIden}, "btnBusNumIden", &SelectorEjemplares::buscaNumIden);
+
+  auto* cmdMarcarTodos = ui::Boton("cmdMarcarTodos", QStringLiteral("MarcarTodos"), this);
+  auto* cmdDesmarcar = ui::Boton("cmdDesmarcar", QStringLiteral("Desmarcar"), this);
+  auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Salir"), this);
+  connect(cmdMarcarTodos, &QPushButton::clicked, this, &SelectorEjemplares::MarcaTodos);
+  connect(cmdDesmarcar, &QPushButton::clicked, this, &SelectorEjemplares::DesmarcaTodos);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+  cuerpo_ = new QVBoxLayout(this);
+  cuerpo_->addWidget(gridEjemplares, 1);
+  cuerpo_->addWidget(orden);
+  cuerpo_->addLayout(busquedas);
+  botones_ = new QHBoxLayout;
+  botones_->addWidget(cmdMarcarTodos);
+  botones_->addWidget(cmdDesmarcar);
+  botones_->addStretch(1);
+  botones_->addWidget(cmdExit);
+  cuerpo_->addLayout(botones_);
+}
+
+void SelectorEjemplares::showEvent(QShowEvent* e) {
+  if (!cargada_) {
+    cargada_ = true;
+    ui::SecuenciaCarga(this);
+    setWindowTitle(g::tituloAplicacion);
+    Carga();
+  }
+  QDialog::showEvent(e);
+}
+
+QString SelectorEjemplares::desde() const {
+  return QStringLiteral(
+      " FROM T_FICHAS LEFT JOIN T_FICHAS AS t_padres ON t_padres.A_Fichas = T_FICHAS.A_Padre "
+      "LEFT JOIN T_FICHAS AS t_madres ON t_madres.A_Fichas = T_FICHAS.A_Madre WHERE ");
+}
+
+QPair<QString, db::Params> SelectorEjemplares::condicion() const {
+  QString sql = op_.ganaderia == Ganaderia::Actual ? QStringLiteral("T_FICHAS.A_Ganaderias = ?")
+                                                   : QStringLiteral("(T_FICHAS.A_Ganaderias = ? OR T_FICHAS.A_Ganaderias = -1)");
+  db::Params p{g::idGanaderia};
+  const auto [extra, pe] = filtroPropio();
+  sql += extra;
+  p += pe;
+  return {sql, p};
+}
+
+const db::Snapshot& SelectorEjemplares::lista() const { return modelo_->datos(); }
+
+int SelectorEjemplares::filaActual() const {
+  const QModelIndex i = gridEjemplares->currentIndex();
+  return i.isValid() ? i.row() : -1;
+}
+
+void SelectorEjemplares::ponFilaActual(int fila) {
+  gridEjemplares->setCurrentIndex(modelo_->index(fila, 0));
+  gridEjemplares->selectRow(fila);
+}
+
+void SelectorEjemplares::Carga() {
+  const QString m = op_.marca;
+  const auto [cond, p] = condicion();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    core::bd().transaccion([&] {
+      core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET %1 = 0 WHERE %1 <> 0").arg(m));
+      core::bd().execute(
+          QStringLiteral("UPDATE T_FICHAS SET %1 = 1 WHERE A_Fichas IN (SELECT T_FICHAS.A_Fichas%2%3)")
+              .arg(m, desde(), cond),
+          p);
+    });
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  orden_ = op_.ordenCodGen
+               ? QStringLiteral(" ORDER BY T_FICHAS.Sexo, anioganadero(T_FICHAS.FechaNacimiento), val(ifnull(T_FICHAS.Numero, 0))")
+               : QString();
+  refresca();
+}
+
+void SelectorEjemplares::refresca() {
+  const int fila = filaActual();
+  const auto [cond, p] = condicion();
+  modelo_->carga(core::bd().snapshot(
+      QStringLiteral("SELECT T_FICHAS.A_Fichas AS A_Fichas, CASE WHEN T_FICHAS.%1 <> 0 THEN 'Sí' ELSE 'No' END AS marca, T_FICHAS.Numero AS Numero, "
+                     "T_FICHAS.Nombre AS Nombre, T_FICHAS.Sexo AS Sexo, T_FICHAS.FechaNacimiento AS FechaNacimiento, "
+                     "T_FICHAS.NumeroIdentificacion AS NumeroIdentificacion, %2 AS codGen, %3 AS codgenp, "
+                     "%4 AS codgenm, substr(T_FICHAS.NumeroIdentificacion, -4) AS Crotal")
+              .arg(op_.marca, codigo("T_FICHAS"), codigo("t_padres"), codigo("t_madres")) +
+          desde() + cond + orden_,
+      p));
+  if (fila >= 0 && fila < modelo_->rowCount()) ponFilaActual(fila);
+  else if (modelo_->rowCount() > 0) ponFilaActual(0);
+}
+
+void SelectorEjemplares::marca(bool valor) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto [cond, p] = condicion();
+  db::Params todos{valor ? 1 : 0};
+  todos += p;
+  try {
+    core::bd().execute(
+        QStringLiteral("UPDATE T_FICHAS SET %1 = ? WHERE A_Fichas IN (SELECT T_FICHAS.A_Fichas%2%3)")
+            .arg(op_.marca, desde(), cond),
+        todos);
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  refresca();
+}
+
+void SelectorEjemplares::MarcaTodos() { marca(true); }
+void SelectorEjemplares::DesmarcaTodos() { marca(false); }
+
+void SelectorEjemplares::ConmutaActual() {
+  const int fila = filaActual();
+  if (fila < 0 || fila >= modelo_->rowCount()) return;
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET %1 = NOT %1 WHERE A_Fichas = ?").arg(op_.marca),
+                     {modelo_->valor(fila, QStringLiteral("A_Fichas"))});
+  refresca();
+}
+
+void SelectorEjemplares::ordena(const QString& opcion) {
+  if (opcion == QLatin1String("Crotal"))
+    orden_ = QStringLiteral(" ORDER BY %1, T_FICHAS.Nombre").arg(kCrotal);
+  else if (opcion == QLatin1String("Cod.Gen"))
+    orden_ = QStringLiteral(" ORDER BY T_FICHAS.Sexo, anioganadero(T_FICHAS.FechaNacimiento), %1").arg(kNumero);
+  else if (opcion == QLatin1String("Fecha Nacimiento"))
+    orden_ = QStringLiteral(" ORDER BY T_FICHAS.FechaNacimiento DESC");
+  else if (opcion == QLatin1String("Numero"))
+    orden_ = QStringLiteral(" ORDER BY %1").arg(kNumero);
+  else
+    orden_ = QStringLiteral(" ORDER BY T_FICHAS.Nombre");
+  refresca();
+}
+
+bool SelectorEjemplares::buscaPrimera(const QString& buscada, const db::Params& pb) {
+  const auto [cond, p] = condicion();
+  db::Params todos = p;
+  todos += pb;
+  // The ids in the list's order: the first that meets the condition.
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT T_FICHAS.A_Fichas AS A_Fichas") + desde() + cond + QStringLiteral(" AND (") + buscada +
+          QStringLiteral(")") + orden_ + QStringLiteral(" LIMIT 1"),
+      todos);
+  if (rs.vacio()) return false;
+  const QVariant id = rs.campo(QStringLiteral("A_Fichas"));
+  for (int i = 0; i < modelo_->rowCount(); ++i)
+    if (modelo_->valor(i, QStringLiteral("A_Fichas")) == id) {
+      ponFilaActual(i);
+      return true;
+    }
+  return false;
+}
+
+void SelectorEjemplares::buscaNombre() {
+  if (modelo_->rowCount() == 0) return;
+  buscaPrimera(QStringLiteral("T_FICHAS.Nombre LIKE ? ESCAPE '\\'"), {db::escapaLike(txtNombre->text()) + '%'});
+  txtNombre->clear();
+}
+
+void SelectorEjemplares::buscaSexoNumero() {
+  if (modelo_->rowCount() > 0) {
+    const QString sexo = txtBusSexo->text().toUpper();
+    const int n = numeroInicial(txtBuscaNumero->text());
+    if (!buscaPrimera(QStringLiteral("upper(T_FICHAS.Sexo) = ? AND %1 = ?").arg(kNumero), {sexo, n}))
+      buscaPrimera(QStringLiteral("upper(T_FICHAS.Sexo) = ? AND %1 > ?").arg(kNumero), {sexo, n});
+  }
+  txtBusSexo->clear();
+  txtBuscaNumero->clear();
+  txtBusSexo->setFocus();
+}
+
+void SelectorEjemplares::buscaCrotal() {
+  if (modelo_->rowCount() > 0) {
+    const QString t = txtCrotal->text();
+    if (!buscaPrimera(kCrotal + QStringLiteral(" = ?"), {t})) buscaPrimera(kCrotal + QStringLiteral(" > ?"), {t});
+  }
+  txtCrotal->clear();
+}
+
+void SelectorEjemplares::buscaNumIden() {
+  if (modelo_->rowCount() > 0) {
+    const QString t = txtBusNumIden->text();
+    if (!buscaPrimera(QStringLiteral("T_FICHAS.NumeroIdentificacion = ?"), {t}))
+      buscaPrimera(QStringLiteral("T_FICHAS.NumeroIdentificacion > ?"), {t});
+  }
+  txtBusNumIden->clear();
+}
+
+bool SelectorEjemplares::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+  const int tecla = static_cast<QKeyEvent*>(e)->key();
+  const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+  if (o == gridEjemplares) {
+    if (!op_.conmutaDesdeRejilla || !(intro || tecla == Qt::Key_Space)) return QDialog::eventFilter(o, e);
+    const int fila = filaActual();
+    if (fila < 0) return true;
+    ConmutaActual();
+    ponFilaActual(std::min(fila + 1, modelo_->rowCount() - 1));
+    return true;
+  }
+  if (!intro) return QDialog::eventFilter(o, e);
+  if (o == txtNombre) buscaNombre();
+  else if (o == txtCrotal) buscaCrotal();
+  else if (o == txtBuscaNumero) buscaSexoNumero();
+  else if (o == txtBusNumIden) buscaNumIden();
+  else return QDialog::eventFilter(o, e);
+  return true;
+}
+
+}  // namespace reports
+
+frmEjemplaresTientaLidia::frmEjemplaresTientaLidia(QWidget* padre)
+    : SelectorEjemplares(QStringLiteral("frmEjemplaresTientaLidia"), {}, padre) {
+  auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
+  connect(cmdImprimir, &QPushButton::clicked, this, &frmEjemplaresTientaLidia::cmdImprimir_Click);
+  botones_->insertWidget(botones_->count() - 1, cmdImprimir);
+}
+
+QPair<QString, db::Params> frmEjemplaresTientaLidia::filtroPropio() const {
+  auto [sql, p] = reports::CondicionFiltroFichas(filtro);
+  if (modo == QLatin1String("FichaCalidad")) {
+    // The quality run lists only parents with a graded son or daughter.
+    sql += QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM T_FICHAS hijos WHERE "
+        "(CASE WHEN T_FICHAS.Sexo = 'M' THEN hijos.A_Padre ELSE hijos.A_Madre END) = T_FICHAS.A_Fichas AND "
+        "(hijos.A_Fichas IN (SELECT A_Fichas FROM T_CALIFICACIONES_LIDIA) OR "
+        "hijos.A_Fichas IN (SELECT A_Fichas FROM T_CALIFICACIONES_TIENTA)))");
+  }
+  return {sql, p};
+}
+
+void frmEjemplaresTientaLidia::cmdImprimir_Click() {
+  if (modo == QLatin1String("Lidia") || modo == QLatin1String("Tienta")) {
+    const QString nombre =
+        modo == QLatin1String("Lidia") ? QStringLiteral("frmFichaLidiaVaresco") : QStringLiteral("frmFichaTientaVaresco");
+    QWidget* w = forms::crea(nombre);
+    if (!w) return forms::noDisponible(QStringLiteral("Fichas ") + modo);
+    w->setProperty("modo", QStringLiteral("Grupo"));
+    forms::muestraModal(w);
+    return;
+  }
+  if (modo != QLatin1String("FichaIndividual") && modo != QLatin1String("FichaCalidad")) return;
+  const db::Snapshot marcados =
+      core::bd().snapshot(QStringLiteral("SELECT A_Fichas, Sexo FROM T_FICHAS WHERE sel <> 0 ORDER BY rowid"));
+  if (marcados.vacio()) return;
+  if (modo == QLatin1String("FichaIndividual")) {
+    QVector<reports::PeticionHoja> lista;
+    const bool una = hojas == QLatin1String("Una");
+    for (const auto& f : marcados.filas()) {
+      // "H" exactly is a cow; anything else a sire.
+      const bool vaca = f[1].toString() == QLatin1String("H");
+      const QString v = vaca ? (una ? QStringLiteral("frmInformeFichaEjemplar") : QStringLiteral("frmInformeFichaEjemplar2Pag1"))
+                             : (una ? QStringLiteral("frmInformeFichaEjemplarPadres")
+                                    : QStringLiteral("frmInformeFichaEjemplarPadres2Pag1"));
+      lista.push_back({v, f[0].toInt(), consang});
+    }
+    reports::ImprimeLote(lista, this);
+    return;
+  }
+  QVector<qint32> ids;
+  for (const auto& f : marcados.filas()) ids.push_back(f[0].toInt());
+  const std::optional<informe::Documento> d = reports::InformeCalidad(ids, this);
+  if (!d) return;
+  reports::EntregaInformeCalidad(*d, !opcionPDF, this);
+}
+
+frmEjemplaresInformeHijos::frmEjemplaresInformeHijos(QWidget* padre)
+    : SelectorEjemplares(QStringLiteral("frmEjemplaresInformeHijos"),
+                         {QStringLiteral("selgen"), Ganaderia::ActualOSinGanaderia, true, false}, padre) {
+  const auto grupo = [this](const QString& titulo, QRadioButton*& a, const char* na, const QString& ta,
+                            QRadioButton*& b, const char* nb, const QString& tb, QRadioButton*& c, const char* nc,
+                            const QString& tc) {
+    auto* fr = new QGroupBox(titulo, this);
+    auto* l = new QHBoxLayout(fr);
+    for (auto [p, n, t] : {std::tuple{&a, na, ta}, std::tuple{&b, nb, tb}, std::tuple{&c, nc, tc}}) {
+      *p = new QRadioButton(t, fr);
+      (*p)->setObjectName(QString::fromLatin1(n));
+      l->addWidget(*p);
+    }
+    c->setChecked(true);
+    return fr;
+  };
+  auto* filtros = new QHBoxLayout;
+  filtros->addWidget(grupo(QStringLiteral("Ejemplares"), opMuertos, "opMuertos", QStringLiteral("Muertos"), opVivos,
+                           "opVivos", QStringLiteral("Vivos"), opTodos, "opTodos", QStringLiteral("Todos")));
+  filtros->addWidget(grupo(QStringLiteral("Sexo"), opHembras, "opHembras", QStringLiteral("Hembras"), opMachos,
+                           "opMachos", QStringLiteral("Machos"), opAmbos, "opAmbos", QStringLiteral("Ambos")));
+  txtDesde = ui::Caja("txtDesde", 4, this);
+  txtHasta = ui::Caja("txtHasta", 4, this);
+  filtros->addWidget(new QLabel(QStringLiteral("Guarismo:"), this));
+  filtros->addWidget(txtDesde);
+  filtros->addWidget(txtHasta);
+  auto* cmdFiltrar = ui::Boton("cmdFiltrar", QStringLiteral("Filtrar"), this);
+  connect(cmdFiltrar, &QPushButton::clicked, this, &frmEjemplaresInformeHijos::cmdFiltrar_Click);
+  filtros->addWidget(cmdFiltrar);
+  cuerpo_->insertLayout(1, filtros);
+  auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
+  connect(cmdImprimir, &QPushButton::clicked, this, &frmEjemplaresInformeHijos::cmdImprimir_Click);
+  botones_->insertWidget(botones_->count() - 1, cmdImprimir);
+}
+
+void frmEjemplaresInformeHijos::cmdFiltrar_Click() {
+  QVariantMap f;
+  f.insert(QStringLiteral("estado"), opMuertos->isChecked() ? QStringLiteral("Muertos")
+                                     : opVivos->isChecked() ? QStringLiteral("Vivos")
+                                                            : QStringLiteral("Todos"));
+  f.insert(QStringLiteral("sexo"), opHembras->isChecked()  ? QStringLiteral("H")
+                                   : opMachos->isChecked() ? QStringLiteral("M")
+                                                           : QString());
+  // A range only with two whole years; anything else applies none.
+  bool ok1 = false, ok2 = false;
+  const int desde = txtDesde->text().trimmed().toInt(&ok1);
+  const int hasta = txtHasta->text().trimmed().toInt(&ok2);
+  if (ok1 && ok2) {
+    f.insert(QStringLiteral("desde"), desde);
+    f.insert(QStringLiteral("hasta"), hasta);
+  }
+  filtro_ = reports::CondicionFiltroFichas(f);
+  O_Fecha_Nac->setChecked(true);
+  ordena(QStringLiteral("Cod.Gen"));
+  // Marks the new list; marks set before stay.
+  MarcaTodos();
+}
+
+void frmEjemplaresInformeHijos::cmdImprimir_Click() {
+  const int fila = filaActual();
+  if (fila < 0) return;
+  auto* w = new frmInfoHijosListado(this);
+  w->idFichas = lista().filas().value(fila).value(lista().columnas().indice(QStringLiteral("A_Fichas"))).toInt();
+  w->orden = O_Nombre->isChecked()   ? genealogy::OrdenHijos::Nombre
+             : O_Numero->isChecked() ? genealogy::OrdenHijos::Numero
+                                     : genealogy::OrdenHijos::FechaNacimiento;
+  forms::muestraModal(w);
+}
