@@ -18,6 +18,8 @@
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "sync/SubidaDatos.h"
+#include "sync/SubidaFotos.h"
 #include "tools/Utilidades.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
@@ -189,8 +191,8 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   mnuDatos->setObjectName(QStringLiteral("mnuDatos"));
   auto* mnuFotos = mnuSubida_->addAction(QStringLiteral("Subir Fotos"));
   mnuFotos->setObjectName(QStringLiteral("mnuFotos"));
-  connect(mnuDatos, &QAction::triggered, this, [] { forms::noDisponible(QStringLiteral("Subir Datos")); });
-  connect(mnuFotos, &QAction::triggered, this, [] { forms::noDisponible(QStringLiteral("Subir Fotos")); });
+  connect(mnuDatos, &QAction::triggered, this, [] { sincro::SubirDatos(); });
+  connect(mnuFotos, &QAction::triggered, this, [] { sincro::SubirFotos(); });
 
   auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"), this);
   auto* cmdAyuda = ui::Boton("cmdAyuda", QStringLiteral("Ayuda"), this);
