@@ -61,7 +61,10 @@ QString DameResenaAbreviada(const QString& resena) {
   return une(resena, false, Catalogo());
 }
 
-QStringList DameResenasAbreviadas(const QStringList& resenas) {
+namespace {
+// The short texts of many reseñas, the catalogue read once (and only when one
+// is not empty).
+QStringList uneVarias(const QStringList& resenas, bool codigos) {
   QStringList r;
   std::optional<Catalogo> catalogo;
   for (const QString& resena : resenas) {
@@ -70,15 +73,20 @@ QStringList DameResenasAbreviadas(const QStringList& resenas) {
       continue;
     }
     if (!catalogo) catalogo.emplace();
-    r << une(resena, false, *catalogo);
+    r << une(resena, codigos, *catalogo);
   }
   return r;
 }
+}  // namespace
+
+QStringList DameResenasAbreviadas(const QStringList& resenas) { return uneVarias(resenas, false); }
 
 QString DameCodigosResena(const QString& resena) {
   if (resena.isEmpty()) return {};
   return une(resena, true, Catalogo());
 }
+
+QStringList DameCodigosResenas(const QStringList& resenas) { return uneVarias(resenas, true); }
 
 void ActualizaResenaAbreviada() { actualiza(QStringLiteral("selgen <> 0"), {}); }
 

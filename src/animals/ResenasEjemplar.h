@@ -15,6 +15,8 @@ QStringList DameResenasAbreviadas(const QStringList& resenas);
 // The known codes as the catalogue stores them, joined by ", ", at most 100
 // characters.
 QString DameCodigosResena(const QString& resena);
+// The same for many, reading the catalogue once.
+QStringList DameCodigosResenas(const QStringList& resenas);
 // Refreshes ResAbrevia of the animals marked with selgen.
 void ActualizaResenaAbreviada();
 // Refreshes ResAbrevia of the bulls of a bullfight.

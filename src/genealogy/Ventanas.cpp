@@ -3,7 +3,9 @@
 #include "genealogy/frmArbol.h"
 #include "genealogy/frmConsanguinidadFutura.h"
 #include "genealogy/frmEnviarEmail.h"
+#include "genealogy/frmGCI.h"
 #include "genealogy/frmGenealogia.h"
+#include "genealogy/frmImportarExportar.h"
 #include "genealogy/frmInformeArbol.h"
 #include "genealogy/frmimprimirarbol.h"
 #include "genealogy/frmConsanguinidadI.h"
@@ -35,6 +37,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmFechaConsanguinidadMedia"), [] { return new frmFechaConsanguinidadMedia; });
   forms::registra(QStringLiteral("frmConsanguinidadI"), [] { return new frmConsanguinidadI; });
   forms::registra(QStringLiteral("frmInfoHijosListado"), [] { return new frmInfoHijosListado; });
+  forms::registra(QStringLiteral("frmImportarExportar"), [] { return new frmImportarExportar; });
+  forms::registra(QStringLiteral("frmGCI"), [] { return new frmGCI; });
   forms::registra(QStringLiteral("frmProgresoHijos"), [] { return new frmProgresoHijos; });
 }
 

@@ -538,7 +538,7 @@ db::Snapshot CabeceraLoteGL1(qint32 idLote) {
   return core::bd().snapshot(
       QStringLiteral("SELECT l.A_Lotes, l.FechaInicio, l.FechaFin, l.FechaGL1, l.A_Explotaciones, l.A_Ganaderias, "
                      "l.A_Fichas, s.Nombre, s.Sigla, formato(s.Numero, '000') AS numero, "
-                     "guarismo(s.FechaNacimiento) AS GUARISMOM, l.fechafinGL1 FROM T_LOTES l "
+                     "guarismo(s.FechaNacimiento) AS GUARISMOM, l.fechafinGL1, s.Resena AS resenaM FROM T_LOTES l "
                      "LEFT JOIN T_FICHAS s ON s.A_Fichas = l.A_Fichas WHERE l.A_Lotes = ?"),
       {idLote});
 }
@@ -546,7 +546,8 @@ db::Snapshot CabeceraLoteGL1(qint32 idLote) {
 db::Snapshot LineasGL1(qint32 idLote) {
   return core::bd().snapshot(
       QStringLiteral("SELECT h.A_Hembras_Lote, h.A_Fichas_Vaca, f.Sexo AS sexo, formato(f.Numero, '000') AS numeroV, "
-                     "f.Nombre, f.Sigla, guarismo(f.FechaNacimiento) AS GUARISMOH FROM T_HEMBRAS_LOTE h "
+                     "f.Nombre, f.Sigla, guarismo(f.FechaNacimiento) AS GUARISMOH, guarismo(f.FechaNacimiento, 2) AS GUARISMO2, "
+                     "f.Resena AS resena FROM T_HEMBRAS_LOTE h "
                      "LEFT JOIN T_FICHAS f ON f.A_Fichas = h.A_Fichas_Vaca "
                      "WHERE h.A_Lotes = ? AND h.A_Fichas_Vaca <> 0 "
                      "ORDER BY h.A_Fichas_Vaca DESC, h.A_Hembras_Lote"),

@@ -37,6 +37,7 @@ struct DatosDocumento {
   qint32 idLote = 0;
   QString modo;
   QString tipo;  // the SOL4 declarant's capacity, as typed
+  QString TelefonoCasa, TelefonoFinca;
   FiltroSol4 filtroSol4;
   QString sexo;  // "MACHOS" or "HEMBRAS": the sex of a one-sex sheet
   // A request's visit: planned and reserve dates and hours ("hh:mm"), the

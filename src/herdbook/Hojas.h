@@ -50,6 +50,16 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, co
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's
 // header (CabeceraLoteGL1).
 informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina);
+// The GL1 sheet of the agrupación, the association and BEXAL (`p` their
+// row): page `pagina` of the lot's ranked lines, the page's cows printed by
+// cattle year, sex and number (descending) after the first page, the
+// header's telephones, the official coat codes of the sire and of each cow
+// and the brand picture DivHie/<sigla>_h.bmp of the sire's sigla.
+informe::Documento crLG1(const Perfil& p, const DatosDocumento& d, const db::Snapshot& lote,
+                         const db::Snapshot& lineas, int pagina);
+// The lines of page `pagina` (1 first) of a ranked lot, in the order the
+// variant prints them.
+QVector<int> FilasPaginaLG1(const db::Snapshot& lineas, int pagina, int porHoja);
 
 // A request (SOL1, SOL2) of a variant: the herd's row and the visit asked for.
 informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const DatosGanaderia& gan);

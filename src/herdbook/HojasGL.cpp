@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "animals/ResenasEjemplar.h"
+#include "platform/Archivos.h"
 #include "core/Mensajes.h"
 #include "core/Utilidades.h"
 
@@ -575,6 +576,116 @@ informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const 
   visita(QStringLiteral("Fecha de reserva"), d.fechaReserva, d.HoraReserva);
   firma(p, x, y + mm(4), ancho - mm(20), QStringLiteral("Expedido en"), d.ciudad.toUpper(), d.FechaExpedicion,
         pf.digitosAnio, deGanaderia(gan.representante));
+  return doc;
+}
+
+}  // namespace herdbook
+
+namespace herdbook {
+
+QVector<int> FilasPaginaLG1(const db::Snapshot& lineas, int pagina, int porHoja) {
+  QVector<int> filas;
+  for (int i = (pagina - 1) * porHoja; i < pagina * porHoja && i < lineas.recordCount(); ++i) filas << i;
+  if (pagina == 1) return filas;  // the first page keeps the ranking
+  const db::Columnas& c = lineas.columnas();
+  auto clave = [&](int i) {
+    const QVector<QVariant>& f = lineas.filas()[i];
+    return std::tuple(v(f, c, "GUARISMO2"), v(f, c, "sexo"), db::val(v(f, c, "numeroV")));
+  };
+  std::stable_sort(filas.begin(), filas.end(), [&](int a, int b) { return clave(a) > clave(b); });
+  return filas;
+}
+
+informe::Documento crLG1(const Perfil& pf, const DatosDocumento& d, const db::Snapshot& lote,
+                         const db::Snapshot& lineas, int pagina) {
+  informe::Documento doc(QStringLiteral("GL-1 Parte de cubrición"));
+  const double ancho = doc.tamano().width();
+  const int total = PaginasDe(lineas.recordCount(), pf.lineas);
+  const QVector<int> indices = FilasPaginaLG1(lineas, pagina, pf.lineas);
+  const db::Columnas& c = lineas.columnas();
+  const db::Columnas& cl = lote.columnas();
+  const QVector<QVariant> l = lote.vacio() ? QVector<QVariant>(cl.cuenta()) : lote.filas()[0];
+  // The coat codes of the sire and of the page's cows, the catalogue read once.
+  QStringList resenas{v(l, cl, "resenaM")};
+  for (int i : indices) {
+    const QVector<QVariant>& f = lineas.filas()[i];
+    resenas << (v(f, c, "Nombre").isEmpty() && v(f, c, "sexo").isEmpty() ? QString() : v(f, c, "resena"));
+  }
+  const QStringList codigos = animals::DameCodigosResenas(resenas);
+  QVector<QStringList> filas;
+  for (int k = 0; k < indices.size(); ++k) {
+    const QVector<QVariant>& f = lineas.filas()[indices[k]];
+    filas << QStringList{QString(),          v(f, c, "Sigla"),  v(f, c, "GUARISMOH"), v(f, c, "sexo"),
+                         v(f, c, "numeroV"), v(f, c, "Nombre"), codigos[k + 1]};
+  }
+  while (filas.size() < pf.lineas) filas << QStringList();
+
+  informe::Pagina& p = doc.nueva();
+  double y = mm(8);
+  if (pf.variante == Variante::Asociacion) {
+    // The association's name and standing head its sheet.
+    rotulo(p, QRectF(mm(10), y, ancho - mm(20), mm(5)), QStringLiteral("ASOCIACIÓN DE CRIADORES"), letra(10, true),
+           Qt::AlignHCenter | Qt::AlignVCenter);
+    rotulo(p, QRectF(mm(10), y + mm(5), ancho - mm(20), mm(4)),
+           QStringLiteral("ASOCIACIÓN DE CRIADORES DE RAZA PURA OFICIALMENTE RECONOCIDA"), letra(7),
+           Qt::AlignHCenter | Qt::AlignVCenter);
+    y += mm(10);
+  }
+  const double corrimiento = y - mm(8);
+  {
+    const QRectF r(mm(10), y, ancho - mm(20), mm(12));
+    caja(p, r, 20, QColor(235, 235, 235));
+    rotulo(p, QRectF(r.left() + mm(3), r.top(), mm(30), r.height()), QStringLiteral("GL-1"), letra(14, true));
+    rotulo(p, QRectF(r.left() + mm(30), r.top(), r.width() - mm(33), r.height()), QStringLiteral("PARTE DE CUBRICIÓN"),
+           letra(12, true), Qt::AlignHCenter | Qt::AlignVCenter);
+  }
+  const double x = mm(10);
+  y = mm(23) + corrimiento;
+  campo(p, x, y, mm(62), QStringLiteral("Ganadero"), d.ganadero);
+  campo(p, x + mm(64), y, mm(32), QStringLiteral("En calidad de"), d.Propietario);
+  campo(p, x + mm(98), y, mm(66), QStringLiteral("Ganadería"), d.ganaderia);
+  campo(p, x + mm(166), y, mm(14), QStringLiteral("Sigla"), d.sigla);
+  y += mm(10);
+  campo(p, x, y, mm(62), QStringLiteral("Finca"), d.Finca);
+  campo(p, x + mm(64), y, mm(50), QStringLiteral("Municipio"), d.Localidad);
+  campo(p, x + mm(116), y, mm(64), QStringLiteral("Provincia"), d.Provincia);
+  y += mm(10);
+  campo(p, x, y, mm(40), QStringLiteral("Teléf. Casa"), d.TelefonoCasa);
+  campo(p, x + mm(42), y, mm(40), QStringLiteral("Teléf. Finca"), d.TelefonoFinca);
+  cajasFecha(p, x + mm(84), y, Dia(d.fecha), Mes(d.fecha), Anio(d.fecha, pf.digitosAnio));
+  campo(p, x + mm(142), y, mm(48), QStringLiteral("En"), d.ciudad);
+  y += mm(10);
+  // The sire with its coat codes and its brand.
+  const QRectF hierro(x + mm(162), y + mm(3.5), mm(28), mm(16.5));
+  campo(p, x, y, mm(60), QStringLiteral("Semental"), v(l, cl, "Nombre"));
+  campo(p, x + mm(62), y, mm(14), QStringLiteral("Sigla"), v(l, cl, "Sigla"));
+  campo(p, x + mm(78), y, mm(14), QStringLiteral("Gmo."), v(l, cl, "GUARISMOM"));
+  campo(p, x + mm(94), y, mm(14), QStringLiteral("Número"), v(l, cl, "numero"));
+  campo(p, x + mm(110), y, mm(22), QStringLiteral("F. entrada"), v(l, cl, "FechaInicio"));
+  campo(p, x + mm(134), y, mm(22), QStringLiteral("F. salida"), v(l, cl, "fechafinGL1"));
+  campo(p, x, y + mm(10), mm(156), QStringLiteral("Reseña del semental"), codigos[0]);
+  caja(p, hierro);
+  rotulo(p, QRectF(hierro.left(), hierro.top() - mm(3.5), hierro.width(), mm(3.5)), QStringLiteral("Hierro"),
+         letra(6.5), Qt::AlignLeft | Qt::AlignBottom);  // beside the sire, below the place of issue
+  const QString sigla = v(l, cl, "Sigla");
+  if (!sigla.isEmpty()) {
+    informe::Elemento e;
+    e.tipo = informe::Elemento::Tipo::Imagen;
+    e.rect = hierro.adjusted(mm(0.5), mm(0.5), -mm(0.5), -mm(0.5));
+    e.imagen = informe::imagenParaCaja(archivos::carpetaPrograma() + QStringLiteral("/DivHie"),
+                                       sigla + QStringLiteral("_h.bmp"), e.rect.size());
+    if (!e.imagen.isNull()) p.elementos << e;
+  }
+  const QVector<ColumnaHoja> columnas = {
+      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},      {QStringLiteral("Sigla"), mm(14), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(10), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(15), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre de la hembra"), mm(70)},
+      {QStringLiteral("Reseña"), mm(60)},
+  };
+  y = rejilla(p, x, y + mm(22), mm(3.7) - corrimiento / 50, columnas,
+              numera(filas, (pagina - 1) * pf.lineas), 7);
+  firma(p, x, y + mm(2), ancho - mm(20), QStringLiteral("Ciudad"), d.ciudad, d.fecha, pf.digitosAnio, d.ganadero);
+  pie(p, ancho, pagina - 1, total);
   return doc;
 }
 

@@ -20,6 +20,22 @@ constexpr const char* kMasDe49 =
 constexpr const char* kPreguntaImprimidoTexto =
     "¿Se ha imprimido correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aprecer en "
     "la selección de ejemplares de este documento";
+constexpr const char* kPreguntaGL1 = "¿Se ha imprimido correctamente el Documento?";
+
+// The mating declaration of the agrupación, the association and BEXAL: the
+// union's ranking and stamp on each variant's windows and sheet.
+constexpr Perfil lg1(Variante v, const char* seleccion, const char* cabecera, const char* visor, const char* pagina2,
+                     const char* pagina3) {
+  return {v, Documento::GL1, "GL1",
+          nullptr, seleccion, nullptr, cabecera, visor, nullptr,
+          "T_HEMBRAS_LOTE", "A_Fichas_Vaca", nullptr, Marca::FilasLote,
+          nullptr, nullptr, nullptr,
+          50, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
+          MapaCausas::Ninguno, Capacidad::SoloRMayuscula, 3, 2,
+          "Informe", kPreguntaGL1, nullptr,
+          {}, false, nullptr, nullptr, {pagina2, pagina3}};
+}
+
 constexpr const char* kPreguntaImpresoTexto =
     "¿Se ha impreso correctamente el informe?, Si contesta que si los ejemplares listados no volveran a aprecer en "
     "la selección de ejemplares de este documento";
@@ -95,8 +111,8 @@ const Perfil kPerfiles[] = {
      nullptr, nullptr, nullptr,
      50, 0, Limite::Ninguno, nullptr, nullptr, nullptr, false,
      MapaCausas::Ninguno, Capacidad::SoloRMayuscula, 3, 2,
-     "Informe", "¿Se ha imprimido correctamente el Documento?", nullptr,
-     {}},
+     "Informe", kPreguntaGL1, nullptr,
+     {}, false, nullptr, nullptr, {"frmDocum2gl1", "frmDocum3gl1"}},
     {Variante::Union, Documento::GL2, "GL2",
      "frmMenuGL2", "frmDocumGL2", "frmWorkGl2", nullptr, "frmGL2", "frmConsultaGl2",
      "T_GL2", "A_Fichas", "Marca", Marca::Columna,
@@ -192,6 +208,11 @@ const Perfil kPerfiles[] = {
      {"FechaGL-4", false, nullptr, false},
      true},
 
+    lg1(Variante::Agrupacion, "frmLG1", "frmDatosLG1", "frmdocumLG1", "frmDocum2lg1", "frmDocum3lg1"),
+    lg1(Variante::Asociacion, "frmLG1Asociacion", "frmDatosLG1Asociacion", "frmDocumLG1Asociacion",
+        "frmDocum2lg1Asociacion", "frmDocum3lg1Asociacion"),
+    lg1(Variante::Bexal, "frmLG1_BEXAL", "frmDatosLG1_BEXAL", "frmdocumLG1_BEXAL", "frmDocum2lg1_BEXAL",
+        "frmDocum3lg1_BEXAL"),
     kAgrupacionGL2,
     kAgrupacionGL3,
     kAgrupacionGL4,

@@ -96,6 +96,8 @@ struct Perfil {
   // The sheet, laid out from the work table and the caller's data; nullptr:
   // the engine's own for the document.
   informe::Documento (*hoja)(const DatosDocumento&) = nullptr;
+  // GL1: the windows of page 2 and of page 3 and later.
+  const char* continuacion[2] = {nullptr, nullptr};
 };
 
 // The row of a variant's document. Throws std::out_of_range when the variant

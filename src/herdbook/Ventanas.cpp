@@ -7,6 +7,7 @@ namespace herdbook {
 
 void RegistraVentanas() {
   RegistraVentanasUnion();
+  RegistraVentanasLG1();
   RegistraVentanasSolicitudes();
   RegistraVentanasAsociacion();
   RegistraVentanasAgrupacion();

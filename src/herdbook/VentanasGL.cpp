@@ -30,8 +30,6 @@
 
 namespace herdbook {
 
-// The windows of the GL1 pages: page 1, page 2, page 3 and later.
-const char* const kPaginasGL1[] = {"frmdocumGL1", "frmDocum2gl1", "frmDocum3gl1"};
 
 using movements::FilaActual;
 using movements::PonFila;
@@ -930,7 +928,7 @@ EleccionLote::EleccionLote(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
                               {QStringLiteral("GMO."), QStringLiteral("GUARISMO")},
                               {QStringLiteral("F. GL1"), QStringLiteral("FechaGL1")}},
                              {}, this);
-  grid_ = rejilla(this, "dynGL1", modelo_);
+  grid_ = rejilla(this, p.variante == Variante::Union ? "dynGL1" : "gridTiposComplejosVitaminicos", modelo_);
   auto* orden = new QGroupBox(QStringLiteral("Orden:"), this);
   auto* lo = new QHBoxLayout(orden);
   const char* nombres[] = {"O_Nombre", "O_Numero", "opFechaInicio", "opFechaFinal"};
@@ -1043,7 +1041,10 @@ void EleccionLote::Form_Load() {
   bool listado = false;
   for (int i = 0; i < modelo_->rowCount(); ++i)
     listado = listado || modelo_->valor(i, QStringLiteral("A_Lotes")).toInt() == idLote;
-  if (modo == QLatin1String("Lotes") && !listado && LoteFueraPorFechaGL1(idLote) &&
+  // Only the union's chooser is opened from the lots window; the others take
+  // `modo` and go by nothing of it.
+  if (perfil_->variante == Variante::Union && modo == QLatin1String("Lotes") && !listado &&
+      LoteFueraPorFechaGL1(idLote) &&
       preguntaInformacion(
           txt("El lote del semental seleccionado ya ha sido impreso,¿desea imprimirlo de nuevo?, en caso negativo se "
               "mostrarán los demás lotes"))) {
@@ -1053,7 +1054,10 @@ void EleccionLote::Form_Load() {
 }
 
 void EleccionLote::btnAceptar_Click() {
-  if (modelo_->rowCount() == 0) return core::MuestraInformacion(QStringLiteral("No ha ningún lote sin fecha e GL-1"));
+  if (modelo_->rowCount() == 0)
+    return core::MuestraInformacion(perfil_->variante == Variante::Union
+                                        ? QStringLiteral("No ha ningún lote sin fecha e GL-1")
+                                        : QStringLiteral("No ha ningún lote sin fecha e LG-1"));
   const qint32 lote = loteActual();
   int vacas = 0;
   if (!lookup::Intenta([&] { vacas = PreparaLineasGL1(lote); })) return;
@@ -1129,15 +1133,21 @@ QVector<CampoCabecera> camposDe(const Perfil& p) {
               {"txtGanaderia", "Nombre de la Ganadería", 0, &DatosDocumento::ganaderia},
               {"txtSigla", "Sigla", 0, &DatosDocumento::sigla},
               {"txtCiudad", "Expedido en", 0, &DatosDocumento::ciudad}};
-    case Documento::GL1:
-      return {{"txtNombre", "Nombre", 30, &DatosDocumento::ganadero},
-              {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
-              {"txtGanaderia", "Ganadería", 30, &DatosDocumento::ganaderia},
-              {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
-              {"txtNombrefinca", "Nombre de la Finca", 30, &DatosDocumento::Finca},
-              {"txtMunicipioFinca", "Municipio Finca", 30, &DatosDocumento::Localidad},
-              {"txtProvinciaFinca", "Provincia Finca", 30, &DatosDocumento::Provincia},
-              {"txtCiudad", "Ciudad", 30, &DatosDocumento::ciudad}};
+    case Documento::GL1: {
+      QVector<CampoCabecera> c = {{"txtNombre", "Nombre", 30, &DatosDocumento::ganadero},
+                                  {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
+                                  {"txtGanaderia", "Ganadería", 30, &DatosDocumento::ganaderia},
+                                  {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
+                                  {"txtNombrefinca", "Nombre de la Finca", 30, &DatosDocumento::Finca},
+                                  {"txtMunicipioFinca", "Municipio Finca", 30, &DatosDocumento::Localidad},
+                                  {"txtProvinciaFinca", "Provincia Finca", 30, &DatosDocumento::Provincia},
+                                  {"txtCiudad", "Ciudad", 30, &DatosDocumento::ciudad}};
+      // The other variants' declaration adds two telephones.
+      if (p.variante != Variante::Union)
+        c << CampoCabecera{"txtTelefonoCasa", "Teléf. Casa", 30, &DatosDocumento::TelefonoCasa}
+          << CampoCabecera{"txtTelefonoFinca", "Teléf. Finca", 30, &DatosDocumento::TelefonoFinca};
+      return c;
+    }
     default:
       return {};
   }
@@ -1170,7 +1180,8 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
   orden << dtaFecha_;
   auto* aceptar = ui::Boton(p.documento == Documento::GL1 || sol4 ? "cmdAceptar" : "btnAceptar",
                             QStringLiteral("Aceptar"), this);
-  auto* salir = ui::Boton(sol4 ? "btnSalir" : "cmdExit", QStringLiteral("Salir"), this);
+  const bool exit = p.documento == Documento::GL1 && p.variante != Variante::Union;
+  auto* salir = ui::Boton(sol4 ? "btnSalir" : "cmdExit", exit ? QStringLiteral("Exit") : QStringLiteral("Salir"), this);
   orden << aceptar << salir;
   Formulario(this, g, {aceptar, salir});
   ui::OrdenTabulacion(orden);
@@ -1227,8 +1238,10 @@ void DatosCabecera::aceptar() {
       abreSiguiente(perfil_->seleccion, QStringLiteral("GL3"));
       return accept();
     case Documento::GL1:
-      // The header stays open: the user may change it and show the document again.
       abreSiguiente(perfil_->visor, QStringLiteral("Documento GL1"));
+      // The union's header stays open: the user may change it and show the
+      // document again; the others go back to the lot chooser.
+      if (perfil_->variante != Variante::Union) accept();
       return;
     default:
       abreSiguiente(perfil_->visor, QStringLiteral("Documento ") + txt(perfil_->nombre));
@@ -1267,7 +1280,7 @@ void VisorDocumento::carga() {
       // Page 1 shows the later pages first, each in its own window.
       if (pagina == 1)
         for (int k = 2; k <= PaginasDe(lineas.recordCount(), perfil_.lineas); ++k) {
-          QWidget* w = forms::crea(QString::fromLatin1(k == 2 ? kPaginasGL1[1] : kPaginasGL1[2]));
+          QWidget* w = forms::crea(QString::fromLatin1(perfil_.continuacion[k == 2 ? 0 : 1]));
           if (!w) break;
           if (auto* v = dynamic_cast<VisorDocumento*>(w)) {
             static_cast<DatosDocumento&>(*v) = *this;
@@ -1275,7 +1288,8 @@ void VisorDocumento::carga() {
           }
           forms::muestraModal(w);
         }
-      muestra(crGL1(*this, CabeceraLoteGL1(idLote), lineas, pagina));
+      muestra(perfil_.variante == Variante::Union ? crGL1(*this, CabeceraLoteGL1(idLote), lineas, pagina)
+                                                  : crLG1(perfil_, *this, CabeceraLoteGL1(idLote), lineas, pagina));
       break;
     }
     case Documento::GL2:
@@ -1325,6 +1339,14 @@ void VisorDocumento::alCerrar() {
 }
 
 // Registration -------------------------------------------------------------------------------
+
+void RegistraCadenaGL1(const Perfil& p) {
+  forms::registra(QString::fromLatin1(p.seleccion), [&p] { return new EleccionLote(p); });
+  forms::registra(QString::fromLatin1(p.cabecera), [&p] { return new DatosCabecera(p); });
+  forms::registra(QString::fromLatin1(p.visor), [&p] { return new VisorDocumento(p); });
+  for (const char* pagina : p.continuacion)
+    forms::registra(QString::fromLatin1(pagina), [&p, pagina] { return new VisorDocumento(p, pagina); });
+}
 
 void RegistraCadenaGL5(const Perfil& gl5) {
   forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
@@ -1377,10 +1399,7 @@ void RegistraVentanasUnion() {
   forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
   RegistraCadenaGL5(herdbook::perfil(Variante::Union, Documento::GL5));
   const Perfil& gl1 = herdbook::perfil(Variante::Union, Documento::GL1);
-  forms::registra(QString::fromLatin1(gl1.seleccion), [&gl1] { return new EleccionLote(gl1); });
-  forms::registra(QString::fromLatin1(gl1.cabecera), [&gl1] { return new DatosCabecera(gl1); });
-  for (const char* pagina : kPaginasGL1)
-    forms::registra(QString::fromLatin1(pagina), [&gl1, pagina] { return new VisorDocumento(gl1, pagina); });
+  RegistraCadenaGL1(gl1);
 }
 
 }  // namespace herdbook

@@ -53,6 +53,8 @@ class VentanaGL : public QDialog, public DatosDocumento {
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
   Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
   Q_PROPERTY(QString tipo MEMBER tipo)
+  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa)
+  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -311,6 +313,8 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
   Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
   Q_PROPERTY(QString tipo MEMBER tipo)
+  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa)
+  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca)
   Q_PROPERTY(QString ganadero MEMBER ganadero)
   Q_PROPERTY(QString Propietario MEMBER Propietario)
   Q_PROPERTY(QString ganaderia MEMBER ganaderia)
@@ -356,6 +360,10 @@ class VisorDocumento : public VisorInforme, public DatosDocumento {
 
 // Registers the windows of the union's documents.
 void RegistraVentanasUnion();
+// Registers a GL1's chooser, header and pages under its row's names.
+void RegistraCadenaGL1(const Perfil& p);
+// The GL1 of the agrupación, the association and BEXAL.
+void RegistraVentanasLG1();
 // Registers a SOL4 chain: filter, work list, header data and document.
 void RegistraCadenaSol4(const Perfil& sol4);
 // Registers a chain of selection, header data and document (GL5, SOL3).

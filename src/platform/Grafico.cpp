@@ -17,13 +17,22 @@ QColor colorDe(const Grafico& g, int i) {
 }
 
 // The top of the value axis and its step: round figures, about five steps.
-std::pair<double, double> escala(double maximo) {
+// Values shown without decimals (counts) never get a step below 1.
+std::pair<double, double> escala(double maximo, int decimalesValores) {
   if (maximo <= 0) return {1, 1};
   const double bruto = maximo / 5;
   const double magnitud = std::pow(10.0, std::floor(std::log10(bruto)));
   const double n = bruto / magnitud;
-  const double paso = (n <= 1 ? 1 : n <= 2 ? 2 : n <= 5 ? 5 : 10) * magnitud;
+  double paso = (n <= 1 ? 1 : n <= 2 ? 2 : n <= 5 ? 5 : 10) * magnitud;
+  paso = std::max(paso, std::pow(10.0, -decimalesValores));
   return {std::ceil(maximo / paso - 1e-9) * paso, paso};
+}
+
+// Decimals the axis labels need so that each step reads apart (0.5 is not "1").
+int decimales(double paso) {
+  int d = 0;
+  while (d < 6 && std::abs(paso * std::pow(10.0, d) - std::round(paso * std::pow(10.0, d))) > 1e-6) ++d;
+  return d;
 }
 
 double valor(const Grafico& g, int serie, int categoria) {
@@ -70,19 +79,19 @@ void barras(Redactor& r, const QRectF& caja, const Grafico& g) {
     }
     if (apiladas) maximo = std::max(maximo, suma);
   }
-  const auto [tope, paso] = escala(maximo);
+  const auto [tope, paso] = escala(maximo, g.decimales);
   const double arriba = titulo(r, caja, g);
   const double abajoLeyenda = ns > 1 ? leyenda(r, caja, g) : 0;
   const double hl = alto(QStringLiteral("Ág"), g.fuente);
   double anchoEje = 0;
-  for (double v = 0; v <= tope + paso / 2; v += paso) anchoEje = std::max(anchoEje, ancho(numero(v, 0), g.fuente));
+  for (double v = 0; v <= tope + paso / 2; v += paso) anchoEje = std::max(anchoEje, ancho(numero(v, decimales(paso)), g.fuente));
   const double izquierda = caja.left() + anchoEje + mm(2), derecha = caja.right();
   const double abajo = caja.bottom() - abajoLeyenda - 2 * hl - mm(1);
   const double alto = std::max(1.0, abajo - arriba);
   for (double v = 0; v <= tope + paso / 2; v += paso) {
     const double y = abajo - v / tope * alto;
     r.linea(QPointF(izquierda, y), QPointF(derecha, y), v == 0 ? 10 : 5, v == 0 ? Qt::black : kRejilla);
-    r.texto(QRectF(caja.left(), y - hl / 2, anchoEje, hl), numero(v, 0), g.fuente, Qt::AlignRight | Qt::AlignVCenter);
+    r.texto(QRectF(caja.left(), y - hl / 2, anchoEje, hl), numero(v, decimales(paso)), g.fuente, Qt::AlignRight | Qt::AlignVCenter);
   }
   r.linea(QPointF(izquierda, arriba), QPointF(izquierda, abajo), 10);
   if (nc == 0) return;
@@ -112,7 +121,7 @@ void piramide(Redactor& r, const QRectF& caja, const Grafico& g) {
   const int nc = g.categorias.size();
   double maximo = 0;
   for (int c = 0; c < nc; ++c) maximo = std::max({maximo, valor(g, 0, c), valor(g, 1, c)});
-  const auto [tope, paso] = escala(maximo);
+  const auto [tope, paso] = escala(maximo, g.decimales);
   double arriba = titulo(r, caja, g);
   const double hl = alto(QStringLiteral("Ág"), g.fuente);
   double anchoCentro = 0;
@@ -130,7 +139,7 @@ void piramide(Redactor& r, const QRectF& caja, const Grafico& g) {
     const double d = v / tope * lado;
     for (const double x : {finIzquierda - d, inicioDerecha + d}) {
       r.linea(QPointF(x, arriba), QPointF(x, abajo), v == 0 ? 10 : 5, v == 0 ? Qt::black : kRejilla);
-      r.texto(QRectF(x - mm(8), abajo + mm(1), mm(16), hl), numero(v, 0), g.fuente, Qt::AlignHCenter | Qt::AlignTop);
+      r.texto(QRectF(x - mm(8), abajo + mm(1), mm(16), hl), numero(v, decimales(paso)), g.fuente, Qt::AlignHCenter | Qt::AlignTop);
     }
   }
   if (nc == 0) return;

@@ -1,12 +1,14 @@
 #include "sync/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "sync/frmAPP2.h"
 #include "sync/frmClaveIpad.h"
 #include "sync/frmConverPalm.h"
 
 namespace sincro {
 
 void RegistraVentanas() {
+  forms::registra(QStringLiteral("frmAPP2"), [] { return new frmAPP2; });
   forms::registra(QStringLiteral("frmClaveIpad"), [] { return new frmClaveIpad; });
   forms::registra(QStringLiteral("frmConverPalm"), [] { return new frmConverPalm; });
 }

@@ -1,7 +1,9 @@
 #include "tools/Ventanas.h"
 
 #include "platform/Formularios.h"
+#include "tools/frmAsignaciones.h"
 #include "tools/frmCambiaResolucion.h"
+#include "tools/frmEjemplaresFiltros.h"
 #include "tools/frmCopiaSeguridad.h"
 #include "tools/frmDivHierro.h"
 #include "tools/frmUGM.h"
@@ -14,6 +16,12 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmCopiaSeguridad"), [] { return new frmCopiaSeguridad; });
   forms::registra(QStringLiteral("frmUGM"), [] { return new frmUGM; });
   forms::registra(QStringLiteral("frmDivHierro"), [] { return new frmDivHierro; });
+  forms::registra(QStringLiteral("frmAsignarDestinos"), [] { return new frmAsignarDestinos; });
+  forms::registra(QStringLiteral("frmAsignarReproductores"), [] { return new frmAsignarReproductores; });
+  forms::registra(QStringLiteral("frmAsignarRaza"), [] { return new frmAsignarRaza; });
+  forms::registra(QStringLiteral("frmAsiganrExlotacion"), [] { return new frmAsiganrExlotacion; });
+  forms::registra(QStringLiteral("frmAsignarGanaderia"), [] { return new frmAsignarGanaderia; });
+  forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }
 

@@ -103,6 +103,22 @@ TEST_F(Utilidades, CancelarPreguntaConNoPorDefecto) {
   EXPECT_FALSE(m->progreso()->isVisible());
 }
 
+// The pop-up menu of "Exportar información a EXCEL" starts the tablet uploads;
+// each asks first, and No sends nothing.
+TEST_F(Utilidades, SubidasDelMenuPreguntanAntes) {
+  auto* m = menu();
+  m->show();
+  for (const char* accion : {"mnuDatos", "mnuFotos"}) {
+    guion->llamadas.clear();
+    guion->respuestas = {dlg::Respuesta::No};
+    auto* a = m->findChild<QAction*>(accion);
+    ASSERT_NE(a, nullptr) << accion;
+    a->trigger();
+    ASSERT_EQ(guion->llamadas.size(), 1u) << accion;
+    EXPECT_TRUE(guion->llamadas[0].texto.startsWith("Se va a proceder a subir")) << accion;
+  }
+}
+
 TEST_F(Utilidades, AyudaDeTeclas) {
   auto* m = menu();
   QStringList lineas;

@@ -103,3 +103,40 @@ TEST(Grafico, PaginaDeGraficoEnPdfConSusRotulos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The axis labels a chart writes: the texts that read as numbers.
+QStringList rotulosEje(const informe::Documento& d) {
+  QStringList r;
+  for (const Elemento& e : d.paginas[0].elementos)
+    if (e.tipo == Elemento::Tipo::Texto) {
+      bool ok = false;
+      QLocale(QLocale::Spanish, QLocale::Spain).toDouble(e.texto, &ok);
+      if (ok && !r.contains(e.texto)) r << e.texto;
+    }
+  return r;
+}
+
+}  // namespace
+
+// Small counts: the axis steps by whole animals, never "0", "1", "1", "2"
+// for 0, 0.5, 1, 1.5; values with decimals get labels with decimals.
+TEST(Grafico, RotulosDelEjeDistintosConCuentasPequenas) {
+  const QRectF caja(mm(20), mm(20), mm(170), mm(100));
+  for (const auto tipo : {Grafico::Tipo::Barras, Grafico::Tipo::Piramide}) {
+    informe::Documento d;
+    informe::Redactor r(d);
+    Grafico g = ejemplo(tipo);
+    g.series = {{"Machos", {1, 2, 0}, {}}, {"Hembras", {0, 1, 1}, {}}};
+    informe::grafico(r, caja, g);
+    EXPECT_EQ(rotulosEje(d), QStringList({"0", "1", "2"})) << int(tipo);
+  }
+  informe::Documento d;
+  informe::Redactor r(d);
+  Grafico g = ejemplo(Grafico::Tipo::Barras);
+  g.decimales = 1;
+  g.series = {{"Peso", {0.4, 1.2, 2.0}, {}}};
+  informe::grafico(r, caja, g);
+  EXPECT_EQ(rotulosEje(d), QStringList({"0,0", "0,5", "1,0", "1,5", "2,0"}));
+}

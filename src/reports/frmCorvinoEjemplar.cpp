@@ -1,0 +1,22 @@
+#include "reports/frmCorvinoEjemplar.h"
+
+#include "core/Globales.h"
+#include "reports/CorvinoEjemplar.h"
+#include "ui/Apariencia.h"
+
+frmCorvinoEjemplar::frmCorvinoEjemplar(QWidget* padre) : VisorInforme(padre) {
+  setObjectName(QStringLiteral("frmCorvinoEjemplar"));
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void frmCorvinoEjemplar::showEvent(QShowEvent* e) {
+  if (!cargada_) {
+    cargada_ = true;
+    ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+    namespace cv = reports::corvino;
+    muestra(cv::DocumentoHojaEjemplar(cv::LeeHojaEjemplar(core::bd(), idFicha)));
+    setWindowTitle(g::tituloAplicacion);
+    zoom(100);
+  }
+  VisorInforme::showEvent(e);
+}
