@@ -91,6 +91,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmInformeProduccion"), [] { return new frmInformeProduccion; });
   forms::registra(QStringLiteral("frmHembrasDisponibles"), [] { return new frmHembrasDisponibles; });
   forms::registra(QStringLiteral("frmConfInformeProduccion"), [] { return new frmConfInformeProduccion; });
+  forms::registra(QStringLiteral("frmInformeGuarismoProduccion"), [] { return new frmInformeGuarismoProduccion; });
+  forms::registra(QStringLiteral("frmInformeGuarismo"), [] { return new frmInformeGuarismoProduccion(nullptr, false); });
+  forms::registra(QStringLiteral("frmInformeAbreviado"), [] { return new frmInformeAbreviado; });
 }
 
 }  // namespace reports

@@ -373,3 +373,42 @@ frmConfInformeProduccion::frmConfInformeProduccion(QWidget* padre) : QDialog(pad
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
   l->addWidget(exit);
 }
+
+// ---- empty cows, sire index, short list ----
+
+frmInformeGuarismoProduccion::frmInformeGuarismoProduccion(QWidget* padre, bool agrupado)
+    : VisorInforme(padre), agrupado_(agrupado) {
+  setObjectName(agrupado ? QStringLiteral("frmInformeGuarismoProduccion") : QStringLiteral("frmInformeGuarismo"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  anadeBotonPdf(QStringLiteral("Informe"));
+}
+
+void frmInformeGuarismoProduccion::showEvent(QShowEvent* e) {
+  if (!cargado_) {
+    cargado_ = true;
+    setWindowTitle(g::tituloAplicacion);
+    if (!opciones.ganaderia) opciones.ganaderia = g::idGanaderia;
+    // Figures and totals are computed here once: showing, printing and
+    // saving all lay the same values.
+    muestra(agrupado_ ? reports::DocumentoGuarismoProduccion(core::bd(), opciones)
+                      : reports::DocumentoGuarismo(core::bd(), opciones));
+    zoom(100);
+  }
+  VisorInforme::showEvent(e);
+}
+
+frmInformeAbreviado::frmInformeAbreviado(QWidget* padre) : VisorInforme(padre) {
+  setObjectName(QStringLiteral("frmInformeAbreviado"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  anadeBotonPdf(QStringLiteral("Informe"));
+}
+
+void frmInformeAbreviado::showEvent(QShowEvent* e) {
+  if (!cargado_) {
+    cargado_ = true;
+    setWindowTitle(g::tituloAplicacion);
+    muestra(reports::DocumentoAbreviado(core::bd(), anos, orden, g::idGanaderia));
+    zoom(100);
+  }
+  VisorInforme::showEvent(e);
+}

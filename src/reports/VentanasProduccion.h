@@ -117,3 +117,33 @@ class frmConfInformeProduccion : public QDialog {
  public:
   explicit frmConfInformeProduccion(QWidget* padre = nullptr);
 };
+
+// The empty-cows / sire-index reports and the short production list; the
+// caller sets `opciones` (or `anos` and `orden`) before showing them.
+class frmInformeGuarismoProduccion : public VisorInforme {
+  Q_OBJECT
+ public:
+  explicit frmInformeGuarismoProduccion(QWidget* padre = nullptr, bool agrupado = true);
+  reports::OpcionesGuarismo opciones;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool agrupado_;
+  bool cargado_ = false;
+};
+
+class frmInformeAbreviado : public VisorInforme {
+  Q_OBJECT
+ public:
+  explicit frmInformeAbreviado(QWidget* padre = nullptr);
+  int anos = 5;
+  reports::OrdenProduccion orden = reports::OrdenProduccion::GuarismoNumero;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool cargado_ = false;
+};
