@@ -332,20 +332,15 @@ void frmFichaVaresco::cmdAceptar_Click() {
     const db::Snapshot& l = selector->lista();
     const int col = l.columnas().indice(QStringLiteral("A_Fichas"));
     QSet<qint64> marcados;
-    for (const auto& f : core::bd()
-                             .snapshot(QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"),
-                                       {g::idGanaderia})
-                             .filas())
-      marcados.insert(f[0].toLongLong());
+    const db::Snapshot m = core::bd().snapshot(
+        QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"), {g::idGanaderia});
+    for (const auto& f : m.filas()) marcados.insert(f[0].toLongLong());
     for (const auto& f : l.filas())
       if (col >= 0 && marcados.contains(f[col].toLongLong())) ids << f[col].toLongLong();
   } else {
-    for (const auto& f :
-         core::bd()
-             .snapshot(QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ? ORDER BY rowid"),
-                       {g::idGanaderia})
-             .filas())
-      ids << f[0].toLongLong();
+    const db::Snapshot m = core::bd().snapshot(
+        QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ? ORDER BY rowid"), {g::idGanaderia});
+    for (const auto& f : m.filas()) ids << f[0].toLongLong();
   }
   if (ids.isEmpty()) return;
   const QString ganaderia = nombreGanaderia(core::bd());
