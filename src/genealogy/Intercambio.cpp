@@ -3,17 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 #include "core/Instalacion.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/LectorBase.h"
 #include "ui/Progreso.h"
 
 namespace genealogy {
@@ -365,38 +361,12 @@ const QHash<QString, QStringList>& columnasLeidas() {
   return c;
 }
 
-// A read-only connection to a file, closed on destruction.
-class Lector {
- public:
-  explicit Lector(const QString& ruta)
-      : nombre_(QStringLiteral("intercambio-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
-    c.setDatabaseName(ruta);
-    c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!c.open()) throw db::Error(QStringLiteral("No se puede abrir el archivo elegido."));
-    db::registraExtensiones(c);
-  }
-  ~Lector() {
-    QSqlDatabase::database(nombre_, false).close();
-    QSqlDatabase::removeDatabase(nombre_);
-  }
-  QVector<QHash<QString, QVariant>> filas(const QString& sql) {
-    QSqlQuery q(QSqlDatabase::database(nombre_, false));
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) throw db::Error(QStringLiteral("No se puede leer el archivo elegido."), 0, sql);
-    QVector<QHash<QString, QVariant>> r;
-    const QSqlRecord rec = q.record();
-    while (q.next()) {
-      QHash<QString, QVariant> f;
-      for (int i = 0; i < rec.count(); ++i) f.insert(rec.fieldName(i).toLower(), q.value(i));
-      r << f;
-    }
-    return r;
-  }
-
- private:
-  QString nombre_;
-};
+// The tables of the file by upper-case name.
+QHash<QString, QString> tablasDe(lectura::Lector& l) {
+  QHash<QString, QString> r;
+  for (const QString& t : l.tablas()) r.insert(t.toUpper(), t);
+  return r;
+}
 
 }  // namespace
 
@@ -404,49 +374,56 @@ QString CompruebaArchivoGenealogia(const QString& ruta) {
   const QString noEs = QStringLiteral("El archivo elegido no es un archivo de intercambio de genealogía.");
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("No se puede leer el archivo elegido.");
-  if (f.read(16) != QByteArray("SQLite format 3\0", 16)) return noEs;
   f.close();
+  if (lectura::ClaseDeArchivo(ruta) == lectura::Clase::Desconocida) return noEs;
   try {
-    Lector l(ruta);
-    const auto chequeo = l.filas(QStringLiteral("PRAGMA quick_check"));
-    if (chequeo.isEmpty() || chequeo.first().begin().value().toString() != QLatin1String("ok"))
-      return QStringLiteral("El archivo elegido está dañado y no se puede importar.");
+    auto l = lectura::AbreLector(ruta);
+    if (!l->integro()) return QStringLiteral("El archivo elegido está dañado y no se puede importar.");
+    const QHash<QString, QString> tablas = tablasDe(*l);
     for (auto it = columnasLeidas().cbegin(); it != columnasLeidas().cend(); ++it) {
-      const auto tipo = l.filas(QStringLiteral("SELECT type FROM sqlite_master WHERE lower(name) = lower('%1')")
-                                    .arg(it.key()));
-      if (tipo.isEmpty() || tipo.first().value(QStringLiteral("type")).toString() != QLatin1String("table"))
-        return noEs + QStringLiteral(" Le falta la tabla %1.").arg(it.key());
+      if (!tablas.contains(it.key())) return noEs + QStringLiteral(" Le falta la tabla %1.").arg(it.key());
       QSet<QString> tiene;
-      for (const auto& c : l.filas(QStringLiteral("PRAGMA table_info(\"%1\")").arg(it.key())))
-        tiene.insert(c.value(QStringLiteral("name")).toString().toLower());
+      for (const lectura::Columna& c : l->columnas(tablas.value(it.key()))) tiene.insert(c.nombre.toLower());
       for (const QString& c : it.value())
         if (!tiene.contains(c.toLower()))
           return noEs + QStringLiteral(" A la tabla %1 le falta la columna %2.").arg(it.key(), c);
     }
-  } catch (const db::Error&) {
-    return noEs;
+  } catch (const db::Error& e) {
+    return e.mensaje();
   }
   return {};
 }
 
 ArchivoGenealogia ArchivoGenealogia::lee(const QString& ruta) {
   ArchivoGenealogia a;
-  Lector l(ruta);
-  a.destinos = l.filas(QStringLiteral("SELECT * FROM T_DESTINOS_GEN"));
-  a.resenas = l.filas(QStringLiteral("SELECT * FROM T_RESENAS_GEN"));
-  a.toreros = l.filas(QStringLiteral("SELECT * FROM T_TOREROS_GEN"));
-  a.fichas = l.filas(QStringLiteral("SELECT * FROM T_FICHAS_GEN ORDER BY a_fichas"));
+  auto l = lectura::AbreLector(ruta);
+  const QHash<QString, QString> tablas = tablasDe(*l);
+  const auto lee = [&](const char* tabla) {
+    QVector<Fila> r;
+    const QString nombre = tablas.value(QString::fromLatin1(tabla));
+    if (nombre.isEmpty()) return r;
+    const QVector<lectura::Columna> cols = l->columnas(nombre);
+    for (const auto& f : l->filas(nombre)) {
+      Fila fila;
+      for (int i = 0; i < cols.size(); ++i) fila.insert(cols[i].nombre.toLower(), f[i]);
+      r << fila;
+    }
+    return r;
+  };
+  a.destinos = lee("T_DESTINOS_GEN");
+  a.resenas = lee("T_RESENAS_GEN");
+  a.toreros = lee("T_TOREROS_GEN");
+  a.fichas = lee("T_FICHAS_GEN");
+  std::stable_sort(a.fichas.begin(), a.fichas.end(), [](const Fila& x, const Fila& y) {
+    return x.value(QStringLiteral("a_fichas")).toLongLong() < y.value(QStringLiteral("a_fichas")).toLongLong();
+  });
   // The catalogues the key translation may need, when the file has them.
   for (const char* t : {"T_TIPOS_PUNTUACIONES_TIENTA_GEN", "T_TIPOS_PUNTUACIONES_LIDIA_GEN", "T_APARTADOS_GEN",
                         "T_SUBAPARTADOS_GEN", "T_TIPOS_CARACTERISTICAS_GEN", "T_CATEGORIAS_LIDIA_GEN",
                         "T_SUBCATEGORIAS_LIDIA_GEN", "T_TIPOS_CALIFICACIONES_LIDIA_GEN", "T_CATEGORIAS_TIENTA_GEN",
                         "T_SUBCATEGORIAS_TIENTA_GEN", "T_TIPOS_CALIFICACIONES_TIENTA_GEN",
-                        "T_PUNTUACIONES_LIDIA_GEN", "T_PUNTUACIONES_TIENTA_GEN"}) {
-    try {
-      a.catalogos.insert(QString::fromLatin1(t), l.filas(QStringLiteral("SELECT * FROM ") + QLatin1String(t)));
-    } catch (const db::Error&) {
-    }
-  }
+                        "T_PUNTUACIONES_LIDIA_GEN", "T_PUNTUACIONES_TIENTA_GEN"})
+    a.catalogos.insert(QString::fromLatin1(t), lee(t));
   a.catalogos.insert(QStringLiteral("T_DESTINOS_GEN"), a.destinos);
   a.catalogos.insert(QStringLiteral("T_TOREROS_GEN"), a.toreros);
   a.catalogos.insert(QStringLiteral("T_FICHAS_GEN"), a.fichas);

@@ -209,3 +209,243 @@ std::optional<int> AnoDeCaja(const QString& texto) {
 }
 
 }  // namespace reports
+
+namespace reports {
+
+FigurasSemental CalculaDatos(db::Database& bd, qint32 semental, const QDate& inicio, const QDate& fin) {
+  FigurasSemental f;
+  const QString i = inicio.toString(Qt::ISODate), fi = fin.toString(Qt::ISODate);
+  const QString lotes = QStringLiteral(
+      "SELECT A_Lotes FROM T_LOTES WHERE A_Fichas = ? AND FechaInicio >= ? AND FechaFin IS NOT NULL AND FechaFin <= ?");
+  const QString cubiertas = QStringLiteral(
+      "SELECT DISTINCT h.A_Fichas_Vaca FROM T_HEMBRAS_LOTE h JOIN T_FICHAS v ON v.A_Fichas = h.A_Fichas_Vaca "
+      "WHERE h.A_Lotes IN (%1) AND h.A_Fichas_Semental = ? AND (v.FechaBaja IS NULL OR "
+      "(julianday(v.FechaBaja) - julianday(?) >= 290 AND julianday(v.FechaBaja) - julianday(?) >= 290))")
+                                .arg(lotes);
+  const db::Params pc{semental, i, fi, semental, i, fi};
+  f.cubiertas = bd.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(cubiertas), pc).toInt();
+  db::Params ph{semental};
+  ph += pc;
+  ph << i << fi;
+  f.hijos = bd.scalar(QStringLiteral("SELECT COUNT(*) FROM T_FICHAS c WHERE c.A_Padre = ? AND c.A_Madre IN (%1) "
+                                     "AND julianday(c.FechaNacimiento) - julianday(?) >= 290 "
+                                     "AND julianday(c.FechaNacimiento) - julianday(?) <= 290")
+                          .arg(cubiertas),
+                      ph)
+                .toInt();
+  const int todas = bd.scalar(QStringLiteral("SELECT COUNT(DISTINCT A_Fichas_Vaca) FROM T_HEMBRAS_LOTE WHERE A_Lotes IN (%1)")
+                                  .arg(lotes),
+                              {semental, i, fi})
+                        .toInt();
+  f.bajas = todas - f.cubiertas;
+  return f;
+}
+
+QString PorcentajeMedio(int hijos, int vacas) {
+  QString t = QString::number(hijos * 100.0 / vacas, 'f', 2);
+  if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+  return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+namespace {
+
+using informe::mm;
+
+db::Snapshot filasGuarismo(db::Database& bd, const OpcionesGuarismo& o, bool conDestino) {
+  QString sql = QStringLiteral(
+      "SELECT ifnull(T_FICHAS.Sigla, '') || CASE WHEN T_FICHAS.FechaNacimiento IS NULL THEN '' ELSE "
+      "substr('00' || anioganadero(T_FICHAS.FechaNacimiento), -2) END || ifnull(T_FICHAS.Sexo, '') || "
+      "ifnull(T_FICHAS.Numero, '') AS CodGen, CASE WHEN T_FICHAS_1.A_Fichas IS NULL THEN '' ELSE "
+      "ifnull(T_FICHAS_1.Sigla, '') || CASE WHEN T_FICHAS_1.FechaNacimiento IS NULL THEN '' ELSE "
+      "substr('00' || anioganadero(T_FICHAS_1.FechaNacimiento), -2) END || ifnull(T_FICHAS_1.Sexo, '') || "
+      "ifnull(T_FICHAS_1.Numero, '') END AS CodGenP, i.*, T_FICHAS.Nombre, T_FICHAS.FechaUltimoParto, "
+      "T_FICHAS.A_Padre AS Padre, T_FICHAS_1.Nombre AS NombreP FROM T_INFOPRODUCCION i "
+      "LEFT JOIN T_FICHAS ON i.a_fichas = T_FICHAS.A_Fichas "
+      "LEFT JOIN T_FICHAS AS T_FICHAS_1 ON T_FICHAS.A_Padre = T_FICHAS_1.A_Fichas "
+      "LEFT JOIN T_DESTINOS d ON d.A_Destinos = T_FICHAS.A_Destinos WHERE T_FICHAS.selgen <> 0");
+  db::Params p;
+  if (conDestino) {
+    sql += QStringLiteral(" AND upper(d.Descripcion) = upper(?)");
+    p << o.destino;
+  }
+  if (conDestino) sql += QStringLiteral(" ORDER BY T_FICHAS.A_Padre");
+  sql += conDestino ? QStringLiteral(", ") : QStringLiteral(" ORDER BY ");
+  sql += o.orden == OrdenProduccion::Tasa ? QStringLiteral("i.media DESC, CodGen")
+                                          : QStringLiteral("substr('0000' || ifnull(anioganadero(T_FICHAS.FechaNacimiento), 0), -4) "
+                                                           "|| formato(T_FICHAS.Numero, '000')");
+  return bd.snapshot(sql, p);
+}
+
+bool esNumero(const QString& t) {
+  bool ok = false;
+  t.trimmed().toDouble(&ok);
+  return ok;
+}
+
+// Title, criterion and herd on every page.
+std::function<void(informe::Redactor&)> cabeceraGuarismo(const QString& titulo, const QString& rotulo,
+                                                         const QString& valor, const QString& segunda,
+                                                         const QString& ganaderia) {
+  return [=](informe::Redactor& c) {
+    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), mm(7)), titulo, informe::Fuente().tam(14).bold(),
+            Qt::AlignHCenter | Qt::AlignTop);
+    c.y += mm(8);
+    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), mm(5)), ganaderia, informe::Fuente().tam(10).bold(),
+            Qt::AlignHCenter | Qt::AlignTop);
+    c.y += mm(6);
+    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), mm(5)), rotulo + valor, informe::Fuente().tam(9));
+    c.y += mm(5);
+    if (!segunda.isEmpty()) {
+      c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), mm(5)), segunda, informe::Fuente().tam(9));
+      c.y += mm(5);
+    }
+    c.y += mm(2);
+  };
+}
+
+void totales(informe::Redactor& r, const FigurasSemental& t) {
+  const informe::Fuente f = informe::Fuente().tam(10).bold();
+  QStringList l{QStringLiteral("Nº de Hijos:") + QString::number(t.hijos),
+                QStringLiteral("Nº de Vacas enlotadas:") + QString::number(t.cubiertas + t.bajas)};
+  if (t.cubiertas != 0)
+    l << QStringLiteral("Indice Medio de cubrición: ") + PorcentajeMedio(t.hijos, t.cubiertas) + QStringLiteral("%");
+  l << QStringLiteral("Nº de vacas cubiertas:") + QString::number(t.cubiertas)
+    << QStringLiteral("Nº de Vacas de baja:") + QString::number(t.bajas);
+  r.y += mm(3);
+  for (const QString& s : l) {
+    r.asegura(mm(6));
+    r.texto(QRectF(r.izquierda(), r.y, r.anchoUtil(), mm(5)), s, f);
+    r.y += mm(5.5);
+  }
+}
+
+}  // namespace
+
+informe::Documento DocumentoGuarismoProduccion(db::Database& bd, const OpcionesGuarismo& o) {
+  const bool vacias = o.modo == QLatin1String("VacasVacias");
+  const QString titulo = vacias ? QStringLiteral("Informe de Vacas Vacías") : QStringLiteral("Informe Indice de Sementales");
+  informe::Documento d(titulo, false);
+  const bool numero = esNumero(o.guarismoIni);
+  informe::Redactor r(d, cabeceraGuarismo(titulo, numero ? QStringLiteral("Destino ") : QStringLiteral("Fechas de enlotamiento "),
+                                          numero ? o.destino : o.guarismoIni, {}, core::DameNombreGanaderia(o.ganaderia)));
+  const db::Snapshot filas = filasGuarismo(bd, o, true);
+  // Each sire's figures once, and the totals from them.
+  QHash<qint32, FigurasSemental> porSemental;
+  FigurasSemental total;
+  for (const auto& f : filas.filas()) {
+    const qint32 s = f[filas.columnas().indice(QStringLiteral("Padre"))].toInt();
+    if (porSemental.contains(s)) continue;
+    const FigurasSemental x = CalculaDatos(bd, s, o.fechaIni, o.fechaFin);
+    porSemental.insert(s, x);
+    total.cubiertas += x.cubiertas;
+    total.bajas += x.bajas;
+    total.hijos += x.hijos;
+  }
+  informe::OpcionesTabla ot;
+  informe::Grupo g;
+  g.campo = QStringLiteral("Padre");
+  g.titulo = [](const db::Snapshot& s) {
+    return QStringLiteral("Semental: ") + core::LeeCampo(s, QStringLiteral("CodGenP")) + QStringLiteral("  ") +
+           core::LeeCampo(s, QStringLiteral("NombreP"));
+  };
+  g.textoTotal.clear();
+  ot.grupos = {g};
+  informe::Columna ultima(vacias ? QStringLiteral("F.Ultimo Parto") : QStringLiteral("V.Enlotadas"), mm(35));
+  ultima.valor = [vacias](const db::Snapshot& s) {
+    return vacias ? informe::fecha(s.campo(QStringLiteral("FechaUltimoParto"))) : QString();
+  };
+  // The sire's lines under his cows: drawn row by row as each group ends.
+  const QVector<informe::Columna> cols = {{QStringLiteral("Cod. Gen."), mm(35), Qt::AlignLeft, QStringLiteral("CodGen")},
+                                          {QStringLiteral("Nombre"), mm(55), Qt::AlignLeft, QStringLiteral("Nombre")},
+                                          {QStringLiteral("Tasa %"), mm(20), Qt::AlignRight, QStringLiteral("media")},
+                                          ultima};
+  // Lay each sire's block in turn so that his figures follow his cows.
+  QVector<int> inicio;
+  const int iPadre = filas.columnas().indice(QStringLiteral("Padre"));
+  for (int k = 0; k < filas.filas().size(); ++k)
+    if (k == 0 || filas.filas()[k][iPadre] != filas.filas()[k - 1][iPadre]) inicio << k;
+  inicio << filas.filas().size();
+  for (int b = 0; b + 1 < inicio.size(); ++b) {
+    const db::Snapshot bloque(filas.columnas(), filas.filas().mid(inicio[b], inicio[b + 1] - inicio[b]), {});
+    informe::tabla(r, bloque, cols, ot);
+    const FigurasSemental x = porSemental.value(filas.filas()[inicio[b]][iPadre].toInt());
+    const QString pc = x.cubiertas < 1 ? QStringLiteral("0.00 %") : PorcentajeMedio(x.hijos, x.cubiertas) + QStringLiteral("%");
+    for (const QString& s : {QStringLiteral("Vacas Cubiertas: ") + QString::number(x.cubiertas),
+                             QStringLiteral("Vacas de Baja: ") + QString::number(x.bajas),
+                             QStringLiteral("Productos Nacidos: ") + QString::number(x.hijos),
+                             QStringLiteral("Porcentaje Medio: ") + pc}) {
+      r.asegura(mm(5));
+      r.texto(QRectF(r.izquierda() + mm(10), r.y, r.anchoUtil(), mm(4.5)), s, informe::Fuente().tam(9));
+      r.y += mm(4.5);
+    }
+    r.y += mm(3);
+  }
+  if (!vacias) totales(r, total);
+  r.termina();
+  return d;
+}
+
+informe::Documento DocumentoGuarismo(db::Database& bd, const OpcionesGuarismo& o) {
+  const bool vacias = o.modo == QLatin1String("VacasVacias");
+  const QString titulo = vacias ? QStringLiteral("Informe de Vacas Vacías") : QStringLiteral("Informe Indice de Sementales");
+  informe::Documento d(titulo, false);
+  const bool numero = esNumero(o.guarismoIni);
+  informe::Redactor r(d, cabeceraGuarismo(titulo, numero ? QStringLiteral("Guarismo ") : QStringLiteral("Fechas de enlotamiento "),
+                                          o.guarismoIni, numero ? QString() : o.filtroGuarismo2,
+                                          core::DameNombreGanaderia(o.ganaderia)));
+  const db::Snapshot filas = filasGuarismo(bd, o, false);
+  // Each animal's figures over its own lots, computed once.
+  QHash<qint32, FigurasSemental> por;
+  FigurasSemental total;
+  for (const auto& f : filas.filas()) {
+    const qint32 a = f[filas.columnas().indice(QStringLiteral("a_fichas"))].toInt();
+    if (por.contains(a)) continue;
+    const db::Snapshot l = bd.snapshot(
+        QStringLiteral("SELECT MIN(FechaInicio), MAX(FechaFin) FROM T_LOTES WHERE A_Fichas = ? AND FechaFin IS NOT NULL"), {a});
+    FigurasSemental x;
+    if (!l.campo(0).isNull()) x = CalculaDatos(bd, a, db::aFecha(l.campo(0)), db::aFecha(l.campo(1)));
+    por.insert(a, x);
+    total.cubiertas += x.cubiertas;
+    total.bajas += x.bajas;
+    total.hijos += x.hijos;
+  }
+  QVector<informe::Columna> cols = {{QStringLiteral("Cod. Gen."), mm(30), Qt::AlignLeft, QStringLiteral("CodGen")},
+                                    {QStringLiteral("Nombre"), mm(45), Qt::AlignLeft, QStringLiteral("Nombre")},
+                                    {QStringLiteral("Padre"), mm(30), Qt::AlignLeft, QStringLiteral("CodGenP")}};
+  const auto figura = [por](int FigurasSemental::*m) {
+    return [por, m](const db::Snapshot& s) { return QString::number(por.value(s.campo(QStringLiteral("a_fichas")).toInt()).*m); };
+  };
+  if (vacias) {
+    informe::Columna c(QStringLiteral("F.Ultimo Parto"), mm(30));
+    c.valor = [](const db::Snapshot& s) { return informe::fecha(s.campo(QStringLiteral("FechaUltimoParto"))); };
+    cols << c;
+  } else {
+    informe::Columna h(QStringLiteral("Hijos"), mm(20), Qt::AlignRight);
+    h.valor = figura(&FigurasSemental::hijos);
+    informe::Columna v(QStringLiteral("V.Cubiertas"), mm(25), Qt::AlignRight);
+    v.valor = figura(&FigurasSemental::cubiertas);
+    cols << h << v;
+  }
+  informe::tabla(r, filas, cols);
+  if (!vacias) totales(r, total);
+  r.termina();
+  return d;
+}
+
+informe::Documento DocumentoAbreviado(db::Database& bd, int anos, OrdenProduccion orden, qint32 ganaderia) {
+  informe::Documento d(QStringLiteral("Informe de Producción"), false);
+  informe::Redactor r(d, cabeceraGuarismo(QStringLiteral("Informe de Producción"), QStringLiteral("Años: "),
+                                          QString::number(anos), {}, core::DameNombreGanaderia(ganaderia)));
+  OpcionesGuarismo o;
+  o.orden = orden;
+  informe::tabla(r, filasGuarismo(bd, o, false),
+                 {{QStringLiteral("Cod. Gen."), mm(30), Qt::AlignLeft, QStringLiteral("CodGen")},
+                  {QStringLiteral("Nombre"), mm(45), Qt::AlignLeft, QStringLiteral("Nombre")},
+                  {QStringLiteral("Padre"), mm(30), Qt::AlignLeft, QStringLiteral("CodGenP")},
+                  {QStringLiteral("Nombre Padre"), mm(45), Qt::AlignLeft, QStringLiteral("NombreP")},
+                  {QStringLiteral("Tasa %"), mm(20), Qt::AlignRight, QStringLiteral("media"), false, 2}});
+  r.termina();
+  return d;
+}
+
+}  // namespace reports

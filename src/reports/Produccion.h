@@ -60,3 +60,37 @@ informe::Documento DocumentoProduccion(db::Database& bd, const DatosInformeProdu
 std::optional<int> AnoDeCaja(const QString& texto);
 
 }  // namespace reports
+
+namespace reports {
+
+// What a sire's breeding lots of a period gave: lots that start on or after
+// `inicio` and end on or before `fin`; covered cows (his, still in the herd
+// 290 days after both ends), cows of those lots gone, and his calves of the
+// covered cows born from 290 days after the start to 290 days after the end.
+struct FigurasSemental {
+  int cubiertas = 0, bajas = 0, hijos = 0;
+};
+FigurasSemental CalculaDatos(db::Database& bd, qint32 semental, const QDate& inicio, const QDate& fin);
+// Calves per covered cow in per cent, two decimals, nothing before the
+// separator below 1 ("66,67", ",50").
+QString PorcentajeMedio(int hijos, int vacas);
+
+// The empty-cows and sire-index reports. modo "VacasVacias" exactly: empty
+// cows; anything else: sire index with the list's totals.
+struct OpcionesGuarismo {
+  QString modo;
+  QString guarismoIni;  // a number: the criterion is the destino (or the guarismo); else the lot dates
+  QDate fechaIni, fechaFin;
+  QString destino;
+  QString filtroGuarismo2;
+  OrdenProduccion orden = OrdenProduccion::GuarismoNumero;
+  qint32 ganaderia = 0;
+};
+// Grouped by sire, with each sire's figures of the period (frmInformeGuarismoProduccion).
+informe::Documento DocumentoGuarismoProduccion(db::Database& bd, const OpcionesGuarismo& o);
+// One line per animal, each with the figures of its own lots (frmInformeGuarismo).
+informe::Documento DocumentoGuarismo(db::Database& bd, const OpcionesGuarismo& o);
+// The short production list (frmInformeAbreviado).
+informe::Documento DocumentoAbreviado(db::Database& bd, int anos, OrdenProduccion orden, qint32 ganaderia);
+
+}  // namespace reports

@@ -93,6 +93,8 @@ class frmInformeProduccion : public VisorInforme {
  public:
   explicit frmInformeProduccion(QWidget* padre = nullptr);
   reports::DatosInformeProduccion datos;
+  // "&Guardar en PDF"; the file written, or "" (cancelled, or the failure told).
+  QString GuardaPdf();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -116,4 +118,34 @@ class frmConfInformeProduccion : public QDialog {
   Q_OBJECT
  public:
   explicit frmConfInformeProduccion(QWidget* padre = nullptr);
+};
+
+// The empty-cows / sire-index reports and the short production list; the
+// caller sets `opciones` (or `anos` and `orden`) before showing them.
+class frmInformeGuarismoProduccion : public VisorInforme {
+  Q_OBJECT
+ public:
+  explicit frmInformeGuarismoProduccion(QWidget* padre = nullptr, bool agrupado = true);
+  reports::OpcionesGuarismo opciones;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool agrupado_;
+  bool cargado_ = false;
+};
+
+class frmInformeAbreviado : public VisorInforme {
+  Q_OBJECT
+ public:
+  explicit frmInformeAbreviado(QWidget* padre = nullptr);
+  int anos = 5;
+  reports::OrdenProduccion orden = reports::OrdenProduccion::GuarismoNumero;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool cargado_ = false;
 };

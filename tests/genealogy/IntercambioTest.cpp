@@ -13,7 +13,9 @@
 #include "genealogy/Intercambio.h"
 #include "genealogy/frmGCI.h"
 #include "genealogy/frmImportarExportar.h"
+#include "platform/LectorBase.h"
 #include "support/Entorno.h"
+#include "support/HerramientasJet.h"
 #include "support/Ventanas.h"
 #include "ui/Progreso.h"
 
@@ -311,6 +313,48 @@ TEST(ImportacionGenealogia, ArchivosRechazados) {
   w.ImportaArchivoGenealogia(dir + "/no-existe.imp");
   EXPECT_EQ(guion->ultimo(), "El archivo solicitado no existe.");
   EXPECT_EQ(prueba::volcado(d.bd), antes);
+}
+
+TEST(ImportacionGenealogia, ArchivoDeJetPorLasHerramientas) {
+  Destino d;
+  const auto texto = [](const char* cols) {
+    QString r;
+    for (const QString& c : QString::fromLatin1(cols).split(','))
+      r += "\t[" + c + "]\t\t\t" + (c.startsWith("A_") || c == "a_fichas" ? "Long Integer" : "Text (50)") + ",\n";
+    return r;
+  };
+  const QString jet = prueba::creaHerramientasJet(
+      d.carpeta.ruta(),
+      {{"T_DESTINOS_GEN",
+        {texto("A_Destinos,codDestino,Descripcion,Cubricion,Ganaderia,Sexo,GL3"),
+         "{\"A_Destinos\":5,\"codDestino\":\"Q\",\"Descripcion\":\"Tentadero\"}\n"}},
+       {"T_RESENAS_GEN", {texto("codResena,Abreviatura,Desc_M,Desc_H,Basico"), ""}},
+       {"T_TOREROS_GEN", {texto("Nombre,Telefono,codTorero"), "{\"Nombre\":\"Curro\"}\n"}},
+       {"T_FICHAS_GEN",
+        {texto("a_fichas,CausaBaja,codMadre,codPadre,codDestino,FechaBaja,FechaDestete,FechaNacimiento,"
+               "FechaUltimoParto,A_Destinos,Nombre,Numero,Observaciones,Resena,Sexo,Sigla,Tentado,"
+               "NumeroIdentificacion,Explotacion,FechaAlta,A_Padre,A_Madre,Reproductor,sel")
+             .replace("[FechaNacimiento]\t\t\tText (50)", "[FechaNacimiento]\t\t\tDateTime"),
+         "{\"a_fichas\":9,\"Sigla\":\"ABC\",\"Sexo\":\"M\",\"Numero\":\"7\",\"A_Padre\":-1,\"A_Madre\":-1,"
+         "\"FechaNacimiento\":\"2008-09-01 00:00:00\",\"A_Destinos\":5,\"sel\":1}\n"
+         "{\"a_fichas\":10,\"Sigla\":\"ABC\",\"Sexo\":\"H\",\"Numero\":\"8\",\"A_Padre\":9,\"A_Madre\":-1,"
+         "\"sel\":1}\n"}}});
+  EXPECT_EQ(CompruebaArchivoGenealogia(jet), "");
+  const ResultadoImportacion r = ImportaGenealogia(d.bd, ArchivoGenealogia::lee(jet), d.herd);
+  EXPECT_EQ(r.fichas, 2);
+  EXPECT_EQ(r.destinos + r.toreros, 2);
+  const qint32 padre = cuenta(d.bd, "SELECT A_Fichas FROM T_FICHAS WHERE Numero = '7'");
+  EXPECT_EQ(cuenta(d.bd, "SELECT A_Padre FROM T_FICHAS WHERE Numero = '8'"), padre);
+  EXPECT_EQ(cuenta(d.bd, "SELECT A_Destinos FROM T_FICHAS WHERE Numero = '7'"),
+            cuenta(d.bd, "SELECT A_Destinos FROM T_DESTINOS WHERE codDestino = 'Q'"));
+
+  // Tools that fail: refused with a message.
+  QFile f(d.carpeta.ruta() + "/mdb-tables");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\nexit 1\n");
+  f.close();
+  EXPECT_TRUE(CompruebaArchivoGenealogia(jet).contains("ha fallado"));
+  lectura::fijaCarpetaHerramientas({});
 }
 
 TEST(EquivalenciasGenealogia, CodigosNulosVaciosYMayusculas) {

@@ -90,6 +90,37 @@ TEST_F(FichaLidiaTexto, SeccionesDeCalificacion) {
   EXPECT_EQ(l[3].count("Grado"), 5);
 }
 
+TEST_F(FichaLidiaTexto, ColaDeLaTienta) {
+  const qint32 vaca = animal("ABC", "12", "H", "2019-10-10");
+  bd.execute("DELETE FROM T_TIPOS_PUNTUACIONES_TIENTA");
+  bd.insert("T_APARTADOS", {{"Descripcion", "Pelo"}, {"codApartados", "2"}});
+  bd.insert("T_APARTADOS", {{"Descripcion", db::nulo()}, {"codApartados", "3"}});
+  // No score types: the rule, then the characteristics.
+  auto filas = [&] {
+    QStringList r;
+    for (const auto& l : fx::GeneraFichaTienta(bd, vaca, "Codigo")) r << (l.apartado ? "#" : "") + l.linea;
+    return r;
+  };
+  QStringList l = filas();
+  EXPECT_TRUE(l[0].endsWith("  F.Nac. : 10/10/19"));
+  EXPECT_EQ(l[0].size() + 1, fx::GeneraFichaLidia(bd, vaca, "Codigo").first().linea.size());  // no leading blank
+  EXPECT_EQ(l.mid(7), (QStringList{QString(20, ' ') + reports::texto::Ajusta("Reseñas: ", 100), QString(148, '_'),
+                                   "#Características : ", "Pelo : ", " : "}));
+  // With score types: the tienta row, "Calificaciones : " and an empty row;
+  // grades with an empty order first, then by code.
+  bd.insert("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", " Caballo "}, {"Orden", "1"}});
+  const qint64 c = bd.insert("T_CATEGORIAS_TIENTA", {{"CodCategoriasTienta", "1"}, {"Descripcion", "Caballo"}, {"Datos", 1}});
+  for (auto [cod, orden] : {std::pair{"B", "1"}, {"Z", ""}, {"A", ""}})
+    bd.insert("T_TIPOS_CALIFICACIONES_TIENTA",
+              {{"A_Categorias_Tienta", c}, {"CodCalificacionTienta", cod}, {"Orden", orden}, {"Datos", 1}});
+  l = filas();
+  EXPECT_EQ(l.mid(9), (QStringList{"Puntuaciones :   Caballo :           ",
+                                   "Lugar:   " + QString(8 + 9, ' ') + "Torero: " + QString(17 + 7, ' ') + "Fecha: " +
+                                       QString(13, ' '),
+                                   "#Calificaciones : ", "", "#Caballo     ", QString(14, ' ') + "A    Z    B  ",
+                                   "#Características : ", "Pelo : ", " : "}));
+}
+
 TEST_F(FichaLidiaTexto, GuardarEsTodoONada) {
   const qint32 toro = animal("ABC", "12", "M", "2019-10-10");
   bd.insert("T_INFORME_CALIFICACIONES", {{"linea", "anterior"}});

@@ -162,12 +162,85 @@ TEST_F(Produccion, InformeEnPantallaYEnPdf) {
   auto* visor = static_cast<frmInformeProduccion*>(v);
   const QString ruta = carpeta.ruta() + "/produccion.pdf";
   guion->textos.push_back(ruta);
-  visor->guardaPdf();
+  EXPECT_EQ(visor->GuardaPdf(), ruta);
   const QString texto = textoPdf(ruta);
   for (const char* t : {"GMO 2012", "GMO 2008", "Vacas Madres", "Filtros: TODOS los lotes (sementales)", "Alfa",
                         "H-0412", "S - 27/2004"})
     EXPECT_TRUE(texto.contains(t)) << t;
+  // A file that cannot be written is told with the in-use text.
+  guion->textos.push_back(carpeta.ruta() + "/no/existe/informe.pdf");
+  EXPECT_EQ(visor->GuardaPdf(), "");
+  EXPECT_EQ(guion->ultimo(),
+            "El archivo destino está en uso por otra aplicación. Cierre el archivo e inténtelo de nuevo");
   delete m;
+}
+
+TEST_F(Produccion, FigurasDelSementalEnElPeriodo) {
+  const QDate ini(2010, 1, 1), fin(2010, 6, 30);
+  const auto f = [](const QDate& d) { return d.toString(Qt::ISODate); };
+  const auto lote = [&](const QString& desde, const QVariant& hasta) {
+    return bd.insert("T_LOTES", {{"A_Fichas", toro}, {"A_Ganaderias", herd}, {"FechaInicio", desde}, {"FechaFin", hasta}});
+  };
+  const qint64 l1 = lote(f(ini), f(fin));  // exactly the period: counts
+  const qint64 l2 = lote("2010-02-01", "2010-03-01");
+  const qint64 fuera = lote("2009-12-31", f(fin));
+  const qint64 abierto = lote("2010-02-01", db::nulo());
+  const qint32 c1 = vaca("71", "2004-01-01", "C1"), c2 = vaca("72", "2004-01-01", "C2"),
+               c3 = vaca("73", "2004-01-01", "C3"), c4 = vaca("74", "2004-01-01", "C4");
+  bd.execute("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ?", {f(fin.addDays(290)), c2});
+  bd.execute("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ?", {f(fin.addDays(289)), c3});
+  const auto enLote = [&](qint64 l, qint32 v, qint32 s) {
+    bd.insert("T_HEMBRAS_LOTE", {{"A_Lotes", l}, {"A_Fichas_Vaca", v}, {"A_Fichas_Semental", s}});
+  };
+  enLote(l1, c1, toro);
+  enLote(l2, c1, toro);  // twice in the period: once
+  enLote(l1, c2, toro);
+  enLote(l1, c3, toro);
+  enLote(l1, c4, sinFecha);  // another sire named: gone
+  enLote(fuera, vacaB, toro);
+  enLote(abierto, vacaB, toro);
+  cria(c1, toro, f(ini.addDays(290)), "H", "");
+  cria(c1, toro, f(ini.addDays(300)), "M", "");
+  cria(c1, toro, f(ini.addDays(300)), "H", "");  // twins: two
+  cria(c2, toro, f(fin.addDays(290)), "H", "");
+  cria(c2, toro, f(fin.addDays(291)), "M", "");  // too late
+  const reports::FigurasSemental x = reports::CalculaDatos(bd, toro, ini, fin);
+  EXPECT_EQ(x.cubiertas, 2);
+  EXPECT_EQ(x.bajas, 2);
+  EXPECT_EQ(x.hijos, 4);
+  const reports::FigurasSemental nada = reports::CalculaDatos(bd, sinFecha, ini, fin);
+  EXPECT_EQ(nada.cubiertas + nada.bajas + nada.hijos, 0);
+  const struct {
+    int h, v;
+    const char* t;
+  } casos[] = {{2, 3, "66,67"}, {1, 200, ",50"}, {3, 3, "100,00"}};
+  for (const auto& c : casos) EXPECT_EQ(reports::PorcentajeMedio(c.h, c.v), c.t);
+
+  // The sire index: figures and totals computed once, the same when shown,
+  // saved and saved again.
+  if (!hayPrograma("pdftotext")) return;
+  bd.execute("UPDATE T_FICHAS SET A_Padre = ?, selgen = 1 WHERE A_Fichas IN (?, ?)", {toro, c1, c2});
+  bd.execute("INSERT INTO T_INFOPRODUCCION (a_fichas, anos) VALUES (?, 5), (?, 5)", {c1, c2});
+  auto* w = new frmInformeGuarismoProduccion;
+  w->opciones.modo = "vacasvacias";  // other capitals: sire index
+  w->opciones.guarismoIni = "2005";
+  w->opciones.fechaIni = ini;
+  w->opciones.fechaFin = fin;
+  w->opciones.destino = "VACAS MADRES";
+  w->show();
+  QStringList textos;
+  for (int i = 0; i < 2; ++i) {
+    const QString ruta = carpeta.ruta() + QStringLiteral("/indice%1.pdf").arg(i);
+    guion->textos.push_back(ruta);
+    w->guardaPdf();
+    textos << textoPdf(ruta);
+  }
+  EXPECT_EQ(textos[0], textos[1]);
+  for (const char* t : {"Informe Indice de Sementales", "Destino VACAS MADRES", "Vacas Cubiertas: 2",
+                        "Productos Nacidos: 4", "Porcentaje Medio: 200,00%", "Nº de Hijos:4",
+                        "Nº de Vacas enlotadas:4", "Indice Medio de cubrición: 200,00%"})
+    EXPECT_TRUE(textos[0].contains(t)) << t;
+  delete w;
 }
 
 TEST_F(Produccion, ActualizacionAnadeLasFechas) {
