@@ -17,6 +17,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/DefinicionDatosGen.h"
+#include "genealogy/RejillaDatosGen.h"
 #include "genealogy/frmEjemplaresGenerados.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "platform/Formularios.h"
@@ -55,18 +56,6 @@ void rango(QGroupBox* g, QLineEdit* del, QLineEdit* al, const QString& nota = {}
   l->addWidget(new QLabel(QStringLiteral("Al")), 0, 2);
   l->addWidget(al, 0, 3);
   if (!nota.isEmpty()) l->addWidget(new QLabel(nota), 1, 0, 1, 4);
-}
-
-QTableWidget* rejilla(const char* nombre, const QStringList& titulos) {
-  auto* t = new QTableWidget(0, titulos.size());
-  t->setObjectName(QString::fromLatin1(nombre));
-  t->setHorizontalHeaderLabels(titulos);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->verticalHeader()->hide();
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
 }
 
 QDate fechaDe(const QLineEdit* c) { return QDate::fromString(c->text(), QStringLiteral("dd/MM/yyyy")); }
@@ -141,14 +130,14 @@ frmFiltrosGenealogico::frmFiltrosGenealogico(QWidget* padre) : QDialog(padre) {
   auto* vd = new QVBoxLayout(fmDestinos);
   ckDestino = new QCheckBox(QStringLiteral("Filtrar por destino"));
   ckDestino->setObjectName(QStringLiteral("ckDestino"));
-  gridDestinos = rejilla("gridDestinos", {QStringLiteral("Cod."), QStringLiteral("Descripción")});
+  gridDestinos = rejillaLectura("gridDestinos", {QStringLiteral("Cod."), QStringLiteral("Descripción")});
   vd->addWidget(ckDestino);
   vd->addWidget(gridDestinos);
   fmExplotaciones = marco("fmExplotaciones", QString());
   auto* ve = new QVBoxLayout(fmExplotaciones);
   ckExplotacion = new QCheckBox(QStringLiteral("Filtrar por explotación"));
   ckExplotacion->setObjectName(QStringLiteral("ckExplotacion"));
-  tdbExplotaciones = rejilla("tdbExplotaciones", {QStringLiteral("Num. Explot."), QStringLiteral("Nombre")});
+  tdbExplotaciones = rejillaLectura("tdbExplotaciones", {QStringLiteral("Num. Explot."), QStringLiteral("Nombre")});
   ve->addWidget(ckExplotacion);
   ve->addWidget(tdbExplotaciones);
   auto* frCar = marco("frCaracteristicas", QString());

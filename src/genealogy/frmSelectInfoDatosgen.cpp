@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/DefinicionDatosGen.h"
+#include "genealogy/RejillaDatosGen.h"
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
 #include "ui/Apariencia.h"
@@ -22,18 +23,6 @@
 using namespace genealogy::datosgen;
 
 namespace {
-
-QTableWidget* rejilla(const char* nombre, const QStringList& titulos) {
-  auto* t = new QTableWidget(0, titulos.size());
-  t->setObjectName(QString::fromLatin1(nombre));
-  t->setHorizontalHeaderLabels(titulos);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->verticalHeader()->hide();
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
-}
 
 void pon(QTableWidget* t, int fila, int columna, const QString& texto, const QVariant& dato = {}) {
   auto* c = new QTableWidgetItem(texto);
@@ -47,7 +36,7 @@ frmSelectInfoDatosgen::frmSelectInfoDatosgen(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmSelectInfoDatosgen"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* v = new QVBoxLayout(this);
-  gridSelecInformes = rejilla("gridSelecInformes", {QStringLiteral("F. de Creación"), QStringLiteral("Nombre"),
+  gridSelecInformes = rejillaLectura("gridSelecInformes", {QStringLiteral("F. de Creación"), QStringLiteral("Nombre"),
                                                     QStringLiteral("Descripción")});
   v->addWidget(gridSelecInformes);
   auto* b = new QHBoxLayout;
@@ -159,7 +148,7 @@ frmResumenGenInformes::frmResumenGenInformes(QWidget* padre) : QDialog(padre) {
   auto* h = new QHBoxLayout;
   auto* campos = new QGroupBox(QStringLiteral("Campos del Informe"));
   auto* vc = new QVBoxLayout(campos);
-  gridSelecInformes = rejilla("gridSelecInformes", {QStringLiteral("Campo"), QStringLiteral("Tamaño del Campo")});
+  gridSelecInformes = rejillaLectura("gridSelecInformes", {QStringLiteral("Campo"), QStringLiteral("Tamaño del Campo")});
   vc->addWidget(gridSelecInformes);
   auto* filtros = new QGroupBox(QStringLiteral("Filtros"));
   auto* vf = new QVBoxLayout(filtros);
