@@ -20,6 +20,8 @@
 #include "core/Mensajes.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
+#include "platform/Guardado.h"
+#include "ui/InformeEnLote.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
@@ -299,7 +301,25 @@ void frmMenuProduccion::btnImprimir_Click() {
 frmInformeProduccion::frmInformeProduccion(QWidget* padre) : VisorInforme(padre) {
   setObjectName(QStringLiteral("frmInformeProduccion"));
   setAttribute(Qt::WA_DeleteOnClose);
-  anadeBotonPdf(QStringLiteral("Informe"));
+  QPushButton* b = anadeBotonPdf(QStringLiteral("Informe"));
+  disconnect(b, &QPushButton::clicked, this, nullptr);
+  connect(b, &QPushButton::clicked, this, &frmInformeProduccion::GuardaPdf);
+}
+
+QString frmInformeProduccion::GuardaPdf() {
+  // The file is replaced only after the user agreed; a failure leaves it as it was.
+  const QString ruta = guardado::pideRuta(QStringLiteral("Salvar documento de pdf"), QStringLiteral("Informe"),
+                                          QStringLiteral("Documento de PDF|*.pdf"));
+  if (ruta.isEmpty()) return {};
+  const QString error = guardado::escribeSeguro(
+      ruta, [this](const QString& destino) { return ui::exportaConProgreso(documento(), destino, ui::escribePdf, this); });
+  if (error == guardado::cancelado()) return {};
+  if (!error.isEmpty()) {
+    core::MuestraError(
+        QStringLiteral("El archivo destino está en uso por otra aplicación. Cierre el archivo e inténtelo de nuevo"));
+    return {};
+  }
+  return ruta;
 }
 
 void frmInformeProduccion::showEvent(QShowEvent* e) {

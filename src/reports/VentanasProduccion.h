@@ -93,6 +93,8 @@ class frmInformeProduccion : public VisorInforme {
  public:
   explicit frmInformeProduccion(QWidget* padre = nullptr);
   reports::DatosInformeProduccion datos;
+  // "&Guardar en PDF"; the file written, or "" (cancelled, or the failure told).
+  QString GuardaPdf();
 
  protected:
   void showEvent(QShowEvent* e) override;

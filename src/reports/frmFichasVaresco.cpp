@@ -226,7 +226,7 @@ void frmFichaVaresco::llena(QTableWidget* t, const db::Snapshot& s, const QStrin
     d->setData(Qt::UserRole, f[s.columnas().indice(clave(nivel))]);
     t->setItem(i, 0, d);
     auto* v = new QTableWidgetItem;
-    v->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    v->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);  // shown only: marks change through Alterna
     v->setCheckState(f[s.columnas().indice(QStringLiteral("Datos"))].toBool() ? Qt::Checked : Qt::Unchecked);
     t->setItem(i, 1, v);
     ++i;
@@ -332,20 +332,15 @@ void frmFichaVaresco::cmdAceptar_Click() {
     const db::Snapshot& l = selector->lista();
     const int col = l.columnas().indice(QStringLiteral("A_Fichas"));
     QSet<qint64> marcados;
-    for (const auto& f : core::bd()
-                             .snapshot(QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"),
-                                       {g::idGanaderia})
-                             .filas())
-      marcados.insert(f[0].toLongLong());
+    const db::Snapshot m = core::bd().snapshot(
+        QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"), {g::idGanaderia});
+    for (const auto& f : m.filas()) marcados.insert(f[0].toLongLong());
     for (const auto& f : l.filas())
       if (col >= 0 && marcados.contains(f[col].toLongLong())) ids << f[col].toLongLong();
   } else {
-    for (const auto& f :
-         core::bd()
-             .snapshot(QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ? ORDER BY rowid"),
-                       {g::idGanaderia})
-             .filas())
-      ids << f[0].toLongLong();
+    const db::Snapshot m = core::bd().snapshot(
+        QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ? ORDER BY rowid"), {g::idGanaderia});
+    for (const auto& f : m.filas()) ids << f[0].toLongLong();
   }
   if (ids.isEmpty()) return;
   const QString ganaderia = nombreGanaderia(core::bd());

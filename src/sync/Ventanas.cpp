@@ -5,6 +5,7 @@
 #include "sync/frmAPP2.h"
 #include "sync/frmClaveIpad.h"
 #include "sync/frmConverPalm.h"
+#include "sync/frmFiltroLotesIphone.h"
 
 namespace sincro {
 
@@ -12,6 +13,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAPP"), [] { return new frmAPP; });
   forms::registra(QStringLiteral("frmAPP2"), [] { return new frmAPP2; });
   forms::registra(QStringLiteral("frmClaveIpad"), [] { return new frmClaveIpad; });
+  forms::registra(QStringLiteral("frmFiltroLotesIphone"), [] { return new frmFiltroLotesIphone; });
   forms::registra(QStringLiteral("frmConverPalm"), [] { return new frmConverPalm; });
 }
 

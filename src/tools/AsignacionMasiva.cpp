@@ -156,6 +156,15 @@ void TraspasaGanaderia(const QVector<qint64>& fichas, qint32 destino) {
   });
 }
 
+void AsignaMarcados(qint32 idGanaderia) {
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Ganaderias = ? WHERE sel <> 0"), {idGanaderia});
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET codDestino = 'S' WHERE sel <> 0 AND Sexo = 'M'"));
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET codDestino = 'G' WHERE sel <> 0 AND Sexo = 'H'"));
+  });
+}
+
 QVector<qint64> Elegidos(qint32 idGanaderia) {
   QVector<qint64> r;
   const db::Snapshot s = core::bd().snapshot(

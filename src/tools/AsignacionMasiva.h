@@ -60,6 +60,10 @@ void MarcaCandidatos(const QVector<qint64>& fichas, bool limpia = true);
 // Moves the animals to another herd with their characteristic rows, in one
 // transaction.
 void TraspasaGanaderia(const QVector<qint64>& fichas, qint32 destino);
+// Takes every marked (`sel`) animal into the herd, marked males with destino
+// code "S" and females with "G", in one transaction.
+void AsignaMarcados(qint32 idGanaderia);
+
 // The herd's animals picked (`selgen`) in the picker.
 QVector<qint64> Elegidos(qint32 idGanaderia);
 

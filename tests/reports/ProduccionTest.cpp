@@ -162,11 +162,16 @@ TEST_F(Produccion, InformeEnPantallaYEnPdf) {
   auto* visor = static_cast<frmInformeProduccion*>(v);
   const QString ruta = carpeta.ruta() + "/produccion.pdf";
   guion->textos.push_back(ruta);
-  visor->guardaPdf();
+  EXPECT_EQ(visor->GuardaPdf(), ruta);
   const QString texto = textoPdf(ruta);
   for (const char* t : {"GMO 2012", "GMO 2008", "Vacas Madres", "Filtros: TODOS los lotes (sementales)", "Alfa",
                         "H-0412", "S - 27/2004"})
     EXPECT_TRUE(texto.contains(t)) << t;
+  // A file that cannot be written is told with the in-use text.
+  guion->textos.push_back(carpeta.ruta() + "/no/existe/informe.pdf");
+  EXPECT_EQ(visor->GuardaPdf(), "");
+  EXPECT_EQ(guion->ultimo(),
+            "El archivo destino está en uso por otra aplicación. Cierre el archivo e inténtelo de nuevo");
   delete m;
 }
 
