@@ -267,9 +267,10 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
 
   QVector<bool> fechas;
   for (const ColumnaDatosGen& c : def.columnas) fechas << esFecha(c.campo);
+  const double paso = p.tam == 0.15 ? 120 : 220;  // one detail line
   const auto& filas = datos.filas.filas();
   for (const auto& fila : filas) {
-    r.asegura(col.alto);
+    r.asegura(paso);
     for (int n = 0; n < columnas; ++n) {
       const int i = datos.indices[n];
       if (i < 0 || col.campos[n].ancho <= 0) continue;
@@ -279,7 +280,7 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
     if (col.puntuaciones && datos.columnaPuntuaciones >= 0)
       r.texto(QRectF(r.izquierda() + col.puntuaciones->izquierda, r.y, col.puntuaciones->ancho, col.alto),
               fila[datos.columnaPuntuaciones].toString(), dato);
-    r.y += col.alto + 20;
+    r.y += paso;
   }
   r.termina();
 

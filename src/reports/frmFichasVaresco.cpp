@@ -226,7 +226,7 @@ void frmFichaVaresco::llena(QTableWidget* t, const db::Snapshot& s, const QStrin
     d->setData(Qt::UserRole, f[s.columnas().indice(clave(nivel))]);
     t->setItem(i, 0, d);
     auto* v = new QTableWidgetItem;
-    v->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    v->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);  // shown only: marks change through Alterna
     v->setCheckState(f[s.columnas().indice(QStringLiteral("Datos"))].toBool() ? Qt::Checked : Qt::Unchecked);
     t->setItem(i, 1, v);
     ++i;
