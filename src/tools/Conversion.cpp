@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
+#include <memory>
 
 #include "core/Actualizaciones.h"
 #include "core/Arranque.h"
@@ -84,19 +86,42 @@ ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& d
           bd.execute(QStringLiteral("DELETE FROM %1").arg(db::cita(local)));
         }
         if (cols.isEmpty()) continue;
+        // Indexes are built once after the rows rather than row by row.
+        const db::Snapshot indices = bd.snapshot(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT "
+                           "NULL"),
+            {local});
+        for (const auto& ix : indices.filas())
+          bd.execute(QStringLiteral("DROP INDEX %1").arg(db::cita(ix[0].toString())));
         QStringList nombres, marcas;
         for (const auto& c : cols) {
           nombres << db::cita(c.nombre);
           marcas << QStringLiteral("?");
         }
-        db::Preparada inserta(bd, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(db::cita(local), nombres.join(QStringLiteral(", ")),
-                                           marcas.join(QStringLiteral(", "))));
-        for (const auto& f : origen.filas(t)) {
-          db::Params p;
+        // Many rows to a statement: the rows go in far fewer round trips.
+        const QString fila = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        const auto sentencia = [&](int filas) {
+          QStringList v;
+          for (int i = 0; i < filas; ++i) v << fila;
+          return std::make_unique<db::Preparada>(
+              bd, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(db::cita(local), nombres.join(QStringLiteral(", ")), v.join(QStringLiteral(", "))));
+        };
+        const int porSentencia = std::max(1, std::min(200, 30000 / int(cols.size())));
+        const QVector<QVector<QVariant>> todas = origen.filas(t);
+        std::unique_ptr<db::Preparada> bloque;
+        db::Params p;
+        int enBloque = 0;
+        for (const auto& f : todas) {
           for (const QVariant& v : f) p << (v.isNull() ? db::nulo() : v);
-          inserta.ejecuta(p);
+          if (++enBloque < porSentencia) continue;
+          if (!bloque) bloque = sentencia(porSentencia);
+          bloque->ejecuta(p);
+          p.clear();
+          enBloque = 0;
         }
+        if (enBloque > 0) sentencia(enBloque)->ejecuta(p);
+        for (const auto& ix : indices.filas()) bd.execute(ix[1].toString());
       }
     });
     core::EjecutaActualizaciones(bd, carpetaPrograma);
