@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/frmInfoHijosListado.h"
@@ -38,17 +39,6 @@ QString codigo(const char* alias) {
                         "%1.Numero, %2) END")
       .arg(QString::fromLatin1(alias))
       .arg(static_cast<int>(cg::Variante::Espaciado));
-}
-
-// The first six codes of the reseña, "-" before each one after the first
-// that is not empty; empty without a reseña.
-QString resenaSeisCodigos() {
-  QString r = QStringLiteral("substr(ifnull(T_FICHAS.Resena, ''), 1, 2)");
-  for (int i = 3; i <= 11; i += 2)
-    r += QStringLiteral(" || CASE WHEN substr(ifnull(T_FICHAS.Resena, ''), %1, 2) <> '' THEN '-' || "
-                        "substr(T_FICHAS.Resena, %1, 2) ELSE '' END")
-             .arg(i);
-  return r;
 }
 
 // A whole number at the start of the text; 0 without one.
@@ -238,7 +228,7 @@ void SelectorEjemplares::refresca() {
                      "T_FICHAS.NumeroIdentificacion AS NumeroIdentificacion, %2 AS codGen, %3 AS codgenp, "
                      "%4 AS codgenm, substr(T_FICHAS.NumeroIdentificacion, -4) AS Crotal%5")
               .arg(op_.marca, codigo("T_FICHAS"), codigo("t_padres"), codigo("t_madres"),
-                   op_.columnaResenas ? QStringLiteral(", ") + resenaSeisCodigos() + QStringLiteral(" AS resenaEjemplar")
+                   op_.columnaResenas ? QStringLiteral(", ") + animals::ResenaSeisCodigosSql(QStringLiteral("T_FICHAS")) + QStringLiteral(" AS resenaEjemplar")
                                       : QString()) +
           desde() + cond + orden_,
       p));
