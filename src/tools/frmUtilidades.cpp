@@ -92,28 +92,28 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
       {"cmdAsignar", "Asignar ejemplares Sin Ganaderia", pendiente("Asignar ejemplares Sin Ganaderia")},
       {"cmdTraspasoGanaderia", "Traspasar ejemplares entre ganaderías propias",
        ventana("frmAsignarGanaderia", "Traspasar ejemplares entre ganaderías propias")},
-      {"cmdAperturaLibro", "Apertura de Nuevo Libro de Explotaciones",
-       pendiente("Apertura de Nuevo Libro de Explotaciones")},
-      {"cmdBorrar", "Borrar todos los movimientos del libro de registro",
-       pendiente("Borrar todos los movimientos del libro de registro")},
-      {"vkCommand1", "Editar ejemplares informes GL3 / GL4", ventana("frmEditarGL", "Editar ejemplares informes GL3 / GL4")},
+      {"cmdAperturaLibro", "Apertura de Nuevo Libro de Explotaciones", [this] { cmdAperturaLibro_Click(); }},
+      {"cmdBorrar", "Borrar todos los movimientos del libro de registro", [this] { cmdBorrar_Click(); }},
+      {"vkCommand1", "Editar ejemplares informes GL3 / GL4",
+       ventana("frmEditarGL", "Editar ejemplares informes GL3 / GL4")},
       {"cmdDuplicados", "Revisión de duplicados", pendiente("Revisión de duplicados")},
       {"cmdReportaje", "Asignar fotos de reportaje fotográfico de Ferrumba",
        ventana("frmReportajeFotografico", "Asignar fotos de reportaje fotográfico de Ferrumba")},
-      {"cmdExportarIphone", "Exportar ejemplares a EXCEL", ventana("frmEjemplaresIphone", "Exportar ejemplares a EXCEL")},
+      {"cmdExportarIphone", "Exportar ejemplares a EXCEL",
+       ventana("frmEjemplaresIphone", "Exportar ejemplares a EXCEL")},
       {"cmdExportarLotesIphone", "Exportar lotes a EXCEL", ventana("frmFiltroLotesIphone", "Exportar lotes a EXCEL")},
       {"cmdImportarDatosTORVELA", "Importar datos de TORVELA 6.03",
        ventana("frmImportarTorvela", "Importar datos de TORVELA 6.03")},
       {"cmdRepararRutasVideos", "Reparar Rutas de Videos", ventana("frmRepararRutasVideos", "Reparar Rutas de Videos")},
-      {"cmdIncidenciasGREMIA", "Consultar posibles indicencias con la GREMIA@", [this] { cmdIncidenciasGREMIA_Click(); },
-       true},
+      {"cmdIncidenciasGREMIA", "Consultar posibles indicencias con la GREMIA@",
+       [this] { cmdIncidenciasGREMIA_Click(); }, true},
       {"cmdResolucion", "Cambiar resolución de pantalla", [this] { cmdResolucion_Click(); }, true},
   };
   const QList<Fila> debajo = {
       {"cmdEliminaCaracteristicas", "Eliminar Caracteristicas Duplicadas",
-       pendiente("Eliminar Caracteristicas Duplicadas"), true},
+       [this] { cmdEliminaCaracteristicas_Click(); }, true},
       {"cmdComprobarCaracteristicas", "Comprobación de características y ejemplares",
-       pendiente("Comprobación de características y ejemplares"), true},
+       [this] { cmdComprobarCaracteristicas_Click(); }, true},
   };
 
   auto* columnas = new QGridLayout;
@@ -143,7 +143,7 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   pon(debajo, 0, 100);
   // "Quita notas duplicadas" shows its own text and has no label.
   auto* command1 = ui::Boton("Command1", QStringLiteral("Quita notas duplicadas"), this);
-  connect(command1, &QPushButton::clicked, this, [] { forms::noDisponible(QStringLiteral("Quita notas duplicadas")); });
+  connect(command1, &QPushButton::clicked, this, &frmUtilidades::Command1_Click);
   command1->hide();
   columnas->setColumnStretch(1, 1);
   columnas->setColumnStretch(3, 1);
@@ -222,8 +222,9 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   const struct {
     const char* tecla;
     const char* boton;
-  } teclas[] = {{"Ctrl+C", "cmdRegistro"}, {"Ctrl+E", "cmdAsignarExplotacion"}, {"Ctrl+F", "cmdReportaje"},
-                {"Ctrl+P", "cmdResolucion"}, {"Ctrl+R", "cmdRazas"},          {"Ctrl+S", "cmdCopiaSeguridad"},
+  } teclas[] = {{"Ctrl+C", "cmdRegistro"},  {"Ctrl+E", "cmdAsignarExplotacion"},
+                {"Ctrl+F", "cmdReportaje"}, {"Ctrl+P", "cmdResolucion"},
+                {"Ctrl+R", "cmdRazas"},     {"Ctrl+S", "cmdCopiaSeguridad"},
                 {"Ctrl+U", "cmdUGM"}};
   for (const auto& t : teclas) {
     auto* atajo = new QShortcut(QKeySequence(QString::fromLatin1(t.tecla)), this);
