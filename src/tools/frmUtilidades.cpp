@@ -94,19 +94,17 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
        ventana("frmAsignarGanaderia", "Traspasar ejemplares entre ganaderías propias")},
       {"cmdAperturaLibro", "Apertura de Nuevo Libro de Explotaciones", [this] { cmdAperturaLibro_Click(); }},
       {"cmdBorrar", "Borrar todos los movimientos del libro de registro", [this] { cmdBorrar_Click(); }},
-      {"vkCommand1", "Editar ejemplares informes GL3 / GL4",
-       ventana("frmEditarGL", "Editar ejemplares informes GL3 / GL4")},
+      {"vkCommand1", "Editar ejemplares informes GL3 / GL4", ventana("frmEditarGL", "Editar ejemplares informes GL3 / GL4")},
       {"cmdDuplicados", "Revisión de duplicados", pendiente("Revisión de duplicados")},
       {"cmdReportaje", "Asignar fotos de reportaje fotográfico de Ferrumba",
        ventana("frmReportajeFotografico", "Asignar fotos de reportaje fotográfico de Ferrumba")},
-      {"cmdExportarIphone", "Exportar ejemplares a EXCEL",
-       ventana("frmEjemplaresIphone", "Exportar ejemplares a EXCEL")},
+      {"cmdExportarIphone", "Exportar ejemplares a EXCEL", ventana("frmEjemplaresIphone", "Exportar ejemplares a EXCEL")},
       {"cmdExportarLotesIphone", "Exportar lotes a EXCEL", ventana("frmFiltroLotesIphone", "Exportar lotes a EXCEL")},
       {"cmdImportarDatosTORVELA", "Importar datos de TORVELA 6.03",
        ventana("frmImportarTorvela", "Importar datos de TORVELA 6.03")},
       {"cmdRepararRutasVideos", "Reparar Rutas de Videos", ventana("frmRepararRutasVideos", "Reparar Rutas de Videos")},
-      {"cmdIncidenciasGREMIA", "Consultar posibles indicencias con la GREMIA@",
-       [this] { cmdIncidenciasGREMIA_Click(); }, true},
+      {"cmdIncidenciasGREMIA", "Consultar posibles indicencias con la GREMIA@", [this] { cmdIncidenciasGREMIA_Click(); },
+       true},
       {"cmdResolucion", "Cambiar resolución de pantalla", [this] { cmdResolucion_Click(); }, true},
   };
   const QList<Fila> debajo = {
@@ -222,9 +220,8 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   const struct {
     const char* tecla;
     const char* boton;
-  } teclas[] = {{"Ctrl+C", "cmdRegistro"},  {"Ctrl+E", "cmdAsignarExplotacion"},
-                {"Ctrl+F", "cmdReportaje"}, {"Ctrl+P", "cmdResolucion"},
-                {"Ctrl+R", "cmdRazas"},     {"Ctrl+S", "cmdCopiaSeguridad"},
+  } teclas[] = {{"Ctrl+C", "cmdRegistro"}, {"Ctrl+E", "cmdAsignarExplotacion"}, {"Ctrl+F", "cmdReportaje"},
+                {"Ctrl+P", "cmdResolucion"}, {"Ctrl+R", "cmdRazas"},          {"Ctrl+S", "cmdCopiaSeguridad"},
                 {"Ctrl+U", "cmdUGM"}};
   for (const auto& t : teclas) {
     auto* atajo = new QShortcut(QKeySequence(QString::fromLatin1(t.tecla)), this);
