@@ -8,6 +8,13 @@ namespace tools {
 namespace {
 using core::bd;
 const QString kApertura = QString::fromLatin1(kCausaApertura);
+
+// One clean-up statement in its own transaction; gives the rows it touched.
+int limpia(const QString& sql) {
+  int n = 0;
+  bd().transaccion([&] { n = bd().execute(sql); });
+  return n;
+}
 }  // namespace
 
 std::optional<int> HojaInicialParaApertura(qint64 idExplotacion) {
@@ -56,43 +63,31 @@ int BorraLibro(qint64 idExplotacion) {
 
 int EliminaCaracteristicasDuplicadas() {
   // The first of a set in animal order (then key order) stays.
-  int n = 0;
-  bd().transaccion([&] {
-    n = bd().execute(QStringLiteral(
-        "DELETE FROM T_CARACTERISTICAS WHERE EXISTS (SELECT 1 FROM T_CARACTERISTICAS o "
-        "WHERE o.A_Fichas IS T_CARACTERISTICAS.A_Fichas AND o.Codigo IS T_CARACTERISTICAS.Codigo "
-        "AND o.codigoMadre IS T_CARACTERISTICAS.codigoMadre AND o.A_Apartados IS T_CARACTERISTICAS.A_Apartados "
-        "AND o.A_SubApartados IS T_CARACTERISTICAS.A_SubApartados "
-        "AND o.A_Tipos_Caracteristicas IS T_CARACTERISTICAS.A_Tipos_Caracteristicas "
-        "AND o.A_Caracteristricas < T_CARACTERISTICAS.A_Caracteristricas)"));
-  });
-  return n;
+  return limpia(QStringLiteral(
+      "DELETE FROM T_CARACTERISTICAS WHERE EXISTS (SELECT 1 FROM T_CARACTERISTICAS o "
+      "WHERE o.A_Fichas IS T_CARACTERISTICAS.A_Fichas AND o.Codigo IS T_CARACTERISTICAS.Codigo "
+      "AND o.codigoMadre IS T_CARACTERISTICAS.codigoMadre AND o.A_Apartados IS T_CARACTERISTICAS.A_Apartados "
+      "AND o.A_SubApartados IS T_CARACTERISTICAS.A_SubApartados "
+      "AND o.A_Tipos_Caracteristicas IS T_CARACTERISTICAS.A_Tipos_Caracteristicas "
+      "AND o.A_Caracteristricas < T_CARACTERISTICAS.A_Caracteristricas)"));
 }
 
 int AlineaGanaderiaCaracteristicas() {
-  int n = 0;
-  bd().transaccion([&] {
-    n = bd().execute(
-        QStringLiteral("UPDATE T_CARACTERISTICAS SET a_GANADERIAS = (SELECT f.A_Ganaderias FROM T_FICHAS f "
-                       "WHERE f.A_Fichas = T_CARACTERISTICAS.A_Fichas) "
-                       "WHERE EXISTS (SELECT 1 FROM T_FICHAS f WHERE f.A_Fichas = T_CARACTERISTICAS.A_Fichas "
-                       "AND f.A_Ganaderias <> T_CARACTERISTICAS.a_GANADERIAS)"));
-  });
-  return n;
+  return limpia(
+      QStringLiteral("UPDATE T_CARACTERISTICAS SET a_GANADERIAS = (SELECT f.A_Ganaderias FROM T_FICHAS f "
+                     "WHERE f.A_Fichas = T_CARACTERISTICAS.A_Fichas) "
+                     "WHERE EXISTS (SELECT 1 FROM T_FICHAS f WHERE f.A_Fichas = T_CARACTERISTICAS.A_Fichas "
+                     "AND f.A_Ganaderias <> T_CARACTERISTICAS.a_GANADERIAS)"));
 }
 
 int QuitaNotasDuplicadas() {
   // The last of a set in table order stays.
-  int n = 0;
-  bd().transaccion([&] {
-    n =
-        bd().execute(QStringLiteral("DELETE FROM T_NOTAS_LIDIA WHERE EXISTS (SELECT 1 FROM T_NOTAS_LIDIA o "
-                                    "WHERE o.A_Fichas IS T_NOTAS_LIDIA.A_Fichas "
-                                    "AND trim(o.Apartado) IS trim(T_NOTAS_LIDIA.Apartado) COLLATE ES "
-                                    "AND trim(o.Puntuacion) IS trim(T_NOTAS_LIDIA.Puntuacion) COLLATE ES "
-                                    "AND o.A_Notas_Calificaciones > T_NOTAS_LIDIA.A_Notas_Calificaciones)"));
-  });
-  return n;
+  return limpia(
+      QStringLiteral("DELETE FROM T_NOTAS_LIDIA WHERE EXISTS (SELECT 1 FROM T_NOTAS_LIDIA o "
+                     "WHERE o.A_Fichas IS T_NOTAS_LIDIA.A_Fichas "
+                     "AND trim(o.Apartado) IS trim(T_NOTAS_LIDIA.Apartado) COLLATE ES "
+                     "AND trim(o.Puntuacion) IS trim(T_NOTAS_LIDIA.Puntuacion) COLLATE ES "
+                     "AND o.A_Notas_Calificaciones > T_NOTAS_LIDIA.A_Notas_Calificaciones)"));
 }
 
 }  // namespace tools
