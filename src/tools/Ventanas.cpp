@@ -5,6 +5,7 @@
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmEjemplaresCambioPelos.h"
 #include "tools/frmEjemplaresFiltros.h"
+#include "tools/frmImportarTorvela.h"
 #include "tools/frmLocalizarPartos.h"
 #include "tools/frmSinGanaderia.h"
 #include "tools/frmCopiaSeguridad.h"
@@ -28,6 +29,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmLocalizarPartos"), [] { return new frmLocalizarPartos; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmEjemplaresCambioPelos"), [] { return new frmEjemplaresCambioPelos; });
+  forms::registra(QStringLiteral("frmImportarTorvela"), [] { return new frmImportarTorvela; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }
 
