@@ -151,7 +151,8 @@ CREATE TABLE T_ESTPUNTUACION (
 );
 
 -- Production report: one row per cow, ten years of calf (Ano6..Ano10) and
--- sire (Ano1..Ano5) flags and texts, and the calving rate.
+-- sire (Ano1..Ano5) flags and texts, the calving date of each year
+-- (FechaParto1 the last year) and the calving rate.
 CREATE TABLE T_INFOPRODUCCION (
   a_fichas INTEGER,
   anos INTEGER,
@@ -179,7 +180,12 @@ CREATE TABLE T_INFOPRODUCCION (
   media REAL,
   A_LOTES INTEGER,
   NumMachos INTEGER,
-  NumHembras INTEGER
+  NumHembras INTEGER,
+  FechaParto1 DATE,
+  FechaParto2 DATE,
+  FechaParto3 DATE,
+  FechaParto4 DATE,
+  FechaParto5 DATE
 );
 CREATE INDEX ix_infoproduccion_ficha ON T_INFOPRODUCCION (a_fichas);
 CREATE INDEX ix_infoproduccion_lote ON T_INFOPRODUCCION (A_LOTES);

@@ -149,6 +149,14 @@ void AnadeCampoLineaCorvino(db::Database& bd) {
   anadeColumna(bd, QStringLiteral("t_fichas"), "lineacorvino", "INTEGER");
 }
 
+void AnadeCamposFechaParto(db::Database& bd) {
+  if (!bd.existeTabla(QStringLiteral("T_INFOPRODUCCION"))) return;
+  bd.transaccion([&] {
+    for (int i = 1; i <= 5; ++i)
+      anadeColumna(bd, QStringLiteral("T_INFOPRODUCCION"), QStringLiteral("FechaParto%1").arg(i), QStringLiteral("DATE"));
+  });
+}
+
 void CreaConsultaVideos(db::Database& bd) {
   const QString sql =
       QStringLiteral("CREATE VIEW Q_VIDEOS AS SELECT A_FICHAS FROM T_VIDEOS UNION SELECT A_FICHAS FROM T_VIDEOS_URL");
@@ -175,6 +183,7 @@ void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
   AnadeCampoFechaFinGL1(bd);
   AnadeCampoNoImprimir(bd);
   AnadeCampoLineaCorvino(bd);
+  AnadeCamposFechaParto(bd);
   CreaConsultaVideos(bd);
 }
 

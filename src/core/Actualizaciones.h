@@ -22,12 +22,14 @@ void CreaTablasAuxLote(db::Database& bd);
 void AnadeCampoFechaFinGL1(db::Database& bd);
 void AnadeCampoNoImprimir(db::Database& bd);
 void AnadeCampoLineaCorvino(db::Database& bd);
+// The production report's calving dates of each year (year Y first).
+void AnadeCamposFechaParto(db::Database& bd);
 void CreaConsultaVideos(db::Database& bd);
 
 // True when T_SISTEMA has a column of exactly that name (with case).
 bool ExisteCampoSistema(db::Database& bd, const QString& nombre);
 
-// The twelve steps in their order.
+// The steps in their order.
 void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma);
 
 }  // namespace core

@@ -2,8 +2,17 @@
 
 #include "genealogy/frmArbol.h"
 #include "genealogy/frmConsanguinidadFutura.h"
+#include "genealogy/frmEjemplaresGenerados.h"
 #include "genealogy/frmEnviarEmail.h"
+#include "genealogy/frmFiltrosGenealogico.h"
+#include "genealogy/frmGeneTamanoCampos.h"
+#include "genealogy/frmGuardarInformeGenealogicos.h"
+#include "genealogy/frmInfoDatosGenealogicos.h"
+#include "genealogy/frmInformeDatosGenealogicos.h"
+#include "genealogy/frmSelectInfoDatosgen.h"
+#include "genealogy/frmGCI.h"
 #include "genealogy/frmGenealogia.h"
+#include "genealogy/frmImportarExportar.h"
 #include "genealogy/frmInformeArbol.h"
 #include "genealogy/frmimprimirarbol.h"
 #include "genealogy/frmConsanguinidadI.h"
@@ -35,7 +44,25 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmFechaConsanguinidadMedia"), [] { return new frmFechaConsanguinidadMedia; });
   forms::registra(QStringLiteral("frmConsanguinidadI"), [] { return new frmConsanguinidadI; });
   forms::registra(QStringLiteral("frmInfoHijosListado"), [] { return new frmInfoHijosListado; });
+  forms::registra(QStringLiteral("frmImportarExportar"), [] { return new frmImportarExportar; });
+  forms::registra(QStringLiteral("frmGCI"), [] { return new frmGCI; });
   forms::registra(QStringLiteral("frmProgresoHijos"), [] { return new frmProgresoHijos; });
+  forms::registra(QStringLiteral("frmSelectInfoDatosgen"), [] { return new frmSelectInfoDatosgen; });
+  forms::registra(QStringLiteral("frmResumenGenInformes"), [] { return new frmResumenGenInformes; });
+  forms::registra(QStringLiteral("frmInfoDatosGenealogicos"), [] { return new frmInfoDatosGenealogicos; });
+  forms::registra(QStringLiteral("frmGeneTamanoCampos"), [] { return new frmGeneTamanoCampos; });
+  forms::registra(QStringLiteral("frmFiltrosGenealogico"), [] { return new frmFiltrosGenealogico; });
+  forms::registra(QStringLiteral("frmEjemplaresGenerados"), [] { return new frmEjemplaresGenerados; });
+  forms::registra(QStringLiteral("frmInformeDatosGenealogicos"), [] {
+    auto* f = new frmInformeDatosGenealogicos;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    return f;
+  });
+  forms::registra(QStringLiteral("frmGuardarInformeGenealogicos"), [] {
+    auto* f = new frmGuardarInformeGenealogicos;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    return f;
+  });
 }
 
 }  // namespace genealogy

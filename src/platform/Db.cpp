@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -357,6 +358,34 @@ Database::Database(const QString& ruta, const QString& nombreConexion) : ruta_(r
   // the first write.
   walPendiente_ = QFileInfo(ruta_).isWritable() && QFileInfo(QFileInfo(ruta_).absolutePath()).isWritable();
   if (walPendiente_) pasaAWal(esperaBloqueo.load());
+}
+
+void Database::copiaCompleta(const QString& destino) {
+  QFile::remove(destino);
+  sqlite3* d = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(destino).constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      nullptr) != SQLITE_OK) {
+    const QString texto = QString::fromUtf8(d ? sqlite3_errmsg(d) : "no se puede abrir");
+    sqlite3_close(d);
+    throw Error::delMotor(SQLITE_CANTOPEN, texto);
+  }
+  sqlite3_backup* b = sqlite3_backup_init(d, "main", manejador(conexion()), "main");
+  int r = b ? SQLITE_OK : sqlite3_errcode(d);
+  // another program's lock is waited for as long as a statement would
+  for (int esperas = esperaBloqueo.load() / 20; b && (r == SQLITE_OK || r == SQLITE_BUSY || r == SQLITE_LOCKED);) {
+    r = sqlite3_backup_step(b, 4096);
+    if (r != SQLITE_BUSY && r != SQLITE_LOCKED) continue;
+    if (esperas-- <= 0) break;
+    sqlite3_sleep(20);
+  }
+  if (b) sqlite3_backup_finish(b);
+  const int codigo = r == SQLITE_DONE ? sqlite3_errcode(d) : r;
+  const QString texto = QString::fromUtf8(sqlite3_errmsg(d));
+  sqlite3_close(d);
+  if (codigo != SQLITE_OK && codigo != SQLITE_DONE) {
+    QFile::remove(destino);
+    throw Error::delMotor(codigo, texto);
+  }
 }
 
 void Database::pasaAWal(int espera) {

@@ -207,6 +207,10 @@ class Database {
   void transaccion(const std::function<void()>& f);
   bool enTransaccion() const { return profundidad_ > 0; }
 
+  // Writes a consistent copy of the whole database to the file `destino`
+  // (replaced), page by page, while others may go on reading and writing.
+  void copiaCompleta(const QString& destino);
+
   bool existeTabla(const QString& tabla);
   bool existeColumna(const QString& tabla, const QString& columna);
   QStringList columnas(const QString& tabla);                         // declared order

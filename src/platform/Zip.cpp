@@ -43,10 +43,14 @@ using Esperados = QHash<QString, qint64>;
 QString anadeArchivo(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados) {
   zip_source_t* fuente = zip_source_file_create(QFile::encodeName(ruta).constData(), 0, -1, nullptr);
   if (!fuente) return QStringLiteral("No se puede leer \"%1\".").arg(nativo(ruta));
-  if (zip_file_add(z, nombre.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+  const zip_int64_t indice = zip_file_add(z, nombre.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  if (indice < 0) {
     zip_source_free(fuente);
     return QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(ruta), errorZip(z));
   }
+  // The fastest deflate: a database shrinks almost as much as at the
+  // slowest, in a thirtieth of the time.
+  zip_set_file_compression(z, indice, ZIP_CM_DEFLATE, 1);
   esperados.insert(nombre, QFileInfo(ruta).size());
   return {};
 }

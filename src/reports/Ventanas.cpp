@@ -9,9 +9,11 @@
 #include "reports/Piramides.h"
 #include "reports/Subvenciones.h"
 #include "reports/VentanasHoja.h"
+#include "reports/VentanasProduccion.h"
 #include "reports/frmCorvinoEjemplar.h"
 #include "reports/frmEjemplaresTientaLidia.h"
 #include "reports/frmFechaSubvencion.h"
+#include "reports/frmFichasVaresco.h"
 #include "reports/frmFiltroFichas.h"
 #include "reports/frmInformes.h"
 #include "reports/frmIntroducirCamada.h"
@@ -71,11 +73,27 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSeleccionarVacasCamada"), [] { return new frmSeleccionarVacasCamada; });
   forms::registra(QStringLiteral("frmPaginaCorvino"), [] { return new frmPaginaCorvino; });
   forms::registra(QStringLiteral("frmCorvinoEjemplar"), [] { return new frmCorvinoEjemplar; });
+  forms::registra(QStringLiteral("frmMuestraFichas"), [] { return new frmMuestraFichas; });
+  forms::registra(QStringLiteral("frmFichaLidiaVaresco"), [] { return new frmFichaLidiaVaresco; });
+  forms::registra(QStringLiteral("frmFichaTientaVaresco"), [] { return new frmFichaTientaVaresco; });
+  forms::registra(QStringLiteral("frmCodigoInformeLidiaVaresco"), [] { return new frmCodigoInformeLidiaVaresco; });
+  forms::registra(QStringLiteral("frmCodigoInformeTientaVaresco"), [] { return new frmCodigoInformeTientaVaresco; });
+  forms::registra(QStringLiteral("frmInformeFichaLidiaVaresco"), [] { return new frmInformeFichaLidiaVaresco; });
+  forms::registra(QStringLiteral("frmInformeFichaTientaVaresco"), [] { return new frmInformeFichaTientaVaresco; });
   forms::registra(QStringLiteral("frmGeneradorInforme"), [] { return new frmGeneradorInforme; });
   forms::registra(QStringLiteral("frmInformeFicha"), [] { return new frmInformeFicha; });
   forms::registra(QStringLiteral("frmInformeGenerador"), [] { return new frmInformeGenerador; });
   forms::registra(QStringLiteral("frmGenerador"), [] { return new frmGenerador; });
   forms::registra(QStringLiteral("frmFichaIndividual"), [] { return new frmFichaIndividual; });
+  forms::registra(QStringLiteral("frmConfInfoProduccion"), [] { return new frmConfInfoProduccion; });
+  forms::registra(QStringLiteral("frmEjemplaresInformeGuarismos"), [] { return new frmEjemplaresInformeGuarismos; });
+  forms::registra(QStringLiteral("frmMenuProduccion"), [] { return new frmMenuProduccion; });
+  forms::registra(QStringLiteral("frmInformeProduccion"), [] { return new frmInformeProduccion; });
+  forms::registra(QStringLiteral("frmHembrasDisponibles"), [] { return new frmHembrasDisponibles; });
+  forms::registra(QStringLiteral("frmConfInformeProduccion"), [] { return new frmConfInformeProduccion; });
+  forms::registra(QStringLiteral("frmInformeGuarismoProduccion"), [] { return new frmInformeGuarismoProduccion; });
+  forms::registra(QStringLiteral("frmInformeGuarismo"), [] { return new frmInformeGuarismoProduccion(nullptr, false); });
+  forms::registra(QStringLiteral("frmInformeAbreviado"), [] { return new frmInformeAbreviado; });
 }
 
 }  // namespace reports

@@ -26,16 +26,17 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-namespace {
+namespace reports {
 
-QRadioButton* opcion(QWidget* padre, QLayout* l, const char* nombre, const QString& texto) {
+QRadioButton* OpcionEn(QWidget* padre, QLayout* l, const char* nombre, const QString& texto) {
   auto* b = new QRadioButton(texto, padre);
   b->setObjectName(QString::fromLatin1(nombre));
   l->addWidget(b);
   return b;
 }
 
-}  // namespace
+}  // namespace reports
+
 
 // ---- frmMuestraFichasCalidad ----
 
@@ -45,12 +46,12 @@ frmMuestraFichasCalidad::frmMuestraFichasCalidad(QWidget* padre) : QDialog(padre
   setWindowTitle(QStringLiteral("Fichas"));
   auto* seleccion = new QGroupBox(QStringLiteral("Selección"), this);
   auto* ls = new QHBoxLayout(seleccion);
-  opIndividual = opcion(seleccion, ls, "opIndividual", QStringLiteral("Individual"));
-  opGrupo = opcion(seleccion, ls, "opGrupo", QStringLiteral("Grupo"));
+  opIndividual = reports::OpcionEn(seleccion, ls, "opIndividual", QStringLiteral("Individual"));
+  opGrupo = reports::OpcionEn(seleccion, ls, "opGrupo", QStringLiteral("Grupo"));
   auto* tipo = new QGroupBox(QStringLiteral("Tipo Impresión"), this);
   auto* lt = new QHBoxLayout(tipo);
-  OpImpresoraPDF = opcion(tipo, lt, "OpImpresoraPDF", QStringLiteral("Impresora y PDF"));
-  OpPDF = opcion(tipo, lt, "OpPDF", QStringLiteral("Solo PDF"));
+  OpImpresoraPDF = reports::OpcionEn(tipo, lt, "OpImpresoraPDF", QStringLiteral("Impresora y PDF"));
+  OpPDF = reports::OpcionEn(tipo, lt, "OpPDF", QStringLiteral("Solo PDF"));
   opIndividual->setChecked(true);
   OpPDF->setChecked(true);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -298,9 +299,9 @@ frmFiltroHijos::frmFiltroHijos(QWidget* padre) : QDialog(padre) {
   setWindowTitle(QStringLiteral("Filtro Hijos"));
   auto* frEstado = new QGroupBox(QStringLiteral("Filtrar por ejemplares"), this);
   auto* le = new QHBoxLayout(frEstado);
-  opEjemTodos = opcion(frEstado, le, "opEjemTodos", QStringLiteral("Todos"));
-  opEjemMuertos = opcion(frEstado, le, "opEjemMuertos", QStringLiteral("Muertos"));
-  opEjemVivos = opcion(frEstado, le, "opEjemVivos", QStringLiteral("Vivos"));
+  opEjemTodos = reports::OpcionEn(frEstado, le, "opEjemTodos", QStringLiteral("Todos"));
+  opEjemMuertos = reports::OpcionEn(frEstado, le, "opEjemMuertos", QStringLiteral("Muertos"));
+  opEjemVivos = reports::OpcionEn(frEstado, le, "opEjemVivos", QStringLiteral("Vivos"));
   auto* frGuarismo = new QGroupBox(QStringLiteral("Guarismo"), this);
   auto* lg = new QHBoxLayout(frGuarismo);
   txtGuarismoIni = ui::Caja("txtGuarismoIni", 4, frGuarismo);
@@ -311,9 +312,9 @@ frmFiltroHijos::frmFiltroHijos(QWidget* padre) : QDialog(padre) {
   lg->addWidget(txtGuarismofin);
   auto* frSexo = new QGroupBox(QStringLiteral("Filtrar por sexo"), this);
   auto* lx = new QHBoxLayout(frSexo);
-  opMachos = opcion(frSexo, lx, "opMachos", QStringLiteral("Machos"));
-  opHembras = opcion(frSexo, lx, "opHembras", QStringLiteral("Hembras"));
-  opAmbos = opcion(frSexo, lx, "opAmbos", QStringLiteral("Ambos"));
+  opMachos = reports::OpcionEn(frSexo, lx, "opMachos", QStringLiteral("Machos"));
+  opHembras = reports::OpcionEn(frSexo, lx, "opHembras", QStringLiteral("Hembras"));
+  opAmbos = reports::OpcionEn(frSexo, lx, "opAmbos", QStringLiteral("Ambos"));
   opEjemTodos->setChecked(true);
   opAmbos->setChecked(true);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -419,8 +420,8 @@ frmInfoDatosCalidad::frmInfoDatosCalidad(QWidget* padre) : QDialog(padre) {
     l1->addLayout(v);
   }
   auto* sentido = new QVBoxLayout;
-  opcion(p1, sentido, "opAscendente", QStringLiteral("Ascendente"))->setChecked(true);
-  opcion(p1, sentido, "opDescendente", QStringLiteral("Descendente"));
+  reports::OpcionEn(p1, sentido, "opAscendente", QStringLiteral("Ascendente"))->setChecked(true);
+  reports::OpcionEn(p1, sentido, "opDescendente", QStringLiteral("Descendente"));
   l1->addLayout(sentido);
 
   auto* p2 = paso(QStringLiteral("Paso 2. Definir los filtros"));
@@ -440,26 +441,26 @@ frmInfoDatosCalidad::frmInfoDatosCalidad(QWidget* padre) : QDialog(padre) {
   l2->addWidget(new QLineEdit(p2), 2, 3);
   auto* ejem = new QHBoxLayout;
   ejem->addWidget(new QLabel(QStringLiteral("Filtrar por ejemplares"), p2));
-  opcion(p2, ejem, "opVivos", QStringLiteral("Vivos"));
-  opcion(p2, ejem, "opMuertos", QStringLiteral("Muertos"));
-  opcion(p2, ejem, "opTodos", QStringLiteral("Todos"))->setChecked(true);
+  reports::OpcionEn(p2, ejem, "opVivos", QStringLiteral("Vivos"));
+  reports::OpcionEn(p2, ejem, "opMuertos", QStringLiteral("Muertos"));
+  reports::OpcionEn(p2, ejem, "opTodos", QStringLiteral("Todos"))->setChecked(true);
   l2->addLayout(ejem, 3, 0, 1, 4);
   auto* frSexo = new QGroupBox(QStringLiteral("Filtrar por Sexo"), p2);
   auto* ls = new QHBoxLayout(frSexo);
-  opcion(frSexo, ls, "opMachos", QStringLiteral("Machos"));
-  opcion(frSexo, ls, "opHembras", QStringLiteral("Hembras"));
-  opcion(frSexo, ls, "opAmbos", QStringLiteral("Ambos"));
+  reports::OpcionEn(frSexo, ls, "opMachos", QStringLiteral("Machos"));
+  reports::OpcionEn(frSexo, ls, "opHembras", QStringLiteral("Hembras"));
+  reports::OpcionEn(frSexo, ls, "opAmbos", QStringLiteral("Ambos"));
   l2->addWidget(frSexo, 4, 0, 1, 4);
 
   auto* p4 = paso(QStringLiteral("Paso 4. Definir la orientación del papel"));
   auto* l4 = new QHBoxLayout(p4);
-  opcion(p4, l4, "opVertical", QStringLiteral("Vertical"))->setChecked(true);
-  opcion(p4, l4, "opHorizontal", QStringLiteral("Horizontal"));
+  reports::OpcionEn(p4, l4, "opVertical", QStringLiteral("Vertical"))->setChecked(true);
+  reports::OpcionEn(p4, l4, "opHorizontal", QStringLiteral("Horizontal"));
   auto* p5 = paso(QStringLiteral("Paso 5. ¿Desea añadir la puntuaciones del ejemplar al informe?"));
   auto* l5 = new QHBoxLayout(p5);
-  opcion(p5, l5, "opSi", QStringLiteral("Si"))->setChecked(true);
-  opcion(p5, l5, "opNo", QStringLiteral("No"));
-  opcion(p5, l5, "opEnElOrden", QStringLiteral("En el orden"));
+  reports::OpcionEn(p5, l5, "opSi", QStringLiteral("Si"))->setChecked(true);
+  reports::OpcionEn(p5, l5, "opNo", QStringLiteral("No"));
+  reports::OpcionEn(p5, l5, "opEnElOrden", QStringLiteral("En el orden"));
   auto* n = new QSpinBox(p5);
   n->setObjectName(QStringLiteral("NordenPuntuaciones"));
   l5->addWidget(n);

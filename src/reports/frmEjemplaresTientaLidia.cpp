@@ -170,12 +170,14 @@ QString SelectorEjemplares::desde() const {
 QPair<QString, db::Params> SelectorEjemplares::condicion() const {
   QString sql = op_.ganaderia == Ganaderia::Actual ? QStringLiteral("T_FICHAS.A_Ganaderias = ?")
                                                    : QStringLiteral("(T_FICHAS.A_Ganaderias = ? OR T_FICHAS.A_Ganaderias = -1)");
-  db::Params p{g::idGanaderia};
+  db::Params p{ganaderiaLista()};
   const auto [extra, pe] = filtroPropio();
   sql += extra;
   p += pe;
   return {sql, p};
 }
+
+qint32 SelectorEjemplares::ganaderiaLista() const { return g::idGanaderia; }
 
 const db::Snapshot& SelectorEjemplares::lista() const { return modelo_->datos(); }
 

@@ -59,6 +59,8 @@ class SelectorEjemplares : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
   // The extra filter of the window (its properties or controls).
   virtual QPair<QString, db::Params> filtroPropio() const { return {}; }
+  // The herd whose animals are listed (the current one).
+  virtual qint32 ganaderiaLista() const;
   QVBoxLayout* cuerpo_ = nullptr;
   QHBoxLayout* botones_ = nullptr;
   Opciones op_;

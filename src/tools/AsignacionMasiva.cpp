@@ -132,13 +132,36 @@ void Asigna(const QVector<qint64>& fichas, const Valores& valores) {
   });
 }
 
-void MarcaCandidatos(const QVector<qint64>& fichas) {
+void MarcaCandidatos(const QVector<qint64>& fichas, bool limpia) {
   db::Database& bd = core::bd();
   bd.transaccion([&] {
-    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+    if (limpia) bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
     enTramos(fichas, [&](const QString& claves) {
       bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (") + claves + QLatin1Char(')'));
     });
+  });
+}
+
+void TraspasaGanaderia(const QVector<qint64>& fichas, qint32 destino) {
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    enTramos(fichas, [&](const QString& claves) {
+      bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Ganaderias = ? WHERE A_Fichas IN (") + claves +
+                     QLatin1Char(')'),
+                 {destino});
+      bd.execute(QStringLiteral("UPDATE T_CARACTERISTICAS SET a_GANADERIAS = ? WHERE A_Fichas IN (") + claves +
+                     QLatin1Char(')'),
+                 {destino});
+    });
+  });
+}
+
+void AsignaMarcados(qint32 idGanaderia) {
+  db::Database& bd = core::bd();
+  bd.transaccion([&] {
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Ganaderias = ? WHERE sel <> 0"), {idGanaderia});
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET codDestino = 'S' WHERE sel <> 0 AND Sexo = 'M'"));
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET codDestino = 'G' WHERE sel <> 0 AND Sexo = 'H'"));
   });
 }
 

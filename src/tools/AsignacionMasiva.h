@@ -54,9 +54,16 @@ using Valores = QVector<QPair<QString, QVariant>>;
 // Writes `valores` on every animal of `fichas` in one transaction.
 void Asigna(const QVector<qint64>& fichas, const Valores& valores);
 
-// Sets `sel` on exactly these animals (cleared on every other one), in one
+// Sets `sel` on these animals, first clearing it on every other one when
+// `limpia`, in one transaction.
+void MarcaCandidatos(const QVector<qint64>& fichas, bool limpia = true);
+// Moves the animals to another herd with their characteristic rows, in one
 // transaction.
-void MarcaCandidatos(const QVector<qint64>& fichas);
+void TraspasaGanaderia(const QVector<qint64>& fichas, qint32 destino);
+// Takes every marked (`sel`) animal into the herd, marked males with destino
+// code "S" and females with "G", in one transaction.
+void AsignaMarcados(qint32 idGanaderia);
+
 // The herd's animals picked (`selgen`) in the picker.
 QVector<qint64> Elegidos(qint32 idGanaderia);
 

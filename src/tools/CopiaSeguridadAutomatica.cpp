@@ -36,7 +36,7 @@ QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avan
   if (!temporal.isValid()) return QStringLiteral("no se puede crear una carpeta temporal");
   const QString copia = temporal.filePath(QFileInfo(g::rutaBaseDatos).fileName());
   try {
-    core::bd().execute(QStringLiteral("VACUUM INTO ?"), {copia});
+    core::bd().copiaCompleta(copia);
   } catch (const db::Error& e) {
     return e.mensaje();
   }

@@ -1,5 +1,7 @@
 #include "tools/PanelFiltro.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -116,6 +118,7 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
   raiz->addLayout(abajo, 1);
 
   ckGuarismo_->setVisible(variante_.criterioGuarismo);
+  if (variante_.empiezaEnVivos) opVivos_->setChecked(true);
   for (auto* c : {ckCaracteristica_, ckDestino_, ckGuarismo_, ckNumeros_})
     connect(c, &QCheckBox::clicked, this, [this, c](bool marcado) {
       if (marcado) exclusivo(c);
@@ -172,6 +175,28 @@ bool PanelFiltro::compruebaRangos() {
       (!prueba(txtNumeroIni_, variante_.mensajeNumero) || !prueba(txtNumeroFin_, variante_.mensajeNumero)))
     return false;
   return true;
+}
+
+bool PanelFiltro::compruebaGuarismoTexto(bool foco) {
+  if (txtGuarismoIni_->text().isEmpty() || txtGuarismofin_->text().isEmpty()) {
+    core::MuestraInformacion(QStringLiteral("Debe introducir un guarismo de inicio y otro de fin."));
+    if (foco) txtGuarismoIni_->setFocus();
+    return false;
+  }
+  for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) {
+    const QString t = c->text();
+    if (!std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; })) {
+      core::MuestraInformacion(QStringLiteral("El guarismo debe de ser un número."));
+      c->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+void PanelFiltro::habilitaSegunListas() {
+  ckCaracteristica_->setEnabled(hayCaracteristicas());
+  ckDestino_->setEnabled(hayDestinos());
 }
 
 bool PanelFiltro::hayCaracteristicas() const { return caracteristicas_->rowCount() > 0; }

@@ -30,6 +30,7 @@ class PanelFiltro : public QWidget {
     QString mensajeNumero = QStringLiteral("El número debe de ser un número.");
     // "Por Guarismo" offered as a criterion (else the range boxes only).
     bool criterioGuarismo = true;
+    bool empiezaEnVivos = false;  // the state group starts on "Vivos"
   };
   explicit PanelFiltro(Variante variante, QWidget* padre = nullptr);
 
@@ -40,6 +41,12 @@ class PanelFiltro : public QWidget {
   // Tests the boxes of the ticked ranges; a failure shows its message and
   // puts the focus on the box at fault.
   bool compruebaRangos();
+  // The guarismo range every selection of the candidate windows needs: both
+  // boxes filled (else the focus goes to the start box when `foco`) and
+  // digits only.
+  bool compruebaGuarismoTexto(bool foco);
+  // Enables a criterion only while its list has rows.
+  void habilitaSegunListas();
   bool hayCaracteristicas() const;
   bool hayDestinos() const;
   // The filter of the ticked criterion; `clave` is 0 for a grid row with no

@@ -4,6 +4,7 @@
 #include "tools/frmAsignaciones.h"
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmEjemplaresFiltros.h"
+#include "tools/frmSinGanaderia.h"
 #include "tools/frmCopiaSeguridad.h"
 #include "tools/frmDivHierro.h"
 #include "tools/frmUGM.h"
@@ -20,6 +21,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAsignarReproductores"), [] { return new frmAsignarReproductores; });
   forms::registra(QStringLiteral("frmAsignarRaza"), [] { return new frmAsignarRaza; });
   forms::registra(QStringLiteral("frmAsiganrExlotacion"), [] { return new frmAsiganrExlotacion; });
+  forms::registra(QStringLiteral("frmAsignarGanaderia"), [] { return new frmAsignarGanaderia; });
+  forms::registra(QStringLiteral("frmSinGanaderia"), [] { return new frmSinGanaderia; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }

@@ -1,7 +1,5 @@
 #include "tools/frmAsignaciones.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -36,6 +34,18 @@ const QString kSinCaracteristicas = QStringLiteral("Debe definir primero las car
 bool Pregunta(const QString& texto) {
   return dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::SiNo, dlg::Icono::Ninguno}) ==
          dlg::Respuesta::Si;
+}
+
+QLabel* etiqueta(const char* nombre, const QString& texto) {
+  auto* e = new QLabel(texto);
+  e->setObjectName(QLatin1String(nombre));
+  return e;
+}
+
+QGridLayout* rejillaPropia(QWidget* propios) {
+  auto* l = new QGridLayout(propios);
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
 }
 
 QString NoEncontrados(Criterio c) {
@@ -290,13 +300,7 @@ frmAsiganrExlotacion::frmAsiganrExlotacion(QWidget* padre)
     : VentanaAsignacion("frmAsiganrExlotacion", QStringLiteral("Asignar Explotación a Ejemplares"),
                         {false, QStringLiteral("El número debe ser numérico."), false}, padre) {
   auto* propios = new QWidget;
-  auto* l = new QGridLayout(propios);
-  l->setContentsMargins(0, 0, 0, 0);
-  const auto etiqueta = [](const char* nombre, const QString& texto) {
-    auto* e = new QLabel(texto);
-    e->setObjectName(QLatin1String(nombre));
-    return e;
-  };
+  auto* l = rejillaPropia(propios);
   txtExplotacionOrigen_ = ctl::caja("txtExplotacionOrigen", 0, true);
   txtExplotacion_ = ctl::caja("txtExplotacion", 0, true);
   for (auto* c : {txtExplotacionOrigen_, txtExplotacion_}) c->setMinimumWidth(260);
@@ -336,28 +340,14 @@ void frmAsiganrExlotacion::abreAyuda(const QString& modo) {
 }
 
 bool frmAsiganrExlotacion::marca() {
-  QLineEdit* ini = panel_->txtGuarismoIni();
-  QLineEdit* fin = panel_->txtGuarismofin();
-  if (ini->text().isEmpty() || fin->text().isEmpty()) {
-    core::MuestraInformacion(QStringLiteral("Debe introducir un guarismo de inicio y otro de fin."));
-    ini->setFocus();
-    return false;
-  }
-  for (QLineEdit* c : {ini, fin}) {
-    const QString t = c->text();
-    if (!std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; })) {
-      core::MuestraInformacion(QStringLiteral("El guarismo debe de ser un número."));
-      c->setFocus();
-      return false;
-    }
-  }
+  if (!panel_->compruebaGuarismoTexto(true)) return false;
   asignacion::Filtro f = panel_->filtro();
   f.caracteristicaDeLaGanaderia = true;
   f.sinCriterioTodos = true;
   if (f.criterio == Criterio::Ninguno && !txtExplotacionOrigen_->text().isEmpty())
     f.explotacionOrigen = codExplotacionOrigen;
-  f.guarismoDesde = ini->text();
-  f.guarismoHasta = fin->text();
+  f.guarismoDesde = panel_->txtGuarismoIni()->text();
+  f.guarismoHasta = panel_->txtGuarismofin()->text();
   if (f.criterio == Criterio::Destino && !panel_->hayDestinos()) return true;
   asignacion::MarcaCandidatos(asignacion::Selecciona(f, g::idGanaderia).fichas);
   return true;
@@ -389,6 +379,113 @@ void frmAsiganrExlotacion::cmdAceptar_Click() {
       quitar ? QStringLiteral("Se ha eliminado correctamente la explotación de los ejemplares con los filtros establecidos")
              : QStringLiteral(
                    "Se ha asignado correctamente la explotación seleccionada a los ejemplares con los filtros establecidos"));
+  close();
+}
+
+// ---------------------------------------------------------------------------
+// Herd
+
+frmAsignarGanaderia::frmAsignarGanaderia(QWidget* padre)
+    : VentanaAsignacion("frmAsignarGanaderia", QStringLiteral("Asignar Ganadería a Ejemplares"),
+                        {false, QStringLiteral("El número debe ser numérico."), false, true}, padre) {
+  auto* propios = new QWidget;
+  auto* l = rejillaPropia(propios);
+  txtGanaderiaOrigen_ = ctl::caja("txtGanaderiaOrigen", 0, true);
+  txtGanaderiaDestino_ = ctl::caja("txtGanaderiaDestino", 0, true);
+  for (auto* c : {txtGanaderiaOrigen_, txtGanaderiaDestino_}) c->setMinimumWidth(260);
+  auto* cmdBuscarGanaderiaOrigen = ctl::botonPuntos("cmdBuscarGanaderiaOrigen");
+  auto* cmdGanaderiaDestino = ctl::botonPuntos("cmdGanaderiaDestino");
+  cmdBuscarGanaderiaOrigen->setToolTip(QStringLiteral("BuscarGanaderiaOrigen"));
+  cmdGanaderiaDestino->setToolTip(QStringLiteral("GanaderiaDestino"));
+  auto* cmdSeleccionarEjemplares = ctl::boton("cmdSeleccionarEjemplares", QStringLiteral("Seleccionar Ejemplares"));
+  auto* cmdAnularSeleccion = ctl::boton("cmdAnularSeleccion", QStringLiteral("Anular Seleccion"));
+  lblEjemplaresSeleccionados_ = etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados"));
+  l->addWidget(etiqueta("Label8", QStringLiteral("Ganaderia Origen")), 0, 0);
+  l->addWidget(txtGanaderiaOrigen_, 0, 1);
+  l->addWidget(cmdBuscarGanaderiaOrigen, 0, 2);
+  l->addWidget(cmdSeleccionarEjemplares, 1, 0);
+  l->addWidget(cmdAnularSeleccion, 2, 0);
+  l->addWidget(lblEjemplaresSeleccionados_, 1, 1, 2, 1);
+  l->addWidget(etiqueta("Label1", QStringLiteral("Ganaderia Destino")), 3, 0);
+  l->addWidget(txtGanaderiaDestino_, 3, 1);
+  l->addWidget(cmdGanaderiaDestino, 3, 2);
+  ponPropios(propios);
+  connect(cmdBuscarGanaderiaOrigen, &QPushButton::clicked, this,
+          [this] { abreAyuda(QStringLiteral("TraspasoGanaderiaOrigen")); });
+  connect(cmdGanaderiaDestino, &QPushButton::clicked, this,
+          [this] { abreAyuda(QStringLiteral("TraspasoGanaderiaDestino")); });
+  connect(cmdSeleccionarEjemplares, &QPushButton::clicked, this, &frmAsignarGanaderia::cmdSeleccionarEjemplares_Click);
+  connect(cmdAnularSeleccion, &QPushButton::clicked, this, &frmAsignarGanaderia::cmdAnularSeleccion_Click);
+  panel_->carga();
+  panel_->habilitaSegunListas();
+  const db::Snapshot gan = core::bd().snapshot(
+      QStringLiteral("SELECT Nombre FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {g::idGanaderia});
+  if (!gan.vacio()) {
+    codGanaderiaOrigen = g::idGanaderia;
+    txtGanaderiaOrigen_->setText(core::LeeCampo(gan, QStringLiteral("Nombre")));
+  }
+  try {
+    db::Database& bd = core::bd();
+    bd.transaccion([&] {
+      bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+      bd.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
+    });
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+}
+
+void frmAsignarGanaderia::abreAyuda(const QString& origen) {
+  QWidget* v = forms::crea(QStringLiteral("frmAyudaGanaderias"));
+  if (!v) return forms::noDisponible(QStringLiteral("Ganaderías"));
+  v->setProperty("origen", origen);
+  forms::muestraModal(v);
+}
+
+void frmAsignarGanaderia::cmdSeleccionarEjemplares_Click() {
+  if (!panel_->compruebaRangos()) return;
+  asignacion::Filtro f = panel_->filtro();
+  try {
+    if (panel_->compruebaGuarismoTexto(f.criterio != Criterio::Ninguno) &&
+        !(f.criterio == Criterio::Destino && !panel_->hayDestinos())) {
+      f.caracteristicaDeLaGanaderia = true;
+      f.sinCriterioTodos = true;
+      f.guarismoDesde = panel_->txtGuarismoIni()->text();
+      f.guarismoHasta = panel_->txtGuarismofin()->text();
+      // Candidates add up over the runs of one opening.
+      asignacion::MarcaCandidatos(asignacion::Selecciona(f, codGanaderiaOrigen).fichas, false);
+    }
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  auto* picker = new frmEjemplaresFiltros(this);
+  picker->modo = QStringLiteral("gan.Ganaderias");
+  picker->ganaderia = codGanaderiaOrigen;
+  forms::muestraModal(picker);
+}
+
+void frmAsignarGanaderia::cmdAnularSeleccion_Click() {
+  try {
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  lblEjemplaresSeleccionados_->setText(QStringLiteral("0 Ejemplares seleccionados"));
+}
+
+void frmAsignarGanaderia::cmdAceptar_Click() {
+  if (txtGanaderiaDestino_->text().isEmpty())
+    return core::MuestraInformacion(QStringLiteral("Debe Especificar una Ganadería destino para realizar el traspaso"));
+  const QVector<qint64> elegidos = asignacion::Elegidos(codGanaderiaOrigen);
+  if (elegidos.isEmpty()) return core::MuestraInformacion(QStringLiteral("No ha seleccionado ningún ejemplar"));
+  try {
+    asignacion::TraspasaGanaderia(elegidos, codGanaderiaDestino);
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  core::MuestraInformacion(
+      QStringLiteral("Se ha asignado correctamente la ganadería destino seleccionada a los ejemplares con los filtros "
+                     "establecidos"));
   close();
 }
 

@@ -5,6 +5,7 @@
 #include "tools/PanelFiltro.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -82,6 +83,26 @@ class frmAsiganrExlotacion : public VentanaAsignacion {
   void abreAyuda(const QString& modo);
   QLineEdit *txtExplotacion_, *txtExplotacionOrigen_;
   QCheckBox* chkQuitarExplotacion_;
+};
+
+class frmAsignarGanaderia : public VentanaAsignacion {
+  Q_OBJECT
+  Q_PROPERTY(qint32 codGanaderiaOrigen MEMBER codGanaderiaOrigen)
+  Q_PROPERTY(qint32 codGanaderiaDestino MEMBER codGanaderiaDestino)
+ public:
+  explicit frmAsignarGanaderia(QWidget* padre = nullptr);
+  qint32 codGanaderiaOrigen = 0;
+  qint32 codGanaderiaDestino = 0;
+
+ public slots:
+  void cmdAceptar_Click() override;
+  void cmdSeleccionarEjemplares_Click();
+  void cmdAnularSeleccion_Click();
+
+ private:
+  void abreAyuda(const QString& origen);
+  QLineEdit *txtGanaderiaOrigen_, *txtGanaderiaDestino_;
+  QLabel* lblEjemplaresSeleccionados_;
 };
 
 }  // namespace tools

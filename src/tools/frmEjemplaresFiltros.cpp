@@ -22,10 +22,12 @@ QPair<QString, db::Params> frmEjemplaresFiltros::filtroPropio() const {
   return {QStringLiteral(" AND T_FICHAS.sel <> 0"), {}};
 }
 
+qint32 frmEjemplaresFiltros::ganaderiaLista() const { return ganaderia != 0 ? ganaderia : g::idGanaderia; }
+
 void frmEjemplaresFiltros::cmdImprimir_Click() {
   const QVariant cuenta =
       core::bd().scalar(QStringLiteral("SELECT count(A_Fichas) FROM T_FICHAS WHERE selgen <> 0 AND A_Ganaderias = ?"),
-                        {g::idGanaderia});
+                        {ganaderiaLista()});
   const QString ventana = modo.startsWith(QLatin1String("gan."))       ? QStringLiteral("frmAsignarGanaderia")
                           : modo == QLatin1String("Caracteristicas") ? QStringLiteral("frmAsignarCaractGrupo")
                                                                      : QStringLiteral("frmAsiganrExlotacion");

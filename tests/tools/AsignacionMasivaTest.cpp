@@ -396,4 +396,63 @@ TEST_F(Asignacion, ExplotacionPorNumerosIgnoraOrigenYQuita) {
   EXPECT_EQ(con("A_Explotaciones = 0"), (QStringList{"m007", "h12"}));
 }
 
+TEST_F(Asignacion, TraspasoMueveFichasYCaracteristicasEnUnaTransaccion) {
+  const QVector<qint64> fichas{ids["m007"], ids["h12"]};
+  EXPECT_EQ(prueba::compruebaAtomicidad(carpeta.bd(), [&] { tools::asignacion::TraspasaGanaderia(fichas, otra); }), 2);
+  EXPECT_EQ(con("A_Ganaderias = " + QString::number(otra)), QStringList{"otraH"});
+}
+
+TEST_F(Asignacion, TraspasoEntreGanaderiasPropias) {
+  db::Database& bd = carpeta.bd();
+  bd.execute("UPDATE T_FICHAS SET selgen = 1, sel = 1");
+  auto* v = ventana<tools::frmAsignarGanaderia>("frmAsignarGanaderia");
+  EXPECT_EQ(con("selgen <> 0 OR sel <> 0"), QStringList{});
+  EXPECT_EQ(prueba::control<QLineEdit>(v, "txtGanaderiaOrigen")->text(), "Ganadería A");
+  EXPECT_TRUE(prueba::control<QRadioButton>(v, "opVivos")->isChecked());
+  prueba::pulsa(v, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe Especificar una Ganadería destino para realizar el traspaso");
+  prueba::control<QLineEdit>(v, "txtGanaderiaDestino")->setText("Ganadería B");
+  v->codGanaderiaDestino = otra;
+  prueba::pulsa(v, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "No ha seleccionado ningún ejemplar");
+
+  // Guarismo letters refused, nothing flagged; the picker still opens.
+  escribe(v, "txtGuarismoIni", "2019");
+  escribe(v, "txtGuarismofin", "2o20");
+  forms::alAbrirModal([](QWidget*) {});
+  prueba::pulsa(v, "cmdSeleccionarEjemplares");
+  EXPECT_EQ(guion->ultimo(), "El guarismo debe de ser un número.");
+  EXPECT_EQ(con("sel <> 0"), QStringList{});
+
+  // Live animals of guarismo 2019-2020, then those numbered 13 (dead, with "Todos"): candidates add up.
+  escribe(v, "txtGuarismofin", "2021");
+  forms::alAbrirModal([](QWidget* w) { prueba::pulsa(w, "cmdImprimir"); });
+  prueba::pulsa(v, "cmdSeleccionarEjemplares");
+  EXPECT_EQ(con("sel <> 0"), (QStringList{"m007", "h12", "movida"}));
+  marca(v, "ckNumeros");
+  escribe(v, "txtNumeroIni", "13");
+  escribe(v, "txtNumeroFin", "13");
+  prueba::control<QRadioButton>(v, "opTodos")->setChecked(true);
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* p = qobject_cast<tools::frmEjemplaresFiltros*>(w);
+    EXPECT_EQ(p->modo, "gan.Ganaderias");
+    EXPECT_EQ(p->lista().recordCount(), 4);
+    for (int i = 0; i < p->lista().recordCount(); ++i)
+      if (p->lista().filas()[i][p->lista().columnas().indice("Nombre")] == "movida") p->ponFilaActual(i);
+    p->ConmutaActual();
+    prueba::pulsa(w, "cmdImprimir");
+  });
+  prueba::pulsa(v, "cmdSeleccionarEjemplares");
+  EXPECT_EQ(prueba::control<QLabel>(v, "lblEjemplaresSeleccionados")->text(), "3 Ejemplares seleccionados");
+  prueba::pulsa(v, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(),
+            "Se ha asignado correctamente la ganadería destino seleccionada a los ejemplares con los filtros establecidos");
+  EXPECT_EQ(con("A_Ganaderias = " + QString::number(otra)), (QStringList{"m007", "h12", "m13", "otraH"}));
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CARACTERISTICAS c JOIN T_FICHAS f ON f.A_Fichas = c.A_Fichas "
+                      "WHERE c.a_GANADERIAS <> f.A_Ganaderias AND f.Nombre <> 'movida'")
+                .toInt(),
+            0);
+  EXPECT_FALSE(v->isVisible());
+}
+
 }  // namespace

@@ -1,0 +1,315 @@
+#include "genealogy/InformeDatosGen.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <cmath>
+
+#include "core/Globales.h"
+#include "genealogy/CatalogoDatosGen.h"
+
+namespace genealogy::datosgen {
+
+namespace {
+
+QString guarismoDe(const QString& t, int cifras) {
+  return QStringLiteral("(case when %1.fechanacimiento is null then '' else substr(anioganadero(%1.fechanacimiento), -%2) end)")
+      .arg(t)
+      .arg(cifras);
+}
+QString nGuarismo(const QString& t, const QString& alias) {
+  return QStringLiteral("amp(formato(%1.numero, '000'), (case when %1.fechanacimiento is null then '' else '/' || "
+                        "substr(anioganadero(%1.fechanacimiento), -2) end)) AS \"%2\"")
+      .arg(t, alias);
+}
+QString codGen(const QString& t, const QString& alias) {
+  return QStringLiteral("amp(%1.Sigla, %2, %1.Sexo, formato(%1.Numero, '000')) AS \"%3\"").arg(t, guarismoDe(t, 3), alias);
+}
+QString crotal(const QString& t, const QString& alias) {
+  return QStringLiteral("ifnull(substr(%1.NumeroIdentificacion, -4), '') AS \"%2\"").arg(t, alias);
+}
+// The reseña's two-letter codes joined by "-".
+QString resenaPartida() {
+  QString e = QStringLiteral("substr(T_FICHAS.Resena, 1, 2)");
+  for (int i = 3; i <= 11; i += 2)
+    e += QStringLiteral(" || (case when substr(T_FICHAS.Resena, %1, 2) <> '' then '-' else '' end) || "
+                        "substr(T_FICHAS.Resena, %1, 2)")
+             .arg(i);
+  return QStringLiteral("(case when T_FICHAS.Resena is null then '' else %1 end) AS resena").arg(e);
+}
+QString tal(const QString& columna) { return QStringLiteral("%1 AS \"%1\"").arg(columna); }
+
+QString listaSeleccion(bool caracteristicas, bool puntuaciones) {
+  QStringList c;
+  if (caracteristicas)
+    c << QStringLiteral("ifnull(TA.Descripcion, '') AS DescripcionTA")
+      << QStringLiteral("(case when ifnull(TTC.DescripcionH, '') = '' then ifnull(TTC.Descripcion, '') "
+                        "else TTC.DescripcionH end) AS DescripcionTC")
+      << QStringLiteral("(case when ifnull(TS.DescripcionHembra, '') = '' then ifnull(TS.Descripcion, '') "
+                        "else TS.DescripcionHembra end) AS DescripcionTS");
+  const QString f = QStringLiteral("T_FICHAS"), p = QStringLiteral("t_padres"), m = QStringLiteral("t_madres");
+  c << QStringLiteral("T_Explotaciones.NumExplotacion AS numexplotacion")
+    << QStringLiteral("T_FICHAS.Consanguinidad AS cons_ejemplar") << tal("T_FICHAS.PuntuaTemp")
+    << QStringLiteral("(case when T_FICHAS.FechaNacimiento is null then '' else mes(T_FICHAS.FechaNacimiento) end) "
+                      "AS mesNacimiento")
+    << QStringLiteral("T_FICHAS.NumeroCrotal AS CrotalAnt")
+    << QStringLiteral("(case when T_FICHAS.Numero is null then '' else formato(T_FICHAS.Numero, '000') end) AS numero")
+    << nGuarismo(f, "NGuarismo") << guarismoDe(f, 3) + " AS guarismo" << tal("T_FICHAS.A_Fichas")
+    << tal("T_FICHAS.FechaNacimiento") << tal("T_FICHAS.Sexo") << tal("T_FICHAS.Nombre")
+    << QStringLiteral("T_FICHAS.ResAbrevia AS resabrevia") << codGen(f, "CodGen")
+    << tal("T_FICHAS.NumeroIdentificacion") << resenaPartida() << tal("T_DESTINOS.Descripcion")
+    << tal("T_CAUSABAJA.Descripcion") << QStringLiteral("T_FICHAS.FechaBaja AS fbajaanimal")
+    << tal("T_FICHAS.FechaUltimoParto") << crotal(f, "Crotal") << tal("t_padres.PuntuaTemp")
+    << codGen(p, "CodGenP") << nGuarismo(p, "NGuarismoPadre") << tal("t_padres.NumeroIdentificacion")
+    << tal("t_padres.Nombre") << tal("t_padres.Resena") << QStringLiteral("t_padres.FechaBaja AS fbajapadre")
+    << tal("T_DESTINOS_P.Descripcion") << tal("T_CAUSABAJA_P.Descripcion") << tal("t_padres.FechaUltimoParto")
+    << crotal(p, "CrotalP") << tal("t_madres.PuntuaTemp") << codGen(m, "CodGenM") << nGuarismo(m, "NGuarismoMadre")
+    << tal("t_madres.Nombre") << tal("t_madres.Resena") << tal("t_madres.NumeroIdentificacion")
+    << tal("T_DESTINOS_M.Descripcion") << tal("T_CAUSABAJA_M.Descripcion")
+    << QStringLiteral("t_madres.FechaBaja AS fbajamadre") << tal("t_madres.FechaUltimoParto")
+    << crotal(m, "CrotalM") << tal("T_Razas.Descripcion")
+    << nGuarismo(QStringLiteral("t_abuelomaterno"), "NGuarismoAbueloMaterno") << tal("t_abuelomaterno.Nombre")
+    << nGuarismo(QStringLiteral("t_abuelamaterna"), "NGuarismoAbuelaMaterna") << tal("t_abuelamaterna.Nombre")
+    << nGuarismo(QStringLiteral("t_abuelopaterno"), "NGuarismoAbueloPaterno") << tal("t_abuelopaterno.Nombre")
+    << nGuarismo(QStringLiteral("t_abuelapaterna"), "NGuarismoAbuelaPaterna") << tal("t_abuelapaterna.Nombre");
+  if (puntuaciones) c << QStringLiteral("ifnull(tp.codigos, '') AS puntuaciones_tienta");
+  return c.join(QStringLiteral(", "));
+}
+
+QString origen(bool caracteristicas, bool puntuaciones) {
+  QString o = QStringLiteral(
+      " FROM T_FICHAS"
+      " LEFT JOIN T_FICHAS AS t_padres ON T_FICHAS.A_Padre = t_padres.A_Fichas"
+      " LEFT JOIN T_FICHAS AS t_madres ON T_FICHAS.A_Madre = t_madres.A_Fichas"
+      " LEFT JOIN T_DESTINOS ON T_FICHAS.A_Destinos = T_DESTINOS.A_Destinos"
+      " LEFT JOIN T_CAUSABAJA ON T_FICHAS.A_CausaBaja = T_CAUSABAJA.A_CausaBaja"
+      " LEFT JOIN T_CAUSABAJA AS T_CAUSABAJA_P ON t_padres.A_CausaBaja = T_CAUSABAJA_P.A_CausaBaja"
+      " LEFT JOIN T_CAUSABAJA AS T_CAUSABAJA_M ON t_madres.A_CausaBaja = T_CAUSABAJA_M.A_CausaBaja"
+      " LEFT JOIN T_DESTINOS AS T_DESTINOS_M ON t_madres.A_Destinos = T_DESTINOS_M.A_Destinos"
+      " LEFT JOIN T_DESTINOS AS T_DESTINOS_P ON t_padres.A_Destinos = T_DESTINOS_P.A_Destinos"
+      " LEFT JOIN T_Razas ON T_FICHAS.A_Razas = T_Razas.A_Razas"
+      " LEFT JOIN T_FICHAS AS t_abuelomaterno ON t_madres.A_Padre = t_abuelomaterno.A_Fichas"
+      " LEFT JOIN T_Explotaciones ON T_Explotaciones.A_Explotaciones = T_FICHAS.A_Explotaciones"
+      " LEFT JOIN T_FICHAS AS t_abuelamaterna ON t_madres.A_Madre = t_abuelamaterna.A_Fichas"
+      " LEFT JOIN T_FICHAS AS t_abuelopaterno ON t_padres.A_Padre = t_abuelopaterno.A_Fichas"
+      " LEFT JOIN T_FICHAS AS t_abuelapaterna ON t_padres.A_Madre = t_abuelapaterna.A_Fichas");
+  if (caracteristicas)
+    o += QStringLiteral(
+        " LEFT JOIN T_CARACTERISTICAS AS TC ON T_FICHAS.A_Fichas = TC.A_Fichas"
+        " LEFT JOIN T_APARTADOS AS TA ON TC.A_Apartados = TA.A_Apartados"
+        " LEFT JOIN T_SUBAPARTADOS AS TS ON TC.A_SubApartados = TS.A_SubApartados"
+        " LEFT JOIN T_TIPOS_CARACTERISTICAS AS TTC ON TC.A_Tipos_Caracteristicas = TTC.A_Tipos_Caracteristicas");
+  // Every animal's tienta score codes, in one pass.
+  if (puntuaciones)
+    o += QStringLiteral(
+        " LEFT JOIN (SELECT n.A_Fichas, group_concat(ifnull(p.CodPuntuacionTienta, ''), '-') AS codigos"
+        " FROM (SELECT * FROM T_NOTAS_TIENTA ORDER BY A_Notas_Calificaciones) AS n"
+        " LEFT JOIN T_PUNTUACIONES_TIENTA AS p ON n.A_Puntuaciones_Tienta = p.A_Puntuaciones_Tienta"
+        " GROUP BY n.A_Fichas) AS tp ON tp.A_Fichas = T_FICHAS.A_Fichas");
+  return o;
+}
+
+bool esFecha(const QString& campo) {
+  for (const CampoDatosGen& e : CatalogoCampos())
+    if (e.fecha && e.campo.compare(campo, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QString textoDe(const QVariant& v, bool fecha) {
+  if (fecha) return informe::fecha(v);
+  return v.isNull() ? QString() : v.toString();
+}
+
+struct Posicion {
+  QPointF hierro, divisa, fecha, ganaderia, titulo;
+};
+Posicion posiciones(bool vertical, bool cuartilla) {
+  if (vertical && cuartilla) return {{6000, 68}, {5000, 506}, {5000, 34}, {300, 306}, {800, 578}};
+  if (vertical) return {{9600, 68}, {8400, 506}, {8636, 34}, {3944, 306}, {2078, 578}};
+  if (cuartilla) return {{9150, 68}, {7900, 506}, {7900, 34}, {3300, 306}, {2200, 578}};
+  return {{14600, 68}, {13500, 506}, {13566, 34}, {8874, 306}, {4150, 578}};
+}
+
+}  // namespace
+
+ColocacionColumnas ColocaColumnas(const QVector<double>& anchos, double tam, bool puntuaciones, int ordenPuntuaciones) {
+  ColocacionColumnas c;
+  const double hueco = tam * 200;
+  const bool pequena = tam == 0.15;
+  c.fuente = pequena ? 6.8 : 10;
+  c.alto = pequena ? 120 : 204;
+  qint32 posicion = 0;
+  if (puntuaciones && ordenPuntuaciones == 1) {
+    c.puntuaciones = Colocacion{20, 1000};
+    posicion = 1030;
+  }
+  for (int n = 1; n <= kMaxColumnas; ++n) {
+    Colocacion col;
+    col.izquierda = posicion + hueco;
+    posicion += static_cast<qint32>(std::nearbyint(hueco));
+    col.ancho = n <= anchos.size() ? anchos[n - 1] : 0;
+    posicion = static_cast<qint32>(std::nearbyint(posicion + col.ancho));
+    if (n == 1) posicion += 10;
+    c.campos << col;
+    if (n <= kMaxColumnas - 1 && puntuaciones && ordenPuntuaciones == n + 1) {
+      c.puntuaciones = Colocacion{static_cast<double>(posicion), 1630};
+      posicion += n <= 10 ? 1650 : 1640;
+    }
+  }
+  return c;
+}
+
+bool compruebaCamposCaracteristicas(const DefinicionDatosGen& d) {
+  for (const ColumnaDatosGen& c : d.columnas)
+    if (c.campo == QLatin1String("DescripcionTA") || c.campo == QLatin1String("DescripcionTS") ||
+        c.campo == QLatin1String("DescripcionTC"))
+      return true;
+  return false;
+}
+
+DatosInformeGen leeDatosGen(db::Database& bd, ParametrosDatosGen& p) {
+  DatosInformeGen d;
+  d.definicion = DefinicionDatosGen::carga(bd, p.idInforme);
+  if (p.idInforme != kDefinicionEnCurso) p.caracteristicas = compruebaCamposCaracteristicas(d.definicion);
+
+  QString sql = QStringLiteral("SELECT ") + listaSeleccion(p.caracteristicas, p.puntuaciones) +
+                origen(p.caracteristicas, p.puntuaciones) +
+                (p.caracteristicas ? QStringLiteral(" WHERE T_FICHAS.SelGen <> 0 AND TA.NoImprimir = 0")
+                                   : QStringLiteral(" WHERE T_FICHAS.SelGen <> 0"));
+  const OrdenLeido orden = leeOrden(p.orden);
+  d.errorOrden = orden.error;
+  if (!orden.claves.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orden.sql();
+  d.filas = bd.snapshot(sql);
+  if (p.puntuaciones) d.columnaPuntuaciones = d.filas.columnas().indice(QStringLiteral("puntuaciones_tienta"));
+
+  for (const ColumnaDatosGen& c : d.definicion.columnas) {
+    const int i = d.filas.columnas().indice(c.campo);
+    d.indices << i;
+    if (i < 0 && !d.desconocidos.contains(c.campo)) d.desconocidos << c.campo;
+  }
+
+  const QString conCaracteristica = QStringLiteral(
+      " AND A_Fichas IN (SELECT DISTINCT tc.A_Fichas FROM T_CARACTERISTICAS tc INNER JOIN T_APARTADOS ta "
+      "ON tc.A_Apartados = ta.A_Apartados WHERE ta.NoImprimir = 0)");
+  const QString extra = p.caracteristicas ? conCaracteristica : QString();
+  const auto cuenta = [&](const QString& condicion) {
+    return bd.scalar(QStringLiteral("SELECT count(1) FROM T_FICHAS WHERE SelGen <> 0") + condicion + extra).toInt();
+  };
+  d.total = cuenta({});
+  d.machos = cuenta(QStringLiteral(" AND Sexo = 'M'"));
+  d.hembras = cuenta(QStringLiteral(" AND Sexo = 'H'"));
+
+  d.titulo = p.nombreInforme.isEmpty() ? d.definicion.nombre : p.nombreInforme;
+  db::Snapshot g = bd.snapshot(QStringLiteral("SELECT Nombre, Sigla FROM T_GANADERIAS WHERE A_Ganaderias = ?"),
+                               {g::idGanaderia});
+  if (!g.eof()) {
+    d.ganaderia = g.campo("Nombre").toString();
+    d.sigla = g.campo("Sigla").toString();
+  }
+  return d;
+}
+
+informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInformeGen& datos,
+                                     const QString& carpetaDivisas) {
+  const DefinicionDatosGen& def = datos.definicion;
+  QVector<double> anchos;
+  for (const ColumnaDatosGen& c : def.columnas) anchos << c.tamano;
+  const ColocacionColumnas col = ColocaColumnas(anchos, p.tam, p.puntuaciones, p.ordenPuntuaciones);
+  const int columnas = std::min<int>(def.columnas.size(), kMaxColumnas);
+
+  informe::Documento doc(datos.titulo.isEmpty() ? QStringLiteral("Informe Datos Genealógicos") : datos.titulo,
+                         !p.vertical, p.cuartilla ? informe::Papel::A5 : informe::Papel::A4);
+  const Posicion pos = posiciones(p.vertical, p.cuartilla);
+  const informe::Fuente normal = informe::Fuente().tam(9);
+  const informe::Fuente cabecera = informe::Fuente().tam(6.8).bold();
+  const informe::Fuente dato = informe::Fuente().tam(col.fuente);
+  const QString hoy = informe::fecha(QDate::currentDate());
+
+  informe::Margenes m;
+  m.izquierdo = m.derecho = informe::mm(8);
+  informe::Redactor r(
+      doc,
+      [&](informe::Redactor& r) {
+        const double x0 = r.izquierda(), y0 = r.y;
+        const auto en = [&](QPointF punto, double ancho, double alto) {
+          return QRectF(x0 + punto.x(), y0 + punto.y(), ancho, alto);
+        };
+        if (!carpetaDivisas.isEmpty() && !datos.sigla.isEmpty()) {
+          r.imagen(en(pos.hierro, 809, 809), carpetaDivisas, datos.sigla + QStringLiteral("_h.bmp"));
+          r.imagen(en(pos.divisa, 918, 204), carpetaDivisas, datos.sigla + QStringLiteral("_c.bmp"));
+        }
+        r.texto(en(pos.fecha, 1500, 250), hoy, normal);
+        r.texto(en(pos.ganaderia, 6000, 270), datos.ganaderia, normal.bold());
+        r.texto(en(pos.titulo, 7000, 320), datos.titulo, informe::Fuente().tam(12).bold());
+        const double yCuentas = y0 + 1000;
+        r.texto(QRectF(x0, yCuentas, 9000, 250),
+                QStringLiteral("Nº de Ejemplares: %1    Machos: %2    Hembras: %3")
+                    .arg(datos.total)
+                    .arg(datos.machos)
+                    .arg(datos.hembras),
+                normal);
+        const double anchoFiltro = p.vertical ? 11000 : 16000;
+        const double altoFiltro = informe::alto(p.descripcionFiltro, informe::Fuente().tam(8), anchoFiltro);
+        r.texto(QRectF(x0, yCuentas + 260, anchoFiltro, altoFiltro), p.descripcionFiltro, informe::Fuente().tam(8),
+                Qt::AlignLeft | Qt::AlignTop, true);
+        const double yCab = yCuentas + 300 + altoFiltro;
+        for (int n = 0; n < std::min(columnas, kMaxCabeceras); ++n) {
+          const Colocacion& c = col.campos[n];
+          r.texto(QRectF(x0 + c.izquierda, yCab, c.ancho, 350), def.columnas[n].nombre, cabecera,
+                  Qt::AlignHCenter | Qt::AlignVCenter, true);
+        }
+        if (col.puntuaciones)
+          r.texto(QRectF(x0 + col.puntuaciones->izquierda, yCab, col.puntuaciones->ancho, 350),
+                  QStringLiteral("Puntuaciones"), cabecera, Qt::AlignHCenter | Qt::AlignVCenter);
+        r.linea(QPointF(x0, yCab + 360), QPointF(r.derecha(), yCab + 360), 10);
+        r.y = yCab + 400;
+      },
+      m);
+
+  QVector<bool> fechas;
+  for (const ColumnaDatosGen& c : def.columnas) fechas << esFecha(c.campo);
+  const double paso = p.tam == 0.15 ? 120 : 220;  // one detail line
+  const auto& filas = datos.filas.filas();
+  for (const auto& fila : filas) {
+    r.asegura(paso);
+    for (int n = 0; n < columnas; ++n) {
+      const int i = datos.indices[n];
+      if (i < 0 || col.campos[n].ancho <= 0) continue;
+      r.texto(QRectF(r.izquierda() + col.campos[n].izquierda, r.y, col.campos[n].ancho, col.alto),
+              textoDe(fila[i], fechas[n]), dato);
+    }
+    if (col.puntuaciones && datos.columnaPuntuaciones >= 0)
+      r.texto(QRectF(r.izquierda() + col.puntuaciones->izquierda, r.y, col.puntuaciones->ancho, col.alto),
+              fila[datos.columnaPuntuaciones].toString(), dato);
+    r.y += paso;
+  }
+  r.termina();
+
+  // The sheet: the columns in the same order, dates as dates.
+  hoja::Tabla& t = doc.tabla;
+  t.nombre = QStringLiteral("Informe");
+  const int lugar = col.puntuaciones ? std::clamp(p.ordenPuntuaciones - 1, 0, columnas) : -1;
+  for (int n = 0; n <= columnas; ++n) {
+    if (n == lugar) t.titulos << QStringLiteral("Puntuaciones");
+    if (n < columnas) t.titulos << def.columnas[n].nombre;
+  }
+  for (const auto& fila : filas) {
+    QVector<QVariant> v;
+    for (int n = 0; n <= columnas; ++n) {
+      if (n == lugar) v << (datos.columnaPuntuaciones >= 0 ? fila[datos.columnaPuntuaciones] : QVariant());
+      if (n == columnas) break;
+      const int i = datos.indices[n];
+      if (i < 0) {
+        v << QVariant();
+      } else if (fechas[n]) {
+        const QDate f = db::aFecha(fila[i]);
+        v << (f.isValid() ? QVariant(f) : QVariant());
+      } else {
+        v << fila[i];
+      }
+    }
+    t.filas << v;
+  }
+  return doc;
+}
+
+}  // namespace genealogy::datosgen

@@ -1,0 +1,790 @@
+#include "genealogy/Intercambio.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "core/Instalacion.h"
+#include "platform/CodigoGenealogico.h"
+#include "platform/LectorBase.h"
+#include "ui/Progreso.h"
+
+namespace genealogy {
+
+namespace {
+
+const QString kMarcaSqlite = QStringLiteral("SQLite format 3");
+
+// One catalogue copy: the source table, its caption and the columns copied.
+struct CopiaCatalogo {
+  const char* tabla;
+  const char* rotulo;
+  const char* columnas;  // as written; the same names in source and target
+  const char* origen;    // select list when it differs from `columnas`
+};
+
+// In copy order.
+const CopiaCatalogo kCatalogos[] = {
+    {"T_PUNTUACIONES_TIENTA", "Exportando Puntuaciones Tienta..",
+     "A_Puntuaciones_Tienta, CodPuntuacionTienta, Descripcion, Apartado, Aprobado, Valor, A_Tipos_Puntuaciones_Tienta",
+     nullptr},
+    {"T_TIENTAS", "Exportando Tientas..",
+     "A_Tientas, A_Toreros, FechaTienta, FechaRetienta, Lugar, LugarRetienta, ObserAnimal, ObserTorero, CodTorero, "
+     "HVideo, NVideo, CVideo, Codigo, A_Fichas, A_Ganaderias",
+     nullptr},
+    {"T_PUNTUACIONES_LIDIA", "Exportando Puntuaciones Lidia..",
+     "A_Puntuaciones_lidia, CodPuntuacionlidia, Descripcion, Apartado, Aprobado, Valor, A_Tipos_Puntuaciones_lidia",
+     nullptr},
+    {"T_TIPOS_PUNTUACIONES_TIENTA", "Exportando Tipos Puntuaciones Tienta..",
+     "A_Tipos_Puntuaciones_Tienta, Descripcion, Orden, Aprobado, PUNTUATEMP, PUNTUATEMPDES, PUNTUAEXP", nullptr},
+    {"T_TIPOS_PUNTUACIONES_LIDIA", "Exportando Tipos Puntuaciones Lidia..",
+     "A_Tipos_Puntuaciones_lidia, Descripcion, Orden, Aprobado, PUNTUATEMP, PUNTUATEMPDES, PUNTUAEXP", nullptr},
+    {"T_SUBCATEGORIAS_TIENTA", "Exportando Subcategorias Tienta..",
+     "A_Subcategorias_Tienta, CodCalificacionTienta, Descripcion, DescripcionHembra, Orden, A_Categorias_Tienta, Datos",
+     nullptr},
+    {"T_SUBCATEGORIAS_LIDIA", "Exportando Subcategorias Lidia..",
+     "A_Subcategorias_lidia, CodCalificacionlidia, Descripcion, DescripcionHembra, Orden, A_Categorias_lidia, Datos",
+     nullptr},
+    {"T_CATEGORIAS_TIENTA", "Exportando Categorias Tienta..",
+     "A_Categorias_Tienta, CodCategoriasTienta, Descripcion, Datos", nullptr},
+    {"T_CATEGORIAS_LIDIA", "Exportando Categorias Lidia..", "A_Categorias_lidia, CodCategoriaslidia, Descripcion, Datos",
+     nullptr},
+    {"T_TIPOS_CALIFICACIONES_TIENTA", "Exportando Calificaciones Tienta..",
+     "A_Tipos_Calificaciones_Tienta, CodCalificacionTienta, Descripcion, DescripcionH, Orden, A_Categorias_Tienta, "
+     "Datos, ValorCalificacion, PorcGrupo, titulo, ABREVIATURA",
+     nullptr},
+    // The lidia grade values carry their texts as texts: a Null becomes "".
+    {"T_TIPOS_CALIFICACIONES_LIDIA", "Exportando Calificaciones Lidia..",
+     "A_Tipos_Calificaciones_lidia, CodCalificacionlidia, Descripcion, DescripcionH, Orden, A_Categorias_lidia, Datos, "
+     "ValorCalificacion, PorcGrupo, ABREVIATURA",
+     "A_Tipos_Calificaciones_lidia, CodCalificacionlidia, COALESCE(Descripcion, ''), COALESCE(DescripcionH, ''), "
+     "Orden, A_Categorias_lidia, Datos, ValorCalificacion, PorcGrupo, ABREVIATURA"},
+    {"T_TIPOS_CARACTERISTICAS", "Exportando Tipos Caracteristicas..",
+     "A_Tipos_Caracteristicas, CodCaracteristica, Descripcion, DescripcionH, Orden, A_Apartados, Datos", nullptr},
+    {"T_APARTADOS", "Exportando Apartados..", "A_Apartados, codApartados, Descripcion, Mostrar, Orden, Datos, Hereda",
+     nullptr},
+    {"T_SUBAPARTADOS", "Exportando Subapartados..",
+     "A_SubAPartados, CodCalificacion, Descripcion, DescripcionHembra, Orden, A_Apartados, Datos", nullptr},
+    {"T_CARACTERISTICAS", "Exportando Caracteristicas..",
+     "A_Caracteristricas, Codigo, CodigoMadre, A_Apartados, A_SubApartados, CodCaracteristica, A_Tipos_Caracteristicas, "
+     "A_Fichas, A_Ganaderias, Datos",
+     nullptr},
+    {"T_DESTINOS", "Exportando Destinos..", "A_Destinos, codDestino, Descripcion, Cubricion, Ganaderia, Sexo, GL3",
+     nullptr},
+    {"T_TOREROS", "Exportando Toreros..", "A_Toreros, Nombre, Telefono, Observaciones, codTorero", nullptr},
+    {"T_RESENAS", "Exportando Reseñas..", "A_Resenas, codResena, Abreviatura, Desc_M, Desc_H, Basico", nullptr},
+};
+
+// One per-animal copy of the grades, characteristics and scores.
+struct CopiaEjemplar {
+  const char* tabla;
+  const char* clave;
+  const char* columnas;
+};
+
+const CopiaEjemplar kCalificaciones[] = {
+    {"T_CALIFICACIONES_TIENTA", "A_Calificaciones_Tienta",
+     "A_Calificaciones_Tienta, Codigo, CodigoMadre, A_Categorias_Tienta, A_Subcategorias_Tienta, "
+     "CodCalificacionTienta, A_Tipos_Calificaciones_Tienta, A_Fichas"},
+    {"T_CALIFICACIONES_LIDIA", "A_Calificaciones_Lidia",
+     "A_Calificaciones_Lidia, Codigo, CodigoMadre, A_Categorias_Lidia, A_Subcategorias_Lidia, CodCalificacionLidia, "
+     "A_Tipos_Calificaciones_Lidia, A_Fichas"},
+};
+const CopiaEjemplar kCaracteristicas = {
+    "T_CARACTERISTICAS", "A_Caracteristricas",
+    "A_Caracteristricas, Codigo, CodigoMadre, A_Apartados, A_SubApartados, CodCaracteristica, "
+    "A_Tipos_Caracteristicas, A_Fichas, Datos"};
+const CopiaEjemplar kNotas[] = {
+    {"T_NOTAS_TIENTA", "A_Notas_Calificaciones",
+     "A_Notas_Calificaciones, codNotasCalificaciones, Apartado, Puntuacion, A_Fichas, A_Puntuaciones_Tienta"},
+    {"T_NOTAS_LIDIA", "A_Notas_Calificaciones",
+     "A_Notas_Calificaciones, codNotasCalificaciones, Apartado, Puntuacion, A_Fichas, A_Puntuaciones_lidia"},
+};
+
+const char* kColumnasFicha =
+    "CausaBaja, codMadre, codPadre, codDestino, FechaBaja, FechaDestete, FechaNacimiento, FechaUltimoParto, "
+    "A_Destinos, Nombre, Numero, Observaciones, Resena, Sexo, Sigla, NumeroIdentificacion, Explotacion, FechaAlta";
+
+QString sqlCopiaEjemplar(const CopiaEjemplar& c) {
+  return QStringLiteral("INSERT INTO gen.%1_GEN (%3) SELECT %3 FROM main.%1 AS o WHERE o.A_Fichas = ? AND NOT EXISTS "
+                        "(SELECT 1 FROM gen.%1_GEN AS g WHERE g.%2 = o.%2)")
+      .arg(QLatin1String(c.tabla), QLatin1String(c.clave), QLatin1String(c.columnas));
+}
+
+// A parent link as stored: an id, or 0 for none (Null, 0 or -1 all mean none).
+qint32 idPadre(const QVariant& v) {
+  if (v.isNull()) return 0;
+  const qint32 id = v.toInt();
+  return id == -1 ? 0 : id;
+}
+
+// The walk of one export run: visit marks and written keys kept in memory.
+class Exportacion {
+ public:
+  Exportacion(db::Database& bd, bool notas)
+      : bd_(bd),
+        notas_(notas),
+        insertaFicha_(bd, QStringLiteral("INSERT INTO gen.T_FICHAS_GEN (a_fichas, %1, A_Padre, A_Madre, Reproductor, "
+                                         "sel, PuntuaTemp) SELECT A_Fichas, %1, ?, ?, Reproductor, sel, "
+                                         "CASE WHEN ? THEN PuntuaTemp END FROM main.T_FICHAS WHERE A_Fichas = ?")
+                                .arg(QLatin1String(kColumnasFicha))),
+        marcaVisita_(bd, QStringLiteral("UPDATE main.T_FICHAS SET selgen = 1 WHERE A_Fichas = ?")) {}
+
+  void exportaEjemplar(qint32 id) {
+    if (escritos_.contains(id)) return;
+    const Animal a = animal(id);
+    if (!a.existe) return;
+    enCamino_.insert(id);
+    const qint32 padre = a.padre ? exportaAscendiente(id, a.padre) : -1;
+    const qint32 madre = a.madre ? exportaAscendiente(id, a.madre) : -1;
+    enCamino_.remove(id);
+    // A looped pedigree may have written it as its own ancestor already.
+    if (!escritos_.contains(id)) escribe(id, padre, madre);
+  }
+
+  void exportaDatos(qint32 id) {
+    for (const CopiaEjemplar& c : kCalificaciones) copia(c, id);
+    copia(kCaracteristicas, id);
+    if (notas_)
+      for (const CopiaEjemplar& c : kNotas) copia(c, id);
+  }
+
+  int escritos() const { return escritos_.size(); }
+  QStringList sinFecha;
+
+ private:
+  struct Animal {
+    bool existe = false;
+    qint32 padre = 0, madre = 0;
+    bool conFecha = false;
+    QString nombre;
+  };
+
+  Animal animal(qint32 id) {
+    auto it = animales_.constFind(id);
+    if (it != animales_.constEnd()) return *it;
+    const db::Snapshot rs = bd_.snapshot(
+        QStringLiteral("SELECT A_Padre, A_Madre, FechaNacimiento, NumeroIdentificacion, Nombre FROM main.T_FICHAS "
+                       "WHERE A_Fichas = ?"),
+        {id});
+    Animal a;
+    if (rs.hayFila()) {
+      a.existe = true;
+      a.padre = idPadre(rs.campo(0));
+      a.madre = idPadre(rs.campo(1));
+      a.conFecha = db::aFecha(rs.campo(2)).isValid();
+      a.nombre = rs.campo(3).toString() + QStringLiteral(" - ") + rs.campo(4).toString();
+    }
+    animales_.insert(id, a);
+    return a;
+  }
+
+  void avisaFecha(qint32 id) {
+    const Animal a = animal(id);
+    if (!a.existe || a.conFecha || avisados_.contains(id)) return;
+    avisados_.insert(id);
+    sinFecha << a.nombre;
+  }
+
+  // Writes the ancestor and its own ancestors first; gives the link to store
+  // (its id, or -1 when there is no such animal).
+  qint32 exportaAscendiente(qint32 idHijo, qint32 idFicha) {
+    const Animal a = animal(idFicha);
+    if (!a.existe) return -1;
+    if (visitados_.contains(idFicha) || enCamino_.contains(idFicha)) return idFicha;
+    avisaFecha(idHijo);
+    avisaFecha(idFicha);
+    enCamino_.insert(idFicha);
+    const auto enlace = [&](qint32 p) {
+      if (!p) return -1;
+      return escritos_.contains(p) ? p : exportaAscendiente(idFicha, p);
+    };
+    const qint32 padre = enlace(a.padre);
+    const qint32 madre = enlace(a.madre);
+    enCamino_.remove(idFicha);
+    if (!escritos_.contains(idFicha)) {
+      visitados_.insert(idFicha);
+      marcaVisita_.ejecuta({idFicha});
+      escribe(idFicha, padre, madre);
+    }
+    return idFicha;
+  }
+
+  void escribe(qint32 id, qint32 padre, qint32 madre) {
+    insertaFicha_.ejecuta({padre, madre, notas_ ? 1 : 0, id});
+    escritos_.insert(id);
+  }
+
+  void copia(const CopiaEjemplar& c, qint32 id) {
+    auto it = copias_.find(c.tabla);
+    if (it == copias_.end())
+      it = copias_.emplace(c.tabla, std::make_unique<db::Preparada>(bd_, sqlCopiaEjemplar(c))).first;
+    it->second->ejecuta({id});
+  }
+
+  db::Database& bd_;
+  bool notas_;
+  db::Preparada insertaFicha_, marcaVisita_;
+  std::map<QString, std::unique_ptr<db::Preparada>> copias_;
+  QHash<qint32, Animal> animales_;
+  QSet<qint32> escritos_, visitados_, enCamino_, avisados_;
+};
+
+// Detaches the exchange file whatever happens.
+struct Adjunto {
+  Adjunto(db::Database& bd, const QString& ruta, const QString& alias) : bd_(bd), alias_(alias) {
+    bd.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias), {ruta});
+  }
+  ~Adjunto() {
+    try {
+      bd_.execute(QStringLiteral("DETACH DATABASE %1").arg(alias_));
+    } catch (...) {
+    }
+  }
+  db::Database& bd_;
+  QString alias_;
+};
+
+}  // namespace
+
+const QStringList& TablasGenealogia() {
+  static const QStringList tablas = {
+      "T_FICHAS_GEN", "T_NOTAS_LIDIA_GEN", "T_NOTAS_TIENTA_GEN", "T_PUNTUACIONES_TIENTA_GEN",
+      "T_TIPOS_PUNTUACIONES_TIENTA_GEN", "T_PUNTUACIONES_LIDIA_GEN", "T_TIPOS_PUNTUACIONES_LIDIA_GEN",
+      "T_DESTINOS_GEN", "T_RESENAS_GEN", "T_TIPOS_CALIFICACIONES_LIDIA_GEN", "T_TIPOS_CALIFICACIONES_TIENTA_GEN",
+      "T_TIPOS_CARACTERISTICAS_GEN", "T_CALIFICACIONES_LIDIA_GEN", "T_CALIFICACIONES_TIENTA_GEN",
+      "T_CARACTERISTICAS_GEN", "T_CATEGORIAS_LIDIA_GEN", "T_CATEGORIAS_TIENTA_GEN", "T_SUBCATEGORIAS_LIDIA_GEN",
+      "T_SUBCATEGORIAS_TIENTA_GEN", "T_APARTADOS_GEN", "T_SUBAPARTADOS_GEN", "T_TIENTAS_GEN", "T_TOREROS_GEN"};
+  return tablas;
+}
+
+void CompactaBaseGenealogia(const QString& rutaPlantilla) {
+  bool sana = QFile::exists(rutaPlantilla);
+  if (sana) {
+    try {
+      db::Database& bd = db::Database::en(rutaPlantilla);
+      sana = bd.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+      for (const QString& t : TablasGenealogia()) sana = sana && bd.existeTabla(t);
+      if (sana) bd.execute(QStringLiteral("VACUUM"));
+    } catch (const db::Error&) {
+      sana = false;
+    }
+    db::Database::cierra(rutaPlantilla);
+  }
+  if (!sana) {
+    QFile::remove(rutaPlantilla);
+    QFile::remove(rutaPlantilla + QStringLiteral("-wal"));
+    QFile::remove(rutaPlantilla + QStringLiteral("-shm"));
+    core::CreaBaseGenealogia(rutaPlantilla);
+  }
+}
+
+void VaciaTablasGenealogia(const QString& rutaPlantilla, db::Database& datos) {
+  db::Database& gen = db::Database::en(rutaPlantilla);
+  gen.transaccion([&] {
+    for (const QString& t : TablasGenealogia()) gen.execute(QStringLiteral("DELETE FROM ") + t);
+  });
+  datos.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+}
+
+ResultadoExportacion ExportaGenealogia(db::Database& datos, const QString& rutaPlantilla, bool notas,
+                                       ui::Avance* avance) {
+  const auto paso = [&](const QString& rotulo, int hecho) {
+    if (!avance) return;
+    if (!rotulo.isEmpty()) avance->rotulo(rotulo);
+    avance->hecho(hecho);
+    avance->sigue();
+  };
+  ResultadoExportacion r;
+  db::Database::cierra(rutaPlantilla);
+  Adjunto adjunto(datos, rutaPlantilla, QStringLiteral("gen"));
+  datos.transaccion([&] {
+    QVector<qint32> marcados;
+    const db::Snapshot rs =
+        datos.snapshot(QStringLiteral("SELECT A_Fichas FROM main.T_FICHAS WHERE sel <> 0 ORDER BY A_Fichas"));
+    for (const auto& f : rs.filas()) marcados << f[0].toInt();
+    datos.execute(QStringLiteral("UPDATE main.T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
+    // The run starts from an empty file whatever an earlier run left.
+    for (const QString& t : TablasGenealogia()) datos.execute(QStringLiteral("DELETE FROM gen.") + t);
+
+    if (avance) avance->total(100);
+    const int n = int(std::size(kCatalogos));
+    for (int k = 0; k < n; ++k) {
+      const CopiaCatalogo& c = kCatalogos[k];
+      paso(QString::fromUtf8(c.rotulo), (k + 1) * 100 / n);
+      datos.execute(QStringLiteral("INSERT INTO gen.%1_GEN (%2) SELECT %3 FROM main.%1")
+                        .arg(QLatin1String(c.tabla), QLatin1String(c.columnas),
+                             QLatin1String(c.origen ? c.origen : c.columnas)));
+    }
+
+    Exportacion ex(datos, notas);
+    if (avance) avance->rotulo(QStringLiteral("Proceso de exportación de datos..."));
+    for (int i = 0; i < marcados.size(); ++i) {
+      paso({}, i * 100 / marcados.size());
+      ex.exportaEjemplar(marcados[i]);
+      ex.exportaDatos(marcados[i]);
+    }
+    r.ejemplares = ex.escritos();
+    r.sinFecha = ex.sinFecha;
+  });
+  return r;
+}
+
+void MarcaDestinosExportados(db::Database& datos) {
+  datos.execute(QStringLiteral(
+      "UPDATE T_FICHAS SET codDestino = 'S' WHERE sel <> 0 AND Sexo = 'M' AND A_Fichas IN "
+      "(SELECT A_Padre FROM T_FICHAS WHERE A_Padre IS NOT NULL AND A_Padre <> -1)"));
+  datos.execute(QStringLiteral(
+      "UPDATE T_FICHAS SET codDestino = 'G' WHERE sel <> 0 AND Sexo = 'H' AND A_Fichas IN "
+      "(SELECT A_Madre FROM T_FICHAS WHERE A_Madre IS NOT NULL AND A_Madre <> -1)"));
+}
+
+// ---------------------------------------------------------------------------
+// Reading an exchange file
+
+namespace {
+
+// The tables the import reads and the columns it needs of each.
+const QHash<QString, QStringList>& columnasLeidas() {
+  static const QHash<QString, QStringList> c = {
+      {"T_DESTINOS_GEN", {"A_Destinos", "codDestino", "Descripcion", "Cubricion", "Ganaderia", "Sexo", "GL3"}},
+      {"T_RESENAS_GEN", {"codResena", "Abreviatura", "Desc_M", "Desc_H", "Basico"}},
+      {"T_TOREROS_GEN", {"Nombre", "Telefono", "codTorero"}},
+      {"T_FICHAS_GEN",
+       {"a_fichas", "CausaBaja", "codMadre", "codPadre", "codDestino", "FechaBaja", "FechaDestete", "FechaNacimiento",
+        "FechaUltimoParto", "A_Destinos", "Nombre", "Numero", "Observaciones", "Resena", "Sexo", "Sigla", "Tentado",
+        "NumeroIdentificacion", "Explotacion", "FechaAlta", "A_Padre", "A_Madre", "Reproductor", "sel"}},
+  };
+  return c;
+}
+
+// The tables of the file by upper-case name.
+QHash<QString, QString> tablasDe(lectura::Lector& l) {
+  QHash<QString, QString> r;
+  for (const QString& t : l.tablas()) r.insert(t.toUpper(), t);
+  return r;
+}
+
+}  // namespace
+
+QString CompruebaArchivoGenealogia(const QString& ruta) {
+  const QString noEs = QStringLiteral("El archivo elegido no es un archivo de intercambio de genealogía.");
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("No se puede leer el archivo elegido.");
+  f.close();
+  if (lectura::ClaseDeArchivo(ruta) == lectura::Clase::Desconocida) return noEs;
+  try {
+    auto l = lectura::AbreLector(ruta);
+    if (!l->integro()) return QStringLiteral("El archivo elegido está dañado y no se puede importar.");
+    const QHash<QString, QString> tablas = tablasDe(*l);
+    for (auto it = columnasLeidas().cbegin(); it != columnasLeidas().cend(); ++it) {
+      if (!tablas.contains(it.key())) return noEs + QStringLiteral(" Le falta la tabla %1.").arg(it.key());
+      QSet<QString> tiene;
+      for (const lectura::Columna& c : l->columnas(tablas.value(it.key()))) tiene.insert(c.nombre.toLower());
+      for (const QString& c : it.value())
+        if (!tiene.contains(c.toLower()))
+          return noEs + QStringLiteral(" A la tabla %1 le falta la columna %2.").arg(it.key(), c);
+    }
+  } catch (const db::Error& e) {
+    return e.mensaje();
+  }
+  return {};
+}
+
+ArchivoGenealogia ArchivoGenealogia::lee(const QString& ruta) {
+  ArchivoGenealogia a;
+  auto l = lectura::AbreLector(ruta);
+  const QHash<QString, QString> tablas = tablasDe(*l);
+  const auto lee = [&](const char* tabla) {
+    QVector<Fila> r;
+    const QString nombre = tablas.value(QString::fromLatin1(tabla));
+    if (nombre.isEmpty()) return r;
+    const QVector<lectura::Columna> cols = l->columnas(nombre);
+    for (const auto& f : l->filas(nombre)) {
+      Fila fila;
+      for (int i = 0; i < cols.size(); ++i) fila.insert(cols[i].nombre.toLower(), f[i]);
+      r << fila;
+    }
+    return r;
+  };
+  a.destinos = lee("T_DESTINOS_GEN");
+  a.resenas = lee("T_RESENAS_GEN");
+  a.toreros = lee("T_TOREROS_GEN");
+  a.fichas = lee("T_FICHAS_GEN");
+  std::stable_sort(a.fichas.begin(), a.fichas.end(), [](const Fila& x, const Fila& y) {
+    return x.value(QStringLiteral("a_fichas")).toLongLong() < y.value(QStringLiteral("a_fichas")).toLongLong();
+  });
+  // The catalogues the key translation may need, when the file has them.
+  for (const char* t : {"T_TIPOS_PUNTUACIONES_TIENTA_GEN", "T_TIPOS_PUNTUACIONES_LIDIA_GEN", "T_APARTADOS_GEN",
+                        "T_SUBAPARTADOS_GEN", "T_TIPOS_CARACTERISTICAS_GEN", "T_CATEGORIAS_LIDIA_GEN",
+                        "T_SUBCATEGORIAS_LIDIA_GEN", "T_TIPOS_CALIFICACIONES_LIDIA_GEN", "T_CATEGORIAS_TIENTA_GEN",
+                        "T_SUBCATEGORIAS_TIENTA_GEN", "T_TIPOS_CALIFICACIONES_TIENTA_GEN",
+                        "T_PUNTUACIONES_LIDIA_GEN", "T_PUNTUACIONES_TIENTA_GEN"})
+    a.catalogos.insert(QString::fromLatin1(t), lee(t));
+  a.catalogos.insert(QStringLiteral("T_DESTINOS_GEN"), a.destinos);
+  a.catalogos.insert(QStringLiteral("T_TOREROS_GEN"), a.toreros);
+  a.catalogos.insert(QStringLiteral("T_FICHAS_GEN"), a.fichas);
+  return a;
+}
+
+// ---------------------------------------------------------------------------
+// Matching
+
+namespace {
+
+using Fila = ArchivoGenealogia::Fila;
+
+// "" rather than a null text, which would be bound as Null.
+QString noNulo(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
+QString texto(const Fila& f, const char* columna) { return f.value(QString::fromLatin1(columna).toLower()).toString(); }
+
+QString cgDeFila(const Fila& f) {
+  return cg::codigo(texto(f, "Sigla"), db::aFecha(f.value(QStringLiteral("fechanacimiento"))), texto(f, "Sexo"),
+                    texto(f, "Numero"));
+}
+
+// How one value of the file's row is compared with the local row.
+enum class Modo {
+  Descripcion,  // equal texts; a Null counts as ""
+  Codigo,       // equal texts; a Null or "" matches a local Null or ""
+  OrdenTexto,   // compared as texts
+  OrdenNumero,  // compared as numbers
+  TipoPuntuacion,  // the description of the score's type in the file
+  CG,           // the CG of the file's animal
+};
+
+struct Condicion {
+  const char* columnaGen;  // column of the file's row
+  const char* local;       // expression over the local row (alias x)
+  Modo modo;
+  const char* tablaTipo = nullptr;  // TipoPuntuacion: the file's types table
+};
+
+struct Clase {
+  const char* tipo;
+  const char* tablaGen;
+  const char* claveGen;
+  const char* tablaLocal;
+  const char* claveLocal;
+  QVector<Condicion> condiciones;
+};
+
+const QVector<Clase>& clases() {
+  static const QVector<Clase> c = {
+      {"Destinos", "T_DESTINOS_GEN", "A_Destinos", "T_DESTINOS", "A_Destinos",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion}, {"codDestino", "x.codDestino", Modo::Codigo}}},
+      {"TiposPuntuacionesTienta", "T_TIPOS_PUNTUACIONES_TIENTA_GEN", "A_Tipos_Puntuaciones_Tienta",
+       "T_TIPOS_PUNTUACIONES_TIENTA", "A_Tipos_Puntuaciones_Tienta",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion}, {"Orden", "x.Orden", Modo::OrdenTexto}}},
+      {"TiposPuntuacionesLidia", "T_TIPOS_PUNTUACIONES_LIDIA_GEN", "A_Tipos_Puntuaciones_lidia",
+       "T_TIPOS_PUNTUACIONES_LIDIA", "A_Tipos_Puntuaciones_lidia",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion}, {"Orden", "x.Orden", Modo::OrdenTexto}}},
+      {"Apartados", "T_APARTADOS_GEN", "A_Apartados", "T_APARTADOS", "A_Apartados",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion}, {"Orden", "x.Orden", Modo::OrdenTexto}}},
+      {"SubApartados", "T_SUBAPARTADOS_GEN", "A_SubAPartados", "T_SUBAPARTADOS", "A_SubAPartados",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion}, {"Orden", "x.Orden", Modo::OrdenNumero}}},
+      {"TiposCaracteristicas", "T_TIPOS_CARACTERISTICAS_GEN", "A_Tipos_Caracteristicas", "T_TIPOS_CARACTERISTICAS",
+       "A_Tipos_Caracteristicas",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodCaracteristica", "x.CodCaracteristica", Modo::Codigo}}},
+      {"CategoriasLidia", "T_CATEGORIAS_LIDIA_GEN", "A_Categorias_lidia", "T_CATEGORIAS_LIDIA", "A_Categorias_lidia",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodCategoriaslidia", "x.CodCategoriaslidia", Modo::Codigo}}},
+      {"SubCategoriasLidia", "T_SUBCATEGORIAS_LIDIA_GEN", "A_Subcategorias_lidia", "T_SUBCATEGORIAS_LIDIA",
+       "A_Subcategorias_lidia",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodCalificacionlidia", "x.CodCalificacionlidia", Modo::Codigo}}},
+      {"TiposCalificacionesLidia", "T_TIPOS_CALIFICACIONES_LIDIA_GEN", "A_Tipos_Calificaciones_lidia",
+       "T_TIPOS_CALIFICACIONES_LIDIA", "A_Tipos_Calificaciones_lidia",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodCalificacionlidia", "x.CodCalificacionlidia", Modo::Codigo}}},
+      {"CategoriasTienta", "T_CATEGORIAS_TIENTA_GEN", "A_Categorias_Tienta", "T_CATEGORIAS_TIENTA",
+       "A_Categorias_Tienta",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodCategoriasTienta", "x.CodCategoriasTienta", Modo::Codigo}}},
+      {"SubCategoriasTienta", "T_SUBCATEGORIAS_TIENTA_GEN", "A_Subcategorias_Tienta", "T_SUBCATEGORIAS_TIENTA",
+       "A_Subcategorias_Tienta",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodCalificacionTienta", "x.CodCalificacionTienta", Modo::Codigo}}},
+      {"TiposCalificacionesTienta", "T_TIPOS_CALIFICACIONES_TIENTA_GEN", "A_Tipos_Calificaciones_Tienta",
+       "T_TIPOS_CALIFICACIONES_TIENTA", "A_Tipos_Calificaciones_Tienta",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodCalificacionTienta", "x.CodCalificacionTienta", Modo::Codigo}}},
+      {"Toreros", "T_TOREROS_GEN", "A_Toreros", "T_TOREROS", "A_Toreros",
+       {{"Nombre", "x.Nombre", Modo::Descripcion}}},
+      {"PuntuacionesLidia", "T_PUNTUACIONES_LIDIA_GEN", "A_Puntuaciones_lidia", "T_PUNTUACIONES_LIDIA",
+       "A_Puntuaciones_lidia",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodPuntuacionlidia", "x.CodPuntuacionlidia", Modo::Codigo},
+        {"A_Tipos_Puntuaciones_lidia",
+         "(SELECT t.Descripcion FROM T_TIPOS_PUNTUACIONES_LIDIA t "
+         "WHERE t.A_Tipos_Puntuaciones_lidia = x.A_Tipos_Puntuaciones_lidia)",
+         Modo::TipoPuntuacion, "T_TIPOS_PUNTUACIONES_LIDIA_GEN"}}},
+      {"PuntuacionesTienta", "T_PUNTUACIONES_TIENTA_GEN", "A_Puntuaciones_Tienta", "T_PUNTUACIONES_TIENTA",
+       "A_Puntuaciones_Tienta",
+       {{"Descripcion", "x.Descripcion", Modo::Descripcion},
+        {"CodPuntuacionTienta", "x.CodPuntuacionTienta", Modo::Codigo},
+        {"A_Tipos_Puntuaciones_Tienta",
+         "(SELECT t.Descripcion FROM T_TIPOS_PUNTUACIONES_TIENTA t "
+         "WHERE t.A_Tipos_Puntuaciones_Tienta = x.A_Tipos_Puntuaciones_Tienta)",
+         Modo::TipoPuntuacion, "T_TIPOS_PUNTUACIONES_TIENTA_GEN"}}},
+      {"Fichas", "T_FICHAS_GEN", "a_fichas", "T_FICHAS", "A_Fichas",
+       {{"Nombre", "x.Nombre", Modo::Descripcion},
+        {"", "cg(x.Sigla, x.FechaNacimiento, x.Sexo, x.Numero)", Modo::CG}}},
+  };
+  return c;
+}
+
+const Fila* filaPorClave(const ArchivoGenealogia& a, const char* tabla, const char* clave, qint32 id) {
+  const auto t = a.catalogos.constFind(QString::fromLatin1(tabla));
+  if (t == a.catalogos.constEnd()) return nullptr;
+  const QVector<Fila>& filas = *t;
+  const QString c = QString::fromLatin1(clave).toLower();
+  for (const Fila& f : filas) {
+    const QVariant v = f.value(c);
+    if (!v.isNull() && v.toLongLong() == id) return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+qint32 Equivalencias::SacaIdEquivalente(qint32 id, const QString& tipo) {
+  auto& memo = cache_[tipo];
+  auto m = memo.constFind(id);
+  if (m != memo.constEnd()) return *m;
+  const auto it = std::find_if(clases().cbegin(), clases().cend(),
+                               [&](const Clase& c) { return tipo == QLatin1String(c.tipo); });
+  if (it == clases().cend()) throw std::invalid_argument("SacaIdEquivalente: tipo desconocido");
+  const Clase& c = *it;
+  qint32 r = -1;
+  const Fila* f = filaPorClave(archivo_, c.tablaGen, c.claveGen, id);
+  if (f) {
+    QStringList donde;
+    db::Params p;
+    for (const Condicion& k : c.condiciones) {
+      const QString local = QString::fromLatin1(k.local);
+      const QVariant v = *k.columnaGen ? f->value(QString::fromLatin1(k.columnaGen).toLower()) : QVariant();
+      switch (k.modo) {
+        case Modo::Descripcion:
+          donde << local + QStringLiteral(" = ? COLLATE ES");
+          p << noNulo(v.toString());
+          break;
+        case Modo::Codigo:
+          donde << QStringLiteral("COALESCE(%1, '') = ? COLLATE ES").arg(local);
+          p << noNulo(v.toString());
+          break;
+        case Modo::OrdenTexto:
+          donde << QStringLiteral("CAST(%1 AS TEXT) = ? COLLATE ES").arg(local);
+          p << noNulo(v.toString());
+          break;
+        case Modo::OrdenNumero:
+          donde << QStringLiteral("val(COALESCE(%1, '')) = ?").arg(local);
+          p << db::val(v.toString());
+          break;
+        case Modo::TipoPuntuacion: {
+          const Fila* t = v.isNull() ? nullptr
+                                     : filaPorClave(archivo_, k.tablaTipo, k.columnaGen, v.toInt());
+          donde << QStringLiteral("COALESCE(%1, '') = ? COLLATE ES").arg(local);
+          p << noNulo(t ? t->value(QStringLiteral("descripcion")).toString() : QString());
+          break;
+        }
+        case Modo::CG:
+          donde << local + QStringLiteral(" = ? COLLATE ES");
+          p << cgDeFila(*f);
+          break;
+      }
+    }
+    const QVariant v = datos_.scalar(QStringLiteral("SELECT x.%1 FROM %2 AS x WHERE %3 ORDER BY x.%1 LIMIT 1")
+                                         .arg(QLatin1String(c.claveLocal), QLatin1String(c.tablaLocal),
+                                              donde.join(QStringLiteral(" AND "))),
+                                     p);
+    if (!v.isNull()) r = v.toInt();
+  }
+  memo.insert(id, r);
+  return r;
+}
+
+bool ExisteEquivalente(db::Database& datos, const QString& codigo, const QString& descripcion, const QString& tipo) {
+  QString tabla, columnaCodigo, condicion;
+  const QString descripcionNoNula = noNulo(descripcion);
+  db::Params p{noNulo(codigo), noNulo(codigo)};
+  if (tipo == QLatin1String("Destinos")) {
+    tabla = QStringLiteral("T_DESTINOS");
+    columnaCodigo = QStringLiteral("codDestino");
+    condicion = QStringLiteral("Descripcion = ? COLLATE ES");
+    p << descripcionNoNula;
+  } else if (tipo == QLatin1String("Resenas")) {
+    tabla = QStringLiteral("T_RESENAS");
+    columnaCodigo = QStringLiteral("codResena");
+    condicion = QStringLiteral("(Desc_M = ? COLLATE ES OR Desc_H = ? COLLATE ES)");
+    p << descripcionNoNula << descripcionNoNula;
+  } else if (tipo == QLatin1String("Toreros")) {
+    tabla = QStringLiteral("T_TOREROS");
+    columnaCodigo = QStringLiteral("codTorero");
+    condicion = QStringLiteral("Nombre = ? COLLATE ES");
+    p << descripcionNoNula;
+  } else {
+    throw std::invalid_argument("ExisteEquivalente: tipo desconocido");
+  }
+  return !datos
+              .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE ((? = '' AND COALESCE(%2, '') = '') OR %2 = ? "
+                                     "COLLATE ES) AND %3 LIMIT 1")
+                          .arg(tabla, columnaCodigo, condicion),
+                      p)
+              .isNull();
+}
+
+// ---------------------------------------------------------------------------
+// Import
+
+namespace {
+
+QVariant valor(const Fila& f, const char* columna) {
+  const QVariant v = f.value(QString::fromLatin1(columna).toLower());
+  return v.isValid() ? v : db::nulo();
+}
+
+// The rows of the file without repeats of the given columns.
+QVector<const Fila*> distintas(const QVector<Fila>& filas, const QStringList& columnas) {
+  QVector<const Fila*> r;
+  QSet<QString> vistas;
+  for (const Fila& f : filas) {
+    QString clave;
+    for (const QString& c : columnas) {
+      const QVariant v = f.value(c.toLower());
+      clave += (v.isNull() ? QStringLiteral("\x01") : v.toString()) + QChar(0x1f);
+    }
+    if (vistas.contains(clave)) continue;
+    vistas.insert(clave);
+    r << &f;
+  }
+  return r;
+}
+
+void anade(db::Database& datos, const char* tabla, const Fila& f, const QStringList& columnas) {
+  QVector<QPair<QString, QVariant>> v;
+  for (const QString& c : columnas) v.append({c, valor(f, c.toLatin1().constData())});
+  datos.insert(QString::fromLatin1(tabla), v);
+}
+
+}  // namespace
+
+ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealogia& archivo, qint32 idGanaderia,
+                                       ui::Avance* avance) {
+  const auto anuncia = [&](const QString& rotulo, int hecho) {
+    if (!avance) return;
+    avance->rotulo(rotulo);
+    avance->hecho(hecho);
+    avance->sigue();
+  };
+  ResultadoImportacion r;
+  datos.transaccion([&] {
+    if (avance) avance->total(100);
+    anuncia(QStringLiteral("Importando destinos..."), 25);
+    for (const Fila& f : archivo.destinos) {
+      if (ExisteEquivalente(datos, texto(f, "codDestino"), texto(f, "Descripcion"), QStringLiteral("Destinos")))
+        continue;
+      anade(datos, "T_DESTINOS", f, {"codDestino", "Descripcion", "Cubricion", "Ganaderia", "Sexo", "GL3"});
+      ++r.destinos;
+    }
+    anuncia(QStringLiteral("Importando reseñas..."), 50);
+    const QStringList colResenas = {"codResena", "Abreviatura", "Desc_M", "Desc_H", "Basico"};
+    for (const Fila* f : distintas(archivo.resenas, colResenas)) {
+      if (ExisteEquivalente(datos, texto(*f, "codResena"), texto(*f, "Desc_M"), QStringLiteral("Resenas"))) continue;
+      anade(datos, "T_RESENAS", *f, colResenas);
+      ++r.resenas;
+    }
+    anuncia(QStringLiteral("Importando Toreros"), 75);
+    const QStringList colToreros = {"Nombre", "Telefono", "codTorero"};
+    for (const Fila* f : distintas(archivo.toreros, colToreros)) {
+      if (ExisteEquivalente(datos, texto(*f, "codTorero"), texto(*f, "Nombre"), QStringLiteral("Toreros"))) continue;
+      anade(datos, "T_TOREROS", *f, colToreros);
+      ++r.toreros;
+    }
+
+    anuncia(QStringLiteral("Importando fichas..."), 0);
+    QSet<QString> locales;
+    const db::Snapshot codigos =
+        datos.snapshot(QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero) FROM T_FICHAS"));
+    for (const auto& f : codigos.filas()) locales.insert(db::pliegaTexto(f[0].toString()));
+    QHash<qint32, QString> cgArchivo;
+    for (const Fila& f : archivo.fichas) cgArchivo.insert(f.value(QStringLiteral("a_fichas")).toInt(), cgDeFila(f));
+    const auto cgPadre = [&](const QVariant& id) {
+      const QString c = id.isNull() ? QString() : cgArchivo.value(id.toInt());
+      return c.isEmpty() ? db::nulo() : QVariant(c);
+    };
+    Equivalencias eq(datos, archivo);
+    const int n = archivo.fichas.size();
+    for (int i = 0; i < n; ++i) {
+      const Fila& f = archivo.fichas[i];
+      anuncia(QStringLiteral("Importando fichas..."), (i + 1) * 100 / n);
+      const QString codigo = cgDeFila(f);
+      const bool sinNumero = f.value(QStringLiteral("numero")).isNull();
+      if (!sinNumero && locales.contains(db::pliegaTexto(codigo))) continue;
+      locales.insert(db::pliegaTexto(codigo));
+      const QVariant destino = f.value(QStringLiteral("a_destinos"));
+      const bool elegido = f.value(QStringLiteral("sel")).toInt() != 0;
+      QVector<QPair<QString, QVariant>> v;
+      for (const char* c : {"CausaBaja", "codMadre", "codPadre", "codDestino", "FechaBaja", "FechaDestete",
+                            "FechaNacimiento", "FechaUltimoParto"})
+        v.append({QString::fromLatin1(c), valor(f, c)});
+      v.append({QStringLiteral("A_Destinos"), destino.isNull() ? -1 : eq.SacaIdEquivalente(destino.toInt(),
+                                                                                            QStringLiteral("Destinos"))});
+      for (const char* c : {"Nombre", "Numero", "Observaciones", "Resena", "Sexo"})
+        v.append({QString::fromLatin1(c), valor(f, c)});
+      v.append({QStringLiteral("A_Ganaderias"), elegido ? idGanaderia : -1});
+      for (const char* c : {"Sigla", "Tentado", "NumeroIdentificacion", "Explotacion", "FechaAlta"})
+        v.append({QString::fromLatin1(c), valor(f, c)});
+      v.append({QStringLiteral("padre_genealogia"), cgPadre(f.value(QStringLiteral("a_padre")))});
+      v.append({QStringLiteral("madre_genealogia"), cgPadre(f.value(QStringLiteral("a_madre")))});
+      v.append({QStringLiteral("idgenealogia"), valor(f, "a_fichas")});
+      v.append({QStringLiteral("Reproductor"), valor(f, "Reproductor")});
+      v.append({QStringLiteral("sel"), 1});
+      datos.insert(QStringLiteral("T_FICHAS"), v);
+      ++r.fichas;
+    }
+    ActualizaPadresGenealogia(datos);
+  });
+  return r;
+}
+
+void ActualizaPadresGenealogia(db::Database& datos) {
+  // The first animal (lowest key) bearing each CG.
+  QHash<QString, qint32> porCg;
+  const db::Snapshot todos = datos.snapshot(
+      QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero), A_Fichas FROM T_FICHAS ORDER BY A_Fichas"));
+  for (const auto& f : todos.filas()) {
+    const QString c = db::pliegaTexto(f[0].toString());
+    if (!porCg.contains(c)) porCg.insert(c, f[1].toInt());
+  }
+  const db::Snapshot rs = datos.snapshot(
+      QStringLiteral("SELECT A_Fichas, padre_genealogia, A_Padre, madre_genealogia, A_Madre FROM T_FICHAS "
+                     "WHERE padre_genealogia IS NOT NULL OR madre_genealogia IS NOT NULL"));
+  db::Preparada padre(datos, QStringLiteral("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = ?"));
+  db::Preparada madre(datos, QStringLiteral("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?"));
+  const auto enlace = [&](qint32 id, const QVariant& codigo, const QVariant& actual, db::Preparada& p) {
+    if (codigo.isNull()) return;
+    // A link the user set stays as it is.
+    if (!actual.isNull() && actual.toInt() != 0 && actual.toInt() != -1) return;
+    qint32 nuevo = -1;
+    if (!codigo.toString().isEmpty()) {
+      const auto it = porCg.constFind(db::pliegaTexto(codigo.toString()));
+      if (it == porCg.constEnd() || *it == id) return;
+      nuevo = *it;
+    }
+    if (!actual.isNull() && actual.toInt() == nuevo) return;
+    p.ejecuta({nuevo, id});
+  };
+  for (const auto& f : rs.filas()) {
+    const qint32 id = f[0].toInt();
+    enlace(id, f[1], f[2], padre);
+    enlace(id, f[3], f[4], madre);
+  }
+}
+
+}  // namespace genealogy

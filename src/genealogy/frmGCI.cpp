@@ -1,0 +1,342 @@
+#include "genealogy/frmGCI.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "genealogy/Intercambio.h"
+#include "platform/Archivos.h"
+#include "platform/Dialogos.h"
+#include "platform/Guardado.h"
+#include "platform/ModeloTabla.h"
+#include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+#include "ui/Progreso.h"
+
+using namespace genealogy;
+
+namespace genealogy {
+
+bool GuardaArchivoGenealogia(const QString& rutaPlantilla) {
+  const auto critico = [](const QString& t) {
+    dlg::dialogos().mensaje({g::tituloAplicacion, t, dlg::Botones::Aceptar, dlg::Icono::Critico});
+  };
+  const auto info = [](const QString& t, dlg::Botones b = dlg::Botones::Aceptar) {
+    return dlg::dialogos().mensaje({g::tituloAplicacion, t, b, dlg::Icono::Informacion});
+  };
+  const QString noRealizado = QStringLiteral(
+      "El traspaso de la genealogía no se ha podido realizar con éxito. Puede que haya seleccionado cancelar en vez "
+      "de guardar, sino es asi asegurese de que ha elegido una carpeta válida y de que tiene espacio suficiente en "
+      "disco");
+  QString ruta = dlg::dialogos().guardarArchivo(
+      QStringLiteral("Carpeta para la Datos"), QDir(archivos::carpetaPrograma()).filePath(QStringLiteral("ferrumbaGenealogia")),
+      guardado::filtroQt(QStringLiteral("Restaurar Ferrumba Genealogia|*.imp")));
+  if (ruta.isEmpty()) {
+    critico(noRealizado);
+    return false;
+  }
+  if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".imp");
+  if (QFileInfo::exists(ruta) &&
+      info(QStringLiteral("Ya existe un fichero con ese nombre.¿Desea sustituirlo?"), dlg::Botones::SiNo) !=
+          dlg::Respuesta::Si) {
+    info(QStringLiteral("Seleccione otra carpeta y vuelva a intentarlo"));
+    return false;
+  }
+  // The copy goes to a temporary name beside the target and replaces it
+  // only when whole: a failed copy leaves the user's old file.
+  db::Database::cierra(rutaPlantilla);
+  const QString error = guardado::escribeSeguro(ruta, [&](const QString& temporal) {
+    return QFile::copy(rutaPlantilla, temporal) ? QString() : QStringLiteral("copia");
+  });
+  if (error.isEmpty() && QFileInfo::exists(ruta)) {
+    info(QStringLiteral("El traspaso de la genealogía ha concluido con éxito"));
+    return true;
+  }
+  const QFileInfo carpeta(QFileInfo(ruta).absolutePath());
+  if (!carpeta.exists())
+    critico(noRealizado);
+  else if (!carpeta.isWritable())
+    critico(QStringLiteral("No tiene permisos de escritura para hacer el traspaso de la genealogía"));
+  else
+    critico(QStringLiteral("Ha ocurrido un problema haciendo el traspaso de la genealogía, intentelo de nuevo "
+                           "comprobando que la unidad esté lista y preparada y si sigue ocurriendo contacte con "
+                           "Soporte Técnico."));
+  return false;
+}
+
+}  // namespace genealogy
+
+namespace {
+
+QComboBox* lista(const char* nombre, const QStringList& elementos) {
+  auto* c = new QComboBox;
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->addItems(elementos);
+  return c;
+}
+
+}  // namespace
+
+frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmGCI"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Elegir Ejemplares a Traspasar"));
+
+  txtSigla = ui::Caja("txtSigla", 3);
+  txtGuarismoDesde = ui::Caja("txtGuarismoDesde", 4);
+  txtGuarismoHasta = ui::Caja("txtGuarismoHasta", 4);
+  txtNumeroDesde = ui::Caja("txtNumeroDesde", 4);
+  txtNumeroHasta = ui::Caja("txtNumeroHasta", 4);
+  cmbSexo = lista("cmbSexo", {QStringLiteral("Ambos"), QStringLiteral("Hembras"), QStringLiteral("Machos")});
+  cmbEstado = lista("cmbEstado", {QStringLiteral("Todos"), QStringLiteral("Vivos"), QStringLiteral("Muertos")});
+  cmbMostrarModo = lista("cmbMostrarModo", {QStringLiteral("Todos los ejemplares"),
+                                            QStringLiteral("Solo ejemplares seleccionados"),
+                                            QStringLiteral("Solo ejemplares NO SELECCIONADOS")});
+  auto* btnFiltros = ui::Boton("btnFiltros", QStringLiteral("Filtrar"));
+  auto* btnBorrarFiltro = ui::Boton("btnBorrarFiltro", QStringLiteral("Borrar Filtro"));
+
+  auto* filtros = new QGroupBox(QStringLiteral("Filtros"));
+  auto* gf = new QGridLayout(filtros);
+  int c = 0;
+  const auto campo = [&](const QString& rotulo, QWidget* w, int fila) {
+    gf->addWidget(new QLabel(rotulo), fila, c);
+    gf->addWidget(w, fila, c + 1);
+  };
+  campo(QStringLiteral("Sigla"), txtSigla, 0);
+  campo(QStringLiteral("Sexo"), cmbSexo, 1);
+  campo(QStringLiteral("Estado"), cmbEstado, 2);
+  c = 2;
+  campo(QStringLiteral("Guarismo desde"), txtGuarismoDesde, 0);
+  campo(QStringLiteral("Guarismo hasta"), txtGuarismoHasta, 1);
+  campo(QStringLiteral("Mostrar"), cmbMostrarModo, 2);
+  c = 4;
+  campo(QStringLiteral("Número desde"), txtNumeroDesde, 0);
+  campo(QStringLiteral("Número hasta"), txtNumeroHasta, 1);
+  gf->addWidget(btnFiltros, 2, 4);
+  gf->addWidget(btnBorrarFiltro, 2, 5);
+
+  modelo = new db::ModeloTabla({{QStringLiteral("Sigla"), QStringLiteral("Sigla")},
+                                {QStringLiteral("GMO."), QStringLiteral("GUARISMO")},
+                                {QStringLiteral("Sexo"), QStringLiteral("Sexo")},
+                                {QStringLiteral("Número"), QStringLiteral("Numero")},
+                                {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
+                                {QStringLiteral("Num.Identificación"), QStringLiteral("NumIden")},
+                                {QStringLiteral("Sel"), QStringLiteral("Marca")}},
+                               this);
+  gridSelecEjemplares = new QTableView;
+  gridSelecEjemplares->setObjectName(QStringLiteral("gridSelecEjemplares"));
+  gridSelecEjemplares->setModel(modelo);
+  gridSelecEjemplares->setSelectionBehavior(QAbstractItemView::SelectRows);
+  gridSelecEjemplares->setSelectionMode(QAbstractItemView::SingleSelection);
+  gridSelecEjemplares->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridSelecEjemplares->horizontalHeader()->setStretchLastSection(true);
+  gridSelecEjemplares->verticalHeader()->hide();
+
+  lblNumeroSeleccionados = new QLabel;
+  lblNumeroSeleccionados->setObjectName(QStringLiteral("lblNumeroSeleccionados"));
+  btnMarcarTodo = ui::Boton("btnMarcarTodo", QStringLiteral("Marcar TODO"));
+  btnDesmarcarTodo = ui::Boton("btnDesmarcarTodo", QStringLiteral("Desmarcar TODO"));
+  auto* cmbMarcarFiltrados = ui::Boton("cmbMarcarFiltrados", QStringLiteral("Marcar FILTRADOS"));
+  auto* cmdDesmarcarFiltrados = ui::Boton("cmdDesmarcarFiltrados", QStringLiteral("Desmarcar FILTRADOS"));
+  btnAceptar = ui::Boton("btnAceptar", QStringLiteral("Aceptar"));
+  cmdExit = ui::Boton("cmdExit", QStringLiteral("Salir"));
+  auto* imgLogo = new QLabel;
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+
+  auto* marcas = new QHBoxLayout;
+  for (QPushButton* b : {btnMarcarTodo, btnDesmarcarTodo, cmbMarcarFiltrados, cmdDesmarcarFiltrados})
+    marcas->addWidget(b);
+  marcas->addStretch(1);
+  auto* pie = new QHBoxLayout;
+  pie->addWidget(imgLogo);
+  pie->addWidget(lblNumeroSeleccionados, 1);
+  pie->addWidget(btnAceptar);
+  pie->addWidget(cmdExit);
+  auto* cuerpo = new QVBoxLayout(this);
+  cuerpo->addWidget(filtros);
+  cuerpo->addWidget(gridSelecEjemplares, 1);
+  cuerpo->addLayout(marcas);
+  cuerpo->addLayout(pie);
+
+  connect(btnFiltros, &QPushButton::clicked, this, [this] {
+    CargaEjemplares(cmbMostrarModo->currentIndex());
+    mostrarEstadisticasRegistros();
+  });
+  connect(btnBorrarFiltro, &QPushButton::clicked, this, [this] {
+    for (QLineEdit* e : {txtSigla, txtGuarismoDesde, txtGuarismoHasta, txtNumeroDesde, txtNumeroHasta}) e->clear();
+    cmbSexo->setCurrentIndex(0);
+    cmbEstado->setCurrentIndex(0);
+    CargaEjemplares(0);
+    mostrarEstadisticasRegistros();
+  });
+  connect(cmbMostrarModo, qOverload<int>(&QComboBox::activated), this, [this](int i) { CargaEjemplares(i); });
+  connect(gridSelecEjemplares, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& i) { alternaMarca(i.row()); });
+  connect(btnMarcarTodo, &QPushButton::clicked, this, [this] { marcaHerd(true); });
+  connect(btnDesmarcarTodo, &QPushButton::clicked, this, [this] { marcaHerd(false); });
+  connect(cmbMarcarFiltrados, &QPushButton::clicked, this, [this] { marcaFiltrados(true); });
+  connect(cmdDesmarcarFiltrados, &QPushButton::clicked, this, [this] { marcaFiltrados(false); });
+  connect(btnAceptar, &QPushButton::clicked, this, &frmGCI::btnAceptar_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+  ui::SecuenciaCarga(this);
+  try {
+    CompactaBaseGenealogia(g::rutaBaseGenealogia);
+    VaciaTablasGenealogia(g::rutaBaseGenealogia, core::bd());
+    db::Database::cierra(g::rutaBaseGenealogia);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se ha podido preparar el archivo de intercambio: ") + e.mensaje());
+  }
+  CargaEjemplares(0);
+  mostrarEstadisticasRegistros();
+}
+
+QString frmGCI::devolverFiltro(int modo, db::Params& p) const {
+  QStringList w{QStringLiteral("t_fichas.a_ganaderias = ?")};
+  p << g::idGanaderia;
+  if (!txtSigla->text().isEmpty()) {
+    w << QStringLiteral("t_fichas.sigla = ?");
+    p << txtSigla->text();
+  }
+  if (cmbSexo->currentIndex() > 0) {
+    w << QStringLiteral("t_fichas.sexo = ?");
+    p << (cmbSexo->currentIndex() == 1 ? QStringLiteral("H") : QStringLiteral("M"));
+  }
+  const QString anio = QStringLiteral("COALESCE(anioganadero(t_fichas.FechaNacimiento), 0)");
+  if (!txtGuarismoDesde->text().isEmpty()) {
+    w << anio + QStringLiteral(" >= ?");
+    p << int(db::val(txtGuarismoDesde->text()));
+  }
+  if (!txtGuarismoHasta->text().isEmpty()) {
+    w << anio + QStringLiteral(" <= ?");
+    p << int(db::val(txtGuarismoHasta->text()));
+  }
+  if (cmbEstado->currentIndex() == 1) w << QStringLiteral("t_fichas.FechaBaja IS NULL");
+  if (cmbEstado->currentIndex() == 2) w << QStringLiteral("t_fichas.FechaBaja IS NOT NULL");
+  if (!txtNumeroDesde->text().isEmpty()) {
+    w << QStringLiteral("t_fichas.Numero >= ?");
+    p << txtNumeroDesde->text();
+  }
+  if (!txtNumeroHasta->text().isEmpty()) {
+    w << QStringLiteral("t_fichas.Numero <= ?");
+    p << txtNumeroHasta->text();
+  }
+  if (modo == 1) w << QStringLiteral("t_fichas.sel <> 0");
+  if (modo == 2) w << QStringLiteral("t_fichas.sel = 0");
+  return QStringLiteral(" WHERE ") + w.join(QStringLiteral(" AND "));
+}
+
+void frmGCI::CargaEjemplares(int modo) {
+  db::Params p;
+  const QString where = devolverFiltro(modo, p);
+  try {
+    modelo->carga(core::bd().snapshot(
+        QStringLiteral("SELECT A_Fichas, Sigla, guarismo(FechaNacimiento) AS GUARISMO, Sexo, Numero, Nombre, "
+                       "COALESCE(NumeroIdentificacion, '') AS NumIden, sel, CASE WHEN sel <> 0 THEN 'X' ELSE '' END "
+                       "AS Marca FROM T_FICHAS") +
+            where + QStringLiteral(" ORDER BY t_fichas.sexo, val(COALESCE(Numero, '')), FechaNacimiento"),
+        p));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+    return;
+  }
+  gridSelecEjemplares->resizeColumnsToContents();
+  if (modelo->rowCount() == 0)
+    dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("No existen registros que cumplan con las condiciones")});
+}
+
+void frmGCI::mostrarEstadisticasRegistros() {
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT SUM(sel <> 0), SUM(sel = 0) FROM T_FICHAS WHERE A_Ganaderias = ?"), {g::idGanaderia});
+  lblNumeroSeleccionados->setText(QStringLiteral("Registros: seleccionados: %1 / No seleccionados: %2 / Total "
+                                                 "filtrados: %3")
+                                      .arg(rs.campo(0).toInt())
+                                      .arg(rs.campo(1).toInt())
+                                      .arg(modelo->rowCount()));
+}
+
+void frmGCI::alternaMarca(int fila) {
+  if (modelo->rowCount() == 0) {
+    core::MuestraInformacion(QStringLiteral("No hay ejemplares disponibles"));
+    return;
+  }
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = NOT sel WHERE A_Fichas = ?"),
+                     {modelo->valor(fila, QStringLiteral("A_Fichas"))});
+  const int modo = cmbMostrarModo->currentIndex();
+  cmbMostrarModo->setCurrentIndex(0);
+  CargaEjemplares(0);
+  if (modo == 0) gridSelecEjemplares->selectRow(fila);
+  mostrarEstadisticasRegistros();
+}
+
+void frmGCI::marcaHerd(bool marca) {
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Ganaderias = ?"),
+                     {marca ? 1 : 0, g::idGanaderia});
+  CargaEjemplares(cmbMostrarModo->currentIndex());
+  mostrarEstadisticasRegistros();
+}
+
+void frmGCI::marcaFiltrados(bool marca) {
+  db::Params p{marca ? 1 : 0};
+  const QString where = devolverFiltro(cmbMostrarModo->currentIndex(), p);
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ?") + where, p);
+  CargaEjemplares(cmbMostrarModo->currentIndex());
+  mostrarEstadisticasRegistros();
+}
+
+void frmGCI::btnAceptar_Click() {
+  if (core::bd().scalar(QStringLiteral("SELECT COUNT(*) FROM T_FICHAS WHERE sel <> 0")).toInt() == 0) {
+    dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("Debe seleccionar al menos un ejemplar a exportar")});
+    return;
+  }
+  const bool notas = dlg::dialogos().mensaje({g::tituloAplicacion,
+                                              QStringLiteral("¿Quiere exportar las notas de tienta y lidia?"),
+                                              dlg::Botones::SiNo, dlg::Icono::Informacion, dlg::Respuesta::Si}) ==
+                     dlg::Respuesta::Si;
+  for (QWidget* w : QList<QWidget*>{cmdExit, btnAceptar, gridSelecEjemplares, btnDesmarcarTodo, btnMarcarTodo})
+    w->setEnabled(false);
+  const QString rutaDatos = g::rutaBaseDatos;
+  const QString plantilla = g::rutaBaseGenealogia;
+  db::Database::cierra(plantilla);
+  ResultadoExportacion r;
+  bool completa = false;
+  try {
+    completa = ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("PROCESANDO CAMBIO"),
+                                      [&](ui::Avance& a) {
+                                        r = ExportaGenealogia(db::Database::en(rutaDatos), plantilla, notas, &a);
+                                      },
+                                      this);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se ha podido hacer la exportación: ") + e.mensaje() +
+                       QStringLiteral(" No se ha guardado ningún archivo."));
+    reject();
+    return;
+  }
+  if (!completa) {
+    reject();
+    return;
+  }
+  if (!r.sinFecha.isEmpty())
+    core::MuestraAviso(QStringLiteral("ADVERTENCIA: No existe fecha de nacimiento definida para los ejemplares:\r\n") +
+                       r.sinFecha.join(QStringLiteral("\r\n")) +
+                       QStringLiteral("\r\nSe ha continuado con el proceso de exportacion sin este dato"));
+  GuardaArchivoGenealogia(plantilla);
+  try {
+    MarcaDestinosExportados(core::bd());
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+  accept();
+}

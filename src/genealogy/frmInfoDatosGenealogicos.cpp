@@ -1,0 +1,240 @@
+#include "genealogy/frmInfoDatosGenealogicos.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "genealogy/CatalogoDatosGen.h"
+#include "genealogy/DefinicionDatosGen.h"
+#include "genealogy/frmGeneTamanoCampos.h"
+#include "genealogy/frmInformeDatosGenealogicos.h"
+#include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+
+using namespace genealogy::datosgen;
+
+namespace {
+
+QListWidget* lista(const char* nombre) {
+  auto* l = new QListWidget;
+  l->setObjectName(QString::fromLatin1(nombre));
+  return l;
+}
+
+// A "SI"/"No" pair in a frame, "No" chosen.
+QRadioButton* siNo(QGridLayout* g, int fila, const QString& titulo, const char* si, const char* no) {
+  auto* caja = new QGroupBox(titulo);
+  auto* h = new QHBoxLayout(caja);
+  auto* a = new QRadioButton(QStringLiteral("SI"));
+  a->setObjectName(QString::fromLatin1(si));
+  auto* b = new QRadioButton(QStringLiteral("No"));
+  b->setObjectName(QString::fromLatin1(no));
+  b->setChecked(true);
+  h->addWidget(a);
+  h->addWidget(b);
+  g->addWidget(caja, fila, 0);
+  return a;
+}
+
+// A pair of options in a frame; the first given is chosen.
+std::pair<QRadioButton*, QRadioButton*> par(const QString& titulo, const char* n1, const QString& t1, const char* n2,
+                                            const QString& t2, QWidget** marco) {
+  auto* caja = new QGroupBox(titulo);
+  auto* h = new QHBoxLayout(caja);
+  auto* a = new QRadioButton(t1);
+  a->setObjectName(QString::fromLatin1(n1));
+  auto* b = new QRadioButton(t2);
+  b->setObjectName(QString::fromLatin1(n2));
+  a->setChecked(true);
+  h->addWidget(a);
+  h->addWidget(b);
+  *marco = caja;
+  return {a, b};
+}
+
+}  // namespace
+
+frmInfoDatosGenealogicos::frmInfoDatosGenealogicos(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmInfoDatosGenealogicos"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* v = new QVBoxLayout(this);
+
+  auto* paso1 = new QGroupBox(QStringLiteral("Paso 1. Definir los campos a Visualizar y los ordenes"));
+  auto* g1 = new QGridLayout(paso1);
+  g1->addWidget(new QLabel(QStringLiteral("Datos genealogicos que contendra el informe")), 0, 0, 1, 3);
+  auto* lblOrden = new QLabel(QStringLiteral(
+      "Datos por los que se ordenadara el informe. No es necesario poner todos los campos, incluya solo aquellos por "
+      "lo que desea que se ordene el informe."));
+  lblOrden->setWordWrap(true);
+  g1->addWidget(lblOrden, 0, 4, 1, 2);
+  lstCamposOrigen = lista("lstCamposOrigen");
+  for (const CampoDatosGen& c : CatalogoCampos()) lstCamposOrigen->addItem(c.nombre);
+  lstCamposDestino = lista("lstCamposDestino");
+  lstOrdenes = lista("lstOrdenes");
+  auto* flechas1 = new QVBoxLayout;
+  auto* cmdCampoDerecha = ui::Boton("cmdCampoDerecha", QStringLiteral("-->>"));
+  auto* cmdCampoIzquierda = ui::Boton("cmdCampoIzquierda", QStringLiteral("<<--"));
+  flechas1->addStretch(1);
+  flechas1->addWidget(cmdCampoDerecha);
+  flechas1->addWidget(cmdCampoIzquierda);
+  flechas1->addStretch(1);
+  auto* flechas2 = new QVBoxLayout;
+  auto* cmdOrdenIn = ui::Boton("cmdOrdenIn", QStringLiteral("-->>"));
+  auto* cmdOrdenOut = ui::Boton("cmdOrdenOut", QStringLiteral("<<--"));
+  flechas2->addStretch(1);
+  flechas2->addWidget(cmdOrdenIn);
+  flechas2->addWidget(cmdOrdenOut);
+  flechas2->addStretch(1);
+  g1->addWidget(lstCamposOrigen, 1, 0);
+  g1->addLayout(flechas1, 1, 1);
+  g1->addWidget(lstCamposDestino, 1, 2);
+  g1->addLayout(flechas2, 1, 3);
+  g1->addWidget(lstOrdenes, 1, 4);
+  auto* direccion = new QVBoxLayout;
+  opAscen = new QRadioButton(QStringLiteral("Ascendente"));
+  opAscen->setObjectName(QStringLiteral("opAscen"));
+  opAscen->setChecked(true);
+  opDescen = new QRadioButton(QStringLiteral("Descendente"));
+  opDescen->setObjectName(QStringLiteral("opDescen"));
+  direccion->addWidget(opAscen);
+  direccion->addWidget(opDescen);
+  direccion->addStretch(1);
+  g1->addLayout(direccion, 1, 5);
+  ckNumero = new QCheckBox(QStringLiteral(
+      "Marque esta opción si desea ordenar por los 8 ultimos digitos del número de identificación"));
+  ckNumero->setObjectName(QStringLiteral("ckNumero"));
+  g1->addWidget(ckNumero, 2, 4, 1, 2);
+  v->addWidget(paso1, 1);
+
+  auto* abajo = new QHBoxLayout;
+  auto* paso2 = new QGroupBox(QStringLiteral("Paso 2. Definir los filtros"));
+  auto* g2 = new QGridLayout(paso2);
+  opFechaBajaSi = siNo(g2, 0, QStringLiteral("Filtrar por Fecha de Baja"), "opFechaBajaSi", "opFechaBajano");
+  opFechaNaciSi = siNo(g2, 1, QStringLiteral("Filtrar por Fecha de Nacimiento"), "opFechaNaciSi", "opFechaNaciNo");
+  opCrotalSi = siNo(g2, 2, QStringLiteral("Filtrar por Crotal"), "opCrotalSi", "opCrotalNo");
+  optNumeroSi = siNo(g2, 3, QStringLiteral("Filtrar por Número"), "optNumeroSi", "optNumeroNo");
+  abajo->addWidget(paso2);
+  auto* otros = new QVBoxLayout;
+  QWidget* marco = nullptr;
+  std::tie(opSiete, opDiez) = par(QStringLiteral("Paso 3. Definir el tamaño de letra"), "opSiete", QStringLiteral("7"),
+                                  "opDiez", QStringLiteral("10"), &marco);
+  otros->addWidget(marco);
+  std::tie(opVertical, opHorizintal) = par(QStringLiteral("Paso 4a. Definir la orientación del papel"), "opVertical",
+                                           QStringLiteral("Vertical"), "opHorizintal", QStringLiteral("Horizontal"),
+                                           &marco);
+  otros->addWidget(marco);
+  std::tie(opFolio, opCuartilla) = par(QStringLiteral("Paso 4b. Definir el tamaño del papel"), "opFolio",
+                                       QStringLiteral("Folio"), "opCuartilla", QStringLiteral("Cuartilla"), &marco);
+  otros->addWidget(marco);
+  auto* paso5 = new QGroupBox(QStringLiteral("Paso 5. ¿Desea añadir un titulo al informe?"));
+  auto* h5 = new QHBoxLayout(paso5);
+  txtTitulo = ui::Caja("txtTitulo", 50);
+  h5->addWidget(txtTitulo);
+  otros->addWidget(paso5);
+  abajo->addLayout(otros, 1);
+  v->addLayout(abajo);
+
+  auto* botones = new QHBoxLayout;
+  auto* imgLogo = new QLabel;
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  botones->addWidget(imgLogo);
+  botones->addStretch(1);
+  auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"));
+  auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"));
+  botones->addWidget(cmdImprimir);
+  botones->addWidget(btnSalir);
+  v->addLayout(botones);
+
+  connect(cmdCampoDerecha, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::anadeCampo);
+  connect(lstCamposOrigen, &QListWidget::itemDoubleClicked, this, &frmInfoDatosGenealogicos::anadeCampo);
+  connect(cmdCampoIzquierda, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::quitaCampo);
+  connect(cmdOrdenIn, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::anadeOrden);
+  connect(lstCamposDestino, &QListWidget::itemDoubleClicked, this, &frmInfoDatosGenealogicos::anadeOrden);
+  connect(cmdOrdenOut, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::quitaOrden);
+  connect(cmdImprimir, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::cmdImprimir_Click);
+  connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
+  ui::SecuenciaCarga(this);
+}
+
+void frmInfoDatosGenealogicos::anadeCampo() {
+  QListWidgetItem* i = lstCamposOrigen->currentItem();
+  if (!i || !lstCamposDestino->findItems(i->text(), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) return;
+  lstCamposDestino->addItem(i->text());
+}
+
+void frmInfoDatosGenealogicos::quitaCampo() {
+  QListWidgetItem* i = lstCamposDestino->currentItem();
+  if (!i) return;
+  // A field that is no longer a column no longer sorts the report.
+  for (QListWidgetItem* o : lstOrdenes->findItems(i->text(), Qt::MatchExactly | Qt::MatchCaseSensitive))
+    delete o;
+  delete i;
+}
+
+void frmInfoDatosGenealogicos::anadeOrden() {
+  if (QListWidgetItem* i = lstCamposDestino->currentItem()) lstOrdenes->addItem(i->text());
+}
+
+void frmInfoDatosGenealogicos::quitaOrden() { delete lstOrdenes->currentItem(); }
+
+QString frmInfoDatosGenealogicos::DameOrden() const {
+  QStringList nombres;
+  for (int i = 0; i < lstOrdenes->count(); ++i) nombres << lstOrdenes->item(i)->text();
+  return clausulaOrden(nombres, opDescen->isChecked(), ckNumero->isChecked());
+}
+
+bool frmInfoDatosGenealogicos::preparaImpresion() {
+  const int letra = opSiete->isChecked() ? 7 : 10;
+  bool caracteristicas = false;
+  QVector<ColumnaDatosGen> columnas;
+  for (int i = 0; i < lstCamposDestino->count(); ++i) {
+    const QString nombre = lstCamposDestino->item(i)->text();
+    bool c = false;
+    columnas.append({nombre, DameCampoSQL(nombre, &c), DameTamanoCampo(nombre, letra)});
+    caracteristicas = caracteristicas || c;
+  }
+  PreguntasFiltro f;
+  f.fechabaja = opFechaBajaSi->isChecked();
+  f.fechanacimiento = opFechaNaciSi->isChecked();
+  f.crotal = opCrotalSi->isChecked();
+  f.numero = optNumeroSi->isChecked();
+  f.vivos = f.guarismo = f.sexo = true;
+  try {
+    DefinicionDatosGen::escribeEnCurso(core::bd(), columnas, f);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se ha podido preparar el informe: ") + e.mensaje());
+    return false;
+  }
+  ParametrosDatosGen& p = frmInformeDatosGenealogicos::propiedades();
+  p.cuartilla = opCuartilla->isChecked();
+  p.vertical = opVertical->isChecked();
+  p.tam = letra == 7 ? 0.15 : 0.21;
+  p.caracteristicas = caracteristicas;
+  p.orden = DameOrden();
+  p.ordenPuntuaciones = 1;
+  return true;
+}
+
+void frmInfoDatosGenealogicos::cmdImprimir_Click() {
+  if (!preparaImpresion()) return;
+  const ParametrosDatosGen& p = frmInformeDatosGenealogicos::propiedades();
+  auto* t = new frmGeneTamanoCampos(this);
+  t->NombreInforme = txtTitulo->text();
+  t->Cuartilla = p.cuartilla;
+  t->Vertical = p.vertical;
+  t->tam = p.tam;
+  t->idInforme = kDefinicionEnCurso;
+  t->carga();
+  t->exec();
+}

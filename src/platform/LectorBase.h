@@ -1,0 +1,48 @@
+#pragma once
+// Reading the tables of a database file of another kind: a database of our
+// own kind (read-only), or a Jet/ACE file of the older program, read through
+// the mdbtools programs (mdb-tables, mdb-schema, mdb-json). Values come as
+// we store them: dates as ISO text, Yes/No as 1/0, Null kept.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace lectura {
+
+enum class Clase { Desconocida, Sqlite, Jet };
+// By the file's first bytes: "SQLite format 3" at 0; "Standard Jet DB" or
+// "Standard ACE DB" at 4.
+Clase ClaseDeArchivo(const QString& ruta);
+
+enum class Tipo { Entero, Real, Texto, Fecha, SiNo, Binario };
+
+struct Columna {
+  QString nombre;
+  Tipo tipo = Tipo::Texto;
+};
+
+class Lector {
+ public:
+  virtual ~Lector() = default;
+  virtual QStringList tablas() = 0;
+  virtual QVector<Columna> columnas(const QString& tabla) = 0;
+  // The rows in the order of columnas(); a Null is a null QVariant.
+  virtual QVector<QVector<QVariant>> filas(const QString& tabla) = 0;
+  // False when the engine finds the file damaged (where it can tell).
+  virtual bool integro() { return true; }
+};
+
+// Opens the file for reading by its kind; throws db::Error with a Spanish
+// message when it is of no kind we read or cannot be read.
+std::unique_ptr<Lector> AbreLector(const QString& ruta);
+
+// Where the mdbtools programs are looked for ("" : the PATH); tests point it
+// at stand-ins.
+void fijaCarpetaHerramientas(const QString& carpeta);
+// The longest a tool may run, in milliseconds.
+void fijaEsperaHerramientas(int ms);
+
+}  // namespace lectura

@@ -1,0 +1,410 @@
+#include "tools/frmSinGanaderia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "herds/Controles.h"
+#include "platform/Dialogos.h"
+#include "platform/ModeloTabla.h"
+#include "tools/AsignacionMasiva.h"
+#include "ui/Apariencia.h"
+
+namespace ctl = herds::ctl;
+
+namespace tools {
+
+namespace {
+
+// The three-character guarismo text, "" without a birth date.
+const QString kGuarismo = QStringLiteral(
+    "(CASE WHEN T_FICHAS.FechaNacimiento IS NULL THEN '' "
+    "ELSE substr(CAST(anioganadero(T_FICHAS.FechaNacimiento) AS TEXT), -3) END)");
+const QString kCrotal = QStringLiteral("val(substr(ifnull(T_FICHAS.NumeroIdentificacion, '0'), -4))");
+const QString kOrdenNumero =
+    QStringLiteral(" ORDER BY T_FICHAS.Sexo, val(ifnull(T_FICHAS.Numero, 0)), T_FICHAS.FechaNacimiento ASC");
+
+void aviso(const QString& texto) {
+  dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::Aceptar, dlg::Icono::Ninguno});
+}
+
+QRadioButton* opcion(const char* nombre, const QString& texto, QLayout* l) {
+  auto* o = new QRadioButton(texto);
+  o->setObjectName(QLatin1String(nombre));
+  l->addWidget(o);
+  return o;
+}
+
+QComboBox* lista(const char* nombre, const QStringList& entradas) {
+  auto* c = new QComboBox;
+  c->setObjectName(QLatin1String(nombre));
+  c->addItems(entradas);
+  c->setCurrentIndex(-1);
+  return c;
+}
+
+}  // namespace
+
+frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmSinGanaderia"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(g::tituloAplicacion);
+  modelo_ = new db::ModeloTabla({{QStringLiteral("Sigla"), QStringLiteral("Sigla")},
+                                 {QStringLiteral("GMO."), QStringLiteral("GUARISMO")},
+                                 {QStringLiteral("Sexo"), QStringLiteral("Sexo")},
+                                 {QStringLiteral("Número"), QStringLiteral("Numero")},
+                                 {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
+                                 {QStringLiteral("Num.Identificación"), QStringLiteral("NumIden")},
+                                 {QStringLiteral("Sel"), QStringLiteral("Marca")}},
+                                this);
+  gridSelecEjemplares_ = ctl::rejilla("gridSelecEjemplares", modelo_);
+  gridSelecEjemplares_->installEventFilter(this);
+  chkMostrarSinGanaderia_ = new QCheckBox(QStringLiteral("Sólo Ejemplares Sin Ganadería asignada (de Alta)"));
+  chkMostrarSinGanaderia_->setObjectName(QStringLiteral("chkMostrarSinGanaderia"));
+  chkMostrarSinGanaderia_->setChecked(true);
+  cmbMostrarModo_ = lista("cmbMostrarModo", {QStringLiteral("Todos los ejemplares"),
+                                             QStringLiteral("Solo ejemplares seleccionados"),
+                                             QStringLiteral("Solo ejemplares NO SELECCIONADOS")});
+  cmbSexo_ = lista("cmbSexo", {QStringLiteral("Ambos"), QStringLiteral("Hembras"), QStringLiteral("Machos")});
+  cmbEstado_ = lista("cmbEstado", {QStringLiteral("Todos"), QStringLiteral("Vivos"), QStringLiteral("Muertos")});
+  txtSigla_ = ctl::caja("txtSigla", 3);
+  txtGuarismoDesde_ = ctl::caja("txtGuarismoDesde", 3);
+  txtGuarismoHasta_ = ctl::caja("txtGuarismoHasta", 3);
+  txtNumeroDesde_ = ctl::caja("txtNumeroDesde", 4);
+  txtNumeroHasta_ = ctl::caja("txtNumeroHasta", 4);
+  txtCrotalDesde_ = ctl::caja("txtCrotalDesde", 4);
+  txtCrotalHasta_ = ctl::caja("txtCrotalHasta", 4);
+  txtSexo_ = ctl::caja("txtSexo", 1);
+  for (auto* c : {txtSigla_, txtGuarismoDesde_, txtGuarismoHasta_, txtNumeroDesde_, txtNumeroHasta_, txtCrotalDesde_,
+                  txtCrotalHasta_, txtSexo_})
+    c->setMaximumWidth(70);
+  txtBusca_ = ctl::caja("txtBusca");
+  lblNumeroSeleccionados_ = new QLabel;
+  lblNumeroSeleccionados_->setObjectName(QStringLiteral("lblNumeroSeleccionados"));
+
+  auto* filtros = new QGridLayout;
+  const auto fila = [&](int f, const QString& rotulo, QList<QWidget*> ws) {
+    filtros->addWidget(new QLabel(rotulo), f, 0);
+    auto* l = new QHBoxLayout;
+    for (auto* w : ws) l->addWidget(w);
+    l->addStretch();
+    filtros->addLayout(l, f, 1);
+  };
+  fila(0, QStringLiteral("Mostrar:"), {cmbMostrarModo_});
+  fila(1, QStringLiteral("Sigla"), {txtSigla_});
+  fila(2, QStringLiteral("Sexo"), {cmbSexo_});
+  fila(3, QStringLiteral("Guarismo"),
+       {new QLabel(QStringLiteral("Desde:")), txtGuarismoDesde_, new QLabel(QStringLiteral("Hasta:")), txtGuarismoHasta_});
+  fila(4, QStringLiteral("Estado"), {cmbEstado_});
+  fila(5, QStringLiteral("Numero"), {txtNumeroDesde_, txtNumeroHasta_});
+  fila(6, QStringLiteral("Crotal"), {txtCrotalDesde_, txtCrotalHasta_});
+  auto* btnFiltros = ctl::boton("btnFiltros", QStringLiteral("Filtrar"));
+  auto* btnBorrarFiltro = ctl::boton("btnBorrarFiltro", QStringLiteral("Borrar Filtro"));
+
+  auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"));
+  auto* lb = new QHBoxLayout(buscar);
+  opCrotal_ = opcion("opCrotal", QStringLiteral("Crotal"), lb);
+  opNumero_ = opcion("opNumero", QStringLiteral("Número"), lb);
+  opNombre_ = opcion("opNombre", QStringLiteral("Sigla"), lb);
+  opGuarismo_ = opcion("opGuarismo", QStringLiteral("Guarismo"), lb);
+  opNumero_->setChecked(true);
+  auto* btnBusca = ctl::botonPuntos("btnBusca");
+  lb->addWidget(txtSexo_);
+  lb->addWidget(txtBusca_);
+  lb->addWidget(btnBusca);
+  auto* ordenar = new QGroupBox(QStringLiteral("Ordenar por:"));
+  auto* lo = new QHBoxLayout(ordenar);
+  auto* opOrdNumero = opcion("opOrdNumero", QStringLiteral("Número"), lo);
+  auto* opOrdNombre = opcion("opOrdNombre", QStringLiteral("Sigla"), lo);
+  auto* opOrdGuarismo = opcion("opOrdGuarismo", QStringLiteral("Guarismo"), lo);
+  auto* opOrdCrotal = opcion("opOrdCrotal", QStringLiteral("Crotal"), lo);
+  auto* optCodGenealogico = opcion("optCodGenealogico", QStringLiteral("Cód. Genealogico"), lo);
+
+  auto* btnMarcarTodo = ctl::boton("btnMarcarTodo", QStringLiteral("Marcar TODO"));
+  auto* btnDesmarcarTodo = ctl::boton("btnDesmarcarTodo", QStringLiteral("Desmarcar TODO"));
+  auto* cmbMarcarFiltrados = ctl::boton("cmbMarcarFiltrados", QStringLiteral("Marcar FILTRADOS"));
+  auto* cmdDesmarcarFiltrados = ctl::boton("cmdDesmarcarFiltrados", QStringLiteral("Desmarcar FILTRADOS"));
+  auto* btnAceptar = ctl::boton("btnAceptar", QStringLiteral("Aceptar"));
+  auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Salir"));
+
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addLayout(ctl::cabecera(QStringLiteral("Asignar Ejemplares Sin Ganaderia"), cmdExit));
+  auto* medio = new QHBoxLayout;
+  auto* izquierda = new QVBoxLayout;
+  izquierda->addWidget(chkMostrarSinGanaderia_);
+  izquierda->addLayout(filtros);
+  izquierda->addLayout(ctl::fila({btnFiltros, btnBorrarFiltro}, {}));
+  izquierda->addStretch();
+  medio->addLayout(izquierda, 0);
+  auto* derecha = new QVBoxLayout;
+  derecha->addWidget(gridSelecEjemplares_, 1);
+  derecha->addWidget(lblNumeroSeleccionados_);
+  derecha->addWidget(buscar);
+  derecha->addWidget(ordenar);
+  medio->addLayout(derecha, 3);
+  raiz->addLayout(medio, 1);
+  raiz->addLayout(
+      ctl::fila({btnMarcarTodo, btnDesmarcarTodo, cmbMarcarFiltrados, cmdDesmarcarFiltrados}, {btnAceptar}));
+
+  const auto reconstruye = [this] { CargaListaEjemplares(cmbMostrarModo_->currentIndex()); };
+  connect(chkMostrarSinGanaderia_, &QCheckBox::toggled, this, reconstruye);
+  connect(cmbMostrarModo_, &QComboBox::activated, this, reconstruye);
+  connect(btnFiltros, &QPushButton::clicked, this, [this] {
+    CargaListaEjemplares(cmbMostrarModo_->currentIndex());
+    mostrarEstadisticasRegistros();
+  });
+  connect(btnBorrarFiltro, &QPushButton::clicked, this, [this] {
+    for (auto* c : {txtSigla_, txtGuarismoDesde_, txtGuarismoHasta_, txtNumeroDesde_, txtNumeroHasta_,
+                    txtCrotalDesde_, txtCrotalHasta_})
+      c->clear();
+    cmbSexo_->setCurrentIndex(0);
+    cmbEstado_->setCurrentIndex(0);
+    CargaListaEjemplares(0);
+    mostrarEstadisticasRegistros();
+  });
+  connect(btnMarcarTodo, &QPushButton::clicked, this, [this] { marcaConjunto(true); });
+  connect(btnDesmarcarTodo, &QPushButton::clicked, this, [this] { marcaConjunto(false); });
+  connect(cmbMarcarFiltrados, &QPushButton::clicked, this, [this] { marcaFiltrados(true); });
+  connect(cmdDesmarcarFiltrados, &QPushButton::clicked, this, [this] { marcaFiltrados(false); });
+  connect(btnAceptar, &QPushButton::clicked, this, &frmSinGanaderia::btnAceptar_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+  connect(btnBusca, &QPushButton::clicked, this, &frmSinGanaderia::btnBusca_Click);
+  connect(txtBusca_, &QLineEdit::returnPressed, this, &frmSinGanaderia::btnBusca_Click);
+  connect(gridSelecEjemplares_, &QTableView::clicked, this, [this] { pasadoFin_ = false; });
+  connect(gridSelecEjemplares_, &QTableView::doubleClicked, this, [this] {
+    conmuta(false);
+    if (modelo_->rowCount() > 0) {
+      cmbMostrarModo_->setCurrentIndex(0);
+      CargaListaEjemplares(0);
+    }
+  });
+  for (auto* o : {opCrotal_, opNombre_, opGuarismo_})
+    connect(o, &QRadioButton::clicked, this, [this] { txtSexo_->hide(); });
+  connect(opNumero_, &QRadioButton::clicked, this, [this] { txtSexo_->show(); });
+  connect(txtSexo_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString m = t.toUpper();
+    if (m != t) txtSexo_->setText(m);
+    if (m == QLatin1String("H") || m == QLatin1String("M")) {
+      txtBusca_->setFocus();
+    } else if (!m.isEmpty()) {
+      core::MuestraInformacion(QStringLiteral("El sexo debe ser M o H"));
+      txtSexo_->clear();
+      txtSexo_->setFocus();
+    }
+  });
+  connect(opOrdNumero, &QRadioButton::clicked, this, [this] { ordena(kOrdenNumero); });
+  connect(opOrdNombre, &QRadioButton::clicked, this, [this] { ordena(QStringLiteral(" ORDER BY T_FICHAS.Sigla ASC")); });
+  connect(opOrdGuarismo, &QRadioButton::clicked, this, [this] {
+    ordena(QStringLiteral(" ORDER BY anioganadero(T_FICHAS.FechaNacimiento), T_FICHAS.Sexo, val(ifnull(T_FICHAS.Numero, 0))"));
+    situaEn([](const db::Snapshot& s, int f) { return !s.filas()[f][s.columnas().indice("GUARISMO")].toString().isEmpty(); });
+  });
+  connect(opOrdCrotal, &QRadioButton::clicked, this, [this] {
+    ordena(QStringLiteral(" ORDER BY substr(ifnull(T_FICHAS.NumeroIdentificacion, ''), -4) ASC"));
+  });
+  connect(optCodGenealogico, &QRadioButton::clicked, this, [this] {
+    const QString sinSigla = kGuarismo + QStringLiteral(
+        " || ifnull(T_FICHAS.Sexo, '') || CASE WHEN T_FICHAS.Numero IS NULL THEN '' "
+        "ELSE formato(val(T_FICHAS.Numero), '000') END");
+    ordena(QStringLiteral(" ORDER BY ifnull(T_FICHAS.Sigla, '') || ") + sinSigla + QStringLiteral(", ") + sinSigla);
+  });
+
+  ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  CargaListaEjemplares(0);
+  try {
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+  refresca();
+  mostrarEstadisticasRegistros();
+}
+
+QString frmSinGanaderia::conjunto() const {
+  return chkMostrarSinGanaderia_->isChecked()
+             ? QStringLiteral("(T_FICHAS.A_Ganaderias = 0 OR T_FICHAS.A_Ganaderias = -1) AND T_FICHAS.FechaBaja IS NULL")
+             : QStringLiteral("T_FICHAS.A_Ganaderias = %1").arg(g::idGanaderia);
+}
+
+QPair<QString, db::Params> frmSinGanaderia::devolverFiltro(int modo) const {
+  QString w = QStringLiteral(" WHERE ") + conjunto();
+  db::Params p;
+  const auto y = [&](const QString& cond, const QVariant& v) {
+    w += QStringLiteral(" AND ") + cond;
+    p << v;
+  };
+  if (!txtSigla_->text().isEmpty()) y(QStringLiteral("T_FICHAS.Sigla = ?"), txtSigla_->text());
+  const QString sexo = cmbSexo_->currentText();
+  if (!sexo.isEmpty() && sexo != QLatin1String("Ambos"))
+    y(QStringLiteral("T_FICHAS.Sexo = ?"), sexo == QLatin1String("Hembras") ? QStringLiteral("H") : QStringLiteral("M"));
+  if (!txtGuarismoDesde_->text().isEmpty()) y(kGuarismo + QStringLiteral(" >= ?"), txtGuarismoDesde_->text());
+  if (!txtGuarismoHasta_->text().isEmpty()) y(kGuarismo + QStringLiteral(" <= ?"), txtGuarismoHasta_->text());
+  const QString estado = cmbEstado_->currentText();
+  if (!estado.isEmpty() && estado != QLatin1String("Todos"))
+    w += estado == QLatin1String("Vivos") ? QStringLiteral(" AND T_FICHAS.FechaBaja IS NULL")
+                                          : QStringLiteral(" AND T_FICHAS.FechaBaja IS NOT NULL");
+  if (!txtNumeroDesde_->text().isEmpty()) y(QStringLiteral("T_FICHAS.Numero >= ?"), txtNumeroDesde_->text());
+  if (!txtNumeroHasta_->text().isEmpty()) y(QStringLiteral("T_FICHAS.Numero <= ?"), txtNumeroHasta_->text());
+  if (!txtCrotalDesde_->text().isEmpty())
+    y(kCrotal + QStringLiteral(" >= ?"), asignacion::Numero(txtCrotalDesde_->text()).value_or(0));
+  if (!txtCrotalHasta_->text().isEmpty())
+    y(kCrotal + QStringLiteral(" <= ?"), asignacion::Numero(txtCrotalHasta_->text()).value_or(0));
+  if (modo == 1) w += QStringLiteral(" AND T_FICHAS.sel <> 0");
+  if (modo == 2) w += QStringLiteral(" AND T_FICHAS.sel = 0");
+  return {w, p};
+}
+
+void frmSinGanaderia::CargaListaEjemplares(int modo) {
+  const auto [w, p] = devolverFiltro(modo);
+  select_ = QStringLiteral(
+                "SELECT T_FICHAS.A_Fichas, T_FICHAS.Sigla, T_FICHAS.Sexo, T_FICHAS.Numero, T_FICHAS.Nombre, "
+                "T_FICHAS.NumeroIdentificacion, ifnull(T_FICHAS.NumeroIdentificacion, '') AS NumIden, ") +
+            kGuarismo +
+            QStringLiteral(" AS GUARISMO, CASE WHEN T_FICHAS.sel <> 0 THEN 'Sí' ELSE '' END AS Marca FROM T_FICHAS") + w;
+  params_ = p;
+  orden_ = kOrdenNumero;
+  refresca();
+  if (modelo_->rowCount() == 0) aviso(QStringLiteral("No existen registros que cumplan con las condiciones"));
+}
+
+void frmSinGanaderia::refresca() {
+  pasadoFin_ = false;
+  const int fila = ctl::filaActual(gridSelecEjemplares_);
+  modelo_->carga(core::bd().snapshot(select_ + orden_, params_));
+  if (modelo_->rowCount() > 0) ctl::ponFila(gridSelecEjemplares_, qBound(0, fila, modelo_->rowCount() - 1));
+}
+
+void frmSinGanaderia::ordena(const QString& orden) {
+  orden_ = orden;
+  refresca();
+  if (modelo_->rowCount() > 0) ctl::ponFila(gridSelecEjemplares_, 0);
+}
+
+void frmSinGanaderia::mostrarEstadisticasRegistros() {
+  db::Database& bd = core::bd();
+  const QString c = QStringLiteral("SELECT count(1) FROM T_FICHAS WHERE %1 AND ") + conjunto();
+  const qint64 marcados = bd.scalar(c.arg(QStringLiteral("sel <> 0"))).toLongLong();
+  const qint64 libres = bd.scalar(c.arg(QStringLiteral("sel = 0"))).toLongLong();
+  lblNumeroSeleccionados_->setText(QStringLiteral("Registros: seleccionados: %1 / No seleccionados: %2 / Total filtrados: %3")
+                                       .arg(marcados)
+                                       .arg(libres)
+                                       .arg(modelo_->rowCount()));
+}
+
+void frmSinGanaderia::marcaConjunto(bool valor) {
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE ") + conjunto(), {valor ? 1 : 0});
+  refresca();
+  mostrarEstadisticasRegistros();
+}
+
+void frmSinGanaderia::marcaFiltrados(bool valor) {
+  const auto [w, p] = devolverFiltro(cmbMostrarModo_->currentIndex());
+  db::Params todos{valor ? 1 : 0};
+  todos += p;
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ?") + w, todos);
+  refresca();
+  mostrarEstadisticasRegistros();
+}
+
+void frmSinGanaderia::conmuta(bool pasaASiguiente) {
+  const int fila = pasadoFin_ ? modelo_->rowCount() : ctl::filaActual(gridSelecEjemplares_);
+  if (fila < 0 || fila >= modelo_->rowCount()) {
+    if (!pasaASiguiente) return core::MuestraInformacion(QStringLiteral("No hay ejemplares disponibles"));
+    return core::MuestraInformacion(fila < 0 && modelo_->rowCount() == 0
+                                        ? QStringLiteral("No hay ejemplares disponibles.")
+                                        : QStringLiteral("No hay mas ejemplares"));
+  }
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = NOT sel WHERE A_Fichas = ?"),
+                     {modelo_->valor(fila, QStringLiteral("A_Fichas"))});
+  refresca();
+  if (pasaASiguiente) {
+    // Past the last row there is no current animal until the list moves back.
+    if (fila + 1 < modelo_->rowCount()) ctl::ponFila(gridSelecEjemplares_, fila + 1);
+    else pasadoFin_ = true;
+  }
+  mostrarEstadisticasRegistros();
+}
+
+bool frmSinGanaderia::eventFilter(QObject* o, QEvent* e) {
+  if (o == gridSelecEjemplares_ && e->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+    conmuta(true);
+    return true;
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+bool frmSinGanaderia::situaEn(const std::function<bool(const db::Snapshot&, int)>& cumple, int desde) {
+  const db::Snapshot& s = modelo_->datos();
+  for (int f = qMax(0, desde); f < s.recordCount(); ++f)
+    if (cumple(s, f)) {
+      ctl::ponFila(gridSelecEjemplares_, f);
+      return true;
+    }
+  return false;
+}
+
+void frmSinGanaderia::btnBusca_Click() {
+  const QString t = txtBusca_->text();
+  if (t.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe escribir un texto a buscar"));
+  const auto texto = [](const db::Snapshot& s, int f, const char* c) {
+    return s.filas()[f][s.columnas().indice(QLatin1String(c))].toString();
+  };
+  if (opNumero_->isChecked()) {
+    const QString sexo = txtSexo_->text().toUpper();
+    const double n = db::val(t);
+    situaEn([&](const db::Snapshot& s, int f) {
+      return !sexo.isEmpty() && texto(s, f, "Sexo").toUpper() == sexo && db::val(texto(s, f, "Numero")) == n;
+    });
+    txtSexo_->clear();
+  } else if (opNombre_->isChecked()) {
+    situaEn([&](const db::Snapshot& s, int f) { return db::comparaTexto(texto(s, f, "Sigla"), t) == 0; },
+            ctl::filaActual(gridSelecEjemplares_) + 1);
+    return;
+  } else if (opGuarismo_->isChecked()) {
+    if (!situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") == t; }))
+      situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") > t; });
+  } else {
+    if (!situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden").right(4) == t; }))
+      situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden") > t; });
+  }
+  txtBusca_->clear();
+}
+
+void frmSinGanaderia::btnAceptar_Click() {
+  db::Database& bd = core::bd();
+  const QString c = QStringLiteral("SELECT count(1) FROM T_FICHAS WHERE sel <> 0");
+  const qint64 total = bd.scalar(c).toLongLong();
+  const qint64 machos = bd.scalar(c + QStringLiteral(" AND Sexo = 'M'")).toLongLong();
+  const qint64 hembras = bd.scalar(c + QStringLiteral(" AND Sexo = 'H'")).toLongLong();
+  if (total == 0)
+    return aviso(QStringLiteral("Debe seleccionar al menos un ejemplar para asignar a la explotación actual."));
+  const QString pregunta =
+      QStringLiteral("¿Está seguro de asignar a la explotación actual %1 ejemplares?\r\n\r\nTambien se asignarán: \r\n"
+                     " - %2 ejemplares machos a DESTINO SEMENTAL\r\n - %3 ejemplares hembras a DESTINO GANADERIA")
+          .arg(total)
+          .arg(machos)
+          .arg(hembras);
+  if (dlg::dialogos().mensaje({g::tituloAplicacion, pregunta, dlg::Botones::AceptarCancelar, dlg::Icono::Ninguno}) !=
+      dlg::Respuesta::Aceptar)
+    return;
+  try {
+    asignacion::AsignaMarcados(g::idGanaderia);
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  aviso(QStringLiteral("Los ejemplares han sido reasignados correctamente."));
+  close();
+}
+
+}  // namespace tools

@@ -1,0 +1,176 @@
+// The genealogical data report: column layout, query, pages and exports.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "ApoyoArbol.h"
+#include "core/Globales.h"
+#include "genealogy/CatalogoDatosGen.h"
+#include "genealogy/InformeDatosGen.h"
+#include "platform/Hoja.h"
+#include "support/Documentos.h"
+#include "support/Entorno.h"
+
+namespace {
+
+using namespace genealogy::datosgen;
+using prueba::anadeAnimal;
+
+TEST(ColocaColumnas, ColumnasDesdeLaIzquierdaConLasPuntuacionesEnSuSitio) {
+  // Normal type, three columns, scores in place 2.
+  ColocacionColumnas c = ColocaColumnas({1134, 567, 2000}, 0.21, true, 2);
+  EXPECT_DOUBLE_EQ(c.campos[0].izquierda, 42);
+  EXPECT_DOUBLE_EQ(c.campos[0].ancho, 1134);
+  ASSERT_TRUE(c.puntuaciones);
+  EXPECT_DOUBLE_EQ(c.puntuaciones->izquierda, 1186);
+  EXPECT_DOUBLE_EQ(c.puntuaciones->ancho, 1630);
+  EXPECT_DOUBLE_EQ(c.campos[1].izquierda, 2878);
+  EXPECT_DOUBLE_EQ(c.campos[2].izquierda, 3487);
+  EXPECT_DOUBLE_EQ(c.campos[3].izquierda, 5529);
+  EXPECT_DOUBLE_EQ(c.campos[3].ancho, 0);
+  EXPECT_EQ(c.campos.size(), 34);
+  EXPECT_DOUBLE_EQ(c.fuente, 10);
+  EXPECT_DOUBLE_EQ(c.alto, 204);
+
+  // Small type, scores first.
+  c = ColocaColumnas({1134}, 0.15, true, 1);
+  EXPECT_DOUBLE_EQ(c.puntuaciones->izquierda, 20);
+  EXPECT_DOUBLE_EQ(c.puntuaciones->ancho, 1000);
+  EXPECT_DOUBLE_EQ(c.campos[0].izquierda, 1060);
+  EXPECT_DOUBLE_EQ(c.fuente, 6.8);
+
+  // After column 11 the scores take 1640; out of range or off: not placed.
+  c = ColocaColumnas(QVector<double>(12, 100), 0.21, true, 12);
+  EXPECT_DOUBLE_EQ(c.campos[11].izquierda - (c.puntuaciones->izquierda + 1640), 42);
+  EXPECT_FALSE(ColocaColumnas({100}, 0.21, true, 35).puntuaciones);
+  EXPECT_FALSE(ColocaColumnas({100}, 0.21, false, 1).puntuaciones);
+}
+
+class InformeDatosGenTest : public ::testing::Test {
+ protected:
+  prueba::Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  QTemporaryDir dir;
+  qint32 padre = 0, madre = 0, hijo = 0, hija = 0;
+
+  void SetUp() override {
+    bd.execute("UPDATE T_FICHAS SET SelGen = 0");
+    const qint32 abuelo = anadeAnimal(bd, {{"Nombre", "Abuelo"}, {"Numero", "3"}, {"FechaNacimiento", "1998-09-01"}});
+    padre = anadeAnimal(bd, {{"Nombre", "Bravío"}, {"Sigla", "ABC"}, {"Sexo", "M"}, {"Numero", "7"},
+                             {"FechaNacimiento", "2004-08-01"}, {"A_Padre", abuelo}});
+    madre = anadeAnimal(bd, {{"Nombre", "Paloma"}, {"Sexo", "H"}, {"Numero", "21"}, {"FechaBaja", "2015-03-02"}});
+    hijo = anadeAnimal(bd, {{"Nombre", "Lucero"}, {"Sigla", "ABC"}, {"Sexo", "M"}, {"Numero", "5"},
+                            {"FechaNacimiento", "2010-02-01"}, {"NumeroIdentificacion", "ES0123456789"},
+                            {"Resena", "AABBCC"}, {"A_Padre", padre}, {"A_Madre", madre}, {"SelGen", 1}});
+    hija = anadeAnimal(bd, {{"Nombre", "Alba"}, {"Sexo", "H"}, {"Numero", "9"}, {"A_Padre", padre},
+                            {"SelGen", 1}});
+  }
+  static QVector<ColumnaDatosGen> columnasDe(const QStringList& nombres) {
+    QVector<ColumnaDatosGen> c;
+    for (const QString& n : nombres) c.append({n, DameCampoSQL(n), DameTamanoCampo(n, 10)});
+    return c;
+  }
+};
+
+TEST_F(InformeDatosGenTest, FilasDeLosMarcadosConPadresYAbuelos) {
+  DefinicionDatosGen::escribeEnCurso(
+      bd, columnasDe({"Cod. Genealógico", "Nº/Guarismo", "Nombre  (Padre)", "Nº/Guarismo (Abuelo Paterno)",
+                      "Nombre  (Madre)", "Fecha Baja  (Madre)", "Reseña", "Crotal", "Guarismo"}),
+      {});
+  ParametrosDatosGen p;
+  p.orden = clausulaOrden({"Nombre"}, false, false);
+  DatosInformeGen d = leeDatosGen(bd, p);
+  EXPECT_EQ(d.errorOrden, "");
+  EXPECT_TRUE(d.desconocidos.isEmpty());
+  ASSERT_EQ(d.filas.recordCount(), 2);
+  EXPECT_EQ(d.total, 2);
+  EXPECT_EQ(d.machos, 1);
+  EXPECT_EQ(d.hembras, 1);
+  d.filas.move(1);  // Lucero after Alba
+  const auto v = [&](int columna) { return d.filas.campo(d.indices[columna]).toString(); };
+  EXPECT_EQ(v(0), "ABC010M005");
+  EXPECT_EQ(v(1), "005/10");
+  EXPECT_EQ(v(2), "Bravío");
+  EXPECT_EQ(v(3), "003/99");
+  EXPECT_EQ(v(4), "Paloma");
+  EXPECT_EQ(v(6), "AA-BB-CC");
+  EXPECT_EQ(v(7), "6789");
+  EXPECT_EQ(v(8), "010");
+  d.filas.move(0);  // no birth date: number alone, empty guarismo
+  EXPECT_EQ(v(1), "009");
+  EXPECT_EQ(v(8), "");
+  EXPECT_EQ(v(6), "");
+
+  // A stored column the query lacks is an empty column, told once.
+  bd.execute("INSERT INTO T_INFORMEDATOSGEN_CONF (idinforme, nombre, campo, tamano) VALUES (-1, 'x', 'nada', 100)");
+  bd.execute("INSERT INTO T_INFORMEDATOSGEN_CONF (idinforme, nombre, campo, tamano) VALUES (-1, 'y', 'nada', 100)");
+  p.orden = " order by t_fichas.nombre ASC; DELETE FROM T_FICHAS";
+  d = leeDatosGen(bd, p);
+  EXPECT_EQ(d.desconocidos, QStringList{"nada"});
+  EXPECT_FALSE(d.errorOrden.isEmpty());
+  EXPECT_EQ(d.filas.recordCount(), 2);
+}
+
+TEST_F(InformeDatosGenTest, ConCaracteristicasUnaFilaPorCaracteristicaImprimible) {
+  const qint64 imprime = bd.insert("T_APARTADOS", {{"Descripcion", "Capa"}, {"NoImprimir", 0}});
+  const qint64 oculto = bd.insert("T_APARTADOS", {{"Descripcion", "Oculto"}, {"NoImprimir", 1}});
+  const qint64 tipo = bd.insert("T_TIPOS_CARACTERISTICAS",
+                                {{"A_Apartados", imprime}, {"Descripcion", "Negro"}, {"DescripcionH", "Negra"}});
+  bd.insert("T_CARACTERISTICAS", {{"A_Fichas", hijo}, {"A_Apartados", imprime}, {"A_Tipos_Caracteristicas", tipo}});
+  bd.insert("T_CARACTERISTICAS", {{"A_Fichas", hijo}, {"A_Apartados", imprime}});
+  bd.insert("T_CARACTERISTICAS", {{"A_Fichas", hija}, {"A_Apartados", oculto}});
+  DefinicionDatosGen::escribeEnCurso(bd, columnasDe({"Nombre", "Tipo Característica"}), {});
+  DefinicionDatosGen d;
+  d.guarda(bd);
+  ParametrosDatosGen p;
+  p.idInforme = d.id;
+  const DatosInformeGen datos = leeDatosGen(bd, p);
+  EXPECT_TRUE(p.caracteristicas);
+  ASSERT_EQ(datos.filas.recordCount(), 2);  // Alba's only one is not printed
+  EXPECT_EQ(datos.total, 1);
+  EXPECT_EQ(datos.hembras, 0);
+  QStringList tipos;
+  for (const auto& f : datos.filas.filas()) tipos << f[datos.indices[1]].toString();
+  tipos.sort();
+  EXPECT_EQ(tipos, (QStringList{"", "Negra"}));
+}
+
+TEST_F(InformeDatosGenTest, PdfYHojaDeCalculoConFechasYPuntuaciones) {
+  const qint64 punt = bd.insert("T_PUNTUACIONES_TIENTA", {{"CodPuntuacionTienta", "B"}});
+  const qint64 punt2 = bd.insert("T_PUNTUACIONES_TIENTA", {{"CodPuntuacionTienta", "MB"}});
+  bd.insert("T_NOTAS_TIENTA", {{"A_Fichas", hijo}, {"A_Puntuaciones_Tienta", punt}});
+  bd.insert("T_NOTAS_TIENTA", {{"A_Fichas", hijo}, {"A_Puntuaciones_Tienta", punt2}});
+  DefinicionDatosGen::escribeEnCurso(bd, columnasDe({"Nombre", "Fecha Nacimiento", "Nombre  (Padre)"}), {});
+  ParametrosDatosGen p;
+  p.nombreInforme = "Hijos de Bravío";
+  p.puntuaciones = true;
+  p.ordenPuntuaciones = 2;
+  p.vertical = true;
+  p.orden = clausulaOrden({"Nombre"}, true, false);
+  p.descripcionFiltro = "Sexo: Ambos,Ejemplares: Todos";
+  const DatosInformeGen datos = leeDatosGen(bd, p);
+  informe::Documento doc = documentoDatosGen(p, datos);
+  EXPECT_EQ(doc.papel, informe::Papel::A4);
+  EXPECT_FALSE(doc.apaisado);
+
+  const QString pdf = dir.filePath("informe.pdf");
+  ASSERT_EQ(informe::exportaPdf(doc, pdf), "");
+  const QString texto = prueba::textoPdf(pdf);
+  for (const char* t : {"Hijos de Bravío", "Lucero", "01/02/2010", "B-MB", "Puntuaciones", "Sexo: Ambos",
+                        "(Padre)"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+
+  const QString xlsx = dir.filePath("informe.xlsx");
+  ASSERT_EQ(hoja::escribe(xlsx, {doc.tabla}), "");
+  const auto celdas = prueba::leeHoja(xlsx);
+  EXPECT_EQ(celdas.value("A1").valor, "Nombre");
+  EXPECT_EQ(celdas.value("B1").valor, "Puntuaciones");
+  EXPECT_EQ(celdas.value("C1").valor, "Fecha Nacimiento");
+  EXPECT_EQ(celdas.value("A2").valor, "Lucero");  // descending
+  EXPECT_EQ(celdas.value("B2").valor, "B-MB");
+  EXPECT_EQ(celdas.value("C2").tipo, "d");
+  EXPECT_EQ(celdas.value("D2").valor, "Bravío");
+  EXPECT_EQ(celdas.value("C3").valor, "");
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The windows of the genealogical data reports and the animal filter.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "ApoyoArbol.h"
+#include "core/Globales.h"
+#include "genealogy/CatalogoDatosGen.h"
+#include "genealogy/FiltroDatosGen.h"
+#include "genealogy/frmEjemplaresGenerados.h"
+#include "genealogy/frmFiltrosGenealogico.h"
+#include "genealogy/frmGeneTamanoCampos.h"
+#include "genealogy/frmGuardarInformeGenealogicos.h"
+#include "genealogy/frmInfoDatosGenealogicos.h"
+#include "genealogy/frmInformeDatosGenealogicos.h"
+#include "genealogy/frmSelectInfoDatosgen.h"
+#include "genealogy/Ventanas.h"
+#include "platform/Formularios.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+
+namespace {
+
+using namespace genealogy::datosgen;
+using prueba::anadeAnimal;
+
+class VentanasDatosGen : public ::testing::Test {
+ protected:
+  void TearDown() override { prueba::cierraVentanas(); }
+  prueba::Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  prueba::GuionDialogos guion;
+
+  QList<qint32> marcados() {
+    QList<qint32> r;
+    db::Snapshot s = bd.snapshot("SELECT A_Fichas FROM T_FICHAS WHERE SelGen <> 0 ORDER BY A_Fichas");
+    for (; !s.eof(); s.moveNext()) r << s.campo(0).toInt();
+    return r;
+  }
+  static void elige(QListWidget* l, const QString& texto) {
+    l->setCurrentItem(l->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0));
+  }
+};
+
+TEST_F(VentanasDatosGen, ElFiltroLigaLoTecleado) {
+  const qint32 h = g::idGanaderia;
+  const qint32 a = anadeAnimal(bd, {{"Sigla", "O'B"}, {"NumeroIdentificacion", "ES12'4"}, {"A_Ganaderias", h},
+                                    {"FechaNacimiento", "2010-02-01"}, {"Numero", "12"}, {"Sexo", "M"}});
+  const qint32 b = anadeAnimal(bd, {{"Sigla", "ABC"}, {"FechaNacimiento", "2010-02-28"}, {"A_Ganaderias", h},
+                                    {"Numero", "95"}, {"Sexo", "H"}, {"FechaBaja", "2012-01-01"}});
+  const qint32 c = anadeAnimal(bd, {{"Sigla", "ABC"}, {"FechaNacimiento", "2010-03-01"}, {"A_Ganaderias", h}});
+  bd.execute("UPDATE T_FICHAS SET sel = 1");
+  const auto halla = [&](FiltroDatosGen f) {
+    marcaSeleccion(bd, condicion(f), h);
+    return marcados();
+  };
+  FiltroDatosGen f;
+  f.sigla = "o'b";
+  EXPECT_EQ(halla(f), QList<qint32>{a});
+  f = {};
+  f.crotalIni = "12'4";
+  f.crotalFin = "12'4";
+  EXPECT_EQ(halla(f), QList<qint32>{a});
+  f = {};
+  f.nacimientoIni = QDate(2010, 2, 1);
+  f.nacimientoFin = QDate(2010, 2, 28);
+  EXPECT_EQ(halla(f), (QList<qint32>{a, b}));
+  f = {};
+  f.numeroIni = "0012";
+  f.numeroFin = "95";
+  f.sexo = 'H';
+  EXPECT_EQ(halla(f), QList<qint32>{b});
+  f = {};
+  f.vivos = FiltroDatosGen::Vivos::Muertos;
+  EXPECT_EQ(halla(f), QList<qint32>{b});
+  f.vivos = FiltroDatosGen::Vivos::Vivos;
+  EXPECT_TRUE(halla(f).contains(c) && !halla(f).contains(b));
+  f = {};
+  f.guarismoIni = "2010";  // one bound: no range
+  EXPECT_TRUE(halla(f).contains(c));
+  // The characteristics marks are neither needed nor cleared without them.
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 0").toInt(), 0);
+
+  f = {};
+  f.sexo = 'M';
+  f.vivos = FiltroDatosGen::Vivos::Vivos;
+  f.nacimientoIni = QDate(2010, 2, 1);
+  f.nacimientoFin = QDate(2010, 2, 28);
+  EXPECT_EQ(descripcion(f), "Sexo: Machos,Ejemplares: Vivos,Fecha de Nacimiento: del 01/02/2010 al 28/02/2010");
+}
+
+// Each value already computed is kept when the run is cancelled; the
+// animals not reached keep theirs.
+TEST_F(VentanasDatosGen, CoeficientesCanceladosConservanLoCalculado) {
+  const qint32 p = anadeAnimal(bd, {{"Nombre", "P"}});
+  const qint32 m = anadeAnimal(bd, {{"Nombre", "M"}, {"A_Padre", p}});
+  bd.execute("UPDATE T_FICHAS SET SelGen = 0");
+  const qint32 a = anadeAnimal(bd, {{"A_Padre", p}, {"A_Madre", m}, {"SelGen", 1}});
+  const qint32 b = anadeAnimal(bd, {{"A_Padre", p}, {"A_Madre", m}, {"SelGen", 1}, {"Consanguinidad", "antes"}});
+  const qint32 c = anadeAnimal(bd, {{"A_Padre", p}, {"A_Madre", m}, {"SelGen", 1}, {"Consanguinidad", "antes"}});
+  struct Cancela : genealogy::Progreso {
+    int hechos = 0;
+    void avance(int h, int) override { hechos = h; }
+    bool cancelado() const override { return hechos >= 1; }
+  } progreso;
+  EXPECT_FALSE(calculaConsanguinidadMarcados(bd, progreso));
+  const auto cons = [&](qint32 id) {
+    return bd.scalar("SELECT Consanguinidad FROM T_FICHAS WHERE A_Fichas = ?", {id}).toString();
+  };
+  EXPECT_EQ(cons(a), "25,00%");
+  EXPECT_EQ(cons(b), "antes");
+  EXPECT_EQ(cons(c), "antes");
+}
+
+// List → design → widths → filter → animals → report → saved twice →
+// reopened → deleted.
+TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
+  genealogy::RegistraVentanas();
+  bd.execute("UPDATE T_FICHAS SET SelGen = 0");
+  const qint32 padre = anadeAnimal(bd, {{"Nombre", "Bravío"}, {"A_Ganaderias", g::idGanaderia}});
+  anadeAnimal(bd, {{"Nombre", "Lucero"}, {"Sexo", "M"}, {"A_Padre", padre}, {"A_Ganaderias", g::idGanaderia}});
+  anadeAnimal(bd, {{"Nombre", "Otra"}, {"Sexo", "H"}, {"A_Ganaderias", g::idGanaderia}});
+
+  auto* d = new frmInfoDatosGenealogicos;
+  for (const char* n : {"Nombre", "Nombre  (Padre)", "Sexo"}) {
+    elige(d->lstCamposOrigen, QString::fromUtf8(n));
+    d->anadeCampo();
+  }
+  d->anadeCampo();  // "Sexo" again: not added
+  EXPECT_EQ(d->lstCamposDestino->count(), 3);
+  elige(d->lstCamposDestino, "Sexo");
+  d->anadeOrden();
+  elige(d->lstCamposDestino, "Nombre");
+  d->anadeOrden();
+  elige(d->lstCamposDestino, "Sexo");
+  d->quitaCampo();  // leaves the sort too
+  EXPECT_EQ(d->lstOrdenes->count(), 1);
+  d->opDescen->setChecked(true);
+  d->opDiez->setChecked(true);
+  d->txtTitulo->setText("Prueba");
+  ASSERT_TRUE(d->preparaImpresion());
+  const ParametrosDatosGen& p = frmInformeDatosGenealogicos::propiedades();
+  EXPECT_EQ(p.orden, " order by t_fichas.nombre DESC");
+  EXPECT_DOUBLE_EQ(p.tam, 0.21);
+  EXPECT_TRUE(p.vertical);
+  const DefinicionDatosGen enCurso = DefinicionDatosGen::carga(bd, -1);
+  ASSERT_EQ(enCurso.columnas.size(), 2);
+  EXPECT_NEAR(enCurso.columnas[0].tamano, 2381.4, 1e-9);
+  EXPECT_TRUE(enCurso.filtros.vivos && enCurso.filtros.sexo && !enCurso.filtros.numero);
+
+  auto* t = new frmGeneTamanoCampos;
+  t->tam = 0.21;
+  t->Vertical = true;
+  t->idInforme = -1;
+  t->NombreInforme = "Prueba";
+  t->carga();
+  EXPECT_EQ(t->gridTamanoCampos->item(0, 1)->text(), "20 carac");
+  t->gridTamanoCampos->setCurrentCell(1, 0);
+  t->txtTamanoCampos2->setText("12,5");
+  t->cmdOK_Click();
+  EXPECT_DOUBLE_EQ(bd.scalar("SELECT tamano FROM T_INFORMEDATOSGEN_CONF WHERE nombre = 'Nombre  (Padre)'").toDouble(),
+                   1488);  // 12.5 × 0.21 cm
+  frmInformeDatosGenealogicos::propiedades().nombreInforme = "Prueba";
+  frmInformeDatosGenealogicos::propiedades().idInforme = -1;
+
+  auto* f = new frmFiltrosGenealogico;
+  f->idInforme = -1;
+  f->carga();
+  EXPECT_FALSE(f->frNumero->isVisibleTo(f));
+  EXPECT_TRUE(f->frSexo->isVisibleTo(f));
+  f->opMachos->setChecked(true);
+  auto* e = new frmEjemplaresGenerados;
+  e->filtro = f->DameFiltroGenealogico();
+  e->idInforme = -1;
+  e->carga();
+  ASSERT_EQ(e->gridEjemplares->rowCount(), 1);
+  EXPECT_EQ(e->gridEjemplares->item(0, 2)->text(), "Lucero");
+  EXPECT_EQ(marcados().size(), 1);
+
+  auto* r = new frmInformeDatosGenealogicos;
+  ASSERT_TRUE(r->carga());
+  EXPECT_EQ(r->documento().titulo, "Prueba");
+  EXPECT_EQ(r->documento().tabla.filas.size(), 1);
+
+  // Saved from the report window twice: one definition, its columns kept.
+  for (const char* nombre : {"Primera", "Segunda"}) {
+    auto* s = new frmGuardarInformeGenealogicos;
+    s->idInforme = frmInformeDatosGenealogicos::propiedades().idInforme;
+    s->orden = p.orden;
+    s->Vertical = true;
+    s->carga();
+    s->txtNombre->setText(nombre);
+    s->btnAceptar_Click();
+    frmInformeDatosGenealogicos::propiedades().idInforme = s->idInforme;
+    delete s;
+  }
+  const qint64 id = frmInformeDatosGenealogicos::propiedades().idInforme;
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_INFORMES_DATOS_GENEALOGIA").toInt(), 1);
+  const DefinicionDatosGen guardada = DefinicionDatosGen::carga(bd, id);
+  EXPECT_EQ(guardada.nombre, "Segunda");
+  EXPECT_EQ(guardada.columnas.size(), 2);
+
+  auto* l = new frmSelectInfoDatosgen;
+  ASSERT_EQ(l->gridSelecInformes->rowCount(), 1);
+  EXPECT_EQ(l->actual(), id);
+  auto* resumen = new frmResumenGenInformes;
+  resumen->idInforme = id;
+  resumen->carga();
+  EXPECT_EQ(resumen->gridSelecInformes->item(0, 1)->text(), "28 carac");  // 2381.4 twips at 0.15 cm
+  EXPECT_EQ(resumen->lstFiltros->count(), 3);
+  guion->respuestas.push_back(dlg::Respuesta::No);
+  l->btnBorrar_Click();
+  EXPECT_EQ(l->gridSelecInformes->rowCount(), 1);
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  l->btnBorrar_Click();
+  EXPECT_EQ(l->gridSelecInformes->rowCount(), 0);
+  for (const char* tabla : {"T_INFORMES_DATOS_GENEALOGIA", "T_INFORMEDATOSGEN_CONF", "T_INFOCONSFILTRO"})
+    EXPECT_EQ(bd.scalar(QString("SELECT count(*) FROM %1").arg(tabla)).toInt(), 0) << tabla;
+  for (const char* v : {"frmSelectInfoDatosgen", "frmResumenGenInformes", "frmInfoDatosGenealogicos",
+                        "frmGeneTamanoCampos", "frmFiltrosGenealogico", "frmEjemplaresGenerados",
+                        "frmInformeDatosGenealogicos", "frmGuardarInformeGenealogicos"})
+    EXPECT_TRUE(forms::registrada(v)) << v;
+  for (QWidget* w : QList<QWidget*>{d, t, f, e, r, l, resumen}) delete w;
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Animals without herd taken into the current herd: the animal set, the
+// filters, the marks, the counts and the accept in one transaction.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "core/Globales.h"
+#include "platform/Formularios.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+#include "tools/AsignacionMasiva.h"
+#include "tools/Ventanas.h"
+#include "tools/frmSinGanaderia.h"
+
+namespace {
+
+struct SinGanaderia : ::testing::Test {
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  void animal(const QString& nombre, qint32 ganaderia, const QString& sexo, const QVariant& nacimiento,
+              const QVariant& baja = {}, const QVariant& crotal = {}) {
+    carpeta.bd().insert("T_FICHAS", {{"Nombre", nombre},
+                                     {"Sigla", "ZZZ"},
+                                     {"A_Ganaderias", ganaderia},
+                                     {"Sexo", sexo},
+                                     {"Numero", "1"},
+                                     {"FechaNacimiento", nacimiento},
+                                     {"FechaBaja", baja},
+                                     {"NumeroIdentificacion", crotal},
+                                     {"codDestino", "X"}});
+  }
+  void SetUp() override {
+    tools::RegistraVentanas();
+    g::idGanaderia = prueba::anadeGanaderia(carpeta.bd(), "AAA", "Ganadería A");
+    animal("h1", 0, "H", "2019-03-01", {}, "ES0000001234");
+    animal("h2", -1, "H", "2021-03-01");
+    animal("m1", 0, "M", "2015-03-01", {}, "ES0000000010");
+    animal("bajaSinGan", 0, "M", "2019-03-01", "2022-01-01");
+    animal("propia", g::idGanaderia, "M", "2019-03-01");
+  }
+  void TearDown() override { prueba::cierraVentanas(); }
+  tools::frmSinGanaderia* abre() {
+    auto* v = qobject_cast<tools::frmSinGanaderia*>(forms::crea("frmSinGanaderia"));
+    v->show();
+    return v;
+  }
+  QStringList listados(tools::frmSinGanaderia* v) {
+    QStringList r;
+    auto* m = v->grid()->model();
+    for (int i = 0; i < m->rowCount(); ++i) r << m->index(i, 4).data().toString();
+    r.sort();
+    return r;
+  }
+  QStringList con(const QString& c) {
+    QStringList r;
+    for (const auto& f : carpeta.bd().snapshot("SELECT Nombre FROM T_FICHAS WHERE " + c + " ORDER BY Nombre").filas())
+      r << f[0].toString();
+    return r;
+  }
+};
+
+TEST_F(SinGanaderia, ConjuntoFiltrosYCuentas) {
+  carpeta.bd().execute("UPDATE T_FICHAS SET sel = 1");
+  auto* v = abre();
+  EXPECT_EQ(listados(v), (QStringList{"h1", "h2", "m1"}));
+  EXPECT_EQ(prueba::control<QLabel>(v, "lblNumeroSeleccionados")->text(),
+            "Registros: seleccionados: 0 / No seleccionados: 3 / Total filtrados: 3");
+  struct Caso {
+    const char* nombre;
+    std::function<void()> pon;
+    QStringList esperados;
+  };
+  const auto texto = [&](const char* c, const QString& t) { prueba::control<QLineEdit>(v, c)->setText(t); };
+  const Caso casos[] = {
+      {"solo hasta de guarismo", [&] { texto("txtGuarismoHasta", "019"); }, {"h1", "m1"}},
+      {"hembras", [&] { prueba::control<QComboBox>(v, "cmbSexo")->setCurrentText("Hembras"); }, {"h1", "h2"}},
+      {"crotal como numero, sin crotal 0", [&] { texto("txtCrotalDesde", "11"); }, {"h1"}},
+      {"comilla en la sigla", [&] { texto("txtSigla", "Z'Z"); }, {}},
+  };
+  for (const Caso& c : casos) {
+    prueba::pulsa(v, "btnBorrarFiltro");
+    c.pon();
+    guion->llamadas.clear();
+    prueba::pulsa(v, "btnFiltros");
+    EXPECT_EQ(listados(v), c.esperados) << c.nombre;
+    if (c.esperados.isEmpty()) EXPECT_EQ(guion->ultimo(), "No existen registros que cumplan con las condiciones");
+  }
+  prueba::pulsa(v, "btnBorrarFiltro");
+  prueba::control<QCheckBox>(v, "chkMostrarSinGanaderia")->setChecked(false);
+  EXPECT_EQ(listados(v), QStringList{"propia"});
+}
+
+TEST_F(SinGanaderia, MarcasYAceptarEnUnaTransaccion) {
+  auto* v = abre();
+  prueba::pulsa(v, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe seleccionar al menos un ejemplar para asignar a la explotación actual.");
+  prueba::control<QComboBox>(v, "cmbSexo")->setCurrentText("Hembras");
+  prueba::pulsa(v, "btnFiltros");
+  prueba::pulsa(v, "cmbMarcarFiltrados");
+  EXPECT_EQ(con("sel <> 0"), (QStringList{"h1", "h2"}));
+  // Space on the last row toggles it and leaves no current row.
+  v->grid()->setFocus();
+  v->grid()->setCurrentIndex(v->grid()->model()->index(1, 0));
+  QTest::keyClick(v->grid(), Qt::Key_Space);
+  EXPECT_EQ(con("sel <> 0").size(), 1);
+  QTest::keyClick(v->grid(), Qt::Key_Space);
+  EXPECT_EQ(guion->ultimo(), "No hay mas ejemplares");
+  prueba::pulsa(v, "btnMarcarTodo");
+  EXPECT_EQ(con("sel <> 0"), (QStringList{"h1", "h2", "m1"}));
+
+  guion->respuestas.push_back(dlg::Respuesta::Cancelar);
+  prueba::pulsa(v, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(),
+            "¿Está seguro de asignar a la explotación actual 3 ejemplares?\r\n\r\nTambien se asignarán: \r\n - 1 "
+            "ejemplares machos a DESTINO SEMENTAL\r\n - 2 ejemplares hembras a DESTINO GANADERIA");
+  EXPECT_EQ(con("A_Ganaderias = " + QString::number(g::idGanaderia)), QStringList{"propia"});
+
+  EXPECT_EQ(prueba::compruebaAtomicidad(carpeta.bd(), [&] { tools::asignacion::AsignaMarcados(g::idGanaderia); }), 3);
+  guion->respuestas.push_back(dlg::Respuesta::Aceptar);
+  prueba::pulsa(v, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Los ejemplares han sido reasignados correctamente.");
+  EXPECT_EQ(con("A_Ganaderias = " + QString::number(g::idGanaderia)), (QStringList{"h1", "h2", "m1", "propia"}));
+  EXPECT_EQ(con("codDestino = 'G'"), (QStringList{"h1", "h2"}));
+  EXPECT_EQ(con("codDestino = 'S'"), QStringList{"m1"});
+}
+
+}  // namespace
