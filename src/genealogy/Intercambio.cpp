@@ -133,23 +133,26 @@ class Exportacion {
                                 .arg(QLatin1String(kColumnasFicha))),
         marcaVisita_(bd, QStringLiteral("UPDATE main.T_FICHAS SET selgen = 1 WHERE A_Fichas = ?")) {}
 
-  void exportaEjemplar(qint32 id) {
+  void ExportaEjemplar(qint32 id) {
     if (escritos_.contains(id)) return;
     const Animal a = animal(id);
     if (!a.existe) return;
     enCamino_.insert(id);
-    const qint32 padre = a.padre ? exportaAscendiente(id, a.padre) : -1;
-    const qint32 madre = a.madre ? exportaAscendiente(id, a.madre) : -1;
+    const qint32 padre = a.padre ? ExportaAscendiente(id, a.padre) : -1;
+    const qint32 madre = a.madre ? ExportaAscendiente(id, a.madre) : -1;
     enCamino_.remove(id);
     // A looped pedigree may have written it as its own ancestor already.
     if (!escritos_.contains(id)) escribe(id, padre, madre);
   }
 
-  void exportaDatos(qint32 id) {
+  // The animal's grades, characteristics and scores; a row whose key is in
+  // the file already is left as it is.
+  void ExportaCalificaciones(qint32 id) {
     for (const CopiaEjemplar& c : kCalificaciones) copia(c, id);
-    copia(kCaracteristicas, id);
-    if (notas_)
-      for (const CopiaEjemplar& c : kNotas) copia(c, id);
+  }
+  void ExportaCaracteristicas(qint32 id) { copia(kCaracteristicas, id); }
+  void ExportaNotas(qint32 id) {
+    for (const CopiaEjemplar& c : kNotas) copia(c, id);
   }
 
   int escritos() const { return escritos_.size(); }
@@ -191,7 +194,7 @@ class Exportacion {
 
   // Writes the ancestor and its own ancestors first; gives the link to store
   // (its id, or -1 when there is no such animal).
-  qint32 exportaAscendiente(qint32 idHijo, qint32 idFicha) {
+  qint32 ExportaAscendiente(qint32 idHijo, qint32 idFicha) {
     const Animal a = animal(idFicha);
     if (!a.existe) return -1;
     if (visitados_.contains(idFicha) || enCamino_.contains(idFicha)) return idFicha;
@@ -200,7 +203,7 @@ class Exportacion {
     enCamino_.insert(idFicha);
     const auto enlace = [&](qint32 p) {
       if (!p) return -1;
-      return escritos_.contains(p) ? p : exportaAscendiente(idFicha, p);
+      return escritos_.contains(p) ? p : ExportaAscendiente(idFicha, p);
     };
     const qint32 padre = enlace(a.padre);
     const qint32 madre = enlace(a.madre);
@@ -324,8 +327,10 @@ ResultadoExportacion ExportaGenealogia(db::Database& datos, const QString& rutaP
     if (avance) avance->rotulo(QStringLiteral("Proceso de exportación de datos..."));
     for (int i = 0; i < marcados.size(); ++i) {
       paso({}, i * 100 / marcados.size());
-      ex.exportaEjemplar(marcados[i]);
-      ex.exportaDatos(marcados[i]);
+      ex.ExportaEjemplar(marcados[i]);
+      ex.ExportaCalificaciones(marcados[i]);
+      ex.ExportaCaracteristicas(marcados[i]);
+      if (notas) ex.ExportaNotas(marcados[i]);
     }
     r.ejemplares = ex.escritos();
     r.sinFecha = ex.sinFecha;

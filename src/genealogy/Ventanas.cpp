@@ -2,6 +2,7 @@
 
 #include "genealogy/frmArbol.h"
 #include "genealogy/frmConsanguinidadFutura.h"
+#include "genealogy/frmEditarInformeGenealogico.h"
 #include "genealogy/frmEjemplaresGenerados.h"
 #include "genealogy/frmEnviarEmail.h"
 #include "genealogy/frmFiltrosGenealogico.h"
@@ -53,6 +54,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmGeneTamanoCampos"), [] { return new frmGeneTamanoCampos; });
   forms::registra(QStringLiteral("frmFiltrosGenealogico"), [] { return new frmFiltrosGenealogico; });
   forms::registra(QStringLiteral("frmEjemplaresGenerados"), [] { return new frmEjemplaresGenerados; });
+  forms::registra(QStringLiteral("frmEditarInformeGenealogico"), [] { return new frmEditarInformeGenealogico; });
   forms::registra(QStringLiteral("frmInformeDatosGenealogicos"), [] {
     auto* f = new frmInformeDatosGenealogicos;
     f->setAttribute(Qt::WA_DeleteOnClose);

@@ -499,7 +499,8 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     if (b) lado->addWidget(b);
   auto* panel = new QWidget(this);
   panel->setLayout(lado);
-  panel->setFixedWidth(g4 || s4 ? 330 : 260);
+  // Wide enough for the longest text of the column (the hiding box).
+  panel->setFixedWidth(std::max(g4 || s4 ? 330 : 260, lado->minimumSize().width()));
   auto* raiz = new QHBoxLayout(this);
   raiz->addWidget(grid_, 1);
   raiz->addWidget(panel);

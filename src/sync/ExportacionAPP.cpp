@@ -238,35 +238,74 @@ QString numero(const QVariant& v) {
   return ok ? t : QStringLiteral("NULL");
 }
 
+// The INSERT template cut at its placeholders: literal pieces and, between
+// them, the column each placeholder takes (0-based).
+struct Plantilla {
+  QStringList trozos;   // n + 1 pieces
+  QVector<int> huecos;  // n columns
+};
+Plantilla parte(const QString& t) {
+  Plantilla p;
+  QString trozo;
+  for (int i = 0; i < t.size(); ++i) {
+    if (t[i] == QLatin1Char('%')) {
+      int j = i + 1;
+      while (j < t.size() && t[j].isDigit()) ++j;
+      if (j > i + 1 && j < t.size() && t[j] == QLatin1Char('%')) {
+        p.trozos << trozo;
+        trozo.clear();
+        p.huecos << t.mid(i + 1, j - i - 1).toInt() - 1;
+        i = j;
+        continue;
+      }
+    }
+    trozo += t[i];
+  }
+  p.trozos << trozo;
+  return p;
+}
+
 // Writes one table's section; throws db::Error.
 void vuelcaTabla(db::Database& bd, const Tabla& t, const RangoGuarismos& rango, QFile& f, ui::Avance* avance) {
-  auto escribe = [&f](const QString& s) {
-    const QByteArray b = Windows1252(s);
-    if (f.write(b) != b.size()) throw db::Error(QStringLiteral("No se ha podido escribir en el archivo: ") + f.errorString());
+  QByteArray pendiente;
+  auto vacia = [&f, &pendiente] {
+    if (f.write(pendiente) != pendiente.size())
+      throw db::Error(QStringLiteral("No se ha podido escribir en el archivo: ") + f.errorString());
+    pendiente.clear();
   };
-  escribe(t.crear);
+  pendiente += Windows1252(t.crear);
   const db::Params params = t.conRango ? db::Params{rango.inicial, rango.final_} : db::Params{};
   const db::Snapshot rs = bd.snapshot(t.consulta, params);
+  const Plantilla plantilla = parte(t.insertar);
+  QVector<QString> valores(t.tipos.size());
+  QString s;
   int i = 0;
   for (const auto& fila : rs.filas()) {
-    QString s = t.insertar;
     for (int c = 0; c < fila.size() && c < t.tipos.size(); ++c) {
-      QString valor;
       const QChar tipo = t.tipos[c];
       if (tipo == QLatin1Char('n')) {
-        valor = numero(fila[c]);
+        valores[c] = numero(fila[c]);
       } else if (tipo == QLatin1Char('p')) {
-        valor = LimpiaValorAPP(texto(fila[c]) + texto(fila[c + 1]));
+        valores[c] = LimpiaValorAPP(texto(fila[c]) + texto(fila[c + 1]));
+        valores[c + 1].clear();
+        ++c;
       } else {
-        valor = LimpiaValorAPP(texto(fila[c]));
-        if (tipo == QLatin1Char('r')) valor = ResenaAPP(valor);
+        valores[c] = LimpiaValorAPP(texto(fila[c]));
+        if (tipo == QLatin1Char('r')) valores[c] = ResenaAPP(valores[c]);
       }
-      s.replace(QLatin1Char('%') + QString::number(c + 1) + QLatin1Char('%'), valor);
-      if (tipo == QLatin1Char('p')) ++c;
     }
-    escribe(s);
+    s.clear();
+    for (int h = 0; h < plantilla.huecos.size(); ++h) {
+      s += plantilla.trozos[h];
+      const int c = plantilla.huecos[h];
+      if (c >= 0 && c < valores.size()) s += valores[c];
+    }
+    s += plantilla.trozos.last();
+    pendiente += Windows1252(s);
+    if (pendiente.size() > (1 << 20)) vacia();
     if (avance && (++i & 255) == 0) avance->sigue();
   }
+  vacia();
 }
 
 }  // namespace

@@ -157,6 +157,43 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   fila2->addStretch(1);
   raiz->addLayout(fila2);
 
+  auto* fila3 = new QHBoxLayout;
+  fila3->addWidget(new QLabel(QStringLiteral("Buscar Crotal:"), this));
+  txtCrotal = ui::Caja("txtCrotal", 4, this);
+  txtCrotal->setMaximumWidth(70);
+  auto* btnBuscarCrotal = ui::Boton("btnBuscarCrotal", QStringLiteral("..."), this);
+  btnBuscarCrotal->setMaximumWidth(40);
+  fila3->addWidget(txtCrotal);
+  fila3->addWidget(btnBuscarCrotal);
+  fila3->addSpacing(20);
+  fila3->addWidget(new QLabel(QStringLiteral("Buscar Sexo+Número:"), this));
+  txtBusSexo = ui::Caja("txtBusSexo", 1, this);
+  txtBusSexo->setMaximumWidth(30);
+  txtBuscaNumero = ui::Caja("txtBuscaNumero", 3, this);
+  txtBuscaNumero->setMaximumWidth(50);
+  auto* btnBuscarNumero = ui::Boton("btnBuscarNumero", QStringLiteral("..."), this);
+  btnBuscarNumero->setMaximumWidth(40);
+  fila3->addWidget(txtBusSexo);
+  fila3->addWidget(txtBuscaNumero);
+  fila3->addWidget(btnBuscarNumero);
+  fila3->addStretch(1);
+  raiz->addLayout(fila3);
+  connect(btnBuscarCrotal, &QPushButton::clicked, this, &frmEjemplaresIphone::buscaCrotal);
+  connect(txtCrotal, &QLineEdit::returnPressed, this, &frmEjemplaresIphone::buscaCrotal);
+  connect(btnBuscarNumero, &QPushButton::clicked, this, &frmEjemplaresIphone::buscaNumero);
+  connect(txtBuscaNumero, &QLineEdit::returnPressed, this, &frmEjemplaresIphone::buscaNumero);
+  connect(txtBusSexo, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString m = t.toUpper();
+    if (m != t) txtBusSexo->setText(m);
+    if (m == QLatin1String("H") || m == QLatin1String("M")) {
+      txtBuscaNumero->setFocus();
+    } else if (!m.isEmpty()) {
+      core::MuestraInformacion(QStringLiteral("Debe indicar el sexo con M o H"));
+      txtBusSexo->clear();
+      txtBusSexo->setFocus();
+    }
+  });
+
   gridEjemplares = new QTableView(this);
   gridEjemplares->setObjectName(QStringLiteral("gridEjemplares"));
   gridEjemplares->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -219,7 +256,7 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
 void frmEjemplaresIphone::carga() {
   const QString sql =
       QStringLiteral("SELECT F.A_Fichas, ") + cg::expresionSql(QStringLiteral("F"), cg::Variante::Espaciado) +
-      QStringLiteral(" AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, ") +
+      QStringLiteral(" AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, F.Sexo, F.Numero, ") +
       QStringLiteral("(CASE WHEN M.A_Fichas IS NULL THEN '' ELSE %1 END) AS CODGENM, "
                      "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE %2 END) AS CODGENP, (CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END) AS selgen "
                      "FROM T_FICHAS F LEFT JOIN T_FICHAS P ON P.A_Fichas = F.A_Padre "
@@ -310,6 +347,43 @@ void frmEjemplaresIphone::buscaNombre() {
       break;
     }
   txtNombre->clear();
+}
+
+void frmEjemplaresIphone::buscaCrotal() {
+  const QString buscado = txtCrotal->text();
+  const int n = modelo_->rowCount();
+  int hallado = -1;
+  for (int i = 0; i < n; ++i) {
+    const QString iden = modelo_->valor(i, QStringLiteral("NumeroIdentificacion")).toString();
+    const QString v = iden.isEmpty() ? QStringLiteral("0") : iden.right(4);
+    if (v.compare(buscado, Qt::CaseInsensitive) == 0) {
+      hallado = i;
+      break;
+    }
+    if (hallado < 0 && v.compare(buscado, Qt::CaseInsensitive) > 0) hallado = i;
+  }
+  if (hallado >= 0) gridEjemplares->selectRow(hallado);
+  txtCrotal->clear();
+}
+
+void frmEjemplaresIphone::buscaNumero() {
+  const QString sexo = txtBusSexo->text().toUpper();
+  const qint64 numero = static_cast<qint64>(db::val(txtBuscaNumero->text()));
+  const int n = modelo_->rowCount();
+  int hallado = -1;
+  for (int i = 0; i < n; ++i) {
+    if (modelo_->valor(i, QStringLiteral("Sexo")).toString().toUpper() != sexo) continue;
+    const qint64 v = static_cast<qint64>(db::val(modelo_->valor(i, QStringLiteral("Numero")).toString()));
+    if (v == numero) {
+      hallado = i;
+      break;
+    }
+    if (hallado < 0 && v > numero) hallado = i;
+  }
+  if (hallado >= 0) gridEjemplares->selectRow(hallado);
+  txtBusSexo->clear();
+  txtBuscaNumero->clear();
+  txtBusSexo->setFocus();
 }
 
 void frmEjemplaresIphone::buscaNumIden() {

@@ -30,7 +30,7 @@ class frmEjemplaresIphone : public QDialog {
 
   QRadioButton *opEjemTodos, *opEjemVivos, *opEjemMuertos, *opAmbos, *opHembras, *opMachos;
   QRadioButton *O_Fecha_Nac, *O_Nombre, *O_Numero, *O_Crotal;
-  QLineEdit *txtGuarismoIni, *txtGuarismoFin, *txtNombre, *txtBusNumIden;
+  QLineEdit *txtGuarismoIni, *txtGuarismoFin, *txtNombre, *txtBusNumIden, *txtCrotal, *txtBusSexo, *txtBuscaNumero;
   QCheckBox* ckCaracteristicas;
   QPushButton *cmdEstableceCaracteristicas, *cmdFiltrar, *cmdMarcarTodos, *cmdDesmarcar, *cmdImprimir, *cmdExit;
   QTableView* gridEjemplares;
@@ -42,6 +42,8 @@ class frmEjemplaresIphone : public QDialog {
   void ordena(const QString& orden);
   void buscaNombre();
   void buscaNumIden();
+  void buscaCrotal();
+  void buscaNumero();
   void cmdImprimir_Click();
 
  protected:

@@ -4,6 +4,7 @@
 #include "tools/frmAsignaciones.h"
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmEjemplaresFiltros.h"
+#include "tools/frmLocalizarPartos.h"
 #include "tools/frmSinGanaderia.h"
 #include "tools/frmCopiaSeguridad.h"
 #include "tools/frmDivHierro.h"
@@ -23,6 +24,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAsiganrExlotacion"), [] { return new frmAsiganrExlotacion; });
   forms::registra(QStringLiteral("frmAsignarGanaderia"), [] { return new frmAsignarGanaderia; });
   forms::registra(QStringLiteral("frmSinGanaderia"), [] { return new frmSinGanaderia; });
+  forms::registra(QStringLiteral("frmLocalizarPartos"), [] { return new frmLocalizarPartos; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }

@@ -12,6 +12,7 @@
 #include "core/Globales.h"
 #include "genealogy/CatalogoDatosGen.h"
 #include "genealogy/FiltroDatosGen.h"
+#include "genealogy/frmEditarInformeGenealogico.h"
 #include "genealogy/frmEjemplaresGenerados.h"
 #include "genealogy/frmFiltrosGenealogico.h"
 #include "genealogy/frmGeneTamanoCampos.h"
@@ -223,9 +224,33 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
     EXPECT_EQ(bd.scalar(QString("SELECT count(*) FROM %1").arg(tabla)).toInt(), 0) << tabla;
   for (const char* v : {"frmSelectInfoDatosgen", "frmResumenGenInformes", "frmInfoDatosGenealogicos",
                         "frmGeneTamanoCampos", "frmFiltrosGenealogico", "frmEjemplaresGenerados",
-                        "frmInformeDatosGenealogicos", "frmGuardarInformeGenealogicos"})
+                        "frmInformeDatosGenealogicos", "frmGuardarInformeGenealogicos", "frmEditarInformeGenealogico"})
     EXPECT_TRUE(forms::registrada(v)) << v;
   for (QWidget* w : QList<QWidget*>{d, t, f, e, r, l, resumen}) delete w;
+}
+
+// The editor rewrites the columns from the catalogue and keeps a stored
+// column it does not know.
+TEST_F(VentanasDatosGen, ElEditorReescribeLasColumnas) {
+  DefinicionDatosGen::escribeEnCurso(bd, {{"Nombre", "t_fichas.nombre", 100}, {"Antigua", "vieja", 777}}, {});
+  DefinicionDatosGen d;
+  d.siete = true;
+  d.guarda(bd);
+  auto* e = new frmEditarInformeGenealogico;
+  e->idInforme = d.id;
+  e->carga();
+  ASSERT_EQ(e->lstCamposDestino->count(), 2);
+  e->lstCamposOrigen->setCurrentRow(0);  // "Cod. Genealógico"
+  e->anadeCampo();
+  ASSERT_TRUE(e->guardaCampos());
+  const DefinicionDatosGen l = DefinicionDatosGen::carga(bd, d.id);
+  ASSERT_EQ(l.columnas.size(), 3);
+  EXPECT_DOUBLE_EQ(l.columnas[0].tamano, 1701);  // the catalogue's width at size 7
+  EXPECT_EQ(l.columnas[1].campo, "vieja");
+  EXPECT_DOUBLE_EQ(l.columnas[1].tamano, 777);
+  EXPECT_EQ(l.columnas[2].campo, "codgen");
+  EXPECT_TRUE(l.filtros.hay);  // the filter row is not touched
+  delete e;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The union's document windows from the menus to the stamped sheet.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QDateEdit>
@@ -247,6 +248,26 @@ TEST_F(VentanasGL1, ReimpresionPreguntadaSoloPorLaFecha) {
     EXPECT_EQ(actual == c.lote, c.listado) << c.lote;
     EXPECT_EQ(bd.scalar("SELECT FechaGL1 FROM T_LOTES WHERE A_Lotes = ?", {impreso}).toString(), "2023-01-01")
         << "la fecha se guarda hasta que otra impresión se confirme";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The box that hides the chosen animals shows its whole text in every work
+// list that has one.
+TEST_F(VentanasDocumentos, CasillaDeOcultarSeLeeEntera) {
+  for (const char* nombre : {"frmWorkGl2Agrupacion", "frmWorkGl2Asociacion", "frmWorkGl2_BEXAL"}) {
+    forms::alAbrirModal([&](QWidget* w) {
+      w->resize(1366, 768);
+      w->show();
+      QApplication::processEvents();
+      auto* chk = control<QCheckBox>(w, "chkMostrar");
+      EXPECT_GE(chk->width(), chk->sizeHint().width()) << nombre;
+      EXPECT_TRUE(w->rect().contains(QRect(chk->mapTo(w, QPoint(0, 0)), chk->size()))) << nombre;
+    });
+    forms::muestraModal(forms::crea(nombre));
   }
 }
 

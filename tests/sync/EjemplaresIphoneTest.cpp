@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "core/Globales.h"
@@ -59,6 +60,30 @@ TEST_F(EjemplaresIphone, MarcasFiltroYOrden) {
   EXPECT_EQ(codigo(1), "ABC 015 M 100");
   EXPECT_EQ(codigo(2), "ABC 015 M 012");
   EXPECT_EQ(codigo(3), "ABC 015 M 009");
+
+  // Searches: found, or the next one up; the boxes are emptied.
+  struct Busqueda {
+    QLineEdit* caja;
+    QLineEdit* sexo;
+    const char *texto, *sexoTexto;
+    void (frmEjemplaresIphone::*busca)();
+    int fila;
+  } busquedas[] = {
+      {w->txtCrotal, nullptr, "5612", nullptr, &frmEjemplaresIphone::buscaCrotal, 2},
+      {w->txtCrotal, nullptr, "5610", nullptr, &frmEjemplaresIphone::buscaCrotal, 1},
+      {w->txtBuscaNumero, w->txtBusSexo, "12", "M", &frmEjemplaresIphone::buscaNumero, 2},
+      {w->txtBuscaNumero, w->txtBusSexo, "10", "M", &frmEjemplaresIphone::buscaNumero, 1},
+      {w->txtBusNumIden, nullptr, "ES01234569", nullptr, &frmEjemplaresIphone::buscaNumIden, 3},
+      {w->txtNombre, nullptr, "n1", nullptr, &frmEjemplaresIphone::buscaNombre, 0},
+  };
+  for (const Busqueda& b : busquedas) {
+    w->gridEjemplares->selectRow(3);
+    b.caja->setText(b.texto);
+    if (b.sexo) b.sexo->setText(b.sexoTexto);
+    (w->*b.busca)();
+    EXPECT_EQ(w->gridEjemplares->currentIndex().row(), b.fila) << b.texto;
+    EXPECT_TRUE(b.caja->text().isEmpty());
+  }
 
   w->gridEjemplares->selectRow(1);
   EXPECT_TRUE(w->invierteMarca());

@@ -1,0 +1,138 @@
+#include "genealogy/frmEditarInformeGenealogico.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "core/Globales.h"
+#include "core/Mensajes.h"
+#include "genealogy/CatalogoDatosGen.h"
+#include "genealogy/frmGeneTamanoCampos.h"
+#include "genealogy/frmInformeDatosGenealogicos.h"
+#include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+
+using namespace genealogy::datosgen;
+
+namespace {
+
+QRadioButton* opcion(QHBoxLayout* h, const char* nombre, const QString& texto, bool elegida) {
+  auto* o = new QRadioButton(texto);
+  o->setObjectName(QString::fromLatin1(nombre));
+  o->setChecked(elegida);
+  h->addWidget(o);
+  return o;
+}
+
+}  // namespace
+
+frmEditarInformeGenealogico::frmEditarInformeGenealogico(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmEditarInformeGenealogico"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* g = new QGridLayout(this);
+  auto* paso1 = new QGroupBox(QStringLiteral("Paso 1. Definir los campos a Visualizar y los ordenes"));
+  auto* g1 = new QGridLayout(paso1);
+  g1->addWidget(new QLabel(QStringLiteral("Datos genealogicos que contendra el informe")), 0, 0, 1, 3);
+  lstCamposOrigen = new QListWidget;
+  lstCamposOrigen->setObjectName(QStringLiteral("lstCamposOrigen"));
+  for (const CampoDatosGen& c : CatalogoCampos()) lstCamposOrigen->addItem(c.nombre);
+  lstCamposDestino = new QListWidget;
+  lstCamposDestino->setObjectName(QStringLiteral("lstCamposDestino"));
+  auto* flechas = new QVBoxLayout;
+  auto* cmdCampoDerecha = ui::Boton("cmdCampoDerecha", QStringLiteral("-->>"));
+  auto* cmdCampoIzquierda = ui::Boton("cmdCampoIzquierda", QStringLiteral("<<--"));
+  flechas->addStretch(1);
+  flechas->addWidget(cmdCampoDerecha);
+  flechas->addWidget(cmdCampoIzquierda);
+  flechas->addStretch(1);
+  g1->addWidget(lstCamposOrigen, 1, 0);
+  g1->addLayout(flechas, 1, 1);
+  g1->addWidget(lstCamposDestino, 1, 2);
+  g->addWidget(paso1, 0, 0, 1, 2);
+
+  auto* paso4 = new QGroupBox(QStringLiteral("Paso 4. Definir la orientación del papel"));
+  auto* h4 = new QHBoxLayout(paso4);
+  opVertical = opcion(h4, "opVertical", QStringLiteral("Vertical"), true);
+  opHorizintal = opcion(h4, "opHorizintal", QStringLiteral("Horizontal"), false);
+  g->addWidget(paso4, 1, 0);
+  auto* paso5 = new QGroupBox(QStringLiteral("Paso 5. ¿Desea añadir la puntuaciones del ejemplar al informe?"));
+  auto* h5 = new QHBoxLayout(paso5);
+  opPuntuaciones = opcion(h5, "opPuntuaciones", QStringLiteral("Si"), false);
+  opNoPuntuaciones = opcion(h5, "opNoPuntuaciones", QStringLiteral("No"), true);
+  h5->addWidget(new QLabel(QStringLiteral("En el orden")));
+  NordenPuntuaciones = new QSpinBox;
+  NordenPuntuaciones->setObjectName(QStringLiteral("NordenPuntuaciones"));
+  NordenPuntuaciones->setRange(1, 10);
+  h5->addWidget(NordenPuntuaciones);
+  g->addWidget(paso5, 1, 1);
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
+  auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"));
+  auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Exit"));
+  botones->addWidget(cmdImprimir);
+  botones->addWidget(cmdExit);
+  g->addLayout(botones, 2, 0, 1, 2);
+  connect(cmdCampoDerecha, &QPushButton::clicked, this, &frmEditarInformeGenealogico::anadeCampo);
+  connect(lstCamposOrigen, &QListWidget::itemActivated, this, &frmEditarInformeGenealogico::anadeCampo);
+  connect(cmdCampoIzquierda, &QPushButton::clicked, this, &frmEditarInformeGenealogico::quitaCampo);
+  connect(cmdImprimir, &QPushButton::clicked, this, &frmEditarInformeGenealogico::cmdImprimir_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+}
+
+void frmEditarInformeGenealogico::carga() {
+  const DefinicionDatosGen d = DefinicionDatosGen::carga(core::bd(), idInforme);
+  guardadas_ = d.columnas;
+  siete_ = d.siete;
+  lstCamposDestino->clear();
+  for (const ColumnaDatosGen& c : d.columnas) lstCamposDestino->addItem(c.nombre);
+}
+
+void frmEditarInformeGenealogico::anadeCampo() {
+  if (QListWidgetItem* i = lstCamposOrigen->currentItem()) lstCamposDestino->addItem(i->text());
+}
+
+void frmEditarInformeGenealogico::quitaCampo() { delete lstCamposDestino->currentItem(); }
+
+bool frmEditarInformeGenealogico::guardaCampos() {
+  QVector<ColumnaDatosGen> columnas;
+  for (int i = 0; i < lstCamposDestino->count(); ++i) {
+    const QString nombre = lstCamposDestino->item(i)->text();
+    if (const CampoDatosGen* e = buscaCampo(nombre)) {
+      columnas.append({nombre, e->campo, DameTamanoCampo(nombre, siete_ ? 7 : 10)});
+      continue;
+    }
+    // A stored column the catalogue does not know stays as it was.
+    for (const ColumnaDatosGen& g : guardadas_)
+      if (g.nombre == nombre) {
+        columnas.append(g);
+        break;
+      }
+  }
+  try {
+    DefinicionDatosGen::reescribeColumnas(core::bd(), idInforme, columnas);
+  } catch (const db::Error& e) {
+    core::MuestraError(QStringLiteral("No se han podido guardar los campos: ") + e.mensaje());
+    return false;
+  }
+  guardadas_ = columnas;
+  return true;
+}
+
+void frmEditarInformeGenealogico::cmdImprimir_Click() {
+  if (!guardaCampos()) return;
+  frmInformeDatosGenealogicos::propiedades().ordenPuntuaciones = NordenPuntuaciones->value();
+  auto* t = new frmGeneTamanoCampos(this);
+  t->Puntuaciones = opPuntuaciones->isChecked();
+  t->idInforme = idInforme;
+  t->Vertical = opVertical->isChecked();
+  t->tam = siete_ ? 0.15 : 0.21;
+  t->carga();
+  t->exec();
+}
