@@ -7,6 +7,8 @@
 
 #include "core/Globales.h"
 #include "platform/Formularios.h"
+#include "platform/ModeloTabla.h"
+#include "register/VisoresRegionales.h"
 #include "reports/frmFechaSubvencion.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
@@ -137,6 +139,25 @@ TEST_F(LibroRegistro, AperturaEnHojasDeDiezLineasConLosPresentesEseDia) {
   menu->cmdAperturaLibro_Click();
   EXPECT_EQ(guion->ultimo(), kYaAbierto);
   EXPECT_EQ(filas("T_REGISTRO"), 25);
+}
+
+TEST_F(LibroRegistro, AperturaConElSelectorDeExplotaciones) {
+  // The real picker and date prompt write their answers into the open menu.
+  carpeta.bd().execute("UPDATE T_EXPLOTACIONES SET Propia = 1 WHERE A_Explotaciones = ?", {explotacionB});
+  const qint64 vaca = animal(explotacionB);
+  forms::registra("frmElegirExplotacion", [] { return new frmElegirExplotacion; });
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* picker = qobject_cast<frmElegirExplotacion*>(w);
+    const int fila = picker->modelo()->rowCount() - 1;
+    ASSERT_EQ(picker->modelo()->valor(fila, "A_Explotaciones").toLongLong(), explotacionB);
+    picker->grid()->setCurrentIndex(picker->modelo()->index(fila, 0));
+    prueba::pulsa(w, "btnSeleccionar");
+  });
+  fecha(QDate(2024, 2, 29));
+  guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si};
+  menu->cmdAperturaLibro_Click();
+  EXPECT_EQ(guion->ultimo(), kAbierto);
+  EXPECT_EQ(entradas(explotacionB), QStringList{QString::number(vaca) + "|1|1|2024-02-29|Apertura del Libro|ALTA|1|0"});
 }
 
 TEST_F(LibroRegistro, AperturaQueNoEscribe) {
