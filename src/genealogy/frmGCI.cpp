@@ -244,24 +244,14 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   connect(opNumero, &QRadioButton::clicked, this, [this] { txtSexo->show(); });
   for (QRadioButton* o : {opNombre, opGuarismo, opCrotal})
     connect(o, &QRadioButton::clicked, this, [this] { txtSexo->hide(); });
-  connect(txtSexo, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString m = t.toUpper();
-    if (m != t) txtSexo->setText(m);
-    if (m == QLatin1String("H") || m == QLatin1String("M")) {
-      txtBusca->setFocus();
-    } else if (!m.isEmpty()) {
-      core::MuestraInformacion(QStringLiteral("El sexo debe ser M o H"));
-      txtSexo->clear();
-      txtSexo->setFocus();
-    }
-  });
+  herds::ctl::conectaSexoBusqueda(txtSexo, txtBusca);
   connect(opOrdNumero, &QRadioButton::clicked, this, [this] { ordena(kOrdenNumero); });
   connect(opOrdNombre, &QRadioButton::clicked, this,
           [this] { ordena(QStringLiteral(" ORDER BY t_fichas.Sigla ASC")); });
   connect(opOrdGuarismo, &QRadioButton::clicked, this, [this] {
     ordena(QStringLiteral(" ORDER BY anioganadero(t_fichas.FechaNacimiento), t_fichas.sexo, "
                           "val(COALESCE(t_fichas.Numero, ''))"));
-    situaEn([](const db::Snapshot& s, int f) {
+    herds::ctl::situaEn(gridSelecEjemplares, modelo->datos(), [](const db::Snapshot& s, int f) {
       return !s.filas()[f][s.columnas().indice(QStringLiteral("GUARISMO"))].toString().isEmpty();
     });
   });
@@ -431,46 +421,27 @@ bool frmGCI::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-bool frmGCI::situaEn(const std::function<bool(const db::Snapshot&, int)>& cumple, int desde) {
-  const db::Snapshot& s = modelo->datos();
-  for (int f = qMax(0, desde); f < s.recordCount(); ++f)
-    if (cumple(s, f)) {
-      herds::ctl::ponFila(gridSelecEjemplares, f);
-      return true;
-    }
-  return false;
-}
-
 // The search moves the list to a matching animal; the typed text is compared
 // as it stands, never as part of a query.
 void frmGCI::btnBusca_Click() {
   const QString t = txtBusca->text();
   if (t.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe escribir un texto a buscar"));
-  const auto texto = [](const db::Snapshot& s, int f, const char* c) {
-    return s.filas()[f][s.columnas().indice(QLatin1String(c))].toString();
-  };
+  using herds::ctl::BuscaPor;
+  BuscaPor por;
+  if (opNumero->isChecked())
+    por = BuscaPor::Numero;
+  else if (opNombre->isChecked())
+    por = BuscaPor::Sigla;
+  else if (opGuarismo->isChecked())
+    por = BuscaPor::Guarismo;
+  else if (opCrotal->isChecked())
+    por = BuscaPor::Crotal;
+  else
+    return;
   pasadoFin = false;
-  if (opNumero->isChecked()) {
-    const QString sexo = txtSexo->text().toUpper();
-    const double n = db::val(t);
-    situaEn([&](const db::Snapshot& s, int f) {
-      return texto(s, f, "Sexo").toUpper() == sexo && db::val(texto(s, f, "Numero")) == n;
-    });
-    txtSexo->clear();
-  } else if (opNombre->isChecked()) {
-    situaEn([&](const db::Snapshot& s, int f) { return db::comparaTexto(texto(s, f, "Sigla"), t) == 0; },
-            herds::ctl::filaActual(gridSelecEjemplares) + 1);
-    return;
-  } else if (opGuarismo->isChecked()) {
-    if (!situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") == t; }))
-      situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") > t; });
-  } else if (opCrotal->isChecked()) {
-    if (!situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden").right(4) == t; }))
-      situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden") > t; });
-  } else {
-    return;
-  }
-  txtBusca->clear();
+  if (herds::ctl::buscaEjemplar(gridSelecEjemplares, modelo->datos(), por, t, txtSexo->text().toUpper()))
+    txtBusca->clear();
+  if (por == BuscaPor::Numero) txtSexo->clear();
 }
 
 void frmGCI::btnAceptar_Click() {

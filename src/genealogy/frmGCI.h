@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 #include "platform/Db.h"
 
 class QComboBox;
@@ -59,7 +57,6 @@ class frmGCI : public QDialog {
 
  private:
   void refresca();
-  bool situaEn(const std::function<bool(const db::Snapshot&, int)>& cumple, int desde = 0);
   QString sqlEjemplares, ordenEjemplares;
   db::Params paramsEjemplares;
   bool pasadoFin = false;  // the space bar moved past the last row
