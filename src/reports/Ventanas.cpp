@@ -18,6 +18,7 @@
 #include "reports/frmInformes.h"
 #include "reports/frmIntroducirCamada.h"
 #include "reports/frmMuestraFichasIndividual.h"
+#include "reports/frmInformeVaresco.h"
 #include "reports/frmSeleccionarVacasCamada.h"
 
 namespace reports {
@@ -36,6 +37,7 @@ void RegistraVentanas() {
                   [] { return new frmInformeFichaEjemplarPadres2Pag2; });
   forms::registra(QStringLiteral("frmMuestraFichasIndividual"), [] { return new frmMuestraFichasIndividual; });
   forms::registra(QStringLiteral("frmFiltroFichas"), [] { return new frmFiltroFichas; });
+  forms::registra(QStringLiteral("frmInformeVaresco"), [] { return new frmInformeVaresco; });
   forms::registra(QStringLiteral("frmMuestraFichasCalidad"), [] { return new frmMuestraFichasCalidad; });
   forms::registra(QStringLiteral("frmFiltroCalidad"), [] { return new frmFiltroCalidad; });
   forms::registra(QStringLiteral("frmEjemplaresTientaLidia"), [] { return new frmEjemplaresTientaLidia; });

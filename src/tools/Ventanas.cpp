@@ -4,6 +4,7 @@
 #include "tools/frmAsignaciones.h"
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmEjemplaresFiltros.h"
+#include "tools/frmImportarTorvela.h"
 #include "tools/frmLocalizarPartos.h"
 #include "tools/frmSinGanaderia.h"
 #include "tools/frmCopiaSeguridad.h"
@@ -26,6 +27,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSinGanaderia"), [] { return new frmSinGanaderia; });
   forms::registra(QStringLiteral("frmLocalizarPartos"), [] { return new frmLocalizarPartos; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
+  forms::registra(QStringLiteral("frmImportarTorvela"), [] { return new frmImportarTorvela; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }
 

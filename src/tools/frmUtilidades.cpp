@@ -92,10 +92,8 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
       {"cmdAsignar", "Asignar ejemplares Sin Ganaderia", pendiente("Asignar ejemplares Sin Ganaderia")},
       {"cmdTraspasoGanaderia", "Traspasar ejemplares entre ganaderías propias",
        ventana("frmAsignarGanaderia", "Traspasar ejemplares entre ganaderías propias")},
-      {"cmdAperturaLibro", "Apertura de Nuevo Libro de Explotaciones",
-       pendiente("Apertura de Nuevo Libro de Explotaciones")},
-      {"cmdBorrar", "Borrar todos los movimientos del libro de registro",
-       pendiente("Borrar todos los movimientos del libro de registro")},
+      {"cmdAperturaLibro", "Apertura de Nuevo Libro de Explotaciones", [this] { cmdAperturaLibro_Click(); }},
+      {"cmdBorrar", "Borrar todos los movimientos del libro de registro", [this] { cmdBorrar_Click(); }},
       {"vkCommand1", "Editar ejemplares informes GL3 / GL4", ventana("frmEditarGL", "Editar ejemplares informes GL3 / GL4")},
       {"cmdDuplicados", "Revisión de duplicados", pendiente("Revisión de duplicados")},
       {"cmdReportaje", "Asignar fotos de reportaje fotográfico de Ferrumba",
@@ -111,9 +109,9 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   };
   const QList<Fila> debajo = {
       {"cmdEliminaCaracteristicas", "Eliminar Caracteristicas Duplicadas",
-       pendiente("Eliminar Caracteristicas Duplicadas"), true},
+       [this] { cmdEliminaCaracteristicas_Click(); }, true},
       {"cmdComprobarCaracteristicas", "Comprobación de características y ejemplares",
-       pendiente("Comprobación de características y ejemplares"), true},
+       [this] { cmdComprobarCaracteristicas_Click(); }, true},
   };
 
   auto* columnas = new QGridLayout;
@@ -143,7 +141,7 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   pon(debajo, 0, 100);
   // "Quita notas duplicadas" shows its own text and has no label.
   auto* command1 = ui::Boton("Command1", QStringLiteral("Quita notas duplicadas"), this);
-  connect(command1, &QPushButton::clicked, this, [] { forms::noDisponible(QStringLiteral("Quita notas duplicadas")); });
+  connect(command1, &QPushButton::clicked, this, &frmUtilidades::Command1_Click);
   command1->hide();
   columnas->setColumnStretch(1, 1);
   columnas->setColumnStretch(3, 1);

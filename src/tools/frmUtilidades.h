@@ -42,6 +42,11 @@ class frmUtilidades : public QDialog {
 
  public slots:
   void cmdCopiarCalificaciones_Click();
+  void cmdAperturaLibro_Click();
+  void cmdBorrar_Click();
+  void cmdEliminaCaracteristicas_Click();
+  void cmdComprobarCaracteristicas_Click();
+  void Command1_Click();
   void cmdIncidenciasGREMIA_Click();
   void cmdResolucion_Click() {}
   void cmdInformacionIpad_Click();

@@ -1,0 +1,34 @@
+#pragma once
+// Replacing the program's data by an installation of the older program:
+// the two folders detected, then the import, after which the program ends.
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tools {
+
+class frmImportarTorvela : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmImportarTorvela(QWidget* padre = nullptr);
+
+  // What ends the program after an import (tests replace it).
+  static void fijaFinPrograma(std::function<void()> fin);
+
+ public slots:
+  void cmdDetectaTorvela_Click();
+  void cmdImportar_Click();
+
+ private:
+  void detecta(bool alAbrir);
+  static void estado(QLabel* l, const QString& texto, bool rojo);
+  QLineEdit *txtRutaTORVELA_, *txtRutaFerrumba_;
+  QLabel *lblBDTorvela_, *lblBDFerrumba_;
+  QPushButton* cmdImportar_;
+};
+
+}  // namespace tools

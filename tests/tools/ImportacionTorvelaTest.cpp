@@ -1,0 +1,178 @@
+// Taking in an installation of the older program: the swap of the database
+// and the picture folders, its undoing, and the window's detection.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "platform/Db.h"
+#include "platform/Formularios.h"
+#include "support/Documentos.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+#include "tools/ImportacionTorvela.h"
+#include "tools/Ventanas.h"
+#include "tools/frmImportarTorvela.h"
+
+namespace {
+
+// Every file under a folder with its contents, the engine's side files left
+// out (they come and go with any reader).
+QMap<QString, QByteArray> contenido(const QString& carpeta) {
+  QMap<QString, QByteArray> r;
+  QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    if (f.endsWith("-wal") || f.endsWith("-shm")) continue;
+    r.insert(QDir(carpeta).relativeFilePath(f), QFileInfo(f).isDir() ? QByteArray("<carpeta>") : prueba::leeArchivo(f));
+  }
+  return r;
+}
+
+struct Importacion : ::testing::Test {
+  prueba::Carpeta carpeta;
+  QTemporaryDir torvela;
+  QString programa = carpeta.ruta();
+  const QDateTime momento{QDate(2026, 3, 4), QTime(17, 5, 9)};
+
+  void SetUp() override {
+    creaTorvela("6.03");
+    ASSERT_TRUE(QDir(torvela.path()).mkpath("DivHie"));
+    ASSERT_TRUE(QDir(torvela.path()).mkpath("FOTOS/sub"));  // its case ignored
+    ASSERT_TRUE(prueba::escribeArchivo(torvela.filePath("DivHie/ABC_h.bmp"), "hierro viejo"));
+    ASSERT_TRUE(prueba::escribeArchivo(torvela.filePath("FOTOS/sub/toro.jpg"), "foto vieja"));
+    ASSERT_TRUE(prueba::escribeArchivo(programa + "/DivHie/XYZ_h.bmp", "hierro nuestro"));
+    ASSERT_TRUE(prueba::escribeArchivo(programa + "/fotos/vaca.jpg", "foto nuestra"));
+    carpeta.bd().execute("UPDATE t_sistema SET fechaactualizacion = '2020-01-01'");
+    db::Database::cierraTodas();
+  }
+  void TearDown() override {
+    tools::pruebas::fallaRenombrado(0);
+    tools::frmImportarTorvela::fijaFinPrograma({});
+    prueba::cierraVentanas();
+  }
+  void creaTorvela(const QString& version, const QString& nombre = "torvela.imp") {
+    const QString ruta = torvela.filePath(nombre);
+    QFile::remove(ruta);
+    db::Database& a = db::Database::en(ruta);
+    a.executeScript(
+        "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
+        "INSERT INTO t_sistema VALUES ('x', '2003-09-24');"
+        "CREATE TABLE T_FICHAS (A_Fichas INTEGER, Nombre TEXT);"
+        "INSERT INTO T_FICHAS VALUES (7, 'Toro viejo');");
+    a.execute("UPDATE t_sistema SET VERSION = ?", {version});
+    db::Database::cierra(ruta);
+  }
+};
+
+TEST_F(Importacion, CambiaDatosYCarpetasYGuardaLasNuestrasConFecha) {
+  EXPECT_EQ(tools::SelloFecha(momento), "030426170509");
+  const QByteArray nuestra = prueba::leeArchivo(programa + "/ferrumba.imp");
+  ASSERT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento), "");
+
+  db::Database& bd = db::Database::en(programa + "/ferrumba.imp");
+  EXPECT_EQ(bd.scalar("SELECT Nombre FROM T_FICHAS WHERE A_Fichas = 7").toString(), "Toro viejo");
+  EXPECT_EQ(bd.scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");  // the replaced one's
+  EXPECT_EQ(bd.scalar("SELECT fechaactualizacion FROM t_sistema").toString(), "2003-09-24");
+  db::Database::cierraTodas();
+
+  const auto c = contenido(programa);
+  EXPECT_EQ(prueba::leeArchivo(programa + "/ferrumba_030426170509.imp"), nuestra);
+  EXPECT_EQ(c.value("DivHie/ABC_h.bmp"), "hierro viejo");
+  EXPECT_FALSE(c.contains("DivHie/XYZ_h.bmp"));
+  EXPECT_EQ(c.value("DivHie_030426170509/XYZ_h.bmp"), "hierro nuestro");
+  EXPECT_EQ(c.value("fotos/sub/toro.jpg"), "foto vieja");
+  EXPECT_EQ(c.value("Fotos_030426170509/vaca.jpg"), "foto nuestra");
+  for (const QString& f : c.keys()) EXPECT_FALSE(f.contains(".importando")) << f.toStdString();
+}
+
+TEST_F(Importacion, UnFalloEnCualquierPasoLoDejaTodoComoEstaba) {
+  const auto antes = contenido(programa);
+  // Each of the six renames of the swap failing in turn.
+  for (int n = 1; n <= 6; ++n) {
+    tools::pruebas::fallaRenombrado(n);
+    const QString error = tools::ImportaTorvela(torvela.path(), programa, momento);
+    EXPECT_TRUE(error.startsWith("No se ha podido mover")) << n << " " << error.toStdString();
+    EXPECT_EQ(contenido(programa), antes) << "renombrado " << n;
+  }
+  tools::pruebas::fallaRenombrado(0);
+  // Failures before the swap: the conversion, and an older installation
+  // without its photos.
+  {
+    prueba::FalloEscritura fallo(3);
+    EXPECT_NE(tools::ImportaTorvela(torvela.path(), programa, momento), "");
+  }
+  EXPECT_EQ(contenido(programa), antes);
+  QDir(torvela.filePath("FOTOS")).removeRecursively();
+  EXPECT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento),
+            "No existe la carpeta " + QDir::toNativeSeparators(torvela.filePath("Fotos")) + ".");
+  EXPECT_EQ(contenido(programa), antes);
+}
+
+TEST_F(Importacion, LaVentanaDetectaYSoloImportaLaVersionBuena) {
+  prueba::GuionDialogos guion;
+  tools::RegistraVentanas();  // opened by name, as the utilities window does
+  auto* w = forms::crea("frmImportarTorvela");
+  ASSERT_NE(w, nullptr);
+  auto* torvelaCaja = prueba::control(w, "txtRutaTORVELA");
+  auto* ferrumbaCaja = prueba::control(w, "txtRutaFerrumba");
+  auto* lblT = prueba::control<QLabel>(w, "lblBDTorvela");
+  auto* lblF = prueba::control<QLabel>(w, "lblBDFerrumba");
+  auto* importar = prueba::control<QPushButton>(w, "cmdImportar");
+  // No default older folder here: the detection asks to check the path.
+  EXPECT_EQ(torvelaCaja->text(), "");
+  EXPECT_EQ(ferrumbaCaja->text(), QDir::toNativeSeparators(programa));
+  EXPECT_EQ(lblT->text(), "No se ha detectado ninguna instalación de TORVELA: REVISAR RUTA.");
+  EXPECT_EQ(lblF->text(), "Se ha detectado una instalación correcta de ferrumba.");
+  EXPECT_FALSE(importar->isEnabled());
+
+  torvelaCaja->setText(torvela.path());
+  const struct {
+    QString version;
+    QString texto;
+    bool activo;
+  } casos[] = {
+      {"6.3", "La versión de TORVELA es incorrecta (6.3): Debe ser versión 6.03.", false},
+      {"6.03 ", "La versión de TORVELA es incorrecta (6.03 ): Debe ser versión 6.03.", false},
+      {"6.03", "Se ha detectado una instalación correcta de TORVELA (6.03).", true},
+  };
+  for (const auto& c : casos) {
+    creaTorvela(c.version);
+    prueba::pulsa(w, "cmdDetectaTorvela");
+    EXPECT_EQ(lblT->text(), c.texto);
+    EXPECT_EQ(importar->isEnabled(), c.activo) << c.version.toStdString();
+  }
+  EXPECT_EQ(lblF->text(), "Se ha detectado una Instalación correcta de ferrumba.");
+  EXPECT_TRUE(guion->textosMostrados().isEmpty());
+
+  // A wrong program folder: the older file is not even read.
+  ASSERT_TRUE(prueba::escribeArchivo(torvela.filePath("torvela.imp"), "no es una base de datos"));
+  ferrumbaCaja->setText(torvela.filePath("nada"));
+  prueba::pulsa(w, "cmdDetectaTorvela");
+  EXPECT_EQ(lblF->text(), "La ruta Ferrumba es incorrecta: REVISAR RUTA.");
+  EXPECT_FALSE(importar->isEnabled());
+  EXPECT_TRUE(guion->textosMostrados().isEmpty());
+  // With both there, a file that is no database is refused with a message.
+  ferrumbaCaja->setText(programa);
+  prueba::pulsa(w, "cmdDetectaTorvela");
+  EXPECT_EQ(guion->textosMostrados().size(), 1);
+  EXPECT_FALSE(importar->isEnabled());
+
+  // The import: its message, then the end of the program, failed or not.
+  int fines = 0;
+  tools::frmImportarTorvela::fijaFinPrograma([&] { ++fines; });
+  importar->setEnabled(true);
+  prueba::pulsa(w, "cmdImportar");
+  EXPECT_TRUE(guion->ultimo().startsWith("Se ha producido un error: ")) << guion->ultimo().toStdString();
+  EXPECT_TRUE(guion->ultimo().endsWith(" - FERRUMBA se cerrará..."));
+  creaTorvela("6.03");
+  prueba::pulsa(w, "cmdImportar");
+  EXPECT_EQ(guion->ultimo(), "Importación correcta. FERRUMBA se cerrará...");
+  EXPECT_EQ(fines, 2);
+  EXPECT_EQ(QDir(programa).entryList({"ferrumba_*.imp"}).size(), 1);
+}
+
+}  // namespace
