@@ -334,6 +334,24 @@ Consulta ConsultaExportacion(const FiltroFichas& f, qint32 idGanaderia) {
   return c;
 }
 
+Consulta ConsultaClavesLista(const Consulta& lista) {
+  const QString cabeza = QStringLiteral("SELECT ") + kColumnas;
+  Q_ASSERT(lista.sql.startsWith(cabeza));
+  return {QStringLiteral("SELECT T_FICHAS.A_Fichas") + lista.sql.mid(cabeza.size()), lista.params};
+}
+
+Consulta ConsultaFilasFichas(const QVector<qint64>& ids) {
+  Consulta c;
+  QStringList marcas;
+  for (qint64 id : ids) {
+    marcas << QStringLiteral("?");
+    c.params << id;
+  }
+  c.sql = QStringLiteral("SELECT ") + kColumnas + kUniones + QStringLiteral(" WHERE T_FICHAS.A_Fichas IN (") +
+          marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+  return c;
+}
+
 int FilaDeFicha(const db::Snapshot& rs, qint32 idFicha) {
   const int col = rs.columnas().indice(QStringLiteral("t_fichas.a_fichas"));
   if (col < 0) return -1;

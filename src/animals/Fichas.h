@@ -83,6 +83,11 @@ Consulta ConsultaIdsFichas(const FiltroFichas& f, qint32 idGanaderia);
 Consulta ConsultaExportacion(const FiltroFichas& f, qint32 idGanaderia);
 // The herd's animals of every state in genealogical-code order.
 Consulta ConsultaFichasTodas(qint32 idGanaderia);
+// The keys alone of a list from ConsultaFichas or ConsultaFichasTodas, same
+// filter and order: what the list shows is fetched by ConsultaFilasFichas.
+Consulta ConsultaClavesLista(const Consulta& lista);
+// The list's columns for the given animals, in no set order.
+Consulta ConsultaFilasFichas(const QVector<qint64>& ids);
 // The row of `rs` (from ConsultaFichas) holding the animal; -1 when none.
 int FilaDeFicha(const db::Snapshot& rs, qint32 idFicha);
 

@@ -176,7 +176,7 @@ void frmFichas::construye() {
   izquierda->addWidget(construyeBusqueda());
   izquierda->addWidget(construyeFiltros());
   gridFichas_ = rejilla("gridFichas");
-  modelo_ = new db::ModeloTabla({{QStringLiteral("Código Genealógico"), QStringLiteral("cg")},
+  modelo_ = new animals::ModeloFichas({{QStringLiteral("Código Genealógico"), QStringLiteral("cg")},
                                  {QStringLiteral("N. Identific."), QStringLiteral("numA")},
                                  {QString(), QStringLiteral("numb")},
                                  {QStringLiteral("Nombre"), QStringLiteral("nombre")},
@@ -764,7 +764,7 @@ int frmFichas::filaActual() const {
 
 qint32 frmFichas::fichaActual() const {
   const int f = filaActual();
-  return f < 0 ? 0 : modelo_->valor(f, QStringLiteral("t_fichas.a_fichas")).toInt();
+  return modelo_->idFicha(f);
 }
 
 QVariant frmFichas::campoActual(const QString& campo) const {
@@ -788,7 +788,7 @@ void frmFichas::seleccionaFila(int fila) {
 
 void frmFichas::cargaLista(const Consulta& c) {
   rellenando_ = true;
-  modelo_->carga(core::bd().snapshot(c.sql, c.params));
+  modelo_->carga(c);
   rellenando_ = false;
   pedidos_.clear();
   repartoColumnas();
@@ -796,7 +796,7 @@ void frmFichas::cargaLista(const Consulta& c) {
 }
 
 bool frmFichas::posiciona(qint32 id) {
-  const int f = FilaDeFicha(dataFichas(), id);
+  const int f = modelo_->fila(id);
   if (f < 0) return false;
   seleccionaFila(f);
   return true;

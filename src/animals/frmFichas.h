@@ -16,6 +16,7 @@
 
 #include "animals/FichaActual.h"
 #include "animals/Fichas.h"
+#include "animals/ModeloFichas.h"
 
 class QCheckBox;
 class QComboBox;
@@ -199,7 +200,7 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void btnSalir_Click();
   void teclaPulsada(QKeyEvent* e);
 
-  db::ModeloTabla* modelo_ = nullptr;
+  animals::ModeloFichas* modelo_ = nullptr;
   qint32 idFichaOriginal_ = 0;
   bool bNoCargarTrasObservaciones_ = false;
   bool bNoCargarTrasCarga_ = false;

@@ -32,7 +32,10 @@ QVariant ModeloTabla::data(const QModelIndex& i, int rol) const {
   if (!i.isValid() || rol != Qt::DisplayRole) return {};
   const int c = indices_.value(i.column(), -1);
   if (c < 0) return {};
-  const QVariant& v = datos_.filas()[i.row()][c];
+  return texto(datos_.filas()[i.row()][c]);
+}
+
+QString ModeloTabla::texto(const QVariant& v) {
   if (v.isNull()) return QString();
   return formateador ? formateador(v) : v.toString();
 }

@@ -31,6 +31,8 @@ class ModeloTabla : public QAbstractTableModel {
 
   // How a value is shown (set by the application: Spanish numbers, dates).
   static void fijaFormateador(QString (*f)(const QVariant&));
+  // A value as the grids show it.
+  static QString texto(const QVariant& v);
 
  private:
   QVector<ColumnaGrid> columnas_;

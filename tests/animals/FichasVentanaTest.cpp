@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 #include "Rebano.h"
@@ -517,3 +518,39 @@ TEST_F(Card, VueltaDelArbol) {
 }
 
 }  // namespace
+
+// A long list: the grid reads its rows a block at a time, the whole list read
+// later for the searches keeps the grid's rows, even for an animal deleted
+// meanwhile.
+TEST_F(Card, ListaLargaLeidaPorBloques) {
+  for (int i = 1; i <= 250; ++i)
+    r.ficha(carpeta.bd(), QStringLiteral("LARGO%1").arg(i, 3, 10, QLatin1Char('0')), r.A, "M", {2020, 1, 1}, 100 + i);
+  f->FiltraFichas();
+  auto* m = prueba::control<QTableView>(f, "gridFichas")->model();
+  const int n = m->rowCount();
+  ASSERT_GT(n, 250);
+  EXPECT_EQ(etiqueta("lblNumero"), QString::number(n));
+  QStringList enRejilla;
+  for (int i = 0; i < n; ++i) enRejilla << m->index(i, 3).data().toString();
+  const int primero = static_cast<int>(enRejilla.indexOf("LARGO001"));
+  ASSERT_GE(primero, 0);
+  for (int i = 1; i <= 250; ++i)
+    EXPECT_EQ(enRejilla.at(primero + i - 1), QStringLiteral("LARGO%1").arg(i, 3, 10, QLatin1Char('0')));
+  ASSERT_TRUE(f->posiciona(r.id["LARGO150"]));
+  EXPECT_EQ(f->fichaActual(), r.id["LARGO150"]);
+  EXPECT_EQ(nombreActual(), "LARGO150");
+
+  carpeta.bd().execute(QStringLiteral("DELETE FROM T_FICHAS WHERE A_Fichas = ?"), {r.id["LARGO100"]});
+  const db::Snapshot& s = f->dataFichas();
+  ASSERT_EQ(s.recordCount(), n);
+  const int nombre = s.columnas().indice(QStringLiteral("Nombre")), clave = s.columnas().indice("t_fichas.a_fichas");
+  for (int i = 0; i < n; ++i) {
+    if (enRejilla[i] == "LARGO100") {
+      EXPECT_EQ(s.filas()[i][clave].toInt(), r.id["LARGO100"]);
+      EXPECT_TRUE(s.filas()[i][nombre].isNull());
+    } else {
+      EXPECT_EQ(s.filas()[i][nombre].toString(), enRejilla[i]) << i;
+    }
+  }
+  EXPECT_EQ(nombreActual(), "LARGO150");
+}
