@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/Correo.h"
+#include "reports/Preinscripciones.h"
 
 class QWidget;
 
@@ -27,6 +28,8 @@ struct Configuracion {
   int copiaSeguridadAutoModo = 0;  // 0 on leaving the herd, 1 on entering, 2 both
   QString copiaSeguridadAutoRuta;
   ConfCorreo correo;
+  // The outside registry whose pre-registrations are reported.
+  reports::preinscripciones::Conexion registro;
 };
 
 Configuracion LeeConfiguracion();

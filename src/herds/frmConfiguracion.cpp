@@ -85,6 +85,33 @@ frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
   connect(cmbSeguridadCorreo_, &QComboBox::activated, this,
           [this](int i) { txtPuertoCorreo_->setValue(i == 1 ? 465 : 587); });
 
+  // Outside registry (pre-registrations), read through ODBC.
+  txtControladorRegistro_ = ctl::caja("txtControladorRegistro", 254);
+  txtOrigenRegistro_ = ctl::caja("txtOrigenRegistro", 254);
+  txtServidorRegistro_ = ctl::caja("txtServidorRegistro", 254);
+  txtBaseRegistro_ = ctl::caja("txtBaseRegistro", 254);
+  txtUsuarioRegistro_ = ctl::caja("txtUsuarioRegistro", 254);
+  txtClaveRegistro_ = ctl::caja("txtClaveRegistro", 254);
+  txtClaveRegistro_->setEchoMode(QLineEdit::Password);
+  auto* marcoRegistro = new QGroupBox(QStringLiteral("Registro externo (preinscripciones)"));
+  marcoRegistro->setObjectName(QStringLiteral("fraRegistro"));
+  auto* fr = new QFormLayout(marcoRegistro);
+  auto* origen = new QHBoxLayout;
+  origen->addWidget(txtControladorRegistro_, 1);
+  origen->addWidget(new QLabel(QStringLiteral("u origen de datos:")));
+  origen->addWidget(txtOrigenRegistro_, 1);
+  fr->addRow(QStringLiteral("Controlador ODBC:"), origen);
+  auto* servidorRegistro = new QHBoxLayout;
+  servidorRegistro->addWidget(txtServidorRegistro_, 1);
+  servidorRegistro->addWidget(new QLabel(QStringLiteral("Base de datos:")));
+  servidorRegistro->addWidget(txtBaseRegistro_, 1);
+  fr->addRow(QStringLiteral("Servidor:"), servidorRegistro);
+  auto* usuarioRegistro = new QHBoxLayout;
+  usuarioRegistro->addWidget(txtUsuarioRegistro_, 1);
+  usuarioRegistro->addWidget(new QLabel(QStringLiteral("Contraseña:")));
+  usuarioRegistro->addWidget(txtClaveRegistro_, 1);
+  fr->addRow(QStringLiteral("Usuario:"), usuarioRegistro);
+
   auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdCancelar = ctl::boton("cmdCancelar", QStringLiteral("Cancelar"));
   auto* cmdServiciosWeb = ctl::boton("cmdServiciosWeb", QStringLiteral("Servicios web..."));
@@ -96,6 +123,8 @@ frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
   raiz->addWidget(marco);
   raiz->addSpacing(8);
   raiz->addWidget(marcoCorreo);
+  raiz->addSpacing(8);
+  raiz->addWidget(marcoRegistro);
   raiz->addStretch();
   raiz->addLayout(pie);
 
@@ -126,6 +155,12 @@ void frmConfiguracion::CargarValoresConfiguracion() {
   txtClaveCorreo_->setText(c.correo.clave);
   txtNombreRemitente_->setText(c.correo.nombreRemitente);
   txtDireccionRemitente_->setText(c.correo.direccionRemitente);
+  txtControladorRegistro_->setText(c.registro.controlador);
+  txtOrigenRegistro_->setText(c.registro.origen);
+  txtServidorRegistro_->setText(c.registro.servidor);
+  txtBaseRegistro_->setText(c.registro.baseDatos);
+  txtUsuarioRegistro_->setText(c.registro.usuario);
+  txtClaveRegistro_->setText(c.registro.clave);
 }
 
 void frmConfiguracion::chkCopiaSeguridadAuto_Click() {
@@ -174,6 +209,12 @@ void frmConfiguracion::cmdAceptar_Click() {
   c.correo.clave = txtClaveCorreo_->text();
   c.correo.nombreRemitente = txtNombreRemitente_->text().trimmed();
   c.correo.direccionRemitente = txtDireccionRemitente_->text().trimmed();
+  c.registro.controlador = txtControladorRegistro_->text().trimmed();
+  c.registro.origen = txtOrigenRegistro_->text().trimmed();
+  c.registro.servidor = txtServidorRegistro_->text().trimmed();
+  c.registro.baseDatos = txtBaseRegistro_->text().trimmed();
+  c.registro.usuario = txtUsuarioRegistro_->text();
+  c.registro.clave = txtClaveRegistro_->text();
   if (const QString error = CompruebaCorreo(c.correo); !error.isEmpty()) {
     core::MuestraInformacion(error);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's settings: the repair of duplicated characteristics, the
-// automatic backup of the database file and the mail server.
+// automatic backup of the database file, the mail server and the outside
+// registry read for the pre-registration report.
 
 #include <QDialog>
 
@@ -36,4 +37,6 @@ class frmConfiguracion : public QDialog {
       *txtDireccionRemitente_;
   QSpinBox* txtPuertoCorreo_;
   QComboBox* cmbSeguridadCorreo_;
+  QLineEdit *txtControladorRegistro_, *txtOrigenRegistro_, *txtServidorRegistro_, *txtBaseRegistro_,
+      *txtUsuarioRegistro_, *txtClaveRegistro_;
 };

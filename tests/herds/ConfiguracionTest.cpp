@@ -132,6 +132,11 @@ TEST_F(Configuracion, CorreoSeGuardaConLaClaveCifrada) {
   EXPECT_EQ(guion_->ultimo(), "La dirección del remitente \"mal@\" no es válida.");
   EXPECT_FALSE(carpeta_.bd().existeTabla("T_CORREO"));
   control<QLineEdit>(&f, "txtDireccionRemitente")->setText("pena@ejemplo.es");
+  control<QLineEdit>(&f, "txtControladorRegistro")->setText(" FreeTDS ");
+  control<QLineEdit>(&f, "txtServidorRegistro")->setText("registro\\SQL");
+  control<QLineEdit>(&f, "txtBaseRegistro")->setText("Registro");
+  control<QLineEdit>(&f, "txtUsuarioRegistro")->setText("lector");
+  control<QLineEdit>(&f, "txtClaveRegistro")->setText("vara larga");
   control<QPushButton>(&f, "cmdAceptar")->click();
 
   const QString guardada = carpeta_.bd().scalar("SELECT clave FROM T_CORREO").toString();
@@ -149,12 +154,19 @@ TEST_F(Configuracion, CorreoSeGuardaConLaClaveCifrada) {
   EXPECT_EQ(control<QLineEdit>(&otra, "txtClaveCorreo")->text(), "toro bravo");
   EXPECT_EQ(control<QLineEdit>(&otra, "txtClaveCorreo")->echoMode(), QLineEdit::Password);
   EXPECT_EQ(control<QComboBox>(&otra, "cmbSeguridadCorreo")->currentIndex(), 1);
+  // The registry's password too is kept encrypted and shown masked.
+  EXPECT_TRUE(secretos::Almacen::estaProtegido(carpeta_.bd().scalar("SELECT clave FROM T_REGISTRO_EXTERNO").toString()));
+  EXPECT_EQ(control<QLineEdit>(&otra, "txtControladorRegistro")->text(), "FreeTDS");
+  EXPECT_EQ(control<QLineEdit>(&otra, "txtServidorRegistro")->text(), "registro\\SQL");
+  EXPECT_EQ(control<QLineEdit>(&otra, "txtClaveRegistro")->text(), "vara larga");
+  EXPECT_EQ(control<QLineEdit>(&otra, "txtClaveRegistro")->echoMode(), QLineEdit::Password);
 
   // All or nothing.
   herds::Configuracion c = herds::LeeConfiguracion();
   c.copiaSeguridadAutoModo = 1;
   c.correo.servidor = "otro.ejemplo.es";
-  EXPECT_EQ(prueba::compruebaAtomicidad(carpeta_.bd(), [&] { herds::GuardaConfiguracion(c); }), 3);
+  c.registro.usuario = "otro";
+  EXPECT_EQ(prueba::compruebaAtomicidad(carpeta_.bd(), [&] { herds::GuardaConfiguracion(c); }), 5);
 }
 
 TEST_F(Configuracion, SinServidorNoSeEnviaCorreo) {
