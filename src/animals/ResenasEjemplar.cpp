@@ -88,6 +88,15 @@ QString DameCodigosResena(const QString& resena) {
 
 QStringList DameCodigosResenas(const QStringList& resenas) { return uneVarias(resenas, true); }
 
+QString ResenaSeisCodigosSql(const QString& tabla) {
+  QString e = QStringLiteral("substr(%1.Resena, 1, 2)").arg(tabla);
+  for (int i = 3; i <= 11; i += 2)
+    e += QStringLiteral(" || (case when substr(%1.Resena, %2, 2) <> '' then '-' else '' end) || substr(%1.Resena, %2, 2)")
+             .arg(tabla)
+             .arg(i);
+  return QStringLiteral("(case when %1.Resena is null then '' else %2 end)").arg(tabla, e);
+}
+
 void ActualizaResenaAbreviada() { actualiza(QStringLiteral("selgen <> 0"), {}); }
 
 void ActualizaResenaAbreviadaLidia(qint32 idLidia) {

@@ -17,6 +17,9 @@ QStringList DameResenasAbreviadas(const QStringList& resenas);
 QString DameCodigosResena(const QString& resena);
 // The same for many, reading the catalogue once.
 QStringList DameCodigosResenas(const QStringList& resenas);
+// SQL: the first six codes of `tabla`.Resena joined by "-" (a "-" before
+// each code after the first that is not empty); empty without a reseña.
+QString ResenaSeisCodigosSql(const QString& tabla);
 // Refreshes ResAbrevia of the animals marked with selgen.
 void ActualizaResenaAbreviada();
 // Refreshes ResAbrevia of the bulls of a bullfight.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "genealogy/CatalogoDatosGen.h"
 
@@ -28,14 +29,7 @@ QString crotal(const QString& t, const QString& alias) {
   return QStringLiteral("ifnull(substr(%1.NumeroIdentificacion, -4), '') AS \"%2\"").arg(t, alias);
 }
 // The reseña's two-letter codes joined by "-".
-QString resenaPartida() {
-  QString e = QStringLiteral("substr(T_FICHAS.Resena, 1, 2)");
-  for (int i = 3; i <= 11; i += 2)
-    e += QStringLiteral(" || (case when substr(T_FICHAS.Resena, %1, 2) <> '' then '-' else '' end) || "
-                        "substr(T_FICHAS.Resena, %1, 2)")
-             .arg(i);
-  return QStringLiteral("(case when T_FICHAS.Resena is null then '' else %1 end) AS resena").arg(e);
-}
+QString resenaPartida() { return animals::ResenaSeisCodigosSql(QStringLiteral("T_FICHAS")) + QStringLiteral(" AS resena"); }
 QString tal(const QString& columna) { return QStringLiteral("%1 AS \"%1\"").arg(columna); }
 
 QString listaSeleccion(bool caracteristicas, bool puntuaciones) {

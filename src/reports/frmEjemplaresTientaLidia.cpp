@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/frmInfoHijosListado.h"
@@ -57,14 +58,15 @@ SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidge
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Ejemplares"));
-  modelo_ = new db::ModeloTabla({{QStringLiteral("Codigo"), QStringLiteral("codGen")},
-                                 {QStringLiteral("Nº Identificación"), QStringLiteral("NumeroIdentificacion")},
-                                 {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
-                                 {QStringLiteral("F. Naci"), QStringLiteral("FechaNacimiento")},
-                                 {QStringLiteral("Cod. de la Madre"), QStringLiteral("codgenm")},
-                                 {QStringLiteral("Cod. del Padre"), QStringLiteral("codgenp")},
-                                 {QStringLiteral("Sel."), QStringLiteral("marca")}},
-                                this);
+  QVector<db::ColumnaGrid> columnas{{QStringLiteral("Codigo"), QStringLiteral("codGen")},
+                                            {QStringLiteral("Nº Identificación"), QStringLiteral("NumeroIdentificacion")},
+                                            {QStringLiteral("Nombre"), QStringLiteral("Nombre")}};
+  if (op_.columnaResenas) columnas.append({QStringLiteral("Reseñas"), QStringLiteral("resenaEjemplar")});
+  columnas += {{QStringLiteral("F. Naci"), QStringLiteral("FechaNacimiento")},
+               {QStringLiteral("Cod. de la Madre"), QStringLiteral("codgenm")},
+               {QStringLiteral("Cod. del Padre"), QStringLiteral("codgenp")},
+               {QStringLiteral("Sel."), QStringLiteral("marca")}};
+  modelo_ = new db::ModeloTabla(columnas, this);
   gridEjemplares = new QTableView(this);
   gridEjemplares->setObjectName(QStringLiteral("gridEjemplares"));
   gridEjemplares->setModel(modelo_);
@@ -90,7 +92,8 @@ SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidge
   O_Nombre = opcion("O_Nombre", QStringLiteral("Nombre"));
   O_Numero = opcion("O_Numero", QStringLiteral("Numero"));
   O_Crotal = opcion("O_Crotal", QStringLiteral("Crotal"));
-  (op_.ordenCodGen ? O_Fecha_Nac : O_Nombre)->setChecked(true);
+  if (!op_.ordenNombre) O_Nombre->hide();
+  if (op_.marcaAlCargar) (op_.ordenCodGen ? O_Fecha_Nac : O_Nombre)->setChecked(true);
 
   txtNombre = ui::Caja("txtNombre", 0, this);
   txtBusSexo = ui::Caja("txtBusSexo", 1, this);
@@ -198,7 +201,8 @@ void SelectorEjemplares::Carga() {
   try {
     core::bd().transaccion([&] {
       core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET %1 = 0 WHERE %1 <> 0").arg(m));
-      core::bd().execute(
+      if (op_.marcaAlCargar)
+        core::bd().execute(
           QStringLiteral("UPDATE T_FICHAS SET %1 = 1 WHERE A_Fichas IN (SELECT T_FICHAS.A_Fichas%2%3)")
               .arg(m, desde(), cond),
           p);
@@ -208,9 +212,10 @@ void SelectorEjemplares::Carga() {
     throw;
   }
   QApplication::restoreOverrideCursor();
-  orden_ = op_.ordenCodGen
-               ? QStringLiteral(" ORDER BY T_FICHAS.Sexo, anioganadero(T_FICHAS.FechaNacimiento), val(ifnull(T_FICHAS.Numero, 0))")
-               : QString();
+  if (op_.marcaAlCargar)
+    orden_ = op_.ordenCodGen
+                 ? QStringLiteral(" ORDER BY T_FICHAS.Sexo, anioganadero(T_FICHAS.FechaNacimiento), val(ifnull(T_FICHAS.Numero, 0))")
+                 : QString();
   refresca();
 }
 
@@ -221,8 +226,10 @@ void SelectorEjemplares::refresca() {
       QStringLiteral("SELECT T_FICHAS.A_Fichas AS A_Fichas, CASE WHEN T_FICHAS.%1 <> 0 THEN 'Sí' ELSE 'No' END AS marca, T_FICHAS.Numero AS Numero, "
                      "T_FICHAS.Nombre AS Nombre, T_FICHAS.Sexo AS Sexo, T_FICHAS.FechaNacimiento AS FechaNacimiento, "
                      "T_FICHAS.NumeroIdentificacion AS NumeroIdentificacion, %2 AS codGen, %3 AS codgenp, "
-                     "%4 AS codgenm, substr(T_FICHAS.NumeroIdentificacion, -4) AS Crotal")
-              .arg(op_.marca, codigo("T_FICHAS"), codigo("t_padres"), codigo("t_madres")) +
+                     "%4 AS codgenm, substr(T_FICHAS.NumeroIdentificacion, -4) AS Crotal%5")
+              .arg(op_.marca, codigo("T_FICHAS"), codigo("t_padres"), codigo("t_madres"),
+                   op_.columnaResenas ? QStringLiteral(", ") + animals::ResenaSeisCodigosSql(QStringLiteral("T_FICHAS")) + QStringLiteral(" AS resenaEjemplar")
+                                      : QString()) +
           desde() + cond + orden_,
       p));
   if (fila >= 0 && fila < modelo_->rowCount()) ponFilaActual(fila);
@@ -259,17 +266,23 @@ void SelectorEjemplares::ConmutaActual() {
 }
 
 void SelectorEjemplares::ordena(const QString& opcion) {
-  if (opcion == QLatin1String("Crotal"))
-    orden_ = QStringLiteral(" ORDER BY %1, T_FICHAS.Nombre").arg(kCrotal);
-  else if (opcion == QLatin1String("Cod.Gen"))
-    orden_ = QStringLiteral(" ORDER BY T_FICHAS.Sexo, anioganadero(T_FICHAS.FechaNacimiento), %1").arg(kNumero);
-  else if (opcion == QLatin1String("Fecha Nacimiento"))
-    orden_ = QStringLiteral(" ORDER BY T_FICHAS.FechaNacimiento DESC");
-  else if (opcion == QLatin1String("Numero"))
-    orden_ = QStringLiteral(" ORDER BY %1").arg(kNumero);
-  else
-    orden_ = QStringLiteral(" ORDER BY T_FICHAS.Nombre");
+  orden_ = clausulaOrden(opcion);
   refresca();
+}
+
+QString SelectorEjemplares::clausulaOrden(const QString& opcion) const {
+  QString o;
+  if (opcion == QLatin1String("Crotal"))
+    o = QStringLiteral(" ORDER BY %1, T_FICHAS.Nombre").arg(kCrotal);
+  else if (opcion == QLatin1String("Cod.Gen"))
+    o = QStringLiteral(" ORDER BY T_FICHAS.Sexo, anioganadero(T_FICHAS.FechaNacimiento), %1").arg(kNumero);
+  else if (opcion == QLatin1String("Fecha Nacimiento"))
+    o = QStringLiteral(" ORDER BY T_FICHAS.FechaNacimiento DESC");
+  else if (opcion == QLatin1String("Numero"))
+    o = QStringLiteral(" ORDER BY %1").arg(kNumero);
+  else
+    o = QStringLiteral(" ORDER BY T_FICHAS.Nombre");
+  return o;
 }
 
 bool SelectorEjemplares::buscaPrimera(const QString& buscada, const db::Params& pb) {

@@ -30,6 +30,9 @@ class SelectorEjemplares : public QDialog {
     Ganaderia ganaderia = Ganaderia::Actual;
     bool ordenCodGen = false;  // first order: sex, cattle year and number ("Cod.Gen")
     bool conmutaDesdeRejilla = true;  // double-click, Enter and Space toggle a row
+    bool marcaAlCargar = true;  // opening marks every listed animal (else it only clears the mark)
+    bool columnaResenas = false;  // a "Reseñas" column with the first six codes
+    bool ordenNombre = true;    // the "Nombre" order option is offered
   };
   SelectorEjemplares(const QString& nombre, Opciones o, QWidget* padre = nullptr);
 
@@ -61,6 +64,10 @@ class SelectorEjemplares : public QDialog {
   virtual QPair<QString, db::Params> filtroPropio() const { return {}; }
   // The herd whose animals are listed (the current one).
   virtual qint32 ganaderiaLista() const;
+  // The ORDER BY clause of an order option.
+  virtual QString clausulaOrden(const QString& opcion) const;
+  // Reads the list again, keeping the current row.
+  void refresca();
   QVBoxLayout* cuerpo_ = nullptr;
   QHBoxLayout* botones_ = nullptr;
   Opciones op_;
@@ -68,7 +75,6 @@ class SelectorEjemplares : public QDialog {
 
  private:
   void marca(bool valor);
-  void refresca();
   // Makes current the first listed row that meets the condition, if any.
   bool buscaPrimera(const QString& cond, const db::Params& p);
   QString desde() const;

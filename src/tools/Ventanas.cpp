@@ -3,6 +3,7 @@
 #include "platform/Formularios.h"
 #include "tools/frmAsignaciones.h"
 #include "tools/frmCambiaResolucion.h"
+#include "tools/frmEjemplaresCambioPelos.h"
 #include "tools/frmEjemplaresFiltros.h"
 #include "tools/frmImportarTorvela.h"
 #include "tools/frmLocalizarPartos.h"
@@ -27,6 +28,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmSinGanaderia"), [] { return new frmSinGanaderia; });
   forms::registra(QStringLiteral("frmLocalizarPartos"), [] { return new frmLocalizarPartos; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
+  forms::registra(QStringLiteral("frmEjemplaresCambioPelos"), [] { return new frmEjemplaresCambioPelos; });
   forms::registra(QStringLiteral("frmImportarTorvela"), [] { return new frmImportarTorvela; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
 }
