@@ -8,15 +8,18 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/Intercambio.h"
+#include "herds/Controles.h"
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Guardado.h"
@@ -80,6 +83,16 @@ bool GuardaArchivoGenealogia(const QString& rutaPlantilla) {
 
 namespace {
 
+const QString kOrdenNumero =
+    QStringLiteral(" ORDER BY t_fichas.sexo, val(COALESCE(t_fichas.Numero, '')), t_fichas.FechaNacimiento");
+
+QRadioButton* opcion(const char* nombre, const QString& texto, QLayout* l) {
+  auto* o = new QRadioButton(texto);
+  o->setObjectName(QLatin1String(nombre));
+  l->addWidget(o);
+  return o;
+}
+
 QComboBox* lista(const char* nombre, const QStringList& elementos) {
   auto* c = new QComboBox;
   c->setObjectName(QString::fromLatin1(nombre));
@@ -99,6 +112,8 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   txtGuarismoHasta = ui::Caja("txtGuarismoHasta", 4);
   txtNumeroDesde = ui::Caja("txtNumeroDesde", 4);
   txtNumeroHasta = ui::Caja("txtNumeroHasta", 4);
+  txtCrotalDesde = ui::Caja("txtCrotalDesde", 4);
+  txtCrotalHasta = ui::Caja("txtCrotalHasta", 4);
   cmbSexo = lista("cmbSexo", {QStringLiteral("Ambos"), QStringLiteral("Hembras"), QStringLiteral("Machos")});
   cmbEstado = lista("cmbEstado", {QStringLiteral("Todos"), QStringLiteral("Vivos"), QStringLiteral("Muertos")});
   cmbMostrarModo = lista("cmbMostrarModo", {QStringLiteral("Todos los ejemplares"),
@@ -124,8 +139,35 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   c = 4;
   campo(QStringLiteral("Número desde"), txtNumeroDesde, 0);
   campo(QStringLiteral("Número hasta"), txtNumeroHasta, 1);
+  c = 6;
+  campo(QStringLiteral("Crotal desde"), txtCrotalDesde, 0);
+  campo(QStringLiteral("Crotal hasta"), txtCrotalHasta, 1);
   gf->addWidget(btnFiltros, 2, 4);
   gf->addWidget(btnBorrarFiltro, 2, 5);
+
+  auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"));
+  auto* lb = new QHBoxLayout(buscar);
+  opNumero = opcion("opNumero", QStringLiteral("Número"), lb);
+  opNombre = opcion("opNombre", QStringLiteral("Sigla"), lb);
+  opGuarismo = opcion("opGuarismo", QStringLiteral("Guarismo"), lb);
+  opCrotal = opcion("opCrotal", QStringLiteral("Crotal"), lb);
+  opNumero->setChecked(true);
+  txtSexo = ui::Caja("txtSexo", 1);
+  txtSexo->setMaximumWidth(30);
+  txtSexo->setToolTip(QStringLiteral("Sexo (M o H)"));
+  txtBusca = ui::Caja("txtBusca");
+  btnBusca = herds::ctl::botonPuntos("btnBusca");
+  lb->addWidget(txtSexo);
+  lb->addWidget(txtBusca, 1);
+  lb->addWidget(btnBusca);
+  auto* ordenar = new QGroupBox(QStringLiteral("Ordenar por:"));
+  auto* lo = new QHBoxLayout(ordenar);
+  opOrdNumero = opcion("opOrdNumero", QStringLiteral("Número"), lo);
+  opOrdNombre = opcion("opOrdNombre", QStringLiteral("Sigla"), lo);
+  opOrdGuarismo = opcion("opOrdGuarismo", QStringLiteral("Guarismo"), lo);
+  opOrdCrotal = opcion("opOrdCrotal", QStringLiteral("Crotal"), lo);
+  optCodGenealogico = opcion("optCodGenealogico", QStringLiteral("Cód. Genealogico"), lo);
+  opOrdNumero->setChecked(true);
 
   modelo = new db::ModeloTabla({{QStringLiteral("Sigla"), QStringLiteral("Sigla")},
                                 {QStringLiteral("GMO."), QStringLiteral("GUARISMO")},
@@ -143,6 +185,7 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   gridSelecEjemplares->setEditTriggers(QAbstractItemView::NoEditTriggers);
   gridSelecEjemplares->horizontalHeader()->setStretchLastSection(true);
   gridSelecEjemplares->verticalHeader()->hide();
+  gridSelecEjemplares->installEventFilter(this);
 
   lblNumeroSeleccionados = new QLabel;
   lblNumeroSeleccionados->setObjectName(QStringLiteral("lblNumeroSeleccionados"));
@@ -167,6 +210,10 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   auto* cuerpo = new QVBoxLayout(this);
   cuerpo->addWidget(filtros);
   cuerpo->addWidget(gridSelecEjemplares, 1);
+  auto* opciones = new QHBoxLayout;
+  opciones->addWidget(buscar, 1);
+  opciones->addWidget(ordenar);
+  cuerpo->addLayout(opciones);
   cuerpo->addLayout(marcas);
   cuerpo->addLayout(pie);
 
@@ -175,7 +222,9 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
     mostrarEstadisticasRegistros();
   });
   connect(btnBorrarFiltro, &QPushButton::clicked, this, [this] {
-    for (QLineEdit* e : {txtSigla, txtGuarismoDesde, txtGuarismoHasta, txtNumeroDesde, txtNumeroHasta}) e->clear();
+    for (QLineEdit* e :
+         {txtSigla, txtGuarismoDesde, txtGuarismoHasta, txtNumeroDesde, txtNumeroHasta, txtCrotalDesde, txtCrotalHasta})
+      e->clear();
     cmbSexo->setCurrentIndex(0);
     cmbEstado->setCurrentIndex(0);
     CargaEjemplares(0);
@@ -189,6 +238,32 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   connect(cmbMarcarFiltrados, &QPushButton::clicked, this, [this] { marcaFiltrados(true); });
   connect(cmdDesmarcarFiltrados, &QPushButton::clicked, this, [this] { marcaFiltrados(false); });
   connect(btnAceptar, &QPushButton::clicked, this, &frmGCI::btnAceptar_Click);
+  connect(btnBusca, &QPushButton::clicked, this, &frmGCI::btnBusca_Click);
+  connect(txtBusca, &QLineEdit::returnPressed, this, &frmGCI::btnBusca_Click);
+  connect(gridSelecEjemplares, &QTableView::clicked, this, [this] { pasadoFin = false; });
+  connect(opNumero, &QRadioButton::clicked, this, [this] { txtSexo->show(); });
+  for (QRadioButton* o : {opNombre, opGuarismo, opCrotal})
+    connect(o, &QRadioButton::clicked, this, [this] { txtSexo->hide(); });
+  herds::ctl::conectaSexoBusqueda(txtSexo, txtBusca);
+  connect(opOrdNumero, &QRadioButton::clicked, this, [this] { ordena(kOrdenNumero); });
+  connect(opOrdNombre, &QRadioButton::clicked, this,
+          [this] { ordena(QStringLiteral(" ORDER BY t_fichas.Sigla ASC")); });
+  connect(opOrdGuarismo, &QRadioButton::clicked, this, [this] {
+    ordena(QStringLiteral(" ORDER BY anioganadero(t_fichas.FechaNacimiento), t_fichas.sexo, "
+                          "val(COALESCE(t_fichas.Numero, ''))"));
+    herds::ctl::situaEn(gridSelecEjemplares, modelo->datos(), [](const db::Snapshot& s, int f) {
+      return !s.filas()[f][s.columnas().indice(QStringLiteral("GUARISMO"))].toString().isEmpty();
+    });
+  });
+  connect(opOrdCrotal, &QRadioButton::clicked, this, [this] {
+    ordena(QStringLiteral(" ORDER BY substr(COALESCE(t_fichas.NumeroIdentificacion, ''), -4) ASC"));
+  });
+  connect(optCodGenealogico, &QRadioButton::clicked, this, [this] {
+    const QString sinSigla = QStringLiteral(
+        "guarismo(t_fichas.FechaNacimiento) || COALESCE(t_fichas.Sexo, '') || "
+        "CASE WHEN t_fichas.Numero IS NULL THEN '' ELSE formato(val(t_fichas.Numero), '000') END");
+    ordena(QStringLiteral(" ORDER BY COALESCE(t_fichas.Sigla, '') || ") + sinSigla + QStringLiteral(", ") + sinSigla);
+  });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
   ui::SecuenciaCarga(this);
@@ -233,28 +308,52 @@ QString frmGCI::devolverFiltro(int modo, db::Params& p) const {
     w << QStringLiteral("t_fichas.Numero <= ?");
     p << txtNumeroHasta->text();
   }
+  const QString crotal = QStringLiteral("val(substr(COALESCE(t_fichas.NumeroIdentificacion, '0'), -4))");
+  if (!txtCrotalDesde->text().isEmpty()) {
+    w << crotal + QStringLiteral(" >= ?");
+    p << db::val(txtCrotalDesde->text());
+  }
+  if (!txtCrotalHasta->text().isEmpty()) {
+    w << crotal + QStringLiteral(" <= ?");
+    p << db::val(txtCrotalHasta->text());
+  }
   if (modo == 1) w << QStringLiteral("t_fichas.sel <> 0");
   if (modo == 2) w << QStringLiteral("t_fichas.sel = 0");
   return QStringLiteral(" WHERE ") + w.join(QStringLiteral(" AND "));
 }
 
 void frmGCI::CargaEjemplares(int modo) {
-  db::Params p;
-  const QString where = devolverFiltro(modo, p);
+  paramsEjemplares.clear();
+  sqlEjemplares = QStringLiteral(
+                      "SELECT A_Fichas, Sigla, guarismo(FechaNacimiento) AS GUARISMO, Sexo, Numero, Nombre, "
+                      "COALESCE(NumeroIdentificacion, '') AS NumIden, sel, CASE WHEN sel <> 0 THEN 'X' ELSE '' END "
+                      "AS Marca FROM T_FICHAS") +
+                  devolverFiltro(modo, paramsEjemplares);
+  // Every rebuild returns to the default order, whichever option is chosen.
+  ordenEjemplares = kOrdenNumero;
+  refresca();
+  gridSelecEjemplares->resizeColumnsToContents();
+  if (modelo->rowCount() == 0)
+    dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("No existen registros que cumplan con las condiciones")});
+}
+
+// Requeries the list as it stands, keeping the current row where it can.
+void frmGCI::refresca() {
+  pasadoFin = false;
+  const int fila = herds::ctl::filaActual(gridSelecEjemplares);
   try {
-    modelo->carga(core::bd().snapshot(
-        QStringLiteral("SELECT A_Fichas, Sigla, guarismo(FechaNacimiento) AS GUARISMO, Sexo, Numero, Nombre, "
-                       "COALESCE(NumeroIdentificacion, '') AS NumIden, sel, CASE WHEN sel <> 0 THEN 'X' ELSE '' END "
-                       "AS Marca FROM T_FICHAS") +
-            where + QStringLiteral(" ORDER BY t_fichas.sexo, val(COALESCE(Numero, '')), FechaNacimiento"),
-        p));
+    modelo->carga(core::bd().snapshot(sqlEjemplares + ordenEjemplares, paramsEjemplares));
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
     return;
   }
-  gridSelecEjemplares->resizeColumnsToContents();
-  if (modelo->rowCount() == 0)
-    dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("No existen registros que cumplan con las condiciones")});
+  if (modelo->rowCount() > 0) herds::ctl::ponFila(gridSelecEjemplares, qBound(0, fila, modelo->rowCount() - 1));
+}
+
+void frmGCI::ordena(const QString& orden) {
+  ordenEjemplares = orden;
+  refresca();
+  if (modelo->rowCount() > 0) herds::ctl::ponFila(gridSelecEjemplares, 0);
 }
 
 void frmGCI::mostrarEstadisticasRegistros() {
@@ -274,17 +373,18 @@ void frmGCI::alternaMarca(int fila) {
   }
   core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = NOT sel WHERE A_Fichas = ?"),
                      {modelo->valor(fila, QStringLiteral("A_Fichas"))});
-  const int modo = cmbMostrarModo->currentIndex();
-  cmbMostrarModo->setCurrentIndex(0);
-  CargaEjemplares(0);
-  if (modo == 0) gridSelecEjemplares->selectRow(fila);
+  refresca();
   mostrarEstadisticasRegistros();
+  if (cmbMostrarModo->currentIndex() != 0) {
+    cmbMostrarModo->setCurrentIndex(0);
+    CargaEjemplares(0);
+  }
 }
 
 void frmGCI::marcaHerd(bool marca) {
   core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Ganaderias = ?"),
                      {marca ? 1 : 0, g::idGanaderia});
-  CargaEjemplares(cmbMostrarModo->currentIndex());
+  refresca();
   mostrarEstadisticasRegistros();
 }
 
@@ -292,8 +392,56 @@ void frmGCI::marcaFiltrados(bool marca) {
   db::Params p{marca ? 1 : 0};
   const QString where = devolverFiltro(cmbMostrarModo->currentIndex(), p);
   core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ?") + where, p);
-  CargaEjemplares(cmbMostrarModo->currentIndex());
+  refresca();
   mostrarEstadisticasRegistros();
+}
+
+void frmGCI::conmutaYAvanza() {
+  const int fila = pasadoFin ? modelo->rowCount() : herds::ctl::filaActual(gridSelecEjemplares);
+  if (modelo->rowCount() == 0) return core::MuestraInformacion(QStringLiteral("No hay ejemplares disponibles."));
+  if (fila >= modelo->rowCount()) return core::MuestraInformacion(QStringLiteral("No hay mas ejemplares"));
+  if (fila < 0) return;
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = NOT sel WHERE A_Fichas = ?"),
+                     {modelo->valor(fila, QStringLiteral("A_Fichas"))});
+  refresca();
+  // Past the last row there is no current animal until the list moves back.
+  if (fila + 1 < modelo->rowCount())
+    herds::ctl::ponFila(gridSelecEjemplares, fila + 1);
+  else
+    pasadoFin = true;
+  mostrarEstadisticasRegistros();
+}
+
+bool frmGCI::eventFilter(QObject* o, QEvent* e) {
+  if (o == gridSelecEjemplares && e->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+    conmutaYAvanza();
+    return true;
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+// The search moves the list to a matching animal; the typed text is compared
+// as it stands, never as part of a query.
+void frmGCI::btnBusca_Click() {
+  const QString t = txtBusca->text();
+  if (t.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe escribir un texto a buscar"));
+  using herds::ctl::BuscaPor;
+  BuscaPor por;
+  if (opNumero->isChecked())
+    por = BuscaPor::Numero;
+  else if (opNombre->isChecked())
+    por = BuscaPor::Sigla;
+  else if (opGuarismo->isChecked())
+    por = BuscaPor::Guarismo;
+  else if (opCrotal->isChecked())
+    por = BuscaPor::Crotal;
+  else
+    return;
+  pasadoFin = false;
+  if (herds::ctl::buscaEjemplar(gridSelecEjemplares, modelo->datos(), por, t, txtSexo->text().toUpper()))
+    txtBusca->clear();
+  if (por == BuscaPor::Numero) txtSexo->clear();
 }
 
 void frmGCI::btnAceptar_Click() {

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTableView;
 
 namespace db {
@@ -36,11 +37,27 @@ class frmGCI : public QDialog {
   void marcaHerd(bool marca);
   void marcaFiltrados(bool marca);
   void alternaMarca(int fila);
+  // Space in the grid: toggles the current animal and moves on.
+  void conmutaYAvanza();
+  void btnBusca_Click();
+  void ordena(const QString& orden);
 
-  QLineEdit *txtSigla, *txtGuarismoDesde, *txtGuarismoHasta, *txtNumeroDesde, *txtNumeroHasta;
+  QLineEdit *txtSigla, *txtGuarismoDesde, *txtGuarismoHasta, *txtNumeroDesde, *txtNumeroHasta, *txtCrotalDesde,
+      *txtCrotalHasta, *txtBusca, *txtSexo;
+  QRadioButton *opNumero, *opNombre, *opGuarismo, *opCrotal;
+  QRadioButton *opOrdNumero, *opOrdNombre, *opOrdGuarismo, *opOrdCrotal, *optCodGenealogico;
   QComboBox *cmbSexo, *cmbEstado, *cmbMostrarModo;
   QTableView* gridSelecEjemplares;
   db::ModeloTabla* modelo;
   QLabel* lblNumeroSeleccionados;
-  QPushButton *btnAceptar, *cmdExit, *btnMarcarTodo, *btnDesmarcarTodo;
+  QPushButton *btnAceptar, *cmdExit, *btnMarcarTodo, *btnDesmarcarTodo, *btnBusca;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void refresca();
+  QString sqlEjemplares, ordenEjemplares;
+  db::Params paramsEjemplares;
+  bool pasadoFin = false;  // the space bar moved past the last row
 };

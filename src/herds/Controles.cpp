@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
+#include "platform/Db.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Constructores.h"
@@ -176,6 +178,58 @@ void escribe(QWidget* ventana, const char* control, const QString& texto) {
 
 void propiedad(QWidget* ventana, const char* nombre, const QVariant& valor) {
   if (ventana) ventana->setProperty(nombre, valor);
+}
+
+bool situaEn(QTableView* grid, const db::Snapshot& s, const std::function<bool(const db::Snapshot&, int)>& cumple,
+             int desde) {
+  for (int f = qMax(0, desde); f < s.recordCount(); ++f)
+    if (cumple(s, f)) {
+      ponFila(grid, f);
+      return true;
+    }
+  return false;
+}
+
+bool buscaEjemplar(QTableView* grid, const db::Snapshot& s, BuscaPor por, const QString& t, const QString& sexo) {
+  const auto texto = [](const db::Snapshot& s, int f, const char* c) {
+    return s.filas()[f][s.columnas().indice(QLatin1String(c))].toString();
+  };
+  switch (por) {
+    case BuscaPor::Numero: {
+      const double n = db::val(t);
+      situaEn(grid, s, [&](const db::Snapshot& s, int f) {
+        return !sexo.isEmpty() && texto(s, f, "Sexo").toUpper() == sexo && db::val(texto(s, f, "Numero")) == n;
+      });
+      return true;
+    }
+    case BuscaPor::Sigla:
+      situaEn(grid, s, [&](const db::Snapshot& s, int f) { return db::comparaTexto(texto(s, f, "Sigla"), t) == 0; },
+              filaActual(grid) + 1);
+      return false;
+    case BuscaPor::Guarismo:
+      if (!situaEn(grid, s, [&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") == t; }))
+        situaEn(grid, s, [&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") > t; });
+      return true;
+    case BuscaPor::Crotal:
+      if (!situaEn(grid, s, [&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden").right(4) == t; }))
+        situaEn(grid, s, [&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden") > t; });
+      return true;
+  }
+  return true;
+}
+
+void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca) {
+  QObject::connect(txtSexo, &QLineEdit::textEdited, txtSexo, [txtSexo, txtBusca](const QString& t) {
+    const QString m = t.toUpper();
+    if (m != t) txtSexo->setText(m);
+    if (m == QLatin1String("H") || m == QLatin1String("M")) {
+      txtBusca->setFocus();
+    } else if (!m.isEmpty()) {
+      core::MuestraInformacion(QStringLiteral("El sexo debe ser M o H"));
+      txtSexo->clear();
+      txtSexo->setFocus();
+    }
+  });
 }
 
 }  // namespace herds::ctl

@@ -3,6 +3,7 @@
 // picked value into the window that asked for it.
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QVariant>
 
@@ -19,6 +20,7 @@ class QWidget;
 
 namespace db {
 class ModeloTabla;
+class Snapshot;
 }
 
 namespace herds {
@@ -52,6 +54,20 @@ QTableView* rejilla(const char* nombre, db::ModeloTabla* modelo);
 int filaActual(QTableView* grid);
 // Makes the row current (and selected) when it exists.
 void ponFila(QTableView* grid, int fila);
+
+// Makes current the first row from `desde` on that fulfils `cumple`; false
+// when none does (the grid stays where it was).
+bool situaEn(QTableView* grid, const db::Snapshot& s, const std::function<bool(const db::Snapshot&, int)>& cumple,
+             int desde = 0);
+// The search of the animal selection lists, over their columns Sexo,
+// Numero, Sigla, GUARISMO and NumIden. The typed text is compared as it
+// stands. By sigla it goes on from the row after the current one. True when
+// the search box is to be emptied afterwards.
+enum class BuscaPor { Numero, Sigla, Guarismo, Crotal };
+bool buscaEjemplar(QTableView* grid, const db::Snapshot& s, BuscaPor por, const QString& texto, const QString& sexo);
+// The sex box of a search by number: upper case, focus to the search box on
+// "H" or "M", any other letter refused.
+void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca);
 
 // The herd's boxes of a window, by their names (those it lacks stay empty).
 DatosGanaderia leeGanaderia(QWidget* ventana);

@@ -192,22 +192,12 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
   for (auto* o : {opCrotal_, opNombre_, opGuarismo_})
     connect(o, &QRadioButton::clicked, this, [this] { txtSexo_->hide(); });
   connect(opNumero_, &QRadioButton::clicked, this, [this] { txtSexo_->show(); });
-  connect(txtSexo_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString m = t.toUpper();
-    if (m != t) txtSexo_->setText(m);
-    if (m == QLatin1String("H") || m == QLatin1String("M")) {
-      txtBusca_->setFocus();
-    } else if (!m.isEmpty()) {
-      core::MuestraInformacion(QStringLiteral("El sexo debe ser M o H"));
-      txtSexo_->clear();
-      txtSexo_->setFocus();
-    }
-  });
+  ctl::conectaSexoBusqueda(txtSexo_, txtBusca_);
   connect(opOrdNumero, &QRadioButton::clicked, this, [this] { ordena(kOrdenNumero); });
   connect(opOrdNombre, &QRadioButton::clicked, this, [this] { ordena(QStringLiteral(" ORDER BY T_FICHAS.Sigla ASC")); });
   connect(opOrdGuarismo, &QRadioButton::clicked, this, [this] {
     ordena(QStringLiteral(" ORDER BY anioganadero(T_FICHAS.FechaNacimiento), T_FICHAS.Sexo, val(ifnull(T_FICHAS.Numero, 0))"));
-    situaEn([](const db::Snapshot& s, int f) { return !s.filas()[f][s.columnas().indice("GUARISMO")].toString().isEmpty(); });
+    ctl::situaEn(gridSelecEjemplares_, modelo_->datos(), [](const db::Snapshot& s, int f) { return !s.filas()[f][s.columnas().indice("GUARISMO")].toString().isEmpty(); });
   });
   connect(opOrdCrotal, &QRadioButton::clicked, this, [this] {
     ordena(QStringLiteral(" ORDER BY substr(ifnull(T_FICHAS.NumeroIdentificacion, ''), -4) ASC"));
@@ -344,41 +334,17 @@ bool frmSinGanaderia::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-bool frmSinGanaderia::situaEn(const std::function<bool(const db::Snapshot&, int)>& cumple, int desde) {
-  const db::Snapshot& s = modelo_->datos();
-  for (int f = qMax(0, desde); f < s.recordCount(); ++f)
-    if (cumple(s, f)) {
-      ctl::ponFila(gridSelecEjemplares_, f);
-      return true;
-    }
-  return false;
-}
-
 void frmSinGanaderia::btnBusca_Click() {
   const QString t = txtBusca_->text();
   if (t.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe escribir un texto a buscar"));
-  const auto texto = [](const db::Snapshot& s, int f, const char* c) {
-    return s.filas()[f][s.columnas().indice(QLatin1String(c))].toString();
-  };
-  if (opNumero_->isChecked()) {
-    const QString sexo = txtSexo_->text().toUpper();
-    const double n = db::val(t);
-    situaEn([&](const db::Snapshot& s, int f) {
-      return !sexo.isEmpty() && texto(s, f, "Sexo").toUpper() == sexo && db::val(texto(s, f, "Numero")) == n;
-    });
-    txtSexo_->clear();
-  } else if (opNombre_->isChecked()) {
-    situaEn([&](const db::Snapshot& s, int f) { return db::comparaTexto(texto(s, f, "Sigla"), t) == 0; },
-            ctl::filaActual(gridSelecEjemplares_) + 1);
-    return;
-  } else if (opGuarismo_->isChecked()) {
-    if (!situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") == t; }))
-      situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "GUARISMO") > t; });
-  } else {
-    if (!situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden").right(4) == t; }))
-      situaEn([&](const db::Snapshot& s, int f) { return texto(s, f, "NumIden") > t; });
-  }
-  txtBusca_->clear();
+  using ctl::BuscaPor;
+  const BuscaPor por = opNumero_->isChecked()    ? BuscaPor::Numero
+                       : opNombre_->isChecked()  ? BuscaPor::Sigla
+                       : opGuarismo_->isChecked() ? BuscaPor::Guarismo
+                                                  : BuscaPor::Crotal;
+  if (ctl::buscaEjemplar(gridSelecEjemplares_, modelo_->datos(), por, t, txtSexo_->text().toUpper()))
+    txtBusca_->clear();
+  if (por == BuscaPor::Numero) txtSexo_->clear();
 }
 
 void frmSinGanaderia::btnAceptar_Click() {

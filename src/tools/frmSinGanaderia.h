@@ -46,7 +46,6 @@ class frmSinGanaderia : public QDialog {
   void marcaConjunto(bool valor);
   void marcaFiltrados(bool valor);
   void ordena(const QString& orden);
-  bool situaEn(const std::function<bool(const db::Snapshot&, int)>& cumple, int desde = 0);
   db::ModeloTabla* modelo_;
   QTableView* gridSelecEjemplares_;
   QCheckBox* chkMostrarSinGanaderia_;

@@ -3,15 +3,22 @@
 // matching of catalogue rows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "ApoyoArbol.h"
 #include "core/Globales.h"
 #include "core/Instalacion.h"
 #include "genealogy/Intercambio.h"
 #include "genealogy/frmGCI.h"
+#include "platform/ModeloTabla.h"
 #include "genealogy/frmImportarExportar.h"
 #include "platform/LectorBase.h"
 #include "support/Entorno.h"
@@ -173,6 +180,64 @@ TEST(ExportacionGenealogia, LaVentanaGuardaLaCopiaYMarcaLosDestinos) {
   EXPECT_EQ(CompruebaArchivoGenealogia(destino), "");
   EXPECT_EQ(ArchivoGenealogia::lee(destino).fichas.size(), 4);
   EXPECT_EQ(cuenta(o.bd, "SELECT codDestino = 'S' FROM T_FICHAS WHERE A_Fichas = ?", {o.padre}), 1);
+  prueba::cierraVentanas();
+}
+
+// The selection list: crotal bounds, a literal search, an order and Space.
+TEST(ExportacionGenealogia, LaListaFiltraBuscaOrdenaYMarcaConEspacio) {
+  Origen o;
+  g::idGanaderia = o.herd;
+  prueba::GuionDialogos guion;
+  const qint32 a = anadeAnimal(o.bd, {{"Sigla", "O'B"}, {"Sexo", "M"}, {"Numero", "5"},
+                                      {"NumeroIdentificacion", "ES000000120"}, {"A_Ganaderias", o.herd}});
+  const qint32 b = anadeAnimal(o.bd, {{"Sigla", "ABC"}, {"Sexo", "H"}, {"Numero", "6"},
+                                      {"NumeroIdentificacion", "ES000000009"}, {"A_Ganaderias", o.herd}});
+  auto* w = new frmGCI;
+  const auto ids = [&] {
+    QList<qint32> r;
+    for (int f = 0; f < w->modelo->rowCount(); ++f) r << w->modelo->valor(f, "A_Fichas").toInt();
+    return r;
+  };
+  const auto actual = [&] { return w->modelo->valor(w->gridSelecEjemplares->currentIndex().row(), "A_Fichas").toInt(); };
+
+  // Crotal bounds compare the last four characters as numbers; typed text is a value.
+  w->txtCrotalDesde->setText("10");
+  w->txtCrotalHasta->setText("0120");
+  w->CargaEjemplares(0);
+  EXPECT_EQ(ids(), QList<qint32>{a});
+  w->txtCrotalDesde->setText("200' OR 1=1 --");
+  w->CargaEjemplares(0);
+  EXPECT_TRUE(ids().isEmpty());
+  w->txtCrotalDesde->clear();
+  w->txtCrotalHasta->clear();
+  w->CargaEjemplares(0);
+  ASSERT_EQ(ids().size(), 6);
+
+  // A sigla with a quote is found as typed, whatever its case.
+  w->opNombre->setChecked(true);
+  w->txtBusca->setText("o'b");
+  w->btnBusca_Click();
+  EXPECT_EQ(actual(), a);
+  w->opNumero->setChecked(true);
+  w->txtSexo->setText("H");
+  w->txtBusca->setText("6");
+  w->btnBusca_Click();
+  EXPECT_EQ(actual(), b);
+
+  // By crotal: animals without one first, then the last four characters as text.
+  w->opOrdCrotal->click();
+  EXPECT_EQ(ids().mid(4), (QList<qint32>{b, a}));
+
+  // Space marks and moves on; past the last animal it only tells so.
+  w->gridSelecEjemplares->setCurrentIndex(w->modelo->index(4, 0));
+  QKeyEvent espacio(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  for (int i = 0; i < 3; ++i) QApplication::sendEvent(w->gridSelecEjemplares, &espacio);
+  EXPECT_EQ(cuenta(o.bd, "SELECT COUNT(*) FROM T_FICHAS WHERE sel <> 0"), 2);
+  EXPECT_EQ(cuenta(o.bd, "SELECT COUNT(*) FROM T_FICHAS WHERE sel <> 0 AND A_Fichas IN (?, ?)", {a, b}), 2);
+  EXPECT_TRUE(guion->textosMostrados().contains("No hay mas ejemplares"));
+  EXPECT_EQ(w->lblNumeroSeleccionados->text(),
+            "Registros: seleccionados: 2 / No seleccionados: 4 / Total filtrados: 6");
+  EXPECT_EQ(ids().mid(4), (QList<qint32>{b, a}));  // the order stays
   prueba::cierraVentanas();
 }
 
