@@ -67,7 +67,7 @@ bool ConstruyeHoja(db::Database& bd, const QString& ventana, qint32 idFicha, con
 informe::Documento PaginasImpresas(db::Database& bd, const QString& ventana, qint32 idFicha, const Consanguinidad& c) {
   HojaMaquetada hoja;
   DatosHoja datos;
-  if (!ConstruyeHoja(bd, ventana, idFicha, c, hoja, &datos)) return {};
+  if (!ConstruyeHoja(bd, ventana, idFicha, c, hoja, &datos)) return informe::Documento();
   informe::Documento doc = std::move(hoja.documento);
   const Hoja* h = busca(ventana);
   const bool sigue = h->siguiente && (h->limitaCrias ? datos.masDeVeinteHijos() : datos.totalCrias > 0);

@@ -115,7 +115,7 @@ TEST(Cabeceras, CausasDeLaAgrupacionPorClave) {
   for (const auto& [clave, texto] : casos) {
     const QVariant t = CausaDeAgrupacion(clave);
     EXPECT_EQ(t.isNull(), texto == nullptr) << clave.toString().toStdString();
-    if (texto) EXPECT_EQ(t.toString(), QString::fromUtf8(texto));
+    if (texto) { EXPECT_EQ(t.toString(), QString::fromUtf8(texto)); }
   }
 }
 
@@ -482,7 +482,7 @@ TEST_F(Documentos, AgrupacionSOL3PaginasDe22) {
     EXPECT_EQ(hoja.cuenta(), paginas) << n;
     EXPECT_TRUE(hoja.texto(paginas - 1).contains(QString("\n%1\n").arg(22 * paginas))) << n;
     EXPECT_TRUE(hoja.texto(0).contains("Año\n2024")) << "año de cuatro cifras";
-    if (n) EXPECT_TRUE(hoja.texto(0).contains("\n021\n")) << "guarismo de tres cifras";
+    if (n) { EXPECT_TRUE(hoja.texto(0).contains("\n021\n")) << "guarismo de tres cifras"; }
   }
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL5 WHERE a_fichas = 0"), 0) << "sin filas de relleno";
 }

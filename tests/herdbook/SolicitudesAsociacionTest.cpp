@@ -98,7 +98,7 @@ TEST_F(Documentos, Sol3PaginasDeVeintidos) {
     const informe::Documento doc = crSOL3(d, LineasSOL3());
     EXPECT_EQ(doc.cuenta(), n > 22 ? 2 : 1) << n;
     EXPECT_TRUE(doc.texto(doc.cuenta() - 1).contains(QString("\n%1\n").arg(doc.cuenta() * 22))) << n;
-    if (n) EXPECT_TRUE(doc.texto(0).contains("\n020\n")) << "guarismo de tres cifras";
+    if (n) { EXPECT_TRUE(doc.texto(0).contains("\n020\n")) << "guarismo de tres cifras"; }
     EXPECT_TRUE(doc.texto(0).contains("MARZO\nAño\n24"));
   }
   CierraDocumento(p, false, {});

@@ -222,7 +222,7 @@ TEST_F(Camada, HijosDeUnSementalConSuMadre) {
   const auto r = registroDe(toro);
   ASSERT_EQ(r.hijos, (QVector<qint64>{vaca, hijas[0], hijas[1], hijas[2]}));
   for (const auto& l : r.lineas)
-    if (l.aFichas == hijas[0]) EXPECT_TRUE(l.columna1.endsWith(reports::texto::Ajusta("012-LUCERA", 17) + " /017"));
+    if (l.aFichas == hijas[0]) { EXPECT_TRUE(l.columna1.endsWith(reports::texto::Ajusta("012-LUCERA", 17) + " /017")); }
   // A son fought or kept as a sire is listed; a daughter without score is not.
   const qint32 hijo = animal("ABC", "30", "M", "2022-01-01", toro, vaca);
   bd.execute("UPDATE T_FICHAS SET PuntuaTemp = NULL WHERE A_Fichas = ?", {hijas[1]});

@@ -405,7 +405,7 @@ TEST_F(Hojas, ImprimeSinVentanaYGuardaPdf) {
   forms::muestraModal(w);
   EXPECT_TRUE(p.isNull() || !p->isVisible());
   ASSERT_TRUE(QFile::exists(impreso));
-  if (hayPrograma("pdftotext")) EXPECT_TRUE(textoPdf(impreso).contains("Bravío"));
+  if (hayPrograma("pdftotext")) { EXPECT_TRUE(textoPdf(impreso).contains("Bravío")); }
 
   // On screen: the PDF proposes "Ficha Individual"; a cancelled dialog
   // writes nothing, a chosen name gets ".pdf".

@@ -58,8 +58,8 @@ struct SinGanaderia : ::testing::Test {
   }
   QStringList con(const QString& c) {
     QStringList r;
-    for (const auto& f : carpeta.bd().snapshot("SELECT Nombre FROM T_FICHAS WHERE " + c + " ORDER BY Nombre").filas())
-      r << f[0].toString();
+    const db::Snapshot s = carpeta.bd().snapshot("SELECT Nombre FROM T_FICHAS WHERE " + c + " ORDER BY Nombre");
+    for (const auto& f : s.filas()) r << f[0].toString();
     return r;
   }
 };
@@ -88,7 +88,7 @@ TEST_F(SinGanaderia, ConjuntoFiltrosYCuentas) {
     guion->llamadas.clear();
     prueba::pulsa(v, "btnFiltros");
     EXPECT_EQ(listados(v), c.esperados) << c.nombre;
-    if (c.esperados.isEmpty()) EXPECT_EQ(guion->ultimo(), "No existen registros que cumplan con las condiciones");
+    if (c.esperados.isEmpty()) { EXPECT_EQ(guion->ultimo(), "No existen registros que cumplan con las condiciones"); }
   }
   prueba::pulsa(v, "btnBorrarFiltro");
   prueba::control<QCheckBox>(v, "chkMostrarSinGanaderia")->setChecked(false);

@@ -347,8 +347,8 @@ TEST_F(Utilidades, EntradaALasIncidenciasDeLaGremia) {
     }
     EXPECT_EQ(preguntas, c.preguntas) << c.nombre;
     EXPECT_EQ(forms::modalesAbiertas(), c.ventanas) << c.nombre;
-    if (c.respuestas) EXPECT_EQ(guion->llamadas[0].texto, yaHay);
-    if (!c.clave) EXPECT_EQ(guion->llamadas[1].texto, sinClave);
+    if (c.respuestas) { EXPECT_EQ(guion->llamadas[0].texto, yaHay); }
+    if (!c.clave) { EXPECT_EQ(guion->llamadas[1].texto, sinClave); }
     delete m;
   }
   for (const char* v : {"frmClave", "frmConexionGREMIA", "frmEjemplaresIncidencias"}) forms::olvidaRegistro(v);

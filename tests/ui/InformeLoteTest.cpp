@@ -80,7 +80,7 @@ TEST_F(InformeLote, PaginaA5ApaisadaConSusLineasExactas) {
     informe::Documento d("Libro", true, Papel::A5);
     g.lleva(d);
     const int porPagina = d.paginas[0].elementos.size();
-    if (!fluida) EXPECT_EQ(porPagina, 42);
+    if (!fluida) { EXPECT_EQ(porPagina, 42); }
     for (const auto& p : d.paginas)
       for (const auto& e : p.elementos) ASSERT_LE(e.rect.bottom(), d.tamano().height()) << fluida;
     const QString pdf = dir.filePath("rejilla.pdf");

@@ -92,10 +92,10 @@ TEST_F(InformeTabla, GruposQueSiguenSumasDePaginaYArrastre) {
     const QStringList l = t.split('\n');
     for (int i = 0; i + 1 < l.size(); ++i)
       if (QRegularExpression("^F\\d{3}$").match(l[i]).hasMatch()) filas += l[i].mid(1).toInt();
-    if (p > 0) EXPECT_EQ(numerosTras(t, "Suma anterior"), QVector<double>{antes}) << p;
+    if (p > 0) { EXPECT_EQ(numerosTras(t, "Suma anterior"), QVector<double>{antes}) << p; }
     EXPECT_EQ(numerosTras(t, "Total página"), QVector<double>{filas}) << p;
     antes += filas;
-    if (p + 1 < d.cuenta()) EXPECT_EQ(numerosTras(t, "Suma y sigue"), QVector<double>{antes}) << p;
+    if (p + 1 < d.cuenta()) { EXPECT_EQ(numerosTras(t, "Suma y sigue"), QVector<double>{antes}) << p; }
   }
   const double todo = 130 * 131 / 2;
   EXPECT_EQ(antes, todo);
