@@ -35,7 +35,11 @@ struct Visto {
 
 Visto mira(QWidget* w) {
   auto* v = static_cast<VentanaHoja*>(w);
-  Visto r{w->objectName(), v->hoja().campo("txtConsanguinidad"), v->hoja().tiene("txtConsanguinidad"), v->idFicha};
+  Visto r;
+  r.ventana = w->objectName();
+  r.cons = v->hoja().campo("txtConsanguinidad");
+  r.conCons = v->hoja().tiene("txtConsanguinidad");
+  r.idFicha = v->idFicha;
   for (const Cria& c : v->datos().crias) r.crias << c.nombre;
   r.sinDescendencia = v->hoja().tiene("txtSinDescendencia");
   r.paginas = v->documento().cuenta();
