@@ -224,6 +224,16 @@ QVector<QStringList> filasAnimales(const db::Snapshot& lineas) {
   return filas;
 }
 
+// Their columns, the name and birth date as wide as the sheet leaves them.
+QVector<ColumnaHoja> columnasAnimales(double anchoNombre, double anchoNacimiento) {
+  return {
+      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), anchoNombre},
+      {QStringLiteral("Fecha de nacimiento"), anchoNacimiento, 0, Qt::AlignHCenter},
+  };
+}
+
 // Signed by the declarant in the header's city on the header's date.
 void firmadaEnCiudad(Lamina& l, const DatosDocumento& d, const Perfil& pf) {
   l.etiquetaLugar = QStringLiteral("Ciudad");
@@ -319,13 +329,8 @@ informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, in
   l.titulo = union_ ? QStringLiteral("GL-3 Registro definitivo") : QStringLiteral("GL-3 Inscripción en el registro definitivo");
   l.codigo = QStringLiteral("GL-3");
   l.nombre = union_ ? QStringLiteral("REGISTRO DEFINITIVO") : QStringLiteral("INSCRIPCIÓN EN EL REGISTRO DEFINITIVO");
-  l.columnas = {
-      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
-      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(60)},
-      {QStringLiteral("Fecha de nacimiento"), mm(30), 0, Qt::AlignHCenter},
-      {QStringLiteral("Observaciones"), mm(34)},
-  };
+  l.columnas = columnasAnimales(mm(60), mm(30));
+  l.columnas.append({QStringLiteral("Observaciones"), mm(34)});
   l.porHoja = pf.lineas;
   l.altoLinea = mm(4.5);
   l.puntos = 8;
@@ -388,12 +393,7 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, co
   l.titulo = QStringLiteral("GL-5 Transacción parcial de reproductores");
   l.codigo = QStringLiteral("GL-5");
   l.nombre = QStringLiteral("TRANSACCION PARCIAL DE REPRODUCTORES");
-  l.columnas = {
-      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
-      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(79)},
-      {QStringLiteral("Fecha de nacimiento"), mm(45), 0, Qt::AlignHCenter},
-  };
+  l.columnas = columnasAnimales(mm(79), mm(45));
   l.porHoja = pf.lineas;
   l.altoLinea = mm(6);
   l.puntos = 8;
@@ -421,12 +421,7 @@ informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, c
   l.titulo = QStringLiteral("SOL-3 Solicitud de cartas genealógicas");
   l.codigo = QStringLiteral("SOL-3");
   l.nombre = QStringLiteral("SOLICITUD DE CARTAS GENEALÓGICAS");
-  l.columnas = {
-      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
-      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(84)},
-      {QStringLiteral("Fecha de nacimiento"), mm(40), 0, Qt::AlignHCenter},
-  };
+  l.columnas = columnasAnimales(mm(84), mm(40));
   l.porHoja = pf.lineas;
   l.altoLinea = mm(8);
   l.puntos = 8;
