@@ -43,6 +43,17 @@ QString LineaCorvino::texto() const {
   return (columna1.isEmpty() ? Blancos(kAnchoIzquierda) : columna1) + (columna2.isNull() ? QString() : s(columna2));
 }
 
+PrimeraCaracteristica LeePrimeraCaracteristica(db::Database& bd, qint64 idFicha) {
+  const db::Snapshot car = bd.snapshot(
+      QStringLiteral("SELECT S.Descripcion, T.Descripcion FROM T_CARACTERISTICAS C "
+                     "JOIN T_SUBAPARTADOS S ON C.A_SubApartados = S.A_SubAPartados "
+                     "JOIN T_TIPOS_CARACTERISTICAS T ON C.A_Tipos_Caracteristicas = T.A_Tipos_Caracteristicas "
+                     "WHERE C.A_Fichas = ? ORDER BY C.A_Caracteristricas LIMIT 1"),
+      {idFicha});
+  if (car.vacio()) return {};
+  return {true, s(car.campo(0)), s(car.campo(1))};
+}
+
 db::Snapshot AnimalYAncestros(db::Database& bd, qint64 id) {
   return bd.snapshot(
       QStringLiteral(
@@ -122,14 +133,9 @@ RegistroCorvino RellenaCorvino(db::Database& bd, qint64 id, double ajusteEjempla
   if (!fuente.isNull()) observaciones = s(fuente).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 
   // Row 1: code, name and the first characteristic.
-  const db::Snapshot car = bd.snapshot(
-      QStringLiteral("SELECT S.Descripcion AS S, T.Descripcion AS T FROM T_CARACTERISTICAS C "
-                     "JOIN T_SUBAPARTADOS S ON C.A_SubApartados = S.A_SubAPartados "
-                     "JOIN T_TIPOS_CARACTERISTICAS T ON C.A_Tipos_Caracteristicas = T.A_Tipos_Caracteristicas "
-                     "WHERE C.A_Fichas = ? ORDER BY C.A_Caracteristricas LIMIT 1"),
-      {id});
-  const QString sub = car.vacio() ? QString() : s(car.campo(QStringLiteral("S")));
-  const QString tipo = car.vacio() ? QString() : s(car.campo(QStringLiteral("T")));
+  const PrimeraCaracteristica car = LeePrimeraCaracteristica(bd, id);
+  const QString& sub = car.subapartado;
+  const QString& tipo = car.tipo;
   const QString cgAnimal = s(c("Sigla")) + QLatin1Char(' ') + cg::guarismo(db::aFecha(c("FechaNacimiento")), 3) +
                            QLatin1Char(' ') + sexo + QLatin1Char(' ') +
                            (falta(c("Numero")) ? QString() : cg::numero000(s(c("Numero"))));
