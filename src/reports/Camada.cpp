@@ -43,6 +43,14 @@ QString LineaCorvino::texto() const {
   return (columna1.isEmpty() ? Blancos(kAnchoIzquierda) : columna1) + (columna2.isNull() ? QString() : s(columna2));
 }
 
+PrimeraTienta LeePrimeraTienta(db::Database& bd, qint64 idFicha) {
+  const db::Snapshot t = bd.snapshot(
+      QStringLiteral("SELECT FechaTienta, ObserAnimal FROM T_TIENTAS WHERE A_Fichas = ? ORDER BY A_Tientas LIMIT 1"),
+      {idFicha});
+  if (t.vacio()) return {};
+  return {true, db::aFecha(t.campo(0)), t.campo(1)};
+}
+
 PrimeraCaracteristica LeePrimeraCaracteristica(db::Database& bd, qint64 idFicha) {
   const db::Snapshot car = bd.snapshot(
       QStringLiteral("SELECT S.Descripcion, T.Descripcion FROM T_CARACTERISTICAS C "
@@ -105,13 +113,11 @@ RegistroCorvino RellenaCorvino(db::Database& bd, qint64 id, double ajusteEjempla
   QString prueba, observaciones;
   QVariant fuente;
   auto tienta = [&](const QString& palabra) {
-    const db::Snapshot t = bd.snapshot(
-        QStringLiteral("SELECT FechaTienta, ObserAnimal FROM T_TIENTAS WHERE A_Fichas = ? ORDER BY A_Tientas LIMIT 1"),
-        {id});
-    if (t.vacio()) return false;
-    const QDate f = db::aFecha(t.campo(QStringLiteral("FechaTienta")));
-    prueba = palabra + QStringLiteral(" el ") + (f.isValid() ? f.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-    fuente = t.campo(QStringLiteral("ObserAnimal"));
+    const PrimeraTienta t = LeePrimeraTienta(bd, id);
+    if (!t.hay) return false;
+    prueba = palabra + QStringLiteral(" el ") +
+             (t.fecha.isValid() ? t.fecha.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    fuente = t.observaciones;
     return true;
   };
   if (sexo == QLatin1String("H")) {

@@ -96,6 +96,15 @@ struct PrimeraCaracteristica {
 };
 PrimeraCaracteristica LeePrimeraCaracteristica(db::Database& bd, qint64 idFicha);
 
+// The animal's first tienta: its date and the observations on the animal.
+// `hay` is false when the animal was never tested.
+struct PrimeraTienta {
+  bool hay = false;
+  QDate fecha;
+  QVariant observaciones;
+};
+PrimeraTienta LeePrimeraTienta(db::Database& bd, qint64 idFicha);
+
 // Rounds to the nearest whole number, halves to the even one.
 qint64 Redondea(double v);
 

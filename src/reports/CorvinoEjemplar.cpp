@@ -43,12 +43,11 @@ HojaEjemplar LeeHojaEjemplar(db::Database& bd, qint64 id) {
   h.macho = s(c("Sexo")).toUpper() == QLatin1String("M");
   h.txtResenaEjemplar = core::DameTextoResenas(s(c("Resena")), h.macho);
 
-  const db::Snapshot t = bd.snapshot(
-      QStringLiteral("SELECT FechaTienta, ObserAnimal FROM T_TIENTAS WHERE A_Fichas = ? ORDER BY A_Tientas LIMIT 1"), {id});
-  if (!t.vacio()) {
-    const QDate f = db::aFecha(t.campo(0));
-    h.txtFechaTienta = QStringLiteral("Tentada el ") + (f.isValid() ? f.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-    h.txtObservacionesTienta = s(t.campo(1));
+  const camada::PrimeraTienta t = camada::LeePrimeraTienta(bd, id);
+  if (t.hay) {
+    h.txtFechaTienta =
+        QStringLiteral("Tentada el ") + (t.fecha.isValid() ? t.fecha.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    h.txtObservacionesTienta = s(t.observaciones);
   }
   const camada::PrimeraCaracteristica car = camada::LeePrimeraCaracteristica(bd, id);
   if (car.hay) h.txtCaracteristicaEjemplar = car.subapartado + QStringLiteral("     ") + car.tipo;
