@@ -788,10 +788,9 @@ bool HayCatalogoCaracteristicas() {
   return false;
 }
 
-QString CodigoGenealogicoLista(const db::Snapshot& rs, int fila) {
+QString CodigoGenealogicoLista(const std::function<QVariant(const QString&)>& campo) {
   QString r;
-  for (const char* c : {"Sigla", "Guarismo", "sexo", "Numero"})
-    r += core::TextoDeValor(rs.filas().at(fila).value(rs.columnas().indice(QString::fromLatin1(c))));
+  for (const char* c : {"Sigla", "Guarismo", "sexo", "Numero"}) r += core::TextoDeValor(campo(QString::fromLatin1(c)));
   return r;
 }
 

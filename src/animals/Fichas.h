@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 #include "platform/Db.h"
@@ -192,8 +193,9 @@ std::optional<QString> ObservacionesFicha(qint32 idFicha);
 // Whether the characteristics catalogue has any row.
 bool HayCatalogoCaracteristicas();
 // The compact code the characteristics window shows: sigla, guarismo, sex
-// and number as the list holds them.
-QString CodigoGenealogicoLista(const db::Snapshot& rs, int fila);
+// and number as the list holds them, read through `campo` (a field of the
+// list's row by name).
+QString CodigoGenealogicoLista(const std::function<QVariant(const QString&)>& campo);
 // The union's login page for the herd's user; the password is typed there,
 // never carried in the address.
 QString DireccionGremia(const QString& base, const QString& usuario);

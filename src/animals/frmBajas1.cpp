@@ -105,10 +105,7 @@ void frmBajas1::cmdEliminar_Click() {
   core::MuestraInformacion(QStringLiteral("El ejemplar ha sido dado de baja con éxito"));
   if (auto* card = forms::busca<frmFichas>(QStringLiteral("frmFichas"))) {
     const int fila = card->filaActual();
-    if (fila >= 0 && fila + 1 < card->dataFichas().recordCount()) {
-      const qint32 siguiente = card->dataFichas().filas()[fila + 1]
-                                   [card->dataFichas().columnas().indice(QStringLiteral("t_fichas.a_fichas"))]
-                                       .toInt();
+    if (const qint32 siguiente = fila >= 0 ? card->fichaEnFila(fila + 1) : 0) {
       card->posiciona(siguiente);
       card->idFicha = siguiente;
     }

@@ -762,10 +762,9 @@ int frmFichas::filaActual() const {
   return i.isValid() ? i.row() : -1;
 }
 
-qint32 frmFichas::fichaActual() const {
-  const int f = filaActual();
-  return modelo_->idFicha(f);
-}
+qint32 frmFichas::fichaActual() const { return modelo_->idFicha(filaActual()); }
+
+qint32 frmFichas::fichaEnFila(int fila) const { return modelo_->idFicha(fila); }
 
 QVariant frmFichas::campoActual(const QString& campo) const {
   const int f = filaActual();
@@ -1894,7 +1893,7 @@ void frmFichas::cmdCaracteristicas_Click() {
   abreVentana("frmCaracteristicasTientaAnimal", QStringLiteral("Caracteristicas"),
               {{"ficha", idFicha},
                {"Nombre", core::TextoDeValor(campoActual(QStringLiteral("nombre")))},
-               {"CodGenealogico", CodigoGenealogicoLista(dataFichas(), filaActual())}});
+               {"CodGenealogico", CodigoGenealogicoLista([this](const QString& c) { return campoActual(c); })}});
   Form_Activate();
 }
 

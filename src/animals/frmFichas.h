@@ -57,6 +57,8 @@ class frmFichas : public QWidget, public animals::FichaActual {
   int filaActual() const;
   qint32 fichaActual() const;
   QVariant campoActual(const QString& campo) const;
+  // The animal listed at row `fila`; 0 when out of range.
+  qint32 fichaEnFila(int fila) const;
   // What other windows read and refresh of the open card.
   void RefrescaCaracteristicas() override;
   QString SexoMostrado() const override;

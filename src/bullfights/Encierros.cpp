@@ -332,9 +332,7 @@ QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const
                   {obs, idEncierro, e.idFicha});
         continue;
       }
-      QString motivo = movements::CompruebaPresente(b, e.idFicha);
-      if (motivo.isEmpty())
-        motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, e.idFicha, QDate::currentDate());
+      const QString motivo = movements::MotivoSalidaImposible(b, e.idFicha, fecha, QDate::currentDate());
       if (!motivo.isEmpty()) throw DatoErroneo(motivo);
       b.insert(QStringLiteral("T_TOROS_LIDIA"), {{QStringLiteral("A_Ganaderias"), idGanaderia},
                                                  {QStringLiteral("Encierro"), true},

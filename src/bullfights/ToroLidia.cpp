@@ -123,9 +123,8 @@ ResultadoToro GuardaToro(const DatosToro& d) {
   // A bull that left the herd otherwise cannot leave it again by this
   // bullfight, nor leave it on a date that cannot be true.
   if (!d.indultado && !sobrero) {
-    QString motivo = movements::CompruebaPresente(bd, d.ficha, movements::kCausaBajaLidia, fecha);
-    if (motivo.isEmpty())
-      motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, d.ficha, QDate::currentDate());
+    const QString motivo =
+        movements::MotivoSalidaImposible(bd, d.ficha, fecha, QDate::currentDate(), movements::kCausaBajaLidia);
     if (!motivo.isEmpty()) {
       core::MuestraInformacion(motivo);
       return ResultadoToro::Detenido;

@@ -96,8 +96,7 @@ QString campoPrecio(const QString& animal) {
 // Refuses the recording (nothing written yet) when the animal has left the
 // herd or the exit date cannot be true for it.
 void exigeSalidaPosible(qint64 idFicha, const QDate& fecha, const QDate& hoy) {
-  QString motivo = CompruebaPresente(bd(), idFicha);
-  if (motivo.isEmpty()) motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, idFicha, hoy);
+  const QString motivo = MotivoSalidaImposible(bd(), idFicha, fecha, hoy);
   if (!motivo.isEmpty()) throw core::Rechazo(motivo);
 }
 
@@ -117,6 +116,11 @@ QString CompruebaPresente(db::Database& b, qint64 idFicha, qint32 causa, const Q
   return QStringLiteral("El ejemplar ") + core::NombreEjemplar(texto(s, "Nombre"), texto(s, "NumeroIdentificacion")) +
          QStringLiteral(" ya no está en la ganadería: fue dado de baja el ") +
          baja.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(". No se ha grabado nada.");
+}
+
+QString MotivoSalidaImposible(db::Database& b, qint64 idFicha, const QDate& fecha, const QDate& hoy, qint32 causa) {
+  const QString motivo = CompruebaPresente(b, idFicha, causa, fecha);
+  return motivo.isEmpty() ? core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, idFicha, hoy) : motivo;
 }
 
 bool AnulaSalida(db::Database& b, qint64 idFicha, qint32 idCausaBaja, const QDate& fecha) {

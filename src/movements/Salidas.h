@@ -88,6 +88,11 @@ QVariant LeePrecio(const QString& texto);
 // otherwise the message that names it and its exit. Every exit writer asks
 // this first and writes nothing for an animal that has left.
 QString CompruebaPresente(db::Database& bd, qint64 idFicha, qint32 causa = -1, const QDate& fecha = {});
+// Why the animal cannot leave the herd on `fecha`: it has left already (as
+// CompruebaPresente, with `causa`), or the date cannot be true for it
+// (after `hoy`, before its birth); "" when it can.
+QString MotivoSalidaImposible(db::Database& bd, qint64 idFicha, const QDate& fecha, const QDate& hoy,
+                              qint32 causa = -1);
 
 // Records the sale: its group, each animal's exit, sale line, farm link and
 // register entry (from `hoy` on the book's effective date), in one transaction.
