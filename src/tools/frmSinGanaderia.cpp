@@ -281,10 +281,11 @@ void frmSinGanaderia::ordena(const QString& orden) {
 }
 
 void frmSinGanaderia::mostrarEstadisticasRegistros() {
-  db::Database& bd = core::bd();
-  const QString c = QStringLiteral("SELECT count(1) FROM T_FICHAS WHERE %1 AND ") + conjunto();
-  const qint64 marcados = bd.scalar(c.arg(QStringLiteral("sel <> 0"))).toLongLong();
-  const qint64 libres = bd.scalar(c.arg(QStringLiteral("sel = 0"))).toLongLong();
+  // both counts in one pass over the herd's animals
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT sum(sel <> 0), sum(sel = 0) FROM T_FICHAS WHERE ") + conjunto());
+  const qint64 marcados = rs.filas().isEmpty() ? 0 : rs.filas().first().value(0).toLongLong();
+  const qint64 libres = rs.filas().isEmpty() ? 0 : rs.filas().first().value(1).toLongLong();
   lblNumeroSeleccionados_->setText(QStringLiteral("Registros: seleccionados: %1 / No seleccionados: %2 / Total filtrados: %3")
                                        .arg(marcados)
                                        .arg(libres)
