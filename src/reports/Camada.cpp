@@ -43,6 +43,25 @@ QString LineaCorvino::texto() const {
   return (columna1.isEmpty() ? Blancos(kAnchoIzquierda) : columna1) + (columna2.isNull() ? QString() : s(columna2));
 }
 
+PrimeraTienta LeePrimeraTienta(db::Database& bd, qint64 idFicha) {
+  const db::Snapshot t = bd.snapshot(
+      QStringLiteral("SELECT FechaTienta, ObserAnimal FROM T_TIENTAS WHERE A_Fichas = ? ORDER BY A_Tientas LIMIT 1"),
+      {idFicha});
+  if (t.vacio()) return {};
+  return {true, db::aFecha(t.campo(0)), t.campo(1)};
+}
+
+PrimeraCaracteristica LeePrimeraCaracteristica(db::Database& bd, qint64 idFicha) {
+  const db::Snapshot car = bd.snapshot(
+      QStringLiteral("SELECT S.Descripcion, T.Descripcion FROM T_CARACTERISTICAS C "
+                     "JOIN T_SUBAPARTADOS S ON C.A_SubApartados = S.A_SubAPartados "
+                     "JOIN T_TIPOS_CARACTERISTICAS T ON C.A_Tipos_Caracteristicas = T.A_Tipos_Caracteristicas "
+                     "WHERE C.A_Fichas = ? ORDER BY C.A_Caracteristricas LIMIT 1"),
+      {idFicha});
+  if (car.vacio()) return {};
+  return {true, s(car.campo(0)), s(car.campo(1))};
+}
+
 db::Snapshot AnimalYAncestros(db::Database& bd, qint64 id) {
   return bd.snapshot(
       QStringLiteral(
@@ -94,13 +113,11 @@ RegistroCorvino RellenaCorvino(db::Database& bd, qint64 id, double ajusteEjempla
   QString prueba, observaciones;
   QVariant fuente;
   auto tienta = [&](const QString& palabra) {
-    const db::Snapshot t = bd.snapshot(
-        QStringLiteral("SELECT FechaTienta, ObserAnimal FROM T_TIENTAS WHERE A_Fichas = ? ORDER BY A_Tientas LIMIT 1"),
-        {id});
-    if (t.vacio()) return false;
-    const QDate f = db::aFecha(t.campo(QStringLiteral("FechaTienta")));
-    prueba = palabra + QStringLiteral(" el ") + (f.isValid() ? f.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-    fuente = t.campo(QStringLiteral("ObserAnimal"));
+    const PrimeraTienta t = LeePrimeraTienta(bd, id);
+    if (!t.hay) return false;
+    prueba = palabra + QStringLiteral(" el ") +
+             (t.fecha.isValid() ? t.fecha.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    fuente = t.observaciones;
     return true;
   };
   if (sexo == QLatin1String("H")) {
@@ -122,14 +139,9 @@ RegistroCorvino RellenaCorvino(db::Database& bd, qint64 id, double ajusteEjempla
   if (!fuente.isNull()) observaciones = s(fuente).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 
   // Row 1: code, name and the first characteristic.
-  const db::Snapshot car = bd.snapshot(
-      QStringLiteral("SELECT S.Descripcion AS S, T.Descripcion AS T FROM T_CARACTERISTICAS C "
-                     "JOIN T_SUBAPARTADOS S ON C.A_SubApartados = S.A_SubAPartados "
-                     "JOIN T_TIPOS_CARACTERISTICAS T ON C.A_Tipos_Caracteristicas = T.A_Tipos_Caracteristicas "
-                     "WHERE C.A_Fichas = ? ORDER BY C.A_Caracteristricas LIMIT 1"),
-      {id});
-  const QString sub = car.vacio() ? QString() : s(car.campo(QStringLiteral("S")));
-  const QString tipo = car.vacio() ? QString() : s(car.campo(QStringLiteral("T")));
+  const PrimeraCaracteristica car = LeePrimeraCaracteristica(bd, id);
+  const QString& sub = car.subapartado;
+  const QString& tipo = car.tipo;
   const QString cgAnimal = s(c("Sigla")) + QLatin1Char(' ') + cg::guarismo(db::aFecha(c("FechaNacimiento")), 3) +
                            QLatin1Char(' ') + sexo + QLatin1Char(' ') +
                            (falta(c("Numero")) ? QString() : cg::numero000(s(c("Numero"))));

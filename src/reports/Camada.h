@@ -88,6 +88,23 @@ db::Snapshot ListaCamada(db::Database& bd, qint32 idGanaderia, const QString& gu
 // number, birth date and name). No row when the animal does not exist.
 db::Snapshot AnimalYAncestros(db::Database& bd, qint64 idFicha);
 
+// The animal's first characteristic: its subapartado and its type. `hay` is
+// false when the animal has none.
+struct PrimeraCaracteristica {
+  bool hay = false;
+  QString subapartado, tipo;
+};
+PrimeraCaracteristica LeePrimeraCaracteristica(db::Database& bd, qint64 idFicha);
+
+// The animal's first tienta: its date and the observations on the animal.
+// `hay` is false when the animal was never tested.
+struct PrimeraTienta {
+  bool hay = false;
+  QDate fecha;
+  QVariant observaciones;
+};
+PrimeraTienta LeePrimeraTienta(db::Database& bd, qint64 idFicha);
+
 // Rounds to the nearest whole number, halves to the even one.
 qint64 Redondea(double v);
 

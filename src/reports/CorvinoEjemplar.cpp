@@ -43,20 +43,14 @@ HojaEjemplar LeeHojaEjemplar(db::Database& bd, qint64 id) {
   h.macho = s(c("Sexo")).toUpper() == QLatin1String("M");
   h.txtResenaEjemplar = core::DameTextoResenas(s(c("Resena")), h.macho);
 
-  const db::Snapshot t = bd.snapshot(
-      QStringLiteral("SELECT FechaTienta, ObserAnimal FROM T_TIENTAS WHERE A_Fichas = ? ORDER BY A_Tientas LIMIT 1"), {id});
-  if (!t.vacio()) {
-    const QDate f = db::aFecha(t.campo(0));
-    h.txtFechaTienta = QStringLiteral("Tentada el ") + (f.isValid() ? f.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-    h.txtObservacionesTienta = s(t.campo(1));
+  const camada::PrimeraTienta t = camada::LeePrimeraTienta(bd, id);
+  if (t.hay) {
+    h.txtFechaTienta =
+        QStringLiteral("Tentada el ") + (t.fecha.isValid() ? t.fecha.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    h.txtObservacionesTienta = s(t.observaciones);
   }
-  const db::Snapshot car = bd.snapshot(
-      QStringLiteral("SELECT S.Descripcion, T.Descripcion FROM T_CARACTERISTICAS C "
-                     "JOIN T_SUBAPARTADOS S ON C.A_SubApartados = S.A_SubAPartados "
-                     "JOIN T_TIPOS_CARACTERISTICAS T ON C.A_Tipos_Caracteristicas = T.A_Tipos_Caracteristicas "
-                     "WHERE C.A_Fichas = ? ORDER BY C.A_Caracteristricas LIMIT 1"),
-      {id});
-  if (!car.vacio()) h.txtCaracteristicaEjemplar = s(car.campo(0)) + QStringLiteral("     ") + s(car.campo(1));
+  const camada::PrimeraCaracteristica car = camada::LeePrimeraCaracteristica(bd, id);
+  if (car.hay) h.txtCaracteristicaEjemplar = car.subapartado + QStringLiteral("     ") + car.tipo;
 
   // The offspring, with the other parent: a sire's calves with their dam,
   // a cow's with their sire. The reserved animal 1 is never listed.
