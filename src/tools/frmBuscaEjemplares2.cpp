@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,13 +88,19 @@ frmBuscaEjemplares2::frmBuscaEjemplares2(QWidget* padre) : QDialog(padre) {
 
   lista_ = new ModeloDuplicados(this);
   gridFichas_ = ctl::rejilla("gridFichas", lista_);
-  gridFichas_->setAlternatingRowColors(false);
+  gridFichas_->setAlternatingRowColors(false);  // the groups have their own colours
+  gridFichas_->horizontalHeader()->setStretchLastSection(false);
   gridFichas_->installEventFilter(this);
   ganaderias_ = new reproduction::ModeloMarcas({{QStringLiteral("Sigla"), QStringLiteral("Sigla")},
                                                 {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
                                                 {QStringLiteral("Sel."), kSel}},
                                                this);
   TDBGrid1_ = ctl::rejilla("TDBGrid1", ganaderias_);
+  // the herds' three columns always in view
+  TDBGrid1_->horizontalHeader()->setStretchLastSection(false);
+  TDBGrid1_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  TDBGrid1_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  TDBGrid1_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 
   txtBusSexo_ = ctl::caja("txtBusSexo", 1);
   txtBuscaNumero_ = ctl::caja("txtBuscaNumero", 4);
@@ -172,6 +179,7 @@ void frmBuscaEjemplares2::carga() {
     core::MuestraError(e.mensaje());
   }
   ui::AjustaColumnas(gridFichas_);
+  gridFichas_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   if (auto* u = dynamic_cast<frmUtilidades*>(forms::busca(QStringLiteral("frmUtilidades")))) u->Picture1()->hide();
 }
 
