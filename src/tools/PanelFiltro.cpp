@@ -344,7 +344,8 @@ void VentanaAsignacion::ponPropios(QWidget* propios, bool ocupa) {
   pie_->addWidget(propios);
   if (!ocupa) return;
   fila_->setStretchFactor(pie_, 1);
-  raiz_->setStretchFactor(fila_, 1);
+  raiz_->setStretchFactor(panel_, 3);
+  raiz_->setStretchFactor(fila_, 2);
 }
 
 bool VentanaAsignacion::EnSegundoPlano(const std::function<void(ui::Avance&)>& trabajo) {
