@@ -16,9 +16,8 @@
 
 #include "core/Globales.h"
 #include "platform/Formularios.h"
-#include "support/Entorno.h"
-#include "support/Ventanas.h"
 #include "tools/AsignacionMasiva.h"
+#include "tools/FichasMasivas.h"
 #include "tools/PanelFiltro.h"
 #include "tools/RejillasCaracteristicas.h"
 #include "tools/Ventanas.h"
@@ -32,22 +31,10 @@ using tools::RejillasCaracteristicas;
 using tools::asignacion::CambioGrupo;
 using tools::asignacion::ClavesCaracteristica;
 
-struct CaracteristicasMasivas : ::testing::Test {
-  prueba::Carpeta carpeta;
-  prueba::GuionDialogos guion;
+struct CaracteristicasMasivas : prueba::FichasMasivas {
   qint32 otra = 0;
   qint64 cuerna = 0, pelo = 0, forma = 0, brocho = 0, playero = 0, negro = 0, destinoS = 0;
-  QMap<qint64, QString> nombres;  // catalogue keys and animals by key
-  QMap<QString, qint64> ids;      // animals by name
-
-  qint64 animal(const QString& nombre, qint32 ganaderia, const QVariant& numero, const QVariant& nacimiento,
-                const QString& sexo, const QVariant& baja = {}, const QVariant& destino = {}) {
-    const qint64 id = carpeta.bd().insert(
-        "T_FICHAS", {{"Nombre", nombre}, {"A_Ganaderias", ganaderia}, {"Numero", numero},
-                     {"FechaNacimiento", nacimiento}, {"Sexo", sexo}, {"FechaBaja", baja}, {"A_Destinos", destino}});
-    ids[nombre] = id;
-    return id;
-  }
+  QMap<qint64, QString> nombres;  // the catalogue's descriptions by key
   void fila(const QString& nombre, qint64 a, qint64 s, qint64 t, qint32 ganaderia) {
     carpeta.bd().insert("T_CARACTERISTICAS", {{"A_Fichas", ids[nombre]},
                                               {"A_Apartados", a},
@@ -91,13 +78,6 @@ struct CaracteristicasMasivas : ::testing::Test {
     animal("otraH", otra, "8", "2019-03-01", "H", {}, destinoS);
     filasIniciales();
   }
-  void TearDown() override {
-    ui::alAvanzarProgreso({});
-    forms::cierraModalesSinAccion(false);
-    forms::olvidaModales();
-    prueba::cierraVentanas();
-  }
-
   QString clave(const QVariant& v) const {
     const qint64 k = v.toLongLong();
     return k == -1 ? "-" : k == 0 ? "0" : nombres.value(k, QString::number(k));
@@ -124,19 +104,6 @@ struct CaracteristicasMasivas : ::testing::Test {
                f[4].toString() + ":" + f[5].toString();
     return r;
   }
-  QStringList con(const QString& condicion) {
-    QStringList r;
-    const auto s = carpeta.bd().snapshot("SELECT Nombre FROM T_FICHAS WHERE " + condicion + " ORDER BY A_Fichas");
-    for (const auto& f : s.filas()) r << f[0].toString();
-    return r;
-  }
-  template <class T>
-  T* ventana(const char* nombre) {
-    auto* v = qobject_cast<T*>(forms::crea(nombre));
-    v->show();
-    QCoreApplication::processEvents();
-    return v;
-  }
   // Flags, in a set of grids, the row of a level whose description is `texto`.
   static void marca(RejillasCaracteristicas* r, int nivel, const QString& texto) {
     QTableView* g = r->grid[nivel];
@@ -147,8 +114,6 @@ struct CaracteristicasMasivas : ::testing::Test {
       }
     ADD_FAILURE() << texto.toStdString();
   }
-  static void escribe(QWidget* v, const char* caja, const QString& t) { prueba::control<QLineEdit>(v, caja)->setText(t); }
-  static void tilda(QWidget* v, const char* casilla) { prueba::control<QCheckBox>(v, casilla)->click(); }
   static void opcion(QWidget* v, const char* o) { prueba::control<QRadioButton>(v, o)->setChecked(true); }
 };
 
