@@ -61,6 +61,12 @@ QHBoxLayout* rango(const QString& del, QLineEdit* ini, QLineEdit* fin) {
 
 }  // namespace
 
+QLabel* etiqueta(const char* nombre, const QString& texto) {
+  auto* e = new QLabel(texto);
+  e->setObjectName(QLatin1String(nombre));
+  return e;
+}
+
 PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), variante_(std::move(variante)) {
   using Lista = Variante::Lista;
   caracteristicas_ = new db::ModeloTabla({{QStringLiteral("Apartado"), QStringLiteral("Apartado")},
@@ -354,6 +360,14 @@ bool VentanaAsignacion::EnSegundoPlano(const std::function<void(ui::Avance&)>& t
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
     return false;
+  }
+}
+
+void VentanaAsignacion::OlvidaElegidos() {
+  try {
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
   }
 }
 

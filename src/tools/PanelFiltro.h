@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTableView;
@@ -27,6 +28,9 @@ class Avance;
 namespace tools {
 
 class RejillasCaracteristicas;
+
+// A label with its object name.
+QLabel* etiqueta(const char* nombre, const QString& texto);
 
 class PanelFiltro : public QWidget {
   Q_OBJECT
@@ -117,6 +121,9 @@ class VentanaAsignacion : public QDialog {
   // True when the work ended, false when it failed or was cancelled (and so
   // wrote nothing).
   bool EnSegundoPlano(const std::function<void(ui::Avance&)>& trabajo);
+  // Clears the picks (`selgen`) other windows left, on every herd, showing
+  // a failure.
+  static void OlvidaElegidos();
   // The writes of `valores`, run that way.
   bool Guarda(const QVector<qint64>& fichas, const asignacion::Valores& valores);
   PanelFiltro* panel_;

@@ -38,12 +38,6 @@ bool Pregunta(const QString& texto) {
          dlg::Respuesta::Si;
 }
 
-QLabel* etiqueta(const char* nombre, const QString& texto) {
-  auto* e = new QLabel(texto);
-  e->setObjectName(QLatin1String(nombre));
-  return e;
-}
-
 QGridLayout* rejillaPropia(QWidget* propios) {
   auto* l = new QGridLayout(propios);
   l->setContentsMargins(0, 0, 0, 0);
@@ -328,12 +322,8 @@ frmAsiganrExlotacion::frmAsiganrExlotacion(QWidget* padre)
   connect(cmdExplotaciones, &QPushButton::clicked, this, [this] { abreAyuda(QStringLiteral("Destino")); });
   connect(txtExplotacion_, &QLineEdit::returnPressed, this, [this] { abreAyuda(QStringLiteral("Destino")); });
   connect(cmdSeleccionarEjemplares, &QPushButton::clicked, this, &frmAsiganrExlotacion::cmdSeleccionarEjemplares_Click);
-  // Picks left by an earlier window are not this window's.
-  try {
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
+  // Picks left by other windows (of any herd) are not this window's.
+  OlvidaElegidos();
   panel_->carga();
 }
 

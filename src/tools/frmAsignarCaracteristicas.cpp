@@ -29,12 +29,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Asignar características a ejemplares");
 
-QLabel* etiqueta(const char* nombre, const QString& texto) {
-  auto* e = new QLabel(texto);
-  e->setObjectName(QLatin1String(nombre));
-  return e;
-}
-
 // The button "Seleccionar Ejemplares" and the count label beside it.
 QHBoxLayout* seleccion(QPushButton* boton) {
   auto* l = new QHBoxLayout;
@@ -199,11 +193,7 @@ frmAsignarCaractGrupo::frmAsignarCaractGrupo(QWidget* padre)
   connect(cmdSeleccionarEjemplares, &QPushButton::clicked, this, &frmAsignarCaractGrupo::cmdSeleccionarEjemplares_Click);
 
   // Picks left by other windows (of any herd) are not this window's.
-  try {
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
+  OlvidaElegidos();
   panel_->carga();
   cambio_->Inicia();
 }
