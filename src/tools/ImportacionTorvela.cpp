@@ -4,11 +4,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QVector>
 
 #include "platform/Db.h"
 #include "platform/LectorBase.h"
+#include "platform/Zip.h"
 #include "tools/Conversion.h"
 
 namespace tools {
@@ -163,8 +163,8 @@ QString ImportaTorvela(const QString& torvela, const QString& ferrumba, const QD
     // Room for the converted database (about the older file's size) and
     // both folders, all staged before anything of ours is touched.
     const qint64 necesario = QFileInfo(antigua).size() + compruebaArbol(divHieT) + compruebaArbol(fotosT);
-    QStorageInfo disco(ferrumba);
-    if (disco.isValid() && disco.bytesAvailable() < necesario)
+    const qint64 libre = comprimido::espacioLibre(ferrumba);
+    if (libre >= 0 && libre < necesario)
       throw db::Error(QStringLiteral("No hay espacio suficiente en el disco para importar los datos."));
 
     limpia();

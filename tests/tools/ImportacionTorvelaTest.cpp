@@ -10,6 +10,7 @@
 
 #include "platform/Db.h"
 #include "platform/Formularios.h"
+#include "platform/Zip.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
@@ -51,6 +52,7 @@ struct Importacion : ::testing::Test {
   }
   void TearDown() override {
     tools::pruebas::fallaRenombrado(0);
+    comprimido::pruebas::fijaEspacioLibre(-1);
     tools::frmImportarTorvela::fijaFinPrograma({});
     prueba::cierraVentanas();
   }
@@ -110,6 +112,38 @@ TEST_F(Importacion, UnFalloEnCualquierPasoLoDejaTodoComoEstaba) {
   EXPECT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento),
             "No existe la carpeta " + QDir::toNativeSeparators(torvela.filePath("Fotos")) + ".");
   EXPECT_EQ(contenido(programa), antes);
+}
+
+TEST_F(Importacion, EnlacesYFaltaDeSitioSeRechazanSinTocarNada) {
+  const auto antes = contenido(programa);
+  const QString divHie = QDir::toNativeSeparators(torvela.filePath("DivHie"));
+  const QString fotos = QDir::toNativeSeparators(torvela.filePath("FOTOS"));
+  // A link in either folder, to a file or to a folder, even deep down.
+  const struct {
+    QString enlace;
+    QString destino;
+    QString error;
+  } casos[] = {
+      {"DivHie/hierro.bmp", programa + "/ferrumba.imp",
+       "La carpeta " + divHie + " contiene un enlace (hierro.bmp), que no se copia."},
+      {"FOTOS/sub/otra", programa + "/fotos", "La carpeta " + fotos + " contiene un enlace (otra), que no se copia."},
+  };
+  for (const auto& c : casos) {
+    ASSERT_TRUE(QFile::link(c.destino, torvela.filePath(c.enlace)));
+    EXPECT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento), c.error);
+    EXPECT_EQ(contenido(programa), antes) << c.enlace.toStdString();
+    QFile::remove(torvela.filePath(c.enlace));
+  }
+
+  // Room for the converted database and both folders, or nothing is done.
+  const qint64 necesario = QFileInfo(torvela.filePath("torvela.imp")).size() + QByteArray("hierro viejo").size() +
+                           QByteArray("foto vieja").size();
+  comprimido::pruebas::fijaEspacioLibre(necesario - 1);
+  EXPECT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento),
+            "No hay espacio suficiente en el disco para importar los datos.");
+  EXPECT_EQ(contenido(programa), antes);
+  comprimido::pruebas::fijaEspacioLibre(necesario);
+  EXPECT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento), "");
 }
 
 TEST_F(Importacion, LaVentanaDetectaYSoloImportaLaVersionBuena) {
