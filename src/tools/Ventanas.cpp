@@ -2,6 +2,7 @@
 
 #include "platform/Formularios.h"
 #include "tools/frmAsignaciones.h"
+#include "tools/frmAsignarCaracteristicas.h"
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmEjemplaresCambioPelos.h"
 #include "tools/frmEjemplaresFiltros.h"
@@ -26,6 +27,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAsiganrExlotacion"), [] { return new frmAsiganrExlotacion; });
   forms::registra(QStringLiteral("frmAsignarGanaderia"), [] { return new frmAsignarGanaderia; });
   forms::registra(QStringLiteral("frmSinGanaderia"), [] { return new frmSinGanaderia; });
+  forms::registra(QStringLiteral("frmAsignarCaracteristicas"), [] { return new frmAsignarCaracteristicas; });
+  forms::registra(QStringLiteral("frmAsignarCaractGrupo"), [] { return new frmAsignarCaractGrupo; });
   forms::registra(QStringLiteral("frmLocalizarPartos"), [] { return new frmLocalizarPartos; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmEjemplaresCambioPelos"), [] { return new frmEjemplaresCambioPelos; });
