@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QTest>
 
@@ -174,6 +175,18 @@ TEST_F(Duplicados, ComandosDelMenu) {
   EXPECT_TRUE(panelDuranteBusqueda);
   EXPECT_EQ(filas, 2);
   EXPECT_FALSE(panelVisto);  // the review hid it once its list was in
+  EXPECT_FALSE(menu->Picture1()->isVisibleTo(menu));
+
+  // Cancelled: the marks stay as they were and nothing opens.
+  carpeta.bd().execute("UPDATE T_FICHAS SET MarcaDes = 1 WHERE Nombre = 'a'");
+  forms::olvidaModales();
+  ui::alAvanzarProgreso([](QProgressDialog* d) {
+    if (auto* b = d->findChild<QPushButton*>()) b->click();
+  });
+  prueba::pulsa(menu, "cmdDuplicados");
+  ui::alAvanzarProgreso({});
+  EXPECT_EQ(nombres("MarcaDes <> 0"), QStringList{"a"});
+  EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
   EXPECT_FALSE(menu->Picture1()->isVisibleTo(menu));
 
   QString consulta;
