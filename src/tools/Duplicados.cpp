@@ -319,6 +319,18 @@ QVector<Marca> CambiaMarcaEjemplar(qint64 ficha) {
   return r;
 }
 
+bool InvierteMarca(qint64 ficha) {
+  db::Database& bd = core::bd();
+  bool marcada = false;
+  bd.transaccion([&] {
+    const db::Snapshot s = bd.snapshot(QStringLiteral("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?"), {ficha});
+    if (s.vacio()) return;
+    marcada = s.filas().first()[0].toInt() == 0;
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Fichas = ?"), {marcada ? 1 : 0, ficha});
+  });
+  return marcada;
+}
+
 void MarcaGanaderia(qint64 ganaderia) {
   db::Database& bd = core::bd();
   bd.transaccion([&] {
@@ -381,9 +393,10 @@ Fusion PasaEjemplares(qint64 ganaderia) {
   return r;
 }
 
-void OcultaMarcados() {
-  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET A_Ganaderias = ?, sel = 0 WHERE sel <> 0"),
-                     {kGanaderiaOculta});
+void AsignaGanaderiaMarcados(qint64 ganaderia) {
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET A_Ganaderias = ?, sel = 0 WHERE sel <> 0"), {ganaderia});
 }
+
+void OcultaMarcados() { AsignaGanaderiaMarcados(kGanaderiaOculta); }
 
 }  // namespace tools::duplicados

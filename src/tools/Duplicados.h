@@ -44,6 +44,9 @@ struct Marca {
 // group (same code and birth date) lose theirs. Gives every mark changed,
 // the animal's first; nothing when the animal does not exist.
 QVector<Marca> CambiaMarcaEjemplar(qint64 ficha);
+// Flips the stored mark of the animal; gives its new value (false when the
+// animal does not exist).
+bool InvierteMarca(qint64 ficha);
 // Makes the herd the only marked one.
 void MarcaGanaderia(qint64 ganaderia);
 // The marked herd (the first in key order), or -1; `nombre` gets its name.
@@ -73,6 +76,9 @@ struct Fusion {
 // and they are deleted; its mark is cleared. Stops at the first failure,
 // which leaves that animal, its group and its mark as they were.
 Fusion PasaEjemplares(qint64 ganaderia);
+// Moves the marked animals into the herd, nothing else of them changing,
+// and clears the marks, in one statement.
+void AsignaGanaderiaMarcados(qint64 ganaderia);
 // Hides the marked animals (herd -7) and clears the marks.
 void OcultaMarcados();
 

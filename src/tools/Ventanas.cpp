@@ -3,6 +3,7 @@
 #include "platform/Formularios.h"
 #include "tools/frmAsignaciones.h"
 #include "tools/frmAsignarCaracteristicas.h"
+#include "tools/frmBuscaEjemplares.h"
 #include "tools/frmBuscaEjemplares2.h"
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmEjemplaresCambioPelos.h"
@@ -36,6 +37,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmImportarTorvela"), [] { return new frmImportarTorvela; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
   forms::registra(QStringLiteral("frmBuscaEjemplares2"), [] { return new frmBuscaEjemplares2; });
+  forms::registra(QStringLiteral("frmBuscaEjemplares"), [] { return new frmBuscaEjemplares; });
 }
 
 }  // namespace tools

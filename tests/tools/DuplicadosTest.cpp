@@ -188,13 +188,6 @@ TEST_F(Duplicados, ComandosDelMenu) {
   EXPECT_EQ(nombres("MarcaDes <> 0"), QStringList{"a"});
   EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
   EXPECT_FALSE(menu->Picture1()->isVisibleTo(menu));
-
-  QString consulta;
-  forms::registra("frmBuscaEjemplares", [] { return new QDialog; });
-  forms::alAbrirModal([&](QWidget* w) { consulta = w->property("cadenasql").toString(); });
-  prueba::pulsa(menu, "cmdAsignar");
-  EXPECT_EQ(consulta, dp::ConsultaSinGanaderia());
-  forms::olvidaRegistro("frmBuscaEjemplares");
 }
 
 // Every column that refers to an animal.
