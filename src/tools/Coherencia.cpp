@@ -40,7 +40,7 @@ informe::Documento InformeCoherencia(db::Database& bd) {
   const QVector<informe::Columna> columnas = {
       {QStringLiteral("Fecha"), mm(18), Qt::AlignLeft, QStringLiteral("fecha")},
       {QStringLiteral("Expl."), mm(11), Qt::AlignRight, QStringLiteral("a_explotaciones")},
-      {QStringLiteral("Explotación"), mm(30), Qt::AlignLeft, QStringLiteral("nombre_explotacion")},
+      {QStringLiteral("Explotación"), mm(36), Qt::AlignLeft, QStringLiteral("nombre_explotacion")},
       {QStringLiteral("Nº Explotación"), mm(24), Qt::AlignLeft, QStringLiteral("numeroexplotacion")},
       {QStringLiteral("Ejemp."), mm(12), Qt::AlignRight, QStringLiteral("a_fichas")},
       {QStringLiteral("Nombre"), mm(26), Qt::AlignLeft, QStringLiteral("nombre_ficha")},
@@ -48,7 +48,7 @@ informe::Documento InformeCoherencia(db::Database& bd) {
       {QStringLiteral("Código"), mm(20), Qt::AlignLeft, QStringLiteral("codigoG")},
       {QStringLiteral("Apunte"), mm(12), Qt::AlignRight, QStringLiteral("a_registro")},
       {QStringLiteral("Fecha Alta/Baja"), mm(18), Qt::AlignLeft, QStringLiteral("fechaaltabaja")},
-      {QStringLiteral("Descripción"), mm(69), Qt::AlignLeft, QStringLiteral("descripcion")}};
+      {QStringLiteral("Descripción"), mm(63), Qt::AlignLeft, QStringLiteral("descripcion")}};
   informe::OpcionesTabla o;
   o.cuerpo = informe::Fuente().tam(8);
   o.cabecera = informe::Fuente().tam(8).bold();

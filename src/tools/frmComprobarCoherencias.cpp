@@ -52,8 +52,9 @@ frmComprobarCoherencias::frmComprobarCoherencias(QWidget* padre) : QDialog(padre
   raiz->addWidget(etiqueta("Label2", QStringLiteral("contenga información coherente de los ejemplares.")));
   raiz->addSpacing(12);
   raiz->addWidget(Frame1);
-  raiz->addStretch(1);
+  raiz->addSpacing(24);
   raiz->addWidget(etiqueta("Label5", QStringLiteral("¿Desea Realizar una nueva Comprobación del Libro Registro?")));
+  raiz->addStretch(1);
   raiz->addLayout(botones);
 
   connect(btnEntrar, &QPushButton::clicked, this, &frmComprobarCoherencias::btnEntrar_Click);

@@ -37,9 +37,8 @@ frmProgresoCoherencia::frmProgresoCoherencia(QWidget* padre) : QDialog(padre) {
 }
 
 void frmProgresoCoherencia::cmdCancelar_Click() {
-  if (dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("¿Desea cancelar este proceso?"),
-                               dlg::Botones::SiNo, dlg::Icono::Informacion, dlg::Respuesta::No}) !=
-      dlg::Respuesta::Si)
+  if (dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("¿Desea cancelar este proceso?"), dlg::Botones::SiNo,
+                               dlg::Icono::Informacion, dlg::Respuesta::No}) != dlg::Respuesta::Si)
     return;
   genealogy::bCancelarHijos = true;
   hide();
