@@ -27,16 +27,7 @@ informe::Documento InformeCoherencia(db::Database& bd) {
         "numeroidentificacion, codigoG, a_registro, fechaaltabaja, descripcion FROM t_coherencia_registro "
         "ORDER BY rowid"));
   const QString cuenta = QStringLiteral("Incoherencias encontradas: %1").arg(filas.recordCount());
-  informe::Redactor r(doc, [&](informe::Redactor& c) {
-    const informe::Fuente grande = informe::Fuente().tam(14).bold();
-    const double alto = informe::alto(titulo, grande);
-    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), alto), titulo, grande);
-    c.y += alto + mm(1);
-    const informe::Fuente f;
-    const double a2 = informe::alto(cuenta, f);
-    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), a2), cuenta, f);
-    c.y += a2 + mm(3);
-  });
+  informe::Redactor r(doc, informe::cabeceraListado(titulo, cuenta));
   const QVector<informe::Columna> columnas = {
       {QStringLiteral("Fecha"), mm(18), Qt::AlignLeft, QStringLiteral("fecha")},
       {QStringLiteral("Expl."), mm(11), Qt::AlignRight, QStringLiteral("a_explotaciones")},

@@ -84,11 +84,7 @@ void frmComprobarCoherencias::btnEntrar_Click() {
     terminada = ui::ejecutaConProgreso(
         g::tituloAplicacion, QStringLiteral("Veificando Coherencia Registro..."),
         [&correcta](ui::Avance& a) {
-          correcta = ComprobarCoherencias(core::bd(), [&a](int hechos, int total) {
-            a.total(total);
-            a.hecho(hechos);
-            a.sigue();
-          });
+          correcta = ComprobarCoherencias(core::bd(), a.paso());
         },
         this);
   } catch (const db::Error& e) {

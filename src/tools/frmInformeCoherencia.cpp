@@ -1,9 +1,6 @@
 #include "tools/frmInformeCoherencia.h"
 
-#include <QApplication>
-
 #include "core/Globales.h"
-#include "core/Mensajes.h"
 #include "tools/Coherencia.h"
 
 namespace tools {
@@ -13,22 +10,7 @@ frmInformeCoherencia::frmInformeCoherencia(QWidget* padre) : VisorInforme(padre)
   setWindowTitle(g::tituloAplicacion);
   anadeBotonImprimeHoja();
   setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void frmInformeCoherencia::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-      muestra(InformeCoherencia(core::bd()));
-    } catch (const db::Error& err) {
-      core::MuestraError(err.mensaje());
-    }
-    QApplication::restoreOverrideCursor();
-    setWindowTitle(g::tituloAplicacion);
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+  cargaAlMostrar([] { return InformeCoherencia(core::bd()); });
 }
 
 }  // namespace tools

@@ -10,12 +10,6 @@ class frmInformeCoherencia : public VisorInforme {
   Q_OBJECT
  public:
   explicit frmInformeCoherencia(QWidget* padre = nullptr);
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };
 
 }  // namespace tools

@@ -224,11 +224,7 @@ void frmLocalizarPartos::cmdCalcularParto_Click() {
       terminado = ui::ejecutaConProgreso(
           g::tituloAplicacion, QStringLiteral("Calculando el último parto de las vacas..."),
           [&n](ui::Avance& a) {
-            n = CalculaUltimosPartosMarcados([&a](int hechas, int total) {
-              a.total(total);
-              a.hecho(hechas);
-              a.sigue();
-            });
+            n = CalculaUltimosPartosMarcados(a.paso());
           },
           this);
     } catch (const db::Error& e) {

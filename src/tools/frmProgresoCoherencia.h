@@ -1,21 +1,15 @@
 #pragma once
-// The progress of a register-book check, with its cancel request.
+// The progress of a register-book check, with the program-wide cancel
+// request of the long statistics.
 
-#include <QDialog>
-
-class QProgressBar;
+#include "ui/VentanaProgreso.h"
 
 namespace tools {
 
-class frmProgresoCoherencia : public QDialog {
+class frmProgresoCoherencia : public ui::VentanaProgreso {
   Q_OBJECT
  public:
   explicit frmProgresoCoherencia(QWidget* padre = nullptr);
-
-  // Asks, and on Yes raises the program-wide cancel request and hides.
-  void cmdCancelar_Click();
-
-  QProgressBar* PgbGeneral;
 };
 
 }  // namespace tools
