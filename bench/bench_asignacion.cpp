@@ -1,17 +1,26 @@
 // Bulk assignment on the 50,000-animal database: a destino given to about
 // 5,000 animals of the largest herd chosen by guarismo range (selection,
 // count and writes, as "Aceptar" runs them once the question is answered),
-// and the same animals moved to another herd with their characteristic rows.
+// the same animals moved to another herd with their characteristic rows, and
+// a characteristic given with its history to them picked in the group
+// window (from "Aceptar" until the window has closed).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
+#include "bench_comun.h"
 #include "bench_documentos.h"
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "synthetic/Sintetico.h"
 #include "tools/AsignacionMasiva.h"
+#include "tools/RejillasCaracteristicas.h"
+#include "tools/frmAsignarCaracteristicas.h"
 
 namespace {
 
@@ -69,5 +78,43 @@ void BM_TraspasoConCaracteristicas(benchmark::State& st) {
   st.counters["animales"] = fichas.size();
 }
 BENCHMARK(BM_TraspasoConCaracteristicas)->Unit(benchmark::kMillisecond);
+
+void BM_CaracteristicaAGrupoConHistoria(benchmark::State& st) {
+  const Filtro f = prepara();
+  const QVector<qint64> fichas = Selecciona(f, g::idGanaderia).fichas;
+  db::Database& b = core::bd();
+  const QString ultimaFila = QStringLiteral("SELECT coalesce(max(A_Caracteristricas), 0) FROM T_CARACTERISTICAS");
+  const QString ultimaHistoria = QStringLiteral("SELECT coalesce(max(a_historico), 0) FROM T_HISTORICO");
+  const qint64 filasAntes = b.scalar(ultimaFila).toLongLong();
+  const qint64 historiaAntes = b.scalar(ultimaHistoria).toLongLong();
+  int anadidas = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    QPointer<tools::frmAsignarCaractGrupo> w = new tools::frmAsignarCaractGrupo;
+    w->show();
+    QApplication::processEvents();
+    // The pick as the picker leaves it, and the first apartado and value flagged.
+    MarcaCandidatos(fichas);
+    b.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = sel"));
+    for (int nivel : {0, 2}) {
+      w->rejillasCambio()->grid[nivel]->setCurrentIndex(w->rejillasCambio()->grid[nivel]->model()->index(0, 0));
+      w->rejillasCambio()->Marca(nivel);
+    }
+    auto* aceptar = w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
+    st.ResumeTiming();
+    aceptar->click();
+    st.PauseTiming();
+    if (w && w->isVisible()) st.SkipWithError(qPrintable(banco::DialogosMudos::ultimo));
+    anadidas = b.scalar(QStringLiteral("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Caracteristricas > ?"),
+                        {filasAntes})
+                   .toInt();
+    b.execute(QStringLiteral("DELETE FROM T_CARACTERISTICAS WHERE A_Caracteristricas > ?"), {filasAntes});
+    b.execute(QStringLiteral("DELETE FROM T_HISTORICO WHERE a_historico > ?"), {historiaAntes});
+    delete w.data();
+    st.ResumeTiming();
+  }
+  st.counters["animales"] = anadidas;
+}
+BENCHMARK(BM_CaracteristicaAGrupoConHistoria)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,9 +34,11 @@
 #include "genealogy/PanelConsanguinidad.h"
 #include "platform/Hoja.h"
 #include "tools/CopiaSeguridadAutomatica.h"
+#include "tools/Migraciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Navegacion.h"
+#include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
@@ -626,6 +629,12 @@ QWidget* frmFichas::construyePestanas() {
   vb->addWidget(boton("cmdFichaIndividual", QStringLiteral("Ficha Individual"), &frmFichas::cmdFichaIndividual_Click));
   vb->addWidget(boton("cmdFichaTienta2", QStringLiteral("Fichas"), &frmFichas::cmdFichaTienta2_Click));
   vb->addWidget(boton("cmdInfoCalidad", QStringLiteral("Informe Calidad"), &frmFichas::cmdInfoCalidad_Click));
+  // One-off conversions of particular installations: never shown.
+  for (auto* oculto : {boton("cmdOrlisa", QStringLiteral("Reseñas Orlisa"), &frmFichas::cmdOrlisa_Click),
+                       boton("cmdFichaTienta", QStringLiteral("Command1"), &frmFichas::cmdFichaTienta_Click)}) {
+    oculto->hide();
+    vb->addWidget(oculto);
+  }
   vb->addStretch(1);
   cmdAmpliaLidia_ = boton("cmdAmpliaLidia", QStringLiteral("Ampliar lidia"), &frmFichas::cmdAmpliaLidia_Click);
   cmdAmpliaTienta1_ = ui::Boton("cmdAmpliaTienta1", QStringLiteral("Ampliar tienta"));
@@ -1791,6 +1800,20 @@ void frmFichas::cmdSanidad_Click() { abreMenu("frmSanidad", QStringLiteral("Sani
 void frmFichas::btnFicheros_Click() { abreMenu("frmAuxiliares", QStringLiteral("Ficheros auxiliares")); }
 void frmFichas::cmdUtilidades_Click() { abreMenu("frmUtilidades", QStringLiteral("Utilidades")); }
 void frmFichas::cmdFichaTienta2_Click() { abreMenu("frmMuestraFichas", QStringLiteral("Fichas")); }
+void frmFichas::cmdOrlisa_Click() {
+  try {
+    tools::MigraResenas(g::rutaBaseDatos);
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+}
+void frmFichas::cmdFichaTienta_Click() {
+  try {
+    tools::ReparaBajas(g::rutaBaseDatos, QDir(archivos::carpetaPrograma()).filePath(tools::kReferenciaBajas));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+}
 void frmFichas::cmdInfoCalidad_Click() { abreMenu("frmMuestraFichasCalidad", QStringLiteral("Informe Calidad")); }
 void frmFichas::cmdFichaIndividual_Click() {
   abreMenu("frmMuestraFichasIndividual", QStringLiteral("Ficha Individual"));

@@ -177,6 +177,8 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void btnFicheros_Click();
   void cmdUtilidades_Click();
   void cmdFichaTienta2_Click();
+  void cmdOrlisa_Click();
+  void cmdFichaTienta_Click();
   void cmdInfoCalidad_Click();
   void cmdFichaIndividual_Click();
   void cmdEsquema_Click();

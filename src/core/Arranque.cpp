@@ -33,16 +33,14 @@ bool anadidaPorActualizacion(const QString& tabla, const QString& columna) {
 const QStringList kTablasNecesarias = {QStringLiteral("t_sistema"), QStringLiteral("T_GANADERIAS"),
                                        QStringLiteral("T_EXPLOTACIONES"), QStringLiteral("T_FICHAS")};
 
-// Tables the program makes while it runs, beside those of the schema and
-// its upgrade steps.
-const QStringList kTablasDeTrabajo = {QStringLiteral("T_TEMP"), QStringLiteral("T_CORREO"),
-                                      QStringLiteral("t_coherencia_registro")};
-
 QString normaliza(const QString& sql) { return sql.simplified().toLower(); }
 
-// A table, view or trigger of `bd` that the installed database (`modelo`)
-// does not have: a trigger or view would run during the swap or later as
-// if it were ours. "" when there is none.
+// What in `bd` could run as if it were ours or take the place of one of
+// ours: a view or trigger that the installed database (`modelo`) does not
+// have as it stands, a table under the name of one of our views, or a
+// virtual table (its module would run on every read). Plain tables of its
+// own are data the program never reads, as a converted database of the older
+// program keeps them, and are accepted. "" when there is none.
 QString objetoAjeno(db::Database& bd, db::Database& modelo) {
   const QString sql =
       QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'view', 'trigger')");
@@ -50,12 +48,13 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
   const db::Snapshot suyos = bd.snapshot(sql), delModelo = modelo.snapshot(sql);
   for (const auto& f : delModelo.filas())
     nuestros.insert(f[0].toString() + QLatin1Char(':') + f[1].toString().toLower(), normaliza(f[2].toString()));
-  for (const QString& t : kTablasDeTrabajo) nuestros.insert(QStringLiteral("table:") + t.toLower(), {});
   for (const auto& f : suyos.filas()) {
     const QString tipo = f[0].toString(), nombre = f[1].toString();
     const QString clave = tipo + QLatin1Char(':') + nombre.toLower();
     if (tipo == QLatin1String("table")) {
-      if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) || nuestros.contains(clave)) continue;
+      if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
+      const bool virtual_ = normaliza(f[2].toString()).startsWith(QLatin1String("create virtual"));
+      if (!virtual_ && !nuestros.contains(QStringLiteral("view:") + nombre.toLower())) continue;
       return QStringLiteral("contiene la tabla %1, que no es del programa").arg(nombre);
     }
     if (nuestros.contains(clave) && nuestros.value(clave) == normaliza(f[2].toString())) continue;
@@ -67,8 +66,8 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
 
 // The restored file must be one of our databases: whole, with the tables
 // and columns of the installed schema that the program reads at once, its
-// configuration row, and nothing of its own that could run. Gives "" when
-// it is, else why not. Only reads.
+// configuration row, and nothing of its own that could run (plain tables of
+// its own are kept). Gives "" when it is, else why not. Only reads.
 QString motivoRechazo(db::Database& bd) {
   const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA integrity_check"));
   if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))

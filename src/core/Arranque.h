@@ -35,8 +35,9 @@ bool PasaBaseDatosPendiente(const QString& carpeta);
 
 // Why the database file at `ruta` cannot take the live one's place: not a
 // database, damaged, lacking tables, columns or its configuration row, or
-// holding tables, views or triggers that are not the program's. "" when it
-// can. Nothing the file holds is run.
+// holding views or triggers that are not the program's (or a table in the
+// place of one of its views). Tables and columns the program lacks are
+// accepted and kept. "" when it can. Nothing the file holds is run.
 QString CompruebaBaseRestaurada(const QString& ruta);
 
 // True when VERSION is exactly "4.19"; otherwise shows the message.

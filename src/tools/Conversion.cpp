@@ -45,9 +45,7 @@ ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& d
                                        const QString& carpetaPrograma, ui::Avance* avance) {
   if (QFile::exists(destino)) throw db::Error(QStringLiteral("Ya existe el archivo %1.").arg(destino));
   const QString temporal = destino + QStringLiteral(".convirtiendo");
-  const QString prueba = destino + QStringLiteral(".comprobando");
   quita(temporal);
-  quita(prueba);
   ResultadoConversion r;
   try {
     core::CreaBaseDatos(temporal, carpetaPrograma);
@@ -126,23 +124,15 @@ ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& d
     });
     core::EjecutaActualizaciones(bd, carpetaPrograma);
     db::Database::cierra(temporal);
-    // The check a database passes to take the live one's place, on a copy
-    // without the tables only the older program had.
-    if (!QFile::copy(temporal, prueba)) throw db::Error(QStringLiteral("No se ha podido comprobar la conversión."));
-    {
-      db::Database& c = db::Database::en(prueba);
-      for (const QString& t : r.tablasAnadidas) c.execute(QStringLiteral("DROP TABLE %1").arg(db::cita(t)));
-      db::Database::cierra(prueba);
-    }
-    const QString motivo = core::CompruebaBaseRestaurada(prueba);
-    quita(prueba);
+    // The check a database passes to take the live one's place; the tables
+    // only the older program had are accepted there as they are here.
+    const QString motivo = core::CompruebaBaseRestaurada(temporal);
     if (!motivo.isEmpty())
       throw db::Error(QStringLiteral("La base de datos convertida no es válida: %1.").arg(motivo));
     if (!QFile::rename(temporal, destino))
       throw db::Error(QStringLiteral("No se ha podido escribir %1.").arg(destino));
   } catch (...) {
     quita(temporal);
-    quita(prueba);
     throw;
   }
   return r;

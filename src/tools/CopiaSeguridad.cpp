@@ -8,13 +8,18 @@
 
 #include "core/Arranque.h"
 #include "platform/Archivos.h"
+#include "platform/Db.h"
+#include "platform/LectorBase.h"
+#include "tools/Conversion.h"
 #include "tools/CopiaSeguridadAutomatica.h"
+#include "ui/Progreso.h"
 
 namespace tools {
 
 namespace {
 
 const QString kBaseDatos = QStringLiteral("ferrumba.imp");
+const QString kCancelado = QStringLiteral("Cancelado por el usuario.");
 
 // A name inside an archive that points outside it, whatever its last part.
 bool nombreFuera(const QString& nombre) {
@@ -24,12 +29,35 @@ bool nombreFuera(const QString& nombre) {
   return n.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// The older program's database files start with this at byte 4.
-bool esBaseJet(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray cabecera = f.read(19).mid(4);
-  return cabecera == "Standard Jet DB" || cabecera == "Standard ACE DB";
+// Converts the older program's database extracted at `ruta` into one of
+// ours, which takes its place. "" when done, else the reason for the user
+// (kCancelado on a cancel); nothing but `ruta` is left behind.
+QString convierteCopiaAnterior(const QString& ruta, const QString& archivo, ui::Avance* avance) {
+  const QString convertida = ruta + QStringLiteral(".convertida");
+  // The reader names the extracted file; the user knows the archive.
+  const auto noConvertida = [&](QString por) {
+    por.replace(QDir::toNativeSeparators(ruta), QDir::toNativeSeparators(archivo));
+    if (!por.endsWith(QLatin1Char('.'))) por += QLatin1Char('.');
+    return QStringLiteral("La copia de seguridad de la versión anterior del programa no se ha podido convertir: %1 "
+                          "No se ha restaurado nada.")
+        .arg(por);
+  };
+  try {
+    auto lector = lectura::AbreLector(ruta);
+    ConvierteBaseDatos(*lector, convertida, archivos::carpetaPrograma(), avance);
+  } catch (const ui::Cancelado&) {
+    return kCancelado;
+  } catch (const db::Error& e) {
+    return noConvertida(e.mensaje());
+  } catch (const std::exception& e) {
+    return noConvertida(QString::fromLocal8Bit(e.what()));
+  }
+  if (!QFile::remove(ruta) || !QFile::rename(convertida, ruta)) {
+    QFile::remove(convertida);
+    return QStringLiteral("No se puede escribir en la carpeta \"%1\".")
+        .arg(QDir::toNativeSeparators(QFileInfo(ruta).path()));
+  }
+  return {};
 }
 
 }  // namespace
@@ -56,7 +84,7 @@ QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avanc
   return comprimido::crea(archivo, entradas, avance);
 }
 
-QString RestauraDatos(const QString& archivo, const comprimido::Avance& avance) {
+QString RestauraDatos(const QString& archivo, ui::Avance* avance) {
   if (!QFileInfo(archivo).isFile()) return QStringLiteral("El archivo solicitado no existe.");
   const QString noEsCopia =
       QStringLiteral("El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha restaurado "
@@ -89,18 +117,25 @@ QString RestauraDatos(const QString& archivo, const comprimido::Avance& avance) 
     return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(QDir::toNativeSeparators(informes));
   temporal.close();
   const QString ruta = temporal.fileName();
-  error = comprimido::extraeEntrada(archivo, base->nombre, ruta, maximo, avance);
-  if (error == QLatin1String("Cancelado por el usuario.")) return error;
+  if (avance) avance->total(1000);
+  const comprimido::Avance fraccion = [avance](double f) {
+    if (!avance) return true;
+    avance->hecho(int(f * 1000));
+    return !avance->cancelado();
+  };
+  error = comprimido::extraeEntrada(archivo, base->nombre, ruta, maximo, fraccion);
+  if (error == kCancelado) return error;
   if (!error.isEmpty())
     return QStringLiteral("El archivo elegido está dañado o no es una copia de seguridad. No se ha restaurado nada.");
-  if (esBaseJet(ruta))
-    return QStringLiteral("El archivo elegido es una copia de seguridad de la versión anterior del programa, que "
-                          "todavía no se puede restaurar. No se ha restaurado nada.");
-  const QString motivo = core::CompruebaBaseRestaurada(ruta);
+  // The older program's backup is converted into one of ours, whose check
+  // ends the conversion.
+  const bool jet = lectura::ClaseDeArchivo(ruta) == lectura::Clase::Jet;
+  if (jet && !(error = convierteCopiaAnterior(ruta, archivo, avance)).isEmpty()) return error;
+  const QString motivo = jet ? QString() : core::CompruebaBaseRestaurada(ruta);
   for (const char* sufijo : {"-wal", "-shm"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
   if (!motivo.isEmpty())
     return QStringLiteral("La copia de seguridad no se puede restaurar (%1). No se ha restaurado nada.").arg(motivo);
-  if (avance && !avance(1.0)) return QStringLiteral("Cancelado por el usuario.");
+  if (avance && avance->cancelado()) return kCancelado;
 
   // Only now does it take the staged file's place.
   const QString pendiente = QDir(informes).filePath(kBaseDatos);

@@ -10,6 +10,10 @@
 
 #include "platform/Zip.h"
 
+namespace ui {
+class Avance;
+}
+
 namespace tools {
 
 // The name the data backup proposes: Datos(d-M-yyyy-hhmmss SIG SIG)_version.cop.
@@ -29,8 +33,10 @@ QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avanc
 // Stages the database of a data archive as Informes/ferrumba.imp, for the
 // next start to put in place. The archive must hold exactly one file, named
 // ferrumba.imp whatever its folder; it is extracted alone to a temporary
-// file, checked as the start-up swap checks it, and only then renamed.
-QString RestauraDatos(const QString& archivo, const comprimido::Avance& avance = {});
+// file, checked as the start-up swap checks it, and only then renamed. A
+// database of the older program (Jet) is first converted into one of ours.
+// `avance` shows the progress and carries the cancel.
+QString RestauraDatos(const QString& archivo, ui::Avance* avance = nullptr);
 // Extracts a photo archive into the fotos folder: every file under its own
 // name, photos of the same name replaced, nothing changed on failure.
 QString RestauraFotografias(const QString& archivo, const comprimido::Avance& avance = {});

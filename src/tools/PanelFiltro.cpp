@@ -18,7 +18,9 @@
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
+#include "tools/RejillasCaracteristicas.h"
 #include "ui/Apariencia.h"
+#include "ui/Progreso.h"
 
 namespace ctl = herds::ctl;
 
@@ -59,7 +61,14 @@ QHBoxLayout* rango(const QString& del, QLineEdit* ini, QLineEdit* fin) {
 
 }  // namespace
 
+QLabel* etiqueta(const char* nombre, const QString& texto) {
+  auto* e = new QLabel(texto);
+  e->setObjectName(QLatin1String(nombre));
+  return e;
+}
+
 PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), variante_(std::move(variante)) {
+  using Lista = Variante::Lista;
   caracteristicas_ = new db::ModeloTabla({{QStringLiteral("Apartado"), QStringLiteral("Apartado")},
                                           {QStringLiteral("Subapartado"), QStringLiteral("Subapartado")},
                                           {QStringLiteral("Caracteristica "), QStringLiteral("Descripcion")},
@@ -88,11 +97,24 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(0, 0, 0, 0);
-  auto* label2 = new QLabel(QStringLiteral("Seleccione Filtro:"));
-  label2->setObjectName(QStringLiteral("Label2"));
-  raiz->addWidget(label2);
-  raiz->addWidget(ckCaracteristica_);
-  raiz->addWidget(gridCaracteristicas_, 2);
+  if (variante_.lista == Lista::Rejillas) {
+    // The characteristic the chosen animals have, flagged in the three grids.
+    gridCaracteristicas_->hide();
+    gridCaracteristicas_->setParent(this);
+    rejillas_ = new RejillasCaracteristicas(RejillasCaracteristicas::Juego::Filtro, false, this);
+    raiz->addWidget(ckCaracteristica_);
+    raiz->addWidget(new QLabel(QStringLiteral(
+        "Seleccione el apartado, subapartado y/o caracteristica por los cual quiere que se filtren los animales.")));
+    raiz->addWidget(rejillas_, 2);
+  } else {
+    if (variante_.lista == Lista::Filas) {
+      auto* label2 = new QLabel(QStringLiteral("Seleccione Filtro:"));
+      label2->setObjectName(QStringLiteral("Label2"));
+      raiz->addWidget(label2);
+    }
+    raiz->addWidget(ckCaracteristica_);
+    raiz->addWidget(gridCaracteristicas_, 2);
+  }
 
   auto* abajo = new QHBoxLayout;
   auto* opciones = new QVBoxLayout;
@@ -113,24 +135,70 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
   rangos->addSpacing(12);
   rangos->addWidget(ckNumeros_);
   rangos->addLayout(rango(QStringLiteral("Del Número"), txtNumeroIni_, txtNumeroFin_));
+  if (variante_.criterioNombre) {
+    chkNombre_ = casilla("chkNombre", QStringLiteral("Por Nombre"));
+    txtNombre_ = ctl::caja("txtNombre", 50);
+    txtNombre_->setMaximumWidth(260);
+    rangos->addSpacing(12);
+    rangos->addWidget(chkNombre_);
+    rangos->addWidget(txtNombre_);
+  }
   rangos->addStretch();
   abajo->addLayout(rangos, 1);
   raiz->addLayout(abajo, 1);
 
   ckGuarismo_->setVisible(variante_.criterioGuarismo);
   if (variante_.empiezaEnVivos) opVivos_->setChecked(true);
-  for (auto* c : {ckCaracteristica_, ckDestino_, ckGuarismo_, ckNumeros_})
-    connect(c, &QCheckBox::clicked, this, [this, c](bool marcado) {
-      if (marcado) exclusivo(c);
-    });
+  for (auto* c : {ckCaracteristica_, ckDestino_, ckGuarismo_, ckNumeros_, chkNombre_})
+    if (c)
+      connect(c, &QCheckBox::clicked, this, [this, c](bool marcado) {
+        if (marcado) exclusivo(c);
+      });
 }
 
 void PanelFiltro::exclusivo(QCheckBox* marcado) {
-  for (auto* c : {ckCaracteristica_, ckDestino_, ckGuarismo_, ckNumeros_})
-    if (c != marcado) c->setChecked(false);
+  // With the common guarismo only the name criterion and the guarismo box
+  // itself untick the guarismo box.
+  const bool guardaGuarismo = variante_.guarismoComun && marcado != chkNombre_ && marcado != ckGuarismo_;
+  for (auto* c : {ckCaracteristica_, ckDestino_, ckGuarismo_, ckNumeros_, chkNombre_})
+    if (c && c != marcado && !(guardaGuarismo && c == ckGuarismo_)) c->setChecked(false);
+}
+
+void PanelFiltro::reinicia() {
+  for (auto* c : {ckCaracteristica_, ckDestino_, ckGuarismo_, ckNumeros_, chkNombre_})
+    if (c) c->setChecked(false);
+  for (auto* c : {txtGuarismoIni_, txtGuarismofin_, txtNumeroIni_, txtNumeroFin_, txtNombre_})
+    if (c) c->clear();
+  (variante_.empiezaEnVivos ? opVivos_ : opTodos_)->setChecked(true);
+  opAmbos_->setChecked(true);
+  carga();
 }
 
 void PanelFiltro::carga() {
+  using Lista = Variante::Lista;
+  destinos_->carga(core::bd().snapshot(QStringLiteral("SELECT A_Destinos, CodDestino, Descripcion FROM T_DESTINOS")));
+  ctl::ponFila(gridDestinos_, 0);
+  if (variante_.lista == Lista::Rejillas) return rejillas_->Inicia();
+  if (variante_.lista == Lista::DeLaGanaderia) {
+    // Each characteristic the herd's rows hold once, a key of 0 or below
+    // read as -1 (nothing at that level).
+    const auto k = [](const char* c) {
+      return QStringLiteral("(CASE WHEN %1 > 0 THEN %1 ELSE -1 END)").arg(QLatin1String(c));
+    };
+    caracteristicas_->carga(core::bd().snapshot(
+        QStringLiteral("SELECT k.a AS A_Apartados, a.Descripcion AS Apartado, k.s AS A_SubApartados, "
+                       "s.Descripcion AS Subapartado, k.t AS A_Tipos_Caracteristicas, t.Descripcion, t.DescripcionH "
+                       "FROM (SELECT DISTINCT %1 AS a, %2 AS s, %3 AS t FROM T_CARACTERISTICAS "
+                       "WHERE a_GANADERIAS = ? AND A_Apartados > 0) k "
+                       "LEFT JOIN T_APARTADOS a ON a.A_Apartados = k.a "
+                       "LEFT JOIN T_SUBAPARTADOS s ON s.A_SubAPartados = k.s "
+                       "LEFT JOIN T_TIPOS_CARACTERISTICAS t ON t.A_Tipos_Caracteristicas = k.t "
+                       "ORDER BY a.Orden, a.Descripcion, s.Orden, s.Descripcion, t.Orden, t.Descripcion")
+            .arg(k("A_Apartados"), k("A_SubApartados"), k("A_Tipos_Caracteristicas")),
+        {g::idGanaderia}));
+    ctl::ponFila(gridCaracteristicas_, 0);
+    return;
+  }
   // Sub-sections joined from the characteristic rows, or every sub-section
   // with the characteristic rows that use it.
   const QString origen =
@@ -147,17 +215,16 @@ void PanelFiltro::carga() {
       origen +
       QStringLiteral("LEFT JOIN T_TIPOS_CARACTERISTICAS t ON c.A_Tipos_Caracteristicas = t.A_Tipos_Caracteristicas "
                      "ORDER BY a.Orden, a.Descripcion, s.Orden, s.Descripcion, t.Orden, t.Descripcion")));
-  destinos_->carga(core::bd().snapshot(QStringLiteral("SELECT A_Destinos, CodDestino, Descripcion FROM T_DESTINOS")));
   ctl::ponFila(gridCaracteristicas_, 0);
-  ctl::ponFila(gridDestinos_, 0);
 }
 
 asignacion::Criterio PanelFiltro::criterio() const {
   using asignacion::Criterio;
   if (ckCaracteristica_->isChecked()) return Criterio::Caracteristica;
   if (ckDestino_->isChecked()) return Criterio::Destino;
-  if (ckGuarismo_->isChecked()) return Criterio::Guarismo;
+  if (ckGuarismo_->isChecked() && !variante_.guarismoComun) return Criterio::Guarismo;
   if (ckNumeros_->isChecked()) return Criterio::Numeros;
+  if (chkNombre_ && chkNombre_->isChecked()) return Criterio::Nombre;
   return Criterio::Ninguno;
 }
 
@@ -177,12 +244,13 @@ bool PanelFiltro::compruebaRangos() {
   return true;
 }
 
-bool PanelFiltro::compruebaGuarismoTexto(bool foco) {
+bool PanelFiltro::compruebaGuarismoTexto(bool foco, bool soloDigitos) {
   if (txtGuarismoIni_->text().isEmpty() || txtGuarismofin_->text().isEmpty()) {
     core::MuestraInformacion(QStringLiteral("Debe introducir un guarismo de inicio y otro de fin."));
     if (foco) txtGuarismoIni_->setFocus();
     return false;
   }
+  if (!soloDigitos) return true;
   for (QLineEdit* c : {txtGuarismoIni_, txtGuarismofin_}) {
     const QString t = c->text();
     if (!std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; })) {
@@ -212,7 +280,9 @@ asignacion::Filtro PanelFiltro::filtro() const {
   f.sexo = opMachos_->isChecked()    ? asignacion::Sexo::Machos
            : opHembras_->isChecked() ? asignacion::Sexo::Hembras
                                      : asignacion::Sexo::Todos;
-  if (f.criterio == Criterio::Caracteristica && hayCaracteristicas())
+  if (f.criterio == Criterio::Caracteristica && variante_.lista == Variante::Lista::DeLaGanaderia)
+    f.caracteristica = filaCaracteristica().claves;
+  else if (f.criterio == Criterio::Caracteristica && hayCaracteristicas())
     f.clave = caracteristicas_
                   ->valor(qMax(0, ctl::filaActual(gridCaracteristicas_)), QStringLiteral("A_Tipos_Caracteristicas"))
                   .toLongLong();
@@ -226,7 +296,31 @@ asignacion::Filtro PanelFiltro::filtro() const {
     f.desde = asignacion::Numero(txtNumeroIni_->text()).value_or(0);
     f.hasta = asignacion::Numero(txtNumeroFin_->text()).value_or(0);
   }
+  if (f.criterio == Criterio::Nombre) f.nombre = txtNombre_->text();
+  if (variante_.guarismoComun) {
+    f.sinCriterioTodos = true;
+    f.caracteristicaDeLaGanaderia = true;
+    f.guarismoDesde = txtGuarismoIni_->text();
+    f.guarismoHasta = txtGuarismofin_->text();
+    f.sinFechaEn1900 = f.criterio == Criterio::Nombre || f.criterio == Criterio::Ninguno;
+  }
   return f;
+}
+
+asignacion::FilaCaracteristica PanelFiltro::filaCaracteristica() const {
+  asignacion::FilaCaracteristica r;
+  const int fila = ctl::filaActual(gridCaracteristicas_);
+  if (fila < 0 || fila >= caracteristicas_->rowCount()) return r;
+  const auto clave = [&](const char* c) {
+    const QVariant v = caracteristicas_->valor(fila, QLatin1String(c));
+    return v.isNull() ? qint64(-1) : v.toLongLong();
+  };
+  const auto texto = [&](const char* c) { return caracteristicas_->valor(fila, QLatin1String(c)).toString(); };
+  r.claves = {clave("A_Apartados"), clave("A_SubApartados"), clave("A_Tipos_Caracteristicas")};
+  r.apartado = texto("Apartado");
+  r.subapartado = texto("Subapartado");
+  r.caracteristica = texto("Descripcion");
+  return r;
 }
 
 VentanaAsignacion::VentanaAsignacion(const char* nombre, const QString& titulo, PanelFiltro::Variante variante,
@@ -238,30 +332,48 @@ VentanaAsignacion::VentanaAsignacion(const char* nombre, const QString& titulo, 
   panel_ = new PanelFiltro(std::move(variante), this);
   auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
   auto* cmdSalir = ctl::boton("cmdSalir", QStringLiteral("Salir"));
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(ctl::cabecera(titulo, cmdSalir));
-  raiz->addWidget(panel_, 1);
+  raiz_ = new QVBoxLayout(this);
+  raiz_->addLayout(ctl::cabecera(titulo, cmdSalir));
+  raiz_->addWidget(panel_, 1);
   pie_ = new QVBoxLayout;
-  auto* fila = new QHBoxLayout;
-  fila->addLayout(pie_);
-  fila->addStretch();
-  fila->addWidget(cmdAceptar, 0, Qt::AlignBottom);
-  raiz->addLayout(fila);
+  fila_ = new QHBoxLayout;
+  fila_->addLayout(pie_);
+  fila_->addStretch();
+  fila_->addWidget(cmdAceptar, 0, Qt::AlignBottom);
+  raiz_->addLayout(fila_);
   connect(cmdAceptar, &QPushButton::clicked, this, &VentanaAsignacion::cmdAceptar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 }
 
-void VentanaAsignacion::ponPropios(QWidget* propios) { pie_->addWidget(propios); }
+void VentanaAsignacion::ponPropios(QWidget* propios, bool ocupa) {
+  pie_->addWidget(propios);
+  if (!ocupa) return;
+  fila_->setStretchFactor(pie_, 1);
+  raiz_->setStretchFactor(panel_, 3);
+  raiz_->setStretchFactor(fila_, 2);
+}
 
-bool VentanaAsignacion::Guarda(const QVector<qint64>& fichas, const asignacion::Valores& valores) {
+bool VentanaAsignacion::EnSegundoPlano(const std::function<void(ui::Avance&)>& trabajo) {
   try {
-    asignacion::Asigna(fichas, valores);
-    return true;
+    return ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("Actualizando los ejemplares..."), trabajo, this);
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
     return false;
   }
+}
+
+void VentanaAsignacion::OlvidaElegidos() {
+  try {
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
+  } catch (const db::Error& e) {
+    core::MuestraError(e.mensaje());
+  }
+}
+
+bool VentanaAsignacion::Guarda(const QVector<qint64>& fichas, const asignacion::Valores& valores) {
+  if (fichas.isEmpty()) return true;
+  return EnSegundoPlano([&](ui::Avance& a) { asignacion::Asigna(fichas, valores, &a); });
 }
 
 }  // namespace tools

@@ -1,7 +1,9 @@
 #include "tools/RejillasCaracteristicas.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "core/Globales.h"
 #include "herds/Controles.h"
@@ -15,10 +17,12 @@ struct Nivel {
   const char* tabla;
   const char* clave;
   const char* rejilla;
+  const char* rotulo;
 };
-const Nivel kNiveles[3] = {{"T_APARTADOS", "A_Apartados", "gridApartados"},
-                           {"T_SUBAPARTADOS", "A_SubApartados", "gridSubapartados"},
-                           {"T_TIPOS_CARACTERISTICAS", "A_Tipos_Caracteristicas", "gridCaracteristicas"}};
+const Nivel kNiveles[3] = {{"T_APARTADOS", "A_Apartados", "gridApartados", "Apartado"},
+                           {"T_SUBAPARTADOS", "A_SubApartados", "gridSubapartados", "SubApartado"},
+                           {"T_TIPOS_CARACTERISTICAS", "A_Tipos_Caracteristicas", "gridCaracteristicas",
+                            "Caracteristicas"}};
 
 QString bandera(RejillasCaracteristicas::Juego j) {
   return j == RejillasCaracteristicas::Juego::Filtro ? QStringLiteral("Datos") : QStringLiteral("DatosCambio");
@@ -41,7 +45,11 @@ RejillasCaracteristicas::RejillasCaracteristicas(Juego juego, bool jerarquica, Q
         this);
     grid[n] = herds::ctl::rejilla((QString::fromLatin1(kNiveles[n].rejilla) + sufijo).toLatin1().constData(), modelo_[n]);
     grid[n]->setParent(this);
-    l->addWidget(grid[n]);
+    auto* columna = new QVBoxLayout;
+    columna->setSpacing(2);
+    columna->addWidget(new QLabel(QString::fromLatin1(kNiveles[n].rotulo), this));
+    columna->addWidget(grid[n], 1);
+    l->addLayout(columna, 1);
     connect(grid[n], &QTableView::doubleClicked, this, [this, n] { Marca(n); });
   }
   // A new apartado reloads its subapartados and values.

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "tools/AsignacionMasiva.h"
+
 class QTableView;
 namespace db {
 class ModeloTabla;
@@ -14,9 +16,7 @@ class ModeloTabla;
 namespace tools {
 
 // The flagged row of each level; -1 where none is flagged.
-struct EleccionCaracteristica {
-  qint64 apartado = -1, subapartado = -1, caracteristica = -1;
-};
+using EleccionCaracteristica = asignacion::ClavesCaracteristica;
 
 class RejillasCaracteristicas : public QWidget {
   Q_OBJECT

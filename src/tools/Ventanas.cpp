@@ -2,6 +2,8 @@
 
 #include "platform/Formularios.h"
 #include "tools/frmAsignaciones.h"
+#include "tools/frmAsignarCaracteristicas.h"
+#include "tools/frmBuscaEjemplares2.h"
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmComprobarCoherencias.h"
 #include "tools/frmEjemplaresCambioPelos.h"
@@ -29,6 +31,8 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmAsiganrExlotacion"), [] { return new frmAsiganrExlotacion; });
   forms::registra(QStringLiteral("frmAsignarGanaderia"), [] { return new frmAsignarGanaderia; });
   forms::registra(QStringLiteral("frmSinGanaderia"), [] { return new frmSinGanaderia; });
+  forms::registra(QStringLiteral("frmAsignarCaracteristicas"), [] { return new frmAsignarCaracteristicas; });
+  forms::registra(QStringLiteral("frmAsignarCaractGrupo"), [] { return new frmAsignarCaractGrupo; });
   forms::registra(QStringLiteral("frmLocalizarPartos"), [] { return new frmLocalizarPartos; });
   forms::registra(QStringLiteral("frmEjemplaresFiltros"), [] { return new frmEjemplaresFiltros; });
   forms::registra(QStringLiteral("frmEjemplaresCambioPelos"), [] { return new frmEjemplaresCambioPelos; });
@@ -37,6 +41,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmComprobarCoherencias"), [] { return new frmComprobarCoherencias; });
   forms::registra(QStringLiteral("frmInformeCoherencia"), [] { return new frmInformeCoherencia; });
   forms::registra(QStringLiteral("frmProgresoCoherencia"), [] { return new frmProgresoCoherencia; });
+  forms::registra(QStringLiteral("frmBuscaEjemplares2"), [] { return new frmBuscaEjemplares2; });
 }
 
 }  // namespace tools

@@ -1,5 +1,7 @@
 #include "tools/frmAsignaciones.h"
 
+#include <optional>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -36,12 +38,6 @@ bool Pregunta(const QString& texto) {
          dlg::Respuesta::Si;
 }
 
-QLabel* etiqueta(const char* nombre, const QString& texto) {
-  auto* e = new QLabel(texto);
-  e->setObjectName(QLatin1String(nombre));
-  return e;
-}
-
 QGridLayout* rejillaPropia(QWidget* propios) {
   auto* l = new QGridLayout(propios);
   l->setContentsMargins(0, 0, 0, 0);
@@ -62,20 +58,19 @@ QString NoEncontrados(Criterio c) {
 }
 
 // The common end of the reproductive-state and breed windows: the selection
-// of the ticked criterion written at once. False when nothing was written
-// (the window stays open).
-bool AsignaDirecto(PanelFiltro* panel, const asignacion::Valores& valores, bool exitoSinCoincidencias) {
+// of the ticked criterion, to be written at once. Nothing when there is
+// nothing to write and the window stays open.
+std::optional<QVector<qint64>> SeleccionDirecta(PanelFiltro* panel, bool exitoSinCoincidencias) {
   const asignacion::Filtro f = panel->filtro();
-  if (f.criterio == Criterio::Destino && !panel->hayDestinos()) return false;
+  if (f.criterio == Criterio::Destino && !panel->hayDestinos()) return std::nullopt;
   const asignacion::Seleccion s = asignacion::Selecciona(f, g::idGanaderia);
   if (s.fichas.isEmpty() &&
       !(exitoSinCoincidencias && f.criterio == Criterio::Caracteristica &&
         asignacion::HayCandidatosCaracteristica(f, g::idGanaderia))) {
     core::MuestraInformacion(NoEncontrados(f.criterio));
-    return false;
+    return std::nullopt;
   }
-  asignacion::Asigna(s.fichas, valores);
-  return true;
+  return s.fichas;
 }
 
 }  // namespace
@@ -155,8 +150,8 @@ void frmAsignarDestinos::cmdAceptar_Click() {
                                                                      {QStringLiteral("A_Destinos"), -1}}
                                                : asignacion::Valores{{QStringLiteral("codDestino"), codigoDestino},
                                                                      {QStringLiteral("A_Destinos"), codDestino}};
-    if (Guarda(s.fichas, valores))
-      core::MuestraInformacion(
+    if (!Guarda(s.fichas, valores)) return;
+    core::MuestraInformacion(
           quitar ? QStringLiteral("Se ha eliminado correctamente el destino de los ejemplares con los filtros establecidos")
                  : QStringLiteral(
                        "Se ha asignado correctamente el destino seleccionado a los ejemplares con los filtros establecidos"));
@@ -194,11 +189,13 @@ void frmAsignarReproductores::cmdAceptar_Click() {
   if (c == Criterio::Ninguno) return;
   if (c == Criterio::Caracteristica && !panel_->hayCaracteristicas())
     return core::MuestraInformacion(kSinCaracteristicas);
+  std::optional<QVector<qint64>> fichas;
   try {
-    if (!AsignaDirecto(panel_, {{QStringLiteral("Reproductor"), opReproductor_->isChecked()}}, true)) return;
+    fichas = SeleccionDirecta(panel_, true);
   } catch (const db::Error& e) {
     return core::MuestraError(e.mensaje());
   }
+  if (!fichas || !Guarda(*fichas, {{QStringLiteral("Reproductor"), opReproductor_->isChecked()}})) return;
   core::MuestraInformacion(QStringLiteral("Estados reproductivos asignados con exito"));
   close();
 }
@@ -284,11 +281,13 @@ void frmAsignarRaza::cmdAceptar_Click() {
   if (c == Criterio::Ninguno) return;
   if (c == Criterio::Caracteristica && !panel_->hayCaracteristicas())
     return core::MuestraInformacion(kSinCaracteristicas);
+  std::optional<QVector<qint64>> fichas;
   try {
-    if (!AsignaDirecto(panel_, {{QStringLiteral("a_razas"), raza.toLongLong()}}, false)) return;
+    fichas = SeleccionDirecta(panel_, false);
   } catch (const db::Error& e) {
     return core::MuestraError(e.mensaje());
   }
+  if (!fichas || !Guarda(*fichas, {{QStringLiteral("a_razas"), raza.toLongLong()}})) return;
   core::MuestraInformacion(QStringLiteral("Razas asignadas con exito"));
   close();
 }
@@ -323,12 +322,8 @@ frmAsiganrExlotacion::frmAsiganrExlotacion(QWidget* padre)
   connect(cmdExplotaciones, &QPushButton::clicked, this, [this] { abreAyuda(QStringLiteral("Destino")); });
   connect(txtExplotacion_, &QLineEdit::returnPressed, this, [this] { abreAyuda(QStringLiteral("Destino")); });
   connect(cmdSeleccionarEjemplares, &QPushButton::clicked, this, &frmAsiganrExlotacion::cmdSeleccionarEjemplares_Click);
-  // Picks left by an earlier window are not this window's.
-  try {
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
+  // Picks left by other windows (of any herd) are not this window's.
+  OlvidaElegidos();
   panel_->carga();
 }
 
@@ -478,11 +473,8 @@ void frmAsignarGanaderia::cmdAceptar_Click() {
     return core::MuestraInformacion(QStringLiteral("Debe Especificar una Ganadería destino para realizar el traspaso"));
   const QVector<qint64> elegidos = asignacion::Elegidos(codGanaderiaOrigen);
   if (elegidos.isEmpty()) return core::MuestraInformacion(QStringLiteral("No ha seleccionado ningún ejemplar"));
-  try {
-    asignacion::TraspasaGanaderia(elegidos, codGanaderiaDestino);
-  } catch (const db::Error& e) {
-    return core::MuestraError(e.mensaje());
-  }
+  if (!EnSegundoPlano([&](ui::Avance& a) { asignacion::TraspasaGanaderia(elegidos, codGanaderiaDestino, &a); }))
+    return;
   core::MuestraInformacion(
       QStringLiteral("Se ha asignado correctamente la ganadería destino seleccionada a los ejemplares con los filtros "
                      "establecidos"));

@@ -48,20 +48,20 @@ void terminaPrograma() {
 
 // Runs one backup or restore step behind the progress dialog; "" when done,
 // kCancelado when the user stopped it, else the reason.
-QString conProgreso(QWidget* padre, const QString& rotulo,
-                    const std::function<QString(const comprimido::Avance&)>& paso) {
+QString conProgreso(QWidget* padre, const QString& rotulo, const std::function<QString(ui::Avance&)>& paso) {
   QString error;
   const bool terminado = ui::ejecutaConProgreso(
-      g::tituloAplicacion, rotulo,
-      [&](ui::Avance& a) {
-        a.total(1000);
-        error = paso([&a](double f) {
-          a.hecho(int(f * 1000));
-          return !a.cancelado();
-        });
-      },
-      padre);
+      g::tituloAplicacion, rotulo, [&](ui::Avance& a) { error = paso(a); }, padre);
   return terminado ? error : kCancelado;
+}
+
+// The dialog as the archive steps see it: the share done, false to stop.
+comprimido::Avance comoFraccion(ui::Avance& a) {
+  a.total(1000);
+  return [&a](double f) {
+    a.hecho(int(f * 1000));
+    return !a.cancelado();
+  };
 }
 
 // The file the save dialog gave, with the filter's extension when it has
@@ -140,7 +140,7 @@ void frmCopiaSeguridad::copia(const QString& titulo, const QString& propuesta, c
   const QString ruta = pideArchivoNuevo(titulo, propuesta, filtro, QLatin1Char('.') + filtro.section(QLatin1Char('.'), -1));
   if (ruta.isEmpty()) return;
   ruta_ = ruta;
-  const QString error = conProgreso(this, rotulo, [&](const comprimido::Avance& a) { return escribe(ruta, a); });
+  const QString error = conProgreso(this, rotulo, [&](ui::Avance& a) { return escribe(ruta, comoFraccion(a)); });
   if (error == kCancelado) return;
   if (error.isEmpty())
     aviso(exito, dlg::Icono::Informacion);
@@ -163,7 +163,7 @@ void frmCopiaSeguridad::ZipeaFotografias() {
 }
 
 QString frmCopiaSeguridad::restaura(const QString& titulo, const QString& filtro, const QString& rotulo,
-                                    const std::function<QString(const QString&, const comprimido::Avance&)>& lee) {
+                                    const std::function<QString(const QString&, ui::Avance&)>& lee) {
   const QString ruta = dlg::dialogos().abrirArchivo(titulo, QString(), guardado::filtroQt(filtro));
   if (ruta.isEmpty()) return kCancelado;
   ruta_ = ruta;
@@ -171,7 +171,7 @@ QString frmCopiaSeguridad::restaura(const QString& titulo, const QString& filtro
     aviso(QStringLiteral("El archivo solicitado no existe."), dlg::Icono::Informacion);
     return kCancelado;
   }
-  return conProgreso(this, rotulo, [&](const comprimido::Avance& a) { return lee(ruta, a); });
+  return conProgreso(this, rotulo, [&](ui::Avance& a) { return lee(ruta, a); });
 }
 
 void frmCopiaSeguridad::cmdRestaurarCopia_Click() {
@@ -189,7 +189,7 @@ void frmCopiaSeguridad::cmdRestaurarCopia_Click() {
 bool frmCopiaSeguridad::RestauraDatos() {
   const QString error = restaura(QStringLiteral("Carpeta para la Datos"), QStringLiteral("Backup Ferrumba|*.cop"),
                                  QStringLiteral("Restaurando la copia de seguridad de los datos..."),
-                                 [](const QString& ruta, const comprimido::Avance& a) { return tools::RestauraDatos(ruta, a); });
+                                 [](const QString& ruta, ui::Avance& a) { return tools::RestauraDatos(ruta, &a); });
   if (error == kCancelado) return false;
   if (!error.isEmpty()) {
     aviso(error, dlg::Icono::Critico);
@@ -202,7 +202,7 @@ void frmCopiaSeguridad::RestauraFotografias() {
   const QString error =
       restaura(QStringLiteral("Carpeta para las Fotografias"), QStringLiteral("Backup Fotografias|*.cof"),
                QStringLiteral("Restaurando la copia de seguridad de las fotografías..."),
-               [](const QString& ruta, const comprimido::Avance& a) { return tools::RestauraFotografias(ruta, a); });
+               [](const QString& ruta, ui::Avance& a) { return tools::RestauraFotografias(ruta, comoFraccion(a)); });
   if (!error.isEmpty() && error != kCancelado)
     aviso(QStringLiteral("Las fotografías no se han podido restaurar. %1").arg(error), dlg::Icono::Critico);
 }

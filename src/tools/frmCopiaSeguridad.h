@@ -9,6 +9,9 @@
 #include "platform/Zip.h"
 
 class QCheckBox;
+namespace ui {
+class Avance;
+}
 
 class frmCopiaSeguridad : public QDialog {
   Q_OBJECT
@@ -44,7 +47,8 @@ class frmCopiaSeguridad : public QDialog {
              const QString& exito, const Paso& escribe);
   // One restore: the open dialog and the step behind the progress dialog;
   // gives its result, or "Cancelado por el usuario." when nothing was run.
-  QString restaura(const QString& titulo, const QString& filtro, const QString& rotulo, const Paso& lee);
+  QString restaura(const QString& titulo, const QString& filtro, const QString& rotulo,
+                   const std::function<QString(const QString& ruta, ui::Avance&)>& lee);
 
   QCheckBox* ckDatos_;
   QCheckBox* ckFotografias_;

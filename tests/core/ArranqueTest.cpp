@@ -107,6 +107,10 @@ TEST(Arranque, BaseDatosPendienteSeColocaConservandoLaVersion) {
     db::Database& p = db::Database::en(pendiente);
     p.execute("UPDATE t_sistema SET VERSION = '4.10', fechaactualizacion = '2019-01-01'");
     prueba::anadeGanaderia(p, "RES", "RESTAURADA");
+    // Data the program does not know (as a converted older database keeps
+    // it) goes along.
+    p.executeScript("CREATE TABLE T_ANTIGUA (clave INTEGER, texto TEXT); INSERT INTO T_ANTIGUA VALUES (1, 'vieja');"
+                    "ALTER TABLE T_GANADERIAS ADD COLUMN Apodo TEXT; UPDATE T_GANADERIAS SET Apodo = 'el viejo';");
     db::Database::cierra(pendiente);
   }
   // Journal files left beside the staged file go with it.
@@ -119,6 +123,8 @@ TEST(Arranque, BaseDatosPendienteSeColocaConservandoLaVersion) {
   EXPECT_EQ(core::bd().scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");
   EXPECT_EQ(core::bd().scalar("SELECT fechaactualizacion FROM t_sistema").toString(), "2024-05-01");
   EXPECT_EQ(core::bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'RES'").toString(), "RESTAURADA");
+  EXPECT_EQ(core::bd().scalar("SELECT Apodo FROM T_GANADERIAS WHERE SIGLA = 'RES'").toString(), "el viejo");
+  EXPECT_EQ(core::bd().scalar("SELECT texto FROM T_ANTIGUA").toString(), "vieja");
   EXPECT_TRUE(guion->llamadas.empty());
 }
 
@@ -146,8 +152,11 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
                         {"con consulta del programa cambiada",
                          "+DROP VIEW Q_VIDEOS; CREATE VIEW Q_VIDEOS AS SELECT 1 AS A_FICHAS;",
                          "(contiene la consulta Q_VIDEOS, que no es del programa)"},
-                        {"con tabla ajena", "+CREATE TABLE clientes (id INTEGER);",
-                         "(contiene la tabla clientes, que no es del programa)"}};
+                        {"con tabla en lugar de una consulta",
+                         "+DROP VIEW Q_VIDEOS; CREATE TABLE Q_VIDEOS (A_FICHAS INTEGER);",
+                         "(contiene la tabla Q_VIDEOS, que no es del programa)"},
+                        {"con tabla virtual", "+CREATE VIRTUAL TABLE busqueda USING fts5(texto);",
+                         "(contiene la tabla busqueda, que no es del programa)"}};
   for (const auto& c : casos) {
     Carpeta carpeta;
     GuionDialogos guion;

@@ -13,8 +13,7 @@
 
 #include "core/Globales.h"
 #include "platform/Formularios.h"
-#include "support/Entorno.h"
-#include "support/Ventanas.h"
+#include "tools/FichasMasivas.h"
 #include "tools/AsignacionMasiva.h"
 #include "tools/Ventanas.h"
 #include "tools/frmAsignaciones.h"
@@ -24,21 +23,10 @@ namespace {
 
 using tools::asignacion::Criterio;
 
-struct Asignacion : ::testing::Test {
-  prueba::Carpeta carpeta;
-  prueba::GuionDialogos guion;
+struct Asignacion : prueba::FichasMasivas {
   qint32 otra = 0;
   qint64 tipoCuerna = 0, tipoPelo = 0, destinoS = 0, destinoG = 0;
-  QMap<QString, qint64> ids;  // by name
 
-  qint64 animal(const QString& nombre, qint32 ganaderia, const QVariant& numero, const QVariant& nacimiento,
-                const QString& sexo, const QVariant& baja = {}, const QVariant& destino = {}) {
-    const qint64 id = carpeta.bd().insert(
-        "T_FICHAS", {{"Nombre", nombre}, {"A_Ganaderias", ganaderia}, {"Numero", numero},
-                     {"FechaNacimiento", nacimiento}, {"Sexo", sexo}, {"FechaBaja", baja}, {"A_Destinos", destino}});
-    ids[nombre] = id;
-    return id;
-  }
   void caracteristica(const QString& nombre, qint64 tipo, qint32 ganaderia) {
     carpeta.bd().insert("T_CARACTERISTICAS", {{"A_Fichas", ids[nombre]},
                                               {"A_Apartados", 1},
@@ -73,26 +61,6 @@ struct Asignacion : ::testing::Test {
     animal("movida", g::idGanaderia, "20", "2019-01-01", "H");
     caracteristica("movida", tipoCuerna, otra);
   }
-  void TearDown() override {
-    forms::cierraModalesSinAccion(false);
-    forms::olvidaModales();
-    prueba::cierraVentanas();
-  }
-  QStringList con(const QString& condicion) {
-    QStringList r;
-    const auto s = carpeta.bd().snapshot("SELECT Nombre FROM T_FICHAS WHERE " + condicion + " ORDER BY A_Fichas");
-    for (const auto& f : s.filas()) r << f[0].toString();
-    return r;
-  }
-  template <class T>
-  T* ventana(const char* nombre) {
-    auto* v = qobject_cast<T*>(forms::crea(nombre));
-    v->show();
-    QCoreApplication::processEvents();
-    return v;
-  }
-  static void marca(QWidget* v, const char* casilla) { prueba::control<QCheckBox>(v, casilla)->click(); }
-  static void escribe(QWidget* v, const char* caja, const QString& t) { prueba::control<QLineEdit>(v, caja)->setText(t); }
 };
 
 TEST_F(Asignacion, SeleccionPorCadaCriterioYOpciones) {
@@ -164,7 +132,7 @@ TEST_F(Asignacion, CajasDeRangoRechazanTextoSinErrorDeBaseDeDatos) {
   for (const Caso& c : casos) {
     auto* v = ventana<tools::frmAsignarReproductores>("frmAsignarReproductores");
     prueba::control<QRadioButton>(v, "opReproductor")->setChecked(true);
-    marca(v, c.casilla);
+    tilda(v, c.casilla);
     const bool guarismo = QByteArray(c.casilla) == "ckGuarismo";
     escribe(v, guarismo ? "txtGuarismoIni" : "txtNumeroIni", c.ini);
     escribe(v, guarismo ? "txtGuarismofin" : "txtNumeroFin", c.fin);
@@ -179,9 +147,9 @@ TEST_F(Asignacion, CajasDeRangoRechazanTextoSinErrorDeBaseDeDatos) {
 
 TEST_F(Asignacion, CriteriosExclusivos) {
   auto* v = ventana<tools::frmAsignarReproductores>("frmAsignarReproductores");
-  marca(v, "ckGuarismo");
+  tilda(v, "ckGuarismo");
   escribe(v, "txtGuarismoIni", "xx");
-  marca(v, "ckNumeros");
+  tilda(v, "ckNumeros");
   EXPECT_FALSE(prueba::control<QCheckBox>(v, "ckGuarismo")->isChecked());
   escribe(v, "txtNumeroIni", "5");
   escribe(v, "txtNumeroFin", "12");
@@ -201,14 +169,14 @@ TEST_F(Asignacion, ReproductoresSinCriterioYSinAnimales) {
   prueba::pulsa(v, "cmdAceptar");
   EXPECT_TRUE(guion->textosMostrados().isEmpty());
   EXPECT_TRUE(v->isVisible());
-  marca(v, "ckNumeros");
+  tilda(v, "ckNumeros");
   escribe(v, "txtNumeroIni", "200");
   escribe(v, "txtNumeroFin", "300");
   prueba::pulsa(v, "cmdAceptar");
   EXPECT_EQ(guion->ultimo(), "No se han encontrado ejemplares con el número especificado");
   EXPECT_TRUE(v->isVisible());
   // A characteristic all of whose animals the options exclude: success, nothing written.
-  marca(v, "ckCaracteristica");
+  tilda(v, "ckCaracteristica");
   prueba::control<QRadioButton>(v, "opMuertos")->setChecked(true);
   prueba::pulsa(v, "cmdAceptar");
   EXPECT_EQ(guion->ultimo(), "Estados reproductivos asignados con exito");
@@ -237,7 +205,7 @@ TEST_F(Asignacion, DestinoPreguntaYEscribe) {
     v->codDestino = destinoG;
     v->codigoDestino = "G";
     if (c.quitar) prueba::control<QCheckBox>(v, "chkQuitarDestino")->setChecked(true);
-    marca(v, "ckNumeros");
+    tilda(v, "ckNumeros");
     escribe(v, "txtNumeroIni", "5");
     escribe(v, "txtNumeroFin", "12");
     guion->llamadas.clear();
@@ -264,7 +232,7 @@ TEST_F(Asignacion, DestinoPorCaracteristicaCuentaFilasYDejaOtrasGanaderias) {
   EXPECT_EQ(guion->ultimo(), "Debe seleccionar un destino.");
   v->codDestino = destinoG;
   v->codigoDestino = "G";
-  marca(v, "ckCaracteristica");
+  tilda(v, "ckCaracteristica");
   auto* grid = prueba::control<QTableView>(v, "TDBGrid1");
   for (int i = 0; i < grid->model()->rowCount(); ++i)
     if (grid->model()->index(i, 2).data().toString() == "Brocho") grid->setCurrentIndex(grid->model()->index(i, 0));
@@ -291,7 +259,7 @@ TEST_F(Asignacion, RazaMarcaUnaYAsigna) {
   grid->setCurrentIndex(grid->model()->index(0, 0));
   v->gridRazas_DblClick();
   EXPECT_EQ(carpeta.bd().scalar("SELECT group_concat(a_Razas) FROM T_RAZAS WHERE sel = 1").toLongLong(), brava);
-  marca(v, "ckDestino");
+  tilda(v, "ckDestino");
   prueba::control<QRadioButton>(v, "opHembras")->setChecked(true);
   prueba::pulsa(v, "cmdAceptar");
   EXPECT_EQ(guion->ultimo(), "Razas asignadas con exito");
@@ -372,7 +340,7 @@ TEST_F(Asignacion, ExplotacionPorNumerosIgnoraOrigenYQuita) {
   db::Database& bd = carpeta.bd();
   bd.execute("UPDATE T_FICHAS SET A_Explotaciones = 5");
   auto* v = ventana<tools::frmAsiganrExlotacion>("frmAsiganrExlotacion");
-  marca(v, "ckNumeros");
+  tilda(v, "ckNumeros");
   escribe(v, "txtNumeroIni", "x");
   escribe(v, "txtNumeroFin", "12");
   forms::cierraModalesSinAccion(true);
@@ -429,7 +397,7 @@ TEST_F(Asignacion, TraspasoEntreGanaderiasPropias) {
   forms::alAbrirModal([](QWidget* w) { prueba::pulsa(w, "cmdImprimir"); });
   prueba::pulsa(v, "cmdSeleccionarEjemplares");
   EXPECT_EQ(con("sel <> 0"), (QStringList{"m007", "h12", "movida"}));
-  marca(v, "ckNumeros");
+  tilda(v, "ckNumeros");
   escribe(v, "txtNumeroIni", "13");
   escribe(v, "txtNumeroFin", "13");
   prueba::control<QRadioButton>(v, "opTodos")->setChecked(true);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/Actualizaciones.h"
@@ -14,12 +16,15 @@
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
+#include "platform/LectorBase.h"
 #include "platform/Zip.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
+#include "support/HerramientasJet.h"
 #include "support/Ventanas.h"
 #include "tools/CopiaSeguridad.h"
 #include "tools/frmCopiaSeguridad.h"
+#include "ui/Progreso.h"
 
 namespace {
 
@@ -68,6 +73,8 @@ struct Copias : ::testing::Test {
     comprimido::pruebas::fijaEspacioLibre(-1);
     comprimido::pruebas::fallaMovimiento(0);
     frmCopiaSeguridad::fijaFinPrograma({});
+    ui::alAvanzarProgreso({});
+    lectura::fijaCarpetaHerramientas({});
     prueba::cierraVentanas();
   }
   // A backup of a fresh database (the live one plus `cambia`), as bytes.
@@ -81,6 +88,27 @@ struct Copias : ::testing::Test {
     }
     return leeArchivo(ruta);
   }
+  // A backup of the older program: a Jet database, whose tables the
+  // stand-ins of the Jet tools play back, zipped as ferrumba.imp.
+  QString copiaAnterior(const QString& sistema = "{\"VERSION\":\"6.03\",\"fechaactualizacion\":\"2003-09-24 00:00:00\"}\n") {
+    const QString jet = prueba::creaHerramientasJet(
+        fuera.filePath("jet"),
+        {{"t_sistema", {"\t[VERSION]\t\t\tText (10),\n\t[fechaactualizacion]\t\t\tDateTime", sistema}},
+         {"T_GANADERIAS",
+          {"\t[A_Ganaderias]\t\t\tLong Integer,\n\t[SIGLA]\t\t\tText (3),\n\t[NOMBRE]\t\t\tText (100),\n"
+           "\t[Apodo]\t\t\tText (50)",
+           "{\"A_Ganaderias\":12,\"SIGLA\":\"TOR\",\"NOMBRE\":\"Ganadería vieja\",\"Apodo\":\"la de siempre\"}\n"}},
+         {"T_FICHAS",
+          {"\t[A_Fichas]\t\t\tLong Integer,\n\t[Nombre]\t\t\tText (30),\n\t[FechaNacimiento]\t\t\tDateTime,\n"
+           "\t[Reproductor]\t\t\tBoolean,\n\t[A_Ganaderias]\t\t\tLong Integer",
+           "{\"A_Fichas\":7,\"Nombre\":\"Señorito\",\"FechaNacimiento\":\"2008-09-01 00:00:00\",\"Reproductor\":-1,"
+           "\"A_Ganaderias\":12}\n"}},
+         {"T_ANTIGUA", {"\t[clave]\t\t\tLong Integer,\n\t[texto]\t\t\tMemo/Hyperlink", "{\"clave\":1,\"texto\":\"se conserva\"}\n"}}});
+    const QString cop = fuera.filePath("anterior.cop");
+    zipAMano(cop, {{"ferrumba.imp", leeArchivo(jet)}});
+    return cop;
+  }
+  QMap<QString, QByteArray> informes() { return contenido(carpeta.ruta() + "/Informes"); }
 };
 
 TEST_F(Copias, IdaYVueltaDejaTodoComoEstaba) {
@@ -158,9 +186,10 @@ TEST_F(Copias, RestauracionesRechazadasNoTocanNada) {
        "La copia de seguridad no se puede restaurar (no es una base de datos). No se ha restaurado nada."},
       {"con desencadenador", {{"ferrumba.imp", conDisparador}},
        "La copia de seguridad no se puede restaurar (contiene el desencadenador t). No se ha restaurado nada."},
-      {"del programa anterior", {{"ferrumba.imp", jet}},
-       "El archivo elegido es una copia de seguridad de la versión anterior del programa, que todavía no se puede "
-       "restaurar. No se ha restaurado nada."},
+      {"del programa anterior sin sus herramientas", {{"ferrumba.imp", jet}},
+       "La copia de seguridad de la versión anterior del programa no se ha podido convertir: No se puede leer la base "
+       "de datos \"" + QDir::toNativeSeparators(fuera.filePath("copia.cop")) +
+           "\": falta el programa mdb-tables (paquete mdbtools). No se ha restaurado nada."},
       {"sin sitio en el disco", {{"ferrumba.imp", buena}},
        "No hay espacio suficiente en el disco para restaurar la copia de seguridad. No se ha restaurado nada.", false,
        buena.size() + tools::kReservaRestauracion - 1},
@@ -170,6 +199,7 @@ TEST_F(Copias, RestauracionesRechazadasNoTocanNada) {
   const auto informes = contenido(carpeta.ruta() + "/Informes");
   const auto fotosAntes = contenido(fotos);
   const QString viva = prueba::volcado(carpeta.bd());
+  lectura::fijaCarpetaHerramientas(fuera.filePath("sin herramientas"));
   for (const Caso& c : casos) {
     const QString archivo = fuera.filePath("copia.cop");
     zipAMano(archivo, c.entradas, c.enlace);
@@ -281,6 +311,98 @@ TEST_F(Copias, RestauracionRechazadaNoCierraElPrograma) {
                          "restaurado nada.",
                          "El archivo solicitado no existe."}));
   EXPECT_FALSE(QFileInfo::exists(carpeta.ruta() + "/Informes/ferrumba.imp"));
+}
+
+TEST_F(Copias, CopiaDelProgramaAnteriorSeConvierteYSeRestaura) {
+  carpeta.bd().execute("UPDATE t_sistema SET fechaactualizacion = '2024-05-01'");
+  ASSERT_EQ(tools::RestauraDatos(copiaAnterior()), "");
+  EXPECT_EQ(QDir(carpeta.ruta() + "/Informes").entryList(QDir::Files | QDir::Hidden), QStringList{"ferrumba.imp"});
+
+  // The next start takes it, with its table and column of its own.
+  db::Database::cierraTodas();
+  core::Arranque a = core::Main(carpeta.ruta());
+  ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+  db::Database& bd = carpeta.bd();
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'AAA'").toInt(), 0);
+  EXPECT_EQ(bd.scalar("SELECT Apodo FROM T_GANADERIAS WHERE A_Ganaderias = 12").toString(), "la de siempre");
+  const db::Snapshot ficha =
+      bd.snapshot("SELECT Nombre, FechaNacimiento, Reproductor, A_Ganaderias FROM T_FICHAS WHERE A_Fichas = 7");
+  ASSERT_FALSE(ficha.vacio());
+  EXPECT_EQ(ficha.campo(0).toString(), "Señorito");
+  EXPECT_EQ(ficha.campo(1).toString(), "2008-09-01");
+  EXPECT_EQ(ficha.campo(2).toInt(), 1);
+  EXPECT_EQ(ficha.campo(3).toInt(), 12);
+  EXPECT_EQ(bd.scalar("SELECT texto FROM T_ANTIGUA WHERE clave = 1").toString(), "se conserva");
+  EXPECT_EQ(bd.scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");
+  EXPECT_EQ(bd.scalar("SELECT fechaactualizacion FROM t_sistema").toString(), "2024-05-01");
+  EXPECT_TRUE(guion->llamadas.empty());
+}
+
+TEST_F(Copias, CopiaDelProgramaAnteriorQueNoSeConvierteNoDejaNada) {
+  escribe(carpeta.ruta() + "/Informes/ferrumba.imp", baseDatos());  // staged by an earlier restore
+  const auto antes = informes();
+  const QString viva = prueba::volcado(carpeta.bd());
+  const QString noConvertida = "La copia de seguridad de la versión anterior del programa no se ha podido convertir: ";
+  const struct {
+    const char* nombre;
+    QString sistema;   // t_sistema's rows
+    QByteArray json;   // mdb-json in place of the stand-in
+    int falloEscritura;
+    QString error;
+  } casos[] = {
+      {"sin configuración", "", {}, 0,
+       noConvertida + "La base de datos convertida no es válida: no tiene la configuración del programa. No se ha "
+                      "restaurado nada."},
+      {"herramienta que falla", {}, "#!/bin/sh\nexit 1\n", 0,
+       noConvertida + "No se puede leer la base de datos \"" +
+           QDir::toNativeSeparators(fuera.filePath("anterior.cop")) +
+           "\": el programa mdb-json ha fallado. No se ha restaurado nada."},
+      {"escritura que falla", {}, {}, 3, noConvertida},
+  };
+  for (const auto& c : casos) {
+    const QString cop = c.sistema.isNull() ? copiaAnterior() : copiaAnterior(c.sistema);
+    if (!c.json.isEmpty()) escribe(fuera.filePath("jet/mdb-json"), c.json);
+    prueba::FalloEscritura fallo(c.falloEscritura);
+    const QString error = tools::RestauraDatos(cop);
+    EXPECT_TRUE(error.startsWith(c.error)) << c.nombre << ": " << error.toStdString();
+    EXPECT_TRUE(error.endsWith("No se ha restaurado nada.")) << c.nombre;
+    EXPECT_EQ(informes(), antes) << c.nombre;
+    EXPECT_EQ(prueba::volcado(carpeta.bd()), viva) << c.nombre;
+  }
+}
+
+// Through the window: the conversion shows its progress and can be
+// cancelled, leaving nothing; run again to its end, it stages the database.
+TEST_F(Copias, VentanaConvierteLaCopiaDelProgramaAnteriorConProgreso) {
+  auto* v = new frmCopiaSeguridad;
+  int fines = 0;
+  frmCopiaSeguridad::fijaFinPrograma([&] { ++fines; });
+  const QString cop = copiaAnterior();
+  // Slow enough for the cancel to land while a table is read.
+  const QByteArray rapida = leeArchivo(fuera.filePath("jet/mdb-json"));
+  escribe(fuera.filePath("jet/mdb-json"), QByteArray(rapida).replace("#!/bin/sh\n", "#!/bin/sh\nsleep 1\n"));
+  QStringList rotulos;
+  ui::alAvanzarProgreso([&](QProgressDialog* d) {
+    if (rotulos.isEmpty() || rotulos.last() != d->labelText()) rotulos << d->labelText();
+    if (d->labelText().startsWith("Convirtiendo")) d->findChild<QPushButton*>()->click();
+  });
+  guion->textos = {cop};
+  prueba::pulsa(v, "cmdRestaurarCopia");
+  EXPECT_EQ(fines, 0);
+  EXPECT_EQ(rotulos.value(0), "Restaurando la copia de seguridad de los datos...");
+  EXPECT_TRUE(rotulos.contains("Convirtiendo T_ANTIGUA...")) << rotulos.join(" | ").toStdString();
+  EXPECT_TRUE(informes().isEmpty()) << informes().keys().join(" ").toStdString();
+  EXPECT_TRUE(guion->textosMostrados().isEmpty());
+
+  ui::alAvanzarProgreso({});
+  escribe(fuera.filePath("jet/mdb-json"), rapida);
+  guion->textos = {cop};
+  prueba::pulsa(v, "cmdRestaurarCopia");
+  EXPECT_EQ(fines, 1);
+  EXPECT_EQ(informes().keys(), QStringList{"ferrumba.imp"});
+  EXPECT_EQ(guion->ultimo(),
+            "La copia de seguridad se ha restaurado correctamente. FERRUMBA se cerrará ahora para que los cambios "
+            "surjan efecto...");
 }
 
 }  // namespace
