@@ -10,6 +10,7 @@
 #include "platform/LectorBase.h"
 #include "platform/Zip.h"
 #include "tools/Conversion.h"
+#include "ui/Progreso.h"
 
 namespace tools {
 
@@ -20,9 +21,10 @@ int fallaEnRenombrado = 0;
 const QString kEnPreparacion = QStringLiteral(".importando");
 
 // Every file and folder below `carpeta`, refusing links and anything that is
-// neither; gives the total size of the files.
-qint64 compruebaArbol(const QString& carpeta) {
+// neither; gives the total size of the files and counts the entries.
+qint64 compruebaArbol(const QString& carpeta, int& entradas) {
   qint64 total = 0;
+  entradas = 0;
   QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -35,22 +37,36 @@ qint64 compruebaArbol(const QString& carpeta) {
     else if (!f.isDir())
       throw db::Error(QStringLiteral("La carpeta %1 contiene %2, que no es un archivo ni una carpeta.")
                           .arg(QDir::toNativeSeparators(carpeta), f.fileName()));
+    ++entradas;
   }
   return total;
 }
 
-void copiaArbol(const QString& origen, const QString& destino) {
+// Copies `origen` whole to `destino`, its `entradas` entries counted on the
+// progress dialog under the folder's name.
+void copiaArbol(const QString& origen, const QString& destino, const QString& nombre, int entradas,
+                ui::Avance* avance) {
+  if (avance) {
+    avance->rotulo(QStringLiteral("Copiando la carpeta %1...").arg(nombre));
+    avance->total(entradas);
+    avance->hecho(0);
+    avance->sigue();
+  }
   if (!QDir().mkpath(destino))
     throw db::Error(QStringLiteral("No se ha podido crear la carpeta %1.").arg(QDir::toNativeSeparators(destino)));
   const QDir o(origen);
   QDirIterator it(origen, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
-  while (it.hasNext()) {
+  for (int hechas = 1; it.hasNext(); ++hechas) {
     const QFileInfo f(it.next());
     const QString d = destino + QLatin1Char('/') + o.relativeFilePath(f.filePath());
     const bool bien = f.isDir() ? QDir().mkpath(d) : QFile::copy(f.filePath(), d);
     if (!bien)
       throw db::Error(QStringLiteral("No se ha podido copiar %1.").arg(QDir::toNativeSeparators(f.filePath())));
+    if (avance) {
+      avance->hecho(hechas);
+      avance->sigue();
+    }
   }
 }
 
@@ -86,6 +102,23 @@ class Intercambio {
   QVector<QPair<QString, QString>> hechos_;
   int cuenta_ = 0;
   bool hecho_ = false;
+};
+
+// Our three items and the staged ones that take their place.
+struct Rutas {
+  explicit Rutas(const QString& ferrumba)
+      : carpeta(ferrumba),
+        base(carpeta.filePath(QStringLiteral("ferrumba.imp"))),
+        divHie(carpeta.filePath(QStringLiteral("DivHie"))),
+        fotos(carpeta.filePath(QStringLiteral("fotos"))),
+        baseNueva(base + kEnPreparacion),
+        divHieNueva(divHie + kEnPreparacion),
+        fotosNueva(fotos + kEnPreparacion) {}
+  void quitaPreparadas() const {
+    for (const QString& r : {baseNueva, divHieNueva, fotosNueva}) quita(r);
+  }
+  QDir carpeta;
+  QString base, divHie, fotos, baseNueva, divHieNueva, fotosNueva;
 };
 
 }  // namespace
@@ -125,21 +158,12 @@ QString LeeVersion(const QString& archivo) {
 
 QString SelloFecha(const QDateTime& momento) { return momento.toString(QStringLiteral("MMddyyHHmmss")); }
 
-QString ImportaTorvela(const QString& torvela, const QString& ferrumba, const QDateTime& momento,
-                       const std::function<void()>& soltar) {
-  const QDir f(ferrumba);
-  const QString baseNueva = f.filePath(QStringLiteral("ferrumba.imp") + kEnPreparacion);
-  const QString divHieNueva = f.filePath(QStringLiteral("DivHie") + kEnPreparacion);
-  const QString fotosNueva = f.filePath(QStringLiteral("fotos") + kEnPreparacion);
-  const auto limpia = [&] {
-    for (const QString& r : {baseNueva, divHieNueva, fotosNueva}) quita(r);
-  };
+QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::Avance* avance) {
+  const Rutas r(ferrumba);
   try {
-    const QString base = f.filePath(QStringLiteral("ferrumba.imp"));
-    if (ferrumba.trimmed().isEmpty() || !QFileInfo(base).isFile())
-      throw db::Error(QStringLiteral("No existe el archivo %1.").arg(QDir::toNativeSeparators(base)));
-    const QString version = LeeVersion(base);
-    const QString sello = SelloFecha(momento);
+    if (ferrumba.trimmed().isEmpty() || !QFileInfo(r.base).isFile())
+      throw db::Error(QStringLiteral("No existe el archivo %1.").arg(QDir::toNativeSeparators(r.base)));
+    const QString version = LeeVersion(r.base);
 
     const QString antigua = BuscaEnCarpeta(torvela, QStringLiteral("torvela.imp"));
     const QString divHieT = BuscaEnCarpeta(torvela, QStringLiteral("DivHie"));
@@ -153,52 +177,72 @@ QString ImportaTorvela(const QString& torvela, const QString& ferrumba, const QD
       throw db::Error(QStringLiteral("No existe la carpeta %1.").arg(nativa("DivHie")));
     if (fotosT.isEmpty() || !QFileInfo(fotosT).isDir() || QFileInfo(fotosT).isSymLink())
       throw db::Error(QStringLiteral("No existe la carpeta %1.").arg(nativa("Fotos")));
-    const QString divHie = f.filePath(QStringLiteral("DivHie"));
-    const QString fotos = f.filePath(QStringLiteral("fotos"));
-    if (!QFileInfo(divHie).isDir())
-      throw db::Error(QStringLiteral("No existe la carpeta %1.").arg(QDir::toNativeSeparators(divHie)));
-    if (!QFileInfo(fotos).isDir())
-      throw db::Error(QStringLiteral("No existe la carpeta %1.").arg(QDir::toNativeSeparators(fotos)));
+    if (!QFileInfo(r.divHie).isDir())
+      throw db::Error(QStringLiteral("No existe la carpeta %1.").arg(QDir::toNativeSeparators(r.divHie)));
+    if (!QFileInfo(r.fotos).isDir())
+      throw db::Error(QStringLiteral("No existe la carpeta %1.").arg(QDir::toNativeSeparators(r.fotos)));
 
     // Room for the converted database (about the older file's size) and
     // both folders, all staged before anything of ours is touched.
-    const qint64 necesario = QFileInfo(antigua).size() + compruebaArbol(divHieT) + compruebaArbol(fotosT);
+    int entradasDivHie = 0, entradasFotos = 0;
+    const qint64 necesario = QFileInfo(antigua).size() + compruebaArbol(divHieT, entradasDivHie) +
+                             compruebaArbol(fotosT, entradasFotos);
     const qint64 libre = comprimido::espacioLibre(ferrumba);
     if (libre >= 0 && libre < necesario)
       throw db::Error(QStringLiteral("No hay espacio suficiente en el disco para importar los datos."));
 
-    limpia();
+    r.quitaPreparadas();
     {
       auto lector = lectura::AbreLector(antigua);
-      ConvierteBaseDatos(*lector, baseNueva, ferrumba);
+      ConvierteBaseDatos(*lector, r.baseNueva, ferrumba, avance);
     }
+    if (avance) avance->sigue();
     {
-      db::Database& bd = db::Database::en(baseNueva);
+      db::Database& bd = db::Database::en(r.baseNueva);
       bd.execute(QStringLiteral("UPDATE t_sistema SET VERSION = ? WHERE rowid = (SELECT MIN(rowid) FROM t_sistema)"),
                  {version});
-      db::Database::cierra(baseNueva);
+      db::Database::cierra(r.baseNueva);
     }
-    copiaArbol(divHieT, divHieNueva);
-    copiaArbol(fotosT, fotosNueva);
-
-    if (soltar) soltar();
-    db::Database::cierra(base);
-    Intercambio swap;
-    swap.mueve(base, f.filePath(QStringLiteral("ferrumba_%1.imp").arg(sello)));
-    swap.mueve(baseNueva, base);
-    swap.mueve(divHie, f.filePath(QStringLiteral("DivHie_%1").arg(sello)));
-    swap.mueve(divHieNueva, divHie);
-    swap.mueve(fotos, f.filePath(QStringLiteral("Fotos_%1").arg(sello)));
-    swap.mueve(fotosNueva, fotos);
-    swap.confirma();
+    copiaArbol(divHieT, r.divHieNueva, QStringLiteral("DivHie"), entradasDivHie, avance);
+    copiaArbol(fotosT, r.fotosNueva, QStringLiteral("Fotos"), entradasFotos, avance);
+  } catch (const ui::Cancelado&) {
+    r.quitaPreparadas();
+    throw;
   } catch (const db::Error& e) {
-    limpia();
+    r.quitaPreparadas();
     return e.mensaje();
   } catch (const std::exception& e) {
-    limpia();
+    r.quitaPreparadas();
     return QString::fromLocal8Bit(e.what());
   }
   return {};
+}
+
+QString CompletaImportacion(const QString& ferrumba, const QDateTime& momento, const std::function<void()>& soltar) {
+  const Rutas r(ferrumba);
+  const QString sello = SelloFecha(momento);
+  try {
+    if (soltar) soltar();
+    db::Database::cierra(r.base);
+    Intercambio swap;
+    swap.mueve(r.base, r.carpeta.filePath(QStringLiteral("ferrumba_%1.imp").arg(sello)));
+    swap.mueve(r.baseNueva, r.base);
+    swap.mueve(r.divHie, r.carpeta.filePath(QStringLiteral("DivHie_%1").arg(sello)));
+    swap.mueve(r.divHieNueva, r.divHie);
+    swap.mueve(r.fotos, r.carpeta.filePath(QStringLiteral("Fotos_%1").arg(sello)));
+    swap.mueve(r.fotosNueva, r.fotos);
+    swap.confirma();
+  } catch (const db::Error& e) {
+    r.quitaPreparadas();
+    return e.mensaje();
+  }
+  return {};
+}
+
+QString ImportaTorvela(const QString& torvela, const QString& ferrumba, const QDateTime& momento,
+                       const std::function<void()>& soltar) {
+  const QString error = PreparaImportacion(torvela, ferrumba);
+  return error.isEmpty() ? CompletaImportacion(ferrumba, momento, soltar) : error;
 }
 
 }  // namespace tools

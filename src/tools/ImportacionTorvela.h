@@ -3,11 +3,16 @@
 // with VERSION "6.03" and its folders DivHie and Fotos): its database is
 // converted into one of ours, its folders copied beside ours, and only then
 // are the three swapped in by renames; ours stay under dated names. Any
-// failure puts every renamed item back and removes what was staged.
+// failure or cancel puts every renamed item back and removes what was
+// staged.
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
+
+namespace ui {
+class Avance;
+}
 
 namespace tools {
 
@@ -25,10 +30,21 @@ QString LeeVersion(const QString& archivo);
 // The stamp of the dated names: MMDDYYhhmmss.
 QString SelloFecha(const QDateTime& momento);
 
-// Replaces the data of the program folder `ferrumba` by the installation in
-// `torvela`. "" on success, otherwise the reason; on failure the folder is as
-// it was. `soltar` runs just before the swap to let go of every open
-// connection.
+// The first half of the import, the long one (safe on a worker thread):
+// converts the older database and copies its folders into staging items
+// beside ours, touching nothing of ours. "" when staged, otherwise the reason
+// and nothing staged. `avance` shows the progress and carries the cancel: a
+// cancel removes what was staged and is passed on (ui::Cancelado).
+QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::Avance* avance = nullptr);
+
+// The second half, on the thread that holds the connections: `soltar` lets
+// go of every open connection, then the staged items take the place of ours,
+// which keep dated names. "" when done; otherwise the reason, every rename
+// undone and the staged items removed.
+QString CompletaImportacion(const QString& ferrumba, const QDateTime& momento,
+                            const std::function<void()>& soltar = {});
+
+// Both halves in turn on the calling thread.
 QString ImportaTorvela(const QString& torvela, const QString& ferrumba, const QDateTime& momento,
                        const std::function<void()>& soltar = {});
 

@@ -3,6 +3,7 @@
 #include "platform/Formularios.h"
 #include "tools/frmAsignaciones.h"
 #include "tools/frmAsignarCaracteristicas.h"
+#include "tools/frmBuscaEjemplares2.h"
 #include "tools/frmCambiaResolucion.h"
 #include "tools/frmEjemplaresCambioPelos.h"
 #include "tools/frmEjemplaresFiltros.h"
@@ -34,6 +35,7 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmEjemplaresCambioPelos"), [] { return new frmEjemplaresCambioPelos; });
   forms::registra(QStringLiteral("frmImportarTorvela"), [] { return new frmImportarTorvela; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
+  forms::registra(QStringLiteral("frmBuscaEjemplares2"), [] { return new frmBuscaEjemplares2; });
 }
 
 }  // namespace tools

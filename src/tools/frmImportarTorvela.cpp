@@ -20,6 +20,7 @@
 #include "tools/ImportacionTorvela.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/Progreso.h"
 
 namespace tools {
 
@@ -173,11 +174,22 @@ void frmImportarTorvela::detecta(bool alAbrir) {
 }
 
 void frmImportarTorvela::cmdImportar_Click() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString error =
-      ImportaTorvela(txtRutaTORVELA_->text().trimmed(), txtRutaFerrumba_->text().trimmed(),
-                     QDateTime::currentDateTime(), [] { db::Database::cierraTodas(); });
-  QApplication::restoreOverrideCursor();
+  const QString torvela = txtRutaTORVELA_->text().trimmed();
+  const QString ferrumba = txtRutaFerrumba_->text().trimmed();
+  // The conversion and the copies behind the progress dialog, on a worker
+  // thread; a cancel there leaves nothing of ours changed and the program
+  // goes on.
+  QString error;
+  const bool terminado = ui::ejecutaConProgreso(
+      g::tituloAplicacion, QStringLiteral("Importando los datos de TORVELA..."),
+      [&](ui::Avance& a) { error = PreparaImportacion(torvela, ferrumba, &a); }, this);
+  if (!terminado) return;
+  // The swap here, where the connections live, once every one is closed.
+  if (error.isEmpty()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    error = CompletaImportacion(ferrumba, QDateTime::currentDateTime(), [] { db::Database::cierraTodas(); });
+    QApplication::restoreOverrideCursor();
+  }
   aviso(error.isEmpty() ? QStringLiteral("Importación correcta. FERRUMBA se cerrará...")
                         : QStringLiteral("Se ha producido un error: ") + error +
                               QStringLiteral(" - FERRUMBA se cerrará..."));

@@ -1,6 +1,7 @@
 #pragma once
 // Replacing the program's data by an installation of the older program:
-// the two folders detected, then the import, after which the program ends.
+// the two folders detected, then the import, after which the program ends
+// (a cancelled import changes nothing and the window stays).
 
 #include <QDialog>
 #include <functional>

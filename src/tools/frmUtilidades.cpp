@@ -20,7 +20,9 @@
 #include "platform/Formularios.h"
 #include "sync/SubidaDatos.h"
 #include "sync/SubidaFotos.h"
+#include "tools/Duplicados.h"
 #include "tools/Utilidades.h"
+#include "ui/Progreso.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
@@ -56,7 +58,6 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   auto ventana = [](const char* nombre, const char* opcion) {
     return [nombre, opcion] { abre(QString::fromLatin1(nombre), QString::fromUtf8(opcion)); };
   };
-  auto pendiente = [](const char* opcion) { return [opcion] { forms::noDisponible(QString::fromUtf8(opcion)); }; };
   const QList<Fila> izquierda = {
       {"cmdAsignarExplotacion", "Asignar explotaciones a ejemplares",
        ventana("frmAsiganrExlotacion", "Asignar explotaciones a ejemplares")},
@@ -89,13 +90,13 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
       {"cmdCaracteristicas", "Asignar características a ejemplares",
        ventana("frmAsignarCaractGrupo", "Asignar características a ejemplares")},
       {"cmdDestinos", "Asignar destinos a ejemplares", ventana("frmAsignarDestinos", "Asignar destinos a ejemplares")},
-      {"cmdAsignar", "Asignar ejemplares Sin Ganaderia", pendiente("Asignar ejemplares Sin Ganaderia")},
+      {"cmdAsignar", "Asignar ejemplares Sin Ganaderia", [this] { cmdAsignar_Click(); }},
       {"cmdTraspasoGanaderia", "Traspasar ejemplares entre ganaderías propias",
        ventana("frmAsignarGanaderia", "Traspasar ejemplares entre ganaderías propias")},
       {"cmdAperturaLibro", "Apertura de Nuevo Libro de Explotaciones", [this] { cmdAperturaLibro_Click(); }},
       {"cmdBorrar", "Borrar todos los movimientos del libro de registro", [this] { cmdBorrar_Click(); }},
       {"vkCommand1", "Editar ejemplares informes GL3 / GL4", ventana("frmEditarGL", "Editar ejemplares informes GL3 / GL4")},
-      {"cmdDuplicados", "Revisión de duplicados", pendiente("Revisión de duplicados")},
+      {"cmdDuplicados", "Revisión de duplicados", [this] { cmdDuplicados_Click(); }},
       {"cmdReportaje", "Asignar fotos de reportaje fotográfico de Ferrumba",
        ventana("frmReportajeFotografico", "Asignar fotos de reportaje fotográfico de Ferrumba")},
       {"cmdExportarIphone", "Exportar ejemplares a EXCEL", ventana("frmEjemplaresIphone", "Exportar ejemplares a EXCEL")},
@@ -246,6 +247,42 @@ void frmUtilidades::cmdCopiarCalificaciones_Click() {
     return;
   }
   core::MuestraInformacion(QStringLiteral("Copia realizada con éxito"));
+}
+
+void frmUtilidades::cmdDuplicados_Click() {
+  // the busy panel stays until the review has loaded its list
+  picture1_->show();
+  int grupos = 0;
+  try {
+    if (!ui::ejecutaConProgreso(
+            g::tituloAplicacion, QStringLiteral("Buscando ejemplares duplicados..."),
+            [&](ui::Avance& a) { grupos = tools::duplicados::MarcaDuplicados([&a] { a.sigue(); }); }, this)) {
+      picture1_->hide();
+      return;
+    }
+  } catch (const db::Error& e) {
+    picture1_->hide();
+    return core::MuestraError(e.mensaje());
+  }
+  if (grupos == 0) {
+    picture1_->hide();
+    return core::MuestraInformacion(QStringLiteral("No hay ejemplares duplicados"));
+  }
+  abre(QStringLiteral("frmBuscaEjemplares2"), QStringLiteral("Revisión de duplicados"),
+       [](QWidget* w) { w->setProperty("cadenasql", tools::duplicados::ConsultaDuplicados()); });
+  picture1_->hide();
+}
+
+void frmUtilidades::cmdAsignar_Click() {
+  const QString sql = tools::duplicados::ConsultaSinGanaderia();
+  try {
+    if (core::bd().scalar(QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(" LIMIT 1)")).toInt() == 0)
+      return core::MuestraInformacion(QStringLiteral("No hay ejemplares sin una ganadería asignada"));
+  } catch (const db::Error& e) {
+    return core::MuestraError(e.mensaje());
+  }
+  abre(QStringLiteral("frmBuscaEjemplares"), QStringLiteral("Asignar ejemplares Sin Ganaderia"),
+       [sql](QWidget* w) { w->setProperty("cadenasql", sql); });
 }
 
 void frmUtilidades::cmdIncidenciasGREMIA_Click() {

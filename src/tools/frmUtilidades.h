@@ -42,6 +42,8 @@ class frmUtilidades : public QDialog {
 
  public slots:
   void cmdCopiarCalificaciones_Click();
+  void cmdAsignar_Click();
+  void cmdDuplicados_Click();
   void cmdAperturaLibro_Click();
   void cmdBorrar_Click();
   void cmdEliminaCaracteristicas_Click();

@@ -6,17 +6,22 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/Db.h"
 #include "platform/Formularios.h"
+#include "platform/LectorBase.h"
 #include "platform/Zip.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
+#include "support/HerramientasJet.h"
 #include "support/Ventanas.h"
 #include "tools/ImportacionTorvela.h"
 #include "tools/Ventanas.h"
 #include "tools/frmImportarTorvela.h"
+#include "ui/Progreso.h"
 
 namespace {
 
@@ -54,6 +59,8 @@ struct Importacion : ::testing::Test {
     tools::pruebas::fallaRenombrado(0);
     comprimido::pruebas::fijaEspacioLibre(-1);
     tools::frmImportarTorvela::fijaFinPrograma({});
+    ui::alAvanzarProgreso({});
+    lectura::fijaCarpetaHerramientas({});
     prueba::cierraVentanas();
   }
   void creaTorvela(const QString& version, const QString& nombre = "torvela.imp") {
@@ -207,6 +214,57 @@ TEST_F(Importacion, LaVentanaDetectaYSoloImportaLaVersionBuena) {
   EXPECT_EQ(guion->ultimo(), "Importación correcta. FERRUMBA se cerrará...");
   EXPECT_EQ(fines, 2);
   EXPECT_EQ(QDir(programa).entryList({"ferrumba_*.imp"}).size(), 1);
+}
+
+// The conversion of an older Jet database runs behind the progress dialog;
+// a cancel there changes nothing, leaves no staged or temporary file, and
+// the program goes on. Run again to its end, the import is made.
+TEST_F(Importacion, CancelarLaConversionNoCambiaNadaYElProgramaSigue) {
+  QTemporaryDir jet;
+  const QString antigua = prueba::creaHerramientasJet(
+      jet.path(), {{"t_sistema", {"\t[VERSION]\t\t\tText (10),\n\t[fechaactualizacion]\t\t\tDateTime",
+                                  "{\"VERSION\":\"6.03\",\"fechaactualizacion\":\"2003-09-24 00:00:00\"}\n"}},
+                   {"T_FICHAS", {"\t[A_Fichas]\t\t\tLong Integer,\n\t[Nombre]\t\t\tText (30)",
+                                 "{\"A_Fichas\":7,\"Nombre\":\"Señorito\"}\n"}}});
+  QFile::remove(torvela.filePath("torvela.imp"));
+  ASSERT_TRUE(QFile::copy(antigua, torvela.filePath("torvela.imp")));
+  prueba::GuionDialogos guion;
+  int fines = 0;
+  tools::frmImportarTorvela::fijaFinPrograma([&] { ++fines; });
+  auto* w = new tools::frmImportarTorvela;
+  prueba::control(w, "txtRutaTORVELA")->setText(torvela.path());
+  prueba::pulsa(w, "cmdDetectaTorvela");
+  ASSERT_TRUE(prueba::control<QPushButton>(w, "cmdImportar")->isEnabled());
+  const auto antes = contenido(programa);
+
+  // Rows read slowly enough for the cancel to land while a table is read.
+  const QByteArray rapida = prueba::leeArchivo(jet.filePath("mdb-json"));
+  ASSERT_TRUE(prueba::escribeArchivo(jet.filePath("mdb-json"),
+                                     QByteArray(rapida).replace("#!/bin/sh\n", "#!/bin/sh\nsleep 1\n")));
+  QStringList rotulos;
+  ui::alAvanzarProgreso([&](QProgressDialog* d) {
+    if (rotulos.isEmpty() || rotulos.last() != d->labelText()) rotulos << d->labelText();
+    if (d->labelText().startsWith("Convirtiendo")) d->findChild<QPushButton*>()->click();
+  });
+  prueba::pulsa(w, "cmdImportar");
+  EXPECT_TRUE(rotulos.contains("Convirtiendo t_sistema...") || rotulos.contains("Convirtiendo T_FICHAS..."))
+      << rotulos.join(" | ").toStdString();
+  EXPECT_EQ(fines, 0);
+  EXPECT_TRUE(guion->textosMostrados().isEmpty());
+  EXPECT_EQ(contenido(programa), antes);  // no staged nor temporary file either
+  EXPECT_EQ(carpeta.bd().scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");
+
+  ui::alAvanzarProgreso([&](QProgressDialog* d) {
+    if (rotulos.last() != d->labelText()) rotulos << d->labelText();
+  });
+  ASSERT_TRUE(prueba::escribeArchivo(jet.filePath("mdb-json"), rapida));
+  prueba::pulsa(w, "cmdImportar");
+  EXPECT_EQ(guion->ultimo(), "Importación correcta. FERRUMBA se cerrará...");
+  EXPECT_EQ(fines, 1);
+  EXPECT_TRUE(rotulos.contains("Copiando la carpeta Fotos...")) << rotulos.join(" | ").toStdString();
+  db::Database& bd = db::Database::en(programa + "/ferrumba.imp");
+  EXPECT_EQ(bd.scalar("SELECT Nombre FROM T_FICHAS WHERE A_Fichas = 7").toString(), "Señorito");
+  EXPECT_EQ(contenido(programa).value("fotos/sub/toro.jpg"), "foto vieja");
 }
 
 }  // namespace
