@@ -56,8 +56,9 @@ void BM_InformeCoherencia(benchmark::State& st) {
   db::Database& bd = core::bd();
   // 500 altas gone: as many inconsistencies in the report.
   static const bool roto = [&] {
-    bd.execute(QStringLiteral("DELETE FROM T_REGISTRO WHERE A_Registro IN (SELECT A_Registro FROM T_REGISTRO "
-                              "WHERE upper(AltaBaja) = 'ALTA' ORDER BY A_Registro LIMIT 500)"));
+    bd.execute(
+        QStringLiteral("DELETE FROM T_REGISTRO WHERE A_Registro IN (SELECT A_Registro FROM T_REGISTRO "
+                       "WHERE upper(AltaBaja) = 'ALTA' ORDER BY A_Registro LIMIT 500)"));
     registro::CompruebaCoherenciaRegistro(bd);
     return true;
   }();
