@@ -8,11 +8,13 @@ namespace core {
 // animal holds a characteristic more than once. False on any failure.
 bool HayCaracteristicasDuplicadas();
 
-// When the configuration asks for it, brings every characteristic that an
-// animal holds more than once back to one row, with a history line. Any
-// failure leaves the table as it was and is not reported. `avance` hears the
-// groups done and their total after each one; an exception it throws undoes
-// the repair and goes on to the caller.
+// Unless the configuration turns it off, brings every characteristic that an
+// animal holds more than once back to one row, its codes rebuilt from the
+// animal and the catalogue, with a history line worded for the animal's
+// sex. All groups in one transaction: any failure leaves the tables as they
+// were and is not reported. `avance` hears the groups done and their total
+// after each one; an exception it throws undoes the repair and goes on to
+// the caller.
 void ReparaCaracteristicas(const std::function<void(int hechos, int total)>& avance = {});
 
 }  // namespace core

@@ -253,11 +253,7 @@ void frmSelectGanaderia::cmdEntrar_Click() {
     ui::ejecutaConProgreso(
         g::tituloAplicacion, QStringLiteral("Reparando características duplicadas..."),
         [](ui::Avance& a) {
-          core::ReparaCaracteristicas([&a](int hechos, int total) {
-            a.total(total);
-            a.hecho(hechos);
-            a.sigue();
-          });
+          core::ReparaCaracteristicas(a.paso());
         },
         this);
   }

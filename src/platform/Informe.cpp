@@ -704,6 +704,22 @@ std::function<void(Redactor&)> plantilla(std::function<void(Redactor&)> dibuja) 
   };
 }
 
+std::function<void(Redactor&)> cabeceraListado(const QString& titulo, const QString& linea) {
+  return [titulo, linea](Redactor& c) {
+    const Fuente grande = Fuente().tam(14).bold();
+    const double alto = informe::alto(titulo, grande);
+    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), alto), titulo, grande);
+    c.y += alto + mm(1);
+    if (!linea.isEmpty()) {
+      const Fuente f;
+      const double a2 = informe::alto(linea, f);
+      c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), a2), linea, f);
+      c.y += a2;
+    }
+    c.y += mm(3);
+  };
+}
+
 void Redactor::piePaginas(Redactor& r, int pagina, int total) {
   Fuente f;
   f.puntos = 8;

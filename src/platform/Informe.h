@@ -281,6 +281,10 @@ class Redactor {
 // {0, 0, 0, 0}, fields then go at absolute positions with texto(rectMm(...)).
 std::function<void(Redactor&)> plantilla(std::function<void(Redactor&)> dibuja);
 
+// The header of a listing on every page: its title in bold 14 pt and, under
+// it, a line of plain text (none when empty).
+std::function<void(Redactor&)> cabeceraListado(const QString& titulo, const QString& linea = {});
+
 // A column of a table fed by a result set.
 struct Columna {
   Columna() = default;

@@ -81,7 +81,8 @@ qint32 DameBalanceAltasBajas(qint32 idExplotacion, qint32 idFicha, db::Database&
   return b > 0 ? 1 : (b < 0 ? -1 : 0);
 }
 
-bool CompruebaCoherenciaRegistro(db::Database& bd, bool, const QString&, bool) {
+bool CompruebaCoherenciaRegistro(db::Database& bd, bool, const QString&, bool,
+                                 const std::function<void(int, int)>& avance) {
   // Balances and each animal's latest entry, read once.
   QHash<quint64, qint64> balances;
   const db::Snapshot b = bd.snapshot(
@@ -184,8 +185,17 @@ bool CompruebaCoherenciaRegistro(db::Database& bd, bool, const QString&, bool) {
     }
   };
 
+  // The walk and the writing, in steps of one entry and one row.
+  constexpr int kCada = 500;
+  int total = static_cast<int>(entradas.size()), hechos = 0;
+  auto paso = [&] {
+    if (avance && ++hechos % kCada == 0) avance(hechos, total);
+  };
+  if (avance) avance(0, total);
+
   QString previo;
   for (int i = 0; i < entradas.size(); ++i) {
+    paso();
     const Entrada& e = entradas[i];
     const bool equilibrado = balances.value(clave(e.explotacion, e.ficha)) == 0;
     const bool nuevoAnimal = i == 0 || entradas[i - 1].explotacion != e.explotacion || entradas[i - 1].ficha != e.ficha;
@@ -198,6 +208,7 @@ bool CompruebaCoherenciaRegistro(db::Database& bd, bool, const QString&, bool) {
     previo = e.sentido;
   }
   if (!entradas.isEmpty()) estadoFinal(entradas.last());
+  total += static_cast<int>(filas.size());
 
   bd.transaccion([&] {
     if (ExisteTabla(kTabla, bd)) bd.execute(QStringLiteral("drop table t_coherencia_registro"));
@@ -206,6 +217,7 @@ bool CompruebaCoherenciaRegistro(db::Database& bd, bool, const QString&, bool) {
         "numeroexplotacion text, a_fichas long, nombre_ficha text, numeroidentificacion text, codigoG text, "
         "a_registro long, fechaaltabaja date, descripcion text)"));
     for (const Fila& f : filas) {
+      paso();
       const Entrada& e = *f.e;
       bd.execute(QStringLiteral("INSERT INTO t_coherencia_registro (fecha, a_explotaciones, nombre_explotacion, "
                                 "numeroexplotacion, a_fichas, nombre_ficha, numeroidentificacion, codigoG, "
@@ -214,6 +226,7 @@ bool CompruebaCoherenciaRegistro(db::Database& bd, bool, const QString&, bool) {
                   e.identificacion, codigoG(e.sigla, e.nacimiento, e.sexo, e.numero), f.registro, f.fecha,
                   f.descripcion});
     }
+    if (avance) avance(total, total);
   });
   return filas.isEmpty();
 }

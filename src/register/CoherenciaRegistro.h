@@ -4,6 +4,7 @@
 // report prints; a marker row (farm -1) records the day of a clean check.
 
 #include <QString>
+#include <functional>
 
 #include "platform/Db.h"
 
@@ -17,8 +18,11 @@ qint32 DameBalanceAltasBajas(qint32 idExplotacion, qint32 idFicha, db::Database&
 
 // Walks every own farm's book and writes the inconsistencies found into a
 // fresh t_coherencia_registro (all in one transaction). True when none.
+// `avance` hears the steps done and their total now and then; an exception
+// it throws (a cancel) leaves the table of the last check as it was.
 bool CompruebaCoherenciaRegistro(db::Database& bd, bool continuar = true, const QString& explotacion = {},
-                                 bool mostrarProgreso = false);
+                                 bool mostrarProgreso = false,
+                                 const std::function<void(int hechos, int total)>& avance = {});
 
 // After a check: a clean one leaves the marker row with today's date, one
 // with errors removes the marker rows.

@@ -114,16 +114,7 @@ informe::Documento InformeRegistroTrabajo(const QString& titulo, const DatosInfo
                               .arg(d.animales)
                               .arg(d.machos)
                               .arg(d.hembras);
-  informe::Redactor r(doc, [&](informe::Redactor& c) {
-    const informe::Fuente grande = informe::Fuente().tam(14).bold();
-    const double alto = informe::alto(titulo, grande);
-    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), alto), titulo, grande);
-    c.y += alto + mm(1);
-    const informe::Fuente f;
-    const double a2 = informe::alto(cuentas, f);
-    c.texto(QRectF(c.izquierda(), c.y, c.anchoUtil(), a2), cuentas, f);
-    c.y += a2 + mm(3);
-  });
+  informe::Redactor r(doc, informe::cabeceraListado(titulo, cuentas));
   const QVector<informe::Columna> columnas = {
       {QStringLiteral("Fecha"), mm(20), Qt::AlignLeft, QStringLiteral("FechaAltaBaja")},
       {QStringLiteral("Alta/Baja"), mm(15), Qt::AlignLeft, QStringLiteral("AltaBaja")},

@@ -156,22 +156,7 @@ VisorLibroRegional::VisorLibroRegional(const Libro& libro, QWidget* padre) : Vis
   if (libro.botonPdf) anadeBotonPdf();
   if (libro.botonHoja) anadeBotonImprimeHoja();
   if (libro.maximizada) setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void VisorLibroRegional::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-      muestra(libro_.construye(*this));
-    } catch (const db::Error& err) {
-      core::MuestraError(err.mensaje());
-    }
-    QApplication::restoreOverrideCursor();
-    setWindowTitle(g::tituloAplicacion);
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+  cargaAlMostrar([this] { return libro_.construye(*this); });
 }
 
 HojaEnBlancoAndalucia* HojaEnBlancoAndalucia::crea(const QString& nombre) {

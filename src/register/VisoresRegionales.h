@@ -59,12 +59,8 @@ class VisorLibroRegional : public VisorInforme {
   int numpag = 0;
   bool Todas = false;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   Libro libro_;
-  bool cargado_ = false;
 };
 
 // A blank official sheet of the Andalucía book: page 1 goes to the default

@@ -2,6 +2,7 @@
 
 #include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
+#include "ui/Progreso.h"
 
 namespace tools::pelos {
 
@@ -21,7 +22,7 @@ QString ComponeResena(const QString& antigua, const QStringList& cajas) {
   return r;
 }
 
-int CambiaPelos(const QStringList& cajas, const QString& condicion, const db::Params& p) {
+int CambiaPelos(const QStringList& cajas, const QString& condicion, const db::Params& p, ui::Avance* avance) {
   QStringList normalizadas;
   for (const QString& c : cajas) normalizadas << NormalizaCaja(c);
   db::Database& bd = core::bd();
@@ -36,9 +37,15 @@ int CambiaPelos(const QStringList& cajas, const QString& condicion, const db::Pa
     const QStringList abreviadas = animals::DameResenasAbreviadas(nuevas);
     // An empty reseña is stored as empty text, never Null.
     const auto texto = [](const QString& t) { return QVariant(t.isNull() ? QStringLiteral("") : t); };
-    for (int i = 0; i < nuevas.size(); ++i)
+    if (avance) avance->total(nuevas.size());
+    for (int i = 0; i < nuevas.size(); ++i) {
       bd.execute(QStringLiteral("UPDATE T_FICHAS SET Resena = ?, ResAbrevia = ?, sel = 0 WHERE A_Fichas = ?"),
                  {texto(nuevas[i]), texto(abreviadas[i]), s.filas()[i][0]});
+      if (avance && (i % 500 == 499 || i == nuevas.size() - 1)) {
+        avance->hecho(i + 1);
+        avance->sigue();
+      }
+    }
     cambiados = static_cast<int>(nuevas.size());
   });
   return cambiados;

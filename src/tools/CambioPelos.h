@@ -8,6 +8,10 @@
 
 #include "platform/Db.h"
 
+namespace ui {
+class Avance;
+}
+
 namespace tools::pelos {
 
 // A box as it is left: one character gets a blank in front (" X"), any other
@@ -22,7 +26,9 @@ QString ComponeResena(const QString& antigua, const QStringList& cajas);
 // Rewrites Resena and ResAbrevia and clears `sel` on every animal with `sel`
 // that also meets `condicion` (a condition on T_FICHAS), all in one
 // transaction. The boxes are normalised first. Gives the number of animals
-// changed.
-int CambiaPelos(const QStringList& cajas, const QString& condicion, const db::Params& p);
+// changed. With `avance` it reports its progress and stops at a cancel
+// (ui::Cancelado), which rolls everything back.
+int CambiaPelos(const QStringList& cajas, const QString& condicion, const db::Params& p,
+                ui::Avance* avance = nullptr);
 
 }  // namespace tools::pelos

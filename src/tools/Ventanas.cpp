@@ -6,10 +6,13 @@
 #include "tools/frmBuscaEjemplares.h"
 #include "tools/frmBuscaEjemplares2.h"
 #include "tools/frmCambiaResolucion.h"
+#include "tools/frmComprobarCoherencias.h"
 #include "tools/frmEjemplaresCambioPelos.h"
 #include "tools/frmEjemplaresFiltros.h"
 #include "tools/frmImportarTorvela.h"
+#include "tools/frmInformeCoherencia.h"
 #include "tools/frmLocalizarPartos.h"
+#include "tools/frmProgresoCoherencia.h"
 #include "tools/frmSinGanaderia.h"
 #include "tools/frmCopiaSeguridad.h"
 #include "tools/frmDivHierro.h"
@@ -36,6 +39,9 @@ void RegistraVentanas() {
   forms::registra(QStringLiteral("frmEjemplaresCambioPelos"), [] { return new frmEjemplaresCambioPelos; });
   forms::registra(QStringLiteral("frmImportarTorvela"), [] { return new frmImportarTorvela; });
   forms::registra(QStringLiteral("frmCambiaResolucion"), [] { return new frmCambiaResolucion; });
+  forms::registra(QStringLiteral("frmComprobarCoherencias"), [] { return new frmComprobarCoherencias; });
+  forms::registra(QStringLiteral("frmInformeCoherencia"), [] { return new frmInformeCoherencia; });
+  forms::registra(QStringLiteral("frmProgresoCoherencia"), [] { return new frmProgresoCoherencia; });
   forms::registra(QStringLiteral("frmBuscaEjemplares2"), [] { return new frmBuscaEjemplares2; });
   forms::registra(QStringLiteral("frmBuscaEjemplares"), [] { return new frmBuscaEjemplares; });
 }

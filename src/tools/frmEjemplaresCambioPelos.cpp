@@ -14,6 +14,7 @@
 #include "platform/Formularios.h"
 #include "tools/CambioPelos.h"
 #include "ui/Constructores.h"
+#include "ui/Progreso.h"
 
 namespace tools {
 
@@ -136,8 +137,14 @@ void frmEjemplaresCambioPelos::btnInfoPelo_Click() {
 
 void frmEjemplaresCambioPelos::cmdCambiarPelo_Click() {
   const auto [cond, p] = condicion();
+  const QStringList codigos = cajas();
+  int cambiados = 0;
   try {
-    if (pelos::CambiaPelos(cajas(), cond, p) == 0)
+    // On a worker thread; a cancel leaves every reseña and mark as it was.
+    if (ui::ejecutaConProgreso(
+            g::tituloAplicacion, QStringLiteral("Actualizando los ejemplares..."),
+            [&](ui::Avance& a) { cambiados = pelos::CambiaPelos(codigos, cond, p, &a); }, this) &&
+        cambiados == 0)
       core::MuestraInformacion(QStringLiteral("No ha indicado ningún ejemplar para poder modificar los pelos"));
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());

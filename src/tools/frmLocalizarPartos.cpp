@@ -16,6 +16,7 @@
 #include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/Progreso.h"
 
 namespace ctl = herds::ctl;
 
@@ -23,18 +24,22 @@ namespace tools {
 
 namespace {
 
-const QString kDesde = QStringLiteral(
-    " FROM T_FICHAS WHERE Sexo = 'H' AND A_Ganaderias = ? AND Nombre <> 'XXXXArbolZeloXXXXXX'");
+const QString kDesde =
+    QStringLiteral(" FROM T_FICHAS WHERE Sexo = 'H' AND A_Ganaderias = ? AND Nombre <> 'XXXXArbolZeloXXXXXX'");
 
 }  // namespace
 
-int CalculaUltimosPartosMarcados() {
+int CalculaUltimosPartosMarcados(const std::function<void(int, int)>& avance) {
   db::Database& bd = core::bd();
   int n = 0;
   bd.transaccion([&] {
     const db::Snapshot vacas = bd.snapshot(QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0"));
-    for (const auto& fila : vacas.filas()) animals::ActualizaUltimosPartos(fila[0].toInt());
     n = vacas.recordCount();
+    int hechas = 0;
+    for (const auto& fila : vacas.filas()) {
+      animals::ActualizaUltimosPartos(fila[0].toInt());
+      if (avance) avance(++hechas, n);
+    }
   });
   return n;
 }
@@ -71,7 +76,8 @@ frmLocalizarPartos::frmLocalizarPartos(QWidget* padre) : QDialog(padre) {
   opcion("O_Numero", QStringLiteral("Numero"), QStringLiteral(" ORDER BY val(ifnull(T_FICHAS.Numero, 0))"));
 
   auto* busquedas = new QHBoxLayout;
-  const auto busqueda = [&](const QString& rotulo, const char* caja, const char* boton, void (frmLocalizarPartos::*f)()) {
+  const auto busqueda = [&](const QString& rotulo, const char* caja, const char* boton,
+                            void (frmLocalizarPartos::*f)()) {
     auto* c = ctl::caja(caja);
     c->setMaximumWidth(120);
     auto* b = ctl::botonPuntos(boton);
@@ -82,7 +88,8 @@ frmLocalizarPartos::frmLocalizarPartos(QWidget* padre) : QDialog(padre) {
     connect(c, &QLineEdit::returnPressed, this, f);
     return c;
   };
-  txtCrotal_ = busqueda(QStringLiteral("Buscar Crotal:"), "txtCrotal", "btnBuscarCrotal", &frmLocalizarPartos::buscaCrotal);
+  txtCrotal_ =
+      busqueda(QStringLiteral("Buscar Crotal:"), "txtCrotal", "btnBuscarCrotal", &frmLocalizarPartos::buscaCrotal);
   txtBusNumIden_ =
       busqueda(QStringLiteral("Buscar N. Iden.:"), "txtBusNumIden", "btnBusNumIden", &frmLocalizarPartos::buscaNumIden);
   txtBuscaNumero_ =
@@ -129,9 +136,9 @@ void frmLocalizarPartos::carga(bool primeraFila) {
 
 void frmLocalizarPartos::marcaTodas(bool valor) {
   try {
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Fichas IN (SELECT A_Fichas") + kDesde +
-                           QLatin1Char(')'),
-                       {valor ? 1 : 0, g::idGanaderia});
+    core::bd().execute(
+        QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Fichas IN (SELECT A_Fichas") + kDesde + QLatin1Char(')'),
+        {valor ? 1 : 0, g::idGanaderia});
   } catch (const db::Error& e) {
     return core::MuestraError(e.mensaje());
   }
@@ -212,14 +219,20 @@ void frmLocalizarPartos::buscaNombre() {
 void frmLocalizarPartos::cmdCalcularParto_Click() {
   if (core::PreguntaSiNo(QStringLiteral("¿Está seguro calcular del último parto de las vacas seleccionadas?"))) {
     int n = 0;
+    bool terminado = false;
     try {
-      n = CalculaUltimosPartosMarcados();
+      terminado = ui::ejecutaConProgreso(
+          g::tituloAplicacion, QStringLiteral("Calculando el último parto de las vacas..."),
+          [&n](ui::Avance& a) {
+            n = CalculaUltimosPartosMarcados(a.paso());
+          },
+          this);
     } catch (const db::Error& e) {
       core::MuestraError(e.mensaje());
-      close();
-      return;
     }
-    core::MuestraInformacion(QStringLiteral("Se han calculado la fecha del último parto de %1 vaca/s").arg(n));
+    // A cancelled run wrote nothing and says nothing.
+    if (terminado)
+      core::MuestraInformacion(QStringLiteral("Se han calculado la fecha del último parto de %1 vaca/s").arg(n));
   }
   close();
 }

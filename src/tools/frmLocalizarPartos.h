@@ -3,6 +3,7 @@
 // recomputed from the birth dates of their calves.
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QTableView;
@@ -14,8 +15,9 @@ class ModeloTabla;
 namespace tools {
 
 // Recomputes the last calving of every marked (`sel`) animal in one
-// transaction; gives how many.
-int CalculaUltimosPartosMarcados();
+// transaction; gives how many. `avance` hears the cows done and their total
+// after each one; an exception it throws (a cancel) undoes them all.
+int CalculaUltimosPartosMarcados(const std::function<void(int hechas, int total)>& avance = {});
 
 class frmLocalizarPartos : public QDialog {
   Q_OBJECT

@@ -53,6 +53,14 @@ void Avance::sigue() const {
   if (cancelado()) throw Cancelado();
 }
 
+std::function<void(int, int)> Avance::paso() {
+  return [this](int hechos, int n) {
+    total(n);
+    hecho(hechos);
+    sigue();
+  };
+}
+
 void alAvanzarProgreso(std::function<void(QProgressDialog*)> o) { observador() = std::move(o); }
 
 bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std::function<void(Avance&)>& trabajo,

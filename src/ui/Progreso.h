@@ -36,6 +36,9 @@ class Avance {
   void sigue() const;
   // Cancels from code (the work itself, or a test).
   void cancela() { cancelado_.store(true); }
+  // For logic that reports the steps done and their total after each one:
+  // moves the bar, and throws Cancelado once the user cancelled.
+  std::function<void(int hechos, int total)> paso();
 
  private:
   friend bool ejecutaConProgreso(const QString&, const QString&, const std::function<void(Avance&)>&, QWidget*);

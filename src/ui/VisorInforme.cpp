@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/Mensajes.h"
 #include "platform/Guardado.h"
 #include "platform/Hoja.h"
 #include "ui/Constructores.h"
@@ -313,6 +314,28 @@ void VisorInforme::done(int r) {
     alCerrar();
   }
   QDialog::done(r);
+}
+
+void VisorInforme::cargaAlMostrar(std::function<informe::Documento()> construye) {
+  construye_ = std::move(construye);
+}
+
+void VisorInforme::showEvent(QShowEvent* e) {
+  if (construye_) {
+    const auto construye = std::move(construye_);
+    construye_ = {};
+    const QString titulo = windowTitle();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+      muestra(construye());
+    } catch (const db::Error& err) {
+      core::MuestraError(err.mensaje());
+    }
+    QApplication::restoreOverrideCursor();
+    setWindowTitle(titulo);
+    zoom(100);
+  }
+  QDialog::showEvent(e);
 }
 
 void VisorInforme::resizeEvent(QResizeEvent* e) {

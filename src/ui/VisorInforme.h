@@ -8,6 +8,7 @@
 // Ctrl+P prints.
 
 #include <QDialog>
+#include <functional>
 
 #include "platform/Informe.h"
 
@@ -26,6 +27,10 @@ class VisorInforme : public QDialog {
 
   // Shows the document from its first page; the window takes its title.
   void muestra(informe::Documento d);
+  // Windows that read their data when they first show: then, with the
+  // hourglass, the document is built and shown at 100 %, the window keeping
+  // its own title; a database failure is told and leaves it empty.
+  void cargaAlMostrar(std::function<informe::Documento()> construye);
   const informe::Documento& documento() const { return doc_; }
 
   // The page on screen, 1 first (0 when the document is empty).
@@ -68,6 +73,7 @@ class VisorInforme : public QDialog {
   void closeEvent(QCloseEvent* e) override;
   void done(int r) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   // The bar where derived windows may add their buttons.
   QHBoxLayout* barra() { return barra_; }
 
@@ -92,4 +98,5 @@ class VisorInforme : public QDialog {
   QLabel* hoja_;
   QPushButton* cmdGuardarPdf_ = nullptr;
   bool word_ = true, excel_ = true, soloImprimir_ = false;
+  std::function<informe::Documento()> construye_;
 };

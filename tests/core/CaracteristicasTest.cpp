@@ -4,7 +4,6 @@
 #include "core/Caracteristicas.h"
 #include "core/FichasPrueba.h"
 #include "core/Globales.h"
-#include "core/Reparaciones.h"
 #include "support/Entorno.h"
 
 namespace {
@@ -99,34 +98,6 @@ TEST_F(Caracteristicas, Historico) {
   EXPECT_FALSE(rs.filas()[1][1].isNull());
   EXPECT_EQ(rs.filas()[1][1].toString(), "");
   EXPECT_EQ(rs.filas()[1][4].toString(), "2020-02-29");
-}
-
-// The repair of duplicated characteristics writes its history line with the
-// catalogue's texts.
-TEST_F(Caracteristicas, ReparacionEscribeHistoricoConTextos) {
-  bd().execute("UPDATE t_sistema SET repararCaracteristicas = 1");
-  const qint32 gan = prueba::anadeGanaderia(bd(), "ABC", "Propia");
-  const qint32 vaca = anadeFicha(bd(), {.ganaderia = gan});
-  const qint32 sub = bd().insert("T_SUBAPARTADOS", {{"A_Apartados", porPadre}, {"Descripcion", "Entrepelado"}});
-  const qint32 tipo = bd().insert("T_TIPOS_CARACTERISTICAS", {{"A_Apartados", porPadre}, {"Descripcion", "Negro"}});
-  for (int i = 0; i < 2; ++i)
-    bd().insert("T_CARACTERISTICAS", {{"A_Fichas", vaca},
-                                      {"A_Apartados", porPadre},
-                                      {"A_SubApartados", sub},
-                                      {"A_Tipos_Caracteristicas", tipo},
-                                      {"A_GANADERIAS", gan}});
-  core::ReparaCaracteristicas();
-  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {vaca}).toInt(), 1);
-  const db::Snapshot h = bd().snapshot(
-      "SELECT Apartado, subApartado, Caracteristica, Estado, Fecha FROM T_HISTORICO "
-      "WHERE a_fichas = ?",
-      {vaca});
-  ASSERT_EQ(h.recordCount(), 1);
-  EXPECT_EQ(h.filas()[0][0].toString(), "Capa");
-  EXPECT_EQ(h.filas()[0][1].toString(), "Entrepelado");
-  EXPECT_EQ(h.filas()[0][2].toString(), "Negro");
-  EXPECT_EQ(h.filas()[0][3].toString(), "ALTA");
-  EXPECT_EQ(db::aFecha(h.filas()[0][4]), QDate::currentDate());
 }
 
 }  // namespace

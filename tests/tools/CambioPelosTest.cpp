@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableView>
 
 #include "core/Globales.h"
@@ -16,6 +18,7 @@
 #include "tools/CambioPelos.h"
 #include "tools/Ventanas.h"
 #include "tools/frmEjemplaresCambioPelos.h"
+#include "ui/Progreso.h"
 
 namespace {
 
@@ -158,6 +161,20 @@ TEST_F(CambioPelos, CambiaLosMarcadosYVaciaLasCajas) {
   // Nothing marked: the message, nothing written.
   v->cmdCambiarPelo_Click();
   EXPECT_EQ(guion->ultimo(), "No ha indicado ningún ejemplar para poder modificar los pelos");
+}
+
+TEST_F(CambioPelos, CancelarNoCambiaNada) {
+  auto* v = abre();
+  marca(v, "m10");
+  prueba::control<QLineEdit>(v, "txtP1")->setText("QZ");
+  ui::alAvanzarProgreso([](QProgressDialog* d) {
+    if (auto* b = d->findChild<QPushButton*>(); b && d->labelText() != "Cancelando...") b->click();
+  });
+  v->cmdCambiarPelo_Click();
+  ui::alAvanzarProgreso({});
+  EXPECT_EQ(campo("m10", "Resena"), "QXQY");
+  EXPECT_EQ(carpeta.bd().scalar("SELECT group_concat(Nombre) FROM T_FICHAS WHERE sel <> 0").toString(), "m10");
+  EXPECT_TRUE(guion->textosMostrados().isEmpty());
 }
 
 TEST_F(CambioPelos, ElCambioEsTodoONada) {

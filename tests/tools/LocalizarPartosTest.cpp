@@ -1,9 +1,11 @@
 // The last calving of the marked cows recomputed from their calves: the
 // list of cows, the marks, the searches and the recomputation in one
-// transaction.
+// transaction behind a progress dialog that can cancel it.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "support/Ventanas.h"
 #include "tools/Ventanas.h"
 #include "tools/frmLocalizarPartos.h"
+#include "ui/Progreso.h"
 
 namespace {
 
@@ -42,7 +45,10 @@ struct LocalizarPartos : ::testing::Test {
     animal("cria1", "M", "1", rosa, "2020-02-01");
     animal("cria2", "H", "2", rosa, "2022-03-01", prueba::anadeGanaderia(carpeta.bd(), "BBB", "Otra"));
   }
-  void TearDown() override { prueba::cierraVentanas(); }
+  void TearDown() override {
+    ui::alAvanzarProgreso({});
+    prueba::cierraVentanas();
+  }
   tools::frmLocalizarPartos* abre() {
     auto* v = qobject_cast<tools::frmLocalizarPartos*>(forms::crea("frmLocalizarPartos"));
     v->show();
@@ -89,10 +95,29 @@ TEST_F(LocalizarPartos, CalculoEnUnaTransaccion) {
   EXPECT_FALSE(v->isVisible());
   EXPECT_TRUE(carpeta.bd().scalar("SELECT FechaUltimoParto FROM T_FICHAS WHERE A_Fichas = ?", {rosa}).isNull());
 
+  // Cancelled in the progress dialog: nothing written, nothing told, the window closes.
+  v = abre();
+  prueba::pulsa(v, "cmdMarcarTodos");
+  const QString antes = prueba::volcado(carpeta.bd());
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  ui::alAvanzarProgreso([](QProgressDialog* d) {
+    if (auto* b = d->findChild<QPushButton*>()) b->click();
+  });
+  prueba::pulsa(v, "cmdCalcularParto");
+  ui::alAvanzarProgreso({});
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), antes);
+  EXPECT_EQ(guion->ultimo(), "¿Está seguro calcular del último parto de las vacas seleccionadas?");
+
+  // Done behind the progress dialog, which follows the cows.
   v = abre();
   prueba::pulsa(v, "cmdMarcarTodos");
   guion->respuestas.push_back(dlg::Respuesta::Si);
+  int maximo = 0;
+  ui::alAvanzarProgreso([&](QProgressDialog* d) { maximo = d->maximum(); });
   prueba::pulsa(v, "cmdCalcularParto");
+  ui::alAvanzarProgreso({});
+  EXPECT_EQ(maximo, 3);
   EXPECT_EQ(guion->ultimo(), "Se han calculado la fecha del último parto de 3 vaca/s");
   const auto s = carpeta.bd().snapshot(
       "SELECT FechaUltimoParto, FechaUltimoParto1 FROM T_FICHAS WHERE A_Fichas IN (?, ?) ORDER BY A_Fichas",
