@@ -320,6 +320,7 @@ TEST_F(Asignacion, ExplotacionMarcaEligeYAsignaSoloLaGanaderia) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->modo, "Explotaciones");
     EXPECT_EQ(con("selgen <> 0"), (QStringList{"h12", "movida"}));
+    for (auto* o : {p->O_Fecha_Nac, p->O_Nombre, p->O_Numero, p->O_Crotal}) EXPECT_FALSE(o->isChecked());
     p->ponFilaActual(0);
     p->ConmutaActual();
     prueba::pulsa(p, "cmdImprimir");
