@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include "core/Actualizaciones.h"
 #include "core/Globales.h"
@@ -48,12 +49,18 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
   const db::Snapshot suyos = bd.snapshot(sql), delModelo = modelo.snapshot(sql);
   for (const auto& f : delModelo.filas())
     nuestros.insert(f[0].toString() + QLatin1Char(':') + f[1].toString().toLower(), normaliza(f[2].toString()));
+  // Virtual tables as the engine sees them: the schema text is the file's
+  // own and may dress one up.
+  QSet<QString> virtuales;
+  const db::Snapshot lista = bd.snapshot(QStringLiteral("PRAGMA main.table_list"));
+  for (const auto& f : lista.filas())
+    if (f[2].toString() == QLatin1String("virtual")) virtuales.insert(f[1].toString().toLower());
   for (const auto& f : suyos.filas()) {
     const QString tipo = f[0].toString(), nombre = f[1].toString();
     const QString clave = tipo + QLatin1Char(':') + nombre.toLower();
     if (tipo == QLatin1String("table")) {
       if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
-      const bool virtual_ = normaliza(f[2].toString()).startsWith(QLatin1String("create virtual"));
+      const bool virtual_ = virtuales.contains(nombre.toLower());
       if (!virtual_ && !nuestros.contains(QStringLiteral("view:") + nombre.toLower())) continue;
       return QStringLiteral("contiene la tabla %1, que no es del programa").arg(nombre);
     }

@@ -120,7 +120,8 @@ class LectorJet : public Lector {
         ejecuta(QStringLiteral("mdb-schema"), {QStringLiteral("-T"), tabla, QStringLiteral("--no-indexes"),
                                                QStringLiteral("--no-relations"), QStringLiteral("--no-comments"),
                                                QStringLiteral("--no-drop-table"), ruta_, QStringLiteral("access")});
-    static const QRegularExpression linea(QStringLiteral("^\\s*\\[([^\\]]+)\\]\\s+([^,]+?)\\s*,?\\s*$"));
+    // "[name]  type," where the type may hold a comma of its own ("Numeric (18, 2)").
+    static const QRegularExpression linea(QStringLiteral("^\\s*\\[([^\\]]+)\\]\\s+(.+?)\\s*,?\\s*$"));
     QVector<Columna> r;
     bool dentro = false;
     for (const QString& l : esquema.split(u'\n')) {

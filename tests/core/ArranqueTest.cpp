@@ -156,6 +156,12 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
                          "+DROP VIEW Q_VIDEOS; CREATE TABLE Q_VIDEOS (A_FICHAS INTEGER);",
                          "(contiene la tabla Q_VIDEOS, que no es del programa)"},
                         {"con tabla virtual", "+CREATE VIRTUAL TABLE busqueda USING fts5(texto);",
+                         "(contiene la tabla busqueda, que no es del programa)"},
+                        // The schema text is the file's own: a comment does not hide what it is.
+                        {"con tabla virtual disimulada",
+                         "+CREATE VIRTUAL TABLE busqueda USING fts5(texto); PRAGMA writable_schema = ON;"
+                         "UPDATE sqlite_master SET sql = 'CREATE/**/VIRTUAL TABLE busqueda USING fts5(texto)' "
+                         "WHERE name = 'busqueda';",
                          "(contiene la tabla busqueda, que no es del programa)"}};
   for (const auto& c : casos) {
     Carpeta carpeta;
