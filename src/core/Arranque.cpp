@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include "core/Actualizaciones.h"
 #include "core/Globales.h"
@@ -36,6 +35,33 @@ const QStringList kTablasNecesarias = {QStringLiteral("t_sistema"), QStringLiter
 
 QString normaliza(const QString& sql) { return sql.simplified().toLower(); }
 
+// The first `n` words of a statement as the engine reads them, in lower
+// case: blanks and comments between them skipped, as a file's own schema
+// text may hold them ("CREATE/**/VIRTUAL TABLE ...").
+QStringList primerasPalabras(const QString& sql, int n) {
+  QStringList r;
+  int i = 0;
+  const int fin = sql.size();
+  while (i < fin && r.size() < n) {
+    if (sql[i].isSpace()) {
+      ++i;
+    } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+      const int cierre = sql.indexOf(QLatin1String("*/"), i + 2);
+      i = cierre < 0 ? fin : cierre + 2;
+    } else if (sql.mid(i, 2) == QLatin1String("--")) {
+      const int linea = sql.indexOf(QLatin1Char('\n'), i + 2);
+      i = linea < 0 ? fin : linea + 1;
+    } else if (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')) {
+      const int desde = i;
+      while (i < fin && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_'))) ++i;
+      r << sql.mid(desde, i - desde).toLower();
+    } else {
+      break;  // past the statement's keywords
+    }
+  }
+  return r;
+}
+
 // What in `bd` could run as if it were ours or take the place of one of
 // ours: a view or trigger that the installed database (`modelo`) does not
 // have as it stands, a table under the name of one of our views, or a
@@ -49,18 +75,16 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
   const db::Snapshot suyos = bd.snapshot(sql), delModelo = modelo.snapshot(sql);
   for (const auto& f : delModelo.filas())
     nuestros.insert(f[0].toString() + QLatin1Char(':') + f[1].toString().toLower(), normaliza(f[2].toString()));
-  // Virtual tables as the engine sees them: the schema text is the file's
-  // own and may dress one up.
-  QSet<QString> virtuales;
-  const db::Snapshot lista = bd.snapshot(QStringLiteral("PRAGMA main.table_list"));
-  for (const auto& f : lista.filas())
-    if (f[2].toString() == QLatin1String("virtual")) virtuales.insert(f[1].toString().toLower());
   for (const auto& f : suyos.filas()) {
     const QString tipo = f[0].toString(), nombre = f[1].toString();
     const QString clave = tipo + QLatin1Char(':') + nombre.toLower();
     if (tipo == QLatin1String("table")) {
       if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
-      const bool virtual_ = virtuales.contains(nombre.toLower());
+      // CREATE [TEMP] VIRTUAL TABLE, told without asking the engine, which
+      // would start the table's module.
+      QStringList inicio = primerasPalabras(f[2].toString(), 3);
+      if (inicio.size() > 1 && inicio[1].startsWith(QLatin1String("temp"))) inicio.removeAt(1);
+      const bool virtual_ = inicio.size() > 1 && inicio[1] == QLatin1String("virtual");
       if (!virtual_ && !nuestros.contains(QStringLiteral("view:") + nombre.toLower())) continue;
       return QStringLiteral("contiene la tabla %1, que no es del programa").arg(nombre);
     }

@@ -110,7 +110,8 @@ TEST(Arranque, BaseDatosPendienteSeColocaConservandoLaVersion) {
     // Data the program does not know (as a converted older database keeps
     // it) goes along.
     p.executeScript("CREATE TABLE T_ANTIGUA (clave INTEGER, texto TEXT); INSERT INTO T_ANTIGUA VALUES (1, 'vieja');"
-                    "ALTER TABLE T_GANADERIAS ADD COLUMN Apodo TEXT; UPDATE T_GANADERIAS SET Apodo = 'el viejo';");
+                    "ALTER TABLE T_GANADERIAS ADD COLUMN Apodo TEXT; UPDATE T_GANADERIAS SET Apodo = 'el viejo';"
+                    "CREATE TABLE virtual (x);");  // a plain table, whatever its name
     db::Database::cierra(pendiente);
   }
   // Journal files left beside the staged file go with it.
