@@ -230,7 +230,8 @@ QString CompletaImportacion(const QString& ferrumba, const QDateTime& momento, c
     // it and goes with it: left here, the next start would read it into the
     // imported database.
     for (const char* s : {"-wal", "-shm", "-journal"})
-      if (QFileInfo::exists(r.base + QLatin1String(s))) swap.mueve(r.base + QLatin1String(s), fechada + QLatin1String(s));
+      if (QFileInfo::exists(r.base + QLatin1String(s)))
+        swap.mueve(r.base + QLatin1String(s), fechada + QLatin1String(s));
     swap.mueve(r.base, fechada);
     swap.mueve(r.baseNueva, r.base);
     swap.mueve(r.divHie, r.carpeta.filePath(QStringLiteral("DivHie_%1").arg(sello)));

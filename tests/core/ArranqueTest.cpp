@@ -145,6 +145,10 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
                          "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
                          "INSERT INTO t_sistema VALUES ('4.19', '2020-01-01');"},
                         {"sin columnas de ganaderías", "-"},
+                        // Any table or column of the program, not only those the start reads.
+                        {"sin una tabla", "+DROP TABLE T_TOREROS;", "(le falta la tabla T_TOREROS)"},
+                        {"sin una columna", "+DROP INDEX ix_toreros_cod; ALTER TABLE T_TOREROS DROP COLUMN codTorero;",
+                         "(le falta la columna codTorero de la tabla T_TOREROS)"},
                         {"con desencadenador",
                          "+CREATE TRIGGER vacia AFTER UPDATE ON t_sistema BEGIN DELETE FROM T_GANADERIAS; END;",
                          "(contiene el desencadenador vacia)"},
