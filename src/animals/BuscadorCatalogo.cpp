@@ -32,20 +32,14 @@ void BuscaEnLista(lookup::Lista* lista, const QString& campo, const QString& tex
 BuscadorCatalogo::BuscadorCatalogo(QWidget* v, lookup::Lista* subapartados, lookup::Lista* tipos,
                                    std::function<qint64()> apartado)
     : QObject(v), subs_(subapartados), tipos_(tipos), apartado_(std::move(apartado)) {
-  const auto opcion = [v](const char* nombre, const QString& texto, bool marcada) {
-    auto* o = new QRadioButton(texto, v);
-    o->setObjectName(QString::fromLatin1(nombre));
-    o->setChecked(marcada);
-    return o;
-  };
   const auto marco = [&](lookup::Lista* lista, bool esTipo, QLineEdit*& codigo, const char* nCodigo,
                          const char* nBotonCodigo, QLineEdit*& texto, const char* nTexto, const QString& rotulo,
                          const char* nBotonTexto, const char* nOpCodigo, const char* nOpTexto,
                          const QString& opTexto) {
     auto* g = new QGroupBox(v);
     auto* rej = new QGridLayout(g);
-    auto* porCodigo = opcion(nOpCodigo, QStringLiteral("Codigo"), true);
-    auto* porTexto = opcion(nOpTexto, opTexto, false);
+    auto* porCodigo = ui::Opcion(nOpCodigo, QStringLiteral("Codigo"), v, true);
+    auto* porTexto = ui::Opcion(nOpTexto, opTexto, v, false);
     auto* opciones = new QHBoxLayout;
     opciones->addWidget(new QLabel(QStringLiteral("Orden:"), g));
     opciones->addWidget(porCodigo);

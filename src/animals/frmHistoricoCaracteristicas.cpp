@@ -17,6 +17,7 @@
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "ui/Constructores.h"
 
 using animals::OrdenHistorico;
 using lookup::ColumnaLista;
@@ -31,8 +32,7 @@ frmHistoricoCaracteristicas::frmHistoricoCaracteristicas(QWidget* padre)
                               {"ALTA/BAJA", "Estado"}},
                              QStringLiteral("a_historico"), this);
   const auto opcion = [this](const char* n, const QString& t) {
-    auto* o = new QRadioButton(t, this);
-    o->setObjectName(QString::fromLatin1(n));
+    auto* o = ui::Opcion(n, t, this);
     connect(o, &QRadioButton::clicked, this, &frmHistoricoCaracteristicas::Refresca);
     return o;
   };

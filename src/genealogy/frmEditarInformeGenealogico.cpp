@@ -21,13 +21,6 @@ using namespace genealogy::datosgen;
 
 namespace {
 
-QRadioButton* opcion(QHBoxLayout* h, const char* nombre, const QString& texto, bool elegida) {
-  auto* o = new QRadioButton(texto);
-  o->setObjectName(QString::fromLatin1(nombre));
-  o->setChecked(elegida);
-  h->addWidget(o);
-  return o;
-}
 
 }  // namespace
 
@@ -57,13 +50,13 @@ frmEditarInformeGenealogico::frmEditarInformeGenealogico(QWidget* padre) : QDial
 
   auto* paso4 = new QGroupBox(QStringLiteral("Paso 4. Definir la orientación del papel"));
   auto* h4 = new QHBoxLayout(paso4);
-  opVertical = opcion(h4, "opVertical", QStringLiteral("Vertical"), true);
-  opHorizintal = opcion(h4, "opHorizintal", QStringLiteral("Horizontal"), false);
+  opVertical = ui::Opcion("opVertical", QStringLiteral("Vertical"), h4, true);
+  opHorizintal = ui::Opcion("opHorizintal", QStringLiteral("Horizontal"), h4, false);
   g->addWidget(paso4, 1, 0);
   auto* paso5 = new QGroupBox(QStringLiteral("Paso 5. ¿Desea añadir la puntuaciones del ejemplar al informe?"));
   auto* h5 = new QHBoxLayout(paso5);
-  opPuntuaciones = opcion(h5, "opPuntuaciones", QStringLiteral("Si"), false);
-  opNoPuntuaciones = opcion(h5, "opNoPuntuaciones", QStringLiteral("No"), true);
+  opPuntuaciones = ui::Opcion("opPuntuaciones", QStringLiteral("Si"), h5, false);
+  opNoPuntuaciones = ui::Opcion("opNoPuntuaciones", QStringLiteral("No"), h5, true);
   h5->addWidget(new QLabel(QStringLiteral("En el orden")));
   NordenPuntuaciones = new QSpinBox;
   NordenPuntuaciones->setObjectName(QStringLiteral("NordenPuntuaciones"));

@@ -91,9 +91,7 @@ frmEjemplaresGenerados::frmEjemplaresGenerados(QWidget* padre) : QDialog(padre) 
   auto* ordenes = new QHBoxLayout;
   ordenes->addWidget(new QLabel(QStringLiteral("Orden:")));
   const auto opcion = [&](const char* nombre, const QString& texto, const QString& orden) {
-    auto* o = new QRadioButton(texto);
-    o->setObjectName(QString::fromLatin1(nombre));
-    ordenes->addWidget(o);
+    auto* o = ui::Opcion(nombre, texto, ordenes);
     connect(o, &QRadioButton::clicked, this, [this, orden] {
       orden_ = orden;
       Relee(0);

@@ -28,14 +28,6 @@ using namespace genealogy::datosgen;
 
 namespace {
 
-QRadioButton* opcion(QHBoxLayout* h, const char* nombre, const QString& texto, bool elegida = false) {
-  auto* o = new QRadioButton(texto);
-  o->setObjectName(QString::fromLatin1(nombre));
-  o->setChecked(elegida);
-  h->addWidget(o);
-  return o;
-}
-
 QGroupBox* marco(const char* nombre, const QString& titulo) {
   auto* g = new QGroupBox(titulo);
   g->setObjectName(QString::fromLatin1(nombre));
@@ -80,14 +72,14 @@ frmFiltrosGenealogico::frmFiltrosGenealogico(QWidget* padre) : QDialog(padre) {
 
   frVivos = marco("frVivos", QStringLiteral("Filtrar por ejemplares"));
   auto* hv = new QHBoxLayout(frVivos);
-  opEjemTodos = opcion(hv, "opEjemTodos", QStringLiteral("Todos"), true);
-  opEjemVivos = opcion(hv, "opEjemVivos", QStringLiteral("Vivos"));
-  opEjemMuertos = opcion(hv, "opEjemMuertos", QStringLiteral("Muertos"));
+  opEjemTodos = ui::Opcion("opEjemTodos", QStringLiteral("Todos"), hv, true);
+  opEjemVivos = ui::Opcion("opEjemVivos", QStringLiteral("Vivos"), hv);
+  opEjemMuertos = ui::Opcion("opEjemMuertos", QStringLiteral("Muertos"), hv);
   frSexo = marco("frSexo", QStringLiteral("Filtrar por sexo"));
   auto* hs = new QHBoxLayout(frSexo);
-  opAmbos = opcion(hs, "opAmbos", QStringLiteral("Ambos"), true);
-  opMachos = opcion(hs, "opMachos", QStringLiteral("Machos"));
-  opHembras = opcion(hs, "opHembras", QStringLiteral("Hembras"));
+  opAmbos = ui::Opcion("opAmbos", QStringLiteral("Ambos"), hs, true);
+  opMachos = ui::Opcion("opMachos", QStringLiteral("Machos"), hs);
+  opHembras = ui::Opcion("opHembras", QStringLiteral("Hembras"), hs);
 
   frFechaNaci = marco("frFechaNaci", QStringLiteral("Fecha de Nacimiento"));
   txtFechaNaciIni = fecha("txtFechaNaciIni");

@@ -86,13 +86,6 @@ namespace {
 const QString kOrdenNumero =
     QStringLiteral(" ORDER BY t_fichas.sexo, val(COALESCE(t_fichas.Numero, '')), t_fichas.FechaNacimiento");
 
-QRadioButton* opcion(const char* nombre, const QString& texto, QLayout* l) {
-  auto* o = new QRadioButton(texto);
-  o->setObjectName(QLatin1String(nombre));
-  l->addWidget(o);
-  return o;
-}
-
 QComboBox* lista(const char* nombre, const QStringList& elementos) {
   auto* c = new QComboBox;
   c->setObjectName(QString::fromLatin1(nombre));
@@ -147,10 +140,10 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
 
   auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"));
   auto* lb = new QHBoxLayout(buscar);
-  opNumero = opcion("opNumero", QStringLiteral("Número"), lb);
-  opNombre = opcion("opNombre", QStringLiteral("Sigla"), lb);
-  opGuarismo = opcion("opGuarismo", QStringLiteral("Guarismo"), lb);
-  opCrotal = opcion("opCrotal", QStringLiteral("Crotal"), lb);
+  opNumero = ui::Opcion("opNumero", QStringLiteral("Número"), lb);
+  opNombre = ui::Opcion("opNombre", QStringLiteral("Sigla"), lb);
+  opGuarismo = ui::Opcion("opGuarismo", QStringLiteral("Guarismo"), lb);
+  opCrotal = ui::Opcion("opCrotal", QStringLiteral("Crotal"), lb);
   opNumero->setChecked(true);
   txtSexo = ui::Caja("txtSexo", 1);
   txtSexo->setMaximumWidth(30);
@@ -162,11 +155,11 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   lb->addWidget(btnBusca);
   auto* ordenar = new QGroupBox(QStringLiteral("Ordenar por:"));
   auto* lo = new QHBoxLayout(ordenar);
-  opOrdNumero = opcion("opOrdNumero", QStringLiteral("Número"), lo);
-  opOrdNombre = opcion("opOrdNombre", QStringLiteral("Sigla"), lo);
-  opOrdGuarismo = opcion("opOrdGuarismo", QStringLiteral("Guarismo"), lo);
-  opOrdCrotal = opcion("opOrdCrotal", QStringLiteral("Crotal"), lo);
-  optCodGenealogico = opcion("optCodGenealogico", QStringLiteral("Cód. Genealogico"), lo);
+  opOrdNumero = ui::Opcion("opOrdNumero", QStringLiteral("Número"), lo);
+  opOrdNombre = ui::Opcion("opOrdNombre", QStringLiteral("Sigla"), lo);
+  opOrdGuarismo = ui::Opcion("opOrdGuarismo", QStringLiteral("Guarismo"), lo);
+  opOrdCrotal = ui::Opcion("opOrdCrotal", QStringLiteral("Crotal"), lo);
+  optCodGenealogico = ui::Opcion("optCodGenealogico", QStringLiteral("Cód. Genealogico"), lo);
   opOrdNumero->setChecked(true);
 
   modelo = new db::ModeloTabla({{QStringLiteral("Sigla"), QStringLiteral("Sigla")},

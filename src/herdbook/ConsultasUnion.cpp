@@ -56,12 +56,6 @@ QLabel* etiqueta(const char* nombre, const QString& texto) {
   return l;
 }
 
-QRadioButton* opcion(const char* nombre, const QString& texto) {
-  auto* o = new QRadioButton(texto);
-  o->setObjectName(QString::fromLatin1(nombre));
-  return o;
-}
-
 QString nombreHecho(Hecho h) {
   switch (h) {
     case Hecho::GL2: return QStringLiteral("GL2");
@@ -688,9 +682,9 @@ frmEjemplaresIncidencias::frmEjemplaresIncidencias(QWidget* padre) : QDialog(pad
   auto* btnBuscarNumero = ui::Boton("btnBuscarNumero", QStringLiteral("..."));
   btnBuscar->setFixedWidth(36);
   btnBuscarNumero->setFixedWidth(36);
-  auto* O_Nombre = opcion("O_Nombre", QStringLiteral("Nombre"));
-  auto* O_Fecha_Nac = opcion("O_Fecha_Nac", QStringLiteral("Fecha Nacimiento"));
-  auto* O_Numero = opcion("O_Numero", QStringLiteral("Numero"));
+  auto* O_Nombre = ui::Opcion("O_Nombre", QStringLiteral("Nombre"));
+  auto* O_Fecha_Nac = ui::Opcion("O_Fecha_Nac", QStringLiteral("Fecha Nacimiento"));
+  auto* O_Numero = ui::Opcion("O_Numero", QStringLiteral("Numero"));
   O_Nombre->setChecked(true);
   auto* busquedas = new QHBoxLayout;
   busquedas->addWidget(new QLabel(QStringLiteral("Buscar nombre:")));
@@ -909,23 +903,23 @@ const QString kIncluirUno = QStringLiteral("Va a volver a incluir el ejemplar en
 frmEditarGL::frmEditarGL(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarGL"));
   setAttribute(Qt::WA_DeleteOnClose);
-  auto* opGL3 = opcion("opGL3", QStringLiteral("GL3"));
-  opGL4_ = opcion("opGL4", QStringLiteral("GL4"));
+  auto* opGL3 = ui::Opcion("opGL3", QStringLiteral("GL3"));
+  opGL4_ = ui::Opcion("opGL4", QStringLiteral("GL4"));
   txtGuarismoDesde_ = ui::Caja("txtGuarismoDesde", 3);
   txtGuarismoHasta_ = ui::Caja("txtGuarismoHasta", 3);
-  opSexoMacho_ = opcion("opSexoMacho", QStringLiteral("Macho"));
-  opSexoHembra_ = opcion("opSexoHembra", QStringLiteral("Hembra"));
-  auto* opSexoTodos = opcion("opSexoTodos", QStringLiteral("Ambos"));
-  opAlta_ = opcion("opAlta", QStringLiteral("Alta"));
-  opBaja_ = opcion("opBaja", QStringLiteral("Baja"));
-  auto* opAltaBaja = opcion("opAltaBaja", QStringLiteral("Todos"));
-  opDeclaradosSi_ = opcion("opDeclaradosSi", QStringLiteral("Si"));
-  opDeclaradosNo_ = opcion("opDeclaradosNo", QStringLiteral("No"));
-  auto* opDeclaradosTodos = opcion("opDeclaradosTodos", QStringLiteral("Todos"));
+  opSexoMacho_ = ui::Opcion("opSexoMacho", QStringLiteral("Macho"));
+  opSexoHembra_ = ui::Opcion("opSexoHembra", QStringLiteral("Hembra"));
+  auto* opSexoTodos = ui::Opcion("opSexoTodos", QStringLiteral("Ambos"));
+  opAlta_ = ui::Opcion("opAlta", QStringLiteral("Alta"));
+  opBaja_ = ui::Opcion("opBaja", QStringLiteral("Baja"));
+  auto* opAltaBaja = ui::Opcion("opAltaBaja", QStringLiteral("Todos"));
+  opDeclaradosSi_ = ui::Opcion("opDeclaradosSi", QStringLiteral("Si"));
+  opDeclaradosNo_ = ui::Opcion("opDeclaradosNo", QStringLiteral("No"));
+  auto* opDeclaradosTodos = ui::Opcion("opDeclaradosTodos", QStringLiteral("Todos"));
   txtAnoBaja_ = ui::Caja("txtAnoBaja", 4);
   txtCrotal_ = ui::Caja("txtCrotal", 14);
-  auto* opOrdenarCodigo = opcion("opOrdenarCodigo", QStringLiteral("Código"));
-  opNumIdentificacion_ = opcion("opNumIdentificacion", QStringLiteral("Num. Identificación"));
+  auto* opOrdenarCodigo = ui::Opcion("opOrdenarCodigo", QStringLiteral("Código"));
+  opNumIdentificacion_ = ui::Opcion("opNumIdentificacion", QStringLiteral("Num. Identificación"));
   opGL3->setChecked(true);
   opSexoTodos->setChecked(true);
   opAltaBaja->setChecked(true);

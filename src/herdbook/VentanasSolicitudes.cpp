@@ -21,12 +21,6 @@ namespace {
 
 QString txt(const char* s) { return QString::fromUtf8(s); }
 
-QRadioButton* opcion(QWidget* padre, const char* nombre, const char* texto) {
-  auto* o = new QRadioButton(txt(texto), padre);
-  o->setObjectName(QString::fromLatin1(nombre));
-  return o;
-}
-
 // A framed group of three options, the middle one or the last chosen.
 QGroupBox* grupo(QWidget* padre, const QString& titulo, QList<QRadioButton*> opciones, QRadioButton* elegida) {
   auto* g = new QGroupBox(titulo, padre);
@@ -52,12 +46,12 @@ FiltroGuarismo::FiltroGuarismo(const Perfil& p, QWidget* padre) : VentanaGL(p.se
   txtGuarismoIni_->setText(QStringLiteral("1900"));
   txtGuarismoFin_->setText(QStringLiteral("2002"));
   for (QLineEdit* c : {txtGuarismoIni_, txtGuarismoFin_}) c->setMaximumWidth(80);
-  auto* opTodos = opcion(this, "opTodos", "Todos");
-  opVivos_ = opcion(this, "opVivos", "Altas");
-  opMuertos_ = opcion(this, "opMuertos", "Bajas");
-  auto* opTodos2 = opcion(this, "opTodos2", "Todos");
-  opHembra_ = opcion(this, "opHembra", "Hembra");
-  opMacho_ = opcion(this, "opMacho", "Macho");
+  auto* opTodos = ui::Opcion("opTodos", txt("Todos"), this);
+  opVivos_ = ui::Opcion("opVivos", txt("Altas"), this);
+  opMuertos_ = ui::Opcion("opMuertos", txt("Bajas"), this);
+  auto* opTodos2 = ui::Opcion("opTodos2", txt("Todos"), this);
+  opHembra_ = ui::Opcion("opHembra", txt("Hembra"), this);
+  opMacho_ = ui::Opcion("opMacho", txt("Macho"), this);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
   auto* cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Salir"), this);
 

@@ -44,12 +44,6 @@ QHBoxLayout* buscador(QWidget* padre, QRadioButton* a, QRadioButton* b, QLineEdi
   return l;
 }
 
-QRadioButton* opcion(const char* nombre, const QString& t, QWidget* padre) {
-  auto* o = new QRadioButton(t, padre);
-  o->setObjectName(QString::fromLatin1(nombre));
-  return o;
-}
-
 }  // namespace
 
 frmvideos::frmvideos(QWidget* padre) : QDialog(padre) {
@@ -72,9 +66,9 @@ frmvideos::frmvideos(QWidget* padre) : QDialog(padre) {
                            {{QStringLiteral("Titulo"), QStringLiteral("Titulo")},
                             {QStringLiteral("Medio"), QStringLiteral("Medio")}},
                            Frame1);
-  optNombre = opcion("optNombre", QStringLiteral("Nombre"), Frame1);
+  optNombre = ui::Opcion("optNombre", QStringLiteral("Nombre"), Frame1);
   optNombre->setChecked(true);
-  optNumero = opcion("optNumero", QStringLiteral("Numero"), Frame1);
+  optNumero = ui::Opcion("optNumero", QStringLiteral("Numero"), Frame1);
   txtBusca = ui::Caja("txtBusca", 30, Frame1);
   auto* cmdOkBusca = ui::Boton("cmdOkBusca", QStringLiteral("..."), Frame1);
   auto* cmdAlta = ui::Boton("cmdAlta", QStringLiteral("Alta"), Frame1);
@@ -137,9 +131,9 @@ frmvideos::frmvideos(QWidget* padre) : QDialog(padre) {
                              {{QStringLiteral("Titulo"), QStringLiteral("Titulo")},
                               {QStringLiteral("URL"), QStringLiteral("url")}},
                              Frame3);
-  optNombreU = opcion("optNombreU", QStringLiteral("Nombre"), Frame3);
+  optNombreU = ui::Opcion("optNombreU", QStringLiteral("Nombre"), Frame3);
   optNombreU->setChecked(true);
-  optNumeroU = opcion("optNumeroU", QStringLiteral("Numero"), Frame3);
+  optNumeroU = ui::Opcion("optNumeroU", QStringLiteral("Numero"), Frame3);
   txtBuscarU = ui::Caja("txtBuscarU", 30, Frame3);
   auto* cmdBuscaU = ui::Boton("cmdBuscaU", QStringLiteral("..."), Frame3);
   auto* cmdAltaU = ui::Boton("cmdAltaU", QStringLiteral("Alta"), Frame3);

@@ -22,6 +22,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 namespace movements {
 
@@ -87,8 +88,7 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
 void MarcoSalida::monta(QWidget* datos) {
   const bool venta = tipo_ == Tipo::Venta;
   auto radio = [this](const char* nombre, const QString& texto, OrdenSalida orden) {
-    auto* o = new QRadioButton(texto, this);
-    o->setObjectName(QString::fromLatin1(nombre));
+    auto* o = ui::Opcion(nombre, texto, this);
     connect(o, &QRadioButton::clicked, this, [this, orden] {
       orden_ = orden;
       cargaCandidatos();

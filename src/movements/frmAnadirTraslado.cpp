@@ -23,6 +23,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 using namespace movements;
 
@@ -73,8 +74,7 @@ frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAna
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
 
   auto radio = [this](const char* nombre, const QString& texto, OrdenTraslado orden) {
-    auto* o = new QRadioButton(texto, this);
-    o->setObjectName(QString::fromLatin1(nombre));
+    auto* o = ui::Opcion(nombre, texto, this);
     connect(o, &QRadioButton::clicked, this, [this, orden] {
       orden_ = orden;
       cargaCandidatos();

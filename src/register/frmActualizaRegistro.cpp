@@ -15,20 +15,10 @@
 #include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 using namespace registro;
 namespace ctl = herds::ctl;
-
-namespace {
-QRadioButton* opcion(const char* nombre, const QString& texto, QButtonGroup* g, QLayout* l, bool marcada = false) {
-  auto* r = new QRadioButton(texto);
-  r->setObjectName(QString::fromLatin1(nombre));
-  r->setChecked(marcada);
-  g->addButton(r);
-  l->addWidget(r);
-  return r;
-}
-}  // namespace
 
 frmActualizaRegistro::frmActualizaRegistro(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmActualizaRegistro"));
@@ -49,18 +39,18 @@ frmActualizaRegistro::frmActualizaRegistro(QWidget* padre) : QDialog(padre) {
   auto* marcoSexo = new QGroupBox;
   auto* ls = new QHBoxLayout(marcoSexo);
   auto* gs = new QButtonGroup(this);
-  auto* opnAmbos = opcion("opnAmbos", QStringLiteral("Ambos"), gs, ls, true);
-  auto* opnHembras = opcion("opnHembras", QStringLiteral("Hembras"), gs, ls);
-  auto* opnMachos = opcion("opnMachos", QStringLiteral("Machos"), gs, ls);
+  auto* opnAmbos = ui::Opcion("opnAmbos", QStringLiteral("Ambos"), ls, true, gs);
+  auto* opnHembras = ui::Opcion("opnHembras", QStringLiteral("Hembras"), ls, false, gs);
+  auto* opnMachos = ui::Opcion("opnMachos", QStringLiteral("Machos"), ls, false, gs);
   auto* frmOrdenar = new QGroupBox(QStringLiteral("Ordenar"));
   frmOrdenar->setObjectName(QStringLiteral("frmOrdenar"));
   auto* lo = new QHBoxLayout(frmOrdenar);
   auto* go = new QButtonGroup(this);
-  auto* opnCrotal = opcion("opnCrotal", QStringLiteral("Crotal"), go, lo);
-  auto* opnNombre = opcion("opnNombre", QStringLiteral("Nombre"), go, lo);
-  auto* opnFechaMov = opcion("opnFechaMov", QStringLiteral("Fecha Movimiento"), go, lo, true);
-  auto* opnFechaNacimiento = opcion("opnFechaNacimiento", QStringLiteral("Fecha Nacimiento"), go, lo);
-  auto* opnIdentificaion = opcion("opnIdentificaion", QStringLiteral("Nº Identificacion"), go, lo);
+  auto* opnCrotal = ui::Opcion("opnCrotal", QStringLiteral("Crotal"), lo, false, go);
+  auto* opnNombre = ui::Opcion("opnNombre", QStringLiteral("Nombre"), lo, false, go);
+  auto* opnFechaMov = ui::Opcion("opnFechaMov", QStringLiteral("Fecha Movimiento"), lo, true, go);
+  auto* opnFechaNacimiento = ui::Opcion("opnFechaNacimiento", QStringLiteral("Fecha Nacimiento"), lo, false, go);
+  auto* opnIdentificaion = ui::Opcion("opnIdentificaion", QStringLiteral("Nº Identificacion"), lo, false, go);
 
   cmdActualizaRegistro_ = ctl::boton("cmdActualizaRegistro", QStringLiteral("ActualizaRegistro"));
   cmdVerActualizacion_ = ctl::boton("cmdVerActualizacion", QStringLiteral("VerActualizacion"));

@@ -19,19 +19,12 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 using namespace registro;
 namespace ctl = herds::ctl;
 
 namespace {
-
-QRadioButton* opcion(const char* nombre, const QString& texto, QButtonGroup* grupo, bool marcada = false) {
-  auto* r = new QRadioButton(texto);
-  r->setObjectName(QString::fromLatin1(nombre));
-  r->setChecked(marcada);
-  grupo->addButton(r);
-  return r;
-}
 
 QGroupBox* marco(const char* nombre, const QString& titulo, const QList<QWidget*>& controles, bool enFila = true) {
   auto* m = new QGroupBox(titulo);
@@ -42,12 +35,6 @@ QGroupBox* marco(const char* nombre, const QString& titulo, const QList<QWidget*
   return m;
 }
 
-QCheckBox* casilla(const char* nombre, const QString& texto) {
-  auto* c = new QCheckBox(texto);
-  c->setObjectName(QString::fromLatin1(nombre));
-  return c;
-}
-
 }  // namespace
 
 frmElegirComunidad::frmElegirComunidad(QWidget* padre) : QDialog(padre) {
@@ -56,14 +43,14 @@ frmElegirComunidad::frmElegirComunidad(QWidget* padre) : QDialog(padre) {
   setWindowTitle(g::tituloAplicacion);
 
   auto* regiones = new QButtonGroup(this);
-  opMadridAnterior_ = opcion("opMadridAnterior", QStringLiteral("Madrid (anterior a 2012)"), regiones, true);
-  opAndalucia_ = opcion("opAndalucia", QStringLiteral("Andalucía"), regiones);
-  opCastillaMancha_ = opcion("opCastillaMancha", QStringLiteral("Castilla-La Mancha"), regiones);
-  opMurcia_ = opcion("opMurcia", QStringLiteral("Murcia"), regiones);
-  opPortugal_ = opcion("opPortugal", QStringLiteral("Portugal"), regiones);
-  opMadrid_ = opcion("opMadrid", QStringLiteral("Madrid (2012)"), regiones);
-  OpExtremadura_ = opcion("OpExtremadura", QStringLiteral("Extremadura"), regiones);
-  opCastillaLeon_ = opcion("opCastillaLeon", QStringLiteral("Castilla-León"), regiones);
+  opMadridAnterior_ = ui::Opcion("opMadridAnterior", QStringLiteral("Madrid (anterior a 2012)"), regiones, true);
+  opAndalucia_ = ui::Opcion("opAndalucia", QStringLiteral("Andalucía"), regiones);
+  opCastillaMancha_ = ui::Opcion("opCastillaMancha", QStringLiteral("Castilla-La Mancha"), regiones);
+  opMurcia_ = ui::Opcion("opMurcia", QStringLiteral("Murcia"), regiones);
+  opPortugal_ = ui::Opcion("opPortugal", QStringLiteral("Portugal"), regiones);
+  opMadrid_ = ui::Opcion("opMadrid", QStringLiteral("Madrid (2012)"), regiones);
+  OpExtremadura_ = ui::Opcion("OpExtremadura", QStringLiteral("Extremadura"), regiones);
+  opCastillaLeon_ = ui::Opcion("opCastillaLeon", QStringLiteral("Castilla-León"), regiones);
   auto* fComunidad = new QGroupBox(QStringLiteral("Comunidad"));
   fComunidad->setObjectName(QStringLiteral("fComunidad"));
   auto* rejilla = new QGridLayout(fComunidad);
@@ -73,39 +60,39 @@ frmElegirComunidad::frmElegirComunidad(QWidget* padre) : QDialog(padre) {
   for (int i = 0; i < segunda.size(); ++i) rejilla->addWidget(segunda[i], i, 1);
 
   auto* tipos = new QButtonGroup(this);
-  opActualizacion_ = opcion("opActualizacion", QStringLiteral("Hoja de Actualización"), tipos, true);
-  opBalance_ = opcion("opBalance", QStringLiteral("Hoja de Balance"), tipos);
+  opActualizacion_ = ui::Opcion("opActualizacion", QStringLiteral("Hoja de Actualización"), tipos, true);
+  opBalance_ = ui::Opcion("opBalance", QStringLiteral("Hoja de Balance"), tipos);
   fTipoHoja_ = marco("fTipoHoja", QStringLiteral("Tipo de hoja"), {opActualizacion_, opBalance_});
 
   auto* sexos = new QButtonGroup(this);
-  opMachos_ = opcion("opMachos", QStringLiteral("Machos"), sexos, true);
-  opHembras_ = opcion("opHembras", QStringLiteral("Hembras"), sexos);
+  opMachos_ = ui::Opcion("opMachos", QStringLiteral("Machos"), sexos, true);
+  opHembras_ = ui::Opcion("opHembras", QStringLiteral("Hembras"), sexos);
   frSexo_ = marco("frSexo", QStringLiteral("Sexo"), {opMachos_, opHembras_});
 
   auto* reproductores = new QButtonGroup(this);
-  opReproductores_ = opcion("opReproductores", QStringLiteral("Reproductores"), reproductores);
-  auto* opNoReproductores = opcion("opNoReproductores", QStringLiteral("No Reproductores"), reproductores, true);
+  opReproductores_ = ui::Opcion("opReproductores", QStringLiteral("Reproductores"), reproductores);
+  auto* opNoReproductores = ui::Opcion("opNoReproductores", QStringLiteral("No Reproductores"), reproductores, true);
   fReproductores_ = marco("fReproductores", QStringLiteral("Libro"), {opReproductores_, opNoReproductores});
 
   auto* ordenesMadrid = new QButtonGroup(this);
-  opFecha_ = opcion("opFecha", QStringLiteral("Fecha Apunte"), ordenesMadrid, true);
-  opHoja_ = opcion("opHoja", QStringLiteral("Hoja"), ordenesMadrid);
+  opFecha_ = ui::Opcion("opFecha", QStringLiteral("Fecha Apunte"), ordenesMadrid, true);
+  opHoja_ = ui::Opcion("opHoja", QStringLiteral("Hoja"), ordenesMadrid);
   fraOrdenMadrid_ = marco("fraOrdenMadrid", {}, {new QLabel(QStringLiteral("Ordenar por:")), opFecha_, opHoja_});
 
-  chkOrdenExtremadura_ = casilla("chkOrdenExtremadura", {});
+  chkOrdenExtremadura_ = ui::Casilla("chkOrdenExtremadura", {});
   auto* lblOrdenExtremadura =
       new QLabel(QStringLiteral("Ordenar por Nº de Ident. y fecha del movimiento (Sólo Extremadura)"));
   lblOrdenExtremadura->setBuddy(chkOrdenExtremadura_);
   lblOrdenExtremadura->setWordWrap(true);
   fraOrden_ = marco("fraOrden", {}, {chkOrdenExtremadura_, lblOrdenExtremadura});
 
-  ckCodigo_ = casilla("ckCodigo", QStringLiteral("Mostar Código Genealógico"));
+  ckCodigo_ = ui::Casilla("ckCodigo", QStringLiteral("Mostar Código Genealógico"));
   fmCodigo_ = marco("fmCodigo", {}, {ckCodigo_});
 
   auto* ejemplares = new QButtonGroup(this);
-  opEjemTodos_ = opcion("opEjemTodos", QStringLiteral("Todos"), ejemplares, true);
-  opEjemVivos_ = opcion("opEjemVivos", QStringLiteral("Vivos"), ejemplares);
-  opEjemMuertos_ = opcion("opEjemMuertos", QStringLiteral("Muertos"), ejemplares);
+  opEjemTodos_ = ui::Opcion("opEjemTodos", QStringLiteral("Todos"), ejemplares, true);
+  opEjemVivos_ = ui::Opcion("opEjemVivos", QStringLiteral("Vivos"), ejemplares);
+  opEjemMuertos_ = ui::Opcion("opEjemMuertos", QStringLiteral("Muertos"), ejemplares);
   frVivos_ = marco("frVivos", {},
                    {new QLabel(QStringLiteral("Filtrar por ejemplares")), opEjemTodos_, opEjemVivos_, opEjemMuertos_});
 
@@ -115,7 +102,8 @@ frmElegirComunidad::frmElegirComunidad(QWidget* padre) : QDialog(padre) {
   frFechaMovimiento_ =
       marco("frFechaMovimiento", {}, {new QLabel(QStringLiteral("Fecha de Movimiento a partir de")), txtFechaMovimiento_});
 
-  ckDigitos_ = casilla("ckDigitos", QStringLiteral("Ordenar por los últimos 8 dígitos del número de identificación"));
+  ckDigitos_ =
+      ui::Casilla("ckDigitos", QStringLiteral("Ordenar por los últimos 8 dígitos del número de identificación"));
   Shape1_ = new QFrame;
   Shape1_->setObjectName(QStringLiteral("Shape1"));
   Shape1_->setFrameShape(QFrame::Box);

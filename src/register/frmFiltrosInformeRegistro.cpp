@@ -16,6 +16,7 @@
 #include "register/Controles.h"
 #include "register/LibroRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 using namespace registro;
 namespace ctl = herds::ctl;
@@ -30,14 +31,6 @@ Grupo grupo(QWidget* padre, const QString& titulo) {
   auto* m = new QGroupBox(titulo);
   return {m, new QVBoxLayout(m), new QButtonGroup(padre)};
 }
-QRadioButton* opcion(const Grupo& g, const char* nombre, const QString& texto, bool marcada = false) {
-  auto* r = new QRadioButton(texto);
-  r->setObjectName(QString::fromLatin1(nombre));
-  r->setChecked(marcada);
-  g.botones->addButton(r);
-  g.capa->addWidget(r);
-  return r;
-}
 }  // namespace
 
 frmFiltrosInformeRegistro::frmFiltrosInformeRegistro(QWidget* padre) : QDialog(padre) {
@@ -46,26 +39,28 @@ frmFiltrosInformeRegistro::frmFiltrosInformeRegistro(QWidget* padre) : QDialog(p
   setWindowTitle(g::tituloAplicacion);
 
   const Grupo estado = grupo(this, QStringLiteral("Filtrar por estado del libro"));
-  opcion(estado, "optTodosEstado", QStringLiteral("Todos"), true);
-  optAltas_ = opcion(estado, "optAltas", QStringLiteral("Altas"));
-  optBajas_ = opcion(estado, "optBajas", QStringLiteral("Bajas"));
+  ui::Opcion("optTodosEstado", QStringLiteral("Todos"), estado.capa, true, estado.botones);
+  optAltas_ = ui::Opcion("optAltas", QStringLiteral("Altas"), estado.capa, false, estado.botones);
+  optBajas_ = ui::Opcion("optBajas", QStringLiteral("Bajas"), estado.capa, false, estado.botones);
   chkRegistrosUnicos_ = new QCheckBox(QStringLiteral("Sólo ULTIMO REGISTRO por Ejemplar"));
   chkRegistrosUnicos_->setObjectName(QStringLiteral("chkRegistrosUnicos"));
   estado.capa->addWidget(chkRegistrosUnicos_);
   const Grupo sexo = grupo(this, QStringLiteral("Filtrar por sexo"));
-  opMachos_ = opcion(sexo, "opMachos", QStringLiteral("Machos"));
-  opHembras_ = opcion(sexo, "opHembras", QStringLiteral("Hembras"));
-  opcion(sexo, "opAmbos", QStringLiteral("Ambos"), true);
+  opMachos_ = ui::Opcion("opMachos", QStringLiteral("Machos"), sexo.capa, false, sexo.botones);
+  opHembras_ = ui::Opcion("opHembras", QStringLiteral("Hembras"), sexo.capa, false, sexo.botones);
+  ui::Opcion("opAmbos", QStringLiteral("Ambos"), sexo.capa, true, sexo.botones);
   const Grupo ejemplares = grupo(this, QStringLiteral("Filtrar por ejemplares"));
-  opEjemVivos_ = opcion(ejemplares, "opEjemVivos", QStringLiteral("Vivos"));
-  opEjemMuertos_ = opcion(ejemplares, "opEjemMuertos", QStringLiteral("Muertos"));
-  opcion(ejemplares, "opEjemTodos", QStringLiteral("Todos"), true);
+  opEjemVivos_ = ui::Opcion("opEjemVivos", QStringLiteral("Vivos"), ejemplares.capa, false, ejemplares.botones);
+  opEjemMuertos_ = ui::Opcion("opEjemMuertos", QStringLiteral("Muertos"), ejemplares.capa, false, ejemplares.botones);
+  ui::Opcion("opEjemTodos", QStringLiteral("Todos"), ejemplares.capa, true, ejemplares.botones);
   const Grupo orden = grupo(this, QStringLiteral("Ordenar Por:"));
-  opnIdentificaion_ = opcion(orden, "opnIdentificaion", QStringLiteral("Nº Identificacion"));
-  opcion(orden, "opnFechaMov", QStringLiteral("Fecha Movimiento"), true);
-  opnNumeroGuia_ = opcion(orden, "opnNumeroGuia", QStringLiteral("Número Guía"));
-  op8digitos_ = opcion(orden, "op8digitos", QStringLiteral("8 últimos dígitos del crotal"));
-  op4Digitos_ = opcion(orden, "op4Digitos", QStringLiteral("4 dígitos del crotal"));
+  opnIdentificaion_ =
+      ui::Opcion("opnIdentificaion", QStringLiteral("Nº Identificacion"), orden.capa, false, orden.botones);
+  ui::Opcion("opnFechaMov", QStringLiteral("Fecha Movimiento"), orden.capa, true, orden.botones);
+  opnNumeroGuia_ = ui::Opcion("opnNumeroGuia", QStringLiteral("Número Guía"), orden.capa, false, orden.botones);
+  op8digitos_ =
+      ui::Opcion("op8digitos", QStringLiteral("8 últimos dígitos del crotal"), orden.capa, false, orden.botones);
+  op4Digitos_ = ui::Opcion("op4Digitos", QStringLiteral("4 dígitos del crotal"), orden.capa, false, orden.botones);
 
   auto* cmdImprimir = ctl::boton("cmdImprimir", QStringLiteral("Imprimir"));
   auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Salir"));

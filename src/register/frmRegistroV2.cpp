@@ -73,16 +73,11 @@ frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
   gridRegistro_->horizontalHeader()->setStretchLastSection(false);
   gridRegistro_->horizontalHeader()->setSectionResizeMode(kColumnaProcedencia, QHeaderView::Stretch);
 
-  auto radio = [](const char* nombre, const QString& texto) {
-    auto* r = new QRadioButton(texto);
-    r->setObjectName(QString::fromLatin1(nombre));
-    return r;
-  };
-  opnFechaMov_ = radio("opnFechaMov", QStringLiteral("Fecha Movimiento"));
-  opnIdentificaion_ = radio("opnIdentificaion", QStringLiteral("Nº Identificacion"));
-  op8Digitos_ = radio("op8Digitos", QStringLiteral("8 últimos dígitos del Nº Identificación"));
-  op4Digitos_ = radio("op4Digitos", QStringLiteral("4 dígitos del crotal"));
-  opnNumeroGuia_ = radio("opnNumeroGuia", QStringLiteral("Número Guía"));
+  opnFechaMov_ = ui::Opcion("opnFechaMov", QStringLiteral("Fecha Movimiento"));
+  opnIdentificaion_ = ui::Opcion("opnIdentificaion", QStringLiteral("Nº Identificacion"));
+  op8Digitos_ = ui::Opcion("op8Digitos", QStringLiteral("8 últimos dígitos del Nº Identificación"));
+  op4Digitos_ = ui::Opcion("op4Digitos", QStringLiteral("4 dígitos del crotal"));
+  opnNumeroGuia_ = ui::Opcion("opnNumeroGuia", QStringLiteral("Número Guía"));
   opnFechaMov_->setChecked(true);
   auto* grupo = new QButtonGroup(this);
   auto* marco = new QGroupBox;

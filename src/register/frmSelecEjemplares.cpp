@@ -16,19 +16,10 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 
 using namespace registro;
 namespace ctl = herds::ctl;
-
-namespace {
-QRadioButton* opcionRadio(const char* nombre, const QString& texto, QButtonGroup* grupo, QLayout* l) {
-  auto* r = new QRadioButton(texto);
-  r->setObjectName(QString::fromLatin1(nombre));
-  grupo->addButton(r);
-  l->addWidget(r);
-  return r;
-}
-}  // namespace
 
 frmSelecEjemplares::frmSelecEjemplares(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmSelecEjemplares"));
@@ -47,29 +38,29 @@ frmSelecEjemplares::frmSelecEjemplares(QWidget* padre) : QDialog(padre) {
   marcoFiltro->setObjectName(QStringLiteral("Frame1"));
   auto* lf = new QVBoxLayout(marcoFiltro);
   auto* gf = new QButtonGroup(this);
-  opHembrasMuertas_ = opcionRadio("opHembrasMuertas", QStringLiteral("Hembras Muertas"), gf, lf);
-  opMachosMuertos_ = opcionRadio("opMachosMuertos", QStringLiteral("Machos Muertos"), gf, lf);
-  opHembrasVivas_ = opcionRadio("opHembrasVivas", QStringLiteral("Hembras Vivas"), gf, lf);
-  opMachosVivos_ = opcionRadio("opMachosVivos", QStringLiteral("Machos Vivos"), gf, lf);
-  opTodos_ = opcionRadio("opTodos", QStringLiteral("Todos"), gf, lf);
+  opHembrasMuertas_ = ui::Opcion("opHembrasMuertas", QStringLiteral("Hembras Muertas"), lf, false, gf);
+  opMachosMuertos_ = ui::Opcion("opMachosMuertos", QStringLiteral("Machos Muertos"), lf, false, gf);
+  opHembrasVivas_ = ui::Opcion("opHembrasVivas", QStringLiteral("Hembras Vivas"), lf, false, gf);
+  opMachosVivos_ = ui::Opcion("opMachosVivos", QStringLiteral("Machos Vivos"), lf, false, gf);
+  opTodos_ = ui::Opcion("opTodos", QStringLiteral("Todos"), lf, false, gf);
   opTodos_->setChecked(true);
 
   auto* marcoOrden = new QGroupBox(QStringLiteral("Ordenar Por:"));
   marcoOrden->setObjectName(QStringLiteral("FrameOrden"));
   auto* lo = new QVBoxLayout(marcoOrden);
   auto* go = new QButtonGroup(this);
-  O_Nombre_ = opcionRadio("O_Nombre", QStringLiteral("Nombre"), go, lo);
-  O_Crotal_ = opcionRadio("O_Crotal", QStringLiteral("Crotal"), go, lo);
-  O_Numero_ = opcionRadio("O_Numero", QStringLiteral("Número"), go, lo);
+  O_Nombre_ = ui::Opcion("O_Nombre", QStringLiteral("Nombre"), lo, false, go);
+  O_Crotal_ = ui::Opcion("O_Crotal", QStringLiteral("Crotal"), lo, false, go);
+  O_Numero_ = ui::Opcion("O_Numero", QStringLiteral("Número"), lo, false, go);
   O_Crotal_->setChecked(true);
 
   auto* marcoBuscar = new QGroupBox(QStringLiteral("Buscar Por: "));
   marcoBuscar->setObjectName(QStringLiteral("FrameBuscar"));
   auto* lb = new QVBoxLayout(marcoBuscar);
   auto* gb = new QButtonGroup(this);
-  opGuarismo_ = opcionRadio("opGuarismo", QStringLiteral("Guarismo"), gb, lb);
-  opNumero_ = opcionRadio("opNumero", QStringLiteral("Número"), gb, lb);
-  opNombre_ = opcionRadio("opNombre", QStringLiteral("Nombre"), gb, lb);
+  opGuarismo_ = ui::Opcion("opGuarismo", QStringLiteral("Guarismo"), lb, false, gb);
+  opNumero_ = ui::Opcion("opNumero", QStringLiteral("Número"), lb, false, gb);
+  opNombre_ = ui::Opcion("opNombre", QStringLiteral("Nombre"), lb, false, gb);
   opNumero_->setChecked(true);
   txtBuscar_ = ctl::caja("txtBuscar");
   auto* cmdBuscar = ctl::boton("cmdBuscar", QStringLiteral("Buscar"));

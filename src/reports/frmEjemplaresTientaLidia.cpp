@@ -82,8 +82,7 @@ SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidge
   orden->setObjectName(QStringLiteral("frOrden"));
   auto* lo = new QHBoxLayout(orden);
   const auto opcion = [&](const char* n, const QString& t) {
-    auto* b = new QRadioButton(t, orden);
-    b->setObjectName(QString::fromLatin1(n));
+    auto* b = ui::Opcion(n, t, orden);
     lo->addWidget(b);
     connect(b, &QRadioButton::clicked, this, [this, t] { ordena(t); });
     return b;

@@ -34,12 +34,6 @@ namespace {
 
 QString sufijo(fx::Registro t) { return t == fx::Registro::Lidia ? QStringLiteral("Lidia") : QStringLiteral("Tienta"); }
 
-QRadioButton* opcion(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* b = new QRadioButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  return b;
-}
-
 qint64 animalDeLaFichaAbierta() {
   animals::FichaActual* f = animals::fichaActual();
   const qint32 id = f ? f->IdFichaMostrada() : -1;
@@ -62,15 +56,15 @@ frmMuestraFichas::frmMuestraFichas(QWidget* padre) : QDialog(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* Frame1 = new QGroupBox(QStringLiteral("Selección"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  opIndividual = opcion("opIndividual", QStringLiteral("Individual"), Frame1);
-  opGrupo = opcion("opGrupo", QStringLiteral("Grupo"), Frame1);
+  opIndividual = ui::Opcion("opIndividual", QStringLiteral("Individual"), Frame1);
+  opGrupo = ui::Opcion("opGrupo", QStringLiteral("Grupo"), Frame1);
   auto* l1 = new QVBoxLayout(Frame1);
   l1->addWidget(opIndividual);
   l1->addWidget(opGrupo);
   auto* frPapel = new QGroupBox(QStringLiteral("Papel"), this);
   frPapel->setObjectName(QStringLiteral("frPapel"));
-  opFolio = opcion("opFolio", QStringLiteral("Folio"), frPapel);
-  opCuartilla = opcion("opCuartilla", QStringLiteral("Cuartilla"), frPapel);
+  opFolio = ui::Opcion("opFolio", QStringLiteral("Folio"), frPapel);
+  opCuartilla = ui::Opcion("opCuartilla", QStringLiteral("Cuartilla"), frPapel);
   auto* l2 = new QVBoxLayout(frPapel);
   l2->addWidget(opFolio);
   l2->addWidget(opCuartilla);
@@ -361,9 +355,9 @@ frmCodigoInformeVaresco::frmCodigoInformeVaresco(fx::Registro tipo, const QStrin
     : QDialog(padre), tipo_(tipo) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
-  opAbreviatura = opcion("opAbreviatura", QStringLiteral("Abreviatura"), this);
-  opCodigo = opcion("opCodigo", QStringLiteral("Código"), this);
-  opDescripcion = opcion("opDescripcion", QStringLiteral("Descripción"), this);
+  opAbreviatura = ui::Opcion("opAbreviatura", QStringLiteral("Abreviatura"), this);
+  opCodigo = ui::Opcion("opCodigo", QStringLiteral("Código"), this);
+  opDescripcion = ui::Opcion("opDescripcion", QStringLiteral("Descripción"), this);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
   auto* v = new QVBoxLayout(this);
   v->addWidget(new QLabel(QStringLiteral("Indique qué campo de la calificación desea mostrar"), this));

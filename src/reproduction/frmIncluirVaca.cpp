@@ -66,8 +66,7 @@ frmIncluirVaca::frmIncluirVaca(QWidget* padre) : QDialog(padre) {
   frame1->setObjectName(QStringLiteral("Frame1"));
   auto* f1 = new QHBoxLayout(frame1);
   auto radio = [&](const char* nombre, const QString& texto, QWidget* padre, QLayout* l) {
-    auto* r = new QRadioButton(texto, padre);
-    r->setObjectName(QString::fromLatin1(nombre));
+    auto* r = ui::Opcion(nombre, texto, padre);
     l->addWidget(r);
     return r;
   };

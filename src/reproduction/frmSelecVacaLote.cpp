@@ -33,31 +33,25 @@ const QString kNoLocalizado = QStringLiteral("Ejemplar no localizado");
 frmSelecVacaLote::frmSelecVacaLote(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmSelecVacaLote"));
   auto* raiz = new QVBoxLayout(this);
-  auto casilla = [&](const char* nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, this);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-  };
   auto radio = [&](const char* nombre, const QString& texto, QLayout* l) {
-    auto* r = new QRadioButton(texto, this);
-    r->setObjectName(QString::fromLatin1(nombre));
+    auto* r = ui::Opcion(nombre, texto, this);
     l->addWidget(r);
     return r;
   };
   auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
   auto* fl = new QGridLayout(filtros);
-  chkFiltrarSigla = casilla("chkFiltrarSigla", QStringLiteral("SIGLA Vacas:"));
+  chkFiltrarSigla = ui::Casilla("chkFiltrarSigla", QStringLiteral("SIGLA Vacas:"), this);
   cmbSiglas = new QComboBox(this);
   cmbSiglas->setObjectName(QStringLiteral("cmbSiglas"));
-  chkFiltrarDestino = casilla("chkFiltrarDestino", QStringLiteral("Destino de la vaca:"));
+  chkFiltrarDestino = ui::Casilla("chkFiltrarDestino", QStringLiteral("Destino de la vaca:"), this);
   cmbDestinos = new QComboBox(this);
   cmbDestinos->setObjectName(QStringLiteral("cmbDestinos"));
-  chkFiltrarGMO = casilla("chkFiltrarGMO", QStringLiteral("Filtrar GMO Desde"));
+  chkFiltrarGMO = ui::Casilla("chkFiltrarGMO", QStringLiteral("Filtrar GMO Desde"), this);
   txtGMODesde = ui::Caja("txtGMODesde", 0, this);
   txtGMOHasta = ui::Caja("txtGMOHasta", 0, this);
   for (QLineEdit* c : {txtGMODesde, txtGMOHasta})
     c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c));
-  chkTodasGanaderias = casilla("chkTodasGanaderias", QStringLiteral("Todas las ganaderías"));
+  chkTodasGanaderias = ui::Casilla("chkTodasGanaderias", QStringLiteral("Todas las ganaderías"), this);
   auto* filtrar = ui::Boton("cmdFiltrar", QStringLiteral("Filtrar"), this);
   fl->addWidget(chkFiltrarSigla, 0, 0);
   fl->addWidget(cmbSiglas, 0, 1);
@@ -139,7 +133,7 @@ frmSelecVacaLote::frmSelecVacaLote(QWidget* padre) : QDialog(padre) {
   auto* botones = new QHBoxLayout;
   auto* selFiltro = ui::Boton("cmbFiltroSeleccion", QStringLiteral("Sel Filtro"), this);
   auto* quitar = ui::Boton("cmdAnularSeleccion", QStringLiteral("Quitar Sel"), this);
-  chkVerSeleccion = casilla("chkVerSeleccion", QStringLiteral("Ver Selección"));
+  chkVerSeleccion = ui::Casilla("chkVerSeleccion", QStringLiteral("Ver Selección"), this);
   botones->addWidget(selFiltro);
   botones->addWidget(quitar);
   botones->addWidget(chkVerSeleccion);

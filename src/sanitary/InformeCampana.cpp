@@ -18,21 +18,13 @@
 
 namespace sanitary {
 
-namespace {
-QRadioButton* opcion(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* o = new QRadioButton(texto, padre);
-  o->setObjectName(QString::fromLatin1(nombre));
-  return o;
-}
-}  // namespace
-
 frmParametrosCampana::frmParametrosCampana(QWidget* padre) : VentanaSanitaria("frmParametrosCampana", padre) {
   sinSecuenciaCarga();
   setWindowTitle(QStringLiteral("Filtros Campaña Saneamiento"));
   auto* orden = new QGroupBox(QStringLiteral("Ordenado por:"), this);
-  opGuarismo_ = opcion("opGuarismo", QStringLiteral("Guarismo"), orden);
-  opIdentificacion_ = opcion("opIdentificacion", QStringLiteral("Nº Identificación"), orden);
-  opCrotal_ = opcion("opCrotal", QStringLiteral("Crotal"), orden);
+  opGuarismo_ = ui::Opcion("opGuarismo", QStringLiteral("Guarismo"), orden);
+  opIdentificacion_ = ui::Opcion("opIdentificacion", QStringLiteral("Nº Identificación"), orden);
+  opCrotal_ = ui::Opcion("opCrotal", QStringLiteral("Crotal"), orden);
   opGuarismo_->setChecked(true);
   auto* vo = new QVBoxLayout(orden);
   for (QRadioButton* o : {opGuarismo_, opIdentificacion_, opCrotal_}) vo->addWidget(o);
@@ -49,9 +41,9 @@ frmParametrosCampana::frmParametrosCampana(QWidget* padre) : VentanaSanitaria("f
   g->addWidget(new QLabel(QStringLiteral("*Utilice 4 digitos para el guarismo"), guarismo), 1, 0, 1, 4);
 
   auto* sexo = new QGroupBox(QStringLiteral("Sexo"), this);
-  opMachos_ = opcion("opMachos", QStringLiteral("Machos"), sexo);
-  opHembras_ = opcion("opHembras", QStringLiteral("Hembras"), sexo);
-  opAmbos_ = opcion("opAmbos", QStringLiteral("Ambos"), sexo);
+  opMachos_ = ui::Opcion("opMachos", QStringLiteral("Machos"), sexo);
+  opHembras_ = ui::Opcion("opHembras", QStringLiteral("Hembras"), sexo);
+  opAmbos_ = ui::Opcion("opAmbos", QStringLiteral("Ambos"), sexo);
   opAmbos_->setChecked(true);
   auto* vs = new QVBoxLayout(sexo);
   for (QRadioButton* o : {opMachos_, opHembras_, opAmbos_}) vs->addWidget(o);

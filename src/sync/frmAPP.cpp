@@ -31,12 +31,6 @@ QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre) {
   l->setObjectName(QString::fromLatin1(nombre));
   return l;
 }
-QCheckBox* casilla(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* c = new QCheckBox(texto, padre);
-  c->setObjectName(QString::fromLatin1(nombre));
-  c->setChecked(true);
-  return c;
-}
 // Runs a request off the interface thread behind the progress dialog.
 web::Respuesta enviaConProgreso(const web::Peticion& p, QWidget* padre) {
   web::Respuesta r;
@@ -85,7 +79,8 @@ frmAPP::frmAPP(QWidget* padre) : QDialog(padre) {
       "lblResultadoGuardarNombre",
       QStringLiteral("IMPORTANTE: Una vez guardado el nombre dle equipo, YA NO SE PODRÁ MODIFICAR."), Frame1);
   lblResultadoGuardarNombre->setWordWrap(true);
-  chkActualizaBD = casilla("chkActualizaBD", QStringLiteral("Actualizar nombre del equipo en Base de Datos"), Frame1);
+  chkActualizaBD =
+      ui::Casilla("chkActualizaBD", QStringLiteral("Actualizar nombre del equipo en Base de Datos"), Frame1, true);
   r1->addWidget(lblNombreEquipo, 0, 0);
   r1->addWidget(txtNombreEquipo, 0, 1);
   r1->addWidget(wkGuardarNombre, 0, 2);
@@ -99,8 +94,8 @@ frmAPP::frmAPP(QWidget* padre) : QDialog(padre) {
 
   auto* abajo = new QHBoxLayout;
   wkSalir = ui::Boton("wkSalir", QStringLiteral("Salir"), this);
-  chkEliminarTemporal = casilla("chkEliminarTemporal", QStringLiteral("Eliminar archivo temporal"), this);
-  chkEncriptarPassword = casilla("chkEncriptarPassword", QStringLiteral("Enviar password encriptado"), this);
+  chkEliminarTemporal = ui::Casilla("chkEliminarTemporal", QStringLiteral("Eliminar archivo temporal"), this, true);
+  chkEncriptarPassword = ui::Casilla("chkEncriptarPassword", QStringLiteral("Enviar password encriptado"), this, true);
   wkActualizarAPP = ui::Boton("wkActualizarAPP", QStringLiteral("Actualizar APP"), this);
   wkActualizarAPP->setEnabled(false);
   abajo->addWidget(wkSalir);

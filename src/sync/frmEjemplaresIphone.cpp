@@ -89,12 +89,6 @@ QPair<QString, db::Params> ConsultaEjemplaresIphone(qint32 ganaderia, const QStr
 using sincro::bd;
 
 namespace {
-QRadioButton* opcion(const char* nombre, const QString& texto, QWidget* padre, bool marcada = false) {
-  auto* o = new QRadioButton(texto, padre);
-  o->setObjectName(QString::fromLatin1(nombre));
-  o->setChecked(marcada);
-  return o;
-}
 QGroupBox* marco(const char* nombre, const QString& titulo, QWidget* padre, std::initializer_list<QWidget*> hijos) {
   auto* m = new QGroupBox(titulo, padre);
   m->setObjectName(QString::fromLatin1(nombre));
@@ -112,13 +106,13 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* raiz = new QVBoxLayout(this);
   auto* filtros = new QHBoxLayout;
-  opEjemTodos = opcion("opEjemTodos", QStringLiteral("Todos"), this, true);
-  opEjemVivos = opcion("opEjemVivos", QStringLiteral("Vivos"), this);
-  opEjemMuertos = opcion("opEjemMuertos", QStringLiteral("Muertos"), this);
+  opEjemTodos = ui::Opcion("opEjemTodos", QStringLiteral("Todos"), this, true);
+  opEjemVivos = ui::Opcion("opEjemVivos", QStringLiteral("Vivos"), this);
+  opEjemMuertos = ui::Opcion("opEjemMuertos", QStringLiteral("Muertos"), this);
   filtros->addWidget(marco("frVivos", QStringLiteral("Filtrar por ejemplares"), this, {opEjemTodos, opEjemVivos, opEjemMuertos}));
-  opAmbos = opcion("opAmbos", QStringLiteral("Ambos"), this, true);
-  opHembras = opcion("opHembras", QStringLiteral("Hembras"), this);
-  opMachos = opcion("opMachos", QStringLiteral("Machos"), this);
+  opAmbos = ui::Opcion("opAmbos", QStringLiteral("Ambos"), this, true);
+  opHembras = ui::Opcion("opHembras", QStringLiteral("Hembras"), this);
+  opMachos = ui::Opcion("opMachos", QStringLiteral("Machos"), this);
   filtros->addWidget(marco("frSexo", QStringLiteral("Filtrar por sexo"), this, {opAmbos, opHembras, opMachos}));
   txtGuarismoIni = ui::Caja("txtGuarismoIni", 4, this);
   txtGuarismoFin = ui::Caja("txtGuarismoFin", 4, this);
@@ -136,10 +130,10 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
 
   auto* fila2 = new QHBoxLayout;
   fila2->addWidget(new QLabel(QStringLiteral("Orden:"), this));
-  O_Fecha_Nac = opcion("O_Fecha_Nac", QStringLiteral("Cod.Gen"), this);
-  O_Nombre = opcion("O_Nombre", QStringLiteral("Nombre"), this, true);
-  O_Numero = opcion("O_Numero", QStringLiteral("Numero"), this);
-  O_Crotal = opcion("O_Crotal", QStringLiteral("Crotal"), this);
+  O_Fecha_Nac = ui::Opcion("O_Fecha_Nac", QStringLiteral("Cod.Gen"), this);
+  O_Nombre = ui::Opcion("O_Nombre", QStringLiteral("Nombre"), this, true);
+  O_Numero = ui::Opcion("O_Numero", QStringLiteral("Numero"), this);
+  O_Crotal = ui::Opcion("O_Crotal", QStringLiteral("Crotal"), this);
   for (QRadioButton* o : {O_Fecha_Nac, O_Nombre, O_Numero, O_Crotal}) fila2->addWidget(o);
   fila2->addSpacing(20);
   fila2->addWidget(new QLabel(QStringLiteral("Buscar nombre:"), this));

@@ -1,19 +1,22 @@
 #include "ui/Constructores.h"
 
-#include <QGuiApplication>
 #include <QAbstractItemDelegate>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
-#include <QTableView>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace ui {
@@ -25,6 +28,33 @@ QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre) {
   b->setMinimumHeight(30);
   b->setMinimumWidth(std::max(96, b->sizeHint().width()));
   return b;
+}
+
+QRadioButton* Opcion(const char* nombre, const QString& texto, QWidget* padre, bool marcada) {
+  auto* o = new QRadioButton(texto, padre);
+  o->setObjectName(QString::fromUtf8(nombre));
+  o->setChecked(marcada);
+  return o;
+}
+
+QRadioButton* Opcion(const char* nombre, const QString& texto, QLayout* capa, bool marcada, QButtonGroup* grupo) {
+  auto* o = Opcion(nombre, texto, static_cast<QWidget*>(nullptr), marcada);
+  if (grupo) grupo->addButton(o);
+  capa->addWidget(o);
+  return o;
+}
+
+QRadioButton* Opcion(const char* nombre, const QString& texto, QButtonGroup* grupo, bool marcada) {
+  auto* o = Opcion(nombre, texto, static_cast<QWidget*>(nullptr), marcada);
+  grupo->addButton(o);
+  return o;
+}
+
+QCheckBox* Casilla(const char* nombre, const QString& texto, QWidget* padre, bool marcada) {
+  auto* c = new QCheckBox(texto, padre);
+  c->setObjectName(QString::fromUtf8(nombre));
+  c->setChecked(marcada);
+  return c;
 }
 
 void OrdenTabulacion(const QList<QWidget*>& orden) {

@@ -5,9 +5,13 @@
 #include <QList>
 #include <QString>
 
+class QButtonGroup;
+class QCheckBox;
 class QDialog;
+class QLayout;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QSize;
 class QTableView;
 class QWidget;
@@ -16,6 +20,15 @@ namespace ui {
 
 // A command button that does not take Enter as the window's default.
 QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre = nullptr);
+// A radio button, chosen when `marcada`.
+QRadioButton* Opcion(const char* nombre, const QString& texto, QWidget* padre = nullptr, bool marcada = false);
+// The same, put in `capa` and, where one is given, in `grupo`.
+QRadioButton* Opcion(const char* nombre, const QString& texto, QLayout* capa, bool marcada = false,
+                     QButtonGroup* grupo = nullptr);
+// The same, put in `grupo` only.
+QRadioButton* Opcion(const char* nombre, const QString& texto, QButtonGroup* grupo, bool marcada = false);
+// A check box, ticked when `marcada`.
+QCheckBox* Casilla(const char* nombre, const QString& texto, QWidget* padre = nullptr, bool marcada = false);
 // A one-line text box that takes at most `maximo` characters (0: no limit).
 QLineEdit* Caja(const char* nombre, int maximo = 0, QWidget* padre = nullptr);
 // The body of a web login dialog: the logo, "Nombre de Usuario:"
