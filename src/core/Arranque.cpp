@@ -13,6 +13,7 @@
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Instancia.h"
+#include "platform/LectorBase.h"
 #include "platform/Pantalla.h"
 #include "platform/Secretos.h"
 
@@ -35,33 +36,6 @@ const QStringList kTablasNecesarias = {QStringLiteral("t_sistema"), QStringLiter
 
 QString normaliza(const QString& sql) { return sql.simplified().toLower(); }
 
-// The first `n` words of a statement as the engine reads them, in lower
-// case: blanks and comments between them skipped, as a file's own schema
-// text may hold them ("CREATE/**/VIRTUAL TABLE ...").
-QStringList primerasPalabras(const QString& sql, int n) {
-  QStringList r;
-  int i = 0;
-  const int fin = sql.size();
-  while (i < fin && r.size() < n) {
-    if (sql[i].isSpace()) {
-      ++i;
-    } else if (sql.mid(i, 2) == QLatin1String("/*")) {
-      const int cierre = sql.indexOf(QLatin1String("*/"), i + 2);
-      i = cierre < 0 ? fin : cierre + 2;
-    } else if (sql.mid(i, 2) == QLatin1String("--")) {
-      const int linea = sql.indexOf(QLatin1Char('\n'), i + 2);
-      i = linea < 0 ? fin : linea + 1;
-    } else if (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')) {
-      const int desde = i;
-      while (i < fin && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_'))) ++i;
-      r << sql.mid(desde, i - desde).toLower();
-    } else {
-      break;  // past the statement's keywords
-    }
-  }
-  return r;
-}
-
 // What in `bd` could run as if it were ours or take the place of one of
 // ours: a view or trigger that the installed database (`modelo`) does not
 // have as it stands, a table under the name of one of our views, or a
@@ -80,11 +54,7 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
     const QString clave = tipo + QLatin1Char(':') + nombre.toLower();
     if (tipo == QLatin1String("table")) {
       if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
-      // CREATE [TEMP] VIRTUAL TABLE, told without asking the engine, which
-      // would start the table's module.
-      QStringList inicio = primerasPalabras(f[2].toString(), 3);
-      if (inicio.size() > 1 && inicio[1].startsWith(QLatin1String("temp"))) inicio.removeAt(1);
-      const bool virtual_ = inicio.size() > 1 && inicio[1] == QLatin1String("virtual");
+      const bool virtual_ = lectura::EsTablaVirtual(f[2].toString());
       if (!virtual_ && !nuestros.contains(QStringLiteral("view:") + nombre.toLower())) continue;
       return QStringLiteral("contiene la tabla %1, que no es del programa").arg(nombre);
     }

@@ -74,9 +74,18 @@ TEST_F(LectorBase, NuestraClaseSoloLectura) {
   const QString ruta = dir.filePath("a.imp");
   core::CreaBaseGenealogia(ruta);
   db::Database::en(ruta).insert("T_TOREROS_GEN", {{"A_Toreros", 4}, {"Nombre", "Paco"}});
+  // A virtual table is not read (its module would run), however its
+  // statement is written.
+  db::Database::en(ruta).executeScript(
+      "CREATE VIRTUAL TABLE busqueda USING fts5(texto); CREATE VIRTUAL TABLE disimulada USING fts5(texto);"
+      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE /* */ virtual TABLE disimulada "
+      "USING fts5(texto)' WHERE name = 'disimulada'; CREATE TABLE virtual (x);");
   db::Database::cierra(ruta);
   auto l = lectura::AbreLector(ruta);
   EXPECT_TRUE(l->tablas().contains("T_TOREROS_GEN"));
+  EXPECT_FALSE(l->tablas().contains("busqueda"));
+  EXPECT_FALSE(l->tablas().contains("disimulada"));
+  EXPECT_TRUE(l->tablas().contains("virtual"));
   const auto cols = l->columnas("T_TOREROS_GEN");
   ASSERT_EQ(cols[0].nombre, "A_Toreros");
   EXPECT_EQ(cols[0].tipo, Tipo::Entero);
