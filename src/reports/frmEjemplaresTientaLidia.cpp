@@ -1,6 +1,7 @@
 #include "reports/frmEjemplaresTientaLidia.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -121,14 +122,30 @@ SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidge
       txtBusNumIden->setCursorPosition(cursor);
     }
   });
-  auto* busquedas = new QHBoxLayout;
+  // Two searches a row, each label at its full width, its boxes kept a few
+  // characters wide and a narrow "..." button, so a small screen squeezes
+  // none of them.
+  txtBusSexo->setFixedWidth(36);
+  txtBuscaNumero->setMinimumWidth(48);
+  txtCrotal->setMinimumWidth(56);
+  for (QLineEdit* c : {txtNombre, txtBusNumIden}) c->setMinimumWidth(96);
+  auto* busquedas = new QGridLayout;
+  busquedas->setColumnMinimumWidth(2, 16);
+  busquedas->setColumnStretch(5, 1);
+  int n = 0;
   const auto busqueda = [&](const QString& rotulo, std::initializer_list<QLineEdit*> cajas, const char* boton,
                             void (SelectorEjemplares::*f)()) {
-    busquedas->addWidget(new QLabel(rotulo, this));
-    for (QLineEdit* c : cajas) busquedas->addWidget(c);
+    const int fila = n / 2, columna = n % 2 * 3;
+    ++n;
+    busquedas->addWidget(new QLabel(rotulo, this), fila, columna);
+    auto* h = new QHBoxLayout;
+    for (QLineEdit* c : cajas) h->addWidget(c, c == txtBusSexo ? 0 : 1);
     auto* b = ui::Boton(boton, QStringLiteral("..."), this);
+    b->setMinimumWidth(36);
+    b->setMaximumWidth(40);
     connect(b, &QPushButton::clicked, this, f);
-    busquedas->addWidget(b);
+    h->addWidget(b);
+    busquedas->addLayout(h, fila, columna + 1);
   };
   busqueda(QStringLiteral("Buscar nombre:"), {txtNombre}, "btnBuscar", &SelectorEjemplares::buscaNombre);
   busqueda(QStringLiteral("Buscar Sexo+Número:"), {txtBusSexo, txtBuscaNumero}, "btnBuscarNumero",

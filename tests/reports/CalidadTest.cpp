@@ -1,6 +1,10 @@
 // Offspring quality statistics, the quality reports, the animal picker and
 // the offspring report of the tree.
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
 #include <QTableView>
@@ -11,6 +15,7 @@
 #include "reports/Calidad.h"
 #include "reports/VentanasCalidad.h"
 #include "reports/frmEjemplaresTientaLidia.h"
+#include "ui/Apariencia.h"
 #include "support/Documentos.h"
 
 namespace prueba {
@@ -282,6 +287,39 @@ TEST_F(Selector, BusquedasLiterales) {
   w->txtBuscaNumero->setText("15");
   w->buscaSexoNumero();
   EXPECT_TRUE(QStringList({"AxB", "A_B", "50 Toro", "50% Bravo", "O'Neil", "Otro"}).contains(actual(w)));
+  w->close();
+}
+
+TEST_F(Selector, BusquedasLegiblesEnPantallaPequena) {
+  // On an 800x600 screen the picker fits, every search label shows whole and
+  // every box keeps a few characters, none over its neighbour.
+  ui::SimulaPantalla({800, 600});
+  auto* w = abre("FichaIndividual");
+  ui::SimulaPantalla({});
+  EXPECT_LE(w->minimumSizeHint().width(), 800);
+  w->showNormal();
+  w->resize(800, 560);
+  QApplication::processEvents();
+  QList<QWidget*> controles;
+  for (auto* l : w->findChildren<QLabel*>())
+    if (l->text().startsWith("Buscar")) {
+      EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+      controles << l;
+    }
+  for (const char* n : {"txtNombre", "txtBusSexo", "txtBuscaNumero", "txtCrotal", "txtBusNumIden"}) {
+    auto* c = w->findChild<QLineEdit*>(n);
+    EXPECT_GE(c->width(), 36) << n;
+    controles << c;
+  }
+  for (const char* n : {"btnBuscar", "btnBuscarNumero", "btnBuscarCrotal", "btnBusNumIden"}) controles << w->findChild<QPushButton*>(n);
+  ASSERT_EQ(controles.size(), 13);
+  for (int i = 0; i < controles.size(); ++i) {
+    const QRect r(controles[i]->mapTo(w, QPoint()), controles[i]->size());
+    EXPECT_LE(r.right(), w->width()) << controles[i]->objectName().toStdString();
+    for (int j = i + 1; j < controles.size(); ++j)
+      EXPECT_FALSE(r.intersects(QRect(controles[j]->mapTo(w, QPoint()), controles[j]->size())))
+          << controles[i]->objectName().toStdString() << " " << controles[j]->objectName().toStdString();
+  }
   w->close();
 }
 
