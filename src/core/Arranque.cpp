@@ -13,6 +13,7 @@
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Instancia.h"
+#include "platform/LectorBase.h"
 #include "platform/Pantalla.h"
 #include "platform/Secretos.h"
 
@@ -53,7 +54,7 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
     const QString clave = tipo + QLatin1Char(':') + nombre.toLower();
     if (tipo == QLatin1String("table")) {
       if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
-      const bool virtual_ = normaliza(f[2].toString()).startsWith(QLatin1String("create virtual"));
+      const bool virtual_ = lectura::EsTablaVirtual(f[2].toString());
       if (!virtual_ && !nuestros.contains(QStringLiteral("view:") + nombre.toLower())) continue;
       return QStringLiteral("contiene la tabla %1, que no es del programa").arg(nombre);
     }
@@ -76,23 +77,31 @@ QString motivoRechazo(db::Database& bd) {
   db::Database& modelo = db::Database::en(memoria);
   QString motivo;
   try {
+    // Every table the schema makes, with its columns: the windows read them
+    // all. What the upgrade steps add is left out, as they add it at start.
+    QList<std::pair<QString, QStringList>> necesarias;
     if (!modelo.existeTabla(QStringLiteral("t_sistema"))) {
       for (const QString& s : scriptsBaseDatos()) {
         QFile f(s);
         f.open(QIODevice::ReadOnly);
         modelo.executeScript(QString::fromUtf8(f.readAll()));
       }
+      const db::Snapshot tablas = modelo.snapshot(QStringLiteral(
+          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY rowid"));
+      for (const auto& f : tablas.filas()) necesarias.append({f[0].toString(), modelo.columnas(f[0].toString())});
       EjecutaActualizaciones(modelo, QString());
+    } else {
+      for (const QString& t : kTablasNecesarias) necesarias.append({t, modelo.columnas(t)});
     }
     motivo = objetoAjeno(bd, modelo);
-    for (const QString& tabla : kTablasNecesarias) {
+    for (const auto& [tabla, columnas] : necesarias) {
       if (!motivo.isEmpty()) break;
       if (!bd.existeTabla(tabla)) {
         motivo = QStringLiteral("le falta la tabla %1").arg(tabla);
         break;
       }
       const QStringList tiene = bd.columnas(tabla);
-      for (const QString& c : modelo.columnas(tabla)) {
+      for (const QString& c : columnas) {
         if (anadidaPorActualizacion(tabla, c)) continue;
         if (!tiene.contains(c, Qt::CaseInsensitive)) {
           motivo = QStringLiteral("le falta la columna %1 de la tabla %2").arg(c, tabla);

@@ -44,11 +44,13 @@ class LectorSqlite : public Lector {
     QSqlDatabase::database(nombre_, false).close();
     QSqlDatabase::removeDatabase(nombre_);
   }
+  // Virtual tables are left out: reading one would run its module on what
+  // the file says.
   QStringList tablas() override {
     QStringList r;
-    for (const auto& f : consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                                                 "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")))
-      r << f[0].toString();
+    for (const auto& f : consulta(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name "
+                                                 "NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")))
+      if (!EsTablaVirtual(f[1].toString())) r << f[0].toString();
     return r;
   }
   QVector<Columna> columnas(const QString& tabla) override {
@@ -120,7 +122,8 @@ class LectorJet : public Lector {
         ejecuta(QStringLiteral("mdb-schema"), {QStringLiteral("-T"), tabla, QStringLiteral("--no-indexes"),
                                                QStringLiteral("--no-relations"), QStringLiteral("--no-comments"),
                                                QStringLiteral("--no-drop-table"), ruta_, QStringLiteral("access")});
-    static const QRegularExpression linea(QStringLiteral("^\\s*\\[([^\\]]+)\\]\\s+([^,]+?)\\s*,?\\s*$"));
+    // "[name]  type," where the type may hold a comma of its own ("Numeric (18, 2)").
+    static const QRegularExpression linea(QStringLiteral("^\\s*\\[([^\\]]+)\\]\\s+(.+?)\\s*,?\\s*$"));
     QVector<Columna> r;
     bool dentro = false;
     for (const QString& l : esquema.split(u'\n')) {
@@ -225,6 +228,32 @@ class LectorJet : public Lector {
 };
 
 }  // namespace
+
+bool EsTablaVirtual(const QString& sql) {
+  // The first words: CREATE, maybe TEMP or TEMPORARY, then VIRTUAL.
+  QStringList palabras;
+  int i = 0;
+  const int fin = sql.size();
+  while (i < fin && palabras.size() < 3) {
+    if (sql[i].isSpace()) {
+      ++i;
+    } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+      const int cierre = sql.indexOf(QLatin1String("*/"), i + 2);
+      i = cierre < 0 ? fin : cierre + 2;
+    } else if (sql.mid(i, 2) == QLatin1String("--")) {
+      const int linea = sql.indexOf(QLatin1Char('\n'), i + 2);
+      i = linea < 0 ? fin : linea + 1;
+    } else if (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')) {
+      const int desde = i;
+      while (i < fin && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_'))) ++i;
+      palabras << sql.mid(desde, i - desde).toLower();
+    } else {
+      break;  // past the keywords
+    }
+  }
+  if (palabras.size() > 1 && palabras[1].startsWith(QLatin1String("temp"))) palabras.removeAt(1);
+  return palabras.size() > 1 && palabras[0] == QLatin1String("create") && palabras[1] == QLatin1String("virtual");
+}
 
 Clase ClaseDeArchivo(const QString& ruta) {
   QFile f(ruta);

@@ -35,6 +35,12 @@ class Lector {
   virtual bool integro() { return true; }
 };
 
+// True when `sql`, the statement a database keeps for one of its tables,
+// makes a virtual table (CREATE [TEMP] VIRTUAL TABLE), read word by word as
+// the engine reads it, blanks and comments skipped. Told from the text so
+// that the table's module is never started.
+bool EsTablaVirtual(const QString& sql);
+
 // Opens the file for reading by its kind; throws db::Error with a Spanish
 // message when it is of no kind we read or cannot be read.
 std::unique_ptr<Lector> AbreLector(const QString& ruta);

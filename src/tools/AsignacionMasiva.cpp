@@ -1,6 +1,7 @@
 #include "tools/AsignacionMasiva.h"
 
 #include <functional>
+#include <iterator>
 
 #include <QLocale>
 #include <QStringList>
@@ -313,12 +314,24 @@ void TraspasaGanaderia(const QVector<qint64>& fichas, qint32 destino, ui::Avance
   });
 }
 
-void AsignaMarcados(qint32 idGanaderia) {
+void AsignaMarcados(qint32 idGanaderia, ui::Avance* avance) {
+  const struct {
+    const char* sql;
+    db::Params p;
+  } pasos[] = {{"UPDATE T_FICHAS SET A_Ganaderias = ? WHERE sel <> 0", {idGanaderia}},
+               {"UPDATE T_FICHAS SET codDestino = 'S' WHERE sel <> 0 AND Sexo = 'M'", {}},
+               {"UPDATE T_FICHAS SET codDestino = 'G' WHERE sel <> 0 AND Sexo = 'H'", {}}};
   db::Database& bd = core::bd();
+  if (avance) avance->total(std::size(pasos));
   bd.transaccion([&] {
-    bd.execute(QStringLiteral("UPDATE T_FICHAS SET A_Ganaderias = ? WHERE sel <> 0"), {idGanaderia});
-    bd.execute(QStringLiteral("UPDATE T_FICHAS SET codDestino = 'S' WHERE sel <> 0 AND Sexo = 'M'"));
-    bd.execute(QStringLiteral("UPDATE T_FICHAS SET codDestino = 'G' WHERE sel <> 0 AND Sexo = 'H'"));
+    int hechos = 0;
+    for (const auto& paso : pasos) {
+      bd.execute(QString::fromLatin1(paso.sql), paso.p);
+      if (avance) {
+        avance->hecho(++hechos);
+        avance->sigue();
+      }
+    }
   });
 }
 

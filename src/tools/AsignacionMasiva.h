@@ -116,8 +116,9 @@ void MarcaCandidatos(const QVector<qint64>& fichas, bool limpia = true);
 // transaction.
 void TraspasaGanaderia(const QVector<qint64>& fichas, qint32 destino, ui::Avance* avance = nullptr);
 // Takes every marked (`sel`) animal into the herd, marked males with destino
-// code "S" and females with "G", in one transaction.
-void AsignaMarcados(qint32 idGanaderia);
+// code "S" and females with "G", in one transaction; a cancel writes
+// nothing.
+void AsignaMarcados(qint32 idGanaderia, ui::Avance* avance = nullptr);
 
 // The herd's animals picked (`selgen`) in the picker.
 QVector<qint64> Elegidos(qint32 idGanaderia);

@@ -225,7 +225,14 @@ QString CompletaImportacion(const QString& ferrumba, const QDateTime& momento, c
     if (soltar) soltar();
     db::Database::cierra(r.base);
     Intercambio swap;
-    swap.mueve(r.base, r.carpeta.filePath(QStringLiteral("ferrumba_%1.imp").arg(sello)));
+    const QString fechada = r.carpeta.filePath(QStringLiteral("ferrumba_%1.imp").arg(sello));
+    // A log still beside our file (something else holds it open) belongs to
+    // it and goes with it: left here, the next start would read it into the
+    // imported database.
+    for (const char* s : {"-wal", "-shm", "-journal"})
+      if (QFileInfo::exists(r.base + QLatin1String(s)))
+        swap.mueve(r.base + QLatin1String(s), fechada + QLatin1String(s));
+    swap.mueve(r.base, fechada);
     swap.mueve(r.baseNueva, r.base);
     swap.mueve(r.divHie, r.carpeta.filePath(QStringLiteral("DivHie_%1").arg(sello)));
     swap.mueve(r.divHieNueva, r.divHie);

@@ -8,6 +8,7 @@
 #include "core/Globales.h"
 #include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
+#include "reproduction/ModeloMarcas.h"
 
 namespace tools {
 
@@ -40,8 +41,9 @@ RejillasCaracteristicas::RejillasCaracteristicas(Juego juego, bool jerarquica, Q
   l->setContentsMargins(0, 0, 0, 0);
   const QString sufijo = juego == Juego::Cambio ? QStringLiteral("Cambio") : QString();
   for (int n = 0; n < 3; ++n) {
-    modelo_[n] = new db::ModeloTabla(
-        {{QStringLiteral("DESCRIPCION"), QStringLiteral("Descripcion")}, {QStringLiteral("VALOR"), QStringLiteral("valor")}},
+    // VALOR, the row's flag, shows as a check box.
+    modelo_[n] = new reproduction::ModeloMarcas(
+        {{QStringLiteral("DESCRIPCION"), QStringLiteral("Descripcion")}, {QStringLiteral("VALOR"), QStringLiteral("sel")}},
         this);
     grid[n] = herds::ctl::rejilla((QString::fromLatin1(kNiveles[n].rejilla) + sufijo).toLatin1().constData(), modelo_[n]);
     grid[n]->setParent(this);
@@ -53,12 +55,14 @@ RejillasCaracteristicas::RejillasCaracteristicas(Juego juego, bool jerarquica, Q
     connect(grid[n], &QTableView::doubleClicked, this, [this, n] { Marca(n); });
   }
   // A new apartado reloads its subapartados and values.
-  connect(grid[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { cargaInferiores(); });
+  connect(grid[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (!recargando_) cargaInferiores();
+  });
 }
 
 void RejillasCaracteristicas::carga(int nivel) {
   const int fila = grid[nivel]->currentIndex().isValid() ? grid[nivel]->currentIndex().row() : 0;
-  QString sql = QStringLiteral("SELECT %1 AS clave, Descripcion, CASE WHEN %2 <> 0 THEN 'Sí' ELSE 'No' END AS valor FROM %3")
+  QString sql = QStringLiteral("SELECT %1 AS clave, Descripcion, (%2 <> 0) AS sel FROM %3")
                     .arg(QString::fromLatin1(kNiveles[nivel].clave), bandera_, QString::fromLatin1(kNiveles[nivel].tabla));
   db::Params p;
   if (nivel > 0) {
@@ -100,7 +104,10 @@ void RejillasCaracteristicas::Marca(int nivel) {
                      .arg(QString::fromLatin1(kNiveles[nivel].tabla), bandera_, QString::fromLatin1(kNiveles[nivel].clave)),
                  {clave});
   });
+  // The same rows again, with the new flags, and the rows the user was on.
+  recargando_ = true;
   for (int n = 0; n < 3; ++n) carga(n);
+  recargando_ = false;
 }
 
 EleccionCaracteristica RejillasCaracteristicas::Eleccion(Juego juego) {

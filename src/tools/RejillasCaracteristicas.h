@@ -43,6 +43,7 @@ class RejillasCaracteristicas : public QWidget {
   bool jerarquica_;
   QString bandera_;
   db::ModeloTabla* modelo_[3];
+  bool recargando_ = false;  // a reload after a mark keeps every grid's row
 };
 
 }  // namespace tools

@@ -20,6 +20,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "reproduction/ModeloMarcas.h"
 #include "tools/frmEjemplaresFiltros.h"
 
 namespace ctl = herds::ctl;
@@ -206,7 +207,8 @@ void frmAsignarReproductores::cmdAceptar_Click() {
 frmAsignarRaza::frmAsignarRaza(QWidget* padre)
     : VentanaAsignacion("frmAsignarRaza", QStringLiteral("Asignar Raza"),
                         {true, QStringLiteral("El número debe de ser un número.")}, padre) {
-  razas_ = new db::ModeloTabla({{QStringLiteral("Descripcion"), QStringLiteral("Descripcion")},
+  // The breed's mark shows as a check box.
+  razas_ = new reproduction::ModeloMarcas({{QStringLiteral("Descripcion"), QStringLiteral("Descripcion")},
                                 {QStringLiteral("Abreviatura"), QStringLiteral("Abrevia")},
                                 {QStringLiteral("Sel."), QStringLiteral("sel")}},
                                this);

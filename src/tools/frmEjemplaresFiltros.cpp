@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -16,6 +17,11 @@ frmEjemplaresFiltros::frmEjemplaresFiltros(QWidget* padre)
   auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Asignar"), this);
   botones_->insertWidget(0, cmdImprimir);
   connect(cmdImprimir, &QPushButton::clicked, this, &frmEjemplaresFiltros::cmdImprimir_Click);
+  // The list comes in no order until the user chooses one: no option shows
+  // as chosen.
+  O_Nombre->setAutoExclusive(false);
+  O_Nombre->setChecked(false);
+  O_Nombre->setAutoExclusive(true);
 }
 
 QPair<QString, db::Params> frmEjemplaresFiltros::filtroPropio() const {

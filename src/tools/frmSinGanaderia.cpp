@@ -20,6 +20,7 @@
 #include "platform/ModeloTabla.h"
 #include "tools/AsignacionMasiva.h"
 #include "ui/Apariencia.h"
+#include "ui/Progreso.h"
 
 namespace ctl = herds::ctl;
 
@@ -365,8 +366,13 @@ void frmSinGanaderia::btnAceptar_Click() {
   if (dlg::dialogos().mensaje({g::tituloAplicacion, pregunta, dlg::Botones::AceptarCancelar, dlg::Icono::Ninguno}) !=
       dlg::Respuesta::Aceptar)
     return;
+  // Thousands of animals may be marked: the writes run behind the progress
+  // dialog, and a cancel leaves them all as they were.
+  const qint32 ganaderia = g::idGanaderia;
   try {
-    asignacion::AsignaMarcados(g::idGanaderia);
+    if (!ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("Actualizando los ejemplares..."),
+                                [ganaderia](ui::Avance& a) { asignacion::AsignaMarcados(ganaderia, &a); }, this))
+      return;
   } catch (const db::Error& e) {
     return core::MuestraError(e.mensaje());
   }

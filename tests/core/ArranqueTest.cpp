@@ -110,7 +110,8 @@ TEST(Arranque, BaseDatosPendienteSeColocaConservandoLaVersion) {
     // Data the program does not know (as a converted older database keeps
     // it) goes along.
     p.executeScript("CREATE TABLE T_ANTIGUA (clave INTEGER, texto TEXT); INSERT INTO T_ANTIGUA VALUES (1, 'vieja');"
-                    "ALTER TABLE T_GANADERIAS ADD COLUMN Apodo TEXT; UPDATE T_GANADERIAS SET Apodo = 'el viejo';");
+                    "ALTER TABLE T_GANADERIAS ADD COLUMN Apodo TEXT; UPDATE T_GANADERIAS SET Apodo = 'el viejo';"
+                    "CREATE TABLE virtual (x);");  // a plain table, whatever its name
     db::Database::cierra(pendiente);
   }
   // Journal files left beside the staged file go with it.
@@ -144,6 +145,10 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
                          "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
                          "INSERT INTO t_sistema VALUES ('4.19', '2020-01-01');"},
                         {"sin columnas de ganaderías", "-"},
+                        // Any table or column of the program, not only those the start reads.
+                        {"sin una tabla", "+DROP TABLE T_TOREROS;", "(le falta la tabla T_TOREROS)"},
+                        {"sin una columna", "+DROP INDEX ix_toreros_cod; ALTER TABLE T_TOREROS DROP COLUMN codTorero;",
+                         "(le falta la columna codTorero de la tabla T_TOREROS)"},
                         {"con desencadenador",
                          "+CREATE TRIGGER vacia AFTER UPDATE ON t_sistema BEGIN DELETE FROM T_GANADERIAS; END;",
                          "(contiene el desencadenador vacia)"},
@@ -156,6 +161,12 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
                          "+DROP VIEW Q_VIDEOS; CREATE TABLE Q_VIDEOS (A_FICHAS INTEGER);",
                          "(contiene la tabla Q_VIDEOS, que no es del programa)"},
                         {"con tabla virtual", "+CREATE VIRTUAL TABLE busqueda USING fts5(texto);",
+                         "(contiene la tabla busqueda, que no es del programa)"},
+                        // The schema text is the file's own: a comment does not hide what it is.
+                        {"con tabla virtual disimulada",
+                         "+CREATE VIRTUAL TABLE busqueda USING fts5(texto); PRAGMA writable_schema = ON;"
+                         "UPDATE sqlite_master SET sql = 'CREATE/**/VIRTUAL TABLE busqueda USING fts5(texto)' "
+                         "WHERE name = 'busqueda';",
                          "(contiene la tabla busqueda, que no es del programa)"}};
   for (const auto& c : casos) {
     Carpeta carpeta;

@@ -33,9 +33,10 @@ struct LectorBase : ::testing::Test {
         dir.path(),
         {{"T_FICHAS",
           {"\t[A_Fichas]\t\t\tLong Integer, \n\t[Nombre]\t\t\tText (30), \n\t[FechaNacimiento]\t\t\tDateTime, \n"
-           "\t[Reproductor]\t\t\tBoolean NOT NULL, \n\t[Precio]\t\t\tCurrency, \n\t[Observaciones]\t\t\tMemo/Hyperlink",
+           "\t[Reproductor]\t\t\tBoolean NOT NULL, \n\t[Precio]\t\t\tCurrency, \n\t[Observaciones]\t\t\tMemo/Hyperlink, \n"
+           "\t[Peso]\t\t\tNumeric (18, 2)",
            "{\"A_Fichas\":1,\"Nombre\":\"Señorito \\\"El Niño\\\"\",\"FechaNacimiento\":\"2008-09-01 00:00:00\","
-           "\"Reproductor\":1,\"Precio\":12.5,\"Observaciones\":\"O'Neill\"}\n"
+           "\"Reproductor\":1,\"Precio\":12.5,\"Observaciones\":\"O'Neill\",\"Peso\":\"431.25\"}\n"
            "{\"A_Fichas\":2,\"Reproductor\":0}\n"}}});
     if (!herramienta.isEmpty()) {
       QFile f(dir.filePath("mdb-json"));
@@ -73,9 +74,18 @@ TEST_F(LectorBase, NuestraClaseSoloLectura) {
   const QString ruta = dir.filePath("a.imp");
   core::CreaBaseGenealogia(ruta);
   db::Database::en(ruta).insert("T_TOREROS_GEN", {{"A_Toreros", 4}, {"Nombre", "Paco"}});
+  // A virtual table is not read (its module would run), however its
+  // statement is written.
+  db::Database::en(ruta).executeScript(
+      "CREATE VIRTUAL TABLE busqueda USING fts5(texto); CREATE VIRTUAL TABLE disimulada USING fts5(texto);"
+      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE /* */ virtual TABLE disimulada "
+      "USING fts5(texto)' WHERE name = 'disimulada'; CREATE TABLE virtual (x);");
   db::Database::cierra(ruta);
   auto l = lectura::AbreLector(ruta);
   EXPECT_TRUE(l->tablas().contains("T_TOREROS_GEN"));
+  EXPECT_FALSE(l->tablas().contains("busqueda"));
+  EXPECT_FALSE(l->tablas().contains("disimulada"));
+  EXPECT_TRUE(l->tablas().contains("virtual"));
   const auto cols = l->columnas("T_TOREROS_GEN");
   ASSERT_EQ(cols[0].nombre, "A_Toreros");
   EXPECT_EQ(cols[0].tipo, Tipo::Entero);
@@ -89,9 +99,10 @@ TEST_F(LectorBase, JetPorLasHerramientas) {
   auto l = lectura::AbreLector(jetConUnaTabla());
   EXPECT_EQ(l->tablas(), QStringList{"T_FICHAS"});
   const auto cols = l->columnas("T_FICHAS");
-  ASSERT_EQ(cols.size(), 6);
-  const Tipo tipos[] = {Tipo::Entero, Tipo::Texto, Tipo::Fecha, Tipo::SiNo, Tipo::Real, Tipo::Texto};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(cols[i].tipo, tipos[i]) << cols[i].nombre.toStdString();
+  // A decimal's type carries a comma of its own: "Numeric (18, 2)".
+  ASSERT_EQ(cols.size(), 7);
+  const Tipo tipos[] = {Tipo::Entero, Tipo::Texto, Tipo::Fecha, Tipo::SiNo, Tipo::Real, Tipo::Texto, Tipo::Real};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(cols[i].tipo, tipos[i]) << cols[i].nombre.toStdString();
   const auto f = l->filas("T_FICHAS");
   ASSERT_EQ(f.size(), 2);
   EXPECT_EQ(f[0][1].toString(), QString::fromUtf8("Señorito \"El Niño\""));
@@ -99,6 +110,7 @@ TEST_F(LectorBase, JetPorLasHerramientas) {
   EXPECT_EQ(f[0][3].toInt(), 1);
   EXPECT_DOUBLE_EQ(f[0][4].toDouble(), 12.5);
   EXPECT_EQ(f[0][5].toString(), "O'Neill");
+  EXPECT_DOUBLE_EQ(f[0][6].toDouble(), 431.25);
   EXPECT_TRUE(f[1][1].isNull());
   EXPECT_TRUE(f[1][2].isNull());
   EXPECT_EQ(f[1][3].toInt(), 0);

@@ -259,6 +259,9 @@ TEST_F(Asignacion, RazaMarcaUnaYAsigna) {
   grid->setCurrentIndex(grid->model()->index(0, 0));
   v->gridRazas_DblClick();
   EXPECT_EQ(carpeta.bd().scalar("SELECT group_concat(a_Razas) FROM T_RAZAS WHERE sel = 1").toLongLong(), brava);
+  EXPECT_EQ(prueba::columna(grid, 2), (QStringList{"", ""}));  // the mark is a check box
+  EXPECT_EQ(grid->model()->index(0, 2).data(Qt::CheckStateRole), Qt::Checked);
+  EXPECT_EQ(grid->model()->index(1, 2).data(Qt::CheckStateRole), Qt::Unchecked);
   tilda(v, "ckDestino");
   prueba::control<QRadioButton>(v, "opHembras")->setChecked(true);
   prueba::pulsa(v, "cmdAceptar");
@@ -320,6 +323,7 @@ TEST_F(Asignacion, ExplotacionMarcaEligeYAsignaSoloLaGanaderia) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->modo, "Explotaciones");
     EXPECT_EQ(con("selgen <> 0"), (QStringList{"h12", "movida"}));
+    for (auto* o : {p->O_Fecha_Nac, p->O_Nombre, p->O_Numero, p->O_Crotal}) EXPECT_FALSE(o->isChecked());
     p->ponFilaActual(0);
     p->ConmutaActual();
     prueba::pulsa(p, "cmdImprimir");

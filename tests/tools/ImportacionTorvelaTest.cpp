@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "platform/Db.h"
@@ -119,6 +121,35 @@ TEST_F(Importacion, UnFalloEnCualquierPasoLoDejaTodoComoEstaba) {
   EXPECT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento),
             "No existe la carpeta " + QDir::toNativeSeparators(torvela.filePath("Fotos")) + ".");
   EXPECT_EQ(contenido(programa), antes);
+}
+
+// Something still holding our database at the swap keeps its write-ahead
+// log open: the log goes with the file it belongs to, never stays beside
+// the imported one for the next start to read into it.
+TEST_F(Importacion, ElDiarioDeNuestraBaseSeVaConElla) {
+  {
+    QSqlDatabase otro = QSqlDatabase::addDatabase("QSQLITE", "otro");
+    otro.setDatabaseName(programa + "/ferrumba.imp");
+    ASSERT_TRUE(otro.open());
+    QSqlQuery q(otro);
+    ASSERT_TRUE(q.exec("PRAGMA journal_mode = WAL"));
+    ASSERT_TRUE(q.exec("PRAGMA wal_autocheckpoint = 0"));
+    ASSERT_TRUE(q.exec("UPDATE t_sistema SET fechaactualizacion = '2021-02-02'"));
+  }
+  ASSERT_TRUE(QFileInfo::exists(programa + "/ferrumba.imp-wal"));
+  ASSERT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento), "");
+  EXPECT_FALSE(QFileInfo::exists(programa + "/ferrumba.imp-wal"));
+  EXPECT_TRUE(QFileInfo::exists(programa + "/ferrumba_030426170509.imp-wal"));
+  {
+    db::Database& bd = db::Database::en(programa + "/ferrumba.imp");
+    EXPECT_EQ(bd.scalar("SELECT Nombre FROM T_FICHAS WHERE A_Fichas = 7").toString(), "Toro viejo");
+    EXPECT_EQ(bd.scalar("SELECT fechaactualizacion FROM t_sistema").toString(), "2003-09-24");
+    db::Database::cierraTodas();
+  }
+  QSqlDatabase::database("otro", false).close();
+  QSqlDatabase::removeDatabase("otro");
+  db::Database& nuestra = db::Database::en(programa + "/ferrumba_030426170509.imp");
+  EXPECT_EQ(nuestra.scalar("SELECT fechaactualizacion FROM t_sistema").toString(), "2021-02-02");
 }
 
 TEST_F(Importacion, EnlacesYFaltaDeSitioSeRechazanSinTocarNada) {

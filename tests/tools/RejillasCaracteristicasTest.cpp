@@ -84,6 +84,16 @@ TEST_F(Rejillas, UnaMarcaPorTablaYLimpiezaJerarquica) {
   EXPECT_EQ(RejillasCaracteristicas::Eleccion(Juego::Filtro).subapartado, s2);
 }
 
+TEST_F(Rejillas, MarcarDejaCadaRejillaEnSuFila) {
+  RejillasCaracteristicas r(Juego::Cambio, false);
+  r.Inicia();
+  elige(r, 1, 1);
+  elige(r, 2, 1);
+  EXPECT_EQ(r.grid[1]->currentIndex().row(), 1);
+  EXPECT_EQ(r.grid[2]->currentIndex().row(), 1);
+  EXPECT_EQ(r.grid[2]->currentIndex().siblingAtColumn(1).data(Qt::CheckStateRole), Qt::Checked);
+}
+
 TEST_F(Rejillas, MarcarEsTodoONada) {
   RejillasCaracteristicas r(Juego::Cambio, true);
   r.Inicia();

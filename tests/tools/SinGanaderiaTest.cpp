@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include "tools/AsignacionMasiva.h"
 #include "tools/Ventanas.h"
 #include "tools/frmSinGanaderia.h"
+#include "ui/Progreso.h"
 
 namespace {
 
@@ -127,6 +130,22 @@ TEST_F(SinGanaderia, MarcasYAceptarEnUnaTransaccion) {
   EXPECT_EQ(con("A_Ganaderias = " + QString::number(g::idGanaderia)), (QStringList{"h1", "h2", "m1", "propia"}));
   EXPECT_EQ(con("codDestino = 'G'"), (QStringList{"h1", "h2"}));
   EXPECT_EQ(con("codDestino = 'S'"), QStringList{"m1"});
+}
+
+TEST_F(SinGanaderia, CancelarNoEscribeNada) {
+  auto* v = abre();
+  prueba::pulsa(v, "btnMarcarTodo");
+  const QString antes = prueba::volcado(carpeta.bd());
+  ui::alAvanzarProgreso([](QProgressDialog* d) {
+    if (auto* b = d->findChild<QPushButton*>(); b && d->labelText() != "Cancelando...") b->click();
+  });
+  guion->respuestas.push_back(dlg::Respuesta::Aceptar);
+  guion->llamadas.clear();
+  prueba::pulsa(v, "btnAceptar");
+  ui::alAvanzarProgreso({});
+  EXPECT_EQ(guion->textosMostrados().size(), 1);  // the question only
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), antes);
 }
 
 }  // namespace
