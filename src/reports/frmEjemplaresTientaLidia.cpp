@@ -22,6 +22,7 @@
 #include "reports/Calidad.h"
 #include "reports/Lote.h"
 #include "reports/frmFiltroFichas.h"
+#include "reproduction/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
@@ -65,8 +66,9 @@ SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidge
   columnas += {{QStringLiteral("F. Naci"), QStringLiteral("FechaNacimiento")},
                {QStringLiteral("Cod. de la Madre"), QStringLiteral("codgenm")},
                {QStringLiteral("Cod. del Padre"), QStringLiteral("codgenp")},
-               {QStringLiteral("Sel."), QStringLiteral("marca")}};
-  modelo_ = new db::ModeloTabla(columnas, this);
+               {QStringLiteral("Sel."), QStringLiteral("sel")}};
+  // The mark, whichever flag the picker uses, shows as a check box.
+  modelo_ = new reproduction::ModeloMarcas(columnas, this);
   gridEjemplares = new QTableView(this);
   gridEjemplares->setObjectName(QStringLiteral("gridEjemplares"));
   gridEjemplares->setModel(modelo_);
@@ -222,7 +224,7 @@ void SelectorEjemplares::refresca() {
   const int fila = filaActual();
   const auto [cond, p] = condicion();
   modelo_->carga(core::bd().snapshot(
-      QStringLiteral("SELECT T_FICHAS.A_Fichas AS A_Fichas, CASE WHEN T_FICHAS.%1 <> 0 THEN 'Sí' ELSE 'No' END AS marca, T_FICHAS.Numero AS Numero, "
+      QStringLiteral("SELECT T_FICHAS.A_Fichas AS A_Fichas, (T_FICHAS.%1 <> 0) AS sel, T_FICHAS.Numero AS Numero, "
                      "T_FICHAS.Nombre AS Nombre, T_FICHAS.Sexo AS Sexo, T_FICHAS.FechaNacimiento AS FechaNacimiento, "
                      "T_FICHAS.NumeroIdentificacion AS NumeroIdentificacion, %2 AS codGen, %3 AS codgenp, "
                      "%4 AS codgenm, substr(T_FICHAS.NumeroIdentificacion, -4) AS Crotal%5")

@@ -240,6 +240,13 @@ TEST_F(Selector, AlAbrirMarcaSoloLaLista) {
   w->ponFilaActual(0);
   w->ConmutaActual();
   EXPECT_EQ(marcados().size(), 1);
+  // "Sel." is a check box, not text.
+  const auto* m = w->gridEjemplares->model();
+  const int sel = m->columnCount() - 1;
+  EXPECT_EQ(m->headerData(sel, Qt::Horizontal).toString(), "Sel.");
+  EXPECT_EQ(m->index(0, sel).data().toString(), "");
+  EXPECT_EQ(m->index(0, sel).data(Qt::CheckStateRole), Qt::Checked);
+  EXPECT_EQ(m->index(1, sel).data(Qt::CheckStateRole), Qt::Unchecked);
   // The quality run lists only parents with graded offspring.
   auto* q = abre("FichaCalidad", {{"estado", "Todos"}});
   EXPECT_EQ(marcados(), QStringList({"Caramelo"}));
