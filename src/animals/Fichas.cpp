@@ -342,13 +342,9 @@ Consulta ConsultaClavesLista(const Consulta& lista) {
 
 Consulta ConsultaFilasFichas(const QVector<qint64>& ids) {
   Consulta c;
-  QStringList marcas;
-  for (qint64 id : ids) {
-    marcas << QStringLiteral("?");
-    c.params << id;
-  }
+  for (qint64 id : ids) c.params << id;
   c.sql = QStringLiteral("SELECT ") + kColumnas + kUniones + QStringLiteral(" WHERE T_FICHAS.A_Fichas IN (") +
-          marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+          db::marcas(ids.size()) + QLatin1Char(')');
   return c;
 }
 

@@ -12,13 +12,10 @@
 namespace core {
 
 void ReponeFilas(db::Database& bd, const QString& tabla, const db::Snapshot& filas) {
-  QStringList columnas, marcas;
-  for (int i = 0; i < filas.columnas().cuenta(); ++i) {
-    columnas << db::cita(filas.columnas().nombre(i));
-    marcas << QStringLiteral("?");
-  }
+  QStringList columnas;
+  for (int i = 0; i < filas.columnas().cuenta(); ++i) columnas << db::cita(filas.columnas().nombre(i));
   const QString sql = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                          .arg(db::cita(tabla), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+                          .arg(db::cita(tabla), columnas.join(QLatin1Char(',')), db::marcas(columnas.size()));
   for (const auto& f : filas.filas()) bd.execute(sql, f);
 }
 

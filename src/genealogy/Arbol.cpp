@@ -14,13 +14,6 @@ namespace {
 
 bool nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-// "?,?,?" for n values.
-QString marcas(int n) {
-  QString s;
-  for (int i = 0; i < n; ++i) s += i ? QStringLiteral(",?") : QStringLiteral("?");
-  return s;
-}
-
 // Rows of T_FICHAS (with its herd) by key, one query for the whole set.
 QHash<qint32, QVector<QVariant>> leeFichas(db::Database& bd, const QString& columnas, const QList<qint32>& ids,
                                            db::Columnas* nombres) {
@@ -34,7 +27,7 @@ QHash<qint32, QVector<QVariant>> leeFichas(db::Database& bd, const QString& colu
   db::Snapshot rs = bd.snapshot(QStringLiteral("SELECT T_FICHAS.A_Fichas AS idArbol, ") + columnas +
                                     QStringLiteral(" FROM T_FICHAS LEFT JOIN T_GANADERIAS ON T_FICHAS.A_Ganaderias = "
                                                    "T_GANADERIAS.A_Ganaderias WHERE T_FICHAS.A_Fichas IN (") +
-                                    marcas(unicos.size()) + QLatin1Char(')'),
+                                    db::marcas(unicos.size()) + QLatin1Char(')'),
                                 p);
   if (nombres) *nombres = rs.columnas();
   for (const auto& f : rs.filas()) filas.insert(f.value(0).toInt(), f);

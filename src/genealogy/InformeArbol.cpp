@@ -316,14 +316,12 @@ InformeArbol GeneraInformeArbol(db::Database& bd, const QStringList& fichasArbol
     if (ids.isEmpty()) continue;
     db::Params p;
     for (const QString& id : ids) p << id.toInt();
-    QString marcas;
-    for (int i = 0; i < ids.size(); ++i) marcas += i ? QStringLiteral(",?") : QStringLiteral("?");
     db::Snapshot rs = bd.snapshot(
         QStringLiteral("SELECT T_FICHAS.A_Fichas, T_GANADERIAS.Nombre AS Gan, T_GANADERIAS.Sigla AS SiglaGan, "
                        "T_FICHAS.Sigla, T_FICHAS.FechaNacimiento, T_FICHAS.Sexo, T_FICHAS.Numero, "
                        "T_FICHAS.NumeroIdentificacion, T_FICHAS.Nombre FROM T_FICHAS LEFT JOIN T_GANADERIAS ON "
                        "T_FICHAS.A_Ganaderias = T_GANADERIAS.A_Ganaderias WHERE T_FICHAS.A_Fichas IN (") +
-            marcas + QLatin1Char(')'),
+            db::marcas(ids.size()) + QLatin1Char(')'),
         p);
     columnas = rs.columnas();
     for (const auto& f : rs.filas()) filas.insert(f.value(0).toInt(), f);

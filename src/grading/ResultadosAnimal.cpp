@@ -359,10 +359,8 @@ ResultadoCanon LlenaCanon(qint32 ganaderia) {
   const auto insercion = [&](int n) {
     QStringList columnas = base;
     for (int i = 1; i <= n; ++i) columnas << QStringLiteral("Calificacion%1").arg(i);
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
     return QStringLiteral("INSERT INTO T_CANON (%1) VALUES (%2)")
-        .arg(columnas.join(QStringLiteral(", ")), marcas.join(QLatin1Char(',')));
+        .arg(columnas.join(QStringLiteral(", ")), db::marcas(columnas.size()));
   };
 
   bd().transaccion([&] {

@@ -40,43 +40,48 @@ class ModeloMarcas : public db::ModeloTabla {
   QVector<int> marcas_;
 };
 
+// The fields of DatosDocumento as the public properties of a window that
+// carries them, by the names its callers set.
+#define PROPIEDADES_DATOS_DOCUMENTO \
+  Q_PROPERTY(QString Sitio MEMBER Sitio) \
+  Q_PROPERTY(QDate FechaExpedicion MEMBER FechaExpedicion) \
+  Q_PROPERTY(int mes MEMBER mes) \
+  Q_PROPERTY(int ano MEMBER ano) \
+  Q_PROPERTY(QString NombreFinca MEMBER NombreFinca) \
+  Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca) \
+  Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca) \
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca) \
+  Q_PROPERTY(QString tipo MEMBER tipo) \
+  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa) \
+  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca) \
+  Q_PROPERTY(QString ganadero MEMBER ganadero) \
+  Q_PROPERTY(QString Propietario MEMBER Propietario) \
+  Q_PROPERTY(QString ganaderia MEMBER ganaderia) \
+  Q_PROPERTY(QString sigla MEMBER sigla) \
+  Q_PROPERTY(QString ciudad MEMBER ciudad) \
+  Q_PROPERTY(QDate fecha MEMBER fecha) \
+  Q_PROPERTY(qint32 idLote MEMBER idLote) \
+  Q_PROPERTY(QString sexo MEMBER sexo) \
+  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista) \
+  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva) \
+  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista) \
+  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva) \
+  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca) \
+  Q_PROPERTY(int numMachos MEMBER numMachos) \
+  Q_PROPERTY(int numHembras MEMBER numHembras) \
+  Q_PROPERTY(QString Finca MEMBER Finca) \
+  Q_PROPERTY(QString Localidad MEMBER Localidad) \
+  Q_PROPERTY(QString Provincia MEMBER Provincia) \
+  Q_PROPERTY(QString nombreComprador MEMBER nombreComprador) \
+  Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora) \
+  Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
+
 // What every window of a document chain shares: its profile, the public
 // properties its caller sets, the load on first showing and Enter as Tab.
 class VentanaGL : public QDialog, public DatosDocumento {
   Q_OBJECT
-  Q_PROPERTY(QString Sitio MEMBER Sitio)
-  Q_PROPERTY(QDate FechaExpedicion MEMBER FechaExpedicion)
-  Q_PROPERTY(int mes MEMBER mes)
-  Q_PROPERTY(int ano MEMBER ano)
-  Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
-  Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
-  Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
-  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
-  Q_PROPERTY(QString tipo MEMBER tipo)
-  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa)
-  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca)
-  Q_PROPERTY(QString ganadero MEMBER ganadero)
-  Q_PROPERTY(QString Propietario MEMBER Propietario)
-  Q_PROPERTY(QString ganaderia MEMBER ganaderia)
-  Q_PROPERTY(QString sigla MEMBER sigla)
-  Q_PROPERTY(QString ciudad MEMBER ciudad)
-  Q_PROPERTY(QDate fecha MEMBER fecha)
-  Q_PROPERTY(qint32 idLote MEMBER idLote)
+  PROPIEDADES_DATOS_DOCUMENTO
   Q_PROPERTY(QString modo MEMBER modo)
-  Q_PROPERTY(QString sexo MEMBER sexo)
-  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista)
-  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva)
-  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista)
-  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva)
-  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca)
-  Q_PROPERTY(int numMachos MEMBER numMachos)
-  Q_PROPERTY(int numHembras MEMBER numHembras)
-  Q_PROPERTY(QString Finca MEMBER Finca)
-  Q_PROPERTY(QString Localidad MEMBER Localidad)
-  Q_PROPERTY(QString Provincia MEMBER Provincia)
-  Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)
-  Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
-  Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
  public:
   VentanaGL(const char* nombre, const Perfil* p, QWidget* padre = nullptr);
   const Perfil* perfil() const { return perfil_; }
@@ -304,38 +309,7 @@ class DatosSolicitud : public VentanaGL {
 // the question and stamp on closing.
 class VisorDocumento : public VisorInforme, public DatosDocumento {
   Q_OBJECT
-  Q_PROPERTY(QString Sitio MEMBER Sitio)
-  Q_PROPERTY(QDate FechaExpedicion MEMBER FechaExpedicion)
-  Q_PROPERTY(int mes MEMBER mes)
-  Q_PROPERTY(int ano MEMBER ano)
-  Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)
-  Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)
-  Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)
-  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)
-  Q_PROPERTY(QString tipo MEMBER tipo)
-  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa)
-  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca)
-  Q_PROPERTY(QString ganadero MEMBER ganadero)
-  Q_PROPERTY(QString Propietario MEMBER Propietario)
-  Q_PROPERTY(QString ganaderia MEMBER ganaderia)
-  Q_PROPERTY(QString sigla MEMBER sigla)
-  Q_PROPERTY(QString ciudad MEMBER ciudad)
-  Q_PROPERTY(QDate fecha MEMBER fecha)
-  Q_PROPERTY(qint32 idLote MEMBER idLote)
-  Q_PROPERTY(QString Finca MEMBER Finca)
-  Q_PROPERTY(QString Localidad MEMBER Localidad)
-  Q_PROPERTY(QString Provincia MEMBER Provincia)
-  Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)
-  Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora)
-  Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
-  Q_PROPERTY(QString sexo MEMBER sexo)
-  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista)
-  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva)
-  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista)
-  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva)
-  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca)
-  Q_PROPERTY(int numMachos MEMBER numMachos)
-  Q_PROPERTY(int numHembras MEMBER numHembras)
+  PROPIEDADES_DATOS_DOCUMENTO
   Q_PROPERTY(int pagina MEMBER pagina)
  public:
   // `nombre`: the window's name when it is not the profile's viewer (the

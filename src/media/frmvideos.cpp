@@ -32,16 +32,54 @@ const QString kSinEjemplar = QStringLiteral("No hay ningún ejemplar seleccionad
 
 QString texto(const QVariant& v) { return core::TextoDeValor(v); }
 
-// A search row: label, two options, box and button.
-QHBoxLayout* buscador(QWidget* padre, QRadioButton* a, QRadioButton* b, QLineEdit* caja, QPushButton* boton) {
-  auto* l = new QHBoxLayout;
-  l->addWidget(Etiqueta("Label2", QStringLiteral("Buscar Por:"), padre));
-  l->addWidget(a);
-  l->addWidget(b);
-  l->addWidget(caja, 1);
-  boton->setFixedWidth(40);
-  l->addWidget(boton);
+// The top of a tab: the animals under their search row (by name or number)
+// on the left, the videos of the current one in the middle, and on the
+// right Alta, Editar and Baja above the tab's own buttons.
+struct Listas {
+  QTableView *fichas, *videos;
+  QRadioButton *porNombre, *porNumero;
+  QLineEdit* busca;
+  QPushButton *buscar, *alta, *editar, *baja;
+};
+struct NombresListas {
+  const char *fichas, *videos, *porNombre, *porNumero, *busca, *buscar, *alta, *editar, *baja, *rotuloFichas,
+      *rotuloVideos;
+};
+Listas creaListas(QWidget* marco, const NombresListas& n, const QVector<db::ColumnaGrid>& columnasVideos) {
+  Listas l;
+  l.fichas = media::Grid(n.fichas, media::ColumnasAnimales(), marco);
+  l.videos = media::Grid(n.videos, columnasVideos, marco);
+  l.porNombre = ui::Opcion(n.porNombre, QStringLiteral("Nombre"), marco);
+  l.porNombre->setChecked(true);
+  l.porNumero = ui::Opcion(n.porNumero, QStringLiteral("Numero"), marco);
+  l.busca = ui::Caja(n.busca, 30, marco);
+  l.buscar = ui::Boton(n.buscar, QStringLiteral("..."), marco);
+  l.alta = ui::Boton(n.alta, QStringLiteral("Alta"), marco);
+  l.editar = ui::Boton(n.editar, QStringLiteral("Editar"), marco);
+  l.baja = ui::Boton(n.baja, QStringLiteral("Baja"), marco);
   return l;
+}
+void colocaListas(QGridLayout* rejilla, QWidget* marco, const NombresListas& n, const Listas& l,
+                  const QList<QPushButton*>& propios) {
+  rejilla->addWidget(Etiqueta(n.rotuloFichas, QStringLiteral("Ejemplares"), marco), 0, 0);
+  auto* buscador = new QHBoxLayout;
+  buscador->addWidget(Etiqueta("Label2", QStringLiteral("Buscar Por:"), marco));
+  buscador->addWidget(l.porNombre);
+  buscador->addWidget(l.porNumero);
+  buscador->addWidget(l.busca, 1);
+  l.buscar->setFixedWidth(40);
+  buscador->addWidget(l.buscar);
+  rejilla->addLayout(buscador, 1, 0);
+  rejilla->addWidget(l.fichas, 2, 0);
+  rejilla->addWidget(Etiqueta(n.rotuloVideos, QStringLiteral("Videos Disponibles"), marco), 0, 1);
+  rejilla->addWidget(l.videos, 1, 1, 2, 1);
+  auto* botones = new QVBoxLayout;
+  for (auto* b : {l.alta, l.editar, l.baja}) botones->addWidget(b);
+  botones->addStretch(1);
+  for (auto* b : propios) botones->addWidget(b);
+  rejilla->addLayout(botones, 1, 2, 2, 1);
+  rejilla->setColumnStretch(0, 3);
+  rejilla->setColumnStretch(1, 2);
 }
 
 }  // namespace
@@ -61,36 +99,21 @@ frmvideos::frmvideos(QWidget* padre) : QDialog(padre) {
   TabStrip1->addTab(Frame3, QStringLiteral("Ubicación en la NUBE (URL)"));
 
   // First tab: video files.
-  gridFichas = media::Grid("gridFichas", media::ColumnasAnimales(), Frame1);
-  gridVideos = media::Grid("gridVideos",
-                           {{QStringLiteral("Titulo"), QStringLiteral("Titulo")},
-                            {QStringLiteral("Medio"), QStringLiteral("Medio")}},
-                           Frame1);
-  optNombre = ui::Opcion("optNombre", QStringLiteral("Nombre"), Frame1);
-  optNombre->setChecked(true);
-  optNumero = ui::Opcion("optNumero", QStringLiteral("Numero"), Frame1);
-  txtBusca = ui::Caja("txtBusca", 30, Frame1);
-  auto* cmdOkBusca = ui::Boton("cmdOkBusca", QStringLiteral("..."), Frame1);
-  auto* cmdAlta = ui::Boton("cmdAlta", QStringLiteral("Alta"), Frame1);
-  auto* cmdEditar = ui::Boton("cmdEditar", QStringLiteral("Editar"), Frame1);
-  auto* cmdBaja = ui::Boton("cmdBaja", QStringLiteral("Baja"), Frame1);
+  const NombresListas nombres1{"gridFichas", "gridVideos", "optNombre", "optNumero", "txtBusca", "cmdOkBusca",
+                               "cmdAlta",    "cmdEditar",  "cmdBaja",   "Label1",    "Label3"};
+  const Listas l1 = creaListas(
+      Frame1, nombres1,
+      {{QStringLiteral("Titulo"), QStringLiteral("Titulo")}, {QStringLiteral("Medio"), QStringLiteral("Medio")}});
+  gridFichas = l1.fichas;
+  gridVideos = l1.videos;
+  optNombre = l1.porNombre;
+  optNumero = l1.porNumero;
+  txtBusca = l1.busca;
   auto* cmdVervideos = ui::Boton("cmdVervideos", QStringLiteral("Ver videos"), Frame1);
   auto* cmdSiguiente = ui::Boton("cmdSiguiente", QStringLiteral("Siguiente"), Frame1);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), Frame1);
   auto* listas = new QGridLayout;
-  listas->addWidget(Etiqueta("Label1", QStringLiteral("Ejemplares"), Frame1), 0, 0);
-  listas->addLayout(buscador(Frame1, optNombre, optNumero, txtBusca, cmdOkBusca), 1, 0);
-  listas->addWidget(gridFichas, 2, 0);
-  listas->addWidget(Etiqueta("Label3", QStringLiteral("Videos Disponibles"), Frame1), 0, 1);
-  listas->addWidget(gridVideos, 1, 1, 2, 1);
-  auto* botones = new QVBoxLayout;
-  for (auto* b : {cmdAlta, cmdEditar, cmdBaja}) botones->addWidget(b);
-  botones->addStretch(1);
-  botones->addWidget(cmdVervideos);
-  botones->addWidget(cmdSiguiente);
-  listas->addLayout(botones, 1, 2, 2, 1);
-  listas->setColumnStretch(0, 3);
-  listas->setColumnStretch(1, 2);
+  colocaListas(listas, Frame1, nombres1, l1, {cmdVervideos, cmdSiguiente});
   auto* paneles = new QHBoxLayout;
   reproductor::Ajustes ajustes;
   ajustes.volumenDb = -6.0;
@@ -126,33 +149,18 @@ frmvideos::frmvideos(QWidget* padre) : QDialog(padre) {
   f1->addLayout(pie);
 
   // Second tab: links.
-  gridFichasURL = media::Grid("gridFichasURL", media::ColumnasAnimales(), Frame3);
-  grdVideosURL = media::Grid("grdVideosURL",
-                             {{QStringLiteral("Titulo"), QStringLiteral("Titulo")},
-                              {QStringLiteral("URL"), QStringLiteral("url")}},
-                             Frame3);
-  optNombreU = ui::Opcion("optNombreU", QStringLiteral("Nombre"), Frame3);
-  optNombreU->setChecked(true);
-  optNumeroU = ui::Opcion("optNumeroU", QStringLiteral("Numero"), Frame3);
-  txtBuscarU = ui::Caja("txtBuscarU", 30, Frame3);
-  auto* cmdBuscaU = ui::Boton("cmdBuscaU", QStringLiteral("..."), Frame3);
-  auto* cmdAltaU = ui::Boton("cmdAltaU", QStringLiteral("Alta"), Frame3);
-  auto* cmdEditarU = ui::Boton("cmdEditarU", QStringLiteral("Editar"), Frame3);
-  auto* cmdBajaU = ui::Boton("cmdBajaU", QStringLiteral("Baja"), Frame3);
+  const NombresListas nombres3{"gridFichasURL", "grdVideosURL", "optNombreU", "optNumeroU", "txtBuscarU", "cmdBuscaU",
+                               "cmdAltaU",      "cmdEditarU",   "cmdBajaU",   "Label4",     "Label5"};
+  const Listas l3 = creaListas(
+      Frame3, nombres3,
+      {{QStringLiteral("Titulo"), QStringLiteral("Titulo")}, {QStringLiteral("URL"), QStringLiteral("url")}});
+  gridFichasURL = l3.fichas;
+  grdVideosURL = l3.videos;
+  optNombreU = l3.porNombre;
+  optNumeroU = l3.porNumero;
+  txtBuscarU = l3.busca;
   auto* cmdURL = ui::Boton("cmdURL", QStringLiteral("ABRIR URL"), Frame3);
-  auto* l3 = new QGridLayout(Frame3);
-  l3->addWidget(Etiqueta("Label4", QStringLiteral("Ejemplares"), Frame3), 0, 0);
-  l3->addLayout(buscador(Frame3, optNombreU, optNumeroU, txtBuscarU, cmdBuscaU), 1, 0);
-  l3->addWidget(gridFichasURL, 2, 0);
-  l3->addWidget(Etiqueta("Label5", QStringLiteral("Videos Disponibles"), Frame3), 0, 1);
-  l3->addWidget(grdVideosURL, 1, 1, 2, 1);
-  auto* bu = new QVBoxLayout;
-  for (auto* b : {cmdAltaU, cmdEditarU, cmdBajaU}) bu->addWidget(b);
-  bu->addStretch(1);
-  bu->addWidget(cmdURL);
-  l3->addLayout(bu, 1, 2, 2, 1);
-  l3->setColumnStretch(0, 3);
-  l3->setColumnStretch(1, 2);
+  colocaListas(new QGridLayout(Frame3), Frame3, nombres3, l3, {cmdURL});
 
   auto* arriba = new QHBoxLayout;
   arriba->addWidget(imgLogo);
@@ -164,16 +172,16 @@ frmvideos::frmvideos(QWidget* padre) : QDialog(padre) {
 
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdOkBusca, &QPushButton::clicked, this, &frmvideos::BuscaVideosEjemplar);
-  connect(cmdBuscaU, &QPushButton::clicked, this, &frmvideos::BuscaURLEjemplar);
+  connect(l1.buscar, &QPushButton::clicked, this, &frmvideos::BuscaVideosEjemplar);
+  connect(l3.buscar, &QPushButton::clicked, this, &frmvideos::BuscaURLEjemplar);
   connect(cmdVervideos, &QPushButton::clicked, this, &frmvideos::cmdVervideos_Click);
   connect(cmdSiguiente, &QPushButton::clicked, this, &frmvideos::cmdSiguiente_Click);
-  connect(cmdAlta, &QPushButton::clicked, this, &frmvideos::cmdAlta_Click);
-  connect(cmdEditar, &QPushButton::clicked, this, &frmvideos::cmdEditar_Click);
-  connect(cmdBaja, &QPushButton::clicked, this, &frmvideos::cmdBaja_Click);
-  connect(cmdAltaU, &QPushButton::clicked, this, &frmvideos::cmdAltaU_Click);
-  connect(cmdEditarU, &QPushButton::clicked, this, &frmvideos::cmdEditarU_Click);
-  connect(cmdBajaU, &QPushButton::clicked, this, &frmvideos::cmdBajaU_Click);
+  connect(l1.alta, &QPushButton::clicked, this, &frmvideos::cmdAlta_Click);
+  connect(l1.editar, &QPushButton::clicked, this, &frmvideos::cmdEditar_Click);
+  connect(l1.baja, &QPushButton::clicked, this, &frmvideos::cmdBaja_Click);
+  connect(l3.alta, &QPushButton::clicked, this, &frmvideos::cmdAltaU_Click);
+  connect(l3.editar, &QPushButton::clicked, this, &frmvideos::cmdEditarU_Click);
+  connect(l3.baja, &QPushButton::clicked, this, &frmvideos::cmdBajaU_Click);
   connect(cmdURL, &QPushButton::clicked, this, &frmvideos::cmdURL_Click);
   connect(optNombre, &QRadioButton::clicked, this, [this] { listaGanaderia(true); });
   connect(optNumero, &QRadioButton::clicked, this, [this] { listaGanaderia(false); });

@@ -76,6 +76,12 @@ QVariant valorParaGuardar(const QVariant& v) {
   }
 }
 
+QString marcas(qsizetype n) {
+  QString s;
+  for (qsizetype i = 0; i < n; ++i) s += i ? QStringLiteral(",?") : QStringLiteral("?");
+  return s;
+}
+
 QString cita(const QString& nombre) {
   // Already quoted by the caller ([Fecha-GL], "x", `x`): as it is.
   if (nombre.size() >= 2 && ((nombre.startsWith(QLatin1Char('[')) && nombre.endsWith(QLatin1Char(']'))) ||
@@ -473,19 +479,17 @@ Dynaset Database::dynaset(const QString& tabla, const QString& clave, const QStr
 }
 
 qint64 Database::insert(const QString& tabla, const QVector<QPair<QString, QVariant>>& valores) {
-  QStringList cols, marcas;
+  QStringList cols;
   Params params;
   for (const auto& [c, v] : valores) {
     cols << cita(c);
-    marcas << QStringLiteral("?");
     params << v;
   }
   compruebaTransaccionViva();
   antesDeEscribir({});
-  const QString sql = cols.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(cita(tabla))
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(cita(tabla), cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+  const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(cita(tabla))
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(cita(tabla), cols.join(QLatin1Char(',')), marcas(cols.size()));
   QSqlQuery q = ejecuta(conexion(), sql, params);
   return q.lastInsertId().toLongLong();
 }

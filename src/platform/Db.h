@@ -63,6 +63,9 @@ QVariant valorParaGuardar(const QVariant& v);
 // name the caller quoted already stays as it is.
 QString cita(const QString& nombre);
 
+// "?,?,?": the markers of `n` bound values, for a VALUES or IN list.
+QString marcas(qsizetype n);
+
 // Escapes a user's text for LIKE ... ESCAPE '\' so that it matches literally.
 QString escapaLike(const QString& texto);
 

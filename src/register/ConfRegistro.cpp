@@ -101,13 +101,11 @@ void GuardaConfRegistro(qint32 idExplotacion, const QStringList& textos) {
       valores << v;
     }
   }
-  QStringList marcas, cambios;
-  for (const QString& col : columnas) {
-    marcas << QStringLiteral("?");
+  QStringList cambios;
+  for (const QString& col : columnas)
     if (col != QLatin1String("a_Explotaciones")) cambios << col + QStringLiteral(" = excluded.") + col;
-  }
   core::bd().execute(QStringLiteral("INSERT INTO T_REGISTROCONF (") + columnas.join(QStringLiteral(", ")) +
-                         QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) +
+                         QStringLiteral(") VALUES (") + db::marcas(columnas.size()) +
                          QStringLiteral(") ON CONFLICT(a_Explotaciones) DO UPDATE SET ") +
                          cambios.join(QStringLiteral(", ")),
                      valores);

@@ -148,18 +148,17 @@ db::Snapshot DameLibroExplotacion(qint32 idExplotacion, OrdenLibro orden) {
 }
 
 void NumerarRegistroExplotacion(qint32 idExplotacion) {
-  QString casos, lista;
+  QString casos;
   db::Params casosP, listaP;
   for (int i = 0; i < static_cast<int>(kOrdenCausas.size()); ++i) {
     casos += QStringLiteral(" WHEN ? THEN ?");
     casosP << QString::fromUtf8(kOrdenCausas[i]) << i;
-    lista += i ? QStringLiteral(", ?") : QStringLiteral("?");
     listaP << QString::fromUtf8(kOrdenCausas[i]);
   }
   const QString posicion = QStringLiteral("CASE Causa") + casos + QStringLiteral(" END");
   // Only rows whose position changes are written.
   core::bd().execute(QStringLiteral("UPDATE T_REGISTRO SET OrdenRegistro = ") + posicion +
-                         QStringLiteral(" WHERE A_Explotaciones = ? AND Causa IN (") + lista +
+                         QStringLiteral(" WHERE A_Explotaciones = ? AND Causa IN (") + db::marcas(listaP.size()) +
                          QStringLiteral(") AND OrdenRegistro IS NOT ") + posicion,
                      casosP + db::Params{idExplotacion} + listaP + casosP);
 }

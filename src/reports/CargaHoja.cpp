@@ -19,13 +19,6 @@ const QChar kCR(13);
 
 QString texto(const QVariant& v) { return core::TextoDeValor(v, false); }
 
-// "?, ?, ?" for n bound values.
-QString marcas(int n) {
-  QStringList l;
-  for (int i = 0; i < n; ++i) l << QStringLiteral("?");
-  return l.join(QStringLiteral(", "));
-}
-
 // Pictures are kept at a size that prints sharp in their boxes (about
 // 6 cm at 300 dpi) without carrying a camera's full resolution.
 QImage reducida(const QImage& img) {
@@ -57,7 +50,7 @@ void buscaGeneracion(db::Database& bd, DatosHoja& h, const QStringList& hijos) {
   for (const QString& c : codigos) p << c;
   const db::Snapshot rs = bd.snapshot(QStringLiteral("SELECT %1 AS cg, A_Padre, A_Madre FROM T_FICHAS WHERE %1 "
                                                      "COLLATE ES IN (%2) ORDER BY A_Fichas")
-                                          .arg(expr, marcas(codigos.size())),
+                                          .arg(expr, db::marcas(codigos.size())),
                                       p);
   QHash<QString, QPair<QVariant, QVariant>> primero;  // folded code -> parents
   for (const auto& f : rs.filas()) {
@@ -73,15 +66,16 @@ void buscaGeneracion(db::Database& bd, DatosHoja& h, const QStringList& hijos) {
   if (!ids.isEmpty()) {
     db::Params pi;
     for (qint32 id : ids) pi << id;
-    const db::Snapshot a = bd.snapshot(
-        QStringLiteral("SELECT A_Fichas, %1 AS cg, Nombre FROM T_FICHAS WHERE A_Fichas IN (%2)").arg(expr, marcas(ids.size())),
-        pi);
+    const db::Snapshot a =
+        bd.snapshot(QStringLiteral("SELECT A_Fichas, %1 AS cg, Nombre FROM T_FICHAS WHERE A_Fichas IN (%2)")
+                        .arg(expr, db::marcas(ids.size())),
+                    pi);
     for (const auto& f : a.filas()) datos.insert(f[0].toInt(), {texto(f[1]), texto(f[2]).toUpper(), {}});
     const db::Snapshot n = bd.snapshot(QStringLiteral("SELECT n.A_Fichas, p.CodPuntuacionTienta FROM T_NOTAS_TIENTA n "
                                                       "LEFT JOIN T_PUNTUACIONES_TIENTA p "
                                                       "ON p.A_Puntuaciones_Tienta = n.A_Puntuaciones_Tienta "
                                                       "WHERE n.A_Fichas IN (%1) ORDER BY n.rowid")
-                                           .arg(marcas(ids.size())),
+                                           .arg(db::marcas(ids.size())),
                                        pi);
     QHash<qint32, QStringList> codigosTienta;
     for (const auto& f : n.filas()) codigosTienta[f[0].toInt()] << texto(f[1]);

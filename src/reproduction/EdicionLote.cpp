@@ -13,14 +13,10 @@ QVariant oBlanco(const QVariant& v) {
 }  // namespace
 
 namespace {
-// "?, ?, ?" for the ids, bound after `p`.
+// "?,?,?" for the ids, bound after `p`.
 QString marcas(const QList<qint32>& ids, db::Params& p) {
-  QStringList q;
-  for (qint32 id : ids) {
-    q << QStringLiteral("?");
-    p << id;
-  }
-  return q.isEmpty() ? QStringLiteral("SELECT NULL WHERE 0") : q.join(QStringLiteral(", "));
+  for (qint32 id : ids) p << id;
+  return ids.isEmpty() ? QStringLiteral("SELECT NULL WHERE 0") : db::marcas(ids.size());
 }
 }  // namespace
 

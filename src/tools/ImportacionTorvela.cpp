@@ -17,6 +17,7 @@ namespace tools {
 namespace {
 
 int fallaEnRenombrado = 0;
+int fallaAlDeshacer = 0;
 
 const QString kEnPreparacion = QStringLiteral(".importando");
 
@@ -82,13 +83,9 @@ void quita(const QString& ruta) {
     quitaBase(ruta);
 }
 
-// The renames of the swap, each one undone, last first, unless kept.
+// The renames of the swap, and their undoing.
 class Intercambio {
  public:
-  ~Intercambio() {
-    if (hecho_) return;
-    for (auto it = hechos_.rbegin(); it != hechos_.rend(); ++it) QFile::rename(it->second, it->first);
-  }
   void mueve(const QString& de, const QString& a) {
     ++cuenta_;
     if (cuenta_ == fallaEnRenombrado || QFileInfo::exists(a) || !QFile::rename(de, a))
@@ -96,12 +93,21 @@ class Intercambio {
                           .arg(QDir::toNativeSeparators(de), QDir::toNativeSeparators(a)));
     hechos_.append({de, a});
   }
-  void confirma() { hecho_ = true; }
+  // Puts every item back, last first; says which could not be.
+  QStringList deshaz() {
+    QStringList fallos;
+    int n = 0;
+    for (auto it = hechos_.rbegin(); it != hechos_.rend(); ++it)
+      if (++n == fallaAlDeshacer || !QFile::rename(it->second, it->first))
+        fallos << QStringLiteral("No se ha podido devolver %1 a %2.")
+                      .arg(QDir::toNativeSeparators(it->second), QDir::toNativeSeparators(it->first));
+    hechos_.clear();
+    return fallos;
+  }
 
  private:
   QVector<QPair<QString, QString>> hechos_;
   int cuenta_ = 0;
-  bool hecho_ = false;
 };
 
 // Our three items and the staged ones that take their place.
@@ -124,7 +130,10 @@ struct Rutas {
 }  // namespace
 
 namespace pruebas {
-void fallaRenombrado(int n) { fallaEnRenombrado = n; }
+void fallaRenombrado(int n, int alDeshacer) {
+  fallaEnRenombrado = n;
+  fallaAlDeshacer = alDeshacer;
+}
 }  // namespace pruebas
 
 QString BuscaEnCarpeta(const QString& carpeta, const QString& nombre) {
@@ -163,7 +172,17 @@ QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::
   try {
     if (ferrumba.trimmed().isEmpty() || !QFileInfo(r.base).isFile())
       throw db::Error(QStringLiteral("No existe el archivo %1.").arg(QDir::toNativeSeparators(r.base)));
-    const QString version = LeeVersion(r.base);
+    // Ours through our own connection: a read-only reader would leave empty
+    // log files beside it, to be carried through the swap.
+    QString version;
+    {
+      const db::Snapshot v =
+          db::Database::en(r.base).snapshot(QStringLiteral("SELECT VERSION FROM t_sistema LIMIT 1"));
+      db::Database::cierra(r.base);
+      if (v.vacio()) throw db::Error(QStringLiteral("La tabla t_sistema no tiene ninguna fila."));
+      if (v.campo(0).isNull()) throw db::Error(QStringLiteral("El campo VERSION de t_sistema está vacío."));
+      version = v.campo(0).toString();
+    }
 
     const QString antigua = BuscaEnCarpeta(torvela, QStringLiteral("torvela.imp"));
     const QString divHieT = BuscaEnCarpeta(torvela, QStringLiteral("DivHie"));
@@ -221,10 +240,10 @@ QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::
 QString CompletaImportacion(const QString& ferrumba, const QDateTime& momento, const std::function<void()>& soltar) {
   const Rutas r(ferrumba);
   const QString sello = SelloFecha(momento);
+  Intercambio swap;
   try {
     if (soltar) soltar();
     db::Database::cierra(r.base);
-    Intercambio swap;
     const QString fechada = r.carpeta.filePath(QStringLiteral("ferrumba_%1.imp").arg(sello));
     // A log still beside our file (something else holds it open) belongs to
     // it and goes with it: left here, the next start would read it into the
@@ -238,10 +257,14 @@ QString CompletaImportacion(const QString& ferrumba, const QDateTime& momento, c
     swap.mueve(r.divHieNueva, r.divHie);
     swap.mueve(r.fotos, r.carpeta.filePath(QStringLiteral("Fotos_%1").arg(sello)));
     swap.mueve(r.fotosNueva, r.fotos);
-    swap.confirma();
   } catch (const db::Error& e) {
+    const QStringList fallos = swap.deshaz();
     r.quitaPreparadas();
-    return e.mensaje();
+    // What stays out of place is named: the next start would otherwise
+    // begin on an empty database of its own.
+    if (fallos.isEmpty()) return e.mensaje();
+    return e.mensaje() + QLatin1Char(' ') + fallos.join(QLatin1Char(' ')) +
+           QStringLiteral(" Póngalo en su sitio a mano antes de volver a abrir FERRUMBA.");
   }
   return {};
 }

@@ -49,8 +49,9 @@ QString ImportaTorvela(const QString& torvela, const QString& ferrumba, const QD
                        const std::function<void()>& soltar = {});
 
 namespace pruebas {
-// Makes the nth rename of the swap (1 = the first) fail; 0 = none.
-void fallaRenombrado(int n);
+// Makes the nth rename of the swap (1 = the first) fail, and the
+// `alDeshacer`th rename of its undoing (1 = the first put back); 0 = none.
+void fallaRenombrado(int n, int alDeshacer = 0);
 }
 
 }  // namespace tools

@@ -110,6 +110,18 @@ TEST_F(Importacion, UnFalloEnCualquierPasoLoDejaTodoComoEstaba) {
     EXPECT_EQ(contenido(programa), antes) << "renombrado " << n;
   }
   tools::pruebas::fallaRenombrado(0);
+  // A rename that cannot be undone in its turn is named, with where the
+  // item was left: the user must put it back before the next start.
+  tools::pruebas::fallaRenombrado(3, 2);
+  const QString error = tools::ImportaTorvela(torvela.path(), programa, momento);
+  EXPECT_TRUE(error.contains("No se ha podido devolver " +
+                             QDir::toNativeSeparators(programa + "/ferrumba_030426170509.imp") + " a " +
+                             QDir::toNativeSeparators(programa + "/ferrumba.imp")))
+      << error.toStdString();
+  EXPECT_TRUE(QFile::exists(programa + "/ferrumba_030426170509.imp"));
+  ASSERT_TRUE(QFile::rename(programa + "/ferrumba_030426170509.imp", programa + "/ferrumba.imp"));
+  EXPECT_EQ(contenido(programa), antes);
+  tools::pruebas::fallaRenombrado(0);
   // Failures before the swap: the conversion, and an older installation
   // without its photos.
   {
