@@ -10,7 +10,9 @@
 #include <cmath>
 
 #ifdef FERRUMBA_MULTIMEDIA
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QSlider>
@@ -35,7 +37,8 @@ class ReproductorQt : public Reproductor {
     jugador_ = new QMediaPlayer(this);
     audio_ = new QAudioOutput(this);
     audio_->setVolume(static_cast<float>(std::pow(10.0, a.volumenDb / 20.0)));
-    jugador_->setAudioOutput(audio_);
+    conectaSonido();
+    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this, [this] { conectaSonido(); });
     jugador_->setVideoOutput(video_);
     auto* play = new QPushButton(QStringLiteral("▶"), this);
     auto* stop = new QPushButton(QStringLiteral("■"), this);
@@ -91,6 +94,18 @@ class ReproductorQt : public Reproductor {
   }
 
  private:
+  // The sound goes to the system's output while it has one. Without a sound
+  // device the player gets no audio output at all: a backend writes the
+  // sound to a device it could not open and brings the program down.
+  void conectaSonido() {
+    const QAudioDevice salida = QMediaDevices::defaultAudioOutput();
+    if (salida.isNull()) {
+      jugador_->setAudioOutput(nullptr);
+      return;
+    }
+    audio_->setDevice(salida);
+    jugador_->setAudioOutput(audio_);
+  }
   void alterna() {
     if (jugador_->playbackState() == QMediaPlayer::PlayingState)
       jugador_->pause();

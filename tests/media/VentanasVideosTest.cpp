@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
+#include <QtEndian>
 
 #include "core/Actualizaciones.h"
 #include "media/Comun.h"
@@ -26,6 +28,41 @@
 using namespace prueba;
 
 namespace {
+
+// A short AVI: raw 8x8 pictures at 10 per second and 16-bit mono sound,
+// which every multimedia backend decodes.
+void escribeAviConSonido(const QString& ruta, int cuadros = 20) {
+  const quint32 ancho = 8, alto = 8, fps = 10, hz = 8000, cuadro = ancho * alto * 3, sonido = hz / fps * 2;
+  auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); };
+  auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); };
+  auto trozo = [&](const char* id, const QByteArray& d) { return QByteArray(id, 4) + u32(d.size()) + d; };
+  auto lista = [&](const char* tipo, const QByteArray& d) { return trozo("LIST", QByteArray(tipo, 4) + d); };
+  auto cabecera = [&](const char* tipo, quint32 escala, quint32 ritmo, quint32 largo, quint32 muestra) {
+    return QByteArray(tipo, 4) + QByteArray(4, 0) + u32(0) + u32(0) + u32(0) + u32(escala) + u32(ritmo) + u32(0) +
+           u32(largo) + u32(0) + u32(0xFFFFFFFF) + u32(muestra) + QByteArray(8, 0);
+  };
+  const QByteArray avih = u32(1000000 / fps) + u32(cuadro * fps + hz * 2) + u32(0) + u32(0x10) + u32(cuadros) +
+                          u32(0) + u32(2) + u32(cuadro) + u32(ancho) + u32(alto) + QByteArray(16, 0);
+  const QByteArray bmp = u32(40) + u32(ancho) + u32(alto) + u16(1) + u16(24) + u32(0) + u32(cuadro) + QByteArray(16, 0);
+  const QByteArray wav = u16(1) + u16(1) + u32(hz) + u32(hz * 2) + u16(2) + u16(16) + u16(0);
+  QByteArray hdrl = lista("hdrl", trozo("avih", avih) +
+                                      lista("strl", trozo("strh", cabecera("vids", 1, fps, cuadros, 0)) +
+                                                        trozo("strf", bmp)) +
+                                      lista("strl", trozo("strh", cabecera("auds", 1, hz, cuadros * sonido / 2, 2)) +
+                                                        trozo("strf", wav)));
+  QByteArray movi, idx1;
+  for (int i = 0; i < cuadros; ++i) {
+    QByteArray tono(sonido, 0);
+    for (quint32 k = 0; k < sonido; k += 4) tono[k + 1] = 0x20;  // a square wave
+    for (const auto& [id, d] : {std::pair{"00db", QByteArray(cuadro, char(i * 10))}, std::pair{"01wb", tono}}) {
+      idx1 += QByteArray(id, 4) + u32(0x10) + u32(4 + movi.size()) + u32(d.size());
+      movi += trozo(id, d);
+    }
+  }
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(trozo("RIFF", "AVI " + hdrl + lista("movi", movi) + trozo("idx1", idx1)));
+}
 
 class VentanasVideos : public ::testing::Test {
  protected:
@@ -344,6 +381,34 @@ TEST_F(VentanasVideos, RepararRutasListaLosMediosPerdidosYLosCambia) {
   frmvideos* v = abre(toro);
   pulsa(v, "cmdVervideos");
   EXPECT_EQ(panes(v), "01 02 -");
+}
+
+// The panes play files with sound on a machine without a sound server, and
+// the window closes while they play. The backend that ships as the default
+// in later Qt releases wrote the sound to an output it could not open.
+TEST_F(VentanasVideos, SinServidorDeSonidoLosPanelesReproducenYLaVentanaSeCierra) {
+  if (!reproductor::reproduceInterno()) GTEST_SKIP() << "el programa no reproduce videos";
+  qputenv("PULSE_SERVER", QFile::encodeName("unix:" + carpeta.ruta() + "/sin-servidor"));
+  qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  reproductor::fijaFabrica({});
+  videos(3);
+  for (int i = 1; i <= 3; ++i) escribeAviConSonido(dir + QStringLiteral("/ABC005M123V%1.avi").arg(i, 2, 10, QLatin1Char('0')));
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    QPointer<frmvideos> w = abre(toro);
+    pulsa(w, "cmdVervideos");  // one page holds the three: they start at once
+    EXPECT_EQ(panes(w), "01 02 03");
+    QObjectList jugadores;
+    for (QObject* o : w->findChildren<QObject*>())
+      if (o->inherits("QMediaPlayer")) jugadores << o;
+    ASSERT_EQ(jugadores.size(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      for (QObject* j : jugadores)
+        if (j->property("position").toLongLong() < 300) return false;
+      return true;
+    }, 5000));
+    w->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+  }
 }
 
 }  // namespace
