@@ -392,7 +392,8 @@ TEST_F(VentanasVideos, SinServidorDeSonidoLosPanelesReproducenYLaVentanaSeCierra
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   reproductor::fijaFabrica({});
   videos(3);
-  for (int i = 1; i <= 3; ++i) escribeAviConSonido(dir + QStringLiteral("/ABC005M123V%1.avi").arg(i, 2, 10, QLatin1Char('0')));
+  for (int i = 1; i <= 3; ++i)
+    escribeAviConSonido(dir + QStringLiteral("/ABC005M123V%1.avi").arg(i, 2, 10, QLatin1Char('0')));
   for (int vuelta = 0; vuelta < 2; ++vuelta) {
     QPointer<frmvideos> w = abre(toro);
     pulsa(w, "cmdVervideos");  // one page holds the three: they start at once
