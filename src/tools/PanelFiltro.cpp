@@ -20,6 +20,7 @@
 #include "platform/ModeloTabla.h"
 #include "tools/RejillasCaracteristicas.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 #include "ui/Progreso.h"
 
 namespace ctl = herds::ctl;
@@ -27,18 +28,6 @@ namespace ctl = herds::ctl;
 namespace tools {
 
 namespace {
-
-QCheckBox* casilla(const char* nombre, const QString& texto) {
-  auto* c = new QCheckBox(texto);
-  c->setObjectName(QLatin1String(nombre));
-  return c;
-}
-
-QRadioButton* opcion(const char* nombre, const QString& texto) {
-  auto* o = new QRadioButton(texto);
-  o->setObjectName(QLatin1String(nombre));
-  return o;
-}
 
 QGroupBox* grupo(const char* nombre, const QList<QRadioButton*>& opciones) {
   auto* g = new QGroupBox;
@@ -79,21 +68,21 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
       this);
   gridCaracteristicas_ = ctl::rejilla("TDBGrid1", caracteristicas_);
   gridDestinos_ = ctl::rejilla("gridDestinos", destinos_);
-  ckCaracteristica_ = casilla("ckCaracteristica", QStringLiteral("Por Caracteristica"));
-  ckDestino_ = casilla("ckDestino", QStringLiteral("Por Destino"));
-  ckGuarismo_ = casilla("ckGuarismo", QStringLiteral("Por Guarismo"));
-  ckNumeros_ = casilla("ckNumeros", QStringLiteral("Por Numeros"));
+  ckCaracteristica_ = ui::Casilla("ckCaracteristica", QStringLiteral("Por Caracteristica"));
+  ckDestino_ = ui::Casilla("ckDestino", QStringLiteral("Por Destino"));
+  ckGuarismo_ = ui::Casilla("ckGuarismo", QStringLiteral("Por Guarismo"));
+  ckNumeros_ = ui::Casilla("ckNumeros", QStringLiteral("Por Numeros"));
   txtGuarismoIni_ = ctl::caja("txtGuarismoIni", 4);
   txtGuarismofin_ = ctl::caja("txtGuarismofin", 4);
   txtNumeroIni_ = ctl::caja("txtNumeroIni", 3);
   txtNumeroFin_ = ctl::caja("txtNumeroFin", 3);
   for (auto* c : {txtGuarismoIni_, txtGuarismofin_, txtNumeroIni_, txtNumeroFin_}) c->setMaximumWidth(70);
-  opVivos_ = opcion("opVivos", QStringLiteral("Vivos"));
-  opMuertos_ = opcion("opMuertos", QStringLiteral("Muertos"));
-  opTodos_ = opcion("opTodos", QStringLiteral("Todos"));
-  opMachos_ = opcion("opMachos", QStringLiteral("Machos"));
-  opHembras_ = opcion("opHembras", QStringLiteral("Hembras"));
-  opAmbos_ = opcion("opAmbos", QStringLiteral("Todos"));
+  opVivos_ = ui::Opcion("opVivos", QStringLiteral("Vivos"));
+  opMuertos_ = ui::Opcion("opMuertos", QStringLiteral("Muertos"));
+  opTodos_ = ui::Opcion("opTodos", QStringLiteral("Todos"));
+  opMachos_ = ui::Opcion("opMachos", QStringLiteral("Machos"));
+  opHembras_ = ui::Opcion("opHembras", QStringLiteral("Hembras"));
+  opAmbos_ = ui::Opcion("opAmbos", QStringLiteral("Todos"));
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +125,7 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
   rangos->addWidget(ckNumeros_);
   rangos->addLayout(rango(QStringLiteral("Del Número"), txtNumeroIni_, txtNumeroFin_));
   if (variante_.criterioNombre) {
-    chkNombre_ = casilla("chkNombre", QStringLiteral("Por Nombre"));
+    chkNombre_ = ui::Casilla("chkNombre", QStringLiteral("Por Nombre"));
     txtNombre_ = ctl::caja("txtNombre", 50);
     txtNombre_->setMaximumWidth(260);
     rangos->addSpacing(12);

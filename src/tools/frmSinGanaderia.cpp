@@ -20,6 +20,7 @@
 #include "platform/ModeloTabla.h"
 #include "tools/AsignacionMasiva.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
 #include "ui/Progreso.h"
 
 namespace ctl = herds::ctl;
@@ -38,13 +39,6 @@ const QString kOrdenNumero =
 
 void aviso(const QString& texto) {
   dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::Aceptar, dlg::Icono::Ninguno});
-}
-
-QRadioButton* opcion(const char* nombre, const QString& texto, QLayout* l) {
-  auto* o = new QRadioButton(texto);
-  o->setObjectName(QLatin1String(nombre));
-  l->addWidget(o);
-  return o;
 }
 
 QComboBox* lista(const char* nombre, const QStringList& entradas) {
@@ -115,10 +109,10 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
 
   auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"));
   auto* lb = new QHBoxLayout(buscar);
-  opCrotal_ = opcion("opCrotal", QStringLiteral("Crotal"), lb);
-  opNumero_ = opcion("opNumero", QStringLiteral("Número"), lb);
-  opNombre_ = opcion("opNombre", QStringLiteral("Sigla"), lb);
-  opGuarismo_ = opcion("opGuarismo", QStringLiteral("Guarismo"), lb);
+  opCrotal_ = ui::Opcion("opCrotal", QStringLiteral("Crotal"), lb);
+  opNumero_ = ui::Opcion("opNumero", QStringLiteral("Número"), lb);
+  opNombre_ = ui::Opcion("opNombre", QStringLiteral("Sigla"), lb);
+  opGuarismo_ = ui::Opcion("opGuarismo", QStringLiteral("Guarismo"), lb);
   opNumero_->setChecked(true);
   auto* btnBusca = ctl::botonPuntos("btnBusca");
   lb->addWidget(txtSexo_);
@@ -126,11 +120,11 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
   lb->addWidget(btnBusca);
   auto* ordenar = new QGroupBox(QStringLiteral("Ordenar por:"));
   auto* lo = new QHBoxLayout(ordenar);
-  auto* opOrdNumero = opcion("opOrdNumero", QStringLiteral("Número"), lo);
-  auto* opOrdNombre = opcion("opOrdNombre", QStringLiteral("Sigla"), lo);
-  auto* opOrdGuarismo = opcion("opOrdGuarismo", QStringLiteral("Guarismo"), lo);
-  auto* opOrdCrotal = opcion("opOrdCrotal", QStringLiteral("Crotal"), lo);
-  auto* optCodGenealogico = opcion("optCodGenealogico", QStringLiteral("Cód. Genealogico"), lo);
+  auto* opOrdNumero = ui::Opcion("opOrdNumero", QStringLiteral("Número"), lo);
+  auto* opOrdNombre = ui::Opcion("opOrdNombre", QStringLiteral("Sigla"), lo);
+  auto* opOrdGuarismo = ui::Opcion("opOrdGuarismo", QStringLiteral("Guarismo"), lo);
+  auto* opOrdCrotal = ui::Opcion("opOrdCrotal", QStringLiteral("Crotal"), lo);
+  auto* optCodGenealogico = ui::Opcion("optCodGenealogico", QStringLiteral("Cód. Genealogico"), lo);
 
   auto* btnMarcarTodo = ctl::boton("btnMarcarTodo", QStringLiteral("Marcar TODO"));
   auto* btnDesmarcarTodo = ctl::boton("btnDesmarcarTodo", QStringLiteral("Desmarcar TODO"));
