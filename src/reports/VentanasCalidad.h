@@ -12,12 +12,6 @@
 
 class QRadioButton;
 class QLineEdit;
-class QLayout;
-
-namespace reports {
-// A named option button added to a layout.
-QRadioButton* OpcionEn(QWidget* padre, QLayout* l, const char* nombre, const QString& texto);
-}  // namespace reports
 
 // "Informe Calidad": one animal (the card's current) or a group.
 class frmMuestraFichasCalidad : public QDialog {

@@ -38,8 +38,8 @@ frmConfInfoProduccion::frmConfInfoProduccion(QWidget* padre) : QDialog(padre) {
   cmbDestino->setEditable(true);
   auto* estado = new QWidget(this);
   auto* le = new QHBoxLayout(estado);
-  optVivas = reports::OpcionEn(estado, le, "optVivas", QStringLiteral("Vivas"));
-  optTodas = reports::OpcionEn(estado, le, "optTodas", QStringLiteral("Todas"));
+  optVivas = ui::Opcion("optVivas", QStringLiteral("Vivas"), le);
+  optTodas = ui::Opcion("optTodas", QStringLiteral("Todas"), le);
   txtAnosPartos = ui::Caja("txtAnosPartos", 0, this);
   txtAnosPartos->setText(QStringLiteral("3"));
   ntAnos = new QSpinBox(this);
@@ -177,8 +177,8 @@ frmMenuProduccion::frmMenuProduccion(QWidget* padre, const QDate& hoy) : QDialog
   auto* orden = new QHBoxLayout;
   auto* lblOrdenar = new QLabel(QStringLiteral("ORDENAR SEMENTALES  POR:"), frFiltro);
   orden->addWidget(lblOrdenar);
-  o_Sementales_Codigo = reports::OpcionEn(frFiltro, orden, "o_Sementales_Codigo", QStringLiteral("Código"));
-  o_Sementales_Fecha_Inicio = reports::OpcionEn(frFiltro, orden, "o_Sementales_Fecha_Inicio", QStringLiteral("Fecha Inicio"));
+  o_Sementales_Codigo = ui::Opcion("o_Sementales_Codigo", QStringLiteral("Código"), orden);
+  o_Sementales_Fecha_Inicio = ui::Opcion("o_Sementales_Fecha_Inicio", QStringLiteral("Fecha Inicio"), orden);
   o_Sementales_Fecha_Inicio->setChecked(true);
   lf->addLayout(orden);
   const auto cambiaFiltro = [this, lblOrdenar] {
@@ -194,8 +194,8 @@ frmMenuProduccion::frmMenuProduccion(QWidget* padre, const QDate& hoy) : QDialog
 
   auto* frOrden = new QGroupBox(QStringLiteral("ORDENAR LISTADO DE VACAS POR:"), this);
   auto* lo = new QHBoxLayout(frOrden);
-  O_CodGen = reports::OpcionEn(frOrden, lo, "O_CodGen", QStringLiteral("Guarismo + Número"));
-  O_Tasa = reports::OpcionEn(frOrden, lo, "O_Tasa", QStringLiteral("Tasa"));
+  O_CodGen = ui::Opcion("O_CodGen", QStringLiteral("Guarismo + Número"), lo);
+  O_Tasa = ui::Opcion("O_Tasa", QStringLiteral("Tasa"), lo);
   O_CodGen->setChecked(true);
 
   auto* btnImprimir = ui::Boton("btnImprimir", QStringLiteral("IMPRIMIR INFORME SELECCIONADO"), this);
