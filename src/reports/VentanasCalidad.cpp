@@ -270,16 +270,8 @@ frmInfoHijos::frmInfoHijos(QWidget* padre) : VisorInforme(padre) {
   setObjectName(QStringLiteral("frmInfoHijos"));
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmInfoHijos::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
-    muestra(reports::InformeHijos(core::bd(), idFichas, filtro, orden, g::idGanaderia));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] { return reports::InformeHijos(core::bd(), idFichas, filtro, orden, g::idGanaderia); });
 }
 
 frmFiltroHijos::frmFiltroHijos(QWidget* padre) : QDialog(padre) {

@@ -78,12 +78,6 @@ class frmInfoHijos : public VisorInforme {
   qint32 idFichas = 0;
   QString orden;
   genealogy::FiltroHijos filtro;
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };
 
 namespace reports {

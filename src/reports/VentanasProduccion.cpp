@@ -304,6 +304,8 @@ frmInformeProduccion::frmInformeProduccion(QWidget* padre) : VisorInforme(padre)
   QPushButton* b = anadeBotonPdf(QStringLiteral("Informe"));
   disconnect(b, &QPushButton::clicked, this, nullptr);
   connect(b, &QPushButton::clicked, this, &frmInformeProduccion::GuardaPdf);
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] { return reports::DocumentoProduccion(core::bd(), datos); });
 }
 
 QString frmInformeProduccion::GuardaPdf() {
@@ -320,16 +322,6 @@ QString frmInformeProduccion::GuardaPdf() {
     return {};
   }
   return ruta;
-}
-
-void frmInformeProduccion::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
-    muestra(reports::DocumentoProduccion(core::bd(), datos));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
 }
 
 // ---- small windows ----
@@ -397,38 +389,24 @@ frmConfInformeProduccion::frmConfInformeProduccion(QWidget* padre) : QDialog(pad
 // ---- empty cows, sire index, short list ----
 
 frmInformeGuarismoProduccion::frmInformeGuarismoProduccion(QWidget* padre, bool agrupado)
-    : VisorInforme(padre), agrupado_(agrupado) {
+    : VisorInforme(padre) {
   setObjectName(agrupado ? QStringLiteral("frmInformeGuarismoProduccion") : QStringLiteral("frmInformeGuarismo"));
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmInformeGuarismoProduccion::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
+  setWindowTitle(g::tituloAplicacion);
+  // Figures and totals are computed here once: showing, printing and
+  // saving all lay the same values.
+  cargaAlMostrar([this, agrupado] {
     if (!opciones.ganaderia) opciones.ganaderia = g::idGanaderia;
-    // Figures and totals are computed here once: showing, printing and
-    // saving all lay the same values.
-    muestra(agrupado_ ? reports::DocumentoGuarismoProduccion(core::bd(), opciones)
-                      : reports::DocumentoGuarismo(core::bd(), opciones));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+    return agrupado ? reports::DocumentoGuarismoProduccion(core::bd(), opciones)
+                    : reports::DocumentoGuarismo(core::bd(), opciones);
+  });
 }
 
 frmInformeAbreviado::frmInformeAbreviado(QWidget* padre) : VisorInforme(padre) {
   setObjectName(QStringLiteral("frmInformeAbreviado"));
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmInformeAbreviado::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
-    muestra(reports::DocumentoAbreviado(core::bd(), anos, orden, g::idGanaderia));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] { return reports::DocumentoAbreviado(core::bd(), anos, orden, g::idGanaderia); });
 }
