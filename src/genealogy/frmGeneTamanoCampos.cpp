@@ -1,7 +1,6 @@
 #include "genealogy/frmGeneTamanoCampos.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +30,7 @@ frmGeneTamanoCampos::frmGeneTamanoCampos(QWidget* padre) : QDialog(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* g = new QGridLayout(this);
   gridTamanoCampos =
-      genealogy::datosgen::rejillaLectura("gridTamanoCampos", {QStringLiteral("Nombre"), QStringLiteral("Tamaño")});
-  gridTamanoCampos->horizontalHeader()->setStretchLastSection(false);
-  gridTamanoCampos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+      genealogy::datosgen::rejillaLectura("gridTamanoCampos", {QStringLiteral("Nombre"), QStringLiteral("Tamaño")}, 0);
   g->addWidget(gridTamanoCampos, 0, 0, 8, 1);
   g->addWidget(new QLabel(QStringLiteral("Cambiar el tamaño para el")), 0, 1);
   g->addWidget(new QLabel(QStringLiteral("campo seleccionado")), 1, 1);
