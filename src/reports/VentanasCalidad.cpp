@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -71,11 +72,7 @@ void frmMuestraFichasCalidad::showEvent(QShowEvent* e) {
 
 void frmMuestraFichasCalidad::cmdAceptar_Click() {
   if (ocupado_) return;
-  ocupado_ = true;
-  struct Libera {
-    bool& b;
-    ~Libera() { b = false; }
-  } libera{ocupado_};
+  const QScopedValueRollback<bool> libera(ocupado_, true);
   if (!core::PreguntaSiNo(
           QStringLiteral("Este informe puede tardar en generarse dependiendo del número de ejemplares calificados.\n"
                          "¿Desea continuar?")))
