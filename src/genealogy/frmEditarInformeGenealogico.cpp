@@ -12,6 +12,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/CatalogoDatosGen.h"
+#include "genealogy/PasoCamposDatosGen.h"
 #include "genealogy/frmGeneTamanoCampos.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "ui/Apariencia.h"
@@ -19,34 +20,14 @@
 
 using namespace genealogy::datosgen;
 
-namespace {
-
-
-}  // namespace
-
 frmEditarInformeGenealogico::frmEditarInformeGenealogico(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarInformeGenealogico"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* g = new QGridLayout(this);
-  auto* paso1 = new QGroupBox(QStringLiteral("Paso 1. Definir los campos a Visualizar y los ordenes"));
-  auto* g1 = new QGridLayout(paso1);
-  g1->addWidget(new QLabel(QStringLiteral("Datos genealogicos que contendra el informe")), 0, 0, 1, 3);
-  lstCamposOrigen = new QListWidget;
-  lstCamposOrigen->setObjectName(QStringLiteral("lstCamposOrigen"));
-  for (const CampoDatosGen& c : CatalogoCampos()) lstCamposOrigen->addItem(c.nombre);
-  lstCamposDestino = new QListWidget;
-  lstCamposDestino->setObjectName(QStringLiteral("lstCamposDestino"));
-  auto* flechas = new QVBoxLayout;
-  auto* cmdCampoDerecha = ui::Boton("cmdCampoDerecha", QStringLiteral("-->>"));
-  auto* cmdCampoIzquierda = ui::Boton("cmdCampoIzquierda", QStringLiteral("<<--"));
-  flechas->addStretch(1);
-  flechas->addWidget(cmdCampoDerecha);
-  flechas->addWidget(cmdCampoIzquierda);
-  flechas->addStretch(1);
-  g1->addWidget(lstCamposOrigen, 1, 0);
-  g1->addLayout(flechas, 1, 1);
-  g1->addWidget(lstCamposDestino, 1, 2);
-  g->addWidget(paso1, 0, 0, 1, 2);
+  const PasoCampos paso1 = construyePasoCampos();
+  lstCamposOrigen = paso1.origen;
+  lstCamposDestino = paso1.destino;
+  g->addWidget(paso1.marco, 0, 0, 1, 2);
 
   auto* paso4 = new QGroupBox(QStringLiteral("Paso 4. Definir la orientación del papel"));
   auto* h4 = new QHBoxLayout(paso4);
@@ -71,9 +52,9 @@ frmEditarInformeGenealogico::frmEditarInformeGenealogico(QWidget* padre) : QDial
   botones->addWidget(cmdImprimir);
   botones->addWidget(cmdExit);
   g->addLayout(botones, 2, 0, 1, 2);
-  connect(cmdCampoDerecha, &QPushButton::clicked, this, &frmEditarInformeGenealogico::anadeCampo);
+  connect(paso1.derecha, &QPushButton::clicked, this, &frmEditarInformeGenealogico::anadeCampo);
   connect(lstCamposOrigen, &QListWidget::itemActivated, this, &frmEditarInformeGenealogico::anadeCampo);
-  connect(cmdCampoIzquierda, &QPushButton::clicked, this, &frmEditarInformeGenealogico::quitaCampo);
+  connect(paso1.izquierda, &QPushButton::clicked, this, &frmEditarInformeGenealogico::quitaCampo);
   connect(cmdImprimir, &QPushButton::clicked, this, &frmEditarInformeGenealogico::cmdImprimir_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);

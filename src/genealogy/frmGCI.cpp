@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,14 +169,7 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
                                 {QStringLiteral("Num.Identificación"), QStringLiteral("NumIden")},
                                 {QStringLiteral("Sel"), QStringLiteral("Marca")}},
                                this);
-  gridSelecEjemplares = new QTableView;
-  gridSelecEjemplares->setObjectName(QStringLiteral("gridSelecEjemplares"));
-  gridSelecEjemplares->setModel(modelo);
-  gridSelecEjemplares->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridSelecEjemplares->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridSelecEjemplares->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridSelecEjemplares->horizontalHeader()->setStretchLastSection(true);
-  gridSelecEjemplares->verticalHeader()->hide();
+  gridSelecEjemplares = herds::ctl::rejilla("gridSelecEjemplares", modelo);
   gridSelecEjemplares->installEventFilter(this);
 
   lblNumeroSeleccionados = new QLabel;

@@ -17,6 +17,7 @@
 #include "core/Mensajes.h"
 #include "genealogy/CatalogoDatosGen.h"
 #include "genealogy/DefinicionDatosGen.h"
+#include "genealogy/PasoCamposDatosGen.h"
 #include "genealogy/frmGeneTamanoCampos.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "ui/Apariencia.h"
@@ -26,23 +27,12 @@ using namespace genealogy::datosgen;
 
 namespace {
 
-QListWidget* lista(const char* nombre) {
-  auto* l = new QListWidget;
-  l->setObjectName(QString::fromLatin1(nombre));
-  return l;
-}
-
 // A "SI"/"No" pair in a frame, "No" chosen.
 QRadioButton* siNo(QGridLayout* g, int fila, const QString& titulo, const char* si, const char* no) {
   auto* caja = new QGroupBox(titulo);
   auto* h = new QHBoxLayout(caja);
-  auto* a = new QRadioButton(QStringLiteral("SI"));
-  a->setObjectName(QString::fromLatin1(si));
-  auto* b = new QRadioButton(QStringLiteral("No"));
-  b->setObjectName(QString::fromLatin1(no));
-  b->setChecked(true);
-  h->addWidget(a);
-  h->addWidget(b);
+  auto* a = ui::Opcion(si, QStringLiteral("SI"), h);
+  ui::Opcion(no, QStringLiteral("No"), h, true);
   g->addWidget(caja, fila, 0);
   return a;
 }
@@ -52,13 +42,8 @@ std::pair<QRadioButton*, QRadioButton*> par(const QString& titulo, const char* n
                                             const QString& t2, QWidget** marco) {
   auto* caja = new QGroupBox(titulo);
   auto* h = new QHBoxLayout(caja);
-  auto* a = new QRadioButton(t1);
-  a->setObjectName(QString::fromLatin1(n1));
-  auto* b = new QRadioButton(t2);
-  b->setObjectName(QString::fromLatin1(n2));
-  a->setChecked(true);
-  h->addWidget(a);
-  h->addWidget(b);
+  auto* a = ui::Opcion(n1, t1, h, true);
+  auto* b = ui::Opcion(n2, t2, h);
   *marco = caja;
   return {a, b};
 }
@@ -70,52 +55,30 @@ frmInfoDatosGenealogicos::frmInfoDatosGenealogicos(QWidget* padre) : QDialog(pad
   setAttribute(Qt::WA_DeleteOnClose);
   auto* v = new QVBoxLayout(this);
 
-  auto* paso1 = new QGroupBox(QStringLiteral("Paso 1. Definir los campos a Visualizar y los ordenes"));
-  auto* g1 = new QGridLayout(paso1);
-  g1->addWidget(new QLabel(QStringLiteral("Datos genealogicos que contendra el informe")), 0, 0, 1, 3);
+  const PasoCampos paso1 = construyePasoCampos();
+  QGridLayout* g1 = paso1.rejilla;
+  lstCamposOrigen = paso1.origen;
+  lstCamposDestino = paso1.destino;
   auto* lblOrden = new QLabel(QStringLiteral(
       "Datos por los que se ordenadara el informe. No es necesario poner todos los campos, incluya solo aquellos por "
       "lo que desea que se ordene el informe."));
   lblOrden->setWordWrap(true);
   g1->addWidget(lblOrden, 0, 4, 1, 2);
-  lstCamposOrigen = lista("lstCamposOrigen");
-  for (const CampoDatosGen& c : CatalogoCampos()) lstCamposOrigen->addItem(c.nombre);
-  lstCamposDestino = lista("lstCamposDestino");
-  lstOrdenes = lista("lstOrdenes");
-  auto* flechas1 = new QVBoxLayout;
-  auto* cmdCampoDerecha = ui::Boton("cmdCampoDerecha", QStringLiteral("-->>"));
-  auto* cmdCampoIzquierda = ui::Boton("cmdCampoIzquierda", QStringLiteral("<<--"));
-  flechas1->addStretch(1);
-  flechas1->addWidget(cmdCampoDerecha);
-  flechas1->addWidget(cmdCampoIzquierda);
-  flechas1->addStretch(1);
-  auto* flechas2 = new QVBoxLayout;
+  lstOrdenes = new QListWidget;
+  lstOrdenes->setObjectName(QStringLiteral("lstOrdenes"));
   auto* cmdOrdenIn = ui::Boton("cmdOrdenIn", QStringLiteral("-->>"));
   auto* cmdOrdenOut = ui::Boton("cmdOrdenOut", QStringLiteral("<<--"));
-  flechas2->addStretch(1);
-  flechas2->addWidget(cmdOrdenIn);
-  flechas2->addWidget(cmdOrdenOut);
-  flechas2->addStretch(1);
-  g1->addWidget(lstCamposOrigen, 1, 0);
-  g1->addLayout(flechas1, 1, 1);
-  g1->addWidget(lstCamposDestino, 1, 2);
-  g1->addLayout(flechas2, 1, 3);
+  g1->addLayout(columnaFlechas(cmdOrdenIn, cmdOrdenOut), 1, 3);
   g1->addWidget(lstOrdenes, 1, 4);
   auto* direccion = new QVBoxLayout;
-  opAscen = new QRadioButton(QStringLiteral("Ascendente"));
-  opAscen->setObjectName(QStringLiteral("opAscen"));
-  opAscen->setChecked(true);
-  opDescen = new QRadioButton(QStringLiteral("Descendente"));
-  opDescen->setObjectName(QStringLiteral("opDescen"));
-  direccion->addWidget(opAscen);
-  direccion->addWidget(opDescen);
+  opAscen = ui::Opcion("opAscen", QStringLiteral("Ascendente"), direccion, true);
+  opDescen = ui::Opcion("opDescen", QStringLiteral("Descendente"), direccion);
   direccion->addStretch(1);
   g1->addLayout(direccion, 1, 5);
-  ckNumero = new QCheckBox(QStringLiteral(
-      "Marque esta opción si desea ordenar por los 8 ultimos digitos del número de identificación"));
-  ckNumero->setObjectName(QStringLiteral("ckNumero"));
+  ckNumero = ui::Casilla("ckNumero", QStringLiteral("Marque esta opción si desea ordenar por los 8 ultimos digitos del "
+                                                     "número de identificación"));
   g1->addWidget(ckNumero, 2, 4, 1, 2);
-  v->addWidget(paso1, 1);
+  v->addWidget(paso1.marco, 1);
 
   auto* abajo = new QHBoxLayout;
   auto* paso2 = new QGroupBox(QStringLiteral("Paso 2. Definir los filtros"));
@@ -156,11 +119,11 @@ frmInfoDatosGenealogicos::frmInfoDatosGenealogicos(QWidget* padre) : QDialog(pad
   botones->addWidget(btnSalir);
   v->addLayout(botones);
 
-  connect(cmdCampoDerecha, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::anadeCampo);
-  connect(lstCamposOrigen, &QListWidget::itemDoubleClicked, this, &frmInfoDatosGenealogicos::anadeCampo);
-  connect(cmdCampoIzquierda, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::quitaCampo);
+  connect(paso1.derecha, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::anadeCampo);
+  connect(lstCamposOrigen, &QListWidget::itemActivated, this, &frmInfoDatosGenealogicos::anadeCampo);
+  connect(paso1.izquierda, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::quitaCampo);
   connect(cmdOrdenIn, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::anadeOrden);
-  connect(lstCamposDestino, &QListWidget::itemDoubleClicked, this, &frmInfoDatosGenealogicos::anadeOrden);
+  connect(lstCamposDestino, &QListWidget::itemActivated, this, &frmInfoDatosGenealogicos::anadeOrden);
   connect(cmdOrdenOut, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::quitaOrden);
   connect(cmdImprimir, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::cmdImprimir_Click);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);

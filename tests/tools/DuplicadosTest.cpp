@@ -190,64 +190,29 @@ TEST_F(Duplicados, ComandosDelMenu) {
   EXPECT_FALSE(menu->Picture1()->isVisibleTo(menu));
 }
 
-// Every column that refers to an animal.
-const QList<QPair<QString, QString>> kEnlaces = {
-    {"T_BAJAS", "A_Fichas"},
-    {"T_CALIFICACIONES_LIDIA", "A_Fichas"},
-    {"T_CALIFICACIONES_TIENTA", "A_Fichas"},
-    {"T_CALIFICACIONESHEMBRAS", "A_Fichas"},
-    {"T_CALIFICACIONESMACHOS", "A_Fichas"},
-    {"T_CARACTERISTICAS", "A_Fichas"},
-    {"T_CONTROL_CUBRICIONES", "A_Fichas_Vaca"},
-    {"T_CUBRICIONES", "A_Fichas"},
-    {"T_DESECHOS", "A_Fichas"},
-    {"T_EJEM_CAMPANA_SANEAMIENTO", "Id_Ficha"},
-    {"T_EJEMPLARCALIDAD", "A_Fichas"},
-    {"T_EJEMPLARES_GRUPO_COMPRA", "A_Fichas"},
-    {"T_EJEMPLARES_GRUPO_VENTA", "A_Fichas"},
-    {"T_EJEMPLARES_SANEAMIENTO", "A_Fichas"},
-    {"T_ENCASTESO", "A_Fichas"},
-    {"T_ESTCALIFICACION", "A_Fichas"},
-    {"T_ESTPUNTUACION", "A_Fichas"},
-    {"T_FICHAINDIVIDUAL", "A_Fichas"},
-    {"T_FOTOS", "A_Fichas"},
-    {"T_GL2", "A_Fichas"},
-    {"T_GL3", "A_Fichas"},
-    {"T_GL4", "A_Fichas"},
-    {"T_HEMBRAS_LOTE", "A_Fichas_Vaca"},
-    {"T_HEMBRAS_LOTE", "A_Fichas_Semental"},
-    {"T_HISTORICO", "A_Fichas"},
-    {"T_INFOCONSH", "A_Fichas"},
-    {"T_INFOPIRAMIDE", "A_Fichas"},
-    {"T_INFOPRODUCCION", "A_Fichas"},
-    {"T_LOTES", "A_Fichas"},
-    {"T_NOTAS_LIDIA", "A_Fichas"},
-    {"T_NOTAS_TIENTA", "A_Fichas"},
-    {"T_PUNTUACIONESHEMBRAS", "A_Fichas"},
-    {"T_PUNTUACIONESMACHOS", "A_Fichas"},
-    {"T_REGISTRO", "A_Fichas"},
-    {"T_REGISTROTEMP", "A_Fichas"},
-    {"T_TIENTAS", "A_Fichas"},
-    {"T_TOROS_LIDIA", "A_Fichas"},
-    {"T_TOROS_TIENTA", "A_Fichas"},
-    {"T_NOTAS_ESQUEMA", "A_Fichas"},
-    {"T_VIDEOS", "A_Fichas"},
-    {"T_VIDEOS_URL", "A_Fichas"},
-    {"T_FICHAS_EXPLOTACIONES", "a_ficha"},
-    {"T_EJEMPLARES_GL2", "a_fichas"},
-    {"T_EJEMPLARES_GL3", "a_fichas"},
-    {"T_EJEMPLARES_GL4", "a_fichas"},
-    {"T_GL5", "a_fichas"},
-    {"T_INCIDENCIAS", "a_fichas"},
-    {"T_INFORMESACRIFICIOS", "A_Fichas"},
-    {"T_EJEMPLARES_GRUPO", "A_Fichas"},
-};
+// Every column of the database that refers to an animal, read from the
+// tables themselves so that a table added later without its place in the
+// merge fails here. Left out: the animals' own key, the copy of the removed
+// animals, and work tables that are filled afresh each time they are used.
+QList<QPair<QString, QString>> enlacesDeEjemplar(db::Database& bd) {
+  const db::Snapshot s = bd.snapshot(
+      "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+      "WHERE m.type = 'table' AND c.pk = 0 "
+      "AND (c.name LIKE 'a\\_ficha%' ESCAPE '\\' OR c.name LIKE 'id\\_ficha%' ESCAPE '\\') "
+      "AND upper(m.name) NOT IN ('T_FICHAS2', 'CORVINO', 'T_CANON', 'T_POSIBLESVACASLOTE') "
+      "ORDER BY upper(m.name), upper(c.name)");
+  QList<QPair<QString, QString>> r;
+  for (const auto& f : s.filas()) r.append({f[0].toString(), f[1].toString()});
+  return r;
+}
 
 // A female kept from a group whose other records are hidden, without herd
 // and written "7" against "007": all in one transaction, or nothing.
 TEST_F(Duplicados, FusionMueveCadaTablaYEsAtomica) {
   db::Database& bd = carpeta.bd();
   core::CreaTablaVideosUrl(bd);
+  const QList<QPair<QString, QString>> kEnlaces = enlacesDeEjemplar(bd);
+  ASSERT_GE(kEnlaces.size(), 49);  // as many as there were when the merge was written
   const qint64 semental = animal("semental", "ABC", "2", "M", "2010-01-01", propia);
   const qint64 vaca = animal("vaca", "ABC", "3", "H", "2010-01-01", propia);
   const qint64 s = animal("queda", "ABC", "7", "H", "2020-08-01", ajena, semental, -1);
@@ -288,7 +253,8 @@ TEST_F(Duplicados, FusionMueveCadaTablaYEsAtomica) {
     const QString cuenta = QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(tabla, columna);
     EXPECT_EQ(valor(cuenta, {x1}).toInt() + valor(cuenta, {x2}).toInt(), 0) << tabla.toStdString();
     // the two empty rows are one and the same row once moved
-    const int esperadas = tabla == "T_CARACTERISTICAS" ? 3 : tabla == "T_FICHAS_EXPLOTACIONES" ? 2 : 1;
+    const QString t = tabla.toUpper();
+    const int esperadas = t == "T_CARACTERISTICAS" ? 3 : t == "T_FICHAS_EXPLOTACIONES" ? 2 : 1;
     EXPECT_EQ(valor(cuenta, {s}).toInt(), esperadas) << tabla.toStdString();
   }
   EXPECT_EQ(valor("SELECT group_concat(A_Apartados) FROM (SELECT A_Apartados FROM T_CARACTERISTICAS "
