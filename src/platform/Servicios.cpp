@@ -1,6 +1,5 @@
 #include "platform/Servicios.h"
 
-#include <QMap>
 
 #include "platform/Correo.h"
 #include "platform/Db.h"
@@ -11,6 +10,19 @@ namespace servicios {
 namespace {
 
 const QString kTabla = QStringLiteral("T_SERVICIOS_WEB");
+
+// The settings kept as they are typed, by their row's name; the port and the
+// password (kept protected) are read and written apart.
+struct Campo {
+  const char* nombre;
+  QString Ajustes::*valor;
+};
+constexpr Campo kCampos[] = {{"gremioHost", &Ajustes::gremioHost},   {"gremioEspacio", &Ajustes::gremioEspacio},
+                             {"tabletaHost", &Ajustes::tabletaHost}, {"tabletaEspacio", &Ajustes::tabletaEspacio},
+                             {"tabletaWeb", &Ajustes::tabletaWeb},   {"ftpServidor", &Ajustes::ftpServidor},
+                             {"ftpUsuario", &Ajustes::ftpUsuario},   {"ftpCarpeta", &Ajustes::ftpCarpeta}};
+constexpr const char* kPuerto = "ftpPuerto";
+constexpr const char* kClave = "ftpClave";
 
 QUrl endpoint(const QString& host, const char* ruta) {
   if (host.isEmpty()) return {};
@@ -45,26 +57,14 @@ QUrl direccionTableta(const Ajustes& a) { return endpoint(a.tabletaHost, "/WebSe
 Ajustes lee(db::Database& bd) {
   Ajustes a;
   if (!bd.existeTabla(kTabla)) return a;
-  QMap<QString, QString> v;
   const db::Snapshot rs = bd.snapshot(QStringLiteral("SELECT nombre, valor FROM T_SERVICIOS_WEB"));
-  for (const auto& fila : rs.filas()) v.insert(fila.value(0).toString(), fila.value(1).toString());
-  auto toma = [&](const char* n, QString& destino) {
-    const auto it = v.constFind(QString::fromLatin1(n));
-    if (it != v.constEnd()) destino = *it;
-  };
-  toma("gremioHost", a.gremioHost);
-  toma("gremioEspacio", a.gremioEspacio);
-  toma("tabletaHost", a.tabletaHost);
-  toma("tabletaEspacio", a.tabletaEspacio);
-  toma("tabletaWeb", a.tabletaWeb);
-  toma("ftpServidor", a.ftpServidor);
-  toma("ftpUsuario", a.ftpUsuario);
-  toma("ftpCarpeta", a.ftpCarpeta);
-  QString puerto, clave;
-  toma("ftpPuerto", puerto);
-  toma("ftpClave", clave);
-  if (!puerto.isEmpty()) a.ftpPuerto = puerto.toInt();
-  a.ftpClave = secretos::almacen().descubre(clave);
+  for (const auto& fila : rs.filas()) {
+    const QString nombre = fila.value(0).toString(), valor = fila.value(1).toString();
+    for (const Campo& c : kCampos)
+      if (nombre == QLatin1String(c.nombre)) a.*(c.valor) = valor;
+    if (nombre == QLatin1String(kPuerto) && !valor.isEmpty()) a.ftpPuerto = valor.toInt();
+    if (nombre == QLatin1String(kClave)) a.ftpClave = secretos::almacen().descubre(valor);
+  }
   return a;
 }
 
@@ -85,17 +85,10 @@ QString comprueba(const Ajustes& a) {
 }
 
 void guarda(db::Database& bd, const Ajustes& a) {
-  const QString clave = secretos::almacen().protege(a.ftpClave);
-  const QList<QPair<QString, QString>> filas = {{"gremioHost", a.gremioHost},
-                                                {"gremioEspacio", a.gremioEspacio},
-                                                {"tabletaHost", a.tabletaHost},
-                                                {"tabletaEspacio", a.tabletaEspacio},
-                                                {"tabletaWeb", a.tabletaWeb},
-                                                {"ftpServidor", a.ftpServidor},
-                                                {"ftpPuerto", QString::number(a.ftpPuerto)},
-                                                {"ftpUsuario", a.ftpUsuario},
-                                                {"ftpClave", clave},
-                                                {"ftpCarpeta", a.ftpCarpeta}};
+  QList<QPair<QString, QString>> filas;
+  for (const Campo& c : kCampos) filas.append({QString::fromLatin1(c.nombre), a.*(c.valor)});
+  filas.append({QString::fromLatin1(kPuerto), QString::number(a.ftpPuerto)});
+  filas.append({QString::fromLatin1(kClave), secretos::almacen().protege(a.ftpClave)});
   bd.transaccion([&] {
     bd.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS T_SERVICIOS_WEB (nombre TEXT PRIMARY KEY, valor TEXT)"));
     for (const auto& [nombre, valor] : filas)

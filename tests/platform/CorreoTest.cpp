@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include "platform/Correo.h"
 #include "support/Documentos.h"
 #include "support/Impresion.h"
+#include "support/Servidores.h"
 
 namespace {
 
@@ -69,22 +69,11 @@ for p in m.walk():
 class Correo : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!prueba::hayPrograma("openssl")) GTEST_SKIP() << "falta openssl para el certificado de prueba";
-    // The system's python3 has the Debian package even where another comes first in PATH.
-    for (const QString& p : {QStandardPaths::findExecutable("python3"), QString("/usr/bin/python3")}) {
-      QProcess comprueba;
-      comprueba.start(p, {"-c", "import aiosmtpd"});
-      if (!p.isEmpty() && comprueba.waitForFinished(20000) && comprueba.exitCode() == 0) {
-        python = p;
-        break;
-      }
-    }
+    python = prueba::python("aiosmtpd");
     if (python.isEmpty()) GTEST_SKIP() << "falta python3-aiosmtpd para el servidor de correo de prueba";
-    QProcess o;
-    o.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", dir.filePath("clave.pem"),
-                        "-out", dir.filePath("cert.pem"), "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                        "subjectAltName=IP:127.0.0.1"});
-    ASSERT_TRUE(o.waitForFinished(60000) && o.exitCode() == 0) << o.readAllStandardError().toStdString();
+    const QString e = prueba::creaCertificado(dir.path());
+    if (e.startsWith("falta")) GTEST_SKIP() << e.toStdString();
+    ASSERT_EQ(e, "");
     ASSERT_TRUE(prueba::escribeArchivo(dir.filePath("servidor.py"), kServidor));
     ASSERT_TRUE(prueba::escribeArchivo(dir.filePath("lector.py"), kLector));
     QDir().mkpath(dir.filePath("buzon"));
@@ -152,12 +141,10 @@ TEST_F(Correo, LlegaConStartTlsYSuAdjunto) {
                             QCryptographicHash::hash(pdf, QCryptographicHash::Md5).toHex());
 
   // A server whose certificate is not the one trusted: refused.
-  QProcess o;
-  o.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", dir.filePath("otra.pem"), "-out",
-                      dir.filePath("otro.pem"), "-days", "1", "-subj", "/CN=127.0.0.1"});
-  ASSERT_TRUE(o.waitForFinished(60000) && o.exitCode() == 0);
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("otro")));
+  ASSERT_EQ(prueba::creaCertificado(dir.filePath("otro")), "");
   correo::Servidor s = conf();
-  s.certificados = dir.filePath("otro.pem");
+  s.certificados = dir.filePath("otro/cert.pem");
   EXPECT_EQ(correo::envia(s, {"comprador@ejemplo.com", "x", "y", ""}),
             "No se ha podido comprobar el certificado del servidor de correo \"127.0.0.1\"; el mensaje no se ha "
             "enviado.");

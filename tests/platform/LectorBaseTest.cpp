@@ -2,12 +2,12 @@
 // kind read-only, and Jet files through stand-ins of the mdbtools programs.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/Instalacion.h"
 #include "platform/Db.h"
 #include "platform/LectorBase.h"
+#include "support/Documentos.h"
 #include "support/HerramientasJet.h"
 
 namespace {
@@ -23,9 +23,7 @@ struct LectorBase : ::testing::Test {
   }
   QString archivo(const QString& nombre, const QByteArray& contenido) {
     const QString r = dir.filePath(nombre);
-    QFile f(r);
-    f.open(QIODevice::WriteOnly);
-    f.write(contenido);
+    prueba::escribeArchivo(r, contenido);
     return r;
   }
   QString jetConUnaTabla(const QString& herramienta = {}) {
@@ -38,11 +36,7 @@ struct LectorBase : ::testing::Test {
            "{\"A_Fichas\":1,\"Nombre\":\"Señorito \\\"El Niño\\\"\",\"FechaNacimiento\":\"2008-09-01 00:00:00\","
            "\"Reproductor\":1,\"Precio\":12.5,\"Observaciones\":\"O'Neill\",\"Peso\":\"431.25\"}\n"
            "{\"A_Fichas\":2,\"Reproductor\":0}\n"}}});
-    if (!herramienta.isEmpty()) {
-      QFile f(dir.filePath("mdb-json"));
-      f.open(QIODevice::WriteOnly);
-      f.write(herramienta.toUtf8());
-    }
+    if (!herramienta.isEmpty()) prueba::escribeArchivo(dir.filePath("mdb-json"), herramienta.toUtf8());
     return r;
   }
 };

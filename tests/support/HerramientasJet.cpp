@@ -4,17 +4,15 @@
 #include <QFile>
 
 #include "platform/LectorBase.h"
+#include "support/Documentos.h"
 
 namespace prueba {
 
 namespace {
 
 void escribe(const QString& ruta, const QByteArray& texto, bool programa = false) {
-  QFile f(ruta);
-  f.open(QIODevice::WriteOnly);
-  f.write(texto);
-  f.close();
-  if (programa) f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
+  escribeArchivo(ruta, texto);
+  if (programa) QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner | QFile::ExeUser);
 }
 
 }  // namespace

@@ -24,18 +24,6 @@ int puertoLibre() {
   return s.listen(QHostAddress::LocalHost, 0) ? s.serverPort() : 0;
 }
 
-// The python3 that has the standard library's ssl module (the system's one
-// even where another comes first in PATH).
-QString python() {
-  for (const QString& p : {QStandardPaths::findExecutable("python3"), QString("/usr/bin/python3")}) {
-    if (p.isEmpty()) continue;
-    QProcess c;
-    c.start(p, {"-c", "import ssl, http.server, xml.etree.ElementTree"});
-    if (c.waitForFinished(20000) && c.exitCode() == 0) return p;
-  }
-  return {};
-}
-
 void termina(QProcess& p) {
   if (p.state() == QProcess::NotRunning) return;
   p.closeWriteChannel();
@@ -47,6 +35,16 @@ void termina(QProcess& p) {
 }
 
 }  // namespace
+
+QString python(const QString& modulos) {
+  for (const QString& p : {QStandardPaths::findExecutable("python3"), QString("/usr/bin/python3")}) {
+    if (p.isEmpty()) continue;
+    QProcess c;
+    c.start(p, {"-c", "import " + modulos});
+    if (c.waitForFinished(20000) && c.exitCode() == 0) return p;
+  }
+  return {};
+}
 
 QString creaCertificado(const QString& carpeta, const QString& nombre) {
   if (!hayPrograma("openssl")) return QStringLiteral("falta openssl para el certificado de prueba");
@@ -67,7 +65,7 @@ ServicioWeb::ServicioWeb() = default;
 ServicioWeb::~ServicioWeb() { para(); }
 
 QString ServicioWeb::arranca(const QString& nombreCertificado) {
-  const QString py = python();
+  const QString py = python(QStringLiteral("ssl, http.server, xml.etree.ElementTree"));
   if (py.isEmpty()) return QStringLiteral("falta python3 para el servidor web de prueba");
   const QString e = creaCertificado(dir_.path(), nombreCertificado);
   if (!e.isEmpty()) return e;

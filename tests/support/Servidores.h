@@ -15,6 +15,10 @@
 
 namespace prueba {
 
+// The python3 that can import `modulos` ("ssl, http.server"): the system's
+// one even where another comes first in PATH; "" when none can.
+QString python(const QString& modulos);
+
 // A self-signed certificate for 127.0.0.1 and localhost in `carpeta`
 // (cert.pem, clave.pem), or for the host name `nombre` alone. "" when made,
 // otherwise the reason.
