@@ -158,24 +158,12 @@ frmInfRegistro::frmInfRegistro(QWidget* padre) : VisorInforme(padre) {
   cmdGuardarPDF->setObjectName(QStringLiteral("cmdGuardarPDF"));
   barra()->addWidget(cmdGuardarPDF);
   connect(cmdGuardarPDF, &QPushButton::clicked, this, [this] { cmdGuardarPDF_Click(); });
-}
-
-void frmInfRegistro::showEvent(QShowEvent* e) {
-  if (!cargado_) Carga();
-  VisorInforme::showEvent(e);
-}
-
-void frmInfRegistro::Carga() {
-  cargado_ = true;
-  try {
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] {
     db::Database& bd = core::bd();
     if (!filasHechas) reports::RellenaInfRegistro(bd, g::idGanaderia);
-    muestra(reports::DocumentoInfRegistro(bd, g::idGanaderia));
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
-  zoom(100);
-  setWindowTitle(g::tituloAplicacion);
+    return reports::DocumentoInfRegistro(bd, g::idGanaderia);
+  });
 }
 
 QString frmInfRegistro::cmdGuardarPDF_Click() { return reports::GuardaPdfConfirmando(documento()); }

@@ -30,15 +30,8 @@ class frmInfRegistro : public VisorInforme {
   explicit frmInfRegistro(QWidget* padre = nullptr);
   // Set by the options dialog: the rows are built, show them as they are.
   bool filasHechas = false;
-  void Carga();
   // Save dialog, question before replacing, PDF; the path or "".
   QString cmdGuardarPDF_Click();
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };
 
 class frmInfRegistroOpciones : public reports::DialogoNacimiento {

@@ -131,24 +131,12 @@ frmFichaIndividual::frmFichaIndividual(QWidget* padre) : VisorInforme(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   ofreceWord(false);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmFichaIndividual::showEvent(QShowEvent* e) {
-  if (!cargado_) Carga();
-  VisorInforme::showEvent(e);
-}
-
-void frmFichaIndividual::Carga() {
-  cargado_ = true;
-  try {
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] {
     db::Database& bd = core::bd();
     reports::RellenaFichaIndividual(bd, idFicha);
-    muestra(reports::DocumentoFichaIndividual(bd, idFicha, grading::FotoPredeterminada(idFicha)));
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
-  zoom(100);
-  setWindowTitle(g::tituloAplicacion);
+    return reports::DocumentoFichaIndividual(bd, idFicha, grading::FotoPredeterminada(idFicha));
+  });
 }
 
 void frmFichaIndividual::FitToImage() { resize(size()); }

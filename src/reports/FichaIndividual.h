@@ -26,13 +26,6 @@ class frmFichaIndividual : public VisorInforme {
  public:
   explicit frmFichaIndividual(QWidget* padre = nullptr);
   qint32 idFicha = 0;
-  void Carga();
   // Keeps the window's size (there is no scale mode to switch here).
   void FitToImage();
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };

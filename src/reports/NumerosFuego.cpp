@@ -197,16 +197,8 @@ frmInfoNumFuegoLibre::frmInfoNumFuegoLibre(QWidget* padre) : VisorInforme(padre)
   setObjectName(QStringLiteral("frmInfoNumFuegoLibre"));
   setAttribute(Qt::WA_DeleteOnClose);
   soloImprimir();
-}
-
-void frmInfoNumFuegoLibre::showEvent(QShowEvent* e) {
-  if (!cargado_) Carga();
-  VisorInforme::showEvent(e);
-}
-
-void frmInfoNumFuegoLibre::Carga() {
-  cargado_ = true;
-  muestra(reports::DocumentoNumerosLibres(core::bd(), cadenaFiltro, core::DameNombreGanaderia(g::idGanaderia)));
-  zoom(100);
   setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] {
+    return reports::DocumentoNumerosLibres(core::bd(), cadenaFiltro, core::DameNombreGanaderia(g::idGanaderia));
+  });
 }

@@ -49,11 +49,4 @@ class frmInfoNumFuegoLibre : public VisorInforme {
  public:
   explicit frmInfoNumFuegoLibre(QWidget* padre = nullptr);
   QString cadenaFiltro;
-  void Carga();
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };

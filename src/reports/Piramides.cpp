@@ -141,18 +141,8 @@ frmPiramide2::frmPiramide2(QWidget* padre) : VisorInforme(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   ofreceWord(false);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmPiramide2::showEvent(QShowEvent* e) {
-  if (!cargado_) Carga();
-  VisorInforme::showEvent(e);
-}
-
-void frmPiramide2::Carga() {
-  cargado_ = true;
-  muestra(reports::DocumentoPiramide2(core::bd(), core::DameNombreGanaderia(g::idGanaderia)));
-  zoom(100);
   setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([] { return reports::DocumentoPiramide2(core::bd(), core::DameNombreGanaderia(g::idGanaderia)); });
 }
 
 frmPiramideEdades::frmPiramideEdades(QWidget* padre) : VisorInforme(padre) {
@@ -163,18 +153,8 @@ frmPiramideEdades::frmPiramideEdades(QWidget* padre) : VisorInforme(padre) {
   cmdWord->setObjectName(QStringLiteral("cmdWord"));
   barra()->addWidget(cmdWord);
   connect(cmdWord, &QPushButton::clicked, this, [this] { cmdWord_Click(); });
-}
-
-void frmPiramideEdades::showEvent(QShowEvent* e) {
-  if (!cargado_) Carga();
-  VisorInforme::showEvent(e);
-}
-
-void frmPiramideEdades::Carga() {
-  cargado_ = true;
-  muestra(reports::DocumentoPiramideEdades(core::bd()));
-  zoom(100);
   setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([] { return reports::DocumentoPiramideEdades(core::bd()); });
 }
 
 QString frmPiramideEdades::cmdWord_Click() {

@@ -36,26 +36,12 @@ class frmPiramide2 : public VisorInforme {
   Q_OBJECT
  public:
   explicit frmPiramide2(QWidget* padre = nullptr);
-  void Carga();
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };
 
 class frmPiramideEdades : public VisorInforme {
   Q_OBJECT
  public:
   explicit frmPiramideEdades(QWidget* padre = nullptr);
-  void Carga();
   // "Salvar documento de word": the document as RTF; the path or "".
   QString cmdWord_Click();
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };

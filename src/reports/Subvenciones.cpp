@@ -72,20 +72,7 @@ frmInformeSubvenciones::frmInformeSubvenciones(QWidget* padre) : VisorInforme(pa
   setAttribute(Qt::WA_DeleteOnClose);
   ofreceWord(false);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmInformeSubvenciones::showEvent(QShowEvent* e) {
-  if (!cargado_) Carga();
-  VisorInforme::showEvent(e);
-}
-
-void frmInformeSubvenciones::Carga() {
-  cargado_ = true;
-  try {
-    muestra(reports::DocumentoSubvenciones(reports::AnimalesSubvencion(core::bd(), fecha), fecha));
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-  }
-  zoom(100);
   setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar(
+      [this] { return reports::DocumentoSubvenciones(reports::AnimalesSubvencion(core::bd(), fecha), fecha); });
 }

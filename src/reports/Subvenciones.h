@@ -28,11 +28,4 @@ class frmInformeSubvenciones : public VisorInforme {
  public:
   explicit frmInformeSubvenciones(QWidget* padre = nullptr);
   QDate fecha;
-  void Carga();
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };

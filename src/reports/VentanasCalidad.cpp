@@ -26,17 +26,6 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-namespace reports {
-
-QRadioButton* OpcionEn(QWidget* padre, QLayout* l, const char* nombre, const QString& texto) {
-  auto* b = new QRadioButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  l->addWidget(b);
-  return b;
-}
-
-}  // namespace reports
-
 
 // ---- frmMuestraFichasCalidad ----
 
@@ -46,12 +35,12 @@ frmMuestraFichasCalidad::frmMuestraFichasCalidad(QWidget* padre) : QDialog(padre
   setWindowTitle(QStringLiteral("Fichas"));
   auto* seleccion = new QGroupBox(QStringLiteral("Selección"), this);
   auto* ls = new QHBoxLayout(seleccion);
-  opIndividual = reports::OpcionEn(seleccion, ls, "opIndividual", QStringLiteral("Individual"));
-  opGrupo = reports::OpcionEn(seleccion, ls, "opGrupo", QStringLiteral("Grupo"));
+  opIndividual = ui::Opcion("opIndividual", QStringLiteral("Individual"), ls);
+  opGrupo = ui::Opcion("opGrupo", QStringLiteral("Grupo"), ls);
   auto* tipo = new QGroupBox(QStringLiteral("Tipo Impresión"), this);
   auto* lt = new QHBoxLayout(tipo);
-  OpImpresoraPDF = reports::OpcionEn(tipo, lt, "OpImpresoraPDF", QStringLiteral("Impresora y PDF"));
-  OpPDF = reports::OpcionEn(tipo, lt, "OpPDF", QStringLiteral("Solo PDF"));
+  OpImpresoraPDF = ui::Opcion("OpImpresoraPDF", QStringLiteral("Impresora y PDF"), lt);
+  OpPDF = ui::Opcion("OpPDF", QStringLiteral("Solo PDF"), lt);
   opIndividual->setChecked(true);
   OpPDF->setChecked(true);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -281,16 +270,8 @@ frmInfoHijos::frmInfoHijos(QWidget* padre) : VisorInforme(padre) {
   setObjectName(QStringLiteral("frmInfoHijos"));
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmInfoHijos::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
-    muestra(reports::InformeHijos(core::bd(), idFichas, filtro, orden, g::idGanaderia));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] { return reports::InformeHijos(core::bd(), idFichas, filtro, orden, g::idGanaderia); });
 }
 
 frmFiltroHijos::frmFiltroHijos(QWidget* padre) : QDialog(padre) {
@@ -299,9 +280,9 @@ frmFiltroHijos::frmFiltroHijos(QWidget* padre) : QDialog(padre) {
   setWindowTitle(QStringLiteral("Filtro Hijos"));
   auto* frEstado = new QGroupBox(QStringLiteral("Filtrar por ejemplares"), this);
   auto* le = new QHBoxLayout(frEstado);
-  opEjemTodos = reports::OpcionEn(frEstado, le, "opEjemTodos", QStringLiteral("Todos"));
-  opEjemMuertos = reports::OpcionEn(frEstado, le, "opEjemMuertos", QStringLiteral("Muertos"));
-  opEjemVivos = reports::OpcionEn(frEstado, le, "opEjemVivos", QStringLiteral("Vivos"));
+  opEjemTodos = ui::Opcion("opEjemTodos", QStringLiteral("Todos"), le);
+  opEjemMuertos = ui::Opcion("opEjemMuertos", QStringLiteral("Muertos"), le);
+  opEjemVivos = ui::Opcion("opEjemVivos", QStringLiteral("Vivos"), le);
   auto* frGuarismo = new QGroupBox(QStringLiteral("Guarismo"), this);
   auto* lg = new QHBoxLayout(frGuarismo);
   txtGuarismoIni = ui::Caja("txtGuarismoIni", 4, frGuarismo);
@@ -312,9 +293,9 @@ frmFiltroHijos::frmFiltroHijos(QWidget* padre) : QDialog(padre) {
   lg->addWidget(txtGuarismofin);
   auto* frSexo = new QGroupBox(QStringLiteral("Filtrar por sexo"), this);
   auto* lx = new QHBoxLayout(frSexo);
-  opMachos = reports::OpcionEn(frSexo, lx, "opMachos", QStringLiteral("Machos"));
-  opHembras = reports::OpcionEn(frSexo, lx, "opHembras", QStringLiteral("Hembras"));
-  opAmbos = reports::OpcionEn(frSexo, lx, "opAmbos", QStringLiteral("Ambos"));
+  opMachos = ui::Opcion("opMachos", QStringLiteral("Machos"), lx);
+  opHembras = ui::Opcion("opHembras", QStringLiteral("Hembras"), lx);
+  opAmbos = ui::Opcion("opAmbos", QStringLiteral("Ambos"), lx);
   opEjemTodos->setChecked(true);
   opAmbos->setChecked(true);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -420,8 +401,8 @@ frmInfoDatosCalidad::frmInfoDatosCalidad(QWidget* padre) : QDialog(padre) {
     l1->addLayout(v);
   }
   auto* sentido = new QVBoxLayout;
-  reports::OpcionEn(p1, sentido, "opAscendente", QStringLiteral("Ascendente"))->setChecked(true);
-  reports::OpcionEn(p1, sentido, "opDescendente", QStringLiteral("Descendente"));
+  ui::Opcion("opAscendente", QStringLiteral("Ascendente"), sentido, true);
+  ui::Opcion("opDescendente", QStringLiteral("Descendente"), sentido);
   l1->addLayout(sentido);
 
   auto* p2 = paso(QStringLiteral("Paso 2. Definir los filtros"));
@@ -441,26 +422,26 @@ frmInfoDatosCalidad::frmInfoDatosCalidad(QWidget* padre) : QDialog(padre) {
   l2->addWidget(new QLineEdit(p2), 2, 3);
   auto* ejem = new QHBoxLayout;
   ejem->addWidget(new QLabel(QStringLiteral("Filtrar por ejemplares"), p2));
-  reports::OpcionEn(p2, ejem, "opVivos", QStringLiteral("Vivos"));
-  reports::OpcionEn(p2, ejem, "opMuertos", QStringLiteral("Muertos"));
-  reports::OpcionEn(p2, ejem, "opTodos", QStringLiteral("Todos"))->setChecked(true);
+  ui::Opcion("opVivos", QStringLiteral("Vivos"), ejem);
+  ui::Opcion("opMuertos", QStringLiteral("Muertos"), ejem);
+  ui::Opcion("opTodos", QStringLiteral("Todos"), ejem, true);
   l2->addLayout(ejem, 3, 0, 1, 4);
   auto* frSexo = new QGroupBox(QStringLiteral("Filtrar por Sexo"), p2);
   auto* ls = new QHBoxLayout(frSexo);
-  reports::OpcionEn(frSexo, ls, "opMachos", QStringLiteral("Machos"));
-  reports::OpcionEn(frSexo, ls, "opHembras", QStringLiteral("Hembras"));
-  reports::OpcionEn(frSexo, ls, "opAmbos", QStringLiteral("Ambos"));
+  ui::Opcion("opMachos", QStringLiteral("Machos"), ls);
+  ui::Opcion("opHembras", QStringLiteral("Hembras"), ls);
+  ui::Opcion("opAmbos", QStringLiteral("Ambos"), ls);
   l2->addWidget(frSexo, 4, 0, 1, 4);
 
   auto* p4 = paso(QStringLiteral("Paso 4. Definir la orientación del papel"));
   auto* l4 = new QHBoxLayout(p4);
-  reports::OpcionEn(p4, l4, "opVertical", QStringLiteral("Vertical"))->setChecked(true);
-  reports::OpcionEn(p4, l4, "opHorizontal", QStringLiteral("Horizontal"));
+  ui::Opcion("opVertical", QStringLiteral("Vertical"), l4, true);
+  ui::Opcion("opHorizontal", QStringLiteral("Horizontal"), l4);
   auto* p5 = paso(QStringLiteral("Paso 5. ¿Desea añadir la puntuaciones del ejemplar al informe?"));
   auto* l5 = new QHBoxLayout(p5);
-  reports::OpcionEn(p5, l5, "opSi", QStringLiteral("Si"))->setChecked(true);
-  reports::OpcionEn(p5, l5, "opNo", QStringLiteral("No"));
-  reports::OpcionEn(p5, l5, "opEnElOrden", QStringLiteral("En el orden"));
+  ui::Opcion("opSi", QStringLiteral("Si"), l5, true);
+  ui::Opcion("opNo", QStringLiteral("No"), l5);
+  ui::Opcion("opEnElOrden", QStringLiteral("En el orden"), l5);
   auto* n = new QSpinBox(p5);
   n->setObjectName(QStringLiteral("NordenPuntuaciones"));
   l5->addWidget(n);

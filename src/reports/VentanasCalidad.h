@@ -12,12 +12,6 @@
 
 class QRadioButton;
 class QLineEdit;
-class QLayout;
-
-namespace reports {
-// A named option button added to a layout.
-QRadioButton* OpcionEn(QWidget* padre, QLayout* l, const char* nombre, const QString& texto);
-}  // namespace reports
 
 // "Informe Calidad": one animal (the card's current) or a group.
 class frmMuestraFichasCalidad : public QDialog {
@@ -84,12 +78,6 @@ class frmInfoHijos : public VisorInforme {
   qint32 idFichas = 0;
   QString orden;
   genealogy::FiltroHijos filtro;
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };
 
 namespace reports {

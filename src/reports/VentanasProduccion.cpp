@@ -38,8 +38,8 @@ frmConfInfoProduccion::frmConfInfoProduccion(QWidget* padre) : QDialog(padre) {
   cmbDestino->setEditable(true);
   auto* estado = new QWidget(this);
   auto* le = new QHBoxLayout(estado);
-  optVivas = reports::OpcionEn(estado, le, "optVivas", QStringLiteral("Vivas"));
-  optTodas = reports::OpcionEn(estado, le, "optTodas", QStringLiteral("Todas"));
+  optVivas = ui::Opcion("optVivas", QStringLiteral("Vivas"), le);
+  optTodas = ui::Opcion("optTodas", QStringLiteral("Todas"), le);
   txtAnosPartos = ui::Caja("txtAnosPartos", 0, this);
   txtAnosPartos->setText(QStringLiteral("3"));
   ntAnos = new QSpinBox(this);
@@ -177,8 +177,8 @@ frmMenuProduccion::frmMenuProduccion(QWidget* padre, const QDate& hoy) : QDialog
   auto* orden = new QHBoxLayout;
   auto* lblOrdenar = new QLabel(QStringLiteral("ORDENAR SEMENTALES  POR:"), frFiltro);
   orden->addWidget(lblOrdenar);
-  o_Sementales_Codigo = reports::OpcionEn(frFiltro, orden, "o_Sementales_Codigo", QStringLiteral("Código"));
-  o_Sementales_Fecha_Inicio = reports::OpcionEn(frFiltro, orden, "o_Sementales_Fecha_Inicio", QStringLiteral("Fecha Inicio"));
+  o_Sementales_Codigo = ui::Opcion("o_Sementales_Codigo", QStringLiteral("Código"), orden);
+  o_Sementales_Fecha_Inicio = ui::Opcion("o_Sementales_Fecha_Inicio", QStringLiteral("Fecha Inicio"), orden);
   o_Sementales_Fecha_Inicio->setChecked(true);
   lf->addLayout(orden);
   const auto cambiaFiltro = [this, lblOrdenar] {
@@ -194,8 +194,8 @@ frmMenuProduccion::frmMenuProduccion(QWidget* padre, const QDate& hoy) : QDialog
 
   auto* frOrden = new QGroupBox(QStringLiteral("ORDENAR LISTADO DE VACAS POR:"), this);
   auto* lo = new QHBoxLayout(frOrden);
-  O_CodGen = reports::OpcionEn(frOrden, lo, "O_CodGen", QStringLiteral("Guarismo + Número"));
-  O_Tasa = reports::OpcionEn(frOrden, lo, "O_Tasa", QStringLiteral("Tasa"));
+  O_CodGen = ui::Opcion("O_CodGen", QStringLiteral("Guarismo + Número"), lo);
+  O_Tasa = ui::Opcion("O_Tasa", QStringLiteral("Tasa"), lo);
   O_CodGen->setChecked(true);
 
   auto* btnImprimir = ui::Boton("btnImprimir", QStringLiteral("IMPRIMIR INFORME SELECCIONADO"), this);
@@ -304,6 +304,8 @@ frmInformeProduccion::frmInformeProduccion(QWidget* padre) : VisorInforme(padre)
   QPushButton* b = anadeBotonPdf(QStringLiteral("Informe"));
   disconnect(b, &QPushButton::clicked, this, nullptr);
   connect(b, &QPushButton::clicked, this, &frmInformeProduccion::GuardaPdf);
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] { return reports::DocumentoProduccion(core::bd(), datos); });
 }
 
 QString frmInformeProduccion::GuardaPdf() {
@@ -320,16 +322,6 @@ QString frmInformeProduccion::GuardaPdf() {
     return {};
   }
   return ruta;
-}
-
-void frmInformeProduccion::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
-    muestra(reports::DocumentoProduccion(core::bd(), datos));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
 }
 
 // ---- small windows ----
@@ -397,38 +389,24 @@ frmConfInformeProduccion::frmConfInformeProduccion(QWidget* padre) : QDialog(pad
 // ---- empty cows, sire index, short list ----
 
 frmInformeGuarismoProduccion::frmInformeGuarismoProduccion(QWidget* padre, bool agrupado)
-    : VisorInforme(padre), agrupado_(agrupado) {
+    : VisorInforme(padre) {
   setObjectName(agrupado ? QStringLiteral("frmInformeGuarismoProduccion") : QStringLiteral("frmInformeGuarismo"));
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmInformeGuarismoProduccion::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
+  setWindowTitle(g::tituloAplicacion);
+  // Figures and totals are computed here once: showing, printing and
+  // saving all lay the same values.
+  cargaAlMostrar([this, agrupado] {
     if (!opciones.ganaderia) opciones.ganaderia = g::idGanaderia;
-    // Figures and totals are computed here once: showing, printing and
-    // saving all lay the same values.
-    muestra(agrupado_ ? reports::DocumentoGuarismoProduccion(core::bd(), opciones)
-                      : reports::DocumentoGuarismo(core::bd(), opciones));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+    return agrupado ? reports::DocumentoGuarismoProduccion(core::bd(), opciones)
+                    : reports::DocumentoGuarismo(core::bd(), opciones);
+  });
 }
 
 frmInformeAbreviado::frmInformeAbreviado(QWidget* padre) : VisorInforme(padre) {
   setObjectName(QStringLiteral("frmInformeAbreviado"));
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
-}
-
-void frmInformeAbreviado::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
-    muestra(reports::DocumentoAbreviado(core::bd(), anos, orden, g::idGanaderia));
-    zoom(100);
-  }
-  VisorInforme::showEvent(e);
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([this] { return reports::DocumentoAbreviado(core::bd(), anos, orden, g::idGanaderia); });
 }

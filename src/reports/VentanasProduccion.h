@@ -95,12 +95,6 @@ class frmInformeProduccion : public VisorInforme {
   reports::DatosInformeProduccion datos;
   // "&Guardar en PDF"; the file written, or "" (cancelled, or the failure told).
   QString GuardaPdf();
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };
 
 class frmHembrasDisponibles : public QDialog {
@@ -128,12 +122,6 @@ class frmInformeGuarismoProduccion : public VisorInforme {
   explicit frmInformeGuarismoProduccion(QWidget* padre = nullptr, bool agrupado = true);
   reports::OpcionesGuarismo opciones;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool agrupado_;
-  bool cargado_ = false;
 };
 
 class frmInformeAbreviado : public VisorInforme {
@@ -142,10 +130,4 @@ class frmInformeAbreviado : public VisorInforme {
   explicit frmInformeAbreviado(QWidget* padre = nullptr);
   int anos = 5;
   reports::OrdenProduccion orden = reports::OrdenProduccion::GuarismoNumero;
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool cargado_ = false;
 };

@@ -464,7 +464,7 @@ TEST_F(Estadisticas, PiramideDeEdadesSeGuardaParaWord) {
     bd().insert("T_INFOPIRAMIDE", {{"A_Fichas", id}, {"Edad", edad}, {"Guarismo", 2015}});
   QTemporaryDir dir;
   auto* v = new frmPiramideEdades;
-  v->Carga();
+  v->show();
   const QString t = v->documento().texto(0);
   EXPECT_TRUE(t.contains("Solita") && t.contains("Madraza") && t.contains("3 años")) << t.toStdString();
   guion->textos = {dir.filePath("piramide.doc")};
@@ -526,7 +526,7 @@ TEST_F(Estadisticas, ComposicionFiltradaSeMuestraYSeGuarda) {
     visor = qobject_cast<frmInfRegistro*>(w);
     ASSERT_TRUE(visor);
     EXPECT_TRUE(visor->filasHechas);
-    visor->Carga();
+    visor->show();
     QTemporaryDir dir;
     const QString ruta = dir.filePath("composicion.pdf");
     guion->textos = {ruta, ruta};

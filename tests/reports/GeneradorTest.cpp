@@ -307,7 +307,7 @@ TEST_F(Generador, FichaIndividualIdentidadFotoYPdf) {
   bd().insert("T_FOTOS", {{"A_FICHAS", a}, {"archivo", "r.png"}, {"predeterminada", true}});
   auto* v = qobject_cast<frmFichaIndividual*>(forms::crea("frmFichaIndividual"));
   v->idFicha = static_cast<qint32>(a);
-  v->Carga();
+  v->show();
   EXPECT_TRUE(lineas(bd()).isEmpty());
   const QString t = v->documento().texto(0);
   EXPECT_TRUE(t.contains("Solitaria") && t.contains("ABC10H7")) << t.toStdString();
@@ -325,7 +325,7 @@ TEST_F(Generador, FichaIndividualIdentidadFotoYPdf) {
   bd().execute("DELETE FROM T_FOTOS WHERE archivo <> 'falta.png'");
   auto* w = new frmFichaIndividual;
   w->idFicha = static_cast<qint32>(a);
-  w->Carga();
+  w->show();
   for (const auto& e : w->documento().paginas[0].elementos) EXPECT_NE(e.tipo, informe::Elemento::Tipo::Imagen);
   delete w;
 }
