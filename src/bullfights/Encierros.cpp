@@ -170,12 +170,10 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
     b.update(QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro, v);
     // The exits its animals got on the old date follow the new one, and so
     // do their entries in the book.
-    QVector<qint64> animales;
-    const db::Snapshot filas = b.snapshot(QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 AND "
-                                                   "A_Lidias = ? ORDER BY A_Toros_Lidia"),
-                                    {idEncierro});
-    for (const auto& f : filas.filas()) animales << f[0].toLongLong();
-    MueveSalidas(b, animales, movements::kCausaBajaEncierro, QStringLiteral("ENCIERRO"), anterior, d.fechaEncierro);
+    MueveSalidas(b,
+                 QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 AND A_Lidias = ? "
+                                "ORDER BY A_Toros_Lidia"),
+                 idEncierro, movements::kCausaBajaEncierro, QStringLiteral("ENCIERRO"), anterior, d.fechaEncierro);
   });
   return idEncierro;
 }

@@ -51,10 +51,12 @@ bool LeeImporte(const QString& texto, QVariant& valor, double maximo) {
   return true;
 }
 
-void MueveSalidas(db::Database& b, const QVector<qint64>& fichas, qint32 causa, const QString& causaRegistro,
+void MueveSalidas(db::Database& b, const QString& animales, qint64 id, qint32 causa, const QString& causaRegistro,
                   const QDate& anterior, const QDate& nueva) {
   if (!anterior.isValid() || !nueva.isValid() || anterior == nueva) return;
-  for (qint64 f : fichas) {
+  const db::Snapshot filas = b.snapshot(animales, {id});
+  for (const auto& fila : filas.filas()) {
+    const qint64 f = fila[0].toLongLong();
     const QString motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, nueva, f, QDate::currentDate());
     if (!motivo.isEmpty()) throw DatoErroneo(motivo);
     b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND A_CausaBaja = ? AND "
@@ -138,13 +140,10 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
         db::aFecha(b.scalar(QStringLiteral("SELECT FechaLidia FROM T_LIDIAS WHERE A_Lidias = ?"), {idLidia}));
     b.update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia, valores);
     // The exits its fought bulls got on the old date follow the new one.
-    QVector<qint64> toros;
-    const db::Snapshot filas = b.snapshot(QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE A_Lidias = ? AND "
-                                                   "Encierro = 0 AND ifnull(sobrero, 0) = 0 AND "
-                                                   "ifnull(Indultado, 0) = 0 ORDER BY A_Toros_Lidia"),
-                                    {idLidia});
-    for (const auto& f : filas.filas()) toros << f[0].toLongLong();
-    MueveSalidas(b, toros, movements::kCausaBajaLidia, QStringLiteral("LIDIA"), anterior, d.fechaLidia);
+    MueveSalidas(b,
+                 QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE A_Lidias = ? AND Encierro = 0 AND "
+                                "ifnull(sobrero, 0) = 0 AND ifnull(Indultado, 0) = 0 ORDER BY A_Toros_Lidia"),
+                 idLidia, movements::kCausaBajaLidia, QStringLiteral("LIDIA"), anterior, d.fechaLidia);
   });
   return idLidia;
 }

@@ -46,10 +46,11 @@ DatosLidia LeeLidia(qint64 idLidia);
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia);
 
 // Moves to `nueva` the exits of cause key `causa` dated `anterior` of the
-// animals, with their "BAJA" entries of register cause `causaRegistro` on
-// that date; refuses (DatoErroneo) a date that cannot be true for one of
-// them. Inside the caller's transaction.
-void MueveSalidas(db::Database& bd, const QVector<qint64>& fichas, qint32 causa, const QString& causaRegistro,
+// animals that the query `animales` gives for `id` (their A_Fichas first),
+// with their "BAJA" entries of register cause `causaRegistro` on that date;
+// refuses (DatoErroneo) a date that cannot be true for one of them. Nothing
+// is read when the date stays. Inside the caller's transaction.
+void MueveSalidas(db::Database& bd, const QString& animales, qint64 id, qint32 causa, const QString& causaRegistro,
                   const QDate& anterior, const QDate& nueva);
 
 // Orders of the bullfight lists.

@@ -102,25 +102,22 @@ void exigeSalidaPosible(qint64 idFicha, const QDate& fecha, const QDate& hoy) {
 
 }  // namespace
 
-QString CompruebaPresente(db::Database& b, qint64 idFicha, qint32 causa, const QDate& fecha) {
-  const db::Snapshot s = b.snapshot(
-      QStringLiteral("SELECT FechaBaja, A_CausaBaja, Nombre, NumeroIdentificacion FROM T_FICHAS WHERE A_Fichas = ?"),
-      {idFicha});
+QString MotivoSalidaImposible(db::Database& b, qint64 idFicha, const QDate& fecha, const QDate& hoy, qint32 causa) {
+  const db::Snapshot s = b.snapshot(QStringLiteral("SELECT FechaBaja, A_CausaBaja, Nombre, NumeroIdentificacion, "
+                                                   "FechaNacimiento FROM T_FICHAS WHERE A_Fichas = ?"),
+                                    {idFicha});
   if (s.vacio())
     return QStringLiteral("El ejemplar con clave ") + QString::number(idFicha) +
            QStringLiteral(" ya no existe. No se ha grabado nada.");
-  if (s.campo(0).isNull()) return {};
+  const QString animal = core::NombreEjemplar(texto(s, "Nombre"), texto(s, "NumeroIdentificacion"));
   const QDate baja = db::aFecha(s.campo(0));
-  if (causa >= 0 && fecha.isValid() && baja == fecha && !s.campo(1).isNull() && s.campo(1).toInt() == causa)
-    return {};
-  return QStringLiteral("El ejemplar ") + core::NombreEjemplar(texto(s, "Nombre"), texto(s, "NumeroIdentificacion")) +
-         QStringLiteral(" ya no está en la ganadería: fue dado de baja el ") +
-         baja.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(". No se ha grabado nada.");
-}
-
-QString MotivoSalidaImposible(db::Database& b, qint64 idFicha, const QDate& fecha, const QDate& hoy, qint32 causa) {
-  const QString motivo = CompruebaPresente(b, idFicha, causa, fecha);
-  return motivo.isEmpty() ? core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, idFicha, hoy) : motivo;
+  // Its own exit (a bullfight saved again) does not count as having left.
+  const bool propia = causa >= 0 && fecha.isValid() && baja == fecha && !s.campo(1).isNull() &&
+                      s.campo(1).toInt() == causa;
+  if (!s.campo(0).isNull() && !propia)
+    return QStringLiteral("El ejemplar ") + animal + QStringLiteral(" ya no está en la ganadería: fue dado de baja el ") +
+           baja.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(". No se ha grabado nada.");
+  return core::FechaImposible(core::TipoFecha::Baja, fecha, db::aFecha(s.campo(4)), animal, hoy);
 }
 
 bool AnulaSalida(db::Database& b, qint64 idFicha, qint32 idCausaBaja, const QDate& fecha) {

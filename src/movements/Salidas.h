@@ -83,14 +83,11 @@ QVariant LeeComision(const QString& texto);
 // A price as typed, read the same way.
 QVariant LeePrecio(const QString& texto);
 
-// "" when the animal is still in the herd (no exit date), or when its exit
-// is the one of cause key `causa` on `fecha` (a bullfight saved again);
-// otherwise the message that names it and its exit. Every exit writer asks
-// this first and writes nothing for an animal that has left.
-QString CompruebaPresente(db::Database& bd, qint64 idFicha, qint32 causa = -1, const QDate& fecha = {});
-// Why the animal cannot leave the herd on `fecha`: it has left already (as
-// CompruebaPresente, with `causa`), or the date cannot be true for it
-// (after `hoy`, before its birth); "" when it can.
+// Why the animal cannot leave the herd on `fecha`, or "" when it can: it
+// has left already (an exit date, unless it is the one of cause key `causa`
+// on `fecha`, a bullfight saved again), or the date cannot be true for it
+// (after `hoy`, before its birth). Every exit writer asks this first and
+// writes nothing for an animal that cannot leave.
 QString MotivoSalidaImposible(db::Database& bd, qint64 idFicha, const QDate& fecha, const QDate& hoy,
                               qint32 causa = -1);
 

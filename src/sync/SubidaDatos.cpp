@@ -1,11 +1,11 @@
 #include "sync/SubidaDatos.h"
 
-#include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/Servicios.h"
+#include "sync/ClavesIpad.h"
 #include "sync/FTP.h"
 #include "sync/SubidaFotos.h"
 
@@ -77,8 +77,9 @@ void SubirDatos() {
                                "datos?")))
     return;
   ClienteTableta cliente;
-  cliente.usuarioTableta = core::DameClaveIpad(false);
-  cliente.claveTableta = core::DameClaveIpad(true);
+  const ClaveIpad cuenta = LeeClaveIpad(g::idGanaderia);
+  cliente.usuarioTableta = cuenta.usuario;
+  cliente.claveTableta = cuenta.clave;
   if (cliente.usuarioTableta.isEmpty() || cliente.claveTableta.isEmpty()) {
     if (!pregunta(QStringLiteral("No tiene definido los datos de acceso a la web del IPAD, debe rellenarlos antes "
                                  "de continuar\r\n¿Desea introducir ahora los datos de acceso?")))

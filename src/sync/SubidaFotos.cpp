@@ -10,6 +10,7 @@
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Servicios.h"
+#include "sync/DocumentosTableta.h"
 #include "sync/FTP.h"
 
 namespace sincro {
@@ -58,18 +59,10 @@ QString TextoPorcentaje(int i, int n, const QString& palabras) {
 QList<ArchivoSubida> FotosGanaderia(const QString& baseRemota, ResultadoSubida& r) {
   QList<ArchivoSubida> archivos;
   const QString sigla = siglaActual();
-  const db::Snapshot animales = core::bd().snapshot(
-      QStringLiteral("SELECT DISTINCT t_fotos.a_fichas FROM t_fotos LEFT JOIN t_fichas ON t_fichas.a_fichas = "
-                     "t_fotos.a_fichas WHERE t_fichas.a_ganaderias = ? ORDER BY t_fotos.a_fichas"),
-      {g::idGanaderia});
+  const db::Snapshot fotos = FotoDeCadaAnimal(core::bd(), g::idGanaderia);
   const QString carpeta = archivos::ruta(QStringLiteral("fotos"));
-  for (const auto& fila : animales.filas()) {
-    // The default photo first (true sorts last in ascending order here).
-    const db::Snapshot foto = core::bd().snapshot(
-        QStringLiteral("SELECT archivo FROM t_fotos WHERE a_fichas = ? ORDER BY predeterminada DESC, a_fotos "
-                       "LIMIT 1"),
-        {fila.value(0)});
-    const QString archivo = core::LeeCampo(foto, QStringLiteral("archivo"));
+  for (const auto& fila : fotos.filas()) {
+    const QString archivo = fila.value(1).toString();
     if (!NombreSimple(sigla) || !NombreSimple(archivo)) {
       ++r.fallidos;
       continue;
