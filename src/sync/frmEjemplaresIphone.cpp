@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
+#include <optional>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -343,19 +345,28 @@ void frmEjemplaresIphone::buscaNombre() {
   txtNombre->clear();
 }
 
+namespace {
+// The first row whose key equals the one sought, else the first row whose key
+// is greater; -1 when none. `compara` gives the row's key against the one
+// sought (<0, 0, >0), or nothing for a row that takes no part.
+int filaBuscada(int filas, const std::function<std::optional<int>(int)>& compara) {
+  int mayor = -1;
+  for (int i = 0; i < filas; ++i) {
+    const std::optional<int> c = compara(i);
+    if (!c) continue;
+    if (*c == 0) return i;
+    if (mayor < 0 && *c > 0) mayor = i;
+  }
+  return mayor;
+}
+}  // namespace
+
 void frmEjemplaresIphone::buscaCrotal() {
   const QString buscado = txtCrotal->text();
-  const int n = modelo_->rowCount();
-  int hallado = -1;
-  for (int i = 0; i < n; ++i) {
+  const int hallado = filaBuscada(modelo_->rowCount(), [&](int i) -> std::optional<int> {
     const QString iden = modelo_->valor(i, QStringLiteral("NumeroIdentificacion")).toString();
-    const QString v = iden.isEmpty() ? QStringLiteral("0") : iden.right(4);
-    if (v.compare(buscado, Qt::CaseInsensitive) == 0) {
-      hallado = i;
-      break;
-    }
-    if (hallado < 0 && v.compare(buscado, Qt::CaseInsensitive) > 0) hallado = i;
-  }
+    return (iden.isEmpty() ? QStringLiteral("0") : iden.right(4)).compare(buscado, Qt::CaseInsensitive);
+  });
   if (hallado >= 0) gridEjemplares->selectRow(hallado);
   txtCrotal->clear();
 }
@@ -363,17 +374,11 @@ void frmEjemplaresIphone::buscaCrotal() {
 void frmEjemplaresIphone::buscaNumero() {
   const QString sexo = txtBusSexo->text().toUpper();
   const qint64 numero = static_cast<qint64>(db::val(txtBuscaNumero->text()));
-  const int n = modelo_->rowCount();
-  int hallado = -1;
-  for (int i = 0; i < n; ++i) {
-    if (modelo_->valor(i, QStringLiteral("Sexo")).toString().toUpper() != sexo) continue;
+  const int hallado = filaBuscada(modelo_->rowCount(), [&](int i) -> std::optional<int> {
+    if (modelo_->valor(i, QStringLiteral("Sexo")).toString().toUpper() != sexo) return std::nullopt;
     const qint64 v = static_cast<qint64>(db::val(modelo_->valor(i, QStringLiteral("Numero")).toString()));
-    if (v == numero) {
-      hallado = i;
-      break;
-    }
-    if (hallado < 0 && v > numero) hallado = i;
-  }
+    return (v > numero) - (v < numero);
+  });
   if (hallado >= 0) gridEjemplares->selectRow(hallado);
   txtBusSexo->clear();
   txtBuscaNumero->clear();
@@ -382,17 +387,10 @@ void frmEjemplaresIphone::buscaNumero() {
 
 void frmEjemplaresIphone::buscaNumIden() {
   const QString buscado = txtBusNumIden->text();
-  const int n = modelo_->rowCount();
-  int mayor = -1;
-  for (int i = 0; i < n; ++i) {
-    const QString v = modelo_->valor(i, QStringLiteral("NumeroIdentificacion")).toString();
-    if (v.compare(buscado, Qt::CaseInsensitive) == 0) {
-      mayor = i;
-      break;
-    }
-    if (mayor < 0 && v.compare(buscado, Qt::CaseInsensitive) > 0) mayor = i;
-  }
-  if (mayor >= 0) gridEjemplares->selectRow(mayor);
+  const int hallado = filaBuscada(modelo_->rowCount(), [&](int i) -> std::optional<int> {
+    return modelo_->valor(i, QStringLiteral("NumeroIdentificacion")).toString().compare(buscado, Qt::CaseInsensitive);
+  });
+  if (hallado >= 0) gridEjemplares->selectRow(hallado);
   txtBusNumIden->clear();
 }
 
