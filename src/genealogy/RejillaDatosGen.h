@@ -7,8 +7,9 @@
 
 namespace genealogy::datosgen {
 
-// Whole rows selected one at a time, not editable, the last column stretched.
-inline QTableWidget* rejillaLectura(const char* nombre, const QStringList& titulos) {
+// Whole rows selected one at a time, not editable, the column `estirada`
+// (the last when none is given) taking the width left.
+inline QTableWidget* rejillaLectura(const char* nombre, const QStringList& titulos, int estirada = -1) {
   auto* t = new QTableWidget(0, titulos.size());
   t->setObjectName(QString::fromLatin1(nombre));
   t->setHorizontalHeaderLabels(titulos);
@@ -16,7 +17,10 @@ inline QTableWidget* rejillaLectura(const char* nombre, const QStringList& titul
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->hide();
-  t->horizontalHeader()->setStretchLastSection(true);
+  if (estirada < 0)
+    t->horizontalHeader()->setStretchLastSection(true);
+  else
+    t->horizontalHeader()->setSectionResizeMode(estirada, QHeaderView::Stretch);
   return t;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "genealogy/RejillaDatosGen.h"
 #include "genealogy/TrabajoConProgreso.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "platform/Informe.h"
@@ -43,17 +43,12 @@ frmEjemplaresGenerados::frmEjemplaresGenerados(QWidget* padre) : QDialog(padre) 
   setObjectName(QStringLiteral("frmEjemplaresGenerados"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* v = new QVBoxLayout(this);
-  gridEjemplares = new QTableWidget(0, 7);
-  gridEjemplares->setObjectName(QStringLiteral("gridEjemplares"));
-  gridEjemplares->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Nº Identificación"),
-                                             QStringLiteral("Nombre"), QStringLiteral("F. Naci"),
-                                             QStringLiteral("Cod. de la Madre"), QStringLiteral("Cod. del Padre"),
-                                             QStringLiteral("Sel.")});
-  gridEjemplares->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridEjemplares->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridEjemplares->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridEjemplares->verticalHeader()->hide();
-  gridEjemplares->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  gridEjemplares = rejillaLectura("gridEjemplares",
+                                  {QStringLiteral("Codigo"), QStringLiteral("Nº Identificación"),
+                                   QStringLiteral("Nombre"), QStringLiteral("F. Naci"),
+                                   QStringLiteral("Cod. de la Madre"), QStringLiteral("Cod. del Padre"),
+                                   QStringLiteral("Sel.")},
+                                  2);
   gridEjemplares->installEventFilter(this);
   v->addWidget(gridEjemplares, 1);
 

@@ -1,16 +1,16 @@
 #include "genealogy/frmGeneTamanoCampos.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cmath>
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "genealogy/RejillaDatosGen.h"
 #include "genealogy/frmFiltrosGenealogico.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "ui/Apariencia.h"
@@ -23,30 +23,14 @@ double cmPagina(bool vertical, bool cuartilla) {
   return cuartilla ? 19 : 27.5;
 }
 
-// A number typed with a comma or a point.
-std::optional<double> numeroTecleado(const QString& t) {
-  bool ok = false;
-  const double v = QLocale(QLocale::Spanish).toDouble(t.trimmed(), &ok);
-  if (ok) return v;
-  const double w = t.trimmed().toDouble(&ok);
-  if (ok) return w;
-  return std::nullopt;
-}
-
 }  // namespace
 
 frmGeneTamanoCampos::frmGeneTamanoCampos(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmGeneTamanoCampos"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* g = new QGridLayout(this);
-  gridTamanoCampos = new QTableWidget(0, 2);
-  gridTamanoCampos->setObjectName(QStringLiteral("gridTamanoCampos"));
-  gridTamanoCampos->setHorizontalHeaderLabels({QStringLiteral("Nombre"), QStringLiteral("Tamaño")});
-  gridTamanoCampos->setSelectionBehavior(QAbstractItemView::SelectRows);
-  gridTamanoCampos->setSelectionMode(QAbstractItemView::SingleSelection);
-  gridTamanoCampos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridTamanoCampos->verticalHeader()->hide();
-  gridTamanoCampos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  gridTamanoCampos =
+      genealogy::datosgen::rejillaLectura("gridTamanoCampos", {QStringLiteral("Nombre"), QStringLiteral("Tamaño")}, 0);
   g->addWidget(gridTamanoCampos, 0, 0, 8, 1);
   g->addWidget(new QLabel(QStringLiteral("Cambiar el tamaño para el")), 0, 1);
   g->addWidget(new QLabel(QStringLiteral("campo seleccionado")), 1, 1);
@@ -98,14 +82,15 @@ void frmGeneTamanoCampos::carga() {
 }
 
 void frmGeneTamanoCampos::cmdOK_Click() {
-  const std::optional<double> caracteres = numeroTecleado(txtTamanoCampos2->text());
-  if (!caracteres || *caracteres < 0) {
+  // A comma or a point before the decimals; no exponent, NaN or infinity.
+  const core::Numero caracteres = core::LeeNumero(txtTamanoCampos2->text());
+  if (!caracteres.valido()) {
     core::MuestraAviso(QStringLiteral("Debe ser un numero"));
     return;
   }
   const int fila = gridTamanoCampos->currentRow();
   if (fila < 0 || fila >= claves_.size()) return;
-  const double twips = std::floor(*caracteres * tam * 567);
+  const double twips = std::floor(caracteres.valor * tam * 567);
   try {
     core::bd().execute(QStringLiteral("UPDATE T_INFORMEDATOSGEN_CONF SET tamano = ? WHERE A_InformeDatosGen_Conf = ?"),
                        {twips, claves_[fila]});

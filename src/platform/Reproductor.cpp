@@ -1,6 +1,5 @@
 #include "platform/Reproductor.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include "platform/Guardado.h"
 
 #ifdef FERRUMBA_MULTIMEDIA
 #include <QAudioDevice>
@@ -135,7 +136,7 @@ ReproductorSimple::ReproductorSimple(bool abreFuera, QWidget* padre) : Reproduct
     auto* b = new QPushButton(QStringLiteral("Reproducir"), this);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this] {
-      if (!archivo_.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(archivo_));
+      if (!archivo_.isEmpty()) guardado::abreDocumento(archivo_);
     });
     l->addWidget(b);
   }

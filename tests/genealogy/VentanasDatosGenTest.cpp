@@ -166,6 +166,14 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
   t->cmdOK_Click();
   EXPECT_DOUBLE_EQ(bd.scalar("SELECT tamano FROM T_INFORMEDATOSGEN_CONF WHERE nombre = 'Nombre  (Padre)'").toDouble(),
                    1488);  // 12.5 × 0.21 cm
+  for (const char* malo : {"abc", "nan", "inf", "1e3", "-2", ""}) {
+    t->txtTamanoCampos2->setText(QString::fromLatin1(malo));
+    t->cmdOK_Click();
+    EXPECT_EQ(guion->ultimo(), "Debe ser un numero") << malo;
+    EXPECT_DOUBLE_EQ(
+        bd.scalar("SELECT tamano FROM T_INFORMEDATOSGEN_CONF WHERE nombre = 'Nombre  (Padre)'").toDouble(), 1488)
+        << malo;
+  }
   frmInformeDatosGenealogicos::propiedades().nombreInforme = "Prueba";
   frmInformeDatosGenealogicos::propiedades().idInforme = -1;
 
