@@ -18,11 +18,13 @@ const QString kTabla = QStringLiteral(
     "fechanacimiento DATE, destino TEXT, fechatienta DATE, obseranimal TEXT, nombre TEXT, "
     "numeroidentificacion TEXT, fechabaja DATE, puntuaciones TEXT)");
 
-// Every animal's scores text, in one read.
-QHash<qint64, QString> puntuaciones() {
+// The scores text of every animal (or of those `donde` keeps), in one read:
+// its scores in entry order, joined with " - ".
+QHash<qint64, QString> puntuaciones(const QString& donde = {}, const db::Params& params = {}) {
   QHash<qint64, QString> r;
-  const db::Snapshot rs =
-      core::bd().snapshot(QStringLiteral("SELECT A_Fichas, Puntuacion FROM T_NOTAS_TIENTA ORDER BY rowid"));
+  const db::Snapshot rs = core::bd().snapshot(
+      QStringLiteral("SELECT A_Fichas, Puntuacion FROM T_NOTAS_TIENTA") + donde + QStringLiteral(" ORDER BY rowid"),
+      params);
   for (const auto& f : rs.filas()) {
     QString& t = r[f[0].toLongLong()];
     if (!t.isEmpty()) t += QStringLiteral(" - ");
@@ -36,14 +38,7 @@ QHash<qint64, QString> puntuaciones() {
 QString RutaPalm() { return archivos::ruta(QStringLiteral("datos/Palm97.mdb")); }
 
 QString DamePuntuacionesTienta(qint32 idFicha) {
-  QString t;
-  const db::Snapshot rs = core::bd().snapshot(
-      QStringLiteral("SELECT Puntuacion FROM T_NOTAS_TIENTA WHERE A_Fichas = ? ORDER BY rowid"), {idFicha});
-  for (const auto& f : rs.filas()) {
-    if (!t.isEmpty()) t += QStringLiteral(" - ");
-    t += f[0].isNull() ? QString() : f[0].toString();
-  }
-  return t;
+  return puntuaciones(QStringLiteral(" WHERE A_Fichas = ?"), {idFicha}).value(idFicha);
 }
 
 int ExportaPalm() {
