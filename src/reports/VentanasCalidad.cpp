@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -71,11 +72,7 @@ void frmMuestraFichasCalidad::showEvent(QShowEvent* e) {
 
 void frmMuestraFichasCalidad::cmdAceptar_Click() {
   if (ocupado_) return;
-  ocupado_ = true;
-  struct Libera {
-    bool& b;
-    ~Libera() { b = false; }
-  } libera{ocupado_};
+  const QScopedValueRollback<bool> libera(ocupado_, true);
   if (!core::PreguntaSiNo(
           QStringLiteral("Este informe puede tardar en generarse dependiendo del número de ejemplares calificados.\n"
                          "¿Desea continuar?")))
@@ -146,14 +143,16 @@ void VisorCalidad::showEvent(QShowEvent* e) {
       // The run writes one document itself: nothing to show here.
       QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     } else {
-      db::Database& bd = core::bd();
-      const reports::CabeceraCalidad c = cabecera ? *cabecera : reports::CargaDatosCalidadEjemplar(bd, idFicha);
-      switch (tipo_) {
-        case Tipo::Genealogia: muestra(reports::DocumentoCalidadGen(c)); break;
-        case Tipo::Calificaciones: muestra(reports::DocumentoCalifHijos(bd, c, modoMachos, modoHembras)); break;
-        case Tipo::Puntuaciones: muestra(reports::DocumentoPuntuaHijos(bd, c, modoMachos, modoHembras)); break;
-      }
-      zoom(100);
+      cargaAlMostrar([this] {
+        db::Database& bd = core::bd();
+        const reports::CabeceraCalidad c = cabecera ? *cabecera : reports::CargaDatosCalidadEjemplar(bd, idFicha);
+        switch (tipo_) {
+          case Tipo::Calificaciones: return reports::DocumentoCalifHijos(bd, c, modoMachos, modoHembras);
+          case Tipo::Puntuaciones: return reports::DocumentoPuntuaHijos(bd, c, modoMachos, modoHembras);
+          case Tipo::Genealogia: break;
+        }
+        return reports::DocumentoCalidadGen(c);
+      });
     }
   }
   VisorInforme::showEvent(e);
@@ -477,13 +476,22 @@ informe::Documento InformeUltimaCalidad(db::Database& bd) {
 
 }  // namespace reports
 
-VisorDatosCalidad::VisorDatosCalidad(const QString& nombre, Tipo tipo, QWidget* padre)
-    : VisorInforme(padre), tipo_(tipo) {
+VisorDatosCalidad::VisorDatosCalidad(const QString& nombre, Tipo tipo, QWidget* padre) : VisorInforme(padre) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
-  if (tipo_ == Tipo::Mostrar) return;
-  if (tipo_ == Tipo::Datos) {
+  setWindowTitle(g::tituloAplicacion);
+  if (tipo == Tipo::Mostrar) {
+    cargaAlMostrar([] { return reports::InformeUltimaCalidad(core::bd()); });
+    return;
+  }
+  if (tipo == Tipo::Datos) {
     anadeBotonPdf(QStringLiteral("Informe"));
+    cargaAlMostrar([] {
+      informe::Documento d(QStringLiteral("Informe Datos Calidad"));
+      informe::Redactor r(d);
+      r.termina();
+      return d;
+    });
     return;
   }
   // Nothing on screen; the button saves the last run's quality sheet.
@@ -496,21 +504,4 @@ VisorDatosCalidad::VisorDatosCalidad(const QString& nombre, Tipo tipo, QWidget* 
                          [&](const QString& ruta) { return ui::exportaConProgreso(d, ruta, ui::escribePdf, this); });
   });
   b->move(8, 8);
-}
-
-void VisorDatosCalidad::showEvent(QShowEvent* e) {
-  if (!cargado_) {
-    cargado_ = true;
-    setWindowTitle(g::tituloAplicacion);
-    if (tipo_ == Tipo::Datos) {
-      informe::Documento d(QStringLiteral("Informe Datos Calidad"));
-      informe::Redactor r(d);
-      r.termina();
-      muestra(std::move(d));
-      zoom(100);
-    } else if (tipo_ == Tipo::Mostrar) {
-      muestra(reports::InformeUltimaCalidad(core::bd()));
-    }
-  }
-  VisorInforme::showEvent(e);
 }

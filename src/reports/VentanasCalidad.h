@@ -134,13 +134,6 @@ class VisorDatosCalidad : public VisorInforme {
  public:
   enum class Tipo { Datos, Guardar, Mostrar };
   VisorDatosCalidad(const QString& nombre, Tipo tipo, QWidget* padre = nullptr);
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  Tipo tipo_;
-  bool cargado_ = false;
 };
 
 namespace reports {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "animals/FichaActual.h"
@@ -112,11 +113,7 @@ void frmMuestraFichasIndividual::keyPressEvent(QKeyEvent* e) {
 
 void frmMuestraFichasIndividual::cmdAceptar_Click() {
   if (ocupado_) return;
-  ocupado_ = true;
-  struct Libera {
-    bool& b;
-    ~Libera() { b = false; }
-  } libera{ocupado_};
+  const QScopedValueRollback<bool> libera(ocupado_, true);
   const bool unaHoja = OpUna_->isChecked();
   const bool consang = chkConsanguinidad_->isChecked();
   if (!opIndividual_->isChecked()) {

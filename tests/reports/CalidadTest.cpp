@@ -205,6 +205,27 @@ TEST_F(Calidad, CancelarTerminaLaEjecucion) {
   EXPECT_FALSE(QFile::exists(carpeta.ruta() + "/impreso.pdf"));
 }
 
+TEST_F(Calidad, VisoresConElTituloDelProgramaYFalloContado) {
+  ASSERT_TRUE(reports::PasadaCalidad(bd, toro, Pasada::Lidia));
+  for (const char* nombre : {"frmInfoCalidadGen", "frmInfoCalifHijos", "frmInfoPuntuaHijos", "frmInformeCalidad2"}) {
+    auto* v = qobject_cast<VisorInforme*>(forms::crea(nombre));
+    ASSERT_TRUE(v) << nombre;
+    v->setProperty("idFicha", toro);
+    v->show();
+    EXPECT_GT(v->documento().cuenta(), 0) << nombre;
+    EXPECT_EQ(v->windowTitle(), g::tituloAplicacion) << nombre;
+    v->close();
+  }
+  // The database fails while the document is built: told, the window stays up and empty.
+  bd.execute("DROP TABLE T_EJEMPLARCALIDAD");
+  auto* v = qobject_cast<VisorInforme*>(forms::crea("frmInformeCalidad2"));
+  v->show();
+  ASSERT_EQ(guion->llamadas.size(), 1u);
+  EXPECT_EQ(guion->llamadas.back().icono, dlg::Icono::Critico);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(v->documento().cuenta(), 0);
+}
+
 TEST_F(Calidad, SinHijosJuzgadosNoHaceNada) {
   const qint32 solo = animal("ABC", "30", "H", "2001-01-01", -1, -1, "Sola");
   const qint32 hijo = animal("ABC", "31", "M", "2006-01-01", -1, solo, "Hijo");
