@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "genealogy/CatalogoDatosGen.h"
 #include "ui/Constructores.h"
 
 namespace genealogy::datosgen {
@@ -31,13 +30,13 @@ QVBoxLayout* columnaFlechas(QPushButton* derecha, QPushButton* izquierda) {
   return v;
 }
 
-PasoCampos construyePasoCampos() {
+PasoCampos construyePasoCampos(const QStringList& ofrecidos) {
   PasoCampos p;
   p.marco = new QGroupBox(QStringLiteral("Paso 1. Definir los campos a Visualizar y los ordenes"));
   p.rejilla = new QGridLayout(p.marco);
   p.rejilla->addWidget(new QLabel(QStringLiteral("Datos genealogicos que contendra el informe")), 0, 0, 1, 3);
   p.origen = lista("lstCamposOrigen");
-  for (const CampoDatosGen& c : CatalogoCampos()) p.origen->addItem(c.nombre);
+  p.origen->addItems(ofrecidos);
   p.destino = lista("lstCamposDestino");
   p.derecha = ui::Boton("cmdCampoDerecha", QStringLiteral("-->>"));
   p.izquierda = ui::Boton("cmdCampoIzquierda", QStringLiteral("<<--"));

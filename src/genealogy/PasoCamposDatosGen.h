@@ -2,6 +2,8 @@
 // The first step of the windows that design and edit a genealogical data
 // report: the fields offered, the arrows, and the report's columns.
 
+#include <QStringList>
+
 class QGridLayout;
 class QGroupBox;
 class QListWidget;
@@ -17,11 +19,11 @@ struct PasoCampos {
   QPushButton *derecha, *izquierda;
 };
 
-// "Paso 1. Definir los campos a Visualizar y los ordenes": the catalogue's
-// fields (lstCamposOrigen), cmdCampoDerecha "-->>" and cmdCampoIzquierda
+// "Paso 1. Definir los campos a Visualizar y los ordenes": the fields
+// offered (lstCamposOrigen), cmdCampoDerecha "-->>" and cmdCampoIzquierda
 // "<<--", and the columns (lstCamposDestino) under "Datos genealogicos que
 // contendra el informe".
-PasoCampos construyePasoCampos();
+PasoCampos construyePasoCampos(const QStringList& ofrecidos);
 
 // Two arrow buttons, one over the other, in the middle of a column.
 QVBoxLayout* columnaFlechas(QPushButton* derecha, QPushButton* izquierda);

@@ -20,11 +20,46 @@
 
 using namespace genealogy::datosgen;
 
+namespace {
+
+// The fields the editor offers, in its order, with their default width in
+// twips. A field's column is the catalogue's, as the design window stores it.
+struct Ofrecido {
+  const char* nombre;
+  double ancho;
+};
+constexpr double kAncho = 1632;
+const Ofrecido kOfrecidos[] = {
+    {"Cod. Genealógico", kAncho},          {"Nº Identificación", kAncho},
+    {"Nombre", 3000},                      {"Reseña", kAncho},
+    {"Destino", kAncho},                   {"Fecha Baja", kAncho},
+    {"Causa Baja", kAncho},                {"F. Último Parto", kAncho},
+    {"Crotal", kAncho},                    {"Cod. Genealógico (Padre)", kAncho},
+    {"Nº Identificación  (Padre)", kAncho}, {"Nombre  (Padre)", kAncho},
+    {"Reseña  (Padre)", kAncho},           {"Destino  (Padre)", kAncho},
+    {"Fecha Baja  (Padre)", kAncho},       {"Causa Baja  (Padre)", kAncho},
+    {"Crotal  (Padre)", kAncho},           {"Cod. Genealógico (Madre)", kAncho},
+    {"Nº Identificación  (Madre)", kAncho}, {"Nombre  (Madre)", kAncho},
+    {"Reseña  (Madre)", kAncho},           {"Destino  (Madre)", kAncho},
+    {"Fecha Baja  (Madre)", kAncho},       {"Causa Baja  (Madre)", kAncho},
+    {"F. Último Parto  (Madre)", kAncho},  {"Crotal  (Madre)", kAncho},
+};
+
+const Ofrecido* ofrecido(const QString& nombre) {
+  for (const Ofrecido& o : kOfrecidos)
+    if (nombre == QString::fromUtf8(o.nombre)) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
 frmEditarInformeGenealogico::frmEditarInformeGenealogico(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarInformeGenealogico"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* g = new QGridLayout(this);
-  const PasoCampos paso1 = construyePasoCampos();
+  QStringList nombres;
+  for (const Ofrecido& o : kOfrecidos) nombres << QString::fromUtf8(o.nombre);
+  const PasoCampos paso1 = construyePasoCampos(nombres);
   lstCamposOrigen = paso1.origen;
   lstCamposDestino = paso1.destino;
   g->addWidget(paso1.marco, 0, 0, 1, 2);
@@ -78,11 +113,13 @@ bool frmEditarInformeGenealogico::guardaCampos() {
   QVector<ColumnaDatosGen> columnas;
   for (int i = 0; i < lstCamposDestino->count(); ++i) {
     const QString nombre = lstCamposDestino->item(i)->text();
-    if (const CampoDatosGen* e = buscaCampo(nombre)) {
-      columnas.append({nombre, e->campo, DameTamanoCampo(nombre, siete_ ? 7 : 10)});
+    const Ofrecido* o = ofrecido(nombre);
+    const CampoDatosGen* e = buscaCampo(nombre);
+    if (o && e) {
+      columnas.append({nombre, e->campo, o->ancho});
       continue;
     }
-    // A stored column the catalogue does not know stays as it was.
+    // A stored column the editor does not offer stays as it was.
     for (const ColumnaDatosGen& g : guardadas_)
       if (g.nombre == nombre) {
         columnas.append(g);

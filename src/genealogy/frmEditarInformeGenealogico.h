@@ -31,6 +31,6 @@ class frmEditarInformeGenealogico : public QDialog {
   QSpinBox* NordenPuntuaciones;
 
  private:
-  QVector<genealogy::datosgen::ColumnaDatosGen> guardadas_;  // as stored, for columns the catalogue lacks
+  QVector<genealogy::datosgen::ColumnaDatosGen> guardadas_;  // as stored, for columns the editor does not offer
   bool siete_ = false;
 };

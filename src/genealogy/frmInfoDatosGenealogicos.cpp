@@ -55,7 +55,9 @@ frmInfoDatosGenealogicos::frmInfoDatosGenealogicos(QWidget* padre) : QDialog(pad
   setAttribute(Qt::WA_DeleteOnClose);
   auto* v = new QVBoxLayout(this);
 
-  const PasoCampos paso1 = construyePasoCampos();
+  QStringList campos;
+  for (const CampoDatosGen& c : CatalogoCampos()) campos << c.nombre;
+  const PasoCampos paso1 = construyePasoCampos(campos);
   QGridLayout* g1 = paso1.rejilla;
   lstCamposOrigen = paso1.origen;
   lstCamposDestino = paso1.destino;

@@ -237,26 +237,38 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
   for (QWidget* w : QList<QWidget*>{d, t, f, e, r, l, resumen}) delete w;
 }
 
-// The editor rewrites the columns from the catalogue and keeps a stored
-// column it does not know.
+// The editor offers its own fields with fixed widths, rewrites the offered
+// columns and keeps a stored column it does not offer.
 TEST_F(VentanasDatosGen, ElEditorReescribeLasColumnas) {
-  DefinicionDatosGen::escribeEnCurso(bd, {{"Nombre", "t_fichas.nombre", 100}, {"Antigua", "vieja", 777}}, {});
+  DefinicionDatosGen::escribeEnCurso(
+      bd, {{"Nombre", "t_fichas.nombre", 100}, {"Antigua", "vieja", 777}, {"Sexo", "t_fichas.sexo", 555}}, {});
   DefinicionDatosGen d;
   d.siete = true;
   d.guarda(bd);
   auto* e = new frmEditarInformeGenealogico;
   e->idInforme = d.id;
   e->carga();
-  ASSERT_EQ(e->lstCamposDestino->count(), 2);
+  ASSERT_EQ(e->lstCamposDestino->count(), 3);
+  ASSERT_EQ(e->lstCamposOrigen->count(), 26);
+  for (int i = 0; i < e->lstCamposOrigen->count(); ++i)
+    EXPECT_NE(buscaCampo(e->lstCamposOrigen->item(i)->text()), nullptr) << i;
+  EXPECT_TRUE(e->lstCamposOrigen->findItems("Sexo", Qt::MatchExactly).isEmpty());
   e->lstCamposOrigen->setCurrentRow(0);  // "Cod. Genealógico"
+  e->anadeCampo();
+  elige(e->lstCamposOrigen, "Causa Baja  (Padre)");
   e->anadeCampo();
   ASSERT_TRUE(e->guardaCampos());
   const DefinicionDatosGen l = DefinicionDatosGen::carga(bd, d.id);
-  ASSERT_EQ(l.columnas.size(), 3);
-  EXPECT_DOUBLE_EQ(l.columnas[0].tamano, 1701);  // the catalogue's width at size 7
+  ASSERT_EQ(l.columnas.size(), 5);
+  EXPECT_DOUBLE_EQ(l.columnas[0].tamano, 3000);  // "Nombre", whatever the type size
   EXPECT_EQ(l.columnas[1].campo, "vieja");
   EXPECT_DOUBLE_EQ(l.columnas[1].tamano, 777);
-  EXPECT_EQ(l.columnas[2].campo, "codgen");
+  EXPECT_EQ(l.columnas[2].campo, "t_fichas.sexo");  // known, not offered: kept
+  EXPECT_DOUBLE_EQ(l.columnas[2].tamano, 555);
+  EXPECT_EQ(l.columnas[3].campo, "codgen");
+  EXPECT_DOUBLE_EQ(l.columnas[3].tamano, 1632);
+  EXPECT_EQ(l.columnas[4].campo, buscaCampo("Causa Baja  (Padre)")->campo);
+  EXPECT_DOUBLE_EQ(l.columnas[4].tamano, 1632);
   EXPECT_TRUE(l.filtros.hay);  // the filter row is not touched
   delete e;
 }
