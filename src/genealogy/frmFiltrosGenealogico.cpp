@@ -91,8 +91,7 @@ frmFiltrosGenealogico::frmFiltrosGenealogico(QWidget* padre) : QDialog(padre) {
   rango(frFechaBaja, txtFechaBajaIni, txtFechaBajaFin);
   frCausaBaja = marco("frCausaBaja", QString());
   auto* hc = new QHBoxLayout(frCausaBaja);
-  chkCausaBaja = new QCheckBox(QStringLiteral("Filtrar por causa de baja"));
-  chkCausaBaja->setObjectName(QStringLiteral("chkCausaBaja"));
+  chkCausaBaja = ui::Casilla("chkCausaBaja", QStringLiteral("Filtrar por causa de baja"));
   Combo_Causa_Baja = new QComboBox;
   Combo_Causa_Baja->setObjectName(QStringLiteral("Combo_Causa_Baja"));
   hc->addWidget(chkCausaBaja);
@@ -120,22 +119,19 @@ frmFiltrosGenealogico::frmFiltrosGenealogico(QWidget* padre) : QDialog(padre) {
 
   fmDestinos = marco("fmDestinos", QString());
   auto* vd = new QVBoxLayout(fmDestinos);
-  ckDestino = new QCheckBox(QStringLiteral("Filtrar por destino"));
-  ckDestino->setObjectName(QStringLiteral("ckDestino"));
+  ckDestino = ui::Casilla("ckDestino", QStringLiteral("Filtrar por destino"));
   gridDestinos = rejillaLectura("gridDestinos", {QStringLiteral("Cod."), QStringLiteral("Descripción")});
   vd->addWidget(ckDestino);
   vd->addWidget(gridDestinos);
   fmExplotaciones = marco("fmExplotaciones", QString());
   auto* ve = new QVBoxLayout(fmExplotaciones);
-  ckExplotacion = new QCheckBox(QStringLiteral("Filtrar por explotación"));
-  ckExplotacion->setObjectName(QStringLiteral("ckExplotacion"));
+  ckExplotacion = ui::Casilla("ckExplotacion", QStringLiteral("Filtrar por explotación"));
   tdbExplotaciones = rejillaLectura("tdbExplotaciones", {QStringLiteral("Num. Explot."), QStringLiteral("Nombre")});
   ve->addWidget(ckExplotacion);
   ve->addWidget(tdbExplotaciones);
   auto* frCar = marco("frCaracteristicas", QString());
   auto* hcar = new QHBoxLayout(frCar);
-  ckCaracteristicas = new QCheckBox(QStringLiteral("Filtrar por Caracteristicas"));
-  ckCaracteristicas->setObjectName(QStringLiteral("ckCaracteristicas"));
+  ckCaracteristicas = ui::Casilla("ckCaracteristicas", QStringLiteral("Filtrar por Caracteristicas"));
   auto* cmdEstableceCaracteristicas =
       ui::Boton("cmdEstableceCaracteristicas", QStringLiteral("Establece Filtro de Caracteristicas"));
   hcar->addWidget(ckCaracteristicas);

@@ -1,6 +1,7 @@
 #include "reproduction/InformeControlCubriciones.h"
 
 #include "core/Busquedas.h"
+#include "core/CabeceraInforme.h"
 #include "core/Globales.h"
 #include "reproduction/ControlCubriciones.h"
 
@@ -47,19 +48,11 @@ informe::Documento GeneraInformeControlCubriciones(db::Database& bd, qint32 idLo
   const QString ganaderia = core::DameNombreGanaderia(g::idGanaderia);
 
   const informe::Fuente normal;
-  const informe::Fuente negrita = normal.bold();
-  const informe::Fuente titulo = normal.tam(14).bold();
   auto cabecera = [&](informe::Redactor& r) {
-    const double izq = r.izquierda(), ancho = r.anchoUtil();
-    r.texto(QRectF(izq, r.y, ancho, informe::mm(8)), ganaderia, titulo, Qt::AlignHCenter);
-    r.y += informe::mm(8);
-    r.texto(QRectF(izq, r.y, ancho, informe::mm(6)), QStringLiteral("Control de Cubriciones"), negrita.tam(12),
-            Qt::AlignHCenter);
-    r.y += informe::mm(9);
-    const double col = ancho / 3;
+    core::CabeceraGanaderia(r, ganaderia, QStringLiteral("Control de Cubriciones"));
+    const double izq = r.izquierda(), col = r.anchoUtil() / 3;
     auto par = [&](double x, const QString& etiqueta, const QString& valor) {
-      r.texto(QRectF(x, r.y, informe::mm(28), informe::mm(5)), etiqueta, negrita);
-      r.texto(QRectF(x + informe::mm(28), r.y, col - informe::mm(30), informe::mm(5)), valor, normal);
+      core::EtiquetaValor(r, x, informe::mm(28), col - informe::mm(30), etiqueta, valor);
     };
     par(izq, QStringLiteral("Semental:"), semental);
     par(izq + col, QStringLiteral("Fecha inicio:"), informe::fecha(lote.FechaInicio));

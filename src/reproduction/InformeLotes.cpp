@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "core/Busquedas.h"
+#include "core/CabeceraInforme.h"
 #include "core/Globales.h"
 #include "genealogy/Arbol.h"
 #include "platform/CodigoGenealogico.h"
@@ -55,8 +56,7 @@ informe::Documento GeneraInformeLotes(db::Database& bd, const CabeceraInformeLot
     r.y += lado + informe::mm(3);
     const double col = ancho / 2;
     auto par = [&](double x, const QString& etiqueta, const QString& valor) {
-      r.texto(QRectF(x, r.y, informe::mm(32), informe::mm(5)), etiqueta, negrita);
-      r.texto(QRectF(x + informe::mm(32), r.y, col - informe::mm(34), informe::mm(5)), valor, normal);
+      core::EtiquetaValor(r, x, informe::mm(32), col - informe::mm(34), etiqueta, valor);
     };
     par(izq, QStringLiteral("Semental:"), c.CGSemental + QLatin1Char(' ') + c.Semental);
     par(izq + col, QStringLiteral("Ubicación:"), c.ubicacion);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "core/CabeceraInforme.h"
 #include "core/Globales.h"
 
 namespace sanitary {
@@ -245,8 +246,7 @@ informe::Documento InformeCampana(qint32 campana, const FiltroInforme& f, const 
   });
   const double col = red.anchoUtil() / 2;
   auto par = [&](double x, const QString& etiqueta, const QString& valor) {
-    red.texto({red.izquierda() + x, red.y, mm(38), pt(14)}, etiqueta, negrita);
-    red.texto({red.izquierda() + x + mm(38), red.y, col - mm(40), pt(14)}, valor, normal);
+    core::EtiquetaValor(red, red.izquierda() + x, mm(38), col - mm(40), etiqueta, valor);
   };
   par(0, QStringLiteral("Campaña"), d.tipo);
   par(col, QStringLiteral("Producto"), d.producto);
