@@ -97,7 +97,7 @@ QComboBox* lista(const char* nombre, const QStringList& elementos) {
 frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmGCI"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Elegir Ejemplares a Traspasar"));
+  // The load sequence gives it the program's title.
 
   txtSigla = ui::Caja("txtSigla", 3);
   txtGuarismoDesde = ui::Caja("txtGuarismoDesde", 4);

@@ -192,20 +192,18 @@ const char* kColumnasGL2 =
 
 }  // namespace
 
-db::Snapshot ListaGL2() {
+namespace {
+db::Snapshot listaGL2(const char* orden) {
   return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 +
                              ", amp(m.Sigla, guarismo(m.FechaNacimiento), m.Sexo, m.Numero, ' ', m.Nombre) "
                              "AS DatosMadre FROM T_GL2 w " +
-                             kPadresGL2 + "ORDER BY ifnull(f.NumeroIdentificacion, ''), w.rowid");
+                             kPadresGL2 + "ORDER BY " + orden);
 }
+}  // namespace
 
-db::Snapshot ListaGL2(const Perfil& p) {
-  if (!p.ordenDeTabla) return ListaGL2();
-  return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 +
-                             ", amp(m.Sigla, guarismo(m.FechaNacimiento), m.Sexo, m.Numero, ' ', m.Nombre) "
-                             "AS DatosMadre FROM T_GL2 w " +
-                             kPadresGL2 + "ORDER BY w.rowid");
-}
+db::Snapshot ListaGL2() { return listaGL2("ifnull(f.NumeroIdentificacion, ''), w.rowid"); }
+
+db::Snapshot ListaGL2(const Perfil& p) { return p.ordenDeTabla ? listaGL2("w.rowid") : ListaGL2(); }
 
 db::Snapshot LineasGL2() {
   return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 + "FROM T_GL2 w " + kPadresGL2 +
@@ -220,53 +218,65 @@ db::Snapshot LineasGL2(const Perfil& p) {
                              {p.lineas});
 }
 
-db::Snapshot LineasGL3() {
-  return core::bd().snapshot(QStringLiteral(
-      "SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
-      "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, 2) AS GUARISMO "
-      "FROM T_GL3 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo"));
+namespace {
+// The animals of a registration work table (T_GL3, T_GL5), the guarismo
+// with `digitos` digits.
+db::Snapshot lineasRegistro(const char* tabla, int digitos) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
+                     "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, %1) AS GUARISMO "
+                     "FROM %2 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo")
+          .arg(digitos)
+          .arg(q(tabla)));
 }
+}  // namespace
+
+db::Snapshot LineasGL3() { return lineasRegistro("T_GL3", 2); }
 
 int CuentaAnimalesDocumento(const Perfil& p) {
   return core::bd().scalar(QStringLiteral("SELECT count(*) FROM (%1)").arg(listados(p))).toInt();
 }
 
-qint64 GuardaGL2(const DatosDocumento& d) {
+namespace {
+// A document done: its row in `tabla` and, in the same transaction, its
+// animals (`animales`, an INSERT ... SELECT taking the new key). Gives the key.
+qint64 guardaRealizado(const char* tabla, const QVector<QPair<QString, QVariant>>& valores, const char* animales) {
   db::Database& bd = core::bd();
   qint64 id = 0;
   bd.transaccion([&] {
-    id = bd.insert(QStringLiteral("T_GL2_REALIZADOS"), {{"fechaGL2", db::fechaIso(d.FechaExpedicion)},
-                                                        {"Finca", d.NombreFinca},
-                                                        {"Mes", d.mes},
-                                                        {"agno", d.ano},
-                                                        {"MunicipioFinca", d.MunicipioFinca},
-                                                        {"ProvinciaFinca", d.ProvinciaFinca},
-                                                        {"a_ganaderia", g::idGanaderia},
-                                                        {"sitio", d.Sitio}});
-    bd.execute(QStringLiteral("INSERT INTO T_EJEMPLARES_GL2 (id_gl2_realizado, a_fichas) "
-                              "SELECT ?, A_Fichas FROM T_GL2 WHERE Marca <> 0 ORDER BY rowid"),
-               {id});
+    id = bd.insert(QString::fromLatin1(tabla), valores);
+    bd.execute(QString::fromLatin1(animales), {id});
   });
   return id;
 }
+}  // namespace
+
+qint64 GuardaGL2(const DatosDocumento& d) {
+  return guardaRealizado("T_GL2_REALIZADOS",
+                         {{"fechaGL2", db::fechaIso(d.FechaExpedicion)},
+                          {"Finca", d.NombreFinca},
+                          {"Mes", d.mes},
+                          {"agno", d.ano},
+                          {"MunicipioFinca", d.MunicipioFinca},
+                          {"ProvinciaFinca", d.ProvinciaFinca},
+                          {"a_ganaderia", g::idGanaderia},
+                          {"sitio", d.Sitio}},
+                         "INSERT INTO T_EJEMPLARES_GL2 (id_gl2_realizado, a_fichas) "
+                         "SELECT ?, A_Fichas FROM T_GL2 WHERE Marca <> 0 ORDER BY rowid");
+}
 
 qint64 GuardaGL3(const DatosDocumento& d) {
-  db::Database& bd = core::bd();
-  qint64 id = 0;
-  bd.transaccion([&] {
-    id = bd.insert(QStringLiteral("T_GL3_REALIZADOS"), {{"FechaGL3", db::fechaIso(d.fecha)},
-                                                        {"Ganadero", d.ganadero},
-                                                        {"Propietario", d.Propietario},
-                                                        {"Ganaderia", d.ganaderia},
-                                                        {"Sigla", d.sigla},
-                                                        {"Ciudad", d.ciudad},
-                                                        {"a_ganaderia", g::idGanaderia}});
-    bd.execute(QStringLiteral("INSERT INTO T_EJEMPLARES_GL3 (id_gl3_realizado, a_fichas) "
-                              "SELECT ?, a_fichas FROM T_GL3 WHERE ifnull(a_fichas, 0) <> 0 "
-                              "ORDER BY a_RegistroDefinitivo"),
-               {id});
-  });
-  return id;
+  return guardaRealizado("T_GL3_REALIZADOS",
+                         {{"FechaGL3", db::fechaIso(d.fecha)},
+                          {"Ganadero", d.ganadero},
+                          {"Propietario", d.Propietario},
+                          {"Ganaderia", d.ganaderia},
+                          {"Sigla", d.sigla},
+                          {"Ciudad", d.ciudad},
+                          {"a_ganaderia", g::idGanaderia}},
+                         "INSERT INTO T_EJEMPLARES_GL3 (id_gl3_realizado, a_fichas) "
+                         "SELECT ?, a_fichas FROM T_GL3 WHERE ifnull(a_fichas, 0) <> 0 "
+                         "ORDER BY a_RegistroDefinitivo");
 }
 
 // GL4 ------------------------------------------------------------------------------
@@ -336,25 +346,20 @@ db::Snapshot ListaGL4(const QString& sexo, int orden) {
 
 CuentaSexos MarcadosPorSexo(const Perfil& p) {
   const db::Snapshot s = core::bd().snapshot(
-      QStringLiteral("SELECT sum(CASE WHEN Sexo = 'M' THEN 1 ELSE 0 END), sum(CASE WHEN Sexo = 'H' THEN 1 ELSE 0 END) "
-                     "FROM %1 WHERE %2")
-          .arg(q(p.tabla), condicionMarcada(p)));
-  return {s.filas()[0][0].toInt(), s.filas()[0][1].toInt()};
-}
-
-QString SexoDeHoja(const Perfil& p) {
-  const db::Snapshot s = core::bd().snapshot(
       QStringLiteral("SELECT sum(CASE WHEN Sexo = 'M' THEN 1 ELSE 0 END), sum(CASE WHEN Sexo = 'H' THEN 1 ELSE 0 END), "
                      "count(*) FROM %1 WHERE %2")
           .arg(q(p.tabla), condicionMarcada(p)));
-  const int machos = s.filas()[0][0].toInt(), hembras = s.filas()[0][1].toInt(), todos = s.filas()[0][2].toInt();
-  if (todos > 0 && machos == todos) return QStringLiteral("MACHOS");
-  if (todos > 0 && hembras == todos) return QStringLiteral("HEMBRAS");
+  return {s.filas()[0][0].toInt(), s.filas()[0][1].toInt(), s.filas()[0][2].toInt()};
+}
+
+QString SexoDeHoja(const Perfil& p) {
+  const CuentaSexos s = MarcadosPorSexo(p);
+  if (s.todos > 0 && s.machos == s.todos) return QStringLiteral("MACHOS");
+  if (s.todos > 0 && s.hembras == s.todos) return QStringLiteral("HEMBRAS");
   return {};
 }
 
 qint64 GuardaGL4(const DatosDocumento& d) {
-  db::Database& bd = core::bd();
   const DatosGanaderia gan = LeeGanaderia(g::idGanaderia);
   QVector<QPair<QString, QVariant>> v = {
       {"FechaGL4", db::fechaIso(d.FechaExpedicion)}, {"Ciudad", d.Sitio}, {"a_ganaderia", g::idGanaderia}};
@@ -362,52 +367,37 @@ qint64 GuardaGL4(const DatosDocumento& d) {
     v << QPair<QString, QVariant>{"Ganadero", gan.representante}
       << QPair<QString, QVariant>{"Propietario", TextoCapacidad(gan.tipoRepresentante, Capacidad::PCualquierCaso)}
       << QPair<QString, QVariant>{"Ganaderia", gan.nombre} << QPair<QString, QVariant>{"Sigla", gan.sigla};
-  qint64 id = 0;
-  bd.transaccion([&] {
-    id = bd.insert(QStringLiteral("T_GL4_REALIZADOS"), v);
-    bd.execute(QStringLiteral("INSERT INTO T_EJEMPLARES_GL4 (id_gl4_realizado, a_fichas, causa, causaUnion) "
-                              "SELECT ?, A_Fichas, ifnull(Causa, ''), ifnull(causaUnion, '') FROM T_GL4 "
-                              "WHERE Marca <> 0 AND A_Fichas IS NOT NULL ORDER BY rowid"),
-               {id});
-  });
-  return id;
+  return guardaRealizado("T_GL4_REALIZADOS", v,
+                         "INSERT INTO T_EJEMPLARES_GL4 (id_gl4_realizado, a_fichas, causa, causaUnion) "
+                         "SELECT ?, A_Fichas, ifnull(Causa, ''), ifnull(causaUnion, '') FROM T_GL4 "
+                         "WHERE Marca <> 0 AND A_Fichas IS NOT NULL ORDER BY rowid");
 }
 
+namespace {
+const char* kLineasGL4 =
+    "SELECT guarismo(f.FechaNacimiento) AS GUARISMO, w.Marca, w.Sexo, formato(w.Numero, '000') AS numero, "
+    "w.FNacimiento, w.Nombre, w.A_Fichas, w.Causa, f.Sigla FROM T_GL4 w LEFT JOIN T_FICHAS f "
+    "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 ";
+}  // namespace
+
 db::Snapshot LineasGL4() {
-  return core::bd().snapshot(QStringLiteral(
-      "SELECT guarismo(f.FechaNacimiento) AS GUARISMO, w.Marca, w.Sexo, formato(w.Numero, '000') AS numero, "
-      "w.FNacimiento, w.Nombre, w.A_Fichas, w.Causa, f.Sigla FROM T_GL4 w LEFT JOIN T_FICHAS f "
-      "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 "
-      "ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
-      "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid"));
+  return core::bd().snapshot(QString::fromLatin1(kLineasGL4) +
+                             "ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
+                             "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid");
 }
 
 db::Snapshot LineasGL4(const Perfil& p) {
   if (!p.ordenDeTabla) return LineasGL4();
-  return core::bd().snapshot(
-      QStringLiteral("SELECT guarismo(f.FechaNacimiento) AS GUARISMO, w.Marca, w.Sexo, formato(w.Numero, '000') AS "
-                     "numero, w.FNacimiento, w.Nombre, w.A_Fichas, w.Causa, f.Sigla FROM T_GL4 w LEFT JOIN T_FICHAS f "
-                     "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 ORDER BY w.rowid LIMIT ?"),
-      {p.lineas});
+  return core::bd().snapshot(QString::fromLatin1(kLineasGL4) + "ORDER BY w.rowid LIMIT ?", {p.lineas});
 }
 
 // GL5 ------------------------------------------------------------------------------
 
-namespace {
-db::Snapshot lineasTablaGL5(int digitos) {
-  return core::bd().snapshot(
-      QStringLiteral("SELECT w.a_RegistroDefinitivo, w.a_fichas, f.Sigla AS sigla, f.FechaNacimiento, f.Sexo, "
-                     "formato(f.Numero, '000') AS numero, f.Nombre, guarismo(f.FechaNacimiento, %1) AS GUARISMO "
-                     "FROM T_GL5 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.a_fichas ORDER BY w.a_RegistroDefinitivo")
-          .arg(digitos));
-}
-}  // namespace
+db::Snapshot LineasGL5() { return lineasRegistro("T_GL5", 2); }
 
-db::Snapshot LineasGL5() { return lineasTablaGL5(2); }
+db::Snapshot LineasGL5(const Perfil& p) { return lineasRegistro("T_GL5", p.digitosGuarismo); }
 
-db::Snapshot LineasGL5(const Perfil& p) { return lineasTablaGL5(p.digitosGuarismo); }
-
-db::Snapshot LineasSOL3() { return lineasTablaGL5(3); }
+db::Snapshot LineasSOL3() { return lineasRegistro("T_GL5", 3); }
 
 // SOL4 ------------------------------------------------------------------------------
 

@@ -118,9 +118,9 @@ int RellenaGL4(const Perfil& p, const QDate& desde, const QDate& hasta);
 // The GL4 work list: "" all, "M" or "H" one sex; orden 0 default, 1 by
 // number, 2 by ear tag.
 db::Snapshot ListaGL4(const QString& sexo, int orden);
-// Marked males and females.
+// Marked males and females, and all the marked rows.
 struct CuentaSexos {
-  int machos = 0, hembras = 0;
+  int machos = 0, hembras = 0, todos = 0;
 };
 CuentaSexos MarcadosPorSexo(const Perfil& p);
 // The sex of a one-sex sheet for the marked rows: "MACHOS" when all are

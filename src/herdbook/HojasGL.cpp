@@ -51,8 +51,9 @@ void caja(informe::Pagina& p, const QRectF& r, double grosor = 10, const QColor&
 }
 
 // Heading: the document's code and name across the top, framed.
-void encabezado(informe::Pagina& p, double ancho, const QString& codigo, const QString& titulo) {
-  const QRectF r(mm(10), mm(8), ancho - mm(20), mm(14));
+void encabezado(informe::Pagina& p, double ancho, const QString& codigo, const QString& titulo, double y = mm(8),
+                double alto = mm(14)) {
+  const QRectF r(mm(10), y, ancho - mm(20), alto);
   caja(p, r, 20, QColor(235, 235, 235));
   rotulo(p, QRectF(r.left() + mm(3), r.top(), mm(30), r.height()), codigo, letra(14, true));
   rotulo(p, QRectF(r.left() + mm(30), r.top(), r.width() - mm(33), r.height()), titulo, letra(12, true),
@@ -319,11 +320,7 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
 
 informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales, const Perfil* fila) {
   const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL3);
-  QVector<QStringList> filas;
-  const db::Columnas& c = lineas.columnas();
-  for (const QVector<QVariant>& f : lineas.filas())
-    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
-                         v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento"), QString()};
+  const QVector<QStringList> filas = filasAnimales(lineas);  // the remarks column left blank
   Lamina l;
   const bool union_ = pf.variante == Variante::Union;
   l.titulo = union_ ? QStringLiteral("GL-3 Registro definitivo") : QStringLiteral("GL-3 Inscripción en el registro definitivo");
@@ -627,13 +624,7 @@ informe::Documento crLG1(const Perfil& pf, const DatosDocumento& d, const db::Sn
     y += mm(10);
   }
   const double corrimiento = y - mm(8);
-  {
-    const QRectF r(mm(10), y, ancho - mm(20), mm(12));
-    caja(p, r, 20, QColor(235, 235, 235));
-    rotulo(p, QRectF(r.left() + mm(3), r.top(), mm(30), r.height()), QStringLiteral("GL-1"), letra(14, true));
-    rotulo(p, QRectF(r.left() + mm(30), r.top(), r.width() - mm(33), r.height()), QStringLiteral("PARTE DE CUBRICIÓN"),
-           letra(12, true), Qt::AlignHCenter | Qt::AlignVCenter);
-  }
+  encabezado(p, ancho, QStringLiteral("GL-1"), QStringLiteral("PARTE DE CUBRICIÓN"), y, mm(12));
   const double x = mm(10);
   y = mm(23) + corrimiento;
   campo(p, x, y, mm(62), QStringLiteral("Ganadero"), d.ganadero);

@@ -1109,6 +1109,7 @@ QVector<CampoCabecera> camposDe(const Perfil& p) {
             {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
   switch (p.documento) {
     case Documento::GL3:
+    case Documento::SOL3:
       return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
               {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
               {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
@@ -1121,12 +1122,6 @@ QVector<CampoCabecera> camposDe(const Perfil& p) {
               {"txtSiglaCompradora", "Sigla Compradora", 3, &DatosDocumento::siglaCompradora},
               {"txtNombreComprador", "Nombre Comprador", 0, &DatosDocumento::nombreComprador},
               {"txtGanaderiaCompradora", "Ganadería Compradora", 0, &DatosDocumento::ganaderiaCompradora},
-              {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
-    case Documento::SOL3:
-      return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
-              {"cmbOrden", "Como", 0, &DatosDocumento::Propietario},
-              {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
-              {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
               {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
     case Documento::SOL4:
       return {{"txtGandero", "Nombre del Ganadero", 0, &DatosDocumento::ganadero},

@@ -222,17 +222,13 @@ QString Conexion::sube(const QString& local, const QString& remoto) {
   curl_easy_setopt(c_, CURLOPT_READDATA, &f);
   curl_easy_setopt(c_, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
   curl_easy_setopt(c_, CURLOPT_POSTQUOTE, despues);
-  QString e =
+  const QString e =
       ejecuta(remoto, QStringLiteral("No se ha podido dejar el archivo \"%1\" en el servidor FTP.").arg(remoto));
   curl_easy_setopt(c_, CURLOPT_POSTQUOTE, nullptr);
   curl_slist_free_all(despues);
-  if (!e.isEmpty()) {
-    // Whatever arrived of it stays under the temporary name: remove it.
-    const QString error = e;
-    ordenes({QStringLiteral("*DELE ") + temporal}, {});
-    return error;
-  }
-  return {};
+  // Whatever arrived of it stays under the temporary name: remove it.
+  if (!e.isEmpty()) ordenes({QStringLiteral("*DELE ") + temporal}, {});
+  return e;
 }
 
 QString Conexion::descarga(const QString& remoto, const QString& local, bool sobrescribe) {

@@ -155,7 +155,9 @@ QString AvisoClavePerdida(db::Database& bd, Almacen& almacen, const QString& rut
   static const Fuente fuentes[] = {{"T_CORREO", "clave", "la contraseña del servidor de correo"},
                                    {"T_CLAVES", "pass", "la clave de acceso a la web"},
                                    {"T_CLAVES_Ipad", "pass", "la clave de acceso del iPad"},
-                                   {"T_SERVICIOS_WEB", "valor", "la contraseña de la cuenta FTP"}};
+                                   {"T_SERVICIOS_WEB", "valor", "la contraseña de la cuenta FTP"},
+                                   {"APP_CONFIG", "Password", "la contraseña de la cuenta de la aplicación móvil"},
+                                   {"T_REGISTRO_EXTERNO", "clave", "la contraseña de la conexión con el registro externo"}};
   QStringList perdidas;
   for (const Fuente& f : fuentes) {
     const QString tabla = QString::fromLatin1(f.tabla);

@@ -36,10 +36,10 @@ void alProgreso(zip_t*, double fraccion, void* ud) {
 
 int alCancelar(zip_t*, void* ud) { return static_cast<Estado*>(ud)->cancelar ? 1 : 0; }
 
-// Adds one file under `nombre`.
 // What an archive must hold once written: name and size (-1 a folder).
 using Esperados = QHash<QString, qint64>;
 
+// Adds one file under `nombre`.
 QString anadeArchivo(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados) {
   zip_source_t* fuente = zip_source_file_create(QFile::encodeName(ruta).constData(), 0, -1, nullptr);
   if (!fuente) return QStringLiteral("No se puede leer \"%1\".").arg(nativo(ruta));
@@ -109,6 +109,53 @@ bool esEnlace(zip_t* z, zip_uint64_t i) {
   return ((atributos >> 16) & 0170000) == 0120000;
 }
 
+// The archive opened to read, closed when the pointer goes; null with
+// `error` set when the file is not an archive.
+using Abierto = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+Abierto abre(const QString& archivo, QString& error) {
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
+  error = z ? QString() : QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
+  return Abierto(z, zip_discard);
+}
+
+QString danado(const QString& nombre) {
+  return QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
+}
+
+// Copies the entry `indice` (named `nombre`, of `tamano` bytes as the
+// archive states) into `salida`, the file `donde`: never more than that
+// size, and short of it is damage. `leido(n)` after each block of n bytes
+// gives false to stop. Gives "" or the reason.
+QString copiaEntrada(zip_t* z, zip_uint64_t indice, const QString& nombre, zip_uint64_t tamano, QFile& salida,
+                     const QString& donde, const std::function<bool(zip_uint64_t)>& leido) {
+  zip_file_t* f = zip_fopen_index(z, indice, 0);
+  if (!f) return QStringLiteral("No se puede leer \"%1\" del archivo comprimido: %2").arg(nombre, errorZip(z));
+  QString error;
+  char buf[65536];
+  zip_int64_t leidos;
+  zip_uint64_t hecho = 0;
+  while ((leidos = zip_fread(f, buf, sizeof buf)) > 0) {
+    hecho += leidos;
+    if (hecho > tamano) {
+      error = danado(nombre);
+      break;
+    }
+    if (salida.write(buf, leidos) != leidos) {
+      error = QStringLiteral("No se puede escribir \"%1\": %2").arg(nativo(donde), salida.errorString());
+      break;
+    }
+    if (!leido(zip_uint64_t(leidos))) {
+      error = QStringLiteral("Cancelado por el usuario.");
+      break;
+    }
+  }
+  if (error.isEmpty() && (leidos < 0 || hecho != tamano)) error = danado(nombre);
+  zip_fclose(f);
+  if (error.isEmpty() && !salida.flush()) error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(donde));
+  return error;
+}
+
 }  // namespace
 
 bool nombreSeguro(const QString& nombre) {
@@ -165,17 +212,8 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
 }
 
 QStringList lista(const QString& archivo, QString* error) {
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
-  if (!z) {
-    if (error) *error = QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
-    return {};
-  }
   QStringList r;
-  const zip_int64_t n = zip_get_num_entries(z, 0);
-  for (zip_int64_t i = 0; i < n; ++i) r << QString::fromUtf8(zip_get_name(z, i, ZIP_FL_ENC_GUESS));
-  zip_discard(z);
-  if (error) error->clear();
+  for (const Contenido& c : contenido(archivo, error)) r << c.nombre;
   return r;
 }
 
@@ -257,10 +295,10 @@ QString nombreBase(const QString& nombre) {
 
 QString extrae(const QString& archivo, const QString& carpeta, const Avance& avance, const Opciones& opciones) {
   const Limites& limites = opciones.limites;
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
-  if (!z) return QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
-  const std::unique_ptr<zip_t, void (*)(zip_t*)> cierre(z, zip_discard);
+  QString error;
+  const Abierto abierto = abre(archivo, error);
+  if (!abierto) return error;
+  zip_t* z = abierto.get();
   const zip_int64_t n = zip_get_num_entries(z, 0);
 
   // Check every name and size before writing anything.
@@ -286,7 +324,7 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
     }
     zip_stat_t st;
     if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
-      return QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
+      return danado(nombre);
     const bool desproporcionado = st.size > zip_uint64_t(limites.tamanoSinProporcion) &&
                                   double(st.size) > limites.proporcionMaxima * double(std::max<zip_uint64_t>(st.comp_size, 1));
     total += st.size;
@@ -316,7 +354,8 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
   auto quitaCarpetaNueva = [&] {
     if (carpetaNueva) QDir().rmdir(raiz);
   };
-  if (QString error = compruebaDestino(raiz, piezas, carpetas); !error.isEmpty()) {
+  error = compruebaDestino(raiz, piezas, carpetas);
+  if (!error.isEmpty()) {
     quitaCarpetaNueva();
     return error;
   }
@@ -328,51 +367,19 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
     quitaCarpetaNueva();
     return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(nativo(raiz));
   }
-  QString error;
   zip_uint64_t hecho = 0;
   for (const Pieza& p : piezas) {
     const QString ruta = preparacion.filePath(p.relativa);
-    if (!QDir().mkpath(QFileInfo(ruta).path())) {
-      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(raiz + QLatin1Char('/') + p.relativa));
-      break;
-    }
-    zip_file_t* f = zip_fopen_index(z, p.indice, 0);
-    if (!f) {
-      error = QStringLiteral("No se puede leer \"%1\" del archivo comprimido: %2").arg(p.nombre, errorZip(z));
-      break;
-    }
+    const QString donde = raiz + QLatin1Char('/') + p.relativa;
     QFile salida(ruta);
-    if (!salida.open(QIODevice::WriteOnly)) {
-      zip_fclose(f);
-      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(raiz + QLatin1Char('/') + p.relativa));
+    if (!QDir().mkpath(QFileInfo(ruta).path()) || !salida.open(QIODevice::WriteOnly)) {
+      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(donde));
       break;
     }
-    char buf[65536];
-    zip_int64_t leidos;
-    zip_uint64_t deEsta = 0;
-    while ((leidos = zip_fread(f, buf, sizeof buf)) > 0) {
-      deEsta += leidos;
-      // Never more than the archive said the entry holds.
-      if (deEsta > p.tamano) {
-        error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(p.nombre);
-        break;
-      }
-      if (salida.write(buf, leidos) != leidos) {
-        error = QStringLiteral("No se puede escribir \"%1\": %2")
-                    .arg(nativo(raiz + QLatin1Char('/') + p.relativa), salida.errorString());
-        break;
-      }
-      hecho += leidos;
-      if (avance && !avance(total ? 0.95 * double(hecho) / double(total) : 0.95)) {
-        error = QStringLiteral("Cancelado por el usuario.");
-        break;
-      }
-    }
-    if (error.isEmpty() && (leidos < 0 || deEsta != p.tamano))
-      error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(p.nombre);
-    zip_fclose(f);
-    if (error.isEmpty() && !salida.flush())
-      error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(raiz + QLatin1Char('/') + p.relativa));
+    error = copiaEntrada(z, p.indice, p.nombre, p.tamano, salida, donde, [&](zip_uint64_t n) {
+      hecho += n;
+      return !avance || avance(total ? 0.95 * double(hecho) / double(total) : 0.95);
+    });
     if (!error.isEmpty()) break;
   }
   if (error.isEmpty())
@@ -442,12 +449,11 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
 }
 
 QVector<Contenido> contenido(const QString& archivo, QString* error) {
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
-  if (!z) {
-    if (error) *error = QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
-    return {};
-  }
+  QString e;
+  const Abierto abierto = abre(archivo, e);
+  if (error) *error = e;
+  if (!abierto) return {};
+  zip_t* z = abierto.get();
   QVector<Contenido> r;
   const zip_int64_t n = zip_get_num_entries(z, 0);
   for (zip_int64_t i = 0; i < n; ++i) {
@@ -459,52 +465,28 @@ QVector<Contenido> contenido(const QString& archivo, QString* error) {
     if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) c.tamano = qint64(st.size);
     r.append(c);
   }
-  zip_discard(z);
-  if (error) error->clear();
   return r;
 }
 
 QString extraeEntrada(const QString& archivo, const QString& nombre, const QString& destino, qint64 maximo,
                       const Avance& avance) {
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &codigo);
-  if (!z) return QStringLiteral("\"%1\" no es un archivo comprimido válido.").arg(nativo(archivo));
-  const std::unique_ptr<zip_t, void (*)(zip_t*)> cierre(z, zip_discard);
+  QString error;
+  const Abierto abierto = abre(archivo, error);
+  if (!abierto) return error;
+  zip_t* z = abierto.get();
   const zip_int64_t i = zip_name_locate(z, nombre.toUtf8().constData(), ZIP_FL_ENC_GUESS);
   zip_stat_t st;
   if (i < 0 || zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
     return QStringLiteral("El archivo comprimido no contiene \"%1\".").arg(nombre);
   if (qint64(st.size) > maximo) return QStringLiteral("No hay espacio suficiente en el disco para extraer \"%1\".").arg(nombre);
-  zip_file_t* f = zip_fopen_index(z, i, 0);
-  if (!f) return QStringLiteral("No se puede leer \"%1\" del archivo comprimido: %2").arg(nombre, errorZip(z));
   QFile salida(destino);
-  if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    zip_fclose(f);
+  if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
     return QStringLiteral("No se puede escribir \"%1\".").arg(nativo(destino));
-  }
-  QString error;
-  char buf[65536];
-  zip_int64_t leidos;
   zip_uint64_t hecho = 0;
-  while ((leidos = zip_fread(f, buf, sizeof buf)) > 0) {
-    hecho += leidos;
-    if (hecho > st.size || qint64(hecho) > maximo) {
-      error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
-      break;
-    }
-    if (salida.write(buf, leidos) != leidos) {
-      error = QStringLiteral("No se puede escribir \"%1\": %2").arg(nativo(destino), salida.errorString());
-      break;
-    }
-    if (avance && !avance(st.size ? double(hecho) / double(st.size) : 1.0)) {
-      error = QStringLiteral("Cancelado por el usuario.");
-      break;
-    }
-  }
-  if (error.isEmpty() && (leidos < 0 || hecho != st.size))
-    error = QStringLiteral("El archivo comprimido está dañado (\"%1\").").arg(nombre);
-  zip_fclose(f);
-  if (error.isEmpty() && !salida.flush()) error = QStringLiteral("No se puede escribir \"%1\".").arg(nativo(destino));
+  error = copiaEntrada(z, zip_uint64_t(i), nombre, st.size, salida, destino, [&](zip_uint64_t n) {
+    hecho += n;
+    return !avance || avance(st.size ? double(hecho) / double(st.size) : 1.0);
+  });
   salida.close();
   if (!error.isEmpty()) QFile::remove(destino);
   return error;

@@ -369,6 +369,15 @@ frmHembrasDisponibles::frmHembrasDisponibles(QWidget* padre) : QDialog(padre) {
   CargaHembrasDisponibles();
 }
 
+void frmHembrasDisponibles::showEvent(QShowEvent* e) {
+  if (!cargada_) {
+    cargada_ = true;
+    ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+    setWindowTitle(g::tituloAplicacion);
+  }
+  QDialog::showEvent(e);
+}
+
 void frmHembrasDisponibles::CargaHembrasDisponibles() {
   modelo_->carga(core::bd().snapshot(QStringLiteral(
       "SELECT i.rowid AS fila, i.a_fichas, T_FICHAS.Nombre, T_FICHAS.FechaNacimiento, T_FICHAS.NumeroIdentificacion, "

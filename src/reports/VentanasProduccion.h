@@ -104,8 +104,12 @@ class frmHembrasDisponibles : public QDialog {
   void CargaHembrasDisponibles();
   QTableView* gridSelecEjemplares;
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   db::ModeloTabla* modelo_;
+  bool cargada_ = false;
 };
 
 class frmConfInformeProduccion : public QDialog {

@@ -13,10 +13,11 @@ void frmCorvinoEjemplar::showEvent(QShowEvent* e) {
   if (!cargada_) {
     cargada_ = true;
     ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
-    namespace cv = reports::corvino;
-    muestra(cv::DocumentoHojaEjemplar(cv::LeeHojaEjemplar(core::bd(), idFicha)));
     setWindowTitle(g::tituloAplicacion);
-    zoom(100);
+    cargaAlMostrar([this] {
+      namespace cv = reports::corvino;
+      return cv::DocumentoHojaEjemplar(cv::LeeHojaEjemplar(core::bd(), idFicha));
+    });
   }
   VisorInforme::showEvent(e);
 }

@@ -287,13 +287,23 @@ asignacion::Filtro PanelFiltro::filtro() const {
   }
   if (f.criterio == Criterio::Nombre) f.nombre = txtNombre_->text();
   if (variante_.guarismoComun) {
-    f.sinCriterioTodos = true;
-    f.caracteristicaDeLaGanaderia = true;
-    f.guarismoDesde = txtGuarismoIni_->text();
-    f.guarismoHasta = txtGuarismofin_->text();
+    conGuarismo(f);
     f.sinFechaEn1900 = f.criterio == Criterio::Nombre || f.criterio == Criterio::Ninguno;
   }
   return f;
+}
+
+asignacion::Filtro PanelFiltro::filtroConGuarismo() const {
+  asignacion::Filtro f = filtro();
+  conGuarismo(f);
+  return f;
+}
+
+void PanelFiltro::conGuarismo(asignacion::Filtro& f) const {
+  f.sinCriterioTodos = true;
+  f.caracteristicaDeLaGanaderia = true;
+  f.guarismoDesde = txtGuarismoIni_->text();
+  f.guarismoHasta = txtGuarismofin_->text();
 }
 
 asignacion::FilaCaracteristica PanelFiltro::filaCaracteristica() const {

@@ -74,6 +74,10 @@ class PanelFiltro : public QWidget {
   // The filter of the ticked criterion; `clave` is 0 for a grid row with no
   // key (a sub-section row).
   asignacion::Filtro filtro() const;
+  // The same with the guarismo range boxes applied whatever the criterion,
+  // every animal taken when none is ticked, and a characteristic looked for
+  // among the herd's animals: what the candidate windows select by.
+  asignacion::Filtro filtroConGuarismo() const;
   // The current row of the herd's characteristics list; keys -1 and empty
   // texts when it has none.
   asignacion::FilaCaracteristica filaCaracteristica() const;
@@ -90,6 +94,7 @@ class PanelFiltro : public QWidget {
 
  private:
   void exclusivo(QCheckBox* marcado);
+  void conGuarismo(asignacion::Filtro& f) const;
   Variante variante_;
   db::ModeloTabla* caracteristicas_;
   db::ModeloTabla* destinos_;

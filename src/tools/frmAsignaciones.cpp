@@ -338,13 +338,9 @@ void frmAsiganrExlotacion::abreAyuda(const QString& modo) {
 
 bool frmAsiganrExlotacion::marca() {
   if (!panel_->compruebaGuarismoTexto(true)) return false;
-  asignacion::Filtro f = panel_->filtro();
-  f.caracteristicaDeLaGanaderia = true;
-  f.sinCriterioTodos = true;
+  asignacion::Filtro f = panel_->filtroConGuarismo();
   if (f.criterio == Criterio::Ninguno && !txtExplotacionOrigen_->text().isEmpty())
     f.explotacionOrigen = codExplotacionOrigen;
-  f.guarismoDesde = panel_->txtGuarismoIni()->text();
-  f.guarismoHasta = panel_->txtGuarismofin()->text();
   if (f.criterio == Criterio::Destino && !panel_->hayDestinos()) return true;
   asignacion::MarcaCandidatos(asignacion::Selecciona(f, g::idGanaderia).fichas);
   return true;
@@ -441,14 +437,10 @@ void frmAsignarGanaderia::abreAyuda(const QString& origen) {
 
 void frmAsignarGanaderia::cmdSeleccionarEjemplares_Click() {
   if (!panel_->compruebaRangos()) return;
-  asignacion::Filtro f = panel_->filtro();
+  const asignacion::Filtro f = panel_->filtroConGuarismo();
   try {
     if (panel_->compruebaGuarismoTexto(f.criterio != Criterio::Ninguno) &&
         !(f.criterio == Criterio::Destino && !panel_->hayDestinos())) {
-      f.caracteristicaDeLaGanaderia = true;
-      f.sinCriterioTodos = true;
-      f.guarismoDesde = panel_->txtGuarismoIni()->text();
-      f.guarismoHasta = panel_->txtGuarismofin()->text();
       // Candidates add up over the runs of one opening.
       asignacion::MarcaCandidatos(asignacion::Selecciona(f, codGanaderiaOrigen).fichas, false);
     }

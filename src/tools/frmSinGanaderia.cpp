@@ -41,17 +41,9 @@ void aviso(const QString& texto) {
   dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::Aceptar, dlg::Icono::Ninguno});
 }
 
-QComboBox* lista(const char* nombre, const QStringList& entradas) {
-  auto* c = new QComboBox;
-  c->setObjectName(QLatin1String(nombre));
-  c->addItems(entradas);
-  c->setCurrentIndex(-1);
-  return c;
-}
-
 }  // namespace
 
-frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
+frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre), filtro_(3, true) {
   setObjectName(QStringLiteral("frmSinGanaderia"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(g::tituloAplicacion);
@@ -68,21 +60,10 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
   chkMostrarSinGanaderia_ = new QCheckBox(QStringLiteral("Sólo Ejemplares Sin Ganadería asignada (de Alta)"));
   chkMostrarSinGanaderia_->setObjectName(QStringLiteral("chkMostrarSinGanaderia"));
   chkMostrarSinGanaderia_->setChecked(true);
-  cmbMostrarModo_ = lista("cmbMostrarModo", {QStringLiteral("Todos los ejemplares"),
-                                             QStringLiteral("Solo ejemplares seleccionados"),
-                                             QStringLiteral("Solo ejemplares NO SELECCIONADOS")});
-  cmbSexo_ = lista("cmbSexo", {QStringLiteral("Ambos"), QStringLiteral("Hembras"), QStringLiteral("Machos")});
-  cmbEstado_ = lista("cmbEstado", {QStringLiteral("Todos"), QStringLiteral("Vivos"), QStringLiteral("Muertos")});
-  txtSigla_ = ctl::caja("txtSigla", 3);
-  txtGuarismoDesde_ = ctl::caja("txtGuarismoDesde", 3);
-  txtGuarismoHasta_ = ctl::caja("txtGuarismoHasta", 3);
-  txtNumeroDesde_ = ctl::caja("txtNumeroDesde", 4);
-  txtNumeroHasta_ = ctl::caja("txtNumeroHasta", 4);
-  txtCrotalDesde_ = ctl::caja("txtCrotalDesde", 4);
-  txtCrotalHasta_ = ctl::caja("txtCrotalHasta", 4);
+  const ui::FiltroEjemplares& filtro = filtro_;
   txtSexo_ = ctl::caja("txtSexo", 1);
-  for (auto* c : {txtSigla_, txtGuarismoDesde_, txtGuarismoHasta_, txtNumeroDesde_, txtNumeroHasta_, txtCrotalDesde_,
-                  txtCrotalHasta_, txtSexo_})
+  for (auto* c : {filtro.txtSigla, filtro.txtGuarismoDesde, filtro.txtGuarismoHasta, filtro.txtNumeroDesde,
+                  filtro.txtNumeroHasta, filtro.txtCrotalDesde, filtro.txtCrotalHasta, txtSexo_})
     c->setMaximumWidth(70);
   txtBusca_ = ctl::caja("txtBusca");
   lblNumeroSeleccionados_ = new QLabel;
@@ -96,16 +77,15 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
     l->addStretch();
     filtros->addLayout(l, f, 1);
   };
-  fila(0, QStringLiteral("Mostrar:"), {cmbMostrarModo_});
-  fila(1, QStringLiteral("Sigla"), {txtSigla_});
-  fila(2, QStringLiteral("Sexo"), {cmbSexo_});
+  fila(0, QStringLiteral("Mostrar:"), {filtro.cmbMostrarModo});
+  fila(1, QStringLiteral("Sigla"), {filtro.txtSigla});
+  fila(2, QStringLiteral("Sexo"), {filtro.cmbSexo});
   fila(3, QStringLiteral("Guarismo"),
-       {new QLabel(QStringLiteral("Desde:")), txtGuarismoDesde_, new QLabel(QStringLiteral("Hasta:")), txtGuarismoHasta_});
-  fila(4, QStringLiteral("Estado"), {cmbEstado_});
-  fila(5, QStringLiteral("Numero"), {txtNumeroDesde_, txtNumeroHasta_});
-  fila(6, QStringLiteral("Crotal"), {txtCrotalDesde_, txtCrotalHasta_});
-  auto* btnFiltros = ctl::boton("btnFiltros", QStringLiteral("Filtrar"));
-  auto* btnBorrarFiltro = ctl::boton("btnBorrarFiltro", QStringLiteral("Borrar Filtro"));
+       {new QLabel(QStringLiteral("Desde:")), filtro.txtGuarismoDesde, new QLabel(QStringLiteral("Hasta:")),
+        filtro.txtGuarismoHasta});
+  fila(4, QStringLiteral("Estado"), {filtro.cmbEstado});
+  fila(5, QStringLiteral("Numero"), {filtro.txtNumeroDesde, filtro.txtNumeroHasta});
+  fila(6, QStringLiteral("Crotal"), {filtro.txtCrotalDesde, filtro.txtCrotalHasta});
 
   auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"));
   auto* lb = new QHBoxLayout(buscar);
@@ -139,7 +119,7 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(chkMostrarSinGanaderia_);
   izquierda->addLayout(filtros);
-  izquierda->addLayout(ctl::fila({btnFiltros, btnBorrarFiltro}, {}));
+  izquierda->addLayout(ctl::fila({filtro.btnFiltros, filtro.btnBorrarFiltro}, {}));
   izquierda->addStretch();
   medio->addLayout(izquierda, 0);
   auto* derecha = new QVBoxLayout;
@@ -152,19 +132,15 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
   raiz->addLayout(
       ctl::fila({btnMarcarTodo, btnDesmarcarTodo, cmbMarcarFiltrados, cmdDesmarcarFiltrados}, {btnAceptar}));
 
-  const auto reconstruye = [this] { CargaListaEjemplares(cmbMostrarModo_->currentIndex()); };
+  const auto reconstruye = [this] { CargaListaEjemplares(filtro_.cmbMostrarModo->currentIndex()); };
   connect(chkMostrarSinGanaderia_, &QCheckBox::toggled, this, reconstruye);
-  connect(cmbMostrarModo_, &QComboBox::activated, this, reconstruye);
-  connect(btnFiltros, &QPushButton::clicked, this, [this] {
-    CargaListaEjemplares(cmbMostrarModo_->currentIndex());
+  connect(filtro.cmbMostrarModo, &QComboBox::activated, this, reconstruye);
+  connect(filtro.btnFiltros, &QPushButton::clicked, this, [this] {
+    CargaListaEjemplares(filtro_.cmbMostrarModo->currentIndex());
     mostrarEstadisticasRegistros();
   });
-  connect(btnBorrarFiltro, &QPushButton::clicked, this, [this] {
-    for (auto* c : {txtSigla_, txtGuarismoDesde_, txtGuarismoHasta_, txtNumeroDesde_, txtNumeroHasta_,
-                    txtCrotalDesde_, txtCrotalHasta_})
-      c->clear();
-    cmbSexo_->setCurrentIndex(0);
-    cmbEstado_->setCurrentIndex(0);
+  connect(filtro.btnBorrarFiltro, &QPushButton::clicked, this, [this] {
+    filtro_.borra();
     CargaListaEjemplares(0);
     mostrarEstadisticasRegistros();
   });
@@ -180,7 +156,7 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
   connect(gridSelecEjemplares_, &QTableView::doubleClicked, this, [this] {
     conmuta(false);
     if (modelo_->rowCount() > 0) {
-      cmbMostrarModo_->setCurrentIndex(0);
+      filtro_.cmbMostrarModo->setCurrentIndex(0);
       CargaListaEjemplares(0);
     }
   });
@@ -189,18 +165,22 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
   connect(opNumero_, &QRadioButton::clicked, this, [this] { txtSexo_->show(); });
   ctl::conectaSexoBusqueda(txtSexo_, txtBusca_);
   connect(opOrdNumero, &QRadioButton::clicked, this, [this] { ordena(kOrdenNumero); });
-  connect(opOrdNombre, &QRadioButton::clicked, this, [this] { ordena(QStringLiteral(" ORDER BY T_FICHAS.Sigla ASC")); });
+  connect(opOrdNombre, &QRadioButton::clicked, this,
+          [this] { ordena(QStringLiteral(" ORDER BY T_FICHAS.Sigla ASC")); });
   connect(opOrdGuarismo, &QRadioButton::clicked, this, [this] {
-    ordena(QStringLiteral(" ORDER BY anioganadero(T_FICHAS.FechaNacimiento), T_FICHAS.Sexo, val(ifnull(T_FICHAS.Numero, 0))"));
-    ctl::situaEn(gridSelecEjemplares_, modelo_->datos(), [](const db::Snapshot& s, int f) { return !s.filas()[f][s.columnas().indice("GUARISMO")].toString().isEmpty(); });
+    ordena(QStringLiteral(
+        " ORDER BY anioganadero(T_FICHAS.FechaNacimiento), T_FICHAS.Sexo, val(ifnull(T_FICHAS.Numero, 0))"));
+    ctl::situaEn(gridSelecEjemplares_, modelo_->datos(), [](const db::Snapshot& s, int f) {
+      return !s.filas()[f][s.columnas().indice("GUARISMO")].toString().isEmpty();
+    });
   });
-  connect(opOrdCrotal, &QRadioButton::clicked, this, [this] {
-    ordena(QStringLiteral(" ORDER BY substr(ifnull(T_FICHAS.NumeroIdentificacion, ''), -4) ASC"));
-  });
+  connect(opOrdCrotal, &QRadioButton::clicked, this,
+          [this] { ordena(QStringLiteral(" ORDER BY substr(ifnull(T_FICHAS.NumeroIdentificacion, ''), -4) ASC")); });
   connect(optCodGenealogico, &QRadioButton::clicked, this, [this] {
-    const QString sinSigla = kGuarismo + QStringLiteral(
-        " || ifnull(T_FICHAS.Sexo, '') || CASE WHEN T_FICHAS.Numero IS NULL THEN '' "
-        "ELSE formato(val(T_FICHAS.Numero), '000') END");
+    const QString sinSigla =
+        kGuarismo + QStringLiteral(
+                        " || ifnull(T_FICHAS.Sexo, '') || CASE WHEN T_FICHAS.Numero IS NULL THEN '' "
+                        "ELSE formato(val(T_FICHAS.Numero), '000') END");
     ordena(QStringLiteral(" ORDER BY ifnull(T_FICHAS.Sigla, '') || ") + sinSigla + QStringLiteral(", ") + sinSigla);
   });
 
@@ -217,33 +197,40 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre) {
 
 QString frmSinGanaderia::conjunto() const {
   return chkMostrarSinGanaderia_->isChecked()
-             ? QStringLiteral("(T_FICHAS.A_Ganaderias = 0 OR T_FICHAS.A_Ganaderias = -1) AND T_FICHAS.FechaBaja IS NULL")
+             ? QStringLiteral(
+                   "(T_FICHAS.A_Ganaderias = 0 OR T_FICHAS.A_Ganaderias = -1) AND T_FICHAS.FechaBaja IS NULL")
              : QStringLiteral("T_FICHAS.A_Ganaderias = %1").arg(g::idGanaderia);
 }
 
 QPair<QString, db::Params> frmSinGanaderia::devolverFiltro(int modo) const {
+  const ui::FiltroEjemplares& filtro = filtro_;
   QString w = QStringLiteral(" WHERE ") + conjunto();
   db::Params p;
   const auto y = [&](const QString& cond, const QVariant& v) {
     w += QStringLiteral(" AND ") + cond;
     p << v;
   };
-  if (!txtSigla_->text().isEmpty()) y(QStringLiteral("T_FICHAS.Sigla = ?"), txtSigla_->text());
-  const QString sexo = cmbSexo_->currentText();
+  if (!filtro.txtSigla->text().isEmpty()) y(QStringLiteral("T_FICHAS.Sigla = ?"), filtro.txtSigla->text());
+  const QString sexo = filtro.cmbSexo->currentText();
   if (!sexo.isEmpty() && sexo != QLatin1String("Ambos"))
-    y(QStringLiteral("T_FICHAS.Sexo = ?"), sexo == QLatin1String("Hembras") ? QStringLiteral("H") : QStringLiteral("M"));
-  if (!txtGuarismoDesde_->text().isEmpty()) y(kGuarismo + QStringLiteral(" >= ?"), txtGuarismoDesde_->text());
-  if (!txtGuarismoHasta_->text().isEmpty()) y(kGuarismo + QStringLiteral(" <= ?"), txtGuarismoHasta_->text());
-  const QString estado = cmbEstado_->currentText();
+    y(QStringLiteral("T_FICHAS.Sexo = ?"),
+      sexo == QLatin1String("Hembras") ? QStringLiteral("H") : QStringLiteral("M"));
+  if (!filtro.txtGuarismoDesde->text().isEmpty())
+    y(kGuarismo + QStringLiteral(" >= ?"), filtro.txtGuarismoDesde->text());
+  if (!filtro.txtGuarismoHasta->text().isEmpty())
+    y(kGuarismo + QStringLiteral(" <= ?"), filtro.txtGuarismoHasta->text());
+  const QString estado = filtro.cmbEstado->currentText();
   if (!estado.isEmpty() && estado != QLatin1String("Todos"))
     w += estado == QLatin1String("Vivos") ? QStringLiteral(" AND T_FICHAS.FechaBaja IS NULL")
                                           : QStringLiteral(" AND T_FICHAS.FechaBaja IS NOT NULL");
-  if (!txtNumeroDesde_->text().isEmpty()) y(QStringLiteral("T_FICHAS.Numero >= ?"), txtNumeroDesde_->text());
-  if (!txtNumeroHasta_->text().isEmpty()) y(QStringLiteral("T_FICHAS.Numero <= ?"), txtNumeroHasta_->text());
-  if (!txtCrotalDesde_->text().isEmpty())
-    y(kCrotal + QStringLiteral(" >= ?"), asignacion::Numero(txtCrotalDesde_->text()).value_or(0));
-  if (!txtCrotalHasta_->text().isEmpty())
-    y(kCrotal + QStringLiteral(" <= ?"), asignacion::Numero(txtCrotalHasta_->text()).value_or(0));
+  if (!filtro.txtNumeroDesde->text().isEmpty())
+    y(QStringLiteral("T_FICHAS.Numero >= ?"), filtro.txtNumeroDesde->text());
+  if (!filtro.txtNumeroHasta->text().isEmpty())
+    y(QStringLiteral("T_FICHAS.Numero <= ?"), filtro.txtNumeroHasta->text());
+  if (!filtro.txtCrotalDesde->text().isEmpty())
+    y(kCrotal + QStringLiteral(" >= ?"), asignacion::Numero(filtro.txtCrotalDesde->text()).value_or(0));
+  if (!filtro.txtCrotalHasta->text().isEmpty())
+    y(kCrotal + QStringLiteral(" <= ?"), asignacion::Numero(filtro.txtCrotalHasta->text()).value_or(0));
   if (modo == 1) w += QStringLiteral(" AND T_FICHAS.sel <> 0");
   if (modo == 2) w += QStringLiteral(" AND T_FICHAS.sel = 0");
   return {w, p};
@@ -255,7 +242,8 @@ void frmSinGanaderia::CargaListaEjemplares(int modo) {
                 "SELECT T_FICHAS.A_Fichas, T_FICHAS.Sigla, T_FICHAS.Sexo, T_FICHAS.Numero, T_FICHAS.Nombre, "
                 "T_FICHAS.NumeroIdentificacion, ifnull(T_FICHAS.NumeroIdentificacion, '') AS NumIden, ") +
             kGuarismo +
-            QStringLiteral(" AS GUARISMO, CASE WHEN T_FICHAS.sel <> 0 THEN 'Sí' ELSE '' END AS Marca FROM T_FICHAS") + w;
+            QStringLiteral(" AS GUARISMO, CASE WHEN T_FICHAS.sel <> 0 THEN 'Sí' ELSE '' END AS Marca FROM T_FICHAS") +
+            w;
   params_ = p;
   orden_ = kOrdenNumero;
   refresca();
@@ -277,14 +265,15 @@ void frmSinGanaderia::ordena(const QString& orden) {
 
 void frmSinGanaderia::mostrarEstadisticasRegistros() {
   // both counts in one pass over the herd's animals
-  const db::Snapshot rs = core::bd().snapshot(
-      QStringLiteral("SELECT sum(sel <> 0), sum(sel = 0) FROM T_FICHAS WHERE ") + conjunto());
+  const db::Snapshot rs =
+      core::bd().snapshot(QStringLiteral("SELECT sum(sel <> 0), sum(sel = 0) FROM T_FICHAS WHERE ") + conjunto());
   const qint64 marcados = rs.filas().isEmpty() ? 0 : rs.filas().first().value(0).toLongLong();
   const qint64 libres = rs.filas().isEmpty() ? 0 : rs.filas().first().value(1).toLongLong();
-  lblNumeroSeleccionados_->setText(QStringLiteral("Registros: seleccionados: %1 / No seleccionados: %2 / Total filtrados: %3")
-                                       .arg(marcados)
-                                       .arg(libres)
-                                       .arg(modelo_->rowCount()));
+  lblNumeroSeleccionados_->setText(
+      QStringLiteral("Registros: seleccionados: %1 / No seleccionados: %2 / Total filtrados: %3")
+          .arg(marcados)
+          .arg(libres)
+          .arg(modelo_->rowCount()));
 }
 
 void frmSinGanaderia::marcaConjunto(bool valor) {
@@ -294,7 +283,7 @@ void frmSinGanaderia::marcaConjunto(bool valor) {
 }
 
 void frmSinGanaderia::marcaFiltrados(bool valor) {
-  const auto [w, p] = devolverFiltro(cmbMostrarModo_->currentIndex());
+  const auto [w, p] = devolverFiltro(filtro_.cmbMostrarModo->currentIndex());
   db::Params todos{valor ? 1 : 0};
   todos += p;
   core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ?") + w, todos);
@@ -315,8 +304,10 @@ void frmSinGanaderia::conmuta(bool pasaASiguiente) {
   refresca();
   if (pasaASiguiente) {
     // Past the last row there is no current animal until the list moves back.
-    if (fila + 1 < modelo_->rowCount()) ctl::ponFila(gridSelecEjemplares_, fila + 1);
-    else pasadoFin_ = true;
+    if (fila + 1 < modelo_->rowCount())
+      ctl::ponFila(gridSelecEjemplares_, fila + 1);
+    else
+      pasadoFin_ = true;
   }
   mostrarEstadisticasRegistros();
 }
@@ -334,8 +325,8 @@ void frmSinGanaderia::btnBusca_Click() {
   const QString t = txtBusca_->text();
   if (t.isEmpty()) return core::MuestraInformacion(QStringLiteral("Debe escribir un texto a buscar"));
   using ctl::BuscaPor;
-  const BuscaPor por = opNumero_->isChecked()    ? BuscaPor::Numero
-                       : opNombre_->isChecked()  ? BuscaPor::Sigla
+  const BuscaPor por = opNumero_->isChecked()     ? BuscaPor::Numero
+                       : opNombre_->isChecked()   ? BuscaPor::Sigla
                        : opGuarismo_->isChecked() ? BuscaPor::Guarismo
                                                   : BuscaPor::Crotal;
   if (ctl::buscaEjemplar(gridSelecEjemplares_, modelo_->datos(), por, t, txtSexo_->text().toUpper()))
@@ -352,8 +343,9 @@ void frmSinGanaderia::btnAceptar_Click() {
   if (total == 0)
     return aviso(QStringLiteral("Debe seleccionar al menos un ejemplar para asignar a la explotación actual."));
   const QString pregunta =
-      QStringLiteral("¿Está seguro de asignar a la explotación actual %1 ejemplares?\r\n\r\nTambien se asignarán: \r\n"
-                     " - %2 ejemplares machos a DESTINO SEMENTAL\r\n - %3 ejemplares hembras a DESTINO GANADERIA")
+      QStringLiteral(
+          "¿Está seguro de asignar a la explotación actual %1 ejemplares?\r\n\r\nTambien se asignarán: \r\n"
+          " - %2 ejemplares machos a DESTINO SEMENTAL\r\n - %3 ejemplares hembras a DESTINO GANADERIA")
           .arg(total)
           .arg(machos)
           .arg(hembras);
@@ -364,8 +356,9 @@ void frmSinGanaderia::btnAceptar_Click() {
   // dialog, and a cancel leaves them all as they were.
   const qint32 ganaderia = g::idGanaderia;
   try {
-    if (!ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("Actualizando los ejemplares..."),
-                                [ganaderia](ui::Avance& a) { asignacion::AsignaMarcados(ganaderia, &a); }, this))
+    if (!ui::ejecutaConProgreso(
+            g::tituloAplicacion, QStringLiteral("Actualizando los ejemplares..."),
+            [ganaderia](ui::Avance& a) { asignacion::AsignaMarcados(ganaderia, &a); }, this))
       return;
   } catch (const db::Error& e) {
     return core::MuestraError(e.mensaje());

@@ -6,9 +6,9 @@
 #include <QDialog>
 
 #include "platform/Db.h"
+#include "ui/FiltroEjemplares.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -49,9 +49,8 @@ class frmSinGanaderia : public QDialog {
   db::ModeloTabla* modelo_;
   QTableView* gridSelecEjemplares_;
   QCheckBox* chkMostrarSinGanaderia_;
-  QComboBox *cmbMostrarModo_, *cmbSexo_, *cmbEstado_;
-  QLineEdit *txtSigla_, *txtGuarismoDesde_, *txtGuarismoHasta_, *txtNumeroDesde_, *txtNumeroHasta_, *txtCrotalDesde_,
-      *txtCrotalHasta_, *txtSexo_, *txtBusca_;
+  ui::FiltroEjemplares filtro_;
+  QLineEdit *txtSexo_, *txtBusca_;
   QRadioButton *opCrotal_, *opNumero_, *opNombre_, *opGuarismo_;
   QLabel* lblNumeroSeleccionados_;
   QString select_, orden_;

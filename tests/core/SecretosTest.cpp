@@ -84,10 +84,16 @@ TEST(Secretos, AvisoDeContrasenasQueHayQueEscribirDeNuevo) {
   bd.execute("INSERT INTO T_CORREO (id, clave) VALUES (1, ?)", {a.protege("correo1")});
   bd.execute("INSERT INTO T_CLAVES (a_ganaderia, usuario, pass) VALUES (1, 'ABC', ?)", {a.protege("web1")});
   bd.execute("INSERT INTO T_CLAVES_IPAD (a_ganaderia, usuario, pass) VALUES (1, 'x', 'en claro')");
+  // The other places that keep a password protected.
+  bd.executeScript("CREATE TABLE IF NOT EXISTS APP_CONFIG (Usuario TEXT, Password TEXT);"
+                   "CREATE TABLE IF NOT EXISTS T_REGISTRO_EXTERNO (id INTEGER, clave TEXT);");
+  bd.execute("INSERT INTO APP_CONFIG (Usuario, Password) VALUES ('ganadero', ?)", {a.protege("movil1")});
+  bd.execute("INSERT INTO T_REGISTRO_EXTERNO (id, clave) VALUES (1, ?)", {a.protege("registro1")});
   EXPECT_EQ(secretos::AvisoClavePerdida(bd, a, ruta), "");
   const QString lista =
       " No se pueden leer las contraseñas guardadas; hay que escribir de nuevo: la contraseña del servidor de correo, "
-      "la clave de acceso a la web.";
+      "la clave de acceso a la web, la contraseña de la cuenta de la aplicación móvil, la contraseña de la conexión "
+      "con el registro externo.";
   // Another installation's key.
   QFile::remove(ruta);
   AlmacenArchivoClave otra(ruta);
@@ -104,8 +110,7 @@ TEST(Secretos, AvisoDeContrasenasQueHayQueEscribirDeNuevo) {
   QFile::remove(ruta);
   EXPECT_EQ(secretos::AvisoClavePerdida(bd, a, ruta), "Falta el archivo de clave " + ruta + "." + lista);
   // Without encrypted values nothing is reported.
-  bd.execute("DELETE FROM T_CORREO");
-  bd.execute("DELETE FROM T_CLAVES");
+  bd.executeScript("DELETE FROM T_CORREO; DELETE FROM T_CLAVES; DELETE FROM APP_CONFIG; DELETE FROM T_REGISTRO_EXTERNO;");
   EXPECT_EQ(secretos::AvisoClavePerdida(bd, a, ruta), "");
 }
 

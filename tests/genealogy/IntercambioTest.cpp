@@ -156,6 +156,7 @@ TEST(ExportacionGenealogia, LaVentanaGuardaLaCopiaYMarcaLosDestinos) {
   }
   // Cancelled: no file, the old one stays.
   auto* w = new frmGCI;
+  EXPECT_EQ(w->windowTitle(), g::tituloAplicacion);
   o.bd.execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (?, ?)", {o.hijo, o.padre});
   ui::alAvanzarProgreso([](QProgressDialog* d) {
     if (auto* b = d->findChild<QPushButton*>()) b->click();

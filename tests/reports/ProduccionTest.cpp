@@ -175,6 +175,27 @@ TEST_F(Produccion, InformeEnPantallaYEnPdf) {
   delete m;
 }
 
+TEST_F(Produccion, ListaDeHembrasMarcaYDesmarca) {
+  auto* w = new frmHembrasDisponibles;
+  w->show();
+  EXPECT_EQ(w->windowTitle(), g::tituloAplicacion);
+  QTableView* grid = w->gridSelecEjemplares;
+  ASSERT_EQ(grid->model()->rowCount(), 3);
+  const auto marcas = [&] { return columna(grid, 0).join(','); };
+  const auto sel = [&] { return bd.scalar("SELECT sum(sel <> 0) FROM T_INFOPRODUCCION").toInt(); };
+  pulsa(w, "cmdSelecTodas");
+  EXPECT_EQ(sel(), 3);
+  EXPECT_EQ(marcas(), "True,True,True");
+  // A double-click reverses the mark of that row alone.
+  emit grid->doubleClicked(grid->model()->index(1, 0));
+  EXPECT_EQ(sel(), 2);
+  EXPECT_EQ(marcas(), "True,False,True");
+  pulsa(w, "cmdDeselecTodas");
+  EXPECT_EQ(sel(), 0);
+  EXPECT_EQ(marcas(), "False,False,False");
+  delete w;
+}
+
 TEST_F(Produccion, FigurasDelSementalEnElPeriodo) {
   const QDate ini(2010, 1, 1), fin(2010, 6, 30);
   const auto f = [](const QDate& d) { return d.toString(Qt::ISODate); };
