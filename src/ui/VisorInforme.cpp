@@ -266,7 +266,8 @@ QString VisorInforme::guardaPdf(const QString& propuesta) {
 
 QString VisorInforme::guardaWord() {
   if (soloImprimir_) return {};
-  return guardado::guardaComo(QStringLiteral("Salvar documento de Word"), carpetaPropuesta(QStringLiteral("Informe")),
+  return guardado::guardaComo(QStringLiteral("Salvar documento de word"),
+                              carpetaPropuesta(QStringLiteral("InformeFerrumba")),
                               QStringLiteral("Documento de Word|*.rtf"),
                               [this](const QString& ruta) {
                                 return ui::exportaConProgreso(

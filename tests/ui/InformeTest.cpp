@@ -216,6 +216,8 @@ TEST_F(Informe, VisorPaginaAmpliaImprimeYExporta) {
   EXPECT_TRUE(QFileInfo(dir.filePath("informe.pdf")).size() > 1000);
   guion->textos.push_back(dir.filePath("informe"));
   prueba::pulsa(v, "cmdWord");
+  EXPECT_EQ(guion->llamadas.back().titulo, "Salvar documento de word");
+  EXPECT_TRUE(guion->llamadas.back().texto.endsWith("InformeFerrumba")) << guion->llamadas.back().texto.toStdString();
   EXPECT_TRUE(prueba::textoRtf(prueba::leeArchivo(dir.filePath("informe.rtf"))).contains("Listado de animales"));
   guion->textos.push_back(dir.filePath("informe"));
   prueba::pulsa(v, "cmdExcel");
