@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -32,7 +33,7 @@ inline void preparaDocumentos() {
 }
 
 // Times `antes` and then a document window made by `crea` shown until its
-// grid is filled; gives the grid's rows.
+// grid is filled and painted with its first rows; gives the grid's rows.
 template <class Antes, class Crea>
 int muestraLista(benchmark::State& st, Antes antes, Crea crea) {
   int filas = 0;
@@ -40,6 +41,7 @@ int muestraLista(benchmark::State& st, Antes antes, Crea crea) {
     antes();
     auto* w = crea();
     w->show();
+    QApplication::processEvents();  // the window and its grid painted
     filas = w->grid()->model()->rowCount();
     st.PauseTiming();
     delete w;

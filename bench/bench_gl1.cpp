@@ -71,16 +71,7 @@ BENCHMARK(BM_DeclaracionLG1De1000)->Unit(benchmark::kMillisecond);
 void BM_ElegidorLG1(benchmark::State& st) {
   banco::preparaDocumentos();
   const Perfil& p = perfil(Variante::Agrupacion, Documento::GL1);
-  int lotes = 0;
-  for (auto _ : st) {
-    auto* w = new EleccionLote(p);
-    w->show();
-    lotes = w->grid()->model()->rowCount();
-    st.PauseTiming();
-    delete w;
-    st.ResumeTiming();
-  }
-  st.counters["lotes"] = lotes;
+  st.counters["lotes"] = banco::muestraLista(st, [] {}, [&] { return new EleccionLote(p); });
 }
 BENCHMARK(BM_ElegidorLG1)->Unit(benchmark::kMillisecond);
 

@@ -20,17 +20,12 @@ const FiltroSol4 kTodos{QStringLiteral("1900"), QString::number(QDate::currentDa
 void BM_ListaSol4(benchmark::State& st) {
   banco::preparaDocumentos();
   const Perfil& p = perfil(Variante::Union, Documento::SOL4);
-  int filas = 0;
-  for (auto _ : st) {
+  // Showing it clears every sel and reads the list.
+  st.counters["animales"] = banco::muestraLista(st, [] {}, [&] {
     auto* w = new ListaTrabajo(p);
     w->filtroSol4 = kTodos;
-    w->show();  // clears every sel and reads the list
-    filas = w->grid()->model()->rowCount();
-    st.PauseTiming();
-    delete w;
-    st.ResumeTiming();
-  }
-  st.counters["animales"] = filas;
+    return w;
+  });
 }
 BENCHMARK(BM_ListaSol4)->Unit(benchmark::kMillisecond);
 

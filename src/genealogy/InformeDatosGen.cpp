@@ -184,13 +184,13 @@ DatosInformeGen leeDatosGen(db::Database& bd, ParametrosDatosGen& p) {
   const QString conCaracteristica = QStringLiteral(
       " AND A_Fichas IN (SELECT DISTINCT tc.A_Fichas FROM T_CARACTERISTICAS tc INNER JOIN T_APARTADOS ta "
       "ON tc.A_Apartados = ta.A_Apartados WHERE ta.NoImprimir = 0)");
-  const QString extra = p.caracteristicas ? conCaracteristica : QString();
-  const auto cuenta = [&](const QString& condicion) {
-    return bd.scalar(QStringLiteral("SELECT count(1) FROM T_FICHAS WHERE SelGen <> 0") + condicion + extra).toInt();
-  };
-  d.total = cuenta({});
-  d.machos = cuenta(QStringLiteral(" AND Sexo = 'M'"));
-  d.hembras = cuenta(QStringLiteral(" AND Sexo = 'H'"));
+  // The three counts in one pass.
+  const db::Snapshot cuentas = bd.snapshot(
+      QStringLiteral("SELECT count(1), total(Sexo = 'M'), total(Sexo = 'H') FROM T_FICHAS WHERE SelGen <> 0") +
+      (p.caracteristicas ? conCaracteristica : QString()));
+  d.total = cuentas.campo(0).toInt();
+  d.machos = cuentas.campo(1).toInt();
+  d.hembras = cuentas.campo(2).toInt();
 
   d.titulo = p.nombreInforme.isEmpty() ? d.definicion.nombre : p.nombreInforme;
   db::Snapshot g = bd.snapshot(QStringLiteral("SELECT Nombre, Sigla FROM T_GANADERIAS WHERE A_Ganaderias = ?"),

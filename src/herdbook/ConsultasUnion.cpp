@@ -20,6 +20,7 @@
 #include <atomic>
 
 #include "core/Busquedas.h"
+#include "core/CabeceraInforme.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herdbook/VentanasGL.h"
@@ -816,18 +817,11 @@ informe::Documento InformeIncidencias(OrdenIncidencias orden) {
     if (s == QLatin1String("H")) ++hembras;
   }
   const QString ganaderia = core::DameNombreGanaderia(g::idGanaderia);
-  const informe::Fuente normal;
-  const informe::Fuente negrita = normal.bold();
   auto cabecera = [&](informe::Redactor& r) {
+    core::CabeceraGanaderia(r, ganaderia, QStringLiteral("Incidencias de la GREMIA@"));
     const double izq = r.izquierda(), ancho = r.anchoUtil();
-    r.texto(QRectF(izq, r.y, ancho, informe::mm(8)), ganaderia, normal.tam(14).bold(), Qt::AlignHCenter);
-    r.y += informe::mm(9);
-    r.texto(QRectF(izq, r.y, ancho, informe::mm(7)), QStringLiteral("Incidencias de la GREMIA@"), negrita.tam(12),
-            Qt::AlignHCenter);
-    r.y += informe::mm(9);
     auto par = [&](double x, const QString& e, const QString& v) {
-      r.texto(QRectF(x, r.y, informe::mm(38), informe::mm(5)), e, negrita);
-      r.texto(QRectF(x + informe::mm(38), r.y, informe::mm(30), informe::mm(5)), v, normal);
+      core::EtiquetaValor(r, x, informe::mm(38), informe::mm(30), e, v);
     };
     par(izq, QStringLiteral("Total incidencias:"), QString::number(filas.recordCount()));
     par(izq + ancho / 3, QStringLiteral("Machos:"), QString::number(machos));

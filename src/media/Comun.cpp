@@ -1,31 +1,19 @@
 #include "media/Comun.h"
 
-#include <QHeaderView>
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QTableView>
 
 #include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
 #include "platform/Volumenes.h"
+#include "ui/Constructores.h"
 
 namespace media {
 
-QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  return l;
-}
-
 QTableView* Grid(const char* nombre, const QVector<db::ColumnaGrid>& columnas, QWidget* padre) {
-  auto* t = new QTableView(padre);
-  t->setObjectName(QString::fromLatin1(nombre));
-  t->setModel(new db::ModeloTabla(columnas, t));
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->horizontalHeader()->setStretchLastSection(true);
-  t->verticalHeader()->hide();
+  auto* modelo = new db::ModeloTabla(columnas);
+  QTableView* t = ui::Rejilla(nombre, modelo, padre);
+  modelo->setParent(t);
   return t;
 }
 

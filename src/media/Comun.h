@@ -1,5 +1,5 @@
 #pragma once
-// What the media windows build alike: labels, read-only grids, the animal
+// What the media windows build alike: read-only grids, the animal
 // lists with their code, and the signal a closing window leaves for the
 // browser below it.
 
@@ -8,14 +8,13 @@
 
 #include "platform/ModeloTabla.h"
 
-class QLabel;
 class QTableView;
 class QWidget;
 
 namespace media {
 
-QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre = nullptr);
-// A read-only grid of whole rows over a new model with these columns.
+// A read-only grid of whole rows (ui::Rejilla) over a new model with these
+// columns.
 QTableView* Grid(const char* nombre, const QVector<db::ColumnaGrid>& columnas, QWidget* padre);
 db::ModeloTabla* Modelo(const QTableView* grid);
 // Selects row `fila` of the grid (none when out of range) without it

@@ -63,9 +63,7 @@ QString CopiaFoto(const QString& origen, qint32 idFicha) {
   const QByteArray datos = fuente.readAll();
   QDir().mkpath(CarpetaFotos());
   const QDir dir(CarpetaFotos());
-  for (int n = 0; n < 100; ++n) {
-    const QString nombre = nombreFoto(idFicha, n);
-    if (QFileInfo::exists(dir.filePath(nombre))) continue;
+  for (QString nombre = DameNombreFotoLibre(idFicha); !nombre.isEmpty(); nombre = DameNombreFotoLibre(idFicha)) {
     QFile copia(dir.filePath(nombre));
     // NewOnly: a name that another copy took meanwhile is never overwritten.
     if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {

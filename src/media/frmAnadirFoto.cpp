@@ -19,7 +19,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-using media::Etiqueta;
+using ui::Etiqueta;
 
 frmAnadirFoto::frmAnadirFoto(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmAnadirFoto"));

@@ -18,7 +18,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-using media::Etiqueta;
+using ui::Etiqueta;
 
 namespace {
 const QString kUnidadNoLista = QStringLiteral(

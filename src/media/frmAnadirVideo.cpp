@@ -21,8 +21,8 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-using media::Etiqueta;
 using media::Modelo;
+using ui::Etiqueta;
 
 frmAnadirVideo::frmAnadirVideo(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmAnadirVideo"));

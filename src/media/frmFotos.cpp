@@ -22,8 +22,8 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-using media::Etiqueta;
 using media::Modelo;
+using ui::Etiqueta;
 
 frmFotos::frmFotos(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmFotos"));

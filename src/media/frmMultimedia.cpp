@@ -13,7 +13,7 @@
 frmMultimedia::frmMultimedia(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmMultimedia"));
   setAttribute(Qt::WA_DeleteOnClose);
-  auto* imgLogo = media::Etiqueta("imgLogo", {}, this);
+  auto* imgLogo = ui::Etiqueta("imgLogo", {}, this);
   auto* cmdFotografias = ui::Boton("cmdFotografias", QStringLiteral("Fotografias"), this);
   auto* cmdVideos = ui::Boton("cmdVideos", QStringLiteral("Videos"), this);
   auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Salir"), this);

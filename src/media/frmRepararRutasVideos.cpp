@@ -18,7 +18,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-using media::Etiqueta;
+using ui::Etiqueta;
 
 frmRepararRutasVideos::frmRepararRutasVideos(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmRepararRutasVideos"));

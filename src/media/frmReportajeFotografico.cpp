@@ -21,7 +21,7 @@
 frmReportajeFotografico::frmReportajeFotografico(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmReportajeFotografico"));
   setAttribute(Qt::WA_DeleteOnClose);
-  auto* imgLogo = media::Etiqueta("imgLogo", {}, this);
+  auto* imgLogo = ui::Etiqueta("imgLogo", {}, this);
   auto* cmdSalir = ui::Boton("cmdSalir", QStringLiteral("Salir"), this);
   Drive1 = new media::ListaUnidades("Drive1", this);
   Dir1 = new media::ListaCarpetas("Dir1", this);
@@ -35,7 +35,7 @@ frmReportajeFotografico::frmReportajeFotografico(QWidget* padre) : QDialog(padre
   abajo->addWidget(cmdAceptar);
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(arriba);
-  raiz->addWidget(media::Etiqueta("Label3", QStringLiteral("Debe seleccionar una carpeta origen:"), this));
+  raiz->addWidget(ui::Etiqueta("Label3", QStringLiteral("Debe seleccionar una carpeta origen:"), this));
   raiz->addWidget(Drive1);
   raiz->addWidget(Dir1, 1);
   raiz->addLayout(abajo);

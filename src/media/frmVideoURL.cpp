@@ -15,7 +15,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-using media::Etiqueta;
+using ui::Etiqueta;
 
 namespace {
 void aviso(const QString& t) {

@@ -23,8 +23,8 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
-using media::Etiqueta;
 using media::Modelo;
+using ui::Etiqueta;
 
 namespace {
 

@@ -216,15 +216,16 @@ bool CompruebaCoherenciaRegistro(db::Database& bd, bool, const QString&, bool,
         "create table t_coherencia_registro(fecha date, a_explotaciones long, nombre_explotacion text, "
         "numeroexplotacion text, a_fichas long, nombre_ficha text, numeroidentificacion text, codigoG text, "
         "a_registro long, fechaaltabaja date, descripcion text)"));
+    db::Preparada inserta(bd, QStringLiteral("INSERT INTO t_coherencia_registro (fecha, a_explotaciones, "
+                                             "nombre_explotacion, numeroexplotacion, a_fichas, nombre_ficha, "
+                                             "numeroidentificacion, codigoG, a_registro, fechaaltabaja, descripcion) "
+                                             "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
     for (const Fila& f : filas) {
       paso();
       const Entrada& e = *f.e;
-      bd.execute(QStringLiteral("INSERT INTO t_coherencia_registro (fecha, a_explotaciones, nombre_explotacion, "
-                                "numeroexplotacion, a_fichas, nombre_ficha, numeroidentificacion, codigoG, "
-                                "a_registro, fechaaltabaja, descripcion) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-                 {hoy, e.explotacion, e.nombreExplotacion, e.numExplotacion, e.ficha, e.nombreFicha,
-                  e.identificacion, codigoG(e.sigla, e.nacimiento, e.sexo, e.numero), f.registro, f.fecha,
-                  f.descripcion});
+      inserta.ejecuta({hoy, e.explotacion, e.nombreExplotacion, e.numExplotacion, e.ficha, e.nombreFicha,
+                       e.identificacion, codigoG(e.sigla, e.nacimiento, e.sexo, e.numero), f.registro, f.fecha,
+                       f.descripcion});
     }
     if (avance) avance(total, total);
   });

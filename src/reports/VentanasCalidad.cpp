@@ -415,10 +415,13 @@ frmInfoDatosCalidad::frmInfoDatosCalidad(QWidget* padre) : QDialog(padre) {
     f->setInputMask(QStringLiteral("99/99/9999"));
     l2->addWidget(f, i, 2);
   }
-  l2->addWidget(new QLabel(QStringLiteral("Filtrar por Crotal: Del"), p2), 2, 0);
-  l2->addWidget(new QLineEdit(p2), 2, 1);
-  l2->addWidget(new QLabel(QStringLiteral("Al"), p2), 2, 2);
-  l2->addWidget(new QLineEdit(p2), 2, 3);
+  l2->addWidget(new QLabel(QStringLiteral("Filtrar por Crotal"), p2), 2, 0);
+  auto* crotal = new QHBoxLayout;
+  crotal->addWidget(new QLabel(QStringLiteral("Del"), p2));
+  crotal->addWidget(new QLineEdit(p2));
+  crotal->addWidget(new QLabel(QStringLiteral("Al"), p2));
+  crotal->addWidget(new QLineEdit(p2));
+  l2->addLayout(crotal, 2, 1, 1, 3);
   auto* ejem = new QHBoxLayout;
   ejem->addWidget(new QLabel(QStringLiteral("Filtrar por ejemplares"), p2));
   ui::Opcion("opVivos", QStringLiteral("Vivos"), ejem);

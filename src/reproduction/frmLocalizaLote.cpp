@@ -19,25 +19,6 @@
 
 namespace reproduction {
 
-namespace {
-QTableView* grid(const char* nombre, db::ModeloTabla* m, QWidget* padre) {
-  auto* t = new QTableView(padre);
-  t->setObjectName(QString::fromLatin1(nombre));
-  t->setModel(m);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->horizontalHeader()->setStretchLastSection(true);
-  t->verticalHeader()->hide();
-  return t;
-}
-QLabel* rotulo(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  return l;
-}
-}  // namespace
-
 LocalizaLote::LocalizaLote(const QString& nombre, bool porVaca, QWidget* padre) : QDialog(padre), porVaca_(porVaca) {
   setObjectName(nombre);
   lotes_ = new db::ModeloTabla({{QStringLiteral("F. Inicio"), QStringLiteral("FechaInicio")},
@@ -54,17 +35,19 @@ LocalizaLote::LocalizaLote(const QString& nombre, bool porVaca, QWidget* padre) 
                                 {QStringLiteral("Cod. Genealógico"), QStringLiteral("CG")},
                                 {QStringLiteral("Nombre"), QStringLiteral("Nombre")}},
                                this);
-  gridLotes = grid("gridLotes", lotes_, this);
-  gridHembras = grid("gridHembras", vacas_, this);
-  gridHijos = grid("gridHijos", hijos_, this);
+  gridLotes = ui::Rejilla("gridLotes", lotes_, this);
+  gridHembras = ui::Rejilla("gridHembras", vacas_, this);
+  gridHijos = ui::Rejilla("gridHijos", hijos_, this);
   auto* raiz = new QVBoxLayout(this);
-  auto* label2 = rotulo("Label2", porVaca ? QStringLiteral("Vacas Coincidentes") : QStringLiteral("Sementales Coincidentes"), this);
-  auto* label1 = rotulo("Label1", porVaca ? QStringLiteral("Lotes en los que ha estado") : QStringLiteral("Vacas del Lote"), this);
+  auto* label2 = ui::Etiqueta(
+      "Label2", porVaca ? QStringLiteral("Vacas Coincidentes") : QStringLiteral("Sementales Coincidentes"), this);
+  auto* label1 = ui::Etiqueta(
+      "Label1", porVaca ? QStringLiteral("Lotes en los que ha estado") : QStringLiteral("Vacas del Lote"), this);
   raiz->addWidget(label2);
   raiz->addWidget(porVaca ? gridHembras : gridLotes, 2);
   raiz->addWidget(label1);
   raiz->addWidget(porVaca ? gridLotes : gridHembras, 2);
-  raiz->addWidget(rotulo("Label3", QStringLiteral("Hijos de ese Lote"), this));
+  raiz->addWidget(ui::Etiqueta("Label3", QStringLiteral("Hijos de ese Lote"), this));
   raiz->addWidget(gridHijos, 1);
   auto* botones = new QHBoxLayout;
   botones->addStretch(1);

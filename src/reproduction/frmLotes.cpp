@@ -39,11 +39,6 @@ bool preguntaInformacion(const QString& texto) {
 }
 const QString kCerrado = QStringLiteral("Este lote ya ha sido cerrado. Esta opción ya no esta disponible");
 
-QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  return l;
-}
 }  // namespace
 
 frmLotes::frmLotes(QWidget* padre) : QDialog(padre) {
@@ -75,10 +70,10 @@ void frmLotes::construye() {
   izquierda->addWidget(gridLotes, 1);
   auto* info = new QGridLayout;
   info->addWidget(new QLabel(QStringLiteral("Ubicación del lote:"), this), 0, 0);
-  lblUbicacion = etiqueta("lblUbicacion", {}, this);
+  lblUbicacion = ui::Etiqueta("lblUbicacion", {}, this);
   info->addWidget(lblUbicacion, 0, 1);
   info->addWidget(new QLabel(QStringLiteral("Número de vacas que lo integran:"), this), 1, 0);
-  lblNumVaca = etiqueta("lblNumVaca", QStringLiteral("0"), this);
+  lblNumVaca = ui::Etiqueta("lblNumVaca", QStringLiteral("0"), this);
   info->addWidget(lblNumVaca, 1, 1);
   izquierda->addLayout(info);
   gridHembras = new QTableView(this);
@@ -133,17 +128,18 @@ void frmLotes::construye() {
       {{"lblCausaBaja", QStringLiteral("Causa Baja")}, "txtCausaBaja"}};
   int fila = 0;
   for (const auto& c : campos) {
-    datos->addWidget(etiqueta(c.first.first, c.first.second, panelDatos_), fila, 0);
+    datos->addWidget(ui::Etiqueta(c.first.first, c.first.second, panelDatos_), fila, 0);
     if (QLatin1String(c.second) == QLatin1String("txtR1")) {
       auto* pelo = new QHBoxLayout;
-      for (int i = 1; i <= 7; ++i) pelo->addWidget(etiqueta(QStringLiteral("txtR%1").arg(i).toLatin1().constData(), {}, panelDatos_));
+      for (int i = 1; i <= 7; ++i)
+        pelo->addWidget(ui::Etiqueta(QStringLiteral("txtR%1").arg(i).toLatin1().constData(), {}, panelDatos_));
       datos->addLayout(pelo, fila, 1);
       ++fila;
-      auto* res = etiqueta("lblResenas", {}, panelDatos_);
+      auto* res = ui::Etiqueta("lblResenas", {}, panelDatos_);
       res->setWordWrap(true);
       datos->addWidget(res, fila, 1);
     } else {
-      datos->addWidget(etiqueta(c.second, {}, panelDatos_), fila, 1);
+      datos->addWidget(ui::Etiqueta(c.second, {}, panelDatos_), fila, 1);
     }
     ++fila;
   }
@@ -152,7 +148,7 @@ void frmLotes::construye() {
   auto* foto = new QWidget(SSTab1);
   auto* fl = new QVBoxLayout(foto);
   fl->addWidget(new QLabel(QStringLiteral("Fotografía no disponible"), foto));
-  Imagen = etiqueta("Imagen", {}, foto);
+  Imagen = ui::Etiqueta("Imagen", {}, foto);
   Imagen->setScaledContents(false);
   Imagen->setAlignment(Qt::AlignCenter);
   fl->addWidget(Imagen, 1);
@@ -301,8 +297,8 @@ void frmLotes::construye() {
   frConsanguinidad = new QFrame(this);
   frConsanguinidad->setObjectName(QStringLiteral("frConsanguinidad"));
   auto* cl = new QHBoxLayout(frConsanguinidad);
-  cl->addWidget(etiqueta("lblNombreC", QStringLiteral("Nombre del ejemplar:"), frConsanguinidad));
-  lblEjemplarC = etiqueta("lblEjemplarC", {}, frConsanguinidad);
+  cl->addWidget(ui::Etiqueta("lblNombreC", QStringLiteral("Nombre del ejemplar:"), frConsanguinidad));
+  lblEjemplarC = ui::Etiqueta("lblEjemplarC", {}, frConsanguinidad);
   cl->addWidget(lblEjemplarC, 1);
   auto* solo = ui::Boton("cmdMenuSolo", QStringLiteral("Solo"), frConsanguinidad);
   auto* todo = ui::Boton("cmdMenuTodo", QStringLiteral("Todo"), frConsanguinidad);

@@ -57,6 +57,24 @@ QCheckBox* Casilla(const char* nombre, const QString& texto, QWidget* padre, boo
   return c;
 }
 
+QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(QString::fromUtf8(nombre));
+  return l;
+}
+
+QTableView* Rejilla(const char* nombre, QAbstractItemModel* modelo, QWidget* padre) {
+  auto* t = new QTableView(padre);
+  t->setObjectName(QString::fromUtf8(nombre));
+  t->setModel(modelo);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->horizontalHeader()->setStretchLastSection(true);
+  t->verticalHeader()->hide();
+  return t;
+}
+
 void OrdenTabulacion(const QList<QWidget*>& orden) {
   for (int i = 1; i < orden.size(); ++i)
     if (orden[i - 1] && orden[i]) QWidget::setTabOrder(orden[i - 1], orden[i]);

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QString>
 
+class QAbstractItemModel;
 class QButtonGroup;
 class QCheckBox;
 class QDialog;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +31,11 @@ QRadioButton* Opcion(const char* nombre, const QString& texto, QLayout* capa, bo
 QRadioButton* Opcion(const char* nombre, const QString& texto, QButtonGroup* grupo, bool marcada = false);
 // A check box, ticked when `marcada`.
 QCheckBox* Casilla(const char* nombre, const QString& texto, QWidget* padre = nullptr, bool marcada = false);
+// A label showing `texto`.
+QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre = nullptr);
+// A read-only grid over `modelo` that selects one whole row at a time, with
+// no row numbers and its last column stretched.
+QTableView* Rejilla(const char* nombre, QAbstractItemModel* modelo, QWidget* padre = nullptr);
 // A one-line text box that takes at most `maximo` characters (0: no limit).
 QLineEdit* Caja(const char* nombre, int maximo = 0, QWidget* padre = nullptr);
 // The body of a web login dialog: the logo, "Nombre de Usuario:"

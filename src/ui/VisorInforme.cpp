@@ -266,7 +266,8 @@ QString VisorInforme::guardaPdf(const QString& propuesta) {
 
 QString VisorInforme::guardaWord() {
   if (soloImprimir_) return {};
-  return guardado::guardaComo(QStringLiteral("Salvar documento de Word"), carpetaPropuesta(QStringLiteral("Informe")),
+  return guardado::guardaComo(QStringLiteral("Salvar documento de word"),
+                              carpetaPropuesta(QStringLiteral("InformeFerrumba")),
                               QStringLiteral("Documento de Word|*.rtf"),
                               [this](const QString& ruta) {
                                 return ui::exportaConProgreso(
@@ -280,8 +281,9 @@ QString VisorInforme::guardaWord() {
 
 QString VisorInforme::guardaExcel() {
   if (doc_.tabla.titulos.isEmpty() || soloImprimir_) return {};
-  return guardado::guardaComo(QStringLiteral("Guardar en Excel"), carpetaPropuesta(QStringLiteral("Informe")),
-                              QStringLiteral("Libro de Excel|*.xlsx"),
+  return guardado::guardaComo(QStringLiteral("Salvar documento de excel"),
+                              carpetaPropuesta(QStringLiteral("InformeFerrumba")),
+                              QStringLiteral("Documento de Excel|*.xlsx"),
                               [this](const QString& ruta) {
                                 return ui::exportaConProgreso(
                                     doc_, ruta,

@@ -216,9 +216,13 @@ TEST_F(Informe, VisorPaginaAmpliaImprimeYExporta) {
   EXPECT_TRUE(QFileInfo(dir.filePath("informe.pdf")).size() > 1000);
   guion->textos.push_back(dir.filePath("informe"));
   prueba::pulsa(v, "cmdWord");
+  EXPECT_EQ(guion->llamadas.back().titulo, "Salvar documento de word");
+  EXPECT_TRUE(guion->llamadas.back().texto.endsWith("InformeFerrumba")) << guion->llamadas.back().texto.toStdString();
   EXPECT_TRUE(prueba::textoRtf(prueba::leeArchivo(dir.filePath("informe.rtf"))).contains("Listado de animales"));
   guion->textos.push_back(dir.filePath("informe"));
   prueba::pulsa(v, "cmdExcel");
+  EXPECT_EQ(guion->llamadas.back().titulo, "Salvar documento de excel");
+  EXPECT_TRUE(guion->llamadas.back().texto.endsWith("InformeFerrumba")) << guion->llamadas.back().texto.toStdString();
   EXPECT_EQ(prueba::leeHoja(dir.filePath("informe.xlsx"))["B1"].valor, "Código");
 
   // A failed export tells why and leaves no file.
