@@ -643,26 +643,35 @@ void ListaTrabajo::cmdImprimir_Click() {
   accept();
 }
 
+namespace {
+// "M" or "H" for the sex chosen in the box; "" for all.
+QString sexoElegido(const QComboBox* cmb) {
+  const QString t = cmb->currentText();
+  return t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
+}
+}  // namespace
+
 void ListaTrabajo::filtra() {
   if (modelo_->rowCount() == 0) return;
-  const QString t = cmbSexo_->currentText();
-  sexo_ = t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
+  sexo_ = sexoElegido(cmbSexo_);
   orden_ = 0;
   lee();
 }
 
+int ListaTrabajo::primerNumeroMayor(double n) const {
+  for (int i = 0; i < modelo_->rowCount(); ++i)
+    if (db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))) > n) return i;
+  return -1;
+}
+
 void ListaTrabajo::buscaSexo() {
   if (modelo_->rowCount() == 0) return;
-  const QString t = cmbSexo_->currentText();
-  const QString buscado =
-      t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
+  const QString buscado = sexoElegido(cmbSexo_);
   int fila = -1;
   for (int i = 0; i < modelo_->rowCount() && fila < 0 && !buscado.isEmpty(); ++i)
     if (core::TextoDeValor(modelo_->valor(i, QStringLiteral("Sexo"))) == buscado) fila = i;
   // No such sex: the first number past the number box.
-  const double n = db::val(txtNumero_->text());
-  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
-    if (db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))) > n) fila = i;
+  if (fila < 0) fila = primerNumeroMayor(db::val(txtNumero_->text()));
   PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
@@ -689,12 +698,10 @@ void ListaTrabajo::buscaCrotal() {
 
 void ListaTrabajo::buscaNumero() {
   const double n = db::val(txtNumero_->text());
-  auto numero = [this](int i) { return db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))); };
   int fila = -1;
   for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
-    if (numero(i) == n) fila = i;
-  for (int i = 0; i < modelo_->rowCount() && fila < 0; ++i)
-    if (numero(i) > n) fila = i;
+    if (db::val(core::TextoDeValor(modelo_->valor(i, QStringLiteral("Numero")))) == n) fila = i;
+  if (fila < 0) fila = primerNumeroMayor(n);
   PonFila(grid_, fila < 0 ? 0 : fila);
   txtNumero_->clear();
 }

@@ -65,15 +65,9 @@ frmIncluirVaca::frmIncluirVaca(QWidget* padre) : QDialog(padre) {
   auto* frame1 = new QGroupBox(QStringLiteral("Ordenar Por: "), this);
   frame1->setObjectName(QStringLiteral("Frame1"));
   auto* f1 = new QHBoxLayout(frame1);
-  auto radio = [&](const char* nombre, const QString& texto, QWidget* padre, QLayout* l) {
-    auto* r = ui::Opcion(nombre, texto, padre);
-    l->addWidget(r);
-    return r;
-  };
-  opOrdCrotal = radio("opOrdCrotal", QStringLiteral("Crotal"), frame1, f1);
-  opOrdGuarismo = radio("opOrdGuarismo", QStringLiteral("Guarismo"), frame1, f1);
-  opOrdNumero = radio("opOrdNumero", QStringLiteral("Numero"), frame1, f1);
-  opOrdNumero->setChecked(true);
+  opOrdCrotal = ui::Opcion("opOrdCrotal", QStringLiteral("Crotal"), f1);
+  opOrdGuarismo = ui::Opcion("opOrdGuarismo", QStringLiteral("Guarismo"), f1);
+  opOrdNumero = ui::Opcion("opOrdNumero", QStringLiteral("Numero"), f1, true);
   connect(opOrdCrotal, &QRadioButton::clicked, this, [this] { muestra(OrdenPosibles::Crotal); });
   connect(opOrdGuarismo, &QRadioButton::clicked, this, [this] { muestra(OrdenPosibles::Guarismo); });
   connect(opOrdNumero, &QRadioButton::clicked, this, [this] { muestra(OrdenPosibles::Numero); });
@@ -81,9 +75,8 @@ frmIncluirVaca::frmIncluirVaca(QWidget* padre) : QDialog(padre) {
   auto* frame2 = new QGroupBox(QStringLiteral("Buscar Por: "), this);
   frame2->setObjectName(QStringLiteral("Frame2"));
   auto* f2 = new QHBoxLayout(frame2);
-  opNumero = radio("opNumero", QStringLiteral("Número"), frame2, f2);
-  opCrotal = radio("opCrotal", QStringLiteral("Crotal"), frame2, f2);
-  opCrotal->setChecked(true);
+  opNumero = ui::Opcion("opNumero", QStringLiteral("Número"), f2);
+  opCrotal = ui::Opcion("opCrotal", QStringLiteral("Crotal"), f2, true);
   txtBuscar = ui::Caja("txtBuscar", 0, frame2);
   f2->addWidget(txtBuscar);
   auto* buscar = ui::Boton("cmdBuscar", QStringLiteral("Buscar"), frame2);

@@ -33,11 +33,6 @@ const QString kNoLocalizado = QStringLiteral("Ejemplar no localizado");
 frmSelecVacaLote::frmSelecVacaLote(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmSelecVacaLote"));
   auto* raiz = new QVBoxLayout(this);
-  auto radio = [&](const char* nombre, const QString& texto, QLayout* l) {
-    auto* r = ui::Opcion(nombre, texto, this);
-    l->addWidget(r);
-    return r;
-  };
   auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
   auto* fl = new QGridLayout(filtros);
   chkFiltrarSigla = ui::Casilla("chkFiltrarSigla", QStringLiteral("SIGLA Vacas:"), this);
@@ -108,19 +103,17 @@ frmSelecVacaLote::frmSelecVacaLote(QWidget* padre) : QDialog(padre) {
   auto* opciones = new QHBoxLayout;
   auto* orden = new QGroupBox(QStringLiteral("Ordenar Por: "), this);
   auto* ol = new QHBoxLayout(orden);
-  opOrdNumero = radio("opOrdNumero", QStringLiteral("Numero"), ol);
-  opOrdGuarismo = radio("opOrdGuarismo", QStringLiteral("Guarismo"), ol);
-  opOrdCrotal = radio("opOrdCrotal", QStringLiteral("Crotal"), ol);
-  opOrdNumero->setChecked(true);
+  opOrdNumero = ui::Opcion("opOrdNumero", QStringLiteral("Numero"), ol, true);
+  opOrdGuarismo = ui::Opcion("opOrdGuarismo", QStringLiteral("Guarismo"), ol);
+  opOrdCrotal = ui::Opcion("opOrdCrotal", QStringLiteral("Crotal"), ol);
   connect(opOrdNumero, &QRadioButton::clicked, this, [this] { muestra(OrdenPosibles::Numero); });
   connect(opOrdGuarismo, &QRadioButton::clicked, this, [this] { muestra(OrdenPosibles::Guarismo); });
   connect(opOrdCrotal, &QRadioButton::clicked, this, [this] { muestra(OrdenPosibles::Crotal); });
   opciones->addWidget(orden);
   auto* busca = new QGroupBox(QStringLiteral("Buscar Por: "), this);
   auto* bl = new QHBoxLayout(busca);
-  opNumero = radio("opNumero", QStringLiteral("Número"), bl);
-  opCrotal = radio("opCrotal", QStringLiteral("Crotal"), bl);
-  opNumero->setChecked(true);
+  opNumero = ui::Opcion("opNumero", QStringLiteral("Número"), bl, true);
+  opCrotal = ui::Opcion("opCrotal", QStringLiteral("Crotal"), bl);
   txtBuscar = ui::Caja("txtBuscar", 0, this);
   bl->addWidget(txtBuscar);
   auto* buscar = ui::Boton("cmdBuscar", QStringLiteral("Buscar"), this);

@@ -10,6 +10,7 @@
 #include "herdbook/Ventanas.h"
 #include "herdbook/VentanasGL.h"
 #include "platform/Formularios.h"
+#include "platform/ModeloTabla.h"
 #include "ui/VisorInforme.h"
 
 using namespace prueba;
@@ -160,6 +161,30 @@ TEST_F(VentanasDocumentos, GL4ConSuFiltroYSello) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE \"FechaGL-4\" = '2024-04-02' AND A_Fichas IN (?, ?)", {m, h}), 2);
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL4"), 0);
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL4_REALIZADOS"), 0);
+}
+
+// The GL4 list's number find: the row with that number, else the first with
+// a greater one, else the first row.
+TEST_F(VentanasDocumentos, GL4BuscaPorNumero) {
+  for (const char* n : {"5", "10", "20"})
+    animal(QStringLiteral("Vaca %1").arg(n), "2015-01-01", "H", {{"Numero", n}, {"FechaBaja", "2024-03-02"}});
+  RellenaGL4(QDate(2024, 3, 1), QDate(2024, 3, 31));
+  ListaTrabajo w(unionDe(Documento::GL4));
+  w.show();
+  const struct {
+    const char* numero;
+    QString nombre;
+  } casos[] = {{"5", "Vaca 5"}, {"11", "Vaca 20"}, {"99", ""}};  // "": the first row
+  const auto* modelo = qobject_cast<const db::ModeloTabla*>(w.grid()->model());
+  ASSERT_NE(modelo, nullptr);
+  for (const auto& c : casos) {
+    w.grid()->setCurrentIndex(modelo->index(1, 0));  // the find does not start from it
+    control(&w, "txtNumero")->setText(c.numero);
+    pulsa(&w, "btnBuscarNumero");
+    const QString esperado = c.nombre.isEmpty() ? modelo->valor(0, QStringLiteral("Nombre")).toString() : c.nombre;
+    EXPECT_EQ(modelo->valor(w.grid()->currentIndex().row(), QStringLiteral("Nombre")).toString(), esperado)
+        << c.numero;
+  }
 }
 
 TEST_F(VentanasDocumentos, GL5VendeLoListado) {
