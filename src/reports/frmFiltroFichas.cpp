@@ -60,26 +60,20 @@ frmFiltroFichas::frmFiltroFichas(QWidget* padre) : QDialog(padre) {
   g->addWidget(new QLabel(QStringLiteral("Al"), frGuarismo));
   g->addWidget(txtGuarismoFin_);
 
-  auto grupo = [this](const char* nombre, const QString& titulo, std::initializer_list<QRadioButton**> botones,
-                      std::initializer_list<std::pair<const char*, const char*>> textos) {
+  const auto marco = [this](const char* nombre, const QString& titulo) {
     auto* fr = new QGroupBox(titulo, this);
     fr->setObjectName(QString::fromLatin1(nombre));
-    auto* l = new QHBoxLayout(fr);
-    auto b = botones.begin();
-    for (const auto& [n, t] : textos) {
-      **b = new QRadioButton(QString::fromUtf8(t), fr);
-      (**b)->setObjectName(QString::fromLatin1(n));
-      l->addWidget(**b);
-      ++b;
-    }
+    new QHBoxLayout(fr);
     return fr;
   };
-  auto* frSexo = grupo("frSexo", QStringLiteral("Filtrar por sexo"), {&opMachos_, &opHembras_, &opAmbos_},
-                       {{"opMachos", "Machos"}, {"opHembras", "Hembras"}, {"opAmbos", "Ambos"}});
-  auto* frVivos = grupo("frVivos", QStringLiteral("Filtrar por ejemplares"), {&opEjemMuertos_, &opEjemVivos_, &opEjemTodos_},
-                        {{"opEjemMuertos", "Muertos"}, {"opEjemVivos", "Vivos"}, {"opEjemTodos", "Todos"}});
-  opAmbos_->setChecked(true);
-  opEjemTodos_->setChecked(true);
+  auto* frSexo = marco("frSexo", QStringLiteral("Filtrar por sexo"));
+  opMachos_ = ui::Opcion("opMachos", QStringLiteral("Machos"), frSexo->layout());
+  opHembras_ = ui::Opcion("opHembras", QStringLiteral("Hembras"), frSexo->layout());
+  opAmbos_ = ui::Opcion("opAmbos", QStringLiteral("Ambos"), frSexo->layout(), true);
+  auto* frVivos = marco("frVivos", QStringLiteral("Filtrar por ejemplares"));
+  opEjemMuertos_ = ui::Opcion("opEjemMuertos", QStringLiteral("Muertos"), frVivos->layout());
+  opEjemVivos_ = ui::Opcion("opEjemVivos", QStringLiteral("Vivos"), frVivos->layout());
+  opEjemTodos_ = ui::Opcion("opEjemTodos", QStringLiteral("Todos"), frVivos->layout(), true);
 
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
   connect(cmdAceptar, &QPushButton::clicked, this, &frmFiltroFichas::cmdAceptar_Click);

@@ -53,26 +53,19 @@ frmMuestraFichasIndividual::frmMuestraFichasIndividual(QWidget* padre) : QDialog
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setFixedSize(120, 48);
   imgLogo->setScaledContents(true);
-  auto grupo = [this](const char* nombre, const QString& titulo, QRadioButton*& a, const char* na, const QString& ta,
-                      QRadioButton*& b, const char* nb, const QString& tb) {
+  const auto marco = [this](const char* nombre, const QString& titulo) {
     auto* fr = new QGroupBox(titulo, this);
     fr->setObjectName(QString::fromLatin1(nombre));
-    a = new QRadioButton(ta, fr);
-    a->setObjectName(QString::fromLatin1(na));
-    b = new QRadioButton(tb, fr);
-    b->setObjectName(QString::fromLatin1(nb));
-    auto* l = new QHBoxLayout(fr);
-    l->addWidget(a);
-    l->addWidget(b);
-    a->setChecked(true);
+    new QHBoxLayout(fr);
     return fr;
   };
-  auto* frame2 = grupo("Frame2", QStringLiteral("Nº de Hojas"), OpUna_, "OpUna", QStringLiteral("1"), OpDos_, "OpDos",
-                       QStringLiteral("2"));
-  auto* frame1 = grupo("Frame1", QStringLiteral("Selección"), opIndividual_, "opIndividual",
-                       QStringLiteral("Individual"), opGrupo_, "opGrupo", QStringLiteral("Grupo"));
-  chkConsanguinidad_ = new QCheckBox(QStringLiteral("¿Consanguinidad?"), this);
-  chkConsanguinidad_->setObjectName(QStringLiteral("chkConsanguinidad"));
+  auto* frame2 = marco("Frame2", QStringLiteral("Nº de Hojas"));
+  OpUna_ = ui::Opcion("OpUna", QStringLiteral("1"), frame2->layout(), true);
+  OpDos_ = ui::Opcion("OpDos", QStringLiteral("2"), frame2->layout());
+  auto* frame1 = marco("Frame1", QStringLiteral("Selección"));
+  opIndividual_ = ui::Opcion("opIndividual", QStringLiteral("Individual"), frame1->layout(), true);
+  opGrupo_ = ui::Opcion("opGrupo", QStringLiteral("Grupo"), frame1->layout());
+  chkConsanguinidad_ = ui::Casilla("chkConsanguinidad", QStringLiteral("¿Consanguinidad?"), this);
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
   auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"), this);
   connect(cmdAceptar, &QPushButton::clicked, this, &frmMuestraFichasIndividual::cmdAceptar_Click);
