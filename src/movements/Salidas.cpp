@@ -231,10 +231,12 @@ QString TextoResumen(int n, const QString& uno, const QString& varios, const QSt
 }
 
 QString TextoErrorBaseDatos(const db::Error& e) {
+  const QString texto =
+      QStringLiteral("Se ha producido un error en la Base de Datos, por favor, consulte con su distribuidor\n");
   if (e.esBloqueo())
-    return QStringLiteral("La base de datos está ocupada por otro programa y no se ha grabado nada. Inténtelo de "
-                          "nuevo dentro de unos momentos.");
-  return QStringLiteral("Se ha producido un error en la Base de Datos y no se ha grabado nada.\n") + e.mensaje();
+    return texto + QStringLiteral("La base de datos está ocupada por otro programa y no se ha grabado nada. "
+                                  "Inténtelo de nuevo dentro de unos momentos.");
+  return texto + QStringLiteral("No se ha grabado nada.\n") + e.mensaje();
 }
 
 QString TextoSinExplotacion(const QString& identificacion) {

@@ -148,9 +148,11 @@ TEST_F(VentanasSalidas, MuerteRechazadaOFallidaDiceQueNoSeHaGrabadoNada) {
     FalloEscritura f(1);
     pulsa(w, "btnAceptar");
   }
-  EXPECT_TRUE(guion->ultimo().startsWith("Se ha producido un error en la Base de Datos y no se ha grabado nada.\n"))
+  EXPECT_TRUE(guion->ultimo().startsWith(
+      "Se ha producido un error en la Base de Datos, por favor, consulte con su distribuidor\nNo se ha grabado nada.\n"))
       << guion->ultimo().toStdString();
   EXPECT_EQ(movements::TextoErrorBaseDatos(db::Error("ocupada", 5)),
+            "Se ha producido un error en la Base de Datos, por favor, consulte con su distribuidor\n"
             "La base de datos está ocupada por otro programa y no se ha grabado nada. Inténtelo de nuevo dentro de "
             "unos momentos.");
   // The animal left meanwhile (the window still lists it).
