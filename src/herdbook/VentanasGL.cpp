@@ -483,13 +483,16 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
   }
   lado->addStretch();
   const bool union_ = p.variante == Variante::Union;
+  // "Todo" on the GL-4 lists but the association's, which says "Todos" as
+  // the other variants' lists do.
+  const bool todo = g4 && p.variante != Variante::Asociacion;
   auto* cmdMarcar = ui::Boton("cmdMarcar",
-                              g4 ? QStringLiteral("Marcar Todo")
-                                 : union_ ? QStringLiteral("Marcar") : QStringLiteral("Marcar Todos"),
+                              todo ? QStringLiteral("Marcar Todo")
+                                   : union_ ? QStringLiteral("Marcar") : QStringLiteral("Marcar Todos"),
                               this);
   auto* cmdDesmarcar = ui::Boton("cmdDesmarcar",
-                                 g4 ? QStringLiteral("Desmarcar Todo")
-                                    : union_ ? QStringLiteral("Desmarcar") : QStringLiteral("Desmarcar Todos"),
+                                 todo ? QStringLiteral("Desmarcar Todo")
+                                      : union_ ? QStringLiteral("Desmarcar") : QStringLiteral("Desmarcar Todos"),
                                  this);
   // Only a variant that keeps its documents saves them.
   QPushButton* cmdGuardar = p.preguntaGuardar ? ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this) : nullptr;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 
 #include "Apoyo.h"
 #include "support/Documentos.h"
@@ -184,6 +185,23 @@ TEST_F(VentanasDocumentos, GL4BuscaPorNumero) {
     const QString esperado = c.nombre.isEmpty() ? modelo->valor(0, QStringLiteral("Nombre")).toString() : c.nombre;
     EXPECT_EQ(modelo->valor(w.grid()->currentIndex().row(), QStringLiteral("Nombre")).toString(), esperado)
         << c.numero;
+  }
+}
+
+// The GL-4 lists' mark buttons: "Todo", but "Todos" on the association's.
+TEST_F(VentanasDocumentos, GL4RotulosDeMarcarPorVariante) {
+  const struct {
+    Variante variante;
+    const char* marcar;
+    const char* desmarcar;
+  } casos[] = {{Variante::Union, "Marcar Todo", "Desmarcar Todo"},
+               {Variante::Agrupacion, "Marcar Todo", "Desmarcar Todo"},
+               {Variante::Bexal, "Marcar Todo", "Desmarcar Todo"},
+               {Variante::Asociacion, "Marcar Todos", "Desmarcar Todos"}};
+  for (const auto& c : casos) {
+    ListaTrabajo w(perfil(c.variante, Documento::GL4));
+    EXPECT_EQ(w.findChild<QPushButton*>("cmdMarcar")->text(), c.marcar) << int(c.variante);
+    EXPECT_EQ(w.findChild<QPushButton*>("cmdDesmarcar")->text(), c.desmarcar) << int(c.variante);
   }
 }
 
