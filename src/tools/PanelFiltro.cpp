@@ -50,12 +50,6 @@ QHBoxLayout* rango(const QString& del, QLineEdit* ini, QLineEdit* fin) {
 
 }  // namespace
 
-QLabel* etiqueta(const char* nombre, const QString& texto) {
-  auto* e = new QLabel(texto);
-  e->setObjectName(QLatin1String(nombre));
-  return e;
-}
-
 PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), variante_(std::move(variante)) {
   using Lista = Variante::Lista;
   caracteristicas_ = new db::ModeloTabla({{QStringLiteral("Apartado"), QStringLiteral("Apartado")},
@@ -97,8 +91,7 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
     raiz->addWidget(rejillas_, 2);
   } else {
     if (variante_.lista == Lista::Filas) {
-      auto* label2 = new QLabel(QStringLiteral("Seleccione Filtro:"));
-      label2->setObjectName(QStringLiteral("Label2"));
+      auto* label2 = ui::Etiqueta("Label2", QStringLiteral("Seleccione Filtro:"));
       raiz->addWidget(label2);
     }
     raiz->addWidget(ckCaracteristica_);
@@ -118,8 +111,7 @@ PanelFiltro::PanelFiltro(Variante variante, QWidget* padre) : QWidget(padre), va
   auto* rangos = new QVBoxLayout;
   rangos->addWidget(ckGuarismo_);
   rangos->addLayout(rango(QStringLiteral("Del Guarismo"), txtGuarismoIni_, txtGuarismofin_));
-  auto* label4 = new QLabel(QStringLiteral("*Utilice 4 digitos para el Guarismo"));
-  label4->setObjectName(QStringLiteral("Label4"));
+  auto* label4 = ui::Etiqueta("Label4", QStringLiteral("*Utilice 4 digitos para el Guarismo"));
   rangos->addWidget(label4);
   rangos->addSpacing(12);
   rangos->addWidget(ckNumeros_);

@@ -29,8 +29,6 @@ namespace tools {
 
 class RejillasCaracteristicas;
 
-// A label with its object name.
-QLabel* etiqueta(const char* nombre, const QString& texto);
 
 class PanelFiltro : public QWidget {
   Q_OBJECT

@@ -22,6 +22,7 @@
 #include "platform/ModeloTabla.h"
 #include "reproduction/ModeloMarcas.h"
 #include "tools/frmEjemplaresFiltros.h"
+#include "ui/Constructores.h"
 
 namespace ctl = herds::ctl;
 
@@ -84,13 +85,11 @@ frmAsignarDestinos::frmAsignarDestinos(QWidget* padre)
   auto* propios = new QWidget;
   auto* l = new QHBoxLayout(propios);
   l->setContentsMargins(0, 0, 0, 0);
-  auto* label1 = new QLabel(QStringLiteral("Destino"));
-  label1->setObjectName(QStringLiteral("Label1"));
+  auto* label1 = ui::Etiqueta("Label1", QStringLiteral("Destino"));
   txtDestino_ = ctl::caja("txtDestino", 0, true);
   txtDestino_->setMinimumWidth(240);
   auto* cmdExplotaciones = ctl::botonPuntos("cmdExplotaciones");
-  chkQuitarDestino_ = new QCheckBox(QStringLiteral("Quitar Destino de Ejemplares"));
-  chkQuitarDestino_->setObjectName(QStringLiteral("chkQuitarDestino"));
+  chkQuitarDestino_ = ui::Casilla("chkQuitarDestino", QStringLiteral("Quitar Destino de Ejemplares"));
   l->addWidget(label1);
   l->addWidget(txtDestino_);
   l->addWidget(cmdExplotaciones);
@@ -169,12 +168,9 @@ frmAsignarReproductores::frmAsignarReproductores(QWidget* padre)
   auto* propios = new QWidget;
   auto* l = new QVBoxLayout(propios);
   l->setContentsMargins(0, 0, 0, 0);
-  auto* label1 = new QLabel(QStringLiteral("Reproductor/No Reproductor"));
-  label1->setObjectName(QStringLiteral("Label1"));
-  opReproductor_ = new QRadioButton(QStringLiteral("Reproductor"));
-  opReproductor_->setObjectName(QStringLiteral("opReproductor"));
-  OpNoReproductor_ = new QRadioButton(QStringLiteral("No Reproductor"));
-  OpNoReproductor_->setObjectName(QStringLiteral("OpNoReproductor"));
+  auto* label1 = ui::Etiqueta("Label1", QStringLiteral("Reproductor/No Reproductor"));
+  opReproductor_ = ui::Opcion("opReproductor", QStringLiteral("Reproductor"));
+  OpNoReproductor_ = ui::Opcion("OpNoReproductor", QStringLiteral("No Reproductor"));
   l->addWidget(label1);
   l->addWidget(opReproductor_);
   l->addWidget(OpNoReproductor_);
@@ -308,14 +304,13 @@ frmAsiganrExlotacion::frmAsiganrExlotacion(QWidget* padre)
   auto* cmdBuscarExplotacionOrigen = ctl::botonPuntos("cmdBuscarExplotacionOrigen");
   auto* cmdExplotaciones = ctl::botonPuntos("cmdExplotaciones");
   auto* cmdSeleccionarEjemplares = ctl::boton("cmdSeleccionarEjemplares", QStringLiteral("Seleccionar Ejemplares"));
-  chkQuitarExplotacion_ = new QCheckBox(QStringLiteral("Quitar Explotación de Ejemplares"));
-  chkQuitarExplotacion_->setObjectName(QStringLiteral("chkQuitarExplotacion"));
-  l->addWidget(etiqueta("Label8", QStringLiteral("Explotación Origen")), 0, 0);
+  chkQuitarExplotacion_ = ui::Casilla("chkQuitarExplotacion", QStringLiteral("Quitar Explotación de Ejemplares"));
+  l->addWidget(ui::Etiqueta("Label8", QStringLiteral("Explotación Origen")), 0, 0);
   l->addWidget(txtExplotacionOrigen_, 0, 1);
   l->addWidget(cmdBuscarExplotacionOrigen, 0, 2);
   l->addWidget(cmdSeleccionarEjemplares, 1, 0);
-  l->addWidget(etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados")), 1, 1);
-  l->addWidget(etiqueta("Label1", QStringLiteral("Explotación Destino")), 2, 0);
+  l->addWidget(ui::Etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados")), 1, 1);
+  l->addWidget(ui::Etiqueta("Label1", QStringLiteral("Explotación Destino")), 2, 0);
   l->addWidget(txtExplotacion_, 2, 1);
   l->addWidget(cmdExplotaciones, 2, 2);
   l->addWidget(chkQuitarExplotacion_, 3, 0, 1, 3);
@@ -392,14 +387,15 @@ frmAsignarGanaderia::frmAsignarGanaderia(QWidget* padre)
   cmdGanaderiaDestino->setToolTip(QStringLiteral("GanaderiaDestino"));
   auto* cmdSeleccionarEjemplares = ctl::boton("cmdSeleccionarEjemplares", QStringLiteral("Seleccionar Ejemplares"));
   auto* cmdAnularSeleccion = ctl::boton("cmdAnularSeleccion", QStringLiteral("Anular Seleccion"));
-  lblEjemplaresSeleccionados_ = etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados"));
-  l->addWidget(etiqueta("Label8", QStringLiteral("Ganaderia Origen")), 0, 0);
+  lblEjemplaresSeleccionados_ =
+      ui::Etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados"));
+  l->addWidget(ui::Etiqueta("Label8", QStringLiteral("Ganaderia Origen")), 0, 0);
   l->addWidget(txtGanaderiaOrigen_, 0, 1);
   l->addWidget(cmdBuscarGanaderiaOrigen, 0, 2);
   l->addWidget(cmdSeleccionarEjemplares, 1, 0);
   l->addWidget(cmdAnularSeleccion, 2, 0);
   l->addWidget(lblEjemplaresSeleccionados_, 1, 1, 2, 1);
-  l->addWidget(etiqueta("Label1", QStringLiteral("Ganaderia Destino")), 3, 0);
+  l->addWidget(ui::Etiqueta("Label1", QStringLiteral("Ganaderia Destino")), 3, 0);
   l->addWidget(txtGanaderiaDestino_, 3, 1);
   l->addWidget(cmdGanaderiaDestino, 3, 2);
   ponPropios(propios);

@@ -16,6 +16,7 @@
 #include "platform/Formularios.h"
 #include "tools/RejillasCaracteristicas.h"
 #include "tools/frmEjemplaresFiltros.h"
+#include "ui/Constructores.h"
 #include "ui/Progreso.h"
 
 namespace ctl = herds::ctl;
@@ -33,7 +34,7 @@ const QString kTitulo = QStringLiteral("Asignar características a ejemplares");
 QHBoxLayout* seleccion(QPushButton* boton) {
   auto* l = new QHBoxLayout;
   l->addWidget(boton);
-  l->addWidget(etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados")));
+  l->addWidget(ui::Etiqueta("lblEjemplaresSeleccionados", QStringLiteral("0 Ejemplares seleccionados")));
   l->addStretch();
   return l;
 }
@@ -167,12 +168,12 @@ frmAsignarCaractGrupo::frmAsignarCaractGrupo(QWidget* padre)
   fecha->addWidget(txtFecha_);
   fecha->addStretch();
   derecha->addLayout(fecha);
-  chkQuitarCaracteristicas_ = new QCheckBox(QStringLiteral("Quitar Características de Ejemplares"));
-  chkQuitarCaracteristicas_->setObjectName(QStringLiteral("chkQuitarCaracteristicas"));
+  chkQuitarCaracteristicas_ =
+      ui::Casilla("chkQuitarCaracteristicas", QStringLiteral("Quitar Características de Ejemplares"));
   derecha->addWidget(chkQuitarCaracteristicas_);
   chkSustituir_ = new QCheckBox;
   chkSustituir_->setObjectName(QStringLiteral("chkSustituir"));
-  auto* lblSustituir = etiqueta(
+  auto* lblSustituir = ui::Etiqueta(
       "lblSustituir",
       QStringLiteral("Si marca ésta casilla y ha indicado el filtro por característica lo que hará será sustituir las "
                      "características de los ejemplares filtrados por las que indique aquí abajo. Si ha marcada la "

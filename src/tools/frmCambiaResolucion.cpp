@@ -17,13 +17,9 @@ frmCambiaResolucion::frmCambiaResolucion(QWidget* padre) : QDialog(padre) {
   setWindowTitle(QStringLiteral("Cambiar Resolución de Pantalla"));
   auto* frVivos = new QGroupBox(QStringLiteral("Frame1"), this);
   frVivos->setObjectName(QStringLiteral("frVivos"));
-  auto* label8 = new QLabel(QStringLiteral("Cambiar Resolución"), frVivos);
-  label8->setObjectName(QStringLiteral("Label8"));
-  op800_ = new QRadioButton(QStringLiteral("800x600 (Mejor para Torvela)"), frVivos);
-  op800_->setObjectName(QStringLiteral("op800"));
-  op800_->setChecked(true);
-  op1024_ = new QRadioButton(QStringLiteral("1024x768"), frVivos);
-  op1024_->setObjectName(QStringLiteral("op1024"));
+  auto* label8 = ui::Etiqueta("Label8", QStringLiteral("Cambiar Resolución"), frVivos);
+  op800_ = ui::Opcion("op800", QStringLiteral("800x600 (Mejor para Torvela)"), frVivos, true);
+  op1024_ = ui::Opcion("op1024", QStringLiteral("1024x768"), frVivos);
   auto* marco = new QVBoxLayout(frVivos);
   marco->addWidget(label8);
   marco->addWidget(op800_);

@@ -99,11 +99,8 @@ frmCopiaSeguridad::frmCopiaSeguridad(QWidget* padre) : QDialog(padre) {
 
   auto* frame1 = new QGroupBox(QStringLiteral("Datos que desea restaurar o hacer copia de seguridad"), this);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  ckDatos_ = new QCheckBox(QStringLiteral("Datos"), frame1);
-  ckDatos_->setObjectName(QStringLiteral("ckDatos"));
-  ckDatos_->setChecked(true);
-  ckFotografias_ = new QCheckBox(QStringLiteral("Fotografias"), frame1);
-  ckFotografias_->setObjectName(QStringLiteral("ckFotografias"));
+  ckDatos_ = ui::Casilla("ckDatos", QStringLiteral("Datos"), frame1, true);
+  ckFotografias_ = ui::Casilla("ckFotografias", QStringLiteral("Fotografias"), frame1);
   auto* marcos = new QVBoxLayout(frame1);
   marcos->addWidget(ckDatos_);
   marcos->addWidget(ckFotografias_);

@@ -57,9 +57,8 @@ frmSinGanaderia::frmSinGanaderia(QWidget* padre) : QDialog(padre), filtro_(3, tr
                                 this);
   gridSelecEjemplares_ = ctl::rejilla("gridSelecEjemplares", modelo_);
   gridSelecEjemplares_->installEventFilter(this);
-  chkMostrarSinGanaderia_ = new QCheckBox(QStringLiteral("Sólo Ejemplares Sin Ganadería asignada (de Alta)"));
-  chkMostrarSinGanaderia_->setObjectName(QStringLiteral("chkMostrarSinGanaderia"));
-  chkMostrarSinGanaderia_->setChecked(true);
+  chkMostrarSinGanaderia_ = ui::Casilla(
+      "chkMostrarSinGanaderia", QStringLiteral("Sólo Ejemplares Sin Ganadería asignada (de Alta)"), nullptr, true);
   const ui::FiltroEjemplares& filtro = filtro_;
   txtSexo_ = ctl::caja("txtSexo", 1);
   for (auto* c : {filtro.txtSigla, filtro.txtGuarismoDesde, filtro.txtGuarismoHasta, filtro.txtNumeroDesde,
