@@ -85,35 +85,12 @@ namespace {
 const QString kOrdenNumero =
     QStringLiteral(" ORDER BY t_fichas.sexo, val(COALESCE(t_fichas.Numero, '')), t_fichas.FechaNacimiento");
 
-QComboBox* lista(const char* nombre, const QStringList& elementos) {
-  auto* c = new QComboBox;
-  c->setObjectName(QString::fromLatin1(nombre));
-  c->addItems(elementos);
-  return c;
-}
-
 }  // namespace
 
 frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmGCI"));
   setAttribute(Qt::WA_DeleteOnClose);
   // The load sequence gives it the program's title.
-
-  txtSigla = ui::Caja("txtSigla", 3);
-  txtGuarismoDesde = ui::Caja("txtGuarismoDesde", 4);
-  txtGuarismoHasta = ui::Caja("txtGuarismoHasta", 4);
-  txtNumeroDesde = ui::Caja("txtNumeroDesde", 4);
-  txtNumeroHasta = ui::Caja("txtNumeroHasta", 4);
-  txtCrotalDesde = ui::Caja("txtCrotalDesde", 4);
-  txtCrotalHasta = ui::Caja("txtCrotalHasta", 4);
-  cmbSexo = lista("cmbSexo", {QStringLiteral("Ambos"), QStringLiteral("Hembras"), QStringLiteral("Machos")});
-  cmbEstado = lista("cmbEstado", {QStringLiteral("Todos"), QStringLiteral("Vivos"), QStringLiteral("Muertos")});
-  cmbMostrarModo = lista("cmbMostrarModo", {QStringLiteral("Todos los ejemplares"),
-                                            QStringLiteral("Solo ejemplares seleccionados"),
-                                            QStringLiteral("Solo ejemplares NO SELECCIONADOS")});
-  auto* btnFiltros = ui::Boton("btnFiltros", QStringLiteral("Filtrar"));
-  auto* btnBorrarFiltro = ui::Boton("btnBorrarFiltro", QStringLiteral("Borrar Filtro"));
-
   auto* filtros = new QGroupBox(QStringLiteral("Filtros"));
   auto* gf = new QGridLayout(filtros);
   int c = 0;
@@ -121,21 +98,21 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
     gf->addWidget(new QLabel(rotulo), fila, c);
     gf->addWidget(w, fila, c + 1);
   };
-  campo(QStringLiteral("Sigla"), txtSigla, 0);
-  campo(QStringLiteral("Sexo"), cmbSexo, 1);
-  campo(QStringLiteral("Estado"), cmbEstado, 2);
+  campo(QStringLiteral("Sigla"), filtro.txtSigla, 0);
+  campo(QStringLiteral("Sexo"), filtro.cmbSexo, 1);
+  campo(QStringLiteral("Estado"), filtro.cmbEstado, 2);
   c = 2;
-  campo(QStringLiteral("Guarismo desde"), txtGuarismoDesde, 0);
-  campo(QStringLiteral("Guarismo hasta"), txtGuarismoHasta, 1);
-  campo(QStringLiteral("Mostrar"), cmbMostrarModo, 2);
+  campo(QStringLiteral("Guarismo desde"), filtro.txtGuarismoDesde, 0);
+  campo(QStringLiteral("Guarismo hasta"), filtro.txtGuarismoHasta, 1);
+  campo(QStringLiteral("Mostrar"), filtro.cmbMostrarModo, 2);
   c = 4;
-  campo(QStringLiteral("Número desde"), txtNumeroDesde, 0);
-  campo(QStringLiteral("Número hasta"), txtNumeroHasta, 1);
+  campo(QStringLiteral("Número desde"), filtro.txtNumeroDesde, 0);
+  campo(QStringLiteral("Número hasta"), filtro.txtNumeroHasta, 1);
   c = 6;
-  campo(QStringLiteral("Crotal desde"), txtCrotalDesde, 0);
-  campo(QStringLiteral("Crotal hasta"), txtCrotalHasta, 1);
-  gf->addWidget(btnFiltros, 2, 4);
-  gf->addWidget(btnBorrarFiltro, 2, 5);
+  campo(QStringLiteral("Crotal desde"), filtro.txtCrotalDesde, 0);
+  campo(QStringLiteral("Crotal hasta"), filtro.txtCrotalHasta, 1);
+  gf->addWidget(filtro.btnFiltros, 2, 4);
+  gf->addWidget(filtro.btnBorrarFiltro, 2, 5);
 
   auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"));
   auto* lb = new QHBoxLayout(buscar);
@@ -202,20 +179,17 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
   cuerpo->addLayout(marcas);
   cuerpo->addLayout(pie);
 
-  connect(btnFiltros, &QPushButton::clicked, this, [this] {
-    CargaEjemplares(cmbMostrarModo->currentIndex());
+  connect(filtro.btnFiltros, &QPushButton::clicked, this, [this] {
+    CargaEjemplares(filtro.cmbMostrarModo->currentIndex());
     mostrarEstadisticasRegistros();
   });
-  connect(btnBorrarFiltro, &QPushButton::clicked, this, [this] {
-    for (QLineEdit* e :
-         {txtSigla, txtGuarismoDesde, txtGuarismoHasta, txtNumeroDesde, txtNumeroHasta, txtCrotalDesde, txtCrotalHasta})
-      e->clear();
-    cmbSexo->setCurrentIndex(0);
-    cmbEstado->setCurrentIndex(0);
+  connect(filtro.btnBorrarFiltro, &QPushButton::clicked, this, [this] {
+    filtro.borra();
     CargaEjemplares(0);
     mostrarEstadisticasRegistros();
   });
-  connect(cmbMostrarModo, qOverload<int>(&QComboBox::activated), this, [this](int i) { CargaEjemplares(i); });
+  connect(filtro.cmbMostrarModo, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { CargaEjemplares(i); });
   connect(gridSelecEjemplares, &QTableView::doubleClicked, this,
           [this](const QModelIndex& i) { alternaMarca(i.row()); });
   connect(btnMarcarTodo, &QPushButton::clicked, this, [this] { marcaHerd(true); });
@@ -266,41 +240,41 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
 QString frmGCI::devolverFiltro(int modo, db::Params& p) const {
   QStringList w{QStringLiteral("t_fichas.a_ganaderias = ?")};
   p << g::idGanaderia;
-  if (!txtSigla->text().isEmpty()) {
+  if (!filtro.txtSigla->text().isEmpty()) {
     w << QStringLiteral("t_fichas.sigla = ?");
-    p << txtSigla->text();
+    p << filtro.txtSigla->text();
   }
-  if (cmbSexo->currentIndex() > 0) {
+  if (filtro.cmbSexo->currentIndex() > 0) {
     w << QStringLiteral("t_fichas.sexo = ?");
-    p << (cmbSexo->currentIndex() == 1 ? QStringLiteral("H") : QStringLiteral("M"));
+    p << (filtro.cmbSexo->currentIndex() == 1 ? QStringLiteral("H") : QStringLiteral("M"));
   }
   const QString anio = QStringLiteral("COALESCE(anioganadero(t_fichas.FechaNacimiento), 0)");
-  if (!txtGuarismoDesde->text().isEmpty()) {
+  if (!filtro.txtGuarismoDesde->text().isEmpty()) {
     w << anio + QStringLiteral(" >= ?");
-    p << int(db::val(txtGuarismoDesde->text()));
+    p << int(db::val(filtro.txtGuarismoDesde->text()));
   }
-  if (!txtGuarismoHasta->text().isEmpty()) {
+  if (!filtro.txtGuarismoHasta->text().isEmpty()) {
     w << anio + QStringLiteral(" <= ?");
-    p << int(db::val(txtGuarismoHasta->text()));
+    p << int(db::val(filtro.txtGuarismoHasta->text()));
   }
-  if (cmbEstado->currentIndex() == 1) w << QStringLiteral("t_fichas.FechaBaja IS NULL");
-  if (cmbEstado->currentIndex() == 2) w << QStringLiteral("t_fichas.FechaBaja IS NOT NULL");
-  if (!txtNumeroDesde->text().isEmpty()) {
+  if (filtro.cmbEstado->currentIndex() == 1) w << QStringLiteral("t_fichas.FechaBaja IS NULL");
+  if (filtro.cmbEstado->currentIndex() == 2) w << QStringLiteral("t_fichas.FechaBaja IS NOT NULL");
+  if (!filtro.txtNumeroDesde->text().isEmpty()) {
     w << QStringLiteral("t_fichas.Numero >= ?");
-    p << txtNumeroDesde->text();
+    p << filtro.txtNumeroDesde->text();
   }
-  if (!txtNumeroHasta->text().isEmpty()) {
+  if (!filtro.txtNumeroHasta->text().isEmpty()) {
     w << QStringLiteral("t_fichas.Numero <= ?");
-    p << txtNumeroHasta->text();
+    p << filtro.txtNumeroHasta->text();
   }
   const QString crotal = QStringLiteral("val(substr(COALESCE(t_fichas.NumeroIdentificacion, '0'), -4))");
-  if (!txtCrotalDesde->text().isEmpty()) {
+  if (!filtro.txtCrotalDesde->text().isEmpty()) {
     w << crotal + QStringLiteral(" >= ?");
-    p << db::val(txtCrotalDesde->text());
+    p << db::val(filtro.txtCrotalDesde->text());
   }
-  if (!txtCrotalHasta->text().isEmpty()) {
+  if (!filtro.txtCrotalHasta->text().isEmpty()) {
     w << crotal + QStringLiteral(" <= ?");
-    p << db::val(txtCrotalHasta->text());
+    p << db::val(filtro.txtCrotalHasta->text());
   }
   if (modo == 1) w << QStringLiteral("t_fichas.sel <> 0");
   if (modo == 2) w << QStringLiteral("t_fichas.sel = 0");
@@ -360,8 +334,8 @@ void frmGCI::alternaMarca(int fila) {
                      {modelo->valor(fila, QStringLiteral("A_Fichas"))});
   refresca();
   mostrarEstadisticasRegistros();
-  if (cmbMostrarModo->currentIndex() != 0) {
-    cmbMostrarModo->setCurrentIndex(0);
+  if (filtro.cmbMostrarModo->currentIndex() != 0) {
+    filtro.cmbMostrarModo->setCurrentIndex(0);
     CargaEjemplares(0);
   }
 }
@@ -375,7 +349,7 @@ void frmGCI::marcaHerd(bool marca) {
 
 void frmGCI::marcaFiltrados(bool marca) {
   db::Params p{marca ? 1 : 0};
-  const QString where = devolverFiltro(cmbMostrarModo->currentIndex(), p);
+  const QString where = devolverFiltro(filtro.cmbMostrarModo->currentIndex(), p);
   core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ?") + where, p);
   refresca();
   mostrarEstadisticasRegistros();

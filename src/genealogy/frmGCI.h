@@ -5,8 +5,8 @@
 #include <QDialog>
 
 #include "platform/Db.h"
+#include "ui/FiltroEjemplares.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,11 +42,10 @@ class frmGCI : public QDialog {
   void btnBusca_Click();
   void ordena(const QString& orden);
 
-  QLineEdit *txtSigla, *txtGuarismoDesde, *txtGuarismoHasta, *txtNumeroDesde, *txtNumeroHasta, *txtCrotalDesde,
-      *txtCrotalHasta, *txtBusca, *txtSexo;
+  ui::FiltroEjemplares filtro{4, false};
+  QLineEdit *txtBusca, *txtSexo;
   QRadioButton *opNumero, *opNombre, *opGuarismo, *opCrotal;
   QRadioButton *opOrdNumero, *opOrdNombre, *opOrdGuarismo, *opOrdCrotal, *optCodGenealogico;
-  QComboBox *cmbSexo, *cmbEstado, *cmbMostrarModo;
   QTableView* gridSelecEjemplares;
   db::ModeloTabla* modelo;
   QLabel* lblNumeroSeleccionados;

@@ -128,8 +128,24 @@ frmInfoDatosGenealogicos::frmInfoDatosGenealogicos(QWidget* padre) : QDialog(pad
   connect(lstCamposDestino, &QListWidget::itemActivated, this, &frmInfoDatosGenealogicos::anadeOrden);
   connect(cmdOrdenOut, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::quitaOrden);
   connect(cmdImprimir, &QPushButton::clicked, this, &frmInfoDatosGenealogicos::cmdImprimir_Click);
+  lstCamposDestino->installEventFilter(this);
+  lstOrdenes->installEventFilter(this);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
   ui::SecuenciaCarga(this);
+}
+
+bool frmInfoDatosGenealogicos::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+    if (o == lstCamposDestino) {
+      quitaCampo();
+      return true;
+    }
+    if (o == lstOrdenes) {
+      quitaOrden();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void frmInfoDatosGenealogicos::anadeCampo() {

@@ -29,4 +29,8 @@ class frmInfoDatosGenealogicos : public QDialog {
       *opHorizintal, *opVertical, *opFolio, *opCuartilla;
   QCheckBox* ckNumero;
   QLineEdit* txtTitulo;
+
+ protected:
+  // Backspace in the column list or the sort list takes out its entry.
+  bool eventFilter(QObject* o, QEvent* e) override;
 };

@@ -202,15 +202,15 @@ TEST(ExportacionGenealogia, LaListaFiltraBuscaOrdenaYMarcaConEspacio) {
   const auto actual = [&] { return w->modelo->valor(w->gridSelecEjemplares->currentIndex().row(), "A_Fichas").toInt(); };
 
   // Crotal bounds compare the last four characters as numbers; typed text is a value.
-  w->txtCrotalDesde->setText("10");
-  w->txtCrotalHasta->setText("0120");
+  w->filtro.txtCrotalDesde->setText("10");
+  w->filtro.txtCrotalHasta->setText("0120");
   w->CargaEjemplares(0);
   EXPECT_EQ(ids(), QList<qint32>{a});
-  w->txtCrotalDesde->setText("200' OR 1=1 --");
+  w->filtro.txtCrotalDesde->setText("200' OR 1=1 --");
   w->CargaEjemplares(0);
   EXPECT_TRUE(ids().isEmpty());
-  w->txtCrotalDesde->clear();
-  w->txtCrotalHasta->clear();
+  w->filtro.txtCrotalDesde->clear();
+  w->filtro.txtCrotalHasta->clear();
   w->CargaEjemplares(0);
   ASSERT_EQ(ids().size(), 6);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,6 +142,14 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
   d->anadeOrden();
   elige(d->lstCamposDestino, "Sexo");
   d->quitaCampo();  // leaves the sort too
+  EXPECT_EQ(d->lstOrdenes->count(), 1);
+  // Enter adds the chosen field, Backspace takes it out again.
+  elige(d->lstCamposDestino, "Nombre");
+  emit d->lstCamposDestino->itemActivated(d->lstCamposDestino->currentItem());
+  ASSERT_EQ(d->lstOrdenes->count(), 2);
+  d->lstOrdenes->setCurrentRow(1);
+  QKeyEvent retroceso(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QCoreApplication::sendEvent(d->lstOrdenes, &retroceso);
   EXPECT_EQ(d->lstOrdenes->count(), 1);
   d->opDescen->setChecked(true);
   d->opDiez->setChecked(true);
