@@ -127,6 +127,17 @@ namespace {
 struct Deshacer {};
 }  // namespace
 
+QStringList filas(db::Database& bd, const QString& sql, const db::Params& p) {
+  QStringList r;
+  const db::Snapshot s = bd.snapshot(sql, p);
+  for (const auto& f : s.filas()) {
+    QStringList celdas;
+    for (const QVariant& v : f) celdas << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+    r << celdas.join(QLatin1Char('|'));
+  }
+  return r;
+}
+
 QString volcado(db::Database& bd) {
   QString r;
   const db::Snapshot tablas =
@@ -135,12 +146,8 @@ QString volcado(db::Database& bd) {
   for (const auto& t : tablas.filas()) {
     const QString nombre = t[0].toString();
     r += QStringLiteral("## %1\n").arg(nombre);
-    const db::Snapshot filas = bd.snapshot(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(nombre));
-    for (const auto& f : filas.filas()) {
-      QStringList celdas;
-      for (const QVariant& v : f) celdas << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-      r += celdas.join(QLatin1Char('|')) + QLatin1Char('\n');
-    }
+    for (const QString& f : filas(bd, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(nombre)))
+      r += f + QLatin1Char('\n');
   }
   return r;
 }

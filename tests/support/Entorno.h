@@ -86,6 +86,8 @@ class FalloEscritura {
 // Every row of every table, in a stable order: compare two dumps to show
 // that a failed save left the database as it was.
 QString volcado(db::Database& bd);
+// The rows of a query, each its values joined by '|', Null written <null>.
+QStringList filas(db::Database& bd, const QString& sql, const db::Params& p = {});
 
 // Shows that a save is all or nothing: runs `guardar` once to count its
 // writing statements, then once for each of them with that statement made to

@@ -30,17 +30,7 @@ struct Migraciones : ::testing::Test {
     for (auto it = mas.cbegin(); it != mas.cend(); ++it) v.append({it.key(), db::valorParaGuardar(it.value())});
     return bd.insert("T_FICHAS", v);
   }
-  QStringList filas(db::Database& base, const QString& sql) {
-    QStringList r;
-    const db::Snapshot s = base.snapshot(sql);
-    for (const auto& f : s.filas()) {
-      QStringList c;
-      for (const QVariant& v : f) c << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-      r << c.join('|');
-    }
-    return r;
-  }
-  QStringList filas(const QString& sql) { return filas(bd, sql); }
+  QStringList filas(const QString& sql) { return prueba::filas(bd, sql); }
 };
 
 // ---- Characteristics by identification number
@@ -243,10 +233,10 @@ struct EjemplaresDatos : Migraciones {
            "{\"A_Fichas\":3,\"situacion\":\"VENDIDO\",\"NOMBRE\":\"Sin dueño\"}\n"}}});
   }
   QStringList anadidas(db::Database& base) {
-    return filas(base,
-                 "SELECT Nombre, ifnull(Numero, '-'), ifnull(FechaNacimiento, '-'), A_Ganaderias, Reproductor, "
-                 "ifnull(FechaBaja, '-'), ifnull(A_CausaBaja, '-') FROM T_FICHAS WHERE Nombre IS NOT NULL "
-                 "ORDER BY A_Fichas");
+    return prueba::filas(base,
+                         "SELECT Nombre, ifnull(Numero, '-'), ifnull(FechaNacimiento, '-'), A_Ganaderias, "
+                         "Reproductor, ifnull(FechaBaja, '-'), ifnull(A_CausaBaja, '-') FROM T_FICHAS "
+                         "WHERE Nombre IS NOT NULL ORDER BY A_Fichas");
   }
   const QStringList esperadas{"Cañero|12|2010-02-03|1|1|-|-", "Otro|-|-|2|0|-|-", "Sin dueño|-|-|2|0|-|-"};
 };

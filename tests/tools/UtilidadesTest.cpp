@@ -24,6 +24,8 @@
 
 namespace {
 
+using prueba::filas;
+
 struct Utilidades : ::testing::Test {
   prueba::Carpeta carpeta;
   prueba::GuionDialogos guion;
@@ -146,17 +148,6 @@ void catalogoTienta(db::Database& bd) {
     bd.insert("T_TIPOS_CALIFICACIONES_TIENTA",
               {{"A_Categorias_Tienta", cat}, {"CodCalificacionTienta", cod}, {"Descripcion", "d"}, {"DescripcionH", "dh"},
                {"Orden", cod}, {"ValorCalificacion", 5}, {"PorcGrupo", 10}, {"Abreviatura", "ab"}});
-}
-
-QStringList filas(db::Database& bd, const QString& sql) {
-  QStringList r;
-  const db::Snapshot s = bd.snapshot(sql);
-  for (const auto& f : s.filas()) {
-    QStringList c;
-    for (const QVariant& v : f) c << v.toString();
-    r << c.join('|');
-  }
-  return r;
 }
 
 TEST_F(Utilidades, CopiaDeCalificacionesDeTientaALidia) {
