@@ -335,11 +335,12 @@ void frmSinGanaderia::btnBusca_Click() {
 }
 
 void frmSinGanaderia::btnAceptar_Click() {
-  db::Database& bd = core::bd();
-  const QString c = QStringLiteral("SELECT count(1) FROM T_FICHAS WHERE sel <> 0");
-  const qint64 total = bd.scalar(c).toLongLong();
-  const qint64 machos = bd.scalar(c + QStringLiteral(" AND Sexo = 'M'")).toLongLong();
-  const qint64 hembras = bd.scalar(c + QStringLiteral(" AND Sexo = 'H'")).toLongLong();
+  // the three counts in one pass over the marked animals
+  const db::Snapshot cuentas = core::bd().snapshot(QStringLiteral(
+      "SELECT count(1), ifnull(sum(Sexo = 'M'), 0), ifnull(sum(Sexo = 'H'), 0) FROM T_FICHAS WHERE sel <> 0"));
+  const qint64 total = cuentas.campo(0).toLongLong();
+  const qint64 machos = cuentas.campo(1).toLongLong();
+  const qint64 hembras = cuentas.campo(2).toLongLong();
   if (total == 0)
     return aviso(QStringLiteral("Debe seleccionar al menos un ejemplar para asignar a la explotación actual."));
   const QString pregunta =
