@@ -460,16 +460,16 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     chkMostrar_ = new QCheckBox(QStringLiteral("No volver a mostrar los ejemplares seleccionados"), this);
     chkMostrar_->setObjectName(QStringLiteral("chkMostrar"));
     cmdAceptar_ = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
-    cmdAceptar_->setEnabled(false);
     lado->addWidget(chkMostrar_);
     lado->addWidget(cmdAceptar_, 0, Qt::AlignRight);
+    armaAceptar(false);
     connect(chkMostrar_, &QCheckBox::clicked, this, [this](bool marcada) {
       if (marcada && CuentaMarcados(*perfil_) == 0) {
         core::MuestraInformacion(kNingunoSeleccionado);
         chkMostrar_->setChecked(false);
         marcada = false;
       }
-      cmdAceptar_->setEnabled(marcada);
+      armaAceptar(marcada);
     });
     connect(cmdAceptar_, &QPushButton::clicked, this, &ListaTrabajo::oculta);
   }
@@ -725,7 +725,14 @@ void ListaTrabajo::oculta() {
     lee();
   }
   chkMostrar_->setChecked(false);
-  cmdAceptar_->setEnabled(false);
+  armaAceptar(false);
+}
+
+void ListaTrabajo::armaAceptar(bool armado) {
+  // The association's list shows the button only while the box is ticked;
+  // the others keep it in place, greyed.
+  if (gl4() && perfil_->variante == Variante::Asociacion) cmdAceptar_->setVisible(armado);
+  else cmdAceptar_->setEnabled(armado);
 }
 
 // SeleccionAnimales (GL3, GL5) -------------------------------------------------------

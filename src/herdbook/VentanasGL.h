@@ -198,6 +198,8 @@ class ListaTrabajo : public VentanaGL {
   void lee();
   void rotulo(int cuenta);
   void guarda();
+  // The hiding button ready (after the box is ticked) or not.
+  void armaAceptar(bool armado);
   // The first row whose number is greater than n; -1 when none.
   int primerNumeroMayor(double n) const;
   ModeloMarcas* modelo_;

@@ -188,20 +188,29 @@ TEST_F(VentanasDocumentos, GL4BuscaPorNumero) {
   }
 }
 
-// The GL-4 lists' mark buttons: "Todo", but "Todos" on the association's.
-TEST_F(VentanasDocumentos, GL4RotulosDeMarcarPorVariante) {
+// The GL-4 lists' mark buttons, "Todo" but "Todos" on the association's, and
+// their hiding button: greyed until the box is ticked, or on the
+// association's hidden until then.
+TEST_F(VentanasDocumentos, GL4BotonesPorVariante) {
+  bd.insert("T_GL4", {{"A_Fichas", animal("Vaca", "2015-01-01")}, {"Marca", 1}});
   const struct {
     Variante variante;
     const char* marcar;
     const char* desmarcar;
-  } casos[] = {{Variante::Union, "Marcar Todo", "Desmarcar Todo"},
-               {Variante::Agrupacion, "Marcar Todo", "Desmarcar Todo"},
-               {Variante::Bexal, "Marcar Todo", "Desmarcar Todo"},
-               {Variante::Asociacion, "Marcar Todos", "Desmarcar Todos"}};
+    bool oculto;
+  } casos[] = {{Variante::Union, "Marcar Todo", "Desmarcar Todo", false},
+               {Variante::Agrupacion, "Marcar Todo", "Desmarcar Todo", false},
+               {Variante::Bexal, "Marcar Todo", "Desmarcar Todo", false},
+               {Variante::Asociacion, "Marcar Todos", "Desmarcar Todos", true}};
   for (const auto& c : casos) {
     ListaTrabajo w(perfil(c.variante, Documento::GL4));
     EXPECT_EQ(w.findChild<QPushButton*>("cmdMarcar")->text(), c.marcar) << int(c.variante);
     EXPECT_EQ(w.findChild<QPushButton*>("cmdDesmarcar")->text(), c.desmarcar) << int(c.variante);
+    auto* aceptar = w.findChild<QPushButton*>("cmdAceptar");
+    EXPECT_EQ(aceptar->isHidden(), c.oculto) << int(c.variante);
+    EXPECT_EQ(aceptar->isEnabled(), c.oculto) << int(c.variante);
+    w.findChild<QCheckBox*>("chkMostrar")->click();
+    EXPECT_TRUE(!aceptar->isHidden() && aceptar->isEnabled()) << int(c.variante);
   }
 }
 
