@@ -16,6 +16,7 @@
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "herdbook/ServicioUnion.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "sync/SubidaDatos.h"
@@ -286,8 +287,7 @@ void frmUtilidades::cmdAsignar_Click() {
 }
 
 void frmUtilidades::cmdIncidenciasGREMIA_Click() {
-  const bool hayRespuestas = core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_INCIDENCIAS")).toInt() > 0;
-  if (hayRespuestas &&
+  if (herdbook::HayIncidencias() &&
       pregunta(QStringLiteral("Ya tiene realizada una consulta sobre las posibles incidencias con la GREMIA@") + kCrLf +
                QStringLiteral("¿Quiere volver a realizar la consulta?") + kCrLf + kCrLf +
                QStringLiteral("Responda SI si quiere realizar de nuevo la consulta a la GREMIA@") + kCrLf +
