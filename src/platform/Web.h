@@ -62,6 +62,9 @@ struct Respuesta {
   // respondido 500."...).
   QString error;
   bool cancelada = false;
+  // The server sent elsewhere and the redirect was not followed (another
+  // host or scheme, or too many of them): `error` says so.
+  bool redireccionRechazada = false;
   bool correcta() const { return error.isEmpty(); }
 };
 
