@@ -132,12 +132,6 @@ const char* kColumnasFicha =
     "CausaBaja, codMadre, codPadre, codDestino, FechaBaja, FechaDestete, FechaNacimiento, FechaUltimoParto, "
     "A_Destinos, Nombre, Numero, Observaciones, Resena, Sexo, Sigla, NumeroIdentificacion, Explotacion, FechaAlta";
 
-QString sqlCopiaEjemplar(const CopiaEjemplar& c) {
-  return QStringLiteral("INSERT INTO gen.%1_GEN (%3) SELECT %3 FROM main.%1 AS o WHERE o.A_Fichas = ? AND NOT EXISTS "
-                        "(SELECT 1 FROM gen.%1_GEN AS g WHERE g.%2 = o.%2)")
-      .arg(QLatin1String(c.tabla), QLatin1String(c.clave), QLatin1String(c.columnas));
-}
-
 // A parent link as stored: an id, or 0 for none (Null, 0 or -1 all mean none).
 qint32 idPadre(const QVariant& v) {
   if (v.isNull()) return 0;
@@ -145,19 +139,31 @@ qint32 idPadre(const QVariant& v) {
   return id == -1 ? 0 : id;
 }
 
-// The walk of one export run: visit marks and written keys kept in memory.
+// The walk of one export run over the marked animals and their ancestors,
+// all read at once; the file is written at the end in a few statements.
 class Exportacion {
  public:
-  Exportacion(db::Database& bd, bool notas)
-      : bd_(bd),
-        notas_(notas),
-        insertaFicha_(bd, QStringLiteral("INSERT INTO gen.T_FICHAS_GEN (a_fichas, %1, A_Padre, A_Madre, Reproductor, "
-                                         "sel, PuntuaTemp) SELECT A_Fichas, %1, ?, ?, Reproductor, sel, "
-                                         "CASE WHEN ? THEN PuntuaTemp END FROM main.T_FICHAS WHERE A_Fichas = ?")
-                                .arg(QLatin1String(kColumnasFicha))),
-        marcaVisita_(bd, QStringLiteral("UPDATE main.T_FICHAS SET selgen = 1 WHERE A_Fichas = ?")) {}
+  explicit Exportacion(db::Database& bd) : bd_(bd) {
+    const db::Snapshot rs = bd.snapshot(QStringLiteral(
+        "WITH RECURSIVE a(id) AS (SELECT A_Fichas FROM main.T_FICHAS WHERE sel <> 0 UNION "
+        "SELECT CASE k.n WHEN 0 THEN f.A_Padre ELSE f.A_Madre END FROM a JOIN main.T_FICHAS f ON f.A_Fichas = a.id "
+        "CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) AS k "
+        "WHERE CASE k.n WHEN 0 THEN f.A_Padre ELSE f.A_Madre END NOT IN (0, -1)) "
+        "SELECT f.A_Fichas, f.A_Padre, f.A_Madre, f.FechaNacimiento, f.NumeroIdentificacion, f.Nombre "
+        "FROM a JOIN main.T_FICHAS f ON f.A_Fichas = a.id"));
+    for (const auto& f : rs.filas()) {
+      Animal a;
+      a.existe = true;
+      a.padre = idPadre(f[1]);
+      a.madre = idPadre(f[2]);
+      a.conFecha = db::aFecha(f[3]).isValid();
+      a.nombre = f[4].toString() + QStringLiteral(" - ") + f[5].toString();
+      animales_.insert(f[0].toInt(), a);
+    }
+  }
 
   void ExportaEjemplar(qint32 id) {
+    elegidos_.insert(id);
     if (escritos_.contains(id)) return;
     const Animal a = animal(id);
     if (!a.existe) return;
@@ -169,14 +175,47 @@ class Exportacion {
     if (!escritos_.contains(id)) escribe(id, padre, madre);
   }
 
-  // The animal's grades and scores; a row whose key is in the file already
-  // is left as it is. The characteristics of every exported animal follow
-  // with the catalogues.
-  void ExportaCalificaciones(qint32 id) {
-    for (const CopiaEjemplar& c : kCalificaciones) copia(c, id);
-  }
-  void ExportaNotas(qint32 id) {
-    for (const CopiaEjemplar& c : kNotas) copia(c, id);
+  // Writes the animals in the order walked (ancestors first) with their
+  // links, marks the visited ancestors, and copies the grades and, with
+  // `notas`, the scores of the chosen animals.
+  void escribeArchivo(bool notas) {
+    bd_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS exporta_orden (orden INTEGER PRIMARY KEY, "
+                               "id INTEGER, padre INTEGER, madre INTEGER, visita INTEGER, elegido INTEGER)"));
+    bd_.execute(QStringLiteral("DELETE FROM temp.exporta_orden"));
+    constexpr int kPorSentencia = 50;
+    for (int i = 0; i < orden_.size(); i += kPorSentencia) {
+      const int n = std::min<int>(kPorSentencia, orden_.size() - i);
+      db::Params p;
+      for (int k = i; k < i + n; ++k) {
+        const Escrito& e = orden_[k];
+        p << k << e.id << e.padre << e.madre << (visitados_.contains(e.id) ? 1 : 0)
+          << (elegidos_.contains(e.id) ? 1 : 0);
+      }
+      bd_.execute(QStringLiteral("INSERT INTO temp.exporta_orden (orden, id, padre, madre, visita, elegido) VALUES ") +
+                      QStringLiteral("(?, ?, ?, ?, ?, ?), ").repeated(n - 1) + QStringLiteral("(?, ?, ?, ?, ?, ?)"),
+                  p);
+    }
+    QStringList columnas;
+    for (const QString& c : QString::fromLatin1(kColumnasFicha).split(QStringLiteral(", ")))
+      columnas << QStringLiteral("f.") + c;
+    bd_.execute(QStringLiteral("INSERT INTO gen.T_FICHAS_GEN (a_fichas, %1, A_Padre, A_Madre, Reproductor, sel, "
+                               "PuntuaTemp) SELECT f.A_Fichas, %2, o.padre, o.madre, f.Reproductor, f.sel, "
+                               "CASE WHEN ? THEN f.PuntuaTemp END FROM temp.exporta_orden AS o "
+                               "JOIN main.T_FICHAS AS f ON f.A_Fichas = o.id ORDER BY o.orden")
+                    .arg(QLatin1String(kColumnasFicha), columnas.join(QStringLiteral(", "))),
+                {notas ? 1 : 0});
+    bd_.execute(QStringLiteral("UPDATE main.T_FICHAS SET selgen = 1 WHERE A_Fichas IN "
+                               "(SELECT id FROM temp.exporta_orden WHERE visita <> 0)"));
+    QVector<const CopiaEjemplar*> copias;
+    for (const CopiaEjemplar& c : kCalificaciones) copias << &c;
+    if (notas)
+      for (const CopiaEjemplar& c : kNotas) copias << &c;
+    for (const CopiaEjemplar* c : copias)
+      bd_.execute(QStringLiteral("INSERT INTO gen.%1_GEN (%3) SELECT %3 FROM main.%1 AS o WHERE o.A_Fichas IN "
+                                 "(SELECT id FROM temp.exporta_orden WHERE elegido <> 0) AND NOT EXISTS "
+                                 "(SELECT 1 FROM gen.%1_GEN AS g WHERE g.%2 = o.%2)")
+                      .arg(QLatin1String(c->tabla), QLatin1String(c->clave), QLatin1String(c->columnas)));
+    bd_.execute(QStringLiteral("DROP TABLE temp.exporta_orden"));
   }
 
   int escritos() const { return escritos_.size(); }
@@ -189,25 +228,13 @@ class Exportacion {
     bool conFecha = false;
     QString nombre;
   };
+  struct Escrito {
+    qint32 id, padre, madre;
+  };
 
-  Animal animal(qint32 id) {
-    auto it = animales_.constFind(id);
-    if (it != animales_.constEnd()) return *it;
-    const db::Snapshot rs = bd_.snapshot(
-        QStringLiteral("SELECT A_Padre, A_Madre, FechaNacimiento, NumeroIdentificacion, Nombre FROM main.T_FICHAS "
-                       "WHERE A_Fichas = ?"),
-        {id});
-    Animal a;
-    if (rs.hayFila()) {
-      a.existe = true;
-      a.padre = idPadre(rs.campo(0));
-      a.madre = idPadre(rs.campo(1));
-      a.conFecha = db::aFecha(rs.campo(2)).isValid();
-      a.nombre = rs.campo(3).toString() + QStringLiteral(" - ") + rs.campo(4).toString();
-    }
-    animales_.insert(id, a);
-    return a;
-  }
+  // Every animal reachable from the marked ones was read; any other does
+  // not exist.
+  Animal animal(qint32 id) const { return animales_.value(id); }
 
   void avisaFecha(qint32 id) {
     const Animal a = animal(id);
@@ -234,30 +261,20 @@ class Exportacion {
     enCamino_.remove(idFicha);
     if (!escritos_.contains(idFicha)) {
       visitados_.insert(idFicha);
-      marcaVisita_.ejecuta({idFicha});
       escribe(idFicha, padre, madre);
     }
     return idFicha;
   }
 
   void escribe(qint32 id, qint32 padre, qint32 madre) {
-    insertaFicha_.ejecuta({padre, madre, notas_ ? 1 : 0, id});
+    orden_.append({id, padre, madre});
     escritos_.insert(id);
   }
 
-  void copia(const CopiaEjemplar& c, qint32 id) {
-    auto it = copias_.find(c.tabla);
-    if (it == copias_.end())
-      it = copias_.emplace(c.tabla, std::make_unique<db::Preparada>(bd_, sqlCopiaEjemplar(c))).first;
-    it->second->ejecuta({id});
-  }
-
   db::Database& bd_;
-  bool notas_;
-  db::Preparada insertaFicha_, marcaVisita_;
-  std::map<QString, std::unique_ptr<db::Preparada>> copias_;
   QHash<qint32, Animal> animales_;
-  QSet<qint32> escritos_, visitados_, enCamino_, avisados_;
+  QVector<Escrito> orden_;
+  QSet<qint32> escritos_, visitados_, enCamino_, avisados_, elegidos_;
 };
 
 // Detaches the exchange file whatever happens.
@@ -338,14 +355,13 @@ ResultadoExportacion ExportaGenealogia(db::Database& datos, const QString& rutaP
     for (const QString& t : TablasGenealogia()) datos.execute(QStringLiteral("DELETE FROM gen.") + t);
 
     if (avance) avance->total(100);
-    Exportacion ex(datos, notas);
+    Exportacion ex(datos);
     if (avance) avance->rotulo(QStringLiteral("Proceso de exportación de datos..."));
     for (int i = 0; i < marcados.size(); ++i) {
       paso({}, i * 100 / marcados.size());
       ex.ExportaEjemplar(marcados[i]);
-      ex.ExportaCalificaciones(marcados[i]);
-      if (notas) ex.ExportaNotas(marcados[i]);
     }
+    ex.escribeArchivo(notas);
 
     const int n = int(std::size(kCatalogos));
     for (int k = 0; k < n; ++k) {
@@ -763,7 +779,7 @@ QStringList corrigeFicha(Fila& f, const QHash<QString, int>& tamano, const QDate
   if (!sexo.isNull()) {
     const QString s = sexo.toString().trimmed().toUpper();
     if (s == QLatin1String("M") || s == QLatin1String("H")) {
-      f.insert(clave, s);
+      if (sexo.toString() != s) f.insert(clave, s);
     } else {
       f.insert(clave, db::nulo());
       if (!s.isEmpty()) motivos << QStringLiteral("el sexo \"%1\" no es válido y se ha dejado vacío").arg(muestra(sexo));
@@ -783,7 +799,8 @@ QStringList corrigeFicha(Fila& f, const QHash<QString, int>& tamano, const QDate
   for (const auto& c : fechas) {
     const QString columna = QString::fromLatin1(c.columna);
     const QVariant v = f.value(columna);
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) {
+    if (v.isNull()) continue;
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) {
       f.insert(columna, db::nulo());
       continue;
     }
@@ -795,7 +812,8 @@ QStringList corrigeFicha(Fila& f, const QHash<QString, int>& tamano, const QDate
     else
       motivo = core::FechaImposible(c.tipo, d, nacimiento, {}, hoy);
     if (motivo.isEmpty()) {
-      f.insert(columna, db::fechaIso(d));
+      const QString iso = db::fechaIso(d);
+      if (v.typeId() != QMetaType::QString || v.toString() != iso) f.insert(columna, iso);
       if (c.tipo == TipoFecha::Nacimiento) nacimiento = d;
     } else {
       f.insert(columna, db::nulo());
@@ -880,6 +898,23 @@ ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealo
       return c.isEmpty() ? db::nulo() : QVariant(c);
     };
     Equivalencias eq(datos, a);
+    // Every new animal takes the same columns: one statement prepared once.
+    static const char* const kCopiadas1[] = {"CausaBaja", "codMadre", "codPadre", "codDestino", "FechaBaja",
+                                             "FechaDestete", "FechaNacimiento", "FechaUltimoParto"};
+    static const char* const kCopiadas2[] = {"Nombre", "Numero", "Observaciones", "Resena", "Sexo"};
+    static const char* const kCopiadas3[] = {"Sigla", "Tentado", "NumeroIdentificacion", "Explotacion", "FechaAlta"};
+    QStringList columnas;
+    for (const char* c : kCopiadas1) columnas << QString::fromLatin1(c);
+    columnas << QStringLiteral("A_Destinos");
+    for (const char* c : kCopiadas2) columnas << QString::fromLatin1(c);
+    columnas << QStringLiteral("A_Ganaderias");
+    for (const char* c : kCopiadas3) columnas << QString::fromLatin1(c);
+    columnas << QStringLiteral("padre_genealogia") << QStringLiteral("madre_genealogia")
+             << QStringLiteral("idgenealogia") << QStringLiteral("Reproductor") << QStringLiteral("sel");
+    db::Preparada insertaFicha(datos, QStringLiteral("INSERT INTO T_FICHAS (%1) VALUES (%2)")
+                                          .arg(columnas.join(QStringLiteral(", ")),
+                                               QStringLiteral("?, ").repeated(columnas.size() - 1) +
+                                                   QLatin1Char('?')));
     const int n = a.fichas.size();
     for (int i = 0; i < n; ++i) {
       const Fila& f = a.fichas[i];
@@ -890,23 +925,15 @@ ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealo
       locales.insert(db::pliegaTexto(codigo));
       const QVariant destino = f.value(QStringLiteral("a_destinos"));
       const bool elegido = f.value(QStringLiteral("sel")).toInt() != 0;
-      QVector<QPair<QString, QVariant>> v;
-      for (const char* c : {"CausaBaja", "codMadre", "codPadre", "codDestino", "FechaBaja", "FechaDestete",
-                            "FechaNacimiento", "FechaUltimoParto"})
-        v.append({QString::fromLatin1(c), valor(f, c)});
-      v.append({QStringLiteral("A_Destinos"), destino.isNull() ? -1 : eq.SacaIdEquivalente(destino.toInt(),
-                                                                                            QStringLiteral("Destinos"))});
-      for (const char* c : {"Nombre", "Numero", "Observaciones", "Resena", "Sexo"})
-        v.append({QString::fromLatin1(c), valor(f, c)});
-      v.append({QStringLiteral("A_Ganaderias"), elegido ? idGanaderia : -1});
-      for (const char* c : {"Sigla", "Tentado", "NumeroIdentificacion", "Explotacion", "FechaAlta"})
-        v.append({QString::fromLatin1(c), valor(f, c)});
-      v.append({QStringLiteral("padre_genealogia"), cgPadre(f.value(QStringLiteral("a_padre")))});
-      v.append({QStringLiteral("madre_genealogia"), cgPadre(f.value(QStringLiteral("a_madre")))});
-      v.append({QStringLiteral("idgenealogia"), valor(f, "a_fichas")});
-      v.append({QStringLiteral("Reproductor"), valor(f, "Reproductor")});
-      v.append({QStringLiteral("sel"), 1});
-      datos.insert(QStringLiteral("T_FICHAS"), v);
+      db::Params v;
+      for (const char* c : kCopiadas1) v << valor(f, c);
+      v << (destino.isNull() ? -1 : eq.SacaIdEquivalente(destino.toInt(), QStringLiteral("Destinos")));
+      for (const char* c : kCopiadas2) v << valor(f, c);
+      v << (elegido ? idGanaderia : -1);
+      for (const char* c : kCopiadas3) v << valor(f, c);
+      v << cgPadre(f.value(QStringLiteral("a_padre"))) << cgPadre(f.value(QStringLiteral("a_madre")))
+        << valor(f, "a_fichas") << valor(f, "Reproductor") << 1;
+      insertaFicha.ejecuta(v);
       ++r.fichas;
       if (!correcciones[i].isEmpty())
         r.avisos << nombreAnimal(texto(f, "Nombre"), texto(f, "NumeroIdentificacion"), codigo) +
@@ -952,6 +979,7 @@ QStringList ActualizaPadresGenealogia(db::Database& datos) {
   // links, sex and birth for the pedigree check.
   QHash<QString, qint32> porCg;
   QHash<qint32, Ascendencia> todos;
+  QHash<qint32, int> crias;  // how many animals name each one as a parent
   const db::Snapshot filas = datos.snapshot(
       QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero), A_Fichas, A_Padre, A_Madre, Sexo, "
                      "FechaNacimiento FROM T_FICHAS ORDER BY A_Fichas"));
@@ -959,15 +987,22 @@ QStringList ActualizaPadresGenealogia(db::Database& datos) {
     const QString c = db::pliegaTexto(f[0].toString());
     const qint32 id = f[1].toInt();
     if (!porCg.contains(c)) porCg.insert(c, id);
-    todos.insert(id, {hayEnlace(f[2]) ? f[2].toInt() : -1, hayEnlace(f[3]) ? f[3].toInt() : -1, f[4].toString(),
-                      db::aFecha(f[5])});
+    const Ascendencia a{hayEnlace(f[2]) ? f[2].toInt() : -1, hayEnlace(f[3]) ? f[3].toInt() : -1, f[4].toString(),
+                        db::aFecha(f[5])};
+    todos.insert(id, a);
+    if (a.padre > 1) ++crias[a.padre];
+    if (a.madre > 1) ++crias[a.madre];
   }
   const db::Snapshot rs = datos.snapshot(
       QStringLiteral("SELECT A_Fichas, padre_genealogia, A_Padre, madre_genealogia, A_Madre, Nombre, "
                      "NumeroIdentificacion, cg(Sigla, FechaNacimiento, Sexo, Numero) FROM T_FICHAS "
                      "WHERE padre_genealogia IS NOT NULL OR madre_genealogia IS NOT NULL ORDER BY A_Fichas"));
-  db::Preparada padre(datos, QStringLiteral("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = ?"));
-  db::Preparada madre(datos, QStringLiteral("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?"));
+  struct Cambio {
+    qint32 id;
+    bool padre;
+    qint32 valor;
+  };
+  QVector<Cambio> cambios;
   QStringList rechazos;
   const auto enlace = [&](const QVector<QVariant>& f, bool esPadre) {
     const qint32 id = f[0].toInt();
@@ -982,8 +1017,10 @@ QStringList ActualizaPadresGenealogia(db::Database& datos) {
       if (it == porCg.constEnd()) return;
       const Ascendencia hijo = todos.value(id);
       const Ascendencia progenitor = todos.value(*it);
-      const animals::FalloProgenitor fallo = animals::CompruebaProgenitor(
-          esPadre, progenitor.sexo, progenitor.nacimiento, hijo.nacimiento, desciende(todos, *it, id));
+      // Only an animal with calves can be among the parent's ancestors.
+      const bool ciclo = *it == id || (crias.value(id) > 0 && desciende(todos, *it, id));
+      const animals::FalloProgenitor fallo =
+          animals::CompruebaProgenitor(esPadre, progenitor.sexo, progenitor.nacimiento, hijo.nacimiento, ciclo);
       if (fallo != animals::FalloProgenitor::Ninguno) {
         const QString quien = esPadre ? QStringLiteral("a su padre ") : QStringLiteral("a su madre ");
         QString porque;
@@ -1002,14 +1039,39 @@ QStringList ActualizaPadresGenealogia(db::Database& datos) {
       nuevo = *it;
     }
     if (!actual.isNull() && actual.toInt() == nuevo) return;
-    (esPadre ? padre : madre).ejecuta({nuevo, id});
+    cambios.append({id, esPadre, nuevo});
     Ascendencia& a = todos[id];
-    (esPadre ? a.padre : a.madre) = nuevo;
+    qint32& enlazado = esPadre ? a.padre : a.madre;
+    if (enlazado > 1) --crias[enlazado];
+    enlazado = nuevo;
+    if (nuevo > 1) ++crias[nuevo];
   };
   for (const auto& f : rs.filas()) {
     enlace(f, true);
     enlace(f, false);
   }
+  // The links are written together: a few statements, however many.
+  if (cambios.isEmpty()) return rechazos;
+  datos.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS enlaces_genealogia (padre INTEGER, id INTEGER, "
+                               "valor INTEGER, PRIMARY KEY (padre, id))"));
+  datos.execute(QStringLiteral("DELETE FROM temp.enlaces_genealogia"));
+  constexpr int kPorSentencia = 50;
+  for (int i = 0; i < cambios.size(); i += kPorSentencia) {
+    const int n = std::min<int>(kPorSentencia, cambios.size() - i);
+    db::Params p;
+    for (int k = i; k < i + n; ++k) p << (cambios[k].padre ? 1 : 0) << cambios[k].id << cambios[k].valor;
+    datos.execute(QStringLiteral("INSERT OR REPLACE INTO temp.enlaces_genealogia (padre, id, valor) VALUES ") +
+                      QStringLiteral("(?, ?, ?), ").repeated(n - 1) + QStringLiteral("(?, ?, ?)"),
+                  p);
+  }
+  for (const char* c : {"A_Padre", "A_Madre"})
+    datos.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = (SELECT e.valor FROM temp.enlaces_genealogia e WHERE "
+                                 "e.padre = ? AND e.id = T_FICHAS.A_Fichas) WHERE A_Fichas IN (SELECT id FROM "
+                                 "temp.enlaces_genealogia WHERE padre = ?)")
+                      .arg(QLatin1String(c)),
+                  {QLatin1String(c) == QLatin1String("A_Padre") ? 1 : 0,
+                   QLatin1String(c) == QLatin1String("A_Padre") ? 1 : 0});
+  datos.execute(QStringLiteral("DROP TABLE temp.enlaces_genealogia"));
   return rechazos;
 }
 
