@@ -132,6 +132,23 @@ const char* kColumnasFicha =
     "CausaBaja, codMadre, codPadre, codDestino, FechaBaja, FechaDestete, FechaNacimiento, FechaUltimoParto, "
     "A_Destinos, Nombre, Numero, Observaciones, Resena, Sexo, Sigla, NumeroIdentificacion, Explotacion, FechaAlta";
 
+// Fills a scratch table of this connection with `valores`, `columnas` values
+// a row, some tens of rows a statement; the table is made (or emptied) first.
+void llenaTemporal(db::Database& bd, const QString& tabla, const QString& definicion, int columnas,
+                   const db::Params& valores) {
+  bd.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(tabla, definicion));
+  bd.execute(QStringLiteral("DELETE FROM temp.%1").arg(tabla));
+  constexpr int kFilas = 50;
+  const QString fila = QLatin1Char('(') + QStringLiteral("?, ").repeated(columnas - 1) + QStringLiteral("?)");
+  for (qsizetype i = 0; i < valores.size(); i += kFilas * columnas) {
+    const db::Params lote = valores.mid(i, kFilas * columnas);
+    const int n = int(lote.size() / columnas);
+    bd.execute(QStringLiteral("INSERT INTO temp.%1 VALUES ").arg(tabla) +
+                   (fila + QStringLiteral(", ")).repeated(n - 1) + fila,
+               lote);
+  }
+}
+
 // A parent link as stored: an id, or 0 for none (Null, 0 or -1 all mean none).
 qint32 idPadre(const QVariant& v) {
   if (v.isNull()) return 0;
@@ -179,22 +196,16 @@ class Exportacion {
   // links, marks the visited ancestors, and copies the grades and, with
   // `notas`, the scores of the chosen animals.
   void escribeArchivo(bool notas) {
-    bd_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS exporta_orden (orden INTEGER PRIMARY KEY, "
-                               "id INTEGER, padre INTEGER, madre INTEGER, visita INTEGER, elegido INTEGER)"));
-    bd_.execute(QStringLiteral("DELETE FROM temp.exporta_orden"));
-    constexpr int kPorSentencia = 50;
-    for (int i = 0; i < orden_.size(); i += kPorSentencia) {
-      const int n = std::min<int>(kPorSentencia, orden_.size() - i);
-      db::Params p;
-      for (int k = i; k < i + n; ++k) {
-        const Escrito& e = orden_[k];
-        p << k << e.id << e.padre << e.madre << (visitados_.contains(e.id) ? 1 : 0)
-          << (elegidos_.contains(e.id) ? 1 : 0);
-      }
-      bd_.execute(QStringLiteral("INSERT INTO temp.exporta_orden (orden, id, padre, madre, visita, elegido) VALUES ") +
-                      QStringLiteral("(?, ?, ?, ?, ?, ?), ").repeated(n - 1) + QStringLiteral("(?, ?, ?, ?, ?, ?)"),
-                  p);
+    db::Params filas;
+    for (int k = 0; k < orden_.size(); ++k) {
+      const Escrito& e = orden_[k];
+      filas << k << e.id << e.padre << e.madre << (visitados_.contains(e.id) ? 1 : 0)
+            << (elegidos_.contains(e.id) ? 1 : 0);
     }
+    llenaTemporal(bd_, QStringLiteral("exporta_orden"),
+                  QStringLiteral("orden INTEGER PRIMARY KEY, id INTEGER, padre INTEGER, madre INTEGER, "
+                                 "visita INTEGER, elegido INTEGER"),
+                  6, filas);
     QStringList columnas;
     for (const QString& c : QString::fromLatin1(kColumnasFicha).split(QStringLiteral(", ")))
       columnas << QStringLiteral("f.") + c;
@@ -1052,25 +1063,16 @@ QStringList ActualizaPadresGenealogia(db::Database& datos) {
   }
   // The links are written together: a few statements, however many.
   if (cambios.isEmpty()) return rechazos;
-  datos.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS enlaces_genealogia (padre INTEGER, id INTEGER, "
-                               "valor INTEGER, PRIMARY KEY (padre, id))"));
-  datos.execute(QStringLiteral("DELETE FROM temp.enlaces_genealogia"));
-  constexpr int kPorSentencia = 50;
-  for (int i = 0; i < cambios.size(); i += kPorSentencia) {
-    const int n = std::min<int>(kPorSentencia, cambios.size() - i);
-    db::Params p;
-    for (int k = i; k < i + n; ++k) p << (cambios[k].padre ? 1 : 0) << cambios[k].id << cambios[k].valor;
-    datos.execute(QStringLiteral("INSERT OR REPLACE INTO temp.enlaces_genealogia (padre, id, valor) VALUES ") +
-                      QStringLiteral("(?, ?, ?), ").repeated(n - 1) + QStringLiteral("(?, ?, ?)"),
-                  p);
-  }
-  for (const char* c : {"A_Padre", "A_Madre"})
+  db::Params valores;
+  for (const Cambio& c : cambios) valores << (c.padre ? 1 : 0) << c.id << c.valor;
+  llenaTemporal(datos, QStringLiteral("enlaces_genealogia"),
+                QStringLiteral("padre INTEGER, id INTEGER, valor INTEGER, PRIMARY KEY (padre, id)"), 3, valores);
+  for (const auto& [columna, esPadre] : {std::pair{"A_Padre", 1}, std::pair{"A_Madre", 0}})
     datos.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = (SELECT e.valor FROM temp.enlaces_genealogia e WHERE "
                                  "e.padre = ? AND e.id = T_FICHAS.A_Fichas) WHERE A_Fichas IN (SELECT id FROM "
                                  "temp.enlaces_genealogia WHERE padre = ?)")
-                      .arg(QLatin1String(c)),
-                  {QLatin1String(c) == QLatin1String("A_Padre") ? 1 : 0,
-                   QLatin1String(c) == QLatin1String("A_Padre") ? 1 : 0});
+                      .arg(QLatin1String(columna)),
+                  {esPadre, esPadre});
   datos.execute(QStringLiteral("DROP TABLE temp.enlaces_genealogia"));
   return rechazos;
 }
