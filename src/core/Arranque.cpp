@@ -69,14 +69,19 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
   return {};
 }
 
-// The restored file must be one of our databases: whole, with the tables
-// and columns of the installed schema that the program reads at once, its
-// configuration row, and nothing of its own that could run (plain tables of
-// its own are kept). Gives "" when it is, else why not. Only reads.
-QString motivoRechazo(db::Database& bd) {
-  const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA integrity_check"));
-  if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
-    return QStringLiteral("el archivo está dañado");
+// The restored file must be one of our databases: whole (its pages, records
+// and tables sound; its indexes are never read here, and are built anew by
+// a restore), with the tables and columns of the installed schema that the
+// program reads at once, its configuration row, and nothing of its own that
+// could run (plain tables of its own are kept). Gives "" when it is, else
+// why not. Only reads. `entera` false leaves out the soundness of a file
+// this program has just built.
+QString motivoRechazo(db::Database& bd, bool entera = true) {
+  if (entera) {
+    const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA quick_check"));
+    if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
+      return QStringLiteral("el archivo está dañado");
+  }
   const QString memoria = QStringLiteral(":memory:");
   db::Database& modelo = db::Database::en(memoria);
   QString motivo;
@@ -207,11 +212,11 @@ EjecutorArranque& ejecutorArranque() {
 
 }  // namespace
 
-QString CompruebaBaseRestaurada(const QString& ruta) {
+QString CompruebaBaseRestaurada(const QString& ruta, bool entera) {
   if (!esSqlite(ruta)) return QStringLiteral("no es una base de datos");
   QString motivo;
   try {
-    motivo = motivoRechazo(db::Database::en(ruta));
+    motivo = motivoRechazo(db::Database::en(ruta), entera);
   } catch (const db::Error& e) {
     motivo = motivoDeError(ruta, e);
   }

@@ -67,7 +67,9 @@ void cortaCambioEn(int paso);
 // holding views or triggers that are not the program's (or a table in the
 // place of one of its views). Tables and columns the program lacks are
 // accepted and kept. "" when it can. Nothing the file holds is run.
-QString CompruebaBaseRestaurada(const QString& ruta);
+// `entera` false skips the soundness check, for a file the program has just
+// built itself.
+QString CompruebaBaseRestaurada(const QString& ruta, bool entera = true);
 
 // True when VERSION is exactly "4.19"; otherwise shows the message.
 bool CompruebaVersionBaseDatos();

@@ -7,6 +7,7 @@
 #include "core/Actualizaciones.h"
 #include "core/Arranque.h"
 #include "core/Instalacion.h"
+#include "platform/Archivos.h"
 #include "platform/Db.h"
 #include "ui/Progreso.h"
 
@@ -52,6 +53,11 @@ BaseNueva::BaseNueva(const QString& destino, const QString& carpetaPrograma)
   quita(temporal_);
   try {
     core::CreaBaseDatos(temporal_, carpetaPrograma);
+    // A file thrown away on any failure needs no journal while it is
+    // filled; it goes out to the disk once whole.
+    for (const char* pragma : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF", "PRAGMA cache_size = -262144",
+                               "PRAGMA temp_store = MEMORY"})
+      bd().execute(QString::fromLatin1(pragma));
     const db::Snapshot tablas = bd().snapshot(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
     for (const auto& f : tablas.filas()) locales_.insert(f[0].toString().toUpper(), f[0].toString());
@@ -106,10 +112,14 @@ void BaseNueva::rehaceIndices(const QString& tabla) {
 ResultadoConversion BaseNueva::termina() {
   for (const QString& t : indices_.keys()) rehaceIndices(t);
   core::EjecutaActualizaciones(bd(), carpeta_);
+  bd().execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
   db::Database::cierra(temporal_);
-  // The check a database passes to take the live one's place; the tables
-  // only the source had are accepted there as they are here.
-  const QString motivo = core::CompruebaBaseRestaurada(temporal_);
+  if (!archivos::vuelcaADisco(temporal_))
+    throw db::Error(QStringLiteral("No se ha podido escribir %1.").arg(destino_));
+  // The check a database passes to take the live one's place (but for its
+  // soundness: it was written here just now); the tables only the source
+  // had are accepted there as they are here.
+  const QString motivo = core::CompruebaBaseRestaurada(temporal_, false);
   if (!motivo.isEmpty()) throw db::Error(QStringLiteral("La base de datos convertida no es válida: %1.").arg(motivo));
   if (!QFile::rename(temporal_, destino_))
     throw db::Error(QStringLiteral("No se ha podido escribir %1.").arg(destino_));
