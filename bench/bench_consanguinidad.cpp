@@ -12,7 +12,7 @@
 
 #include "bench_comun.h"
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "genealogy/ConsanguinidadMedia.h"
 #include "genealogy/EstudioGanaderia.h"
 #include "platform/Archivos.h"

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herds/Controles.h"

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "genealogy/CatalogoDatosGen.h"
 

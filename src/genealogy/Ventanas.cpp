@@ -24,7 +24,7 @@
 #include "genealogy/frmInfoHijosListado.h"
 #include "genealogy/frmMachos.h"
 #include "genealogy/frmNuevoInfoCons.h"
-#include "genealogy/frmProgresoHijos.h"
+#include "ui/frmProgresoHijos.h"
 #include "platform/Formularios.h"
 
 namespace genealogy {

@@ -9,9 +9,9 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "genealogy/ListasConsanguinidad.h"
-#include "genealogy/PanelConsanguinidad.h"
+#include "ui/PanelConsanguinidad.h"
 #include "genealogy/frmMachos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"

@@ -9,7 +9,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/ConsanguinidadMedia.h"
-#include "genealogy/TrabajoConProgreso.h"
+#include "ui/TrabajoConProgreso.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 

@@ -14,7 +14,7 @@
 #include "core/Mensajes.h"
 #include "genealogy/EstudioGanaderia.h"
 #include "genealogy/ListasConsanguinidad.h"
-#include "genealogy/TrabajoConProgreso.h"
+#include "ui/TrabajoConProgreso.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"

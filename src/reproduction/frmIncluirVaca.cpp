@@ -19,7 +19,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "reproduction/EdicionLote.h"
-#include "reproduction/ModeloMarcas.h"
+#include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 

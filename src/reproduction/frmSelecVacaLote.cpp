@@ -20,7 +20,7 @@
 #include "reproduction/Lotes.h"
 #include "movements/VentanaMovimiento.h"
 #include "platform/Formularios.h"
-#include "reproduction/ModeloMarcas.h"
+#include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 

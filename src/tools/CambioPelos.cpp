@@ -1,6 +1,6 @@
 #include "tools/CambioPelos.h"
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "ui/Progreso.h"
 

@@ -8,7 +8,7 @@
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "platform/Formularios.h"
-#include "reproduction/ModeloMarcas.h"
+#include "ui/ModeloMarcas.h"
 #include "tools/Duplicados.h"
 #include "tools/frmUtilidades.h"
 
