@@ -15,8 +15,9 @@ Modalidad EditorCatalogo::modalidad() const {
 
 CatalogoCalificaciones* EditorCatalogo::catalogo() {
   if (!catalogo_ || catalogo_->modalidad() != modalidad())
-    catalogo_ = forms::busca<CatalogoCalificaciones>(modalidad() == Modalidad::Tienta ? QStringLiteral("frmCalificacionesTienta")
-                                                                                  : QStringLiteral("frmCalificacionesLidia"));
+    catalogo_ = forms::busca<CatalogoCalificaciones>(modalidad() == Modalidad::Tienta
+                                                         ? QStringLiteral("frmCalificacionesTienta")
+                                                         : QStringLiteral("frmCalificacionesLidia"));
   return catalogo_;
 }
 

@@ -46,9 +46,10 @@ void GuardaConexion(db::Database& bd, const Conexion& c) {
   const QString clave = secretos::almacen().protege(c.clave);
   bd.transaccion([&] {
     bd.execute(kTabla);
-    bd.execute(QStringLiteral("INSERT OR REPLACE INTO T_REGISTRO_EXTERNO (id, controlador, origen, servidor, baseDatos, "
-                              "usuario, clave) VALUES (1, ?, ?, ?, ?, ?, ?)"),
-               {c.controlador, c.origen, c.servidor, c.baseDatos, c.usuario, clave});
+    bd.execute(
+        QStringLiteral("INSERT OR REPLACE INTO T_REGISTRO_EXTERNO (id, controlador, origen, servidor, baseDatos, "
+                       "usuario, clave) VALUES (1, ?, ?, ?, ?, ?, ?)"),
+        {c.controlador, c.origen, c.servidor, c.baseDatos, c.usuario, clave});
   });
 }
 

@@ -81,8 +81,8 @@ VentanaPlaza::VentanaPlaza(const DefinicionPlaza& def, Lista* plazas, QWidget* p
 void VentanaPlaza::Form_Load() {
   if (!def_.modificar) return;
   Intenta([&] {
-    const db::Snapshot rs = core::bd().snapshot(QStringLiteral("SELECT * FROM T_PLAZAS WHERE A_PLAZAS = ?"),
-                                                {plazas_->clave()});
+    const db::Snapshot rs =
+        core::bd().snapshot(QStringLiteral("SELECT * FROM T_PLAZAS WHERE A_PLAZAS = ?"), {plazas_->clave()});
     const QVariant idLoc = rs.vacio() ? QVariant() : rs.campo(QStringLiteral("A_LOCALIDADES"));
     const LocalidadYProvincia lp = BuscaLocalidad(idLoc.isNull() ? QVariant(-1) : idLoc);
     if (lp.existe) selector_->elegida = lp.idLocalidad;

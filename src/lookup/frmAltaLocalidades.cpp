@@ -1,6 +1,5 @@
 #include "lookup/frmAltaLocalidades.h"
 
-
 frmAltaLocalidades::frmAltaLocalidades(lookup::Lista* lista, QWidget* padre)
     : VentanaAltaLugar("frmAltaLocalidades", QStringLiteral("Nombre de la Localidad"), lista, padre) {}
 

@@ -1,6 +1,5 @@
 #include "lookup/frmAltaPais.h"
 
-
 frmAltaPais::frmAltaPais(lookup::Lista* lista, QWidget* padre)
     : VentanaAltaLugar("frmAltaPais", QStringLiteral("Nombre del Pais"), lista, padre) {}
 

@@ -90,8 +90,8 @@ void frmModifMatadero::Form_Load() {
   lblMatadero_->setText(titulo);
   if (opcion == QLatin1String("Modificar")) {
     lookup::Intenta([&] {
-      const db::Snapshot rs = core::bd().snapshot(QStringLiteral("SELECT * FROM T_MATADEROS WHERE A_MATADEROS = ?"),
-                                                  {mataderos_->clave()});
+      const db::Snapshot rs =
+          core::bd().snapshot(QStringLiteral("SELECT * FROM T_MATADEROS WHERE A_MATADEROS = ?"), {mataderos_->clave()});
       idMataderoEditado_ = core::SacaEnteroCampo(rs, QStringLiteral("A_MATADEROS"));
       const qint64 loc = core::SacaEnteroCampo(rs, QStringLiteral("A_LOCALIDADES"));
       if (loc > 0) selector_->elegida = loc;

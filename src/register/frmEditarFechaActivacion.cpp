@@ -8,12 +8,12 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmEditarFechaActivacion::frmEditarFechaActivacion(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarFechaActivacion"));

@@ -20,7 +20,6 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Resenas.h"
-#include "ui/TrabajoConProgreso.h"
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -28,6 +27,7 @@
 #include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TrabajoConProgreso.h"
 
 namespace reproduction {
 

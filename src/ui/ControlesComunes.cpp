@@ -1,4 +1,4 @@
-#include "herds/Controles.h"
+#include "ui/ControlesComunes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,13 +11,12 @@
 #include <QTableView>
 
 #include "core/Mensajes.h"
-#include "herds/Ganaderias.h"
 #include "platform/Db.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Constructores.h"
 
-namespace herds::ctl {
+namespace ui::ctl {
 
 QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre) {
   return ui::Boton(nombre, texto, padre);
@@ -71,15 +70,6 @@ QPlainTextEdit* cajaVarias(const char* nombre, int maximo) {
   return e;
 }
 
-QComboBox* comboPropietario(bool editable) {
-  auto* c = new QComboBox;
-  c->setObjectName(QStringLiteral("cmbPropietario"));
-  c->setMaximumWidth(220);
-  c->setEditable(editable);
-  c->addItems({QStringLiteral("Propietario"), QStringLiteral("Representante")});
-  return c;
-}
-
 QGridLayout* campos(const QList<QPair<QString, QWidget*>>& filas) {
   auto* g = new QGridLayout;
   g->setColumnStretch(1, 1);
@@ -130,32 +120,6 @@ void ponFila(QTableView* grid, int fila) {
   if (!grid->model() || fila < 0 || fila >= grid->model()->rowCount()) return;
   grid->setCurrentIndex(grid->model()->index(fila, 0));
   grid->selectRow(fila);
-}
-
-DatosGanaderia leeGanaderia(QWidget* w) {
-  auto linea = [w](const char* nombre) {
-    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    return e ? e->text() : QString();
-  };
-  auto varias = [w](const char* nombre) {
-    auto* e = w->findChild<QPlainTextEdit*>(QString::fromLatin1(nombre));
-    return e ? e->toPlainText() : QString();
-  };
-  DatosGanaderia d;
-  d.siglaUnion = linea("txtSiglaUnion");
-  d.sigla = linea("txtSigla");
-  d.nombre = linea("txtDenominacion");
-  d.representante = linea("txtRepresentante");
-  if (auto* c = w->findChild<QComboBox*>(QStringLiteral("cmbPropietario"))) d.propietario = c->currentText();
-  d.mesesTienta = linea("txtMesesTienta");
-  d.cartilla = linea("txtCartilla");
-  d.explotacion = linea("txtExplotacion");
-  d.telefono1 = linea("txtTelefono1");
-  d.telefono2 = linea("txtTelefono2");
-  d.fax = linea("txtFax");
-  d.oreja = varias("txtOreja");
-  d.observaciones = varias("txtObservaciones");
-  return d;
 }
 
 QWidget* receptor(QWidget* desde, const QString& nombre) {
@@ -232,4 +196,4 @@ void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca) {
   });
 }
 
-}  // namespace herds::ctl
+}  // namespace ui::ctl

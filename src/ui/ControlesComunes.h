@@ -1,6 +1,7 @@
 #pragma once
-// Small builders shared by the windows of this area, and the writing of a
-// picked value into the window that asked for it.
+// Small builders shared by the windows of many areas, the search and the
+// current row of their grids, and the writing of a picked value into the
+// window that asked for it.
 
 #include <QList>
 #include <functional>
@@ -23,11 +24,7 @@ class ModeloTabla;
 class Snapshot;
 }
 
-namespace herds {
-struct DatosGanaderia;
-}
-
-namespace herds::ctl {
+namespace ui::ctl {
 
 QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre = nullptr);
 // The small "..." button beside a box.
@@ -39,8 +36,6 @@ QHBoxLayout* cabecera(const QString& texto, QPushButton* salir);
 QLineEdit* caja(const char* nombre, int maximo = 0, bool soloLectura = false);
 // A multi-line box that takes at most `maximo` characters (0: no limit).
 QPlainTextEdit* cajaVarias(const char* nombre, int maximo = 0);
-// The owner/representative combo of the herd windows.
-QComboBox* comboPropietario(bool editable);
 // Captions and their boxes, one row each; multi-line boxes keep their
 // caption at the top.
 QGridLayout* campos(const QList<QPair<QString, QWidget*>>& filas);
@@ -69,9 +64,6 @@ bool buscaEjemplar(QTableView* grid, const db::Snapshot& s, BuscaPor por, const 
 // "H" or "M", any other letter refused.
 void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca);
 
-// The herd's boxes of a window, by their names (those it lacks stay empty).
-DatosGanaderia leeGanaderia(QWidget* ventana);
-
 // The open window of that name that asked for a pick: `desde`'s own parents
 // first, then any open window.
 QWidget* receptor(QWidget* desde, const QString& nombre);
@@ -80,4 +72,4 @@ void escribe(QWidget* ventana, const char* control, const QString& texto);
 // Sets a public value of the receiver (a Qt property).
 void propiedad(QWidget* ventana, const char* nombre, const QVariant& valor);
 
-}  // namespace herds::ctl
+}  // namespace ui::ctl
