@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "bench_comun.h"
+#include "core/Actualizaciones.h"
 #include "core/Globales.h"
 #include "media/MarcoFoto.h"
 #include "media/Medios.h"
@@ -142,7 +143,7 @@ BENCHMARK(BM_PrimeraPaginaFotos)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 // The window of an animal without photos or videos, so that what is timed is
 // the window and its animals' list.
@@ -150,6 +151,7 @@ template <class Ventana>
 void ventanaDeMedios(benchmark::State& state, const char* nombre, QTableView* Ventana::*lista) {
   const qint32 animal = animalDeLaMayorGanaderia();
   media::RegistraVentanas();
+  core::CreaTablaVideosUrl(core::bd());  // as the program's start-up does
   core::bd().execute(QStringLiteral("DELETE FROM T_FOTOS WHERE A_FICHAS = ?"), {animal});
   int filas = 0;
   bool listo = true;
@@ -175,7 +177,7 @@ BENCHMARK(BM_VentanaFotografias)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 void BM_VentanaVideos(benchmark::State& state) { ventanaDeMedios<frmvideos>(state, "frmvideos", &frmvideos::gridFichas); }
 BENCHMARK(BM_VentanaVideos)
@@ -183,6 +185,6 @@ BENCHMARK(BM_VentanaVideos)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace
