@@ -92,11 +92,7 @@ qint32 animalDeLaMayorGanaderia() {
   int apuntes = 0;
   banco::ExplotacionMayor(&apuntes);
   ui::SimulaPantalla({1366, 768});
-  g::idGanaderia = core::bd()
-                       .scalar(QStringLiteral("SELECT A_Ganaderias FROM T_FICHAS WHERE A_Ganaderias IN (SELECT "
-                                              "A_Ganaderias FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U') "
-                                              "GROUP BY A_Ganaderias ORDER BY count(*) DESC LIMIT 1"))
-                       .toInt();
+  g::idGanaderia = banco::GanaderiaMayor();
   return core::bd()
       .scalar(QStringLiteral("SELECT max(A_Fichas) FROM T_FICHAS WHERE A_Ganaderias = ?"), {g::idGanaderia})
       .toInt();
