@@ -13,13 +13,13 @@
 #include "animals/AltaEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "reproduction/ModeloMarcas.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 
