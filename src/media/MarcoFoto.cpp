@@ -133,7 +133,12 @@ void MarcoFoto::pinta() {
     foto_->setPixmap(marcador());
     foto_->setProperty("ruta", QString());
   }
-  espera_->start();
+  // The first size is scaled at once; sizes that follow while it is being
+  // scaled (a window still being laid out) wait for the last one.
+  if (pedida_.isEmpty())
+    descodifica();
+  else
+    espera_->start();
 }
 
 void MarcoFoto::descodifica() {

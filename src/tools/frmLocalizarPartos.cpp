@@ -14,7 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/ModeloTabla.h"
-#include "reproduction/ModeloMarcas.h"
+#include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
