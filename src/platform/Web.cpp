@@ -235,6 +235,27 @@ Respuesta envia(const Peticion& p, const Seguir& seguir) {
   }
 }
 
+QString compruebaConexion(const QUrl& url, int segundos, const Seguir& seguir) {
+  if (const QString e = compruebaDireccion(url); !e.isEmpty()) return e;
+  curlcomun::inicia();
+  CURL* c = curl_easy_init();
+  if (!c) return QStringLiteral("No se puede preparar la conexión con el servidor \"%1\".").arg(url.host());
+  const QByteArray direccion = url.toEncoded();
+  const QByteArray ca = QFile::encodeName(autoridades());
+  curl_easy_setopt(c, CURLOPT_URL, direccion.constData());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curlcomun::fijaVerificacion(c, ca);
+  // The connection and the secure handshake only: no request is sent.
+  curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::max(1, segundos)));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(1, segundos)));
+  const Seguir sigue = seguir ? seguir : Seguir([] { return true; });
+  curlcomun::fijaSeguir(c, sigue);
+  const CURLcode r = curl_easy_perform(c);
+  curl_easy_cleanup(c);
+  return r == CURLE_OK ? QString() : motivo(r, url.host(), Recepcion{});
+}
+
 void fijaAutoridades(const QString& archivo) {
   std::lock_guard<std::mutex> l(cerrojo());
   archivoAutoridades() = archivo;

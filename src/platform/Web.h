@@ -70,6 +70,10 @@ struct Respuesta {
 
 // Sends the request and waits for the whole answer.
 Respuesta envia(const Peticion& p, const Seguir& seguir = {});
+// Whether the server of the address can be reached and proves who it is
+// (connection and certificate), without sending any request: "" or the
+// reason in Spanish.
+QString compruebaConexion(const QUrl& url, int segundos = 10, const Seguir& seguir = {});
 
 // "" when the address may be asked for: https, or http to this computer;
 // no user or password in it. Otherwise the reason in Spanish.
