@@ -171,17 +171,15 @@ Rotulo rotuloDe(const QString& t, double w) {
 }
 
 // Fits the values into their columns: a value wider than its column is narrowed (down to 5 points) or,
-// beyond that, cut short with an ellipsis; it never runs into the next column.
+// beyond that, cut short with an ellipsis; it never runs into the next column. Widths come from the
+// characters' advances, so that a listing of thousands of rows shapes no text to lay itself out.
 class AjusteCeldas {
  public:
-  explicit AjusteCeldas(const informe::Fuente& f)
-      : normal_(f), estrecha_(f.tam(5)), fm_(informe::qfont(f)), fmEstrecha_(informe::qfont(estrecha_)) {}
-  double altoLinea() const { return fm_.height(); }
+  explicit AjusteCeldas(const informe::Fuente& f) : normal_(f), estrecha_(f.tam(5)), medida_(f), medidaEstrecha_(estrecha_) {}
+  double altoLinea() const { return medida_.alto(); }
   // The text and font a value takes in a column of width w.
   std::pair<QString, const informe::Fuente*> ajusta(const QString& t, double w) {
-    // Most values are plainly shorter than their column: no glyph is wider than 1.1 em.
-    if (t.size() * normal_.puntos * 22 <= w) return {t, &normal_};
-    const double a = fm_.horizontalAdvance(t);
+    const double a = medida_.ancho(t);
     if (a <= w) return {t, &normal_};
     const double puntos = std::floor(normal_.puntos * w / a * 10) / 10;
     if (puntos >= estrecha_.puntos) {
@@ -189,14 +187,15 @@ class AjusteCeldas {
       if (it == estrechadas_.end()) it = estrechadas_.emplace(puntos, normal_.tam(puntos)).first;
       return {t, &it->second};
     }
-    return {fmEstrecha_.elidedText(t, Qt::ElideRight, w), &estrecha_};
+    return {medidaEstrecha_.recorta(t, w), &estrecha_};
   }
 
  private:
   informe::Fuente normal_, estrecha_;
-  QFontMetricsF fm_, fmEstrecha_;
+  informe::MedidaRapida medida_, medidaEstrecha_;
   std::map<double, informe::Fuente> estrechadas_;
 };
+
 Posicion posiciones(bool vertical, bool cuartilla) {
   if (vertical && cuartilla) return {{6000, 68}, {5000, 506}, {5000, 34}, {300, 306}, {800, 578}};
   if (vertical) return {{9600, 68}, {8400, 506}, {8636, 34}, {3944, 306}, {2078, 578}};

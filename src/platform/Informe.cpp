@@ -21,6 +21,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "platform/Dialogos.h"
 #include "platform/Guardado.h"
@@ -155,6 +156,36 @@ double alto(const QString& texto, const Fuente& f, double ancho) {
 
 double ancho(const QString& texto, const Fuente& f) { return QFontMetricsF(qfont(f)).horizontalAdvance(texto); }
 
+MedidaRapida::MedidaRapida(const Fuente& f) : fuente_(qfont(f)), avances_(0x250, -1) {
+  const QFontMetricsF fm(fuente_);
+  alto_ = fm.ascent() + fm.descent();
+  ascenso_ = fm.ascent();
+}
+
+double MedidaRapida::avance(QChar c) {
+  const ushort u = c.unicode();
+  if (u < avances_.size()) {
+    if (avances_[u] < 0) avances_[u] = QFontMetricsF(fuente_).horizontalAdvance(c);
+    return avances_[u];
+  }
+  return QFontMetricsF(fuente_).horizontalAdvance(c);
+}
+
+double MedidaRapida::ancho(QStringView texto) {
+  double a = 0;
+  for (const QChar c : texto) a += avance(c);
+  return a;
+}
+
+QString MedidaRapida::recorta(const QString& texto, double anchoCaja) {
+  if (ancho(texto) <= anchoCaja) return texto;
+  const QChar puntos(0x2026);
+  double a = avance(puntos);
+  qsizetype n = 0;
+  while (n < texto.size() && a + avance(texto[n]) <= anchoCaja) a += avance(texto[n++]);
+  return texto.left(n) + puntos;
+}
+
 Fuente cabeEn(const QString& texto, const Fuente& f, double anchoCaja) {
   const double a = ancho(texto, f);
   if (a <= anchoCaja || a <= 0 || anchoCaja <= 0) return f;
@@ -164,9 +195,42 @@ Fuente cabeEn(const QString& texto, const Fuente& f, double anchoCaja) {
 
 QString numero(double v, int decimales) { return espanol().toString(v, 'f', decimales); }
 
-QString fecha(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+namespace {
+// dd/mm/yyyy of a day of years 1000 to 9999, written digit by digit (listings write thousands of dates).
+QString diaMesAnio(int a, int m, int d) {
+  QString r(10, QLatin1Char('/'));
+  const auto dos = [&](int i, int v) {
+    r[i] = QLatin1Char(char('0' + v / 10));
+    r[i + 1] = QLatin1Char(char('0' + v % 10));
+  };
+  dos(0, d);
+  dos(3, m);
+  dos(6, a / 100);
+  dos(8, a % 100);
+  return r;
+}
+}  // namespace
 
-QString fecha(const QVariant& v) { return fecha(db::aFecha(v)); }
+QString fecha(const QDate& d) {
+  if (!d.isValid()) return {};
+  if (d.year() >= 1000 && d.year() <= 9999) return diaMesAnio(d.year(), d.month(), d.day());
+  return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString fecha(const QVariant& v) {
+  // A stored ISO date read straight from its digits; anything else as the database layer reads it.
+  if (v.typeId() == QMetaType::QString) {
+    const QString t = v.toString();
+    const auto digito = [&](int i) { return i < t.size() && t[i].isDigit() && t[i].unicode() < 128; };
+    if ((t.size() == 10 || (t.size() > 10 && t[10] == QLatin1Char(' '))) && t[4] == QLatin1Char('-') &&
+        t[7] == QLatin1Char('-') && digito(0) && digito(1) && digito(2) && digito(3) && digito(5) && digito(6) &&
+        digito(8) && digito(9)) {
+      const int a = t.left(4).toInt(), m = t.mid(5, 2).toInt(), d = t.mid(8, 2).toInt();
+      if (a >= 1000 && QDate::isValid(a, m, d)) return diaMesAnio(a, m, d);
+    }
+  }
+  return fecha(db::aFecha(v));
+}
 
 void pintaEn(QPainter& p, double puntosPorPulgada) {
   p.setRenderHint(QPainter::Antialiasing);
@@ -178,6 +242,10 @@ void pintaEn(QPainter& p, double puntosPorPulgada) {
 void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) {
   // Texts mostly follow others in the same type: the painter's font changes only when it differs.
   std::optional<Fuente> fuente;
+  // A one-line text on the left that plainly fits its box is drawn at its baseline, with no layout of the
+  // box: the same place, found without shaping the text twice.
+  std::vector<std::pair<Fuente, std::unique_ptr<MedidaRapida>>> medidas;  // the page's few types
+  MedidaRapida* medida = nullptr;
   const auto igual = [](const Fuente& a, const Fuente& b) {
     return a.puntos == b.puntos && a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayada == b.subrayada &&
            a.familia == b.familia;
@@ -190,8 +258,25 @@ void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) {
         if (!fuente || !igual(*fuente, e.fuente)) {
           p.setFont(qfont(e.fuente));
           fuente = e.fuente;
+          medida = nullptr;
         }
         p.setPen(e.fuente.color);
+        if (!e.ajustar && (e.alineacion & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
+            (e.alineacion & (Qt::AlignVCenter | Qt::AlignTop)) && !e.texto.contains(QLatin1Char('\n'))) {
+          if (!medida) {
+            for (auto& [f, m] : medidas)
+              if (igual(f, e.fuente)) medida = m.get();
+            if (!medida) {
+              medidas.emplace_back(e.fuente, std::make_unique<MedidaRapida>(e.fuente));
+              medida = medidas.back().second.get();
+            }
+          }
+          if (medida->alto() <= e.rect.height() && medida->ancho(e.texto) <= e.rect.width()) {
+            const double arriba = (e.alineacion & Qt::AlignVCenter) ? (e.rect.height() - medida->alto()) / 2 : 0;
+            p.drawText(QPointF(e.rect.left(), e.rect.top() + arriba + medida->ascenso()), e.texto);
+            break;
+          }
+        }
         p.drawText(e.rect, banderas(e), e.texto);
         break;
       case Elemento::Tipo::Linea:

@@ -6,6 +6,7 @@
 // RTF for Word.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
@@ -14,6 +15,7 @@
 #include <QVector>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/Db.h"
 #include "platform/Hoja.h"
@@ -150,6 +152,26 @@ double ancho(const QString& texto, const Fuente& f);
 // The font narrowed just enough for a one-line text to fit a width (the
 // font itself when it fits already).
 Fuente cabeEn(const QString& texto, const Fuente& f, double ancho);
+
+// Widths of one-line texts in one font summed from the advances of their
+// characters, each measured once, instead of shaping every text: for the
+// many short texts of a long listing. Kerning and ligatures only narrow
+// Latin text, so the sum is never less than the drawn width.
+class MedidaRapida {
+ public:
+  explicit MedidaRapida(const Fuente& f);
+  double ancho(QStringView texto);
+  double alto() const { return alto_; }      // the line's height
+  double ascenso() const { return ascenso_; }  // from its top to the baseline
+  // The text cut short with "…" to fit the width (the text itself when it fits).
+  QString recorta(const QString& texto, double ancho);
+
+ private:
+  double avance(QChar c);
+  QFont fuente_;
+  std::vector<double> avances_;  // by character code below 0x250; < 0 not measured yet
+  double alto_ = 0, ascenso_ = 0;
+};
 
 // The picture of the file `archivo` inside `carpeta`, read at the size that
 // fills a box of `caja` twips at 300 dpi (keeping its shape). A null picture

@@ -39,12 +39,14 @@ double RejillaLineas::paso() const {
 }
 
 int RejillaLineas::lineasDe(const Formato& papel) const {
-  // No line is ever placed past the sheet: a page asked to hold more lines than its body does goes on on
-  // the next sheet, on paper and in the dump alike.
+  if (!o_.fluida) {
+    // Fixed lines may run into the foot margin, never past the sheet: a page asked to hold more lines
+    // than reach its foot goes on on the next sheet, on paper and in the dump alike.
+    const int hastaElPie = std::max(1, int((papel.tamano().height() - o_.margenes.superior) / paso() + 1e-9));
+    return std::clamp(o_.lineasPorPagina, 1, hastaElPie);
+  }
   const double cuerpo = papel.tamano().height() - o_.margenes.superior - o_.margenes.inferior;
-  const int caben = std::max(1, int(cuerpo / paso() + 1e-9));
-  if (!o_.fluida) return std::clamp(o_.lineasPorPagina, 1, caben);
-  return caben;
+  return std::max(1, int(cuerpo / paso() + 1e-9));
 }
 
 QVector<QVector<RejillaLineas::Renglon>> RejillaLineas::paginas(const Formato& papel) const {
