@@ -7,8 +7,8 @@
 #include <cmath>
 #include <map>
 
-#include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
+#include "core/ResenasEjemplar.h"
 #include "genealogy/CatalogoDatosGen.h"
 
 namespace genealogy::datosgen {
