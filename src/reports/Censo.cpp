@@ -132,7 +132,8 @@ const Lectura& precalculada() {
 }
 // The animals of a herd with those columns, once each: the one-pass census reads them as T_FICHAS.
 const QString kHerdPrecalculada = QStringLiteral(
-    "WITH T_FICHAS AS MATERIALIZED (SELECT *, anioganadero(FechaNacimiento) AS c_anio, "
+    "WITH T_FICHAS AS MATERIALIZED (SELECT A_Fichas, A_Ganaderias, Sexo, Sigla, A_Destinos, FechaNacimiento, "
+    "FechaDestete, FechaBaja, Numero, NumeroIdentificacion, Tentado, anioganadero(FechaNacimiento) AS c_anio, "
     "substr(FechaNacimiento, 1, 10) AS c_nace, substr(FechaDestete, 1, 10) AS c_destete, "
     "substr(FechaBaja, 1, 10) AS c_baja, val(Numero) AS c_numero FROM main.T_FICHAS WHERE A_Ganaderias = ?) ");
 
