@@ -1,5 +1,6 @@
 // The herd-book lists as the user waits for them on the made-up database
-// (largest own herd): the union's list of 10,000 incidences shown, the
+// (largest own herd): the union's list of 10,000 incidences shown (opened
+// again, and first opened with its marks to set), the
 // agrupación's SOL-4 work list of every animal shown, and one mark in the
 // longest work lists (LG-4 of every year, SOL-4 of every animal, GL-3
 // selection), from the key to the row shown marked.
@@ -31,10 +32,21 @@ void BM_UnionListaIncidencias10000(benchmark::State& st) {
                             "'Falta la fecha de destete del ejemplar', '2024-06-01' FROM T_FICHAS "
                             "WHERE A_Ganaderias = ? ORDER BY A_Fichas LIMIT 10000"),
              {g::idGanaderia});
-  st.counters["incidencias"] = banco::muestraLista(st, [] {}, [] { return new frmEjemplaresIncidencias; });
+  // Arg 1: the first opening after the answer, every mark still to set
+  // (cleared untimed before each run); 0: the list opened again.
+  const bool primera = st.range(0) == 1;
+  st.counters["incidencias"] = banco::muestraLista(
+      st,
+      [&] {
+        if (!primera) return;
+        st.PauseTiming();
+        bd.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
+        st.ResumeTiming();
+      },
+      [] { return new frmEjemplaresIncidencias; });
   bd.execute(QStringLiteral("DELETE FROM T_INCIDENCIAS"));
 }
-BENCHMARK(BM_UnionListaIncidencias10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnionListaIncidencias10000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AgrupacionListaSol4(benchmark::State& st) {
   banco::preparaDocumentos();

@@ -516,9 +516,13 @@ const char* const kAnimalesConIncidencia =
 }
 
 void PreparaMarcasIncidencias() {
+  // Every mark cleared but those of the listed animals, which are all set:
+  // a row already as it must end is not written again.
   bd().transaccion([&] {
-    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
-    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 1 WHERE A_Fichas IN (%1)")
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0 AND A_Fichas NOT IN (%1)")
+                     .arg(QLatin1String(kAnimalesConIncidencia)),
+                 {g::idGanaderia});
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 1 WHERE ifnull(selgen, 0) <> 1 AND A_Fichas IN (%1)")
                      .arg(QLatin1String(kAnimalesConIncidencia)),
                  {g::idGanaderia});
   });

@@ -123,8 +123,10 @@ void VentanaGL::carga() {
   cargada_ = true;
   if (enterComoTab_)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  Form_Load();
+  // The look and the sizes first, on the empty window: a long list loaded
+  // before would be measured again, column by column.
   ui::SecuenciaCarga(this);
+  Form_Load();
   setWindowTitle(g::tituloAplicacion);
 }
 
