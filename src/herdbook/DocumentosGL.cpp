@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herdbook/Cabeceras.h"
+#include "reproduction/Lotes.h"
 
 namespace herdbook {
 
@@ -582,13 +583,9 @@ void EstampaGL1(qint32 idLote, const QDate& fecha) {
                      {db::fechaIso(fecha), idLote});
 }
 
-namespace {
-qint32 lotePendiente = 0;
-}
+void DejaLotePendiente(qint32 idLote) { reproduction::DejaLotePendiente(idLote); }
 
-void DejaLotePendiente(qint32 idLote) { lotePendiente = idLote; }
-
-qint32 TomaLotePendiente() { return std::exchange(lotePendiente, 0); }
+qint32 TomaLotePendiente() { return reproduction::TomaLotePendiente(); }
 
 QString FechaVentaImposible(const Perfil& p, const QDate& fecha, const QDate& hoy) {
   if (!p.sello.venta || !p.tabla) return {};

@@ -1,9 +1,10 @@
+#include "herdbook/Hojas.h"
+
 #include <QFont>
 
-#include "animals/ResenasEjemplar.h"
 #include "core/Mensajes.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Utilidades.h"
-#include "herdbook/Hojas.h"
 #include "platform/Archivos.h"
 #include "ui/TrazoHoja.h"
 
