@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
+#include "core/Mensajes.h"
 #include "herdbook/Cabeceras.h"
 #include "reproduction/Lotes.h"
 
@@ -28,6 +30,37 @@ QString listados(const Perfil& p) {
 
 bool marcaEnFila(const Perfil& p) { return p.marca == Marca::SelYFila; }
 
+// The order of a sheet's lines over the work table `w` and its animal `f`:
+// the work table's own, or the animals (those with a sex) before the blank
+// lines, then by identification number (GL2) or by sex and ear tag (GL4).
+QString ordenHoja(const Perfil& p) {
+  if (p.ordenDeTabla) return QStringLiteral("w.rowid");
+  if (p.documento == Documento::GL4)
+    return QStringLiteral(
+        "CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
+        "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid");
+  return QStringLiteral(
+      "CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, ifnull(f.NumeroIdentificacion, ''), "
+      "w.rowid");
+}
+
+// The lines a sheet takes at most (the work table's first in its order);
+// the union's GL2 runs on over as many pages as it needs.
+QString limiteHoja(const Perfil& p) {
+  const bool limitada = p.lineas > 0 && (p.ordenDeTabla || p.documento == Documento::GL4);
+  return limitada ? QStringLiteral(" LIMIT %1").arg(p.lineas) : QString();
+}
+
+// The animals the sheet lists: the marked rows its lines take, no more.
+QString listadosEnHoja(const Perfil& p) {
+  if (p.marca != Marca::Columna) return listados(p);
+  return QStringLiteral(
+             "SELECT w.%1 FROM %2 w LEFT JOIN T_FICHAS f ON f.A_Fichas = w.%1 WHERE w.%3 <> 0 "
+             "AND ifnull(w.%1, 0) <> 0 AND w.rowid IN (SELECT w.rowid FROM %2 w LEFT JOIN T_FICHAS f "
+             "ON f.A_Fichas = w.%1 WHERE w.%3 <> 0 ORDER BY %4%5)")
+      .arg(q(p.columnaFicha), q(p.tabla), q(p.columnaMarca), ordenHoja(p), limiteHoja(p));
+}
+
 }  // namespace
 
 int RellenaGL2(int anio, int mes) { return RellenaGL2(perfil(Variante::Union, Documento::GL2), anio, mes); }
@@ -36,8 +69,8 @@ int RellenaGL2(const Perfil& p, int anio, int mes) {
   const QDate desde(anio, mes, 1);
   if (!desde.isValid()) return 0;
   QString sql = QStringLiteral(
-      "INSERT INTO T_GL2 (A_Fichas, Marca) SELECT f.A_Fichas, 0 FROM T_FICHAS f "
-      "WHERE f.A_Ganaderias = ? AND f.FechaNacimiento >= ? AND f.FechaNacimiento < ? AND f.%1 IS NULL")
+                    "INSERT INTO T_GL2 (A_Fichas, Marca) SELECT f.A_Fichas, 0 FROM T_FICHAS f "
+                    "WHERE f.A_Ganaderias = ? AND f.FechaNacimiento >= ? AND f.FechaNacimiento < ? AND f.%1 IS NULL")
                     .arg(q(p.fechaDocumento));
   if (p.ocultar) sql += QStringLiteral(" AND f.%1 = 0").arg(q(p.ocultar));
   if (p.condicion) sql += QStringLiteral(" AND ") + QString::fromLatin1(p.condicion);
@@ -77,8 +110,9 @@ db::Snapshot CandidatosSel(const Perfil& p, const QString& orden) {
 
 int CuentaMarcados(const Perfil& p) {
   if (p.marca == Marca::Sel)
-    return core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"),
-                             {g::idGanaderia}).toInt();
+    return core::bd()
+        .scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel <> 0 AND A_Ganaderias = ?"), {g::idGanaderia})
+        .toInt();
   if (marcaEnFila(p))
     return core::bd().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(q(p.tabla), conAnimal(p))).toInt();
   return core::bd()
@@ -98,9 +132,9 @@ ResultadoMarca CambiaMarca(const Perfil& p, qint64 ficha) {
     const int cuenta = CuentaMarcados(p);
     bool marcada = false;
     if (marcaEnFila(p)) {
-      marcada = bd.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(q(p.tabla), q(p.columnaFicha)),
-                          {ficha})
-                    .toInt() > 0;
+      marcada =
+          bd.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(q(p.tabla), q(p.columnaFicha)), {ficha})
+              .toInt() > 0;
     } else {
       marcada = bd.scalar(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ?")
                               .arg(q(p.columnaMarca), q(p.tabla), q(p.columnaFicha)),
@@ -119,8 +153,9 @@ ResultadoMarca CambiaMarca(const Perfil& p, qint64 ficha) {
         bd.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(q(p.tabla), q(p.columnaFicha)), {ficha});
       bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Fichas = ?"), {marcada ? 0 : 1, ficha});
     } else {
-      bd.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q(p.tabla), q(p.columnaMarca), q(p.columnaFicha)),
-                 {marcada ? 0 : 1, ficha});
+      bd.execute(
+          QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q(p.tabla), q(p.columnaMarca), q(p.columnaFicha)),
+          {marcada ? 0 : 1, ficha});
     }
     r.cambiada = true;
     r.cuenta = cuenta + (marcada ? -1 : 1);
@@ -206,17 +241,11 @@ db::Snapshot ListaGL2() { return listaGL2("ifnull(f.NumeroIdentificacion, ''), w
 
 db::Snapshot ListaGL2(const Perfil& p) { return p.ordenDeTabla ? listaGL2("w.rowid") : ListaGL2(); }
 
-db::Snapshot LineasGL2() {
-  return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 + "FROM T_GL2 w " + kPadresGL2 +
-                             "WHERE w.Marca <> 0 ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, "
-                             "ifnull(f.NumeroIdentificacion, ''), w.rowid");
-}
+db::Snapshot LineasGL2() { return LineasGL2(perfil(Variante::Union, Documento::GL2)); }
 
 db::Snapshot LineasGL2(const Perfil& p) {
-  if (!p.ordenDeTabla) return LineasGL2();
   return core::bd().snapshot(QStringLiteral("SELECT ") + kColumnasGL2 + "FROM T_GL2 w " + kPadresGL2 +
-                                 "WHERE w.Marca <> 0 ORDER BY w.rowid LIMIT ?",
-                             {p.lineas});
+                             "WHERE w.Marca <> 0 ORDER BY " + ordenHoja(p) + limiteHoja(p));
 }
 
 namespace {
@@ -306,15 +335,15 @@ int RellenaGL4(const QDate& desde, const QDate& hasta) {
 
 int RellenaGL4(const Perfil& p, const QDate& desde, const QDate& hasta) {
   const QString clave = QStringLiteral("c.A_CausaBaja");
-  QString sql = QStringLiteral(
-                    "INSERT INTO T_GL4 (Marca, A_Fichas, Sexo, Numero, FNacimiento, Nombre, Causa, causaUnion) "
-                    "SELECT 0, f.A_Fichas, ifnull(f.Sexo, ''), ifnull(formato(f.Numero, '000'), ''), "
-                    "f.FechaNacimiento, ifnull(f.Nombre, ''), %1, %2 FROM T_FICHAS f "
-                    "LEFT JOIN T_CAUSABAJA c ON c.A_CausaBaja = f.A_CausaBaja "
-                    "WHERE f.A_Ganaderias = ? AND f.FechaBaja >= ? AND f.FechaBaja < ? AND f.%3 IS NULL")
-                    .arg(casoCausa(clave, true, p.causas),
-                         p.causas == MapaCausas::Union ? casoCausa(clave, false) : QStringLiteral("NULL"),
-                         q(p.fechaDocumento));
+  QString sql =
+      QStringLiteral(
+          "INSERT INTO T_GL4 (Marca, A_Fichas, Sexo, Numero, FNacimiento, Nombre, Causa, causaUnion) "
+          "SELECT 0, f.A_Fichas, ifnull(f.Sexo, ''), ifnull(formato(f.Numero, '000'), ''), "
+          "f.FechaNacimiento, ifnull(f.Nombre, ''), %1, %2 FROM T_FICHAS f "
+          "LEFT JOIN T_CAUSABAJA c ON c.A_CausaBaja = f.A_CausaBaja "
+          "WHERE f.A_Ganaderias = ? AND f.FechaBaja >= ? AND f.FechaBaja < ? AND f.%3 IS NULL")
+          .arg(casoCausa(clave, true, p.causas),
+               p.causas == MapaCausas::Union ? casoCausa(clave, false) : QStringLiteral("NULL"), q(p.fechaDocumento));
   if (p.ocultar) sql += QStringLiteral(" AND f.%1 = 0").arg(q(p.ocultar));
   if (p.hechos)
     sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.a_fichas = f.A_Fichas)").arg(q(p.hechos));
@@ -338,10 +367,12 @@ db::Snapshot ListaGL4(const QString& sexo, int orden) {
     sql += QStringLiteral(" WHERE f.Sexo = ?");
     p << sexo;
   }
-  if (orden == 1) sql += QStringLiteral(" ORDER BY val(ifnull(f.Numero, 0)), w.rowid");
+  if (orden == 1)
+    sql += QStringLiteral(" ORDER BY val(ifnull(f.Numero, 0)), w.rowid");
   else if (orden == 2)
     sql += QStringLiteral(" ORDER BY substr(ifnull(f.NumeroIdentificacion, '0'), -4), f.Nombre, w.rowid");
-  else sql += QStringLiteral(" ORDER BY f.Sexo, f.FechaNacimiento, f.Numero, w.rowid");
+  else
+    sql += QStringLiteral(" ORDER BY f.Sexo, f.FechaNacimiento, f.Numero, w.rowid");
   return core::bd().snapshot(sql, p);
 }
 
@@ -381,15 +412,10 @@ const char* kLineasGL4 =
     "ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 ";
 }  // namespace
 
-db::Snapshot LineasGL4() {
-  return core::bd().snapshot(QString::fromLatin1(kLineasGL4) +
-                             "ORDER BY CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
-                             "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid");
-}
+db::Snapshot LineasGL4() { return LineasGL4(perfil(Variante::Union, Documento::GL4)); }
 
 db::Snapshot LineasGL4(const Perfil& p) {
-  if (!p.ordenDeTabla) return LineasGL4();
-  return core::bd().snapshot(QString::fromLatin1(kLineasGL4) + "ORDER BY w.rowid LIMIT ?", {p.lineas});
+  return core::bd().snapshot(QString::fromLatin1(kLineasGL4) + "ORDER BY " + ordenHoja(p) + limiteHoja(p));
 }
 
 // GL5 ------------------------------------------------------------------------------
@@ -425,8 +451,10 @@ QString condicionSol4(const FiltroSol4& f, db::Params& v) {
     c += QStringLiteral(" AND f.Sexo = ?");
     v << f.sexo;
   }
-  if (f.estado == FiltroSol4::Estado::Altas) c += QStringLiteral(" AND f.FechaBaja IS NULL");
-  else if (f.estado == FiltroSol4::Estado::Bajas) c += QStringLiteral(" AND f.FechaBaja IS NOT NULL");
+  if (f.estado == FiltroSol4::Estado::Altas)
+    c += QStringLiteral(" AND f.FechaBaja IS NULL");
+  else if (f.estado == FiltroSol4::Estado::Bajas)
+    c += QStringLiteral(" AND f.FechaBaja IS NOT NULL");
   return c;
 }
 
@@ -442,7 +470,8 @@ db::Snapshot ListaSol4(const FiltroSol4& f, int orden) {
                      "formato(f.Numero, '000') AS Numero, f.Nombre, guarismo(f.FechaNacimiento) AS Guarismo "
                      "FROM T_FICHAS f WHERE f.A_Ganaderias = ?") +
           c +
-          (orden == 1 ? QStringLiteral(" ORDER BY f.NumeroIdentificacion, f.A_Fichas") : QString::fromLatin1(kOrdenSol4)),
+          (orden == 1 ? QStringLiteral(" ORDER BY f.NumeroIdentificacion, f.A_Fichas")
+                      : QString::fromLatin1(kOrdenSol4)),
       v);
 }
 
@@ -473,19 +502,21 @@ void MarcaListaSol4(const Perfil& p, const FiltroSol4& f) {
 db::Snapshot LineasSol4(const Perfil& p) {
   if (p.marca != Marca::SelYFila) return LineasSol4();
   return core::bd().snapshot(
-      QStringLiteral("SELECT f.sel, w.%2 AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, f.Sigla AS sigla, "
-                     "f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, "
-                     "guarismo(f.FechaNacimiento, %3) AS Guarismo FROM %1 w LEFT JOIN T_FICHAS f "
-                     "ON f.A_Fichas = w.%2 ORDER BY w.rowid")
+      QStringLiteral(
+          "SELECT f.sel, w.%2 AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, f.Sigla AS sigla, "
+          "f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, f.FechaNacimiento, "
+          "guarismo(f.FechaNacimiento, %3) AS Guarismo FROM %1 w LEFT JOIN T_FICHAS f "
+          "ON f.A_Fichas = w.%2 ORDER BY w.rowid")
           .arg(q(p.tabla), q(p.columnaFicha))
           .arg(p.digitosGuarismo));
 }
 
 db::Snapshot LineasSol4() {
   return core::bd().snapshot(
-      QStringLiteral("SELECT f.sel, f.A_Fichas AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, "
-                     "f.Sigla AS sigla, f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, "
-                     "guarismo(f.FechaNacimiento) AS Guarismo FROM T_FICHAS f WHERE f.A_Ganaderias = ? AND f.sel <> 0") +
+      QStringLiteral(
+          "SELECT f.sel, f.A_Fichas AS a_fichas, f.NumeroIdentificacion AS numeroidentificacion, "
+          "f.Sigla AS sigla, f.Sexo AS sexo, formato(f.Numero, '000') AS numero, f.Nombre AS nombre, "
+          "guarismo(f.FechaNacimiento) AS Guarismo FROM T_FICHAS f WHERE f.A_Ganaderias = ? AND f.sel <> 0") +
           QString::fromLatin1(kOrdenSol4),
       {g::idGanaderia});
 }
@@ -494,11 +525,12 @@ db::Snapshot LineasSol4() {
 
 db::Snapshot LotesGL1(qint32 ademas, const QString& orden) {
   return core::bd().snapshot(
-      QStringLiteral("SELECT l.A_Lotes, l.FechaInicio, l.FechaFin, l.FechaGL1, l.A_Ganaderias, l.Observaciones, "
-                     "l.A_Fichas, s.Nombre, formato(s.Numero, '000') AS numero, s.FechaNacimiento, s.Sexo, "
-                     "guarismo(s.FechaNacimiento) AS GUARISMO, s.Sigla, l.fechafinGL1 FROM T_LOTES l "
-                     "JOIN T_FICHAS s ON s.A_Fichas = l.A_Fichas "
-                     "WHERE l.A_Fichas > 0 AND l.A_Ganaderias = ? AND (l.FechaGL1 IS NULL OR l.A_Lotes = ?) ORDER BY ") +
+      QStringLiteral(
+          "SELECT l.A_Lotes, l.FechaInicio, l.FechaFin, l.FechaGL1, l.A_Ganaderias, l.Observaciones, "
+          "l.A_Fichas, s.Nombre, formato(s.Numero, '000') AS numero, s.FechaNacimiento, s.Sexo, "
+          "guarismo(s.FechaNacimiento) AS GUARISMO, s.Sigla, l.fechafinGL1 FROM T_LOTES l "
+          "JOIN T_FICHAS s ON s.A_Fichas = l.A_Fichas "
+          "WHERE l.A_Fichas > 0 AND l.A_Ganaderias = ? AND (l.FechaGL1 IS NULL OR l.A_Lotes = ?) ORDER BY ") +
           (orden.isEmpty() ? QStringLiteral("l.FechaFin IS NOT NULL, l.FechaFin, l.A_Lotes") : orden),
       {g::idGanaderia, ademas});
 }
@@ -536,30 +568,51 @@ db::Snapshot CabeceraLoteGL1(qint32 idLote) {
 
 db::Snapshot LineasGL1(qint32 idLote) {
   return core::bd().snapshot(
-      QStringLiteral("SELECT h.A_Hembras_Lote, h.A_Fichas_Vaca, f.Sexo AS sexo, formato(f.Numero, '000') AS numeroV, "
-                     "f.Nombre, f.Sigla, guarismo(f.FechaNacimiento) AS GUARISMOH, guarismo(f.FechaNacimiento, 2) AS GUARISMO2, "
-                     "f.Resena AS resena FROM T_HEMBRAS_LOTE h "
-                     "LEFT JOIN T_FICHAS f ON f.A_Fichas = h.A_Fichas_Vaca "
-                     "WHERE h.A_Lotes = ? AND h.A_Fichas_Vaca <> 0 "
-                     "ORDER BY h.A_Fichas_Vaca DESC, h.A_Hembras_Lote"),
+      QStringLiteral(
+          "SELECT h.A_Hembras_Lote, h.A_Fichas_Vaca, f.Sexo AS sexo, formato(f.Numero, '000') AS numeroV, "
+          "f.Nombre, f.Sigla, guarismo(f.FechaNacimiento) AS GUARISMOH, guarismo(f.FechaNacimiento, 2) AS GUARISMO2, "
+          "f.Resena AS resena FROM T_HEMBRAS_LOTE h "
+          "LEFT JOIN T_FICHAS f ON f.A_Fichas = h.A_Fichas_Vaca "
+          "WHERE h.A_Lotes = ? AND h.A_Fichas_Vaca <> 0 "
+          "ORDER BY h.A_Fichas_Vaca DESC, h.A_Hembras_Lote"),
       {idLote});
 }
 
 void EstampaGL1(qint32 idLote, const QDate& fecha) {
-  core::bd().execute(QStringLiteral("UPDATE T_LOTES SET FechaGL1 = ? WHERE A_Lotes = ?"), {db::fechaIso(fecha), idLote});
+  core::bd().execute(QStringLiteral("UPDATE T_LOTES SET FechaGL1 = ? WHERE A_Lotes = ?"),
+                     {db::fechaIso(fecha), idLote});
 }
 
 void DejaLotePendiente(qint32 idLote) { reproduction::DejaLotePendiente(idLote); }
 
 qint32 TomaLotePendiente() { return reproduction::TomaLotePendiente(); }
 
+QString FechaVentaImposible(const Perfil& p, const QDate& fecha, const QDate& hoy) {
+  if (!p.sello.venta || !p.tabla) return {};
+  const db::Snapshot s =
+      core::bd().snapshot(QStringLiteral("SELECT f.FechaNacimiento, f.Nombre, f.NumeroIdentificacion FROM T_FICHAS f "
+                                         "WHERE f.A_Fichas IN (%1) ORDER BY f.FechaNacimiento DESC, f.A_Fichas LIMIT 1")
+                              .arg(listados(p)));
+  // The youngest animal decides: a date before its birth is before every
+  // other's too; a future date is refused whoever is listed.
+  if (s.vacio()) return core::FechaImposible(core::TipoFecha::Baja, fecha, {}, {}, hoy);
+  return core::FechaImposible(core::TipoFecha::Baja, fecha, db::aFecha(s.campo(0)),
+                              core::NombreEjemplar(core::TextoDeValor(s.campo(1)), core::TextoDeValor(s.campo(2))),
+                              hoy);
+}
+
 void CierraDocumento(const Perfil& p, bool si, const QDate& fecha) {
+  if (si) {
+    const QString motivo = FechaVentaImposible(p, fecha, QDate::currentDate());
+    if (!motivo.isEmpty()) throw core::Rechazo(motivo);
+  }
   db::Database& bd = core::bd();
   bd.transaccion([&] {
     if (si) {
-      const QString lista = listados(p);
+      const QString lista = listadosEnHoja(p);
       if (p.sello.tablaImpreso)
-        bd.execute(QStringLiteral("UPDATE %1 SET impreso = 1 WHERE a_fichas IN (%2)").arg(q(p.sello.tablaImpreso), lista));
+        bd.execute(
+            QStringLiteral("UPDATE %1 SET impreso = 1 WHERE a_fichas IN (%2)").arg(q(p.sello.tablaImpreso), lista));
       if (p.sello.venta) {
         bd.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = ?, FechaBaja = ?, CausaBaja = 'G', A_CausaBaja = "
                                   "(SELECT A_CausaBaja FROM T_CAUSABAJA WHERE codcausabaja = 'G' "

@@ -184,7 +184,12 @@ qint32 TomaLotePendiente();
 
 // On Yes the listed animals are stamped with `fecha` (and their done rows
 // printed); on either answer the work table is emptied. One transaction: on
-// failure nothing changes and the work table is kept.
+// failure nothing changes and the work table is kept. A sale date that
+// cannot be an exit date of every listed animal is refused (core::Rechazo)
+// before anything is written.
 void CierraDocumento(const Perfil& p, bool si, const QDate& fecha);
+// Why `fecha` cannot be the exit date of the animals a sale lists (after
+// `hoy`, or before one's birth); "" when it can or the document sells none.
+QString FechaVentaImposible(const Perfil& p, const QDate& fecha, const QDate& hoy);
 
 }  // namespace herdbook

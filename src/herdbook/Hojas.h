@@ -33,8 +33,7 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
                          const Perfil* pf = nullptr);
 // GL3: the header and the lines of LineasGL3(); `animales` is the count
 // printed in the header.
-informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales,
-                         const Perfil* pf = nullptr);
+informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales, const Perfil* pf = nullptr);
 
 // GL4: the header and the lines of LineasGL4().
 // A one-sex sheet heads its lines with `d.sexo`.
@@ -50,13 +49,16 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, co
 // GL1: page `pagina` (1 first) of the lot's lines (LineasGL1) under the lot's
 // header (CabeceraLoteGL1).
 informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina);
+// The same under a profile's row, as the profile's sheet of a lot.
+informe::Documento crGL1(const Perfil& p, const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas,
+                         int pagina);
 // The GL1 sheet of the agrupación, the association and BEXAL (`p` their
 // row): page `pagina` of the lot's ranked lines, the page's cows printed by
 // cattle year, sex and number (descending) after the first page, the
 // header's telephones, the official coat codes of the sire and of each cow
 // and the brand picture DivHie/<sigla>_h.bmp of the sire's sigla.
-informe::Documento crLG1(const Perfil& p, const DatosDocumento& d, const db::Snapshot& lote,
-                         const db::Snapshot& lineas, int pagina);
+informe::Documento crLG1(const Perfil& p, const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas,
+                         int pagina);
 // The lines of page `pagina` (1 first) of a ranked lot, in the order the
 // variant prints them.
 QVector<int> FilasPaginaLG1(const db::Snapshot& lineas, int pagina, int porHoja);

@@ -2,10 +2,11 @@
 
 #include <QFont>
 
-#include "core/ResenasEjemplar.h"
-#include "platform/Archivos.h"
 #include "core/Mensajes.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Utilidades.h"
+#include "platform/Archivos.h"
+#include "ui/TrazoHoja.h"
 
 namespace herdbook {
 
@@ -13,42 +14,12 @@ using informe::mm;
 
 namespace {
 
-informe::Fuente letra(double puntos, bool negrita = false) {
-  informe::Fuente f;
-  f.puntos = puntos;
-  f.negrita = negrita;
-  return f;
-}
-
-// A text; `formulario` marks it as part of the printed form (left out on
-// pre-printed paper), not as a value filled in.
-void texto(informe::Pagina& p, const QRectF& r, const QString& t, const informe::Fuente& f,
-           int alineacion = Qt::AlignLeft | Qt::AlignVCenter, bool formulario = false) {
-  informe::Elemento e;
-  e.tipo = informe::Elemento::Tipo::Texto;
-  e.rect = r;
-  e.texto = t;
-  e.fuente = f;
-  e.alineacion = alineacion;
-  e.plantilla = formulario;
-  p.elementos << e;
-}
-
-// A caption of the form.
-void rotulo(informe::Pagina& p, const QRectF& r, const QString& t, const informe::Fuente& f,
-            int alineacion = Qt::AlignLeft | Qt::AlignVCenter) {
-  texto(p, r, t, f, alineacion, true);
-}
-
-void caja(informe::Pagina& p, const QRectF& r, double grosor = 10, const QColor& fondo = {}) {
-  informe::Elemento e;
-  e.tipo = informe::Elemento::Tipo::Caja;
-  e.rect = r;
-  e.grosor = grosor;
-  e.fondo = fondo;
-  e.plantilla = true;
-  p.elementos << e;
-}
+using ui::trazo::caja;
+using ui::trazo::campo;
+using ui::trazo::filaCajas;
+using ui::trazo::letra;
+using ui::trazo::rotulo;
+namespace trazo = ui::trazo;
 
 // Heading: the document's code and name across the top, framed.
 void encabezado(informe::Pagina& p, double ancho, const QString& codigo, const QString& titulo, double y = mm(8),
@@ -57,32 +28,14 @@ void encabezado(informe::Pagina& p, double ancho, const QString& codigo, const Q
   caja(p, r, 20, QColor(235, 235, 235));
   rotulo(p, QRectF(r.left() + mm(3), r.top(), mm(30), r.height()), codigo, letra(14, true));
   rotulo(p, QRectF(r.left() + mm(30), r.top(), r.width() - mm(33), r.height()), titulo, letra(12, true),
-        Qt::AlignHCenter | Qt::AlignVCenter);
-}
-
-// A labelled field: the label small above, the value in a box below.
-void campo(informe::Pagina& p, double x, double y, double ancho, const QString& etiqueta, const QString& valor) {
-  rotulo(p, QRectF(x, y, ancho, mm(3.5)), etiqueta, letra(6.5), Qt::AlignLeft | Qt::AlignBottom);
-  caja(p, QRectF(x, y + mm(3.5), ancho, mm(6)));
-  texto(p, QRectF(x + mm(1), y + mm(3.5), ancho - mm(2), mm(6)), valor, letra(9, true));
+         Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 // Day, month and year in three labelled boxes.
-void cajasFecha(informe::Pagina& p, double x, double y, const QString& dia, const QString& mes,
-                const QString& anio) {
+void cajasFecha(informe::Pagina& p, double x, double y, const QString& dia, const QString& mes, const QString& anio) {
   campo(p, x, y, mm(10), QStringLiteral("Día"), dia);
   campo(p, x + mm(11), y, mm(30), QStringLiteral("Mes"), mes);
   campo(p, x + mm(42), y, mm(14), QStringLiteral("Año"), anio);
-}
-
-// A row of one-character boxes.
-void filaCajas(informe::Pagina& p, double x, double y, double anchoCaja, double alto, const QStringList& cajas,
-               const informe::Fuente& f) {
-  for (int i = 0; i < cajas.size(); ++i) {
-    const QRectF r(x + i * anchoCaja, y, anchoCaja, alto);
-    caja(p, r, 6);
-    texto(p, r, cajas[i], f, Qt::AlignCenter);
-  }
 }
 
 // The grid of a sheet: a heading row and `filas` lines of equal height.
@@ -93,14 +46,7 @@ double rejilla(informe::Pagina& p, double x, double y, double altoLinea, const Q
   const double altoTitulo = mm(7);
   for (const ColumnaHoja& c : columnas) {
     caja(p, QRectF(cx, y, c.ancho, altoTitulo), 10, QColor(225, 225, 225));
-    informe::Elemento e;
-    e.rect = QRectF(cx + mm(0.5), y, c.ancho - mm(1), altoTitulo);
-    e.texto = c.titulo;
-    e.fuente = letra(6, true);
-    e.alineacion = Qt::AlignCenter;
-    e.ajustar = true;
-    e.plantilla = true;
-    p.elementos << e;
+    rotulo(p, QRectF(cx + mm(0.5), y, c.ancho - mm(1), altoTitulo), c.titulo, letra(6, true), Qt::AlignCenter, true);
     cx += c.ancho;
   }
   y += altoTitulo;
@@ -116,8 +62,8 @@ double rejilla(informe::Pagina& p, double x, double y, double altoLinea, const Q
         filaCajas(p, cx, y, c.ancho / c.cajas, altoLinea, cajas.mid(0, c.cajas), f);
       } else {
         caja(p, QRectF(cx, y, c.ancho, altoLinea), 6);
-        texto(p, QRectF(cx + mm(0.7), y, c.ancho - mm(1.4), altoLinea), valor, f,
-              c.alineacion | Qt::AlignVCenter);
+        trazo::valor(p, QRectF(cx + mm(0.7), y, c.ancho - mm(1.4), altoLinea), valor, f,
+                     c.alineacion | Qt::AlignVCenter);
       }
       cx += c.ancho;
     }
@@ -130,11 +76,11 @@ double rejilla(informe::Pagina& p, double x, double y, double altoLinea, const Q
 void firma(informe::Pagina& p, double x, double y, double ancho, const QString& etiqueta, const QString& lugar,
            const QDate& fecha, int digitosAnio, const QString& quien, bool mesMinusculas = false) {
   campo(p, x, y, mm(60), etiqueta, lugar);
-  cajasFecha(p, x + mm(62), y, Dia(fecha), mesMinusculas ? Mes(fecha).toLower() : Mes(fecha),
-             Anio(fecha, digitosAnio));
+  cajasFecha(p, x + mm(62), y, Dia(fecha), mesMinusculas ? Mes(fecha).toLower() : Mes(fecha), Anio(fecha, digitosAnio));
   caja(p, QRectF(x + ancho - mm(70), y, mm(70), mm(22)));
   rotulo(p, QRectF(x + ancho - mm(69), y, mm(68), mm(4)), QStringLiteral("Firma"), letra(6.5));
-  texto(p, QRectF(x + ancho - mm(69), y + mm(16), mm(68), mm(5)), quien, letra(8), Qt::AlignHCenter | Qt::AlignVCenter);
+  trazo::valor(p, QRectF(x + ancho - mm(69), y + mm(16), mm(68), mm(5)), quien, letra(8),
+               Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 // Lines cut into pages of porHoja, the last padded with blank ones unless
@@ -158,11 +104,21 @@ QVector<QStringList> numera(QVector<QStringList> hoja, int base) {
 
 // "Hoja n de m" at the foot of the page.
 void pie(informe::Pagina& p, double ancho, int n, int total) {
-  texto(p, QRectF(mm(10), mm(289), ancho - mm(20), mm(5)), QStringLiteral("Hoja %1 de %2").arg(n + 1).arg(total),
-        letra(7), Qt::AlignRight | Qt::AlignVCenter);
+  trazo::valor(p, QRectF(mm(10), mm(289), ancho - mm(20), mm(5)), QStringLiteral("Hoja %1 de %2").arg(n + 1).arg(total),
+               letra(7), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// "Hoja n de m" under the place and date of a signature drawn at y, left of
+// its box, where a sheet runs down to the signature's foot.
+void pieBajoFirma(informe::Pagina& p, double x, double y, int n, int total) {
+  trazo::valor(p, QRectF(x, y + mm(11), mm(118), mm(5)), QStringLiteral("Hoja %1 de %2").arg(n + 1).arg(total),
+               letra(7), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QString txtId() { return QStringLiteral("Nº de identificación"); }
+
+// The profile's text for the sheet, or the document's own.
+QString deHoja(const char* delPerfil, const char* propio) { return QString::fromUtf8(delPerfil ? delPerfil : propio); }
 
 QString v(const QVector<QVariant>& fila, const db::Columnas& c, const char* campo) {
   const int i = c.indice(QString::fromLatin1(campo));
@@ -220,7 +176,7 @@ QVector<QStringList> filasAnimales(const db::Snapshot& lineas) {
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   for (const QVector<QVariant>& f : lineas.filas())
-    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
+    filas << QStringList{QString(),         v(f, c, "sigla"),  v(f, c, "GUARISMO"),       v(f, c, "Sexo"),
                          v(f, c, "numero"), v(f, c, "Nombre"), v(f, c, "FechaNacimiento")};
   return filas;
 }
@@ -228,9 +184,12 @@ QVector<QStringList> filasAnimales(const db::Snapshot& lineas) {
 // Their columns, the name and birth date as wide as the sheet leaves them.
 QVector<ColumnaHoja> columnasAnimales(double anchoNombre, double anchoNacimiento) {
   return {
-      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},  {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
-      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), anchoNombre},
+      {QStringLiteral("Nº"), mm(8), 0, Qt::AlignRight},
+      {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter},
+      {QStringLiteral("Nombre"), anchoNombre},
       {QStringLiteral("Fecha de nacimiento"), anchoNacimiento, 0, Qt::AlignHCenter},
   };
 }
@@ -250,8 +209,8 @@ int PaginasDe(int lineas, int porHoja) { return porHoja <= 0 ? 1 : std::max(1, (
 
 informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, const db::Snapshot& lineas,
                          const Perfil* fila) {
-  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL2);
-  const bool pais = pf.variante == Variante::Asociacion;  // the association names the farm's country
+  const Perfil& pf = fila ? *fila : perfilPropio(Documento::GL2);
+  const bool pais = pf.conPais;
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   QStringList resenas;
@@ -262,8 +221,9 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
     const QString capa = capas[filas.size()];
     const QDate nac = db::aFecha(f[c.indice(QStringLiteral("FechaNacimiento"))]);
     QStringList fila;
-    fila << QString() << CajasIdentificacion(v(f, c, "NumeroIdentificacion")).join(QLatin1Char('\t'))
-         << v(f, c, "Sexo") << v(f, c, "Nombre") << (nac.isValid() ? QString::number(nac.day()) : QString())
+    fila << QString() << CajasIdentificacion(v(f, c, "NumeroIdentificacion")).join(QLatin1Char('\t'));
+    if (pf.siglaCriaEnHoja) fila << v(f, c, "Sigla") << v(f, c, "GUARISMO");
+    fila << v(f, c, "Sexo") << v(f, c, "Nombre") << (nac.isValid() ? QString::number(nac.day()) : QString())
          << (conAnimal ? capa : QString())
          << QStringList{v(f, c, "SiglaM"), v(f, c, "GUARISMOM"), v(f, c, "NumeroM")}.join(QLatin1Char(' ')).trimmed()
          << v(f, c, "NombreM")
@@ -271,20 +231,27 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
     filas << fila;
   }
   Lamina l;
-  l.titulo = pf.variante == Variante::Union ? QStringLiteral("GL-2a Declaración de nacimientos")
-                                            : QStringLiteral("GL-2 Declaración de nacimientos");
-  l.codigo = pf.variante == Variante::Union ? QStringLiteral("GL-2a") : QStringLiteral("GL-2");
-  l.nombre = QStringLiteral("DECLARACIÓN DE NACIMIENTOS");
+  l.titulo = deHoja(pf.tituloHoja, "GL-2a Declaración de nacimientos");
+  l.codigo = deHoja(pf.codigoHoja, "GL-2a");
+  l.nombre = deHoja(pf.nombreHoja, "DECLARACIÓN DE NACIMIENTOS");
+  // The calf's sigla and cattle year, where the sheet prints them, take
+  // their room from the name, the reseña and the parents.
+  const bool cria = pf.siglaCriaEnHoja;
   l.columnas = {
       {QStringLiteral("Nº"), mm(6), 0, Qt::AlignRight},
       {QStringLiteral("Número de identificación"), mm(56), 14},
+  };
+  if (cria)
+    l.columnas << ColumnaHoja{QStringLiteral("Sigla"), mm(9), 0, Qt::AlignHCenter}
+               << ColumnaHoja{QStringLiteral("Gmo."), mm(8), 0, Qt::AlignHCenter};
+  l.columnas << QVector<ColumnaHoja>{
       {QStringLiteral("Sexo"), mm(7), 0, Qt::AlignHCenter},
-      {QStringLiteral("Nombre"), mm(31)},
+      {QStringLiteral("Nombre"), cria ? mm(22) : mm(31)},
       {QStringLiteral("Día nac."), mm(8), 0, Qt::AlignHCenter},
-      {QStringLiteral("Reseña"), mm(22)},
-      {QStringLiteral("Madre: sigla, gmo., número"), mm(20)},
-      {QStringLiteral("Nombre de la madre"), mm(20)},
-      {QStringLiteral("Padre: sigla, gmo., número"), mm(20)},
+      {QStringLiteral("Reseña"), cria ? mm(20) : mm(22)},
+      {QStringLiteral("Madre: sigla, gmo., número"), cria ? mm(18) : mm(20)},
+      {QStringLiteral("Nombre de la madre"), cria ? mm(18) : mm(20)},
+      {QStringLiteral("Padre: sigla, gmo., número"), cria ? mm(18) : mm(20)},
   };
   l.porHoja = pf.lineas;
   l.altoLinea = pf.lineas <= 20 ? mm(8) : mm(4.4);
@@ -319,13 +286,12 @@ informe::Documento crGL2(const DatosDocumento& d, const DatosGanaderia& gan, con
 }
 
 informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, int animales, const Perfil* fila) {
-  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL3);
+  const Perfil& pf = fila ? *fila : perfilPropio(Documento::GL3);
   const QVector<QStringList> filas = filasAnimales(lineas);  // the remarks column left blank
   Lamina l;
-  const bool union_ = pf.variante == Variante::Union;
-  l.titulo = union_ ? QStringLiteral("GL-3 Registro definitivo") : QStringLiteral("GL-3 Inscripción en el registro definitivo");
-  l.codigo = QStringLiteral("GL-3");
-  l.nombre = union_ ? QStringLiteral("REGISTRO DEFINITIVO") : QStringLiteral("INSCRIPCIÓN EN EL REGISTRO DEFINITIVO");
+  l.titulo = deHoja(pf.tituloHoja, "GL-3 Registro definitivo");
+  l.codigo = deHoja(pf.codigoHoja, "GL-3");
+  l.nombre = deHoja(pf.nombreHoja, "REGISTRO DEFINITIVO");
   l.columnas = columnasAnimales(mm(60), mm(30));
   l.columnas.append({QStringLiteral("Observaciones"), mm(34)});
   l.porHoja = pf.lineas;
@@ -342,7 +308,7 @@ informe::Documento crGL3(const DatosDocumento& d, const db::Snapshot& lineas, in
 }
 
 informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
-  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL4);
+  const Perfil& pf = fila ? *fila : perfilPropio(Documento::GL4);
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
   for (const QVector<QVariant>& f : lineas.filas()) {
@@ -361,9 +327,12 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, co
   l.codigo = QStringLiteral("GL-4");
   l.nombre = QStringLiteral("PARTE DE BAJA");
   l.columnas = {
-      {QStringLiteral("Nº"), mm(7), 0, Qt::AlignRight},     {QStringLiteral("Sigla"), mm(12), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(11), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(10), 0, Qt::AlignHCenter},
-      {QStringLiteral("Número"), mm(14), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(45)},
+      {QStringLiteral("Nº"), mm(7), 0, Qt::AlignRight},
+      {QStringLiteral("Sigla"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(11), 0, Qt::AlignHCenter},
+      {QStringLiteral("Sexo"), mm(10), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(14), 0, Qt::AlignHCenter},
+      {QStringLiteral("Nombre"), mm(45)},
       {QStringLiteral("Fecha de nacimiento"), mm(24), 0, Qt::AlignHCenter},
       {QStringLiteral("Causa de la baja"), mm(67)},
   };
@@ -384,7 +353,7 @@ informe::Documento crGL4(const DatosDocumento& d, const db::Snapshot& lineas, co
 }
 
 informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
-  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::GL5);
+  const Perfil& pf = fila ? *fila : perfilPropio(Documento::GL5);
   const QVector<QStringList> filas = filasAnimales(lineas);
   Lamina l;
   l.titulo = QStringLiteral("GL-5 Transacción parcial de reproductores");
@@ -412,7 +381,7 @@ informe::Documento crGL5(const DatosDocumento& d, const db::Snapshot& lineas, co
 }
 
 informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
-  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::SOL3);
+  const Perfil& pf = fila ? *fila : perfilPropio(Documento::SOL3);
   const QVector<QStringList> filas = filasAnimales(lineas);
   Lamina l;
   l.titulo = QStringLiteral("SOL-3 Solicitud de cartas genealógicas");
@@ -432,31 +401,40 @@ informe::Documento crSOL3(const DatosDocumento& d, const db::Snapshot& lineas, c
 }
 
 informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas, const Perfil* fila) {
-  const Perfil& pf = fila ? *fila : perfil(Variante::Union, Documento::SOL4);
+  const Perfil& pf = fila ? *fila : perfilPropio(Documento::SOL4);
+  const bool nacimiento = pf.nacimientoEnHoja;
   QVector<QStringList> filas;
   const db::Columnas& c = lineas.columnas();
-  for (const QVector<QVariant>& f : lineas.filas())
-    filas << QStringList{QString(),          v(f, c, "sigla"),  v(f, c, "Guarismo"), v(f, c, "sexo"),
-                         v(f, c, "numero"), v(f, c, "nombre"), v(f, c, "numeroidentificacion")};
+  for (const QVector<QVariant>& f : lineas.filas()) {
+    QStringList linea{QString(),       v(f, c, "sigla"),  v(f, c, "Guarismo"),
+                      v(f, c, "sexo"), v(f, c, "numero"), v(f, c, "nombre")};
+    if (nacimiento)
+      linea << db::aFecha(f[c.indice(QStringLiteral("FechaNacimiento"))]).toString(QStringLiteral("dd/MM/yyyy"));
+    filas << (linea << v(f, c, "numeroidentificacion"));
+  }
   Lamina l;
   l.titulo = QStringLiteral("Solicitud del Certificado de Nacimientos");
   l.codigo = QStringLiteral("SOL-4");
   l.nombre = QStringLiteral("SOLICITUD DE CERTIFICADOS DE NACIMIENTO");
   l.columnas = {
-      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},      {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(11), 0, Qt::AlignHCenter},
-      {QStringLiteral("Número"), mm(16), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), mm(86)},
-      {txtId(), mm(40), 0, Qt::AlignHCenter},
+      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},        {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter},   {QStringLiteral("Sexo"), mm(11), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(16), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre"), nacimiento ? mm(60) : mm(86)},
   };
+  if (nacimiento) l.columnas << ColumnaHoja{QStringLiteral("Fecha de nacimiento"), mm(26), 0, Qt::AlignHCenter};
+  l.columnas << ColumnaHoja{txtId(), mm(40), 0, Qt::AlignHCenter};
   l.porHoja = pf.lineas;
   l.altoLinea = mm(5);
   l.puntos = 8;
   l.rellenar = fila != nullptr;
   l.mesMinusculas = true;
+  // Where the header asks for no capacity the sheet prints no box for it.
+  const bool capacidad = pf.capacidadEnCabecera;
   l.cabecera = [&](informe::Pagina& p, double x, double y) {
     campo(p, x, y, mm(70), QStringLiteral("Declarante"), d.ganadero);
-    campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"), d.tipo);
-    campo(p, x + mm(109), y, mm(65), QStringLiteral("Ganadería"), d.ganaderia);
+    const double xg = capacidad ? x + mm(109) : x + mm(72);
+    if (capacidad) campo(p, x + mm(72), y, mm(35), QStringLiteral("En calidad de"), d.tipo);
+    campo(p, xg, y, x + mm(174) - xg, QStringLiteral("Ganadería"), d.ganaderia);
     campo(p, x + mm(176), y, mm(14), QStringLiteral("Sigla"), d.sigla);
     return y + mm(12);
   };
@@ -469,12 +447,12 @@ informe::Documento crSol4(const DatosDocumento& d, const db::Snapshot& lineas, c
 }
 
 informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas, int pagina) {
-  const Perfil& pf = perfil(Variante::Union, Documento::GL1);
+  const Perfil& pf = perfilPropio(Documento::GL1);
   informe::Documento doc(QStringLiteral("GL-1 Parte de cubrición"));
   const double ancho = doc.tamano().width();
   const QVector<ColumnaHoja> columnas = {
-      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},      {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(14), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},        {QStringLiteral("Sigla"), mm(16), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(14), 0, Qt::AlignHCenter},   {QStringLiteral("Sexo"), mm(12), 0, Qt::AlignHCenter},
       {QStringLiteral("Número"), mm(18), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre de la hembra"), mm(112)},
   };
   const int total = PaginasDe(lineas.recordCount(), pf.lineas);
@@ -483,8 +461,8 @@ informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, cons
   const int desde = (pagina - 1) * pf.lineas;
   for (int i = desde; i < desde + pf.lineas && i < lineas.recordCount(); ++i) {
     const QVector<QVariant>& f = lineas.filas()[i];
-    filas << QStringList{QString(),          v(f, c, "Sigla"),  v(f, c, "GUARISMOH"), v(f, c, "sexo"),
-                         v(f, c, "numeroV"), v(f, c, "Nombre")};
+    filas << QStringList{QString(),       v(f, c, "Sigla"),   v(f, c, "GUARISMOH"),
+                         v(f, c, "sexo"), v(f, c, "numeroV"), v(f, c, "Nombre")};
   }
   while (filas.size() < pf.lineas) filas << QStringList();
   informe::Pagina& p = doc.nueva();
@@ -510,13 +488,19 @@ informe::Documento crGL1(const DatosDocumento& d, const db::Snapshot& lote, cons
   campo(p, x + mm(147), y, mm(34), QStringLiteral("Fecha de salida"), v(l, cl, "fechafinGL1"));
   y = rejilla(p, x, y + mm(12), mm(3.9), columnas, numera(filas, desde), 7.5);
   firma(p, x, y + mm(2), ancho - mm(20), QStringLiteral("Ciudad"), d.ciudad, d.fecha, pf.digitosAnio, d.ganadero);
-  pie(p, ancho, pagina - 1, total);
+  pieBajoFirma(p, x, y + mm(2), pagina - 1, total);
   return doc;
+}
+
+informe::Documento crGL1(const Perfil&, const DatosDocumento& d, const db::Snapshot& lote, const db::Snapshot& lineas,
+                         int pagina) {
+  return crGL1(d, lote, lineas, pagina);
 }
 
 informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const DatosGanaderia& gan) {
   const bool sol1 = pf.documento == Documento::SOL1;
-  informe::Documento doc(sol1 ? QStringLiteral("SOL-1 Solicitud de ahijado") : QStringLiteral("SOL-2 Solicitud de herradero"));
+  informe::Documento doc(sol1 ? QStringLiteral("SOL-1 Solicitud de ahijado")
+                              : QStringLiteral("SOL-2 Solicitud de herradero"));
   const double ancho = doc.tamano().width();
   informe::Pagina& p = doc.nueva();
   encabezado(p, ancho, sol1 ? QStringLiteral("SOL-1") : QStringLiteral("SOL-2"),
@@ -546,10 +530,11 @@ informe::Documento crSolicitud(const Perfil& pf, const DatosDocumento& d, const 
   y += mm(11);
   campo(p, x, y, mm(40), QStringLiteral("Teléfono de la finca"), d.TelefFinca);
   y += mm(11);
-  rotulo(p, QRectF(x, y, mm(190), mm(3.5)), QStringLiteral("Datos de acceso"), letra(6.5), Qt::AlignLeft | Qt::AlignBottom);
+  rotulo(p, QRectF(x, y, mm(190), mm(3.5)), QStringLiteral("Datos de acceso"), letra(6.5),
+         Qt::AlignLeft | Qt::AlignBottom);
   caja(p, QRectF(x, y + mm(3.5), mm(190), mm(18)));
-  texto(p, QRectF(x + mm(1), y + mm(4), mm(188), mm(17)), deGanaderia(gan.datosAcceso), letra(9),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+  trazo::valor(p, QRectF(x + mm(1), y + mm(4), mm(188), mm(17)), deGanaderia(gan.datosAcceso), letra(9),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
   y += mm(26);
   apartado(QStringLiteral("Animales"));
   campo(p, x, y, mm(30), QStringLiteral("Nº de machos"), QString::number(d.numMachos));
@@ -614,7 +599,7 @@ informe::Documento crLG1(const Perfil& pf, const DatosDocumento& d, const db::Sn
 
   informe::Pagina& p = doc.nueva();
   double y = mm(8);
-  if (pf.variante == Variante::Asociacion) {
+  if (pf.membrete) {
     // The association's name and standing head its sheet.
     rotulo(p, QRectF(mm(10), y, ancho - mm(20), mm(5)), QStringLiteral("ASOCIACIÓN DE CRIADORES"), letra(10, true),
            Qt::AlignHCenter | Qt::AlignVCenter);
@@ -663,15 +648,17 @@ informe::Documento crLG1(const Perfil& pf, const DatosDocumento& d, const db::Sn
     if (!e.imagen.isNull()) p.elementos << e;
   }
   const QVector<ColumnaHoja> columnas = {
-      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},      {QStringLiteral("Sigla"), mm(14), 0, Qt::AlignHCenter},
-      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter}, {QStringLiteral("Sexo"), mm(10), 0, Qt::AlignHCenter},
-      {QStringLiteral("Número"), mm(15), 0, Qt::AlignHCenter}, {QStringLiteral("Nombre de la hembra"), mm(70)},
+      {QStringLiteral("Nº"), mm(9), 0, Qt::AlignRight},
+      {QStringLiteral("Sigla"), mm(14), 0, Qt::AlignHCenter},
+      {QStringLiteral("Gmo."), mm(12), 0, Qt::AlignHCenter},
+      {QStringLiteral("Sexo"), mm(10), 0, Qt::AlignHCenter},
+      {QStringLiteral("Número"), mm(15), 0, Qt::AlignHCenter},
+      {QStringLiteral("Nombre de la hembra"), mm(70)},
       {QStringLiteral("Reseña"), mm(60)},
   };
-  y = rejilla(p, x, y + mm(22), mm(3.7) - corrimiento / 50, columnas,
-              numera(filas, (pagina - 1) * pf.lineas), 7);
+  y = rejilla(p, x, y + mm(22), mm(3.7) - corrimiento / 50, columnas, numera(filas, (pagina - 1) * pf.lineas), 7);
   firma(p, x, y + mm(2), ancho - mm(20), QStringLiteral("Ciudad"), d.ciudad, d.fecha, pf.digitosAnio, d.ganadero);
-  pie(p, ancho, pagina - 1, total);
+  pieBajoFirma(p, x, y + mm(2), pagina - 1, total);
   return doc;
 }
 

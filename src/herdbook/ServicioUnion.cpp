@@ -271,13 +271,24 @@ bool PreparaImpresionHecho(Hecho h) {
   const Tablas& t = tablas(h);
   bool recortado = false;
   bd().transaccion([&] {
-    const int n = bd().scalar(sql("SELECT count(*) FROM {trabajo} WHERE marca <> 0", t)).toInt();
+    int n = bd().scalar(sql("SELECT count(*) FROM {trabajo} WHERE marca <> 0", t)).toInt();
     if (n > t.lineas && h == Hecho::GL2) {
       bd().execute(QStringLiteral("UPDATE T_GL2 SET Marca = 0 WHERE rowid IN (SELECT rowid FROM T_GL2 "
                                   "WHERE Marca <> 0 ORDER BY A_Fichas LIMIT -1 OFFSET ?)"),
                    {t.lineas});
       recortado = true;
+    } else if (n > t.lineas && h == Hecho::GL4) {
+      // The sheet takes the first animals in its own order (sex, ear tag);
+      // the rest leave the work table, so neither the sheet nor the stamp
+      // sees them.
+      bd().execute(QStringLiteral("DELETE FROM T_GL4 WHERE rowid IN (SELECT w.rowid FROM T_GL4 w "
+                                  "LEFT JOIN T_FICHAS f ON f.A_Fichas = w.A_Fichas WHERE w.Marca <> 0 ORDER BY "
+                                  "CASE WHEN ifnull(f.Sexo, '') <> '' THEN 0 ELSE 1 END, f.Sexo, "
+                                  "substr(ifnull(f.NumeroIdentificacion, ''), -4), w.rowid LIMIT -1 OFFSET ?)"),
+                   {t.lineas});
+      recortado = true;
     }
+    n = std::min(n, t.lineas);
     const QString blanca = h == Hecho::GL3 ? QStringLiteral("INSERT INTO T_GL3 (marca) VALUES (1)")
                                            : sql("INSERT INTO {trabajo} (Marca, A_Fichas) VALUES (1, NULL)", t);
     for (int i = n; i < t.lineas; ++i) bd().execute(blanca);
@@ -399,7 +410,8 @@ DocumentoEstado DocumentoEstadoGanaderia(qint32 idGanaderia, const QDate& hoy) {
           "ON hp.k = f.A_Fichas "
           "WHERE f.CausaBaja IS NULL AND f.A_Fichas <> 1 AND f.A_Ganaderias = ? AND f.FechaNacimiento IS NOT NULL "
           "AND julianday(?) - julianday(date(f.FechaNacimiento)) < CASE WHEN f.Sexo = 'M' THEN 1825 ELSE 5475 END "
-          "AND (ifnull(f.Numero, '') = '' OR f.Sexo = 'M' OR d.Descripcion IN ('SEMENTAL', 'GANADERIA', 'VACA MADRE') "
+          "AND (ifnull(f.Numero, '') = '' OR f.Sexo = 'M' "
+          "OR (f.Sexo = 'H' AND upper(d.Descripcion) IN ('GANADERIA', 'VACA MADRE')) "
           "OR (CASE WHEN f.Sexo = 'M' THEN ifnull(hp.n, 0) ELSE ifnull(hm.n, 0) END) > 0) "
           "ORDER BY f.A_Fichas"),
       {idGanaderia, iso(hoy)});
@@ -504,9 +516,13 @@ const char* const kAnimalesConIncidencia =
 }
 
 void PreparaMarcasIncidencias() {
+  // Every mark cleared but those of the listed animals, which are all set:
+  // a row already as it must end is not written again.
   bd().transaccion([&] {
-    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0"));
-    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 1 WHERE A_Fichas IN (%1)")
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0 AND A_Fichas NOT IN (%1)")
+                     .arg(QLatin1String(kAnimalesConIncidencia)),
+                 {g::idGanaderia});
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 1 WHERE ifnull(selgen, 0) <> 1 AND A_Fichas IN (%1)")
                      .arg(QLatin1String(kAnimalesConIncidencia)),
                  {g::idGanaderia});
   });

@@ -107,7 +107,8 @@ int MarcaBloqueGL4(qint64 idDocumento, int bloque);
 int RellenaTrabajoHecho(Hecho h);
 // Before printing: the work table padded with blank marked lines to
 // `lineas`; with more animals than that, GL2 unmarks those after the
-// first `lineas` (true then). GL3 and GL4 only pad.
+// first `lineas` and GL4 drops those after the first `lineas` of the
+// sheet's order (true then). GL3 only pads.
 bool PreparaImpresionHecho(Hecho h);
 
 // The data document of the work table's animals; nothing when it has none.

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herdbook/Cabeceras.h"
@@ -29,7 +30,6 @@
 #include "ui/Constructores.h"
 
 namespace herdbook {
-
 
 using movements::FilaActual;
 using movements::PonFila;
@@ -82,9 +82,27 @@ ModeloMarcas::ModeloMarcas(QVector<db::ColumnaGrid> columnas, QStringList marcas
     if (marcas.contains(columnas[i].campo)) marcas_ << i;
 }
 
+void ModeloMarcas::carga(db::Snapshot datos) {
+  cambiadas_.clear();
+  ModeloTabla::carga(std::move(datos));
+}
+
+bool ModeloMarcas::marcada(int fila) const {
+  if (marcas_.isEmpty()) return false;
+  return data(index(fila, marcas_.first()), Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void ModeloMarcas::ponMarca(int fila, bool marcada) {
+  if (fila < 0 || fila >= rowCount() || marcas_.isEmpty()) return;
+  cambiadas_[fila] = marcada;
+  for (int c : marcas_) emit dataChanged(index(fila, c), index(fila, c));
+}
+
 QVariant ModeloMarcas::data(const QModelIndex& i, int rol) const {
   if (i.isValid() && marcas_.contains(i.column())) {
     if (rol == Qt::CheckStateRole) {
+      const auto cambiada = cambiadas_.constFind(i.row());
+      if (cambiada != cambiadas_.constEnd()) return *cambiada ? Qt::Checked : Qt::Unchecked;
       const QVariant v = ModeloTabla::data(i, Qt::DisplayRole);
       return v.toString().isEmpty() || v.toString() == QLatin1String("0") ? Qt::Unchecked : Qt::Checked;
     }
@@ -105,8 +123,10 @@ void VentanaGL::carga() {
   cargada_ = true;
   if (enterComoTab_)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  Form_Load();
+  // The look and the sizes first, on the empty window: a long list loaded
+  // before would be measured again, column by column.
   ui::SecuenciaCarga(this);
+  Form_Load();
   setWindowTitle(g::tituloAplicacion);
 }
 
@@ -180,14 +200,14 @@ MenuDocumentos::MenuDocumentos(const char* nombre, const QVector<BotonMenu>& bot
 
 SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  // The union chooses among the own farms; the other variants take the herd's first farm.
-  const bool eligeFinca = p.variante == Variante::Union;
+  // The farm chosen among the own farms, or the herd's first farm.
+  const bool eligeFinca = p.eligeFinca;
   if (eligeFinca) {
     cboFincas_ = new QComboBox(this);
     cboFincas_->setObjectName(QStringLiteral("cboFincas"));
   }
-  // The association's sheet names the farm's country as well.
-  if (p.variante == Variante::Asociacion) txtPaisFinca_ = ui::Caja("txtPaisFinca", 50, this);
+  // A sheet that names the farm's country asks for it.
+  if (p.conPais) txtPaisFinca_ = ui::Caja("txtPaisFinca", 50, this);
   txtNombrefinca_ = ui::Caja("txtNombrefinca", 50, this);
   txtMunicipioFinca_ = ui::Caja("txtMunicipioFinca", 50, this);
   txtProvinciaFinca_ = ui::Caja("txtProvinciaFinca", 50, this);
@@ -210,8 +230,10 @@ SeleccionMes::SeleccionMes(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
                                            {QStringLiteral("Fecha de Expedición"), ccExpedicion_},
                                            {QStringLiteral("Mes"), txtMes_},
                                            {QStringLiteral("Año"), txtAno_}};
-  if (eligeFinca) filas.prepend({QStringLiteral("Explotación"), cboFincas_});
-  else filas.swapItemsAt(1, 2);  // the province before the municipality
+  if (eligeFinca)
+    filas.prepend({QStringLiteral("Explotación"), cboFincas_});
+  else
+    filas.swapItemsAt(1, 2);  // the province before the municipality
   if (txtPaisFinca_) filas.insert(3, {QStringLiteral("País Finca"), txtPaisFinca_});
   for (const auto& [t, w] : filas) {
     g->addWidget(etiqueta(this, t), f, 0);
@@ -291,8 +313,8 @@ void SeleccionMes::cmdAceptar_Click() {
 
 SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(p.seleccion, &p, padre) {
   enterComoTab();
-  // The union takes two dates; the other variants a range of years.
-  const bool anios = p.variante != Variante::Union;
+  // Two dates, or a range of years.
+  const bool anios = p.periodoEnAnios;
   QWidget *desde = nullptr, *hasta = nullptr;
   if (anios) {
     txtOrigen_ = ui::Caja("txtOrigen", 4, this);
@@ -308,7 +330,7 @@ SeleccionPeriodo::SeleccionPeriodo(const Perfil& p, QWidget* padre) : VentanaGL(
   txtCiudad_ = ui::Caja("txtCiudad", 50, this);
   ccExpedicion_ = selectorFecha(this, "ccExpedicion");
   auto* cmdAceptar = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
-  auto* cmdExit = ui::Boton("cmdExit", anios ? QStringLiteral("Salir") : QStringLiteral("Exit"), this);
+  auto* cmdExit = ui::Boton("cmdExit", txt(p.textoSalir), this);
   auto* g = new QGridLayout;
   g->addWidget(etiqueta(this, anios ? QStringLiteral("Camadas con Fecha de Baja Desde")
                                     : QStringLiteral("Bajas de animales entre las fechas")),
@@ -378,10 +400,11 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
                                          {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
                                          {txt("N.Identificación"), QStringLiteral("NumeroIdentificacion")},
                                          {QStringLiteral("Datos de la Madre"), QStringLiteral("DatosMadre")}};
-    if (p.variante != Variante::Union) columnas.remove(4);
+    if (!p.listaConIdentificacion) columnas.remove(4);
     modelo_ = new ModeloMarcas(columnas, {QStringLiteral("Marca")}, this);
   }
   grid_ = rejilla(this, "gridTientas", modelo_);
+  grid_->installEventFilter(this);
   auto* lado = new QVBoxLayout;
   // Only a limit while marking has a count to watch.
   if (p.cuando == Limite::AlMarcar) {
@@ -415,7 +438,7 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     cmbSexo_ = new QComboBox(this);
     cmbSexo_->setObjectName(QStringLiteral("cmbSexo"));
     // A one-sex sheet finds a sex instead of filtering by it.
-    if (p.variante != Variante::Union) {
+    if (p.buscaSexo) {
       cmbSexo_->addItems({QStringLiteral("Macho"), QStringLiteral("Hembra")});
       cmbSexo_->setCurrentIndex(-1);
     } else {
@@ -432,13 +455,15 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
       g->addWidget(b, f, 2);
       connect(b, &QPushButton::clicked, this, accion);
     };
-    if (p.variante != Variante::Union)
+    if (p.buscaSexo)
       fila(0, QStringLiteral("BUSCAR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("..."), &ListaTrabajo::buscaSexo);
     else
       fila(0, QStringLiteral("fFILTRAR POR SEXO:"), cmbSexo_, "btnSexo", QStringLiteral("Filtrar"),
            &ListaTrabajo::filtra);
-    fila(1, QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."), &ListaTrabajo::buscaGuarismo);
-    fila(2, QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."), &ListaTrabajo::buscaCrotal);
+    fila(1, QStringLiteral("BUSCAR GMO:"), txtGMO_, "btnBuscarGMO", QStringLiteral("..."),
+         &ListaTrabajo::buscaGuarismo);
+    fila(2, QStringLiteral("BUSCAR CROTAL:"), txtCrotal_, "btnBuscar", QStringLiteral("..."),
+         &ListaTrabajo::buscaCrotal);
     fila(3, txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
     lado->addLayout(g);
     for (QLineEdit* c : {txtCrotal_, txtNumero_}) c->setProperty("enterPropio", true);
@@ -473,27 +498,14 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     });
     connect(cmdAceptar_, &QPushButton::clicked, this, &ListaTrabajo::oculta);
   }
-  if (!g4 && !s4 && p.variante == Variante::Union) {
-    auto* aviso = etiqueta(
-        this, txt("Si no sale ningún ejemplar en ésta pantalla puede ser que ya haya sacado el GL2 de todos los "
-                  "ejemplares del mes indicado o que haya guardado el GL2, por lo que vaya a Consulta de GL2 para "
-                  "comprobar sul estado"));
+  if (p.aviso) {
+    auto* aviso = etiqueta(this, txt(p.aviso));
     aviso->setWordWrap(true);
     lado->addWidget(aviso);
   }
   lado->addStretch();
-  const bool union_ = p.variante == Variante::Union;
-  // "Todo" on the GL-4 lists but the association's, which says "Todos" as
-  // the other variants' lists do.
-  const bool todo = g4 && p.variante != Variante::Asociacion;
-  auto* cmdMarcar = ui::Boton("cmdMarcar",
-                              todo ? QStringLiteral("Marcar Todo")
-                                   : union_ ? QStringLiteral("Marcar") : QStringLiteral("Marcar Todos"),
-                              this);
-  auto* cmdDesmarcar = ui::Boton("cmdDesmarcar",
-                                 todo ? QStringLiteral("Desmarcar Todo")
-                                      : union_ ? QStringLiteral("Desmarcar") : QStringLiteral("Desmarcar Todos"),
-                                 this);
+  auto* cmdMarcar = ui::Boton("cmdMarcar", txt(p.textoMarcar), this);
+  auto* cmdDesmarcar = ui::Boton("cmdDesmarcar", txt(p.textoDesmarcar), this);
   // Only a variant that keeps its documents saves them.
   QPushButton* cmdGuardar = p.preguntaGuardar ? ui::Boton("cmdGuardar", QStringLiteral("Guardar"), this) : nullptr;
   auto* cmdImprimir = ui::Boton("cmdImprimir", QStringLiteral("Imprimir"), this);
@@ -524,7 +536,7 @@ void ListaTrabajo::Form_Load() {
 void ListaTrabajo::lee() {
   const int fila = FilaActual(grid_);
   modelo_->carga(sol4() ? ListaSol4(filtroSol4, orden_) : gl4() ? ListaGL4(sexo_, orden_) : ListaGL2(*perfil_));
-  grid_->resizeColumnsToContents();
+  ui::AjustaColumnas(grid_);  // from the first rows: a long list is not measured whole
   PonFila(grid_, fila < 0 ? 0 : fila);
 }
 
@@ -538,25 +550,55 @@ void ListaTrabajo::rotulo(int cuenta) {
   lblNumMarcados_->setText(t);
 }
 
-void ListaTrabajo::marcaActual() {
+void ListaTrabajo::marcaActual() { marca(false); }
+
+bool ListaTrabajo::sinFilaActual(bool teclado) {
+  if (FilaActual(grid_) >= 0 && grid_->currentIndex().isValid()) return false;
+  if (perfil_->avisaAlMarcar) {
+    if (modelo_->rowCount() == 0)
+      core::MuestraInformacion(teclado ? QStringLiteral("No hay ejemplares disponibles para este documento.")
+                                       : QStringLiteral("No hay ejemplares disponibles para este documento"));
+    else
+      core::MuestraInformacion(QStringLiteral("No hay mas ejemplares"));
+  }
+  return true;
+}
+
+void ListaTrabajo::marca(bool teclado) {
+  if (sinFilaActual(teclado)) return;
   const int fila = FilaActual(grid_);
-  if (fila < 0 || !grid_->currentIndex().isValid()) return;
   const QVariant ficha = modelo_->valor(fila, QStringLiteral("A_Fichas"));
   if (ficha.isNull()) return;
   ResultadoMarca r;
   if (!lookup::Intenta([&] { r = CambiaMarca(*perfil_, ficha.toLongLong()); })) return;
   if (r.limite) core::MuestraInformacion(txt(perfil_->textoLimite));
   rotulo(r.cuenta);
-  lee();
+  // Only this row changed: it shows its new mark, the list is not read again.
+  if (r.cambiada) modelo_->ponMarca(fila, !modelo_->marcada(fila));
   PonFila(grid_, fila);
   grid_->setProperty("rechazada", r.limite);
 }
 
+bool ListaTrabajo::eventFilter(QObject* o, QEvent* e) {
+  // The grid takes Space for its own selection: the list's mark comes first.
+  if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+    teclaMarca(Qt::Key_Space);
+    return true;
+  }
+  return VentanaGL::eventFilter(o, e);
+}
+
 void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
-  if (grid_->hasFocus() && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-    if (!grid_->currentIndex().isValid()) return;  // past the end of the list
+  if (grid_->hasFocus() && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
+    return teclaMarca(e->key());
+  QDialog::keyPressEvent(e);
+}
+
+void ListaTrabajo::teclaMarca(int tecla) {
+  {
+    if (sinFilaActual(tecla == Qt::Key_Space)) return;  // an empty list, or past its end
     const int fila = FilaActual(grid_);
-    marcaActual();
+    marca(true);
     if (grid_->property("rechazada").toBool()) return;
     if (fila + 1 < modelo_->rowCount()) {
       PonFila(grid_, fila + 1);
@@ -564,9 +606,7 @@ void ListaTrabajo::keyPressEvent(QKeyEvent* e) {
       grid_->clearSelection();
       grid_->setCurrentIndex({});
     }
-    return;
   }
-  QDialog::keyPressEvent(e);
 }
 
 void ListaTrabajo::cmdMarcar_Click() {
@@ -650,7 +690,9 @@ namespace {
 // "M" or "H" for the sex chosen in the box; "" for all.
 QString sexoElegido(const QComboBox* cmb) {
   const QString t = cmb->currentText();
-  return t == QLatin1String("Macho") ? QStringLiteral("M") : t == QLatin1String("Hembra") ? QStringLiteral("H") : QString();
+  return t == QLatin1String("Macho")    ? QStringLiteral("M")
+         : t == QLatin1String("Hembra") ? QStringLiteral("H")
+                                        : QString();
 }
 }  // namespace
 
@@ -728,11 +770,14 @@ void ListaTrabajo::oculta() {
   armaAceptar(false);
 }
 
-void ListaTrabajo::armaAceptar(bool armado) {
-  // The association's list shows the button only while the box is ticked;
-  // the others keep it in place, greyed.
-  if (gl4() && perfil_->variante == Variante::Asociacion) cmdAceptar_->setVisible(armado);
-  else cmdAceptar_->setEnabled(armado);
+void ListaTrabajo::armaAceptar(bool armado) { ArmaBotonOcultar(*perfil_, cmdAceptar_, armado); }
+
+void ArmaBotonOcultar(const Perfil& p, QPushButton* boton, bool armado) {
+  // Shown only while the box is ticked, or kept in place, greyed.
+  if (p.aceptarOculto)
+    boton->setVisible(armado);
+  else
+    boton->setEnabled(armado);
 }
 
 // SeleccionAnimales (GL3, GL5) -------------------------------------------------------
@@ -746,6 +791,7 @@ SeleccionAnimales::SeleccionAnimales(const Perfil& p, QWidget* padre) : VentanaG
                               {QStringLiteral("Sel"), QStringLiteral("sel")}},
                              {QStringLiteral("sel")}, this);
   grid_ = rejilla(this, "gridSelecEjemplares", modelo_);
+  grid_->installEventFilter(this);
   const bool gl3 = p.documento == Documento::GL3;
   auto* buscar = new QGroupBox(QStringLiteral("Buscar por:"), this);
   opNumero_ = new QRadioButton(txt("Número"), buscar);
@@ -780,6 +826,8 @@ SeleccionAnimales::SeleccionAnimales(const Perfil& p, QWidget* padre) : VentanaG
     lblNumMarcados_ = etiqueta(this, QStringLiteral("0 EJEMPLARES MARCADOS"));
     lblNumMarcados_->setObjectName(QStringLiteral("lblNumMarcados"));
     lado->addWidget(lblNumMarcados_);
+  }
+  if (p.ocultaDesdeLista && p.ocultar) {
     chkMostrar_ = new QCheckBox(QStringLiteral("No volver a mostrar los ejemplares seleccionados"), this);
     chkMostrar_->setObjectName(QStringLiteral("chkMostrar"));
     cmdAceptar_ = ui::Boton("cmdAceptar", QStringLiteral("Aceptar"), this);
@@ -788,13 +836,15 @@ SeleccionAnimales::SeleccionAnimales(const Perfil& p, QWidget* padre) : VentanaG
     h->addStretch();
     h->addWidget(cmdAceptar_);
     lado->addLayout(h);
+    // Nothing is hidden until the box is ticked.
+    ArmaBotonOcultar(p, cmdAceptar_, false);
     connect(chkMostrar_, &QCheckBox::clicked, this, [this](bool marcada) {
       if (marcada && CuentaMarcados(*perfil_) == 0) {
         core::MuestraInformacion(kNingunoSeleccionado);
         chkMostrar_->setChecked(false);
         return;
       }
-      cmdAceptar_->setEnabled(marcada);
+      ArmaBotonOcultar(*perfil_, cmdAceptar_, marcada);
     });
     connect(cmdAceptar_, &QPushButton::clicked, this, &SeleccionAnimales::oculta);
   }
@@ -830,7 +880,7 @@ void SeleccionAnimales::Form_Load() {
 
 void SeleccionAnimales::lee(int fila) {
   modelo_->carga(CandidatosSel(*perfil_, orden_));
-  grid_->resizeColumnsToContents();
+  ui::AjustaColumnas(grid_);  // from the first rows: a long list is not measured whole
   PonFila(grid_, fila);
   pasadoFinal_ = false;
 }
@@ -850,11 +900,15 @@ void SeleccionAnimales::marcaActual(bool teclado) {
     return;
   }
   ResultadoMarca r;
-  if (!lookup::Intenta([&] { r = CambiaMarca(*perfil_, modelo_->valor(fila, QStringLiteral("A_Fichas")).toLongLong()); }))
+  if (!lookup::Intenta(
+          [&] { r = CambiaMarca(*perfil_, modelo_->valor(fila, QStringLiteral("A_Fichas")).toLongLong()); }))
     return;
   if (r.limite) core::MuestraInformacion(txt(perfil_->textoLimite));
   rotulo(r.cuenta);
-  lee(fila);
+  // Only this row changed: it shows its new mark, the list is not read again.
+  if (r.cambiada) modelo_->ponMarca(fila, !modelo_->marcada(fila));
+  PonFila(grid_, fila);
+  pasadoFinal_ = false;
   if (!teclado || r.limite) return;
   if (fila + 1 < modelo_->rowCount()) {
     PonFila(grid_, fila + 1);
@@ -867,6 +921,15 @@ void SeleccionAnimales::marcaActual(bool teclado) {
 void SeleccionAnimales::keyPressEvent(QKeyEvent* e) {
   if (grid_->hasFocus() && e->key() == Qt::Key_Space) return marcaActual(true);
   QDialog::keyPressEvent(e);
+}
+
+bool SeleccionAnimales::eventFilter(QObject* o, QEvent* e) {
+  // The grid takes Space for its own selection: the list's mark comes first.
+  if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+    marcaActual(true);
+    return true;
+  }
+  return VentanaGL::eventFilter(o, e);
 }
 
 void SeleccionAnimales::busca() {
@@ -919,7 +982,7 @@ void SeleccionAnimales::oculta() {
     }
   }
   chkMostrar_->setChecked(false);
-  cmdAceptar_->setEnabled(false);
+  ArmaBotonOcultar(*perfil_, cmdAceptar_, false);
 }
 
 void SeleccionAnimales::cmdGuardar_Click() {
@@ -946,7 +1009,7 @@ EleccionLote::EleccionLote(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
                               {QStringLiteral("GMO."), QStringLiteral("GUARISMO")},
                               {QStringLiteral("F. GL1"), QStringLiteral("FechaGL1")}},
                              {}, this);
-  grid_ = rejilla(this, p.variante == Variante::Union ? "dynGL1" : "gridTiposComplejosVitaminicos", modelo_);
+  grid_ = rejilla(this, p.rejillaLotes, modelo_);
   auto* orden = new QGroupBox(QStringLiteral("Orden:"), this);
   auto* lo = new QHBoxLayout(orden);
   const char* nombres[] = {"O_Nombre", "O_Numero", "opFechaInicio", "opFechaFinal"};
@@ -1032,7 +1095,8 @@ EleccionLote::EleccionLote(const Perfil& p, QWidget* padre) : VentanaGL(p.selecc
   connect(txtNombre_, &QLineEdit::returnPressed, this, buscaNombre);
   connect(btnBuscarNumero, &QPushButton::clicked, this, buscaNumero);
   connect(txtBuscaNumero_, &QLineEdit::returnPressed, this, buscaNumero);
-  connect(cmdBuscaFInicio, &QPushButton::clicked, this, [this, buscaFecha] { buscaFecha(cmbFechaInicio_, "FechaInicio"); });
+  connect(cmdBuscaFInicio, &QPushButton::clicked, this,
+          [this, buscaFecha] { buscaFecha(cmbFechaInicio_, "FechaInicio"); });
   connect(cmdBuscaFFinal, &QPushButton::clicked, this, [this, buscaFecha] { buscaFecha(cmbFechaFinal_, "FechaFin"); });
   connect(btnAceptar, &QPushButton::clicked, this, &EleccionLote::btnAceptar_Click);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::close);
@@ -1047,7 +1111,7 @@ void EleccionLote::lee(qint32 lote) {
   static const char* kOrdenes[] = {"s.Nombre, l.A_Lotes", "val(ifnull(s.Numero, 0)), l.A_Lotes",
                                    "l.FechaInicio DESC, l.A_Lotes", ""};
   modelo_->carga(LotesGL1(reimpresion_, QString::fromLatin1(kOrdenes[orden_])));
-  grid_->resizeColumnsToContents();
+  ui::AjustaColumnas(grid_);  // from the first rows: a long list is not measured whole
   int fila = 0;
   for (int i = 0; i < modelo_->rowCount(); ++i)
     if (modelo_->valor(i, QStringLiteral("A_Lotes")).toInt() == lote) fila = i;
@@ -1059,10 +1123,9 @@ void EleccionLote::Form_Load() {
   bool listado = false;
   for (int i = 0; i < modelo_->rowCount(); ++i)
     listado = listado || modelo_->valor(i, QStringLiteral("A_Lotes")).toInt() == idLote;
-  // Only the union's chooser is opened from the lots window; the others take
-  // `modo` and go by nothing of it.
-  if (perfil_->variante == Variante::Union && modo == QLatin1String("Lotes") && !listado &&
-      LoteFueraPorFechaGL1(idLote) &&
+  // Only a chooser opened from the lots window offers a reprint; the others
+  // take `modo` and go by nothing of it.
+  if (perfil_->ofreceReimpresion && modo == QLatin1String("Lotes") && !listado && LoteFueraPorFechaGL1(idLote) &&
       preguntaInformacion(
           txt("El lote del semental seleccionado ya ha sido impreso,¿desea imprimirlo de nuevo?, en caso negativo se "
               "mostrarán los demás lotes"))) {
@@ -1072,10 +1135,7 @@ void EleccionLote::Form_Load() {
 }
 
 void EleccionLote::btnAceptar_Click() {
-  if (modelo_->rowCount() == 0)
-    return core::MuestraInformacion(perfil_->variante == Variante::Union
-                                        ? QStringLiteral("No ha ningún lote sin fecha e GL-1")
-                                        : QStringLiteral("No ha ningún lote sin fecha e LG-1"));
+  if (modelo_->rowCount() == 0) return core::MuestraInformacion(txt(perfil_->textoSinLotes));
   const qint32 lote = loteActual();
   int vacas = 0;
   if (!lookup::Intenta([&] { vacas = PreparaLineasGL1(lote); })) return;
@@ -1089,8 +1149,10 @@ void EleccionLote::entregaLote() {
   if (entregado_ || modelo_->rowCount() == 0) return;
   entregado_ = true;
   const qint32 lote = loteActual();
-  if (QWidget* lotes = forms::busca(QStringLiteral("frmLotes"))) lotes->setProperty("idLote", lote);
-  else DejaLotePendiente(lote);
+  if (QWidget* lotes = forms::busca(QStringLiteral("frmLotes")))
+    lotes->setProperty("idLote", lote);
+  else
+    DejaLotePendiente(lote);
 }
 
 void EleccionLote::closeEvent(QCloseEvent* e) {
@@ -1112,18 +1174,10 @@ struct CampoCabecera {
   int maximo;
   QString DatosDocumento::*destino;
 };
-QVector<CampoCabecera> camposDe(const Perfil& p) {
-  // The agrupación's SOL4 and SOL3 have no capacity to choose.
-  if (p.documento == Documento::SOL4 && p.variante != Variante::Union)
-    return {{"txtGandero", "Nombre del Ganadero", 50, &DatosDocumento::ganadero},
-            {"txtGanaderia", "Nombre de la Ganadería", 50, &DatosDocumento::ganaderia},
-            {"txtSigla", "Sigla", 50, &DatosDocumento::sigla},
-            {"txtCiudad", "Expedido en", 50, &DatosDocumento::ciudad}};
-  if (p.documento == Documento::SOL3 && p.variante != Variante::Union)
-    return {{"txtNombre", "Nombre", 0, &DatosDocumento::ganadero},
-            {"txtSigla", "Sigla", 3, &DatosDocumento::sigla},
-            {"txtGanaderia", "Ganadería", 0, &DatosDocumento::ganaderia},
-            {"txtCiudad", "Ciudad", 0, &DatosDocumento::ciudad}};
+// The document's header fields, less the capacity where the profile asks for
+// none, each box as long as the profile allows.
+QVector<CampoCabecera> camposDe(const Perfil& p);
+QVector<CampoCabecera> camposDocumento(const Perfil& p) {
   switch (p.documento) {
     case Documento::GL3:
     case Documento::SOL3:
@@ -1155,8 +1209,7 @@ QVector<CampoCabecera> camposDe(const Perfil& p) {
                                   {"txtMunicipioFinca", "Municipio Finca", 30, &DatosDocumento::Localidad},
                                   {"txtProvinciaFinca", "Provincia Finca", 30, &DatosDocumento::Provincia},
                                   {"txtCiudad", "Ciudad", 30, &DatosDocumento::ciudad}};
-      // The other variants' declaration adds two telephones.
-      if (p.variante != Variante::Union)
+      if (p.telefonosEnCabecera)
         c << CampoCabecera{"txtTelefonoCasa", "Teléf. Casa", 30, &DatosDocumento::TelefonoCasa}
           << CampoCabecera{"txtTelefonoFinca", "Teléf. Finca", 30, &DatosDocumento::TelefonoFinca};
       return c;
@@ -1164,6 +1217,16 @@ QVector<CampoCabecera> camposDe(const Perfil& p) {
     default:
       return {};
   }
+}
+QVector<CampoCabecera> camposDe(const Perfil& p) {
+  QVector<CampoCabecera> c;
+  for (CampoCabecera campo : camposDocumento(p)) {
+    const bool capacidad = campo.destino == &DatosDocumento::Propietario || campo.destino == &DatosDocumento::tipo;
+    if (capacidad && !p.capacidadEnCabecera) continue;
+    if (p.maximoCabecera > 0) campo.maximo = p.maximoCabecera;
+    c << campo;
+  }
+  return c;
 }
 }  // namespace
 
@@ -1191,10 +1254,9 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
   g->addWidget(etiqueta(this, sol4 ? txt("Fecha de Expedición") : QStringLiteral("Fecha ")), f, 0);
   g->addWidget(dtaFecha_, f++, 1);
   orden << dtaFecha_;
-  auto* aceptar = ui::Boton(p.documento == Documento::GL1 || sol4 ? "cmdAceptar" : "btnAceptar",
-                            QStringLiteral("Aceptar"), this);
-  const bool exit = p.documento == Documento::GL1 && p.variante != Variante::Union;
-  auto* salir = ui::Boton(sol4 ? "btnSalir" : "cmdExit", exit ? QStringLiteral("Exit") : QStringLiteral("Salir"), this);
+  auto* aceptar =
+      ui::Boton(p.documento == Documento::GL1 || sol4 ? "cmdAceptar" : "btnAceptar", QStringLiteral("Aceptar"), this);
+  auto* salir = ui::Boton(sol4 ? "btnSalir" : "cmdExit", txt(p.textoSalir), this);
   orden << aceptar << salir;
   Formulario(this, g, {aceptar, salir});
   ui::OrdenTabulacion(orden);
@@ -1202,14 +1264,10 @@ DatosCabecera::DatosCabecera(const Perfil& p, QWidget* padre) : VentanaGL(p.cabe
   connect(salir, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLineEdit* DatosCabecera::caja(const char* nombre) const {
-  return findChild<QLineEdit*>(QString::fromLatin1(nombre));
-}
+QLineEdit* DatosCabecera::caja(const char* nombre) const { return findChild<QLineEdit*>(QString::fromLatin1(nombre)); }
 
 void DatosCabecera::Form_Load() {
-  // The GL5 header and the union's SOL3 start empty.
-  if (perfil_->documento == Documento::GL5 ||
-      (perfil_->documento == Documento::SOL3 && perfil_->variante == Variante::Union)) {
+  if (perfil_->cabeceraVacia) {
     if (cmbOrden_) cmbOrden_->setCurrentIndex(-1);
     return;
   }
@@ -1222,10 +1280,14 @@ void DatosCabecera::Form_Load() {
   for (const CampoCabecera& c : camposDe(*perfil_)) {
     QLineEdit* e = caja(c.control);
     if (!e) continue;
-    if (c.destino == &DatosDocumento::sigla) e->setText(gan.sigla);
-    else if (c.destino == &DatosDocumento::ganadero) e->setText(gan.representante);
-    else if (c.destino == &DatosDocumento::ganaderia) e->setText(gan.nombre);
-    else if (c.destino == &DatosDocumento::tipo) e->setText(capacidad);
+    if (c.destino == &DatosDocumento::sigla)
+      e->setText(gan.sigla);
+    else if (c.destino == &DatosDocumento::ganadero)
+      e->setText(gan.representante);
+    else if (c.destino == &DatosDocumento::ganaderia)
+      e->setText(gan.nombre);
+    else if (c.destino == &DatosDocumento::tipo)
+      e->setText(capacidad);
   }
   if (cmbOrden_) cmbOrden_->setCurrentIndex(capacidad == QLatin1String("Propietario") ? 0 : 1);
   if (perfil_->documento == Documento::GL1) {
@@ -1239,6 +1301,13 @@ void DatosCabecera::Form_Load() {
 
 void DatosCabecera::aceptar() {
   if (!dtaFecha_->date().isValid()) return core::MuestraInformacion(QStringLiteral("La fecha no es correcta"));
+  // A sale's date becomes the animals' exit date: it is checked as one.
+  const QString motivo = FechaVentaImposible(*perfil_, dtaFecha_->date(), QDate::currentDate());
+  if (!motivo.isEmpty()) {
+    core::MuestraInformacion(motivo);
+    dtaFecha_->setFocus();
+    return;
+  }
   for (const CampoCabecera& c : camposDe(*perfil_)) {
     if (QByteArray(c.control) == "cmbOrden")
       this->*c.destino = cmbOrden_->currentIndex() < 0 ? QString() : cmbOrden_->currentText();
@@ -1252,9 +1321,9 @@ void DatosCabecera::aceptar() {
       return accept();
     case Documento::GL1:
       abreSiguiente(perfil_->visor, QStringLiteral("Documento GL1"));
-      // The union's header stays open: the user may change it and show the
+      // A header that stays open lets the user change it and show the
       // document again; the others go back to the lot chooser.
-      if (perfil_->variante != Variante::Union) accept();
+      if (!perfil_->cabeceraQuedaAbierta) accept();
       return;
     default:
       abreSiguiente(perfil_->visor, QStringLiteral("Documento ") + txt(perfil_->nombre));
@@ -1264,14 +1333,10 @@ void DatosCabecera::aceptar() {
 
 // VisorDocumento ---------------------------------------------------------------------------
 
-VisorDocumento::VisorDocumento(const Perfil& p, const char* nombre, QWidget* padre)
-    : VisorInforme(padre), perfil_(p) {
+VisorDocumento::VisorDocumento(const Perfil& p, const char* nombre, QWidget* padre) : VisorInforme(padre), perfil_(p) {
   setObjectName(QString::fromLatin1(nombre ? nombre : p.visor));
   setWindowState(windowState() | Qt::WindowMaximized);  // the documents take the whole screen
-  ofreceWord(false);
-  ofreceExcel(false);
-  if (p.pdf) anadeBotonPdf(QString::fromUtf8(p.pdf));
-  else soloImprimir();
+  comoDocumento(p.pdf ? QString::fromUtf8(p.pdf) : QString());
 }
 
 QDate VisorDocumento::fechaSello() const {
@@ -1301,8 +1366,7 @@ void VisorDocumento::carga() {
           }
           forms::muestraModal(w);
         }
-      muestra(perfil_.variante == Variante::Union ? crGL1(*this, CabeceraLoteGL1(idLote), lineas, pagina)
-                                                  : crLG1(perfil_, *this, CabeceraLoteGL1(idLote), lineas, pagina));
+      muestra(perfil_.hojaLote(perfil_, *this, CabeceraLoteGL1(idLote), lineas, pagina));
       break;
     }
     case Documento::GL2:
@@ -1343,12 +1407,15 @@ void VisorDocumento::alCerrar() {
   }
   if (perfil_.documento == Documento::GL1) {
     // Only the first page asks; a Yes stamps the lot with the header's date.
-    if (pagina == 1 && preguntaInformacion(txt(perfil_.pregunta)))
-      lookup::Intenta([&] { EstampaGL1(idLote, fecha); });
+    if (pagina == 1 && preguntaInformacion(txt(perfil_.pregunta))) lookup::Intenta([&] { EstampaGL1(idLote, fecha); });
     return;
   }
   const bool si = preguntaInformacion(txt(perfil_.pregunta));
-  lookup::Intenta([&] { CierraDocumento(perfil_, si, fechaSello()); });
+  try {
+    lookup::Intenta([&] { CierraDocumento(perfil_, si, fechaSello()); });
+  } catch (const core::Rechazo& r) {
+    core::MuestraInformacion(r.mensaje);
+  }
 }
 
 // Registration -------------------------------------------------------------------------------
@@ -1365,54 +1432,6 @@ void RegistraCadenaGL5(const Perfil& gl5) {
   forms::registra(QString::fromLatin1(gl5.seleccion), [&gl5] { return new SeleccionAnimales(gl5); });
   forms::registra(QString::fromLatin1(gl5.cabecera), [&gl5] { return new DatosCabecera(gl5); });
   forms::registra(QString::fromLatin1(gl5.visor), [&gl5] { return new VisorDocumento(gl5); });
-}
-
-void RegistraVentanasUnion() {
-  const Perfil& gl2 = herdbook::perfil(Variante::Union, Documento::GL2);
-  const Perfil& gl3 = herdbook::perfil(Variante::Union, Documento::GL3);
-  forms::registra(QStringLiteral("frmDocumUnion"), [] {
-    return new MenuDocumentos(
-        "frmDocumUnion",
-        {{"cmdDocumGL1", QStringLiteral("GL1"), txt("GL-1 PARTE DE CUBRICIÓN"), "frmGL1", QStringLiteral("GL1"),
-          QStringLiteral("Informes")},
-         {"cmdGL2", QStringLiteral("GL2a"), txt("GL-2a  DECLARACIÓN DE NACIMIENTOS"), "frmMenuGL2",
-          QStringLiteral("GL2a"), {}},
-         {"cmdGl3", QStringLiteral("Gl3"), QStringLiteral("GL-3 REGISTRO DEFINITIVO"), "frmMenuGL3",
-          QStringLiteral("Gl3"), {}},
-         {"cmdGL4", QStringLiteral("GL4"), QStringLiteral("GL-4 PARTE DE BAJA"), "frmMenuGL4", QStringLiteral("GL4"),
-          {}},
-         {"cmdGL5", QStringLiteral("GL5"), QStringLiteral("GL-5 TRANSACCION PARCIAL DE REPRODUCTORES"),
-          "frmDocumGL5", QStringLiteral("GL5"), {}},
-         {"cmdSol3", QStringLiteral("Sol3"), QStringLiteral("SOL-3 S. CARTAS GENEALOGICAS"), "frmDocumSOL3",
-          QStringLiteral("Sol3"), {}},
-         {"CMDSOL4", QStringLiteral(" Sol4"), QStringLiteral("SOL-4 S. CERTIFICADO DE NACIMIENTO"), "frmGuarismoSol4",
-          QStringLiteral("Sol4"), {}},
-         {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
-  });
-  for (Documento d : {Documento::GL2, Documento::GL3, Documento::GL4}) {
-    const Perfil& p = herdbook::perfil(Variante::Union, d);
-    // A new GL3 starts with its header; the others with their selection.
-    const char* alta = d == Documento::GL3 ? p.cabecera : p.seleccion;
-    forms::registra(QString::fromLatin1(p.menu), [&p, alta] {
-      return new MenuDocumentos(p.menu, {{"cmdAlta", QStringLiteral("Alta"), {}, alta, QStringLiteral("Alta"), {}},
-                                         {"cmdConsulta", QStringLiteral("Consulta"), {}, p.consulta,
-                                          QStringLiteral("Consulta"), {}},
-                                         {"cmdSalir", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
-    });
-  }
-  forms::registra(QString::fromLatin1(gl2.seleccion), [&gl2] { return new SeleccionMes(gl2); });
-  forms::registra(QString::fromLatin1(gl2.lista), [&gl2] { return new ListaTrabajo(gl2); });
-  forms::registra(QString::fromLatin1(gl2.visor), [&gl2] { return new VisorDocumento(gl2); });
-  forms::registra(QString::fromLatin1(gl3.cabecera), [&gl3] { return new DatosCabecera(gl3); });
-  forms::registra(QString::fromLatin1(gl3.seleccion), [&gl3] { return new SeleccionAnimales(gl3); });
-  forms::registra(QString::fromLatin1(gl3.visor), [&gl3] { return new VisorDocumento(gl3); });
-  const Perfil& gl4 = herdbook::perfil(Variante::Union, Documento::GL4);
-  forms::registra(QString::fromLatin1(gl4.seleccion), [&gl4] { return new SeleccionPeriodo(gl4); });
-  forms::registra(QString::fromLatin1(gl4.lista), [&gl4] { return new ListaTrabajo(gl4); });
-  forms::registra(QString::fromLatin1(gl4.visor), [&gl4] { return new VisorDocumento(gl4); });
-  RegistraCadenaGL5(herdbook::perfil(Variante::Union, Documento::GL5));
-  const Perfil& gl1 = herdbook::perfil(Variante::Union, Documento::GL1);
-  RegistraCadenaGL1(gl1);
 }
 
 }  // namespace herdbook

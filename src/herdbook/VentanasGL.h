@@ -27,6 +27,10 @@ namespace herdbook {
 // A date box with its calendar, on today.
 QDateEdit* SelectorFecha(QWidget* padre, const char* nombre);
 
+// The button that hides the marked animals, ready (after the box is ticked)
+// or not: hidden or greyed as the profile says.
+void ArmaBotonOcultar(const Perfil& p, QPushButton* boton, bool armado);
+
 // A data window: its fields above, its buttons at the foot on the right.
 void Formulario(QDialog* ventana, QLayout* campos, const QList<QPushButton*>& botones);
 
@@ -35,44 +39,52 @@ class ModeloMarcas : public db::ModeloTabla {
  public:
   ModeloMarcas(QVector<db::ColumnaGrid> columnas, QStringList marcas, QObject* padre = nullptr);
   QVariant data(const QModelIndex& i, int rol) const override;
+  // Reads the rows anew (the marks set since are dropped).
+  void carga(db::Snapshot datos);
+  // Shows row `fila` marked or not, as the database now has it, without
+  // reading the list again.
+  void ponMarca(int fila, bool marcada);
+  // Whether row `fila` shows marked.
+  bool marcada(int fila) const;
 
  private:
   QVector<int> marcas_;
+  QHash<int, bool> cambiadas_;
 };
 
 // The fields of DatosDocumento as the public properties of a window that
 // carries them, by the names its callers set.
-#define PROPIEDADES_DATOS_DOCUMENTO \
-  Q_PROPERTY(QString Sitio MEMBER Sitio) \
-  Q_PROPERTY(QDate FechaExpedicion MEMBER FechaExpedicion) \
-  Q_PROPERTY(int mes MEMBER mes) \
-  Q_PROPERTY(int ano MEMBER ano) \
-  Q_PROPERTY(QString NombreFinca MEMBER NombreFinca) \
-  Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca) \
-  Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca) \
-  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca) \
-  Q_PROPERTY(QString tipo MEMBER tipo) \
-  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa) \
-  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca) \
-  Q_PROPERTY(QString ganadero MEMBER ganadero) \
-  Q_PROPERTY(QString Propietario MEMBER Propietario) \
-  Q_PROPERTY(QString ganaderia MEMBER ganaderia) \
-  Q_PROPERTY(QString sigla MEMBER sigla) \
-  Q_PROPERTY(QString ciudad MEMBER ciudad) \
-  Q_PROPERTY(QDate fecha MEMBER fecha) \
-  Q_PROPERTY(qint32 idLote MEMBER idLote) \
-  Q_PROPERTY(QString sexo MEMBER sexo) \
-  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista) \
-  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva) \
-  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista) \
-  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva) \
-  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca) \
-  Q_PROPERTY(int numMachos MEMBER numMachos) \
-  Q_PROPERTY(int numHembras MEMBER numHembras) \
-  Q_PROPERTY(QString Finca MEMBER Finca) \
-  Q_PROPERTY(QString Localidad MEMBER Localidad) \
-  Q_PROPERTY(QString Provincia MEMBER Provincia) \
-  Q_PROPERTY(QString nombreComprador MEMBER nombreComprador) \
+#define PROPIEDADES_DATOS_DOCUMENTO                                  \
+  Q_PROPERTY(QString Sitio MEMBER Sitio)                             \
+  Q_PROPERTY(QDate FechaExpedicion MEMBER FechaExpedicion)           \
+  Q_PROPERTY(int mes MEMBER mes)                                     \
+  Q_PROPERTY(int ano MEMBER ano)                                     \
+  Q_PROPERTY(QString NombreFinca MEMBER NombreFinca)                 \
+  Q_PROPERTY(QString ProvinciaFinca MEMBER ProvinciaFinca)           \
+  Q_PROPERTY(QString MunicipioFinca MEMBER MunicipioFinca)           \
+  Q_PROPERTY(QString PaisFinca MEMBER PaisFinca)                     \
+  Q_PROPERTY(QString tipo MEMBER tipo)                               \
+  Q_PROPERTY(QString TelefonoCasa MEMBER TelefonoCasa)               \
+  Q_PROPERTY(QString TelefonoFinca MEMBER TelefonoFinca)             \
+  Q_PROPERTY(QString ganadero MEMBER ganadero)                       \
+  Q_PROPERTY(QString Propietario MEMBER Propietario)                 \
+  Q_PROPERTY(QString ganaderia MEMBER ganaderia)                     \
+  Q_PROPERTY(QString sigla MEMBER sigla)                             \
+  Q_PROPERTY(QString ciudad MEMBER ciudad)                           \
+  Q_PROPERTY(QDate fecha MEMBER fecha)                               \
+  Q_PROPERTY(qint32 idLote MEMBER idLote)                            \
+  Q_PROPERTY(QString sexo MEMBER sexo)                               \
+  Q_PROPERTY(QDate fechaPrevista MEMBER fechaPrevista)               \
+  Q_PROPERTY(QDate fechaReserva MEMBER fechaReserva)                 \
+  Q_PROPERTY(QString HoraPrevista MEMBER HoraPrevista)               \
+  Q_PROPERTY(QString HoraReserva MEMBER HoraReserva)                 \
+  Q_PROPERTY(QString TelefFinca MEMBER TelefFinca)                   \
+  Q_PROPERTY(int numMachos MEMBER numMachos)                         \
+  Q_PROPERTY(int numHembras MEMBER numHembras)                       \
+  Q_PROPERTY(QString Finca MEMBER Finca)                             \
+  Q_PROPERTY(QString Localidad MEMBER Localidad)                     \
+  Q_PROPERTY(QString Provincia MEMBER Provincia)                     \
+  Q_PROPERTY(QString nombreComprador MEMBER nombreComprador)         \
   Q_PROPERTY(QString ganaderiaCompradora MEMBER ganaderiaCompradora) \
   Q_PROPERTY(QString siglaCompradora MEMBER siglaCompradora)
 
@@ -107,9 +119,9 @@ struct BotonMenu {
   const char* control;
   QString texto;
   QString etiqueta;
-  const char* abre;  // window name; nullptr closes the menu
-  QString opcion;    // the option as the user knows it
-  QString modo;      // set as `modo` on the window opened
+  const char* abre;     // window name; nullptr closes the menu
+  QString opcion;       // the option as the user knows it
+  QString modo;         // set as `modo` on the window opened
   bool cierra = false;  // the menu closes once that window has closed
 };
 class MenuDocumentos : public VentanaGL {
@@ -188,16 +200,23 @@ class ListaTrabajo : public VentanaGL {
  protected:
   void Form_Load() override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // Space or Enter in the grid: marks the current row and moves on.
+  void teclaMarca(int tecla);
   bool gl4() const { return perfil_->documento == Documento::GL4; }
   bool sol4() const { return perfil_->documento == Documento::SOL4; }
-  bool union_() const { return perfil_->variante == Variante::Union; }
   // The marked animals may be hidden from the list.
-  bool ocultable() const { return gl4() || perfil_->variante != Variante::Union; }
+  bool ocultable() const { return perfil_->ocultaDesdeLista && perfil_->ocultar; }
   void lee();
   void rotulo(int cuenta);
   void guarda();
+  // Marks or unmarks the current row (teclado: by Space or Enter).
+  void marca(bool teclado);
+  // No current row: an empty list or past its end, told where the profile
+  // asks for it. True then.
+  bool sinFilaActual(bool teclado);
   // The hiding button ready (after the box is ticked) or not.
   void armaAceptar(bool armado);
   // The first row whose number is greater than n; -1 when none.
@@ -231,6 +250,7 @@ class SeleccionAnimales : public VentanaGL {
  protected:
   void Form_Load() override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void lee(int fila);

@@ -1,6 +1,7 @@
 #include "register/HojasRegionales.h"
 
 #include "core/Mensajes.h"
+#include "ui/TrazoHoja.h"
 
 namespace registro {
 
@@ -10,30 +11,8 @@ namespace {
 
 const QColor kSombra(225, 225, 225);
 
-// The form's own captions and rules are its template (left out on
-// pre-printed paper); the values written into it are not.
-void texto(informe::Pagina& p, const QRectF& r, const QString& t, const informe::Fuente& f,
-           int alineacion = Qt::AlignCenter, bool ajustar = false, bool plantilla = true) {
-  informe::Elemento e;
-  e.plantilla = plantilla;
-  e.tipo = informe::Elemento::Tipo::Texto;
-  e.rect = r;
-  e.texto = t;
-  e.fuente = f;
-  e.alineacion = alineacion;
-  e.ajustar = ajustar;
-  p.elementos.append(e);
-}
-
-void caja(informe::Pagina& p, const QRectF& r, double grosor = 12, const QColor& fondo = {}) {
-  informe::Elemento e;
-  e.plantilla = true;
-  e.tipo = informe::Elemento::Tipo::Caja;
-  e.rect = r;
-  e.grosor = grosor;
-  e.fondo = fondo;
-  p.elementos.append(e);
-}
+namespace trazo = ui::trazo;
+using trazo::caja;
 
 // A cell's text at the form's size; a long one wraps when the line has the
 // room, else it takes a smaller size.
@@ -46,12 +25,12 @@ void celda(informe::Pagina& p, const QRectF& r, const QString& t, bool centrada)
   if (informe::ancho(t, f) > dentro.width()) {
     f.puntos = 7;
     if (t.contains(QLatin1Char(' ')) && informe::alto(t, f, dentro.width()) <= dentro.height()) {
-      texto(p, dentro, t, f, alineacion, true, false);
+      trazo::valor(p, dentro, t, f, alineacion, true);
       return;
     }
     while (f.puntos > 5 && informe::ancho(t, f) > dentro.width()) f.puntos -= 0.5;
   }
-  texto(p, dentro, t, f, alineacion, false, false);
+  trazo::valor(p, dentro, t, f, alineacion);
 }
 
 // The fixed parts of one sheet: title, farm and sheet boxes, headings and
@@ -79,23 +58,23 @@ QVector<QRectF> dibujaFormulario(informe::Pagina& p, const FormularioHoja& f, co
   const double altoCabecera = mm(16) + altoNotas;
   const QRectF finca(izq, arriba, mm(62), altoCabecera);
   const QRectF numHoja(der - mm(32), arriba, mm(32), altoCabecera);
-  caja(p, finca);
-  caja(p, numHoja);
-  texto(p, QRectF(finca.left(), finca.top() + mm(1), finca.width(), mm(4)),
-        QStringLiteral("CÓDIGO DE LA EXPLOTACIÓN"), rotulo);
-  texto(p, QRectF(finca.left(), finca.top() + mm(5), finca.width(), finca.height() - mm(6)), numExplotacion, valor,
-        Qt::AlignCenter, false, false);
-  texto(p, QRectF(numHoja.left(), numHoja.top() + mm(1), numHoja.width(), mm(4)), QStringLiteral("HOJA Nº"), rotulo);
-  texto(p, QRectF(numHoja.left(), numHoja.top() + mm(5), numHoja.width(), numHoja.height() - mm(6)),
-        hoja, valor, Qt::AlignCenter, false, false);
+  caja(p, finca, 12);
+  caja(p, numHoja, 12);
+  trazo::rotulo(p, QRectF(finca.left(), finca.top() + mm(1), finca.width(), mm(4)),
+        QStringLiteral("CÓDIGO DE LA EXPLOTACIÓN"), rotulo, Qt::AlignCenter);
+  trazo::valor(p, QRectF(finca.left(), finca.top() + mm(5), finca.width(), finca.height() - mm(6)), numExplotacion,
+               valor, Qt::AlignCenter);
+  trazo::rotulo(p, QRectF(numHoja.left(), numHoja.top() + mm(1), numHoja.width(), mm(4)), QStringLiteral("HOJA Nº"), rotulo, Qt::AlignCenter);
+  trazo::valor(p, QRectF(numHoja.left(), numHoja.top() + mm(5), numHoja.width(), numHoja.height() - mm(6)), hoja,
+               valor, Qt::AlignCenter);
   const QRectF centro(finca.right() + mm(3), arriba, numHoja.left() - finca.right() - mm(6), altoCabecera);
   caja(p, centro, 20);
-  texto(p, QRectF(centro.left() + mm(2), centro.top() + mm(2), centro.width() - mm(4), mm(11)), f.titulo, titulo,
+  trazo::rotulo(p, QRectF(centro.left() + mm(2), centro.top() + mm(2), centro.width() - mm(4), mm(11)), f.titulo, titulo,
         Qt::AlignCenter, true);
   double yNota = centro.top() + mm(13);
   for (const QString& n : f.notas) {
     const double h = informe::alto(n, nota, anchoCentro) + mm(0.5);
-    texto(p, QRectF(centro.left() + mm(2), yNota, anchoCentro, h), n, nota, Qt::AlignHCenter | Qt::AlignTop, true);
+    trazo::rotulo(p, QRectF(centro.left() + mm(2), yNota, anchoCentro, h), n, nota, Qt::AlignHCenter | Qt::AlignTop, true);
     yNota += h;
   }
 
@@ -116,18 +95,18 @@ QVector<QRectF> dibujaFormulario(informe::Pagina& p, const FormularioHoja& f, co
     if (c.grupo.isEmpty()) {
       const QRectF r(x, top, anchos[i], altoGrupo + altoTitulo);
       caja(p, r, 12, kSombra);
-      texto(p, r.adjusted(mm(0.5), 0, -mm(0.5), 0), c.titulo, rotulo, Qt::AlignCenter, true);
+      trazo::rotulo(p, r.adjusted(mm(0.5), 0, -mm(0.5), 0), c.titulo, rotulo, Qt::AlignCenter, true);
     } else {
       if (i == 0 || f.columnas[i - 1].grupo != c.grupo) {
         double w = 0;
         for (int j = i; j < f.columnas.size() && f.columnas[j].grupo == c.grupo; ++j) w += anchos[j];
         const QRectF g(x, top, w, altoGrupo);
         caja(p, g, 12, kSombra);
-        texto(p, g, c.grupo, rotulo);
+        trazo::rotulo(p, g, c.grupo, rotulo, Qt::AlignCenter);
       }
       const QRectF r(x, top + altoGrupo, anchos[i], altoTitulo);
       caja(p, r, 12, kSombra);
-      texto(p, r.adjusted(mm(0.5), 0, -mm(0.5), 0), c.titulo, rotulo, Qt::AlignCenter, true);
+      trazo::rotulo(p, r.adjusted(mm(0.5), 0, -mm(0.5), 0), c.titulo, rotulo, Qt::AlignCenter, true);
     }
     x += anchos[i];
   }
@@ -397,10 +376,13 @@ FormularioHoja crPortugal() {
   return f;
 }
 
-FormularioHoja CrExtremadura(const TitularExplotacion& t) {
+FormularioHoja CrExtremadura(const TitularExplotacion& t, const QString& localidad, const QString& provincia) {
   FormularioHoja f;
   f.titulo = QStringLiteral("LIBRO DE REGISTRO DE EXPLOTACIÓN");
   f.notas = {QStringLiteral("Titular: ") + t.titular};
+  // Where the farm stands, when its locality is known.
+  if (!localidad.isEmpty() || !provincia.isEmpty())
+    f.notas << QStringLiteral("Localidad: %1    Provincia: %2").arg(localidad, provincia);
   const QString otra = QStringLiteral("EXPLOTACIÓN DE PROCEDENCIA O DESTINO");
   f.columnas = {
       columnaCentrada({}, QStringLiteral("Nº de orden"), 6, QStringLiteral("numextremadura")),

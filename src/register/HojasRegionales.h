@@ -73,7 +73,9 @@ FormularioHoja crBalanceCastillaMancha(bool reproductores);
 FormularioHoja crCastillaManchaEjemplares(bool reproductores);
 FormularioHoja crMurcia();
 FormularioHoja crPortugal();
-FormularioHoja CrExtremadura(const TitularExplotacion& t);
+// The farm's locality and province print under its holder.
+FormularioHoja CrExtremadura(const TitularExplotacion& t, const QString& localidad = {},
+                             const QString& provincia = {});
 FormularioHoja CrBalanceExtremadura(const TitularExplotacion& t);
 
 // The titles.

@@ -111,7 +111,11 @@ informe::Documento portugal(const V& v) {
 }
 
 informe::Documento extremadura(const V& v) {
-  return hojas(CrExtremadura(DameTitularExplotacion(v.idExplotacion)), DameLibroExtremadura(v.idExplotacion, v.orden),
+  db::Snapshot s = DameLibroExtremadura(v.idExplotacion, v.orden);
+  // The farm's place comes with every line of its book.
+  const QString localidad = s.vacio() ? QString() : core::TextoDeValor(s.campo("Localidad"));
+  const QString provincia = s.vacio() ? QString() : core::TextoDeValor(s.campo("Provincia"));
+  return hojas(CrExtremadura(DameTitularExplotacion(v.idExplotacion), localidad, provincia), std::move(s),
                v.idExplotacion, QStringLiteral("HojaInicial"));
 }
 
@@ -154,7 +158,8 @@ VisorLibroRegional* VisorLibroRegional::crea(const QString& nombre) {
 VisorLibroRegional::VisorLibroRegional(const Libro& libro, QWidget* padre) : VisorInforme(padre), libro_(libro) {
   setObjectName(QString::fromLatin1(libro.nombre));
   setWindowTitle(g::tituloAplicacion);
-  if (libro.botonPdf) anadeBotonPdf();
+  // The document frame: its own buttons only, no generic exports.
+  comoDocumento(libro.botonPdf ? QStringLiteral("Informe") : QString());
   if (libro.botonHoja) anadeBotonImprimeHoja();
   if (libro.maximizada) setWindowState(windowState() | Qt::WindowMaximized);
   cargaAlMostrar([this] { return libro_.construye(*this); });

@@ -235,6 +235,13 @@ void VisorInforme::soloImprimir(bool si) {
   actualizaControles();
 }
 
+void VisorInforme::comoDocumento(const QString& propuestaPdf) {
+  ofreceWord(false);
+  ofreceExcel(false);
+  if (propuestaPdf.isEmpty()) soloImprimir();
+  else anadeBotonPdf(propuestaPdf);
+}
+
 QPushButton* VisorInforme::anadeBotonPdf(const QString& propuesta) {
   auto* b = ui::Boton("cmdGuardarPDF", QStringLiteral("&Guardar en PDF"), this);
   barra_->insertWidget(barra_->count() - 1, b);

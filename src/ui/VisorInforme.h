@@ -52,6 +52,9 @@ class VisorInforme : public QDialog {
   // The buttons of the official documents: "&Guardar en PDF" (cmdGuardarPDF)
   // and "Imprime Hoja Actual" (cmdImprimeHoja), added to the bar.
   QPushButton* anadeBotonPdf(const QString& propuesta = QStringLiteral("Informe"));
+  // The frame of a document: no Word or Excel export; its own PDF button
+  // proposing `propuestaPdf`, or none at all (printing only) when it is empty.
+  void comoDocumento(const QString& propuestaPdf);
   QPushButton* anadeBotonImprimeHoja();
 
   // Save dialog "Salvar documento de pdf", then the PDF. Gives the file or "".

@@ -539,6 +539,53 @@ TEST_F(Union, ImprimirAbreElDocumentoConLaCabeceraDelElegidoYCierra) {
   EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
 
+TEST_F(Union, UnGL4DeVariosHechosImprimeYSellaSoloLosCincuentaPrimeros) {
+  QVector<qint64> a, b;
+  for (int i = 0; i < 30; ++i) {
+    a << animal(QString("A%1").arg(i), "2020-01-01", "M", {{"NumeroIdentificacion", QString("ES%1").arg(1000 + i)}});
+    b << animal(QString("B%1").arg(i), "2020-01-01", "H", {{"NumeroIdentificacion", QString("ES%1").arg(2000 + i)}});
+  }
+  gl4("2024-01-10", a);
+  gl4("2024-02-20", b);
+  QPointer<ConsultaHechos> w = consulta(Hecho::GL4);
+  w->show();
+  movements::PonFila(w->documentos(), 1);
+  w->cmdMarcar_Click();
+  movements::PonFila(w->documentos(), 0);
+  w->cmdMarcar_Click();
+  int enHoja = -1;
+  forms::alAbrirModal([&](QWidget*) {
+    enHoja = cuenta("SELECT count(*) FROM T_GL4 WHERE Marca <> 0 AND A_Fichas IS NOT NULL");
+    guion->respuestas = {dlg::Respuesta::Si};
+  });
+  w->cmdImprimir_Click();
+  EXPECT_EQ(enHoja, 50);
+  EXPECT_TRUE(guion->textosMostrados().contains(
+      "Ha selecionado mas de 50 ejemplares; puesto que en este documento solo se pueden inscribir 50 ejemplares "
+      "solo se ejecutara esta operación sobre los 50 primeros, para imprimir el resto tendra que repetir el proceso "
+      "anterior"));
+  // The sheet's order: the 30 females, then the first 20 males by ear tag.
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE [FechaGL-4] IS NOT NULL"), 50);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_EJEMPLARES_GL4 WHERE impreso <> 0"), 50);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE [FechaGL-4] IS NULL AND Sexo = 'M' AND "
+                   "NumeroIdentificacion >= 'ES1020'"),
+            10);
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL4"), 0);
+}
+
+TEST_F(Union, LosInformesDeIncidenciasYDelEditorSoloGuardanEnPdf) {
+  for (const char* nombre : {"frmInformeIncidencias", "frmInformeEditGL"}) {
+    QWidget* v = forms::crea(nombre);
+    ASSERT_NE(v, nullptr) << nombre;
+    EXPECT_NE(v->findChild<QWidget*>("cmdGuardarPDF"), nullptr) << nombre;
+    for (const char* b : {"cmdPdf", "cmdWord", "cmdExcel"}) {
+      auto* boton = v->findChild<QWidget*>(b);
+      EXPECT_TRUE(!boton || boton->isHidden()) << nombre << " " << b;
+    }
+    delete v;
+  }
+}
+
 // Herd status --------------------------------------------------------------------------
 
 TEST_F(Union, EstadoGanaderiaEligeLosVivosDentroDeSuEdad) {
@@ -552,13 +599,18 @@ TEST_F(Union, EstadoGanaderiaEligeLosVivosDentroDeSuEdad) {
   animal("H5475", nacido(5475), "H", {{"Numero", db::nulo()}});
   const qint64 hVaca = animal("HVaca", nacido(100), "H", {{"A_Destinos", vaca}});
   animal("HOtro", nacido(100), "H", {{"A_Destinos", otro}});
+  // A numbered, childless female goes only as a herd cow, not as a sire.
+  const qint64 semental = bd.insert("T_DESTINOS", {{"Descripcion", "SEMENTAL"}});
+  const qint64 ganaderia = bd.insert("T_DESTINOS", {{"Descripcion", "ganaderia"}});
+  animal("HSemental", nacido(100), "H", {{"A_Destinos", semental}});
+  const qint64 hGanaderia = animal("HGanaderia", nacido(100), "H", {{"A_Destinos", ganaderia}});
   const qint64 hMadre = animal("HMadre", nacido(2000), "H", {{"A_Destinos", otro}});
   animal("Hija", nacido(10), "H", {{"A_Madre", hMadre}, {"CausaBaja", "M"}});
   animal("Muerto", nacido(10), "M", {{"CausaBaja", "M"}});
   animal("SinFecha", QString(), "M");
   animal("Ajeno", nacido(10), "M", {}, otra);
   const DocumentoEstado d = DocumentoEstadoGanaderia(g::idGanaderia, hoy);
-  EXPECT_EQ(d.enviados, (QSet<qint64>{m1824, h5474, hVaca, hMadre}));
+  EXPECT_EQ(d.enviados, (QSet<qint64>{m1824, h5474, hVaca, hMadre, hGanaderia}));
   EXPECT_TRUE(d.ds.startsWith(QString("<?xml version=\"1.0\"?><DS><DT ID=\"%1\" COD=\"ABC2020M").arg(m1824)))
       << d.ds.toStdString();
   EXPECT_TRUE(d.ds.contains(QString("ID=\"%1\" COD=\"ABC").arg(hMadre)));

@@ -119,6 +119,28 @@ TEST_F(Regiones, CadaLibroConSusHojas) {
   }
 }
 
+TEST_F(Regiones, ExtremaduraImprimeLaLocalidadYLaProvinciaDeLaFinca) {
+  const qint64 provincia = bd.insert("T_PROVINCIAS", {{"Provincia", "Badajoz"}});
+  const qint64 localidad = bd.insert("T_LOCALIDADES", {{"Localidad", "Zafra"}, {"A_Provincias", provincia}});
+  bd.execute("UPDATE T_EXPLOTACIONES SET A_Localidades = ? WHERE A_Explotaciones = ?", {localidad, finca});
+  VisorLibroRegional* v = abre("frmExtremadura");
+  const QString pagina = v->documento().texto(0);
+  EXPECT_TRUE(pagina.contains("Localidad: Zafra    Provincia: Badajoz")) << pagina.toStdString();
+  delete v;
+}
+
+// Each book shows the frame's own buttons: no generic export.
+TEST_F(Regiones, SinExportacionesGenericas) {
+  for (const VisorLibroRegional::Libro& l : VisorLibroRegional::libros()) {
+    auto* v = forms::crea(l.nombre);
+    for (const char* b : {"cmdPdf", "cmdWord", "cmdExcel"}) {
+      auto* boton = v->findChild<QWidget*>(b);
+      EXPECT_TRUE(!boton || boton->isHidden()) << l.nombre << " " << b;
+    }
+    delete v;
+  }
+}
+
 TEST_F(Regiones, BotonesDeCadaVentana) {
   struct Caso {
     const char* ventana;

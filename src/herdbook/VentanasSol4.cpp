@@ -1,5 +1,5 @@
-// The union's requests SOL3 and SOL4 and the association's documents: the
-// SOL4 filter window and the registration of both chains of windows.
+// The request of birth certificates (SOL4): its filter window and the
+// registration of its chain of windows, for any variant.
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,42 +104,11 @@ void FiltroGuarismo::cmdAceptar_Click() {
 
 // Registration ---------------------------------------------------------------------
 
-void RegistraVentanasSolicitudes() {
-  const Perfil& sol3 = herdbook::perfil(Variante::Union, Documento::SOL3);
-  forms::registra(QString::fromLatin1(sol3.seleccion), [&sol3] { return new SeleccionAnimales(sol3); });
-  forms::registra(QString::fromLatin1(sol3.cabecera), [&sol3] { return new DatosCabecera(sol3); });
-  forms::registra(QString::fromLatin1(sol3.visor), [&sol3] { return new VisorDocumento(sol3); });
-  RegistraCadenaSol4(herdbook::perfil(Variante::Union, Documento::SOL4));
-}
-
 void RegistraCadenaSol4(const Perfil& sol4) {
   forms::registra(QString::fromLatin1(sol4.seleccion), [&sol4] { return new FiltroGuarismo(sol4); });
   forms::registra(QString::fromLatin1(sol4.lista), [&sol4] { return new ListaTrabajo(sol4); });
   forms::registra(QString::fromLatin1(sol4.cabecera), [&sol4] { return new DatosCabecera(sol4); });
   forms::registra(QString::fromLatin1(sol4.visor), [&sol4] { return new VisorDocumento(sol4); });
-}
-
-void RegistraVentanasAsociacion() {
-  forms::registra(QStringLiteral("frmDocumAsociacion"), [] {
-    return new MenuDocumentos(
-        "frmDocumAsociacion",
-        {{"cmdParteCubricion", QStringLiteral("GL1"), QStringLiteral("GL -1 PARTE DE CUBRICION"), "frmLG1Asociacion",
-          QStringLiteral("GL1"), QStringLiteral("Informes")},
-         {"cmdGL2", QStringLiteral("GL2"), txt("GL-2  DECLARACIÓN DE NACIMIENTOS"), "frmDocumGL2Asociacion",
-          QStringLiteral("GL2"), {}, true},
-         {"cmdInsRegDefinitivo", QStringLiteral("GL3"), QStringLiteral("GL-3 INSCRIPCION EN EL REG. DEFINITIVO"),
-          "frmConfGL3Asociacion", QStringLiteral("GL3"), {}},
-         {"cmdGL4", QStringLiteral("GL4"), QStringLiteral("GL-4 PARTE DE BAJA"), "frmDocumGL4Asociacion",
-          QStringLiteral("GL4"), {}},
-         {"cmdGL5", QStringLiteral("GL5"), QStringLiteral("GL-5 TRANSACCION PARCIAL DE REPRODUCTORES"),
-          "frmDocumGL5Agrupacion", QStringLiteral("GL5"), {}},
-         {"cmdSol1", QStringLiteral("SOL1"), QStringLiteral("SOL-1 S. DE AHIJADO (PREVIO AL HERRADERO)"),
-          "frmDocumSOL1Agrupacion", QStringLiteral("SOL1"), QStringLiteral("SOL1")},
-         {"cmdSol2", QStringLiteral("SOL2"), QStringLiteral("SOL-2 S. DE HERRADERO-AHIJADO"), "frmDocumSOL1Agrupacion",
-          QStringLiteral("SOL2"), QStringLiteral("SOL2")},
-         {"cmdExit", QStringLiteral("Salir"), {}, nullptr, {}, {}}});
-  });
-  RegistraCadenasGL(Variante::Asociacion);
 }
 
 }  // namespace herdbook
