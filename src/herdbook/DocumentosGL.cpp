@@ -583,10 +583,6 @@ void EstampaGL1(qint32 idLote, const QDate& fecha) {
                      {db::fechaIso(fecha), idLote});
 }
 
-void DejaLotePendiente(qint32 idLote) { reproduction::DejaLotePendiente(idLote); }
-
-qint32 TomaLotePendiente() { return reproduction::TomaLotePendiente(); }
-
 QString FechaVentaImposible(const Perfil& p, const QDate& fecha, const QDate& hoy) {
   if (!p.sello.venta || !p.tabla) return {};
   const db::Snapshot s =

@@ -10,6 +10,7 @@
 
 #include "herdbook/Perfiles.h"
 #include "platform/Db.h"
+#include "reproduction/Lotes.h"
 
 namespace herdbook {
 
@@ -177,8 +178,8 @@ db::Snapshot LineasGL1(qint32 idLote);
 void EstampaGL1(qint32 idLote, const QDate& fecha);
 // The lot the GL1 window hands back to the lots window when that is not
 // open: set on closing, taken (and cleared) by the lots window's load.
-void DejaLotePendiente(qint32 idLote);
-qint32 TomaLotePendiente();
+using reproduction::DejaLotePendiente;
+using reproduction::TomaLotePendiente;
 
 // Closing -----------------------------------------------------------------
 

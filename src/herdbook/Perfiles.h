@@ -2,7 +2,8 @@
 // What tells the herd-book documents apart: one constant row per variant and
 // document (window names, work table and kind of mark, candidates, lines a
 // sheet, limit, stamp, texts). The actions, sheets and windows of this area
-// read their row; a new variant adds rows, not code paths.
+// read their row; a new variant adds rows, not code paths. The rows are in
+// TablaPerfiles.cpp, next to the sheets they point at.
 
 #include <QString>
 

@@ -26,6 +26,7 @@
 #include "movements/VentanaMovimiento.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
@@ -1152,7 +1153,7 @@ void EleccionLote::entregaLote() {
   if (QWidget* lotes = forms::busca(QStringLiteral("frmLotes")))
     lotes->setProperty("idLote", lote);
   else
-    DejaLotePendiente(lote);
+    reproduction::DejaLotePendiente(lote);
 }
 
 void EleccionLote::closeEvent(QCloseEvent* e) {

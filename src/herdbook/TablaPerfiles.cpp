@@ -1,8 +1,11 @@
-#include "herdbook/Perfiles.h"
+// The rows of the herd-book documents. They point at the sheet layouts, which
+// read the documents' data, so the rows sit above the sheets while the
+// profile itself (Perfiles.h) stays below everything that reads it.
 
 #include <stdexcept>
 
 #include "herdbook/Hojas.h"
+#include "herdbook/Perfiles.h"
 
 namespace herdbook {
 
