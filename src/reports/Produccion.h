@@ -3,7 +3,8 @@
 // T_INFOPRODUCCION, and for each marked cow, over the five years that end
 // with a chosen calendar year or cattle year, her calf and its sire of each
 // year, her calving date of each year and her calving rate. A run writes
-// only the work table, never an animal.
+// only the work table, never an animal. The reports' layouts are in
+// HojasProduccion.cpp.
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,9 @@
 #pragma once
 // Windows of the offspring quality reports: the run's choice window, the
 // quality filter, the three quality viewers, the offspring report of the
-// tree with its filter, and the quality-data windows.
+// tree with its filter, and the quality-data windows. Each family has its
+// own source: VentanasCalidad.cpp (the run), VentanasHijos.cpp (the offspring
+// report), VentanasDatosCalidad.cpp (the quality data).
 
 #include <QDialog>
 
