@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "reports/Produccion.h"
-#include "reports/frmEjemplaresTientaLidia.h"
+#include "ui/SelectorEjemplares.h"
 #include "ui/VisorInforme.h"
 
 class QCheckBox;

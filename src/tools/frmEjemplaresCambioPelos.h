@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "reports/frmEjemplaresTientaLidia.h"
+#include "ui/SelectorEjemplares.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 // picked (`selgen`) at first; "Asignar" writes the number picked into the
 // calling window's count label.
 
-#include "reports/frmEjemplaresTientaLidia.h"
+#include "ui/SelectorEjemplares.h"
 
 namespace tools {
 
