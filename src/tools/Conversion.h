@@ -20,6 +20,7 @@ namespace tools {
 struct ResultadoConversion {
   QStringList tablasAnadidas;    // source tables our schema lacks
   QStringList columnasAnadidas;  // "TABLA.Columna" our schema lacks
+  int fechasImposibles = 0;      // dates no calendar has, left Null
 };
 
 // Writes the converted database at `destino` (which must not exist). On a
@@ -27,5 +28,9 @@ struct ResultadoConversion {
 // is passed on (db::Error with the reason).
 ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& destino,
                                        const QString& carpetaPrograma, ui::Avance* avance = nullptr);
+
+// What the closing message of a conversion adds for the user ("" when
+// nothing): how many dates were left blank.
+QString AvisoConversion(const ResultadoConversion& r);
 
 }  // namespace tools
