@@ -192,6 +192,20 @@ class LectorJet : public Lector {
 
   void recorre(const QString& tabla, const std::function<void(QVector<QVariant>&)>& fila) override {
     const QVector<Columna> cols = columnas(tabla);
+    // The table's own count of its rows: on a file that ends early
+    // mdb-json may leave out the rows it cannot reach and say nothing.
+    QByteArray cuenta;
+    ejecuta(QStringLiteral("mdb-count"), {ruta_, tabla}, kSalidaCorta,
+            [&](const QByteArray& trozo) { cuenta += trozo; });
+    bool numero = false;
+    const qint64 tiene = cuenta.trimmed().toLongLong(&numero);
+    const auto incompleta = [&](qint64 leidas) {
+      return db::Error(
+          kNoSeLee.arg(QDir::toNativeSeparators(ruta_), QStringLiteral("el archivo está dañado o incompleto.")), 0,
+          QStringLiteral("%1: %2 filas de %3").arg(tabla).arg(leidas).arg(QString::fromUtf8(cuenta.trimmed())));
+    };
+    if (!numero || tiene < 0) throw incompleta(0);
+    if (tiene == 0) return;
     QHash<QString, int> posicion;
     for (int i = 0; i < cols.size(); ++i) posicion.insert(cols[i].nombre, i);
     const auto noSeEntienden = [&] {
@@ -231,16 +245,7 @@ class LectorJet : public Lector {
               if (resto.size() > kFilaMaxima) throw noSeEntienden();
             });
     lineaLeida(resto);
-    // On a file that ends early mdb-json may leave out the rows it cannot
-    // reach and say nothing; the table's own count of its rows tells.
-    QByteArray cuenta;
-    ejecuta(QStringLiteral("mdb-count"), {ruta_, tabla}, kSalidaCorta,
-            [&](const QByteArray& trozo) { cuenta += trozo; });
-    bool numero = false;
-    const qint64 tiene = cuenta.trimmed().toLongLong(&numero);
-    if (!numero || leidas < tiene)
-      throw db::Error(kNoSeLee.arg(QDir::toNativeSeparators(ruta_), QStringLiteral("el archivo está dañado o incompleto.")),
-                      0, QStringLiteral("%1: %2 filas de %3").arg(tabla).arg(leidas).arg(QString::fromUtf8(cuenta.trimmed())));
+    if (leidas < tiene) throw incompleta(leidas);
   }
 
  private:

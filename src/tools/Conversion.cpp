@@ -8,6 +8,7 @@
 #include "core/Actualizaciones.h"
 #include "core/Arranque.h"
 #include "core/Instalacion.h"
+#include "platform/Archivos.h"
 #include "platform/Db.h"
 #include "platform/LectorBase.h"
 #include "ui/Progreso.h"
@@ -50,6 +51,10 @@ ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& d
   try {
     core::CreaBaseDatos(temporal, carpetaPrograma);
     db::Database& bd = db::Database::en(temporal);
+    // A file of our own making, thrown away on any failure: no log on disk
+    // and no waiting for the disk until it is whole.
+    bd.execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    bd.execute(QStringLiteral("PRAGMA synchronous = OFF"));
     QHash<QString, QString> locales;
     const db::Snapshot tablas =
         bd.snapshot(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
@@ -132,6 +137,8 @@ ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& d
     r.fechasImposibles = origen.fechasImposibles() - fechasAntes;
     core::EjecutaActualizaciones(bd, carpetaPrograma);
     db::Database::cierra(temporal);
+    if (!archivos::vuelcaADisco(temporal))
+      throw db::Error(QStringLiteral("No se ha podido escribir %1.").arg(temporal));
     // The check a database passes to take the live one's place; the tables
     // only the older program had are accepted there as they are here.
     const QString motivo = core::CompruebaBaseRestaurada(temporal);
