@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench_comun.h"
+#include "core/Consanguinidad.h"
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
 #include "genealogy/ConsanguinidadMedia.h"
 #include "genealogy/EstudioGanaderia.h"
 #include "platform/Archivos.h"

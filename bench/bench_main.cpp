@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "app/Ventanas.h"
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "synthetic/Sintetico.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   dlg::instala(std::make_unique<banco::DialogosMudos>());
+  EnlazaAreas();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -16,11 +16,11 @@
 #include "animals/frmAyuda.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 
 frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
@@ -30,7 +30,7 @@ frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
   auto* raiz = new QGridLayout(this);
   auto* imgLogo = new QLabel;
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
-  auto* titulo = herds::ctl::titulo(QStringLiteral("CHAPADO"));
+  auto* titulo = ui::ctl::titulo(QStringLiteral("CHAPADO"));
   auto* cmdExit = ui::Boton("cmdExit", QStringLiteral("Salir"));
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
   raiz->addWidget(imgLogo, 0, 0);
@@ -44,7 +44,7 @@ frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
                                  {QStringLiteral("Nom. Madre"), QStringLiteral("NombreMadre")},
                                  {QStringLiteral("Nº Iden. Madre"), QStringLiteral("IdentificacionMadre")}},
                                 this);
-  gridDestete_ = herds::ctl::rejilla("gridDestete", modelo_);
+  gridDestete_ = ui::ctl::rejilla("gridDestete", modelo_);
   gridFecha_ = animals::historialMarcado(
       {QStringLiteral("Núm. Iden."), QStringLiteral("Cod. Madre"), QStringLiteral("Nombre Madre")}, {1500, 1800, 1000});
   raiz->addWidget(gridDestete_, 1, 0, 1, 2);
@@ -96,13 +96,13 @@ frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
 void frmChapado::CargaLista() {
   modelo_->carga(animals::ListaChapado(animals::OrdenMarcado::NumeroMadre));
   gridDestete_->resizeColumnsToContents();
-  herds::ctl::ponFila(gridDestete_, 0);
+  ui::ctl::ponFila(gridDestete_, 0);
 }
 
 void frmChapado::btnBuscaNumero_Click() {
   CargaLista();
-  herds::ctl::ponFila(gridDestete_,
-                      animals::BuscaNumero(modelo_->datos(), txtBuscaNumero_->text(), QStringLiteral("NumeroMadre")));
+  ui::ctl::ponFila(gridDestete_,
+                   animals::BuscaNumero(modelo_->datos(), txtBuscaNumero_->text(), QStringLiteral("NumeroMadre")));
   txtBuscaNumero_->clear();
 }
 
@@ -113,7 +113,7 @@ void frmChapado::cmdAceptar_Click() {
     txtNumeroIdentificacion_->setFocus();
     return;
   }
-  const int fila = herds::ctl::filaActual(gridDestete_);
+  const int fila = ui::ctl::filaActual(gridDestete_);
   if (fila < 0) {
     core::MuestraInformacion(QStringLiteral("No existe selección"));
     return;

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,20 +29,17 @@
 #include "animals/frmAyuda.h"
 #include "core/Arranque.h"
 #include "core/Busquedas.h"
-#include "genealogy/Consanguinidad.h"
-#include "genealogy/PanelConsanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "platform/Hoja.h"
-#include "tools/CopiaSeguridadAutomatica.h"
-#include "tools/Migraciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Navegacion.h"
-#include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/PanelConsanguinidad.h"
 #include "ui/frmMuestraTexto.h"
 
 using namespace animals;
@@ -134,7 +130,7 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
     idPadreSel = -1;
     sPadreSel.clear();
   }
-  tools::CopiaSeguridadAutomatica(true, false);
+  if (nav::copiaSeguridadAutomatica) nav::copiaSeguridadAutomatica(true, false);
   CargaFichas();
   preparaMedidas();
   ajustaMedidas();
@@ -1802,14 +1798,14 @@ void frmFichas::cmdUtilidades_Click() { abreMenu("frmUtilidades", QStringLiteral
 void frmFichas::cmdFichaTienta2_Click() { abreMenu("frmMuestraFichas", QStringLiteral("Fichas")); }
 void frmFichas::cmdOrlisa_Click() {
   try {
-    tools::MigraResenas(g::rutaBaseDatos);
+    if (nav::migraResenas) nav::migraResenas(g::rutaBaseDatos);
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
 }
 void frmFichas::cmdFichaTienta_Click() {
   try {
-    tools::ReparaBajas(g::rutaBaseDatos, QDir(archivos::carpetaPrograma()).filePath(tools::kReferenciaBajas));
+    if (nav::reparaBajas) nav::reparaBajas(g::rutaBaseDatos);
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
@@ -1994,7 +1990,7 @@ void frmFichas::imgExportarExcel_Click() {
 void frmFichas::btnSalir_Click() { close(); }
 
 void frmFichas::closeEvent(QCloseEvent* e) {
-  tools::CopiaSeguridadAutomatica(false, true);
+  if (nav::copiaSeguridadAutomatica) nav::copiaSeguridadAutomatica(false, true);
   QWidget::closeEvent(e);
   if (g::idGanaderiaEncontrada == 0 && nav::muestraSelectorGanaderia) nav::muestraSelectorGanaderia();
 }

@@ -14,11 +14,11 @@
 #include "animals/SelecToro.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 frmHerrado::frmHerrado(QWidget* padre) : QDialog(padre, Qt::Tool) {
   setObjectName(QStringLiteral("frmHerrado"));
@@ -39,7 +39,7 @@ frmHerrado::frmHerrado(QWidget* padre) : QDialog(padre, Qt::Tool) {
                                  {QStringLiteral("Cod. de la Madre"), QStringLiteral("CodigoMadre")},
                                  {QStringLiteral("Nombre M."), QStringLiteral("NombreMadre")}},
                                 this);
-  gridHerrado_ = herds::ctl::rejilla("gridHerrado", modelo_);
+  gridHerrado_ = ui::ctl::rejilla("gridHerrado", modelo_);
   connect(gridHerrado_, &QTableView::doubleClicked, this, &frmHerrado::CambiaResenas);
   gridFecha_ = animals::historialMarcado({QStringLiteral("Núm. Iden."), QStringLiteral("Cod.Gen."),
                                           QStringLiteral("Codigo de la Madre"), QStringLiteral("a_fichas")},
@@ -98,28 +98,28 @@ frmHerrado::frmHerrado(QWidget* padre) : QDialog(padre, Qt::Tool) {
 void frmHerrado::CargaLista() {
   modelo_->carga(animals::ListaHerrado(orden_));
   gridHerrado_->resizeColumnsToContents();
-  herds::ctl::ponFila(gridHerrado_, 0);
+  ui::ctl::ponFila(gridHerrado_, 0);
 }
 
 void frmHerrado::btnBuscaNumero_Click() {
   orden_ = animals::OrdenMarcado::NumeroMadre;
   CargaLista();
-  herds::ctl::ponFila(gridHerrado_,
-                      animals::BuscaNumero(modelo_->datos(), txtBuscaNumero_->text(), QStringLiteral("NumeroMadre")));
+  ui::ctl::ponFila(gridHerrado_,
+                   animals::BuscaNumero(modelo_->datos(), txtBuscaNumero_->text(), QStringLiteral("NumeroMadre")));
   txtBuscaNumero_->clear();
 }
 
 void frmHerrado::btnBuscaCrotal_Click() {
   orden_ = animals::OrdenMarcado::Crotal;
   CargaLista();
-  herds::ctl::ponFila(gridHerrado_, animals::BuscaCrotal(modelo_->datos(), txtBuscaCrotal_->text()));
+  ui::ctl::ponFila(gridHerrado_, animals::BuscaCrotal(modelo_->datos(), txtBuscaCrotal_->text()));
   txtBuscaCrotal_->clear();
 }
 
 void frmHerrado::cmdAceptar_Click() {
   const QString numero = txtFuego_->text();
   if (numero.isEmpty()) return;
-  const int fila = herds::ctl::filaActual(gridHerrado_);
+  const int fila = ui::ctl::filaActual(gridHerrado_);
   if (fila < 0) {
     txtFuego_->clear();
     return;
@@ -154,7 +154,7 @@ void frmHerrado::btnBaja_Click() {
 }
 
 void frmHerrado::CambiaResenas() {
-  const int fila = herds::ctl::filaActual(gridHerrado_);
+  const int fila = ui::ctl::filaActual(gridHerrado_);
   if (fila < 0) return;
   QWidget* w = forms::crea(QStringLiteral("frmResenaHerrado"));
   if (!w) return forms::noDisponible(QStringLiteral("Reseñas"));

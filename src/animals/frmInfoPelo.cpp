@@ -9,13 +9,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
+#include "core/ResenasEjemplar.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ frmInfoPelo::frmInfoPelo(QWidget* padre) : QDialog(padre) {
                              {QStringLiteral("Descripción Hembra"), QStringLiteral("Desc_H")}},
                             this);
   modelo_->carga(core::bd().snapshot(QStringLiteral("SELECT * FROM T_RESENAS ORDER BY Basico DESC, Desc_M")));
-  gridCaracteristicas_ = herds::ctl::rejilla("gridCaracteristicas", modelo_);
+  gridCaracteristicas_ = ui::ctl::rejilla("gridCaracteristicas", modelo_);
   gridCaracteristicas_->setAlternatingRowColors(false);
   gridCaracteristicas_->resizeColumnsToContents();
   gridCaracteristicas_->installEventFilter(this);
@@ -97,7 +97,7 @@ void frmInfoPelo::elige(bool dobleClick) {
   if (!actual.isValid()) return;
   const QString nombre = ventanaDe(origen);
   if (nombre.isEmpty()) return;
-  QWidget* llamante = herds::ctl::receptor(this, nombre);
+  QWidget* llamante = ui::ctl::receptor(this, nombre);
   if (!llamante) return;
   QList<QLineEdit*> cajas;
   QStringList textos;

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "platform/Dialogos.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 using animals::OrdenSeleccion;
 
@@ -89,7 +89,7 @@ frmSelecToro::frmSelecToro(QWidget* padre) : QDialog(padre) {
                                  {QStringLiteral("Crotal"), QStringLiteral("NumeroCrotal")},
                                  {QStringLiteral("Dt."), QStringLiteral("codDestino")}},
                                 this);
-  gridFichas_ = herds::ctl::rejilla("gridFichas", modelo_);
+  gridFichas_ = ui::ctl::rejilla("gridFichas", modelo_);
   connect(gridFichas_, &QTableView::doubleClicked, this, &frmSelecToro::btnAceptar_Click);
   raiz->addWidget(gridFichas_, 1);
 

@@ -11,6 +11,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/Progreso.h"
 #include "ui/Traduccion.h"
 
 namespace {
@@ -61,6 +62,18 @@ int arranca(Aplicacion& app) {
   ui::InstalaTraduccion();
   db::ModeloTabla::fijaFormateador([](const QVariant& v) { return core::TextoDeValor(v); });
 
+  // The swap of a restored database takes seconds: it shows its progress.
+  core::fijaEjecutorArranque([](const QString& rotulo, const core::Trabajo& trabajo) {
+    ui::ejecutaConProgreso(
+        core::kTitulo, rotulo,
+        [&](ui::Avance& a) {
+          trabajo([&a](int hechos, int total) {
+            a.total(total);
+            a.hecho(hechos);
+          });
+        },
+        nullptr, false);
+  });
   const core::Arranque arranque = core::Main(archivos::carpetaDesdeArgumentos(app.arguments()));
   if (arranque.resultado != core::Resultado::Correcto) return arranque.resultado == core::Resultado::Error ? 1 : 0;
   ui::InstalaImagenes();

@@ -294,19 +294,6 @@ bool HayCategoriasLidia() {
   return !bd().scalar(QStringLiteral("SELECT 1 FROM T_CATEGORIAS_LIDIA LIMIT 1")).isNull();
 }
 
-qint64 ClaveDe(const QVariant& v) {
-  if (v.isNull()) return -1;
-  bool ok = false;
-  const qint64 n = v.toString().trimmed().toLongLong(&ok);
-  return ok ? n : -1;
-}
-
-QString DameTrofeoToro(qint64 id) {
-  return lookup("SELECT Descripcion FROM T_TROFEOS_TORO WHERE A_Trofeos_Toro = ?", id);
-}
-QString DameTrofeoTorero(qint64 id) {
-  return lookup("SELECT Descripcion FROM T_TROFEOS_TOREROS WHERE A_Trofeos_Torero = ?", id);
-}
 QString DameNombreTorero(qint64 id) { return lookup("SELECT Nombre FROM T_TOREROS WHERE A_Toreros = ?", id); }
 QString DameDescripcionDestino(qint64 id) {
   return lookup("SELECT Descripcion FROM T_DESTINOS WHERE A_Destinos = ?", id);

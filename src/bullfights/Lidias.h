@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "core/Comprobaciones.h"
+#include "lookup/Trofeos.h"
 #include "platform/Db.h"
 
 namespace bullfights {
@@ -88,15 +89,14 @@ Totales TotalesLidia(qint64 idLidia);
 bool HayCategoriasLidia();
 
 // Look-ups by key: the text, or "" when there is no such row.
-QString DameTrofeoToro(qint64 id);
-QString DameTrofeoTorero(qint64 id);
+using lookup::DameTrofeoToro;
+using lookup::DameTrofeoTorero;
 QString DameNombreTorero(qint64 id);
 QString DameDescripcionDestino(qint64 id);
 QString DameCodigoDestino(qint64 id);
 QString DameNumExplotacionToro(qint64 id);
 QString DameNombreExplotacionToro(qint64 id);
-// The key of a field (-1 when empty or not a whole number).
-qint64 ClaveDe(const QVariant& v);
+using lookup::ClaveDe;
 
 // The file of the animal's first default photo that exists under fotos, or "".
 QString FotoPredeterminada(qint64 idFicha);

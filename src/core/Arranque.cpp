@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QtDebug>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
 
 #include "core/Actualizaciones.h"
 #include "core/Globales.h"
@@ -65,14 +69,19 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
   return {};
 }
 
-// The restored file must be one of our databases: whole, with the tables
-// and columns of the installed schema that the program reads at once, its
-// configuration row, and nothing of its own that could run (plain tables of
-// its own are kept). Gives "" when it is, else why not. Only reads.
-QString motivoRechazo(db::Database& bd) {
-  const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA integrity_check"));
-  if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
-    return QStringLiteral("el archivo está dañado");
+// The restored file must be one of our databases: whole (its pages, records
+// and tables sound; its indexes are never read here, and are built anew by
+// a restore), with the tables and columns of the installed schema that the
+// program reads at once, its configuration row, and nothing of its own that
+// could run (plain tables of its own are kept). Gives "" when it is, else
+// why not. Only reads. `entera` false leaves out the soundness of a file
+// this program has just built.
+QString motivoRechazo(db::Database& bd, bool entera = true) {
+  if (entera) {
+    const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA quick_check"));
+    if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
+      return QStringLiteral("el archivo está dañado");
+  }
   const QString memoria = QStringLiteral(":memory:");
   db::Database& modelo = db::Database::en(memoria);
   QString motivo;
@@ -169,57 +178,224 @@ void quitaTrabajo(const QString& ruta) {
   for (const char* sufijo : {"", "-wal", "-shm", "-journal"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
 }
 
+// Copies a file whole and out to the disk, in blocks; false when any of it
+// failed (the copy is then removed).
+bool copiaEntera(const QString& de, const QString& a) {
+  QFile::remove(a);
+  QFile origen(de), destino(a);
+  if (!origen.open(QIODevice::ReadOnly) || !destino.open(QIODevice::WriteOnly)) return false;
+  QByteArray bloque;
+  bool bien = true;
+  while (bien && !(bloque = origen.read(1 << 20)).isEmpty()) bien = destino.write(bloque) == bloque.size();
+  bien = bien && origen.error() == QFileDevice::NoError && destino.flush();
+  destino.close();
+  bien = bien && archivos::vuelcaADisco(a);
+  if (!bien) QFile::remove(a);
+  return bien;
+}
+
+// The reason a database cannot be used, told in Spanish; the engine's own
+// words go to the log only.
+QString motivoDeError(const QString& ruta, const db::Error& e) {
+  qWarning().noquote() << "Base de datos" << ruta << ":" << e.mensaje() << e.detalle();
+  return QStringLiteral("el archivo está dañado o no se puede leer");
+}
+
+// Tests: the swap stops dead before the step of that number.
+std::atomic<int> corteEn{-1};
+struct CorteSimulado {};
+
+EjecutorArranque& ejecutorArranque() {
+  static EjecutorArranque e;
+  return e;
+}
+
 }  // namespace
 
-QString CompruebaBaseRestaurada(const QString& ruta) {
+QString CompruebaBaseRestaurada(const QString& ruta, bool entera) {
   if (!esSqlite(ruta)) return QStringLiteral("no es una base de datos");
   QString motivo;
   try {
-    motivo = motivoRechazo(db::Database::en(ruta));
+    motivo = motivoRechazo(db::Database::en(ruta), entera);
   } catch (const db::Error& e) {
-    motivo = e.detalle().isEmpty() ? e.mensaje() : e.detalle();
+    motivo = motivoDeError(ruta, e);
   }
   db::Database::cierra(ruta);
   return motivo;
 }
 
+void fijaEjecutorArranque(EjecutorArranque ejecutor) { ejecutorArranque() = std::move(ejecutor); }
+
+void QuitaRestosDePreparacion(const QString& carpeta) {
+  const QDir dir(carpeta);
+  // A restore or an import cut short leaves these; none is in use at start.
+  const QDir informes(dir.filePath(QStringLiteral("Informes")));
+  for (const QString& f : informes.entryList({QStringLiteral(".restaurando-*"), QStringLiteral(".extraccion-*"),
+                                             QStringLiteral(".apartados-*"), QStringLiteral("ferrumba.imp.anterior")},
+                                            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    const QString ruta = informes.filePath(f);
+    if (QFileInfo(ruta).isDir() && !QFileInfo(ruta).isSymLink())
+      QDir(ruta).removeRecursively();
+    else
+      QFile::remove(ruta);
+  }
+  for (const QString& f : dir.entryList({QStringLiteral("ferrumba.imp.anterior-*.copiando")}, QDir::Files))
+    QFile::remove(dir.filePath(f));
+  for (const char* nombre : {"ferrumba.imp.importando", "ferrumba.imp.importando.convirtiendo"})
+    quitaTrabajo(dir.filePath(QString::fromLatin1(nombre)));
+  for (const char* nombre : {"DivHie.importando", "fotos.importando"}) {
+    const QFileInfo fi(dir.filePath(QString::fromLatin1(nombre)));
+    if (fi.isDir() && !fi.isSymLink()) QDir(fi.filePath()).removeRecursively();
+  }
+}
+
 bool PasaBaseDatosPendiente(const QString& carpeta) {
   const QDir dir(carpeta);
+  const QString informes = dir.filePath(QStringLiteral("Informes"));
   const QString pendiente = dir.filePath(QStringLiteral("Informes/ferrumba.imp"));
+  const QString aplicando = pendiente + QStringLiteral(".aplicando");
   const QString viva = dir.filePath(QStringLiteral("ferrumba.imp"));
-  if (!QFileInfo::exists(pendiente)) return true;
+  // The checked copy of the staged file, beside the live one; it takes the
+  // live one's place in one rename.
+  const QString nueva = viva + QStringLiteral(".restaurada");
+
+  // The staged file renamed to `aplicando` marks the point of no return: the
+  // previous database is saved and `nueva` is whole. A start that finds it
+  // finishes what a cut-short start began.
+  if (QFileInfo::exists(aplicando)) {
+    db::Database::cierra(viva);
+    bool colocada = !QFileInfo::exists(nueva);
+    if (!colocada) {
+      quitaDiarios(viva);
+      colocada = std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(viva).constData()) == 0;
+      archivos::vuelcaADisco(carpeta);
+    }
+    if (!colocada) {
+      MuestraAviso(QStringLiteral("La copia de seguridad restaurada no se ha podido terminar de colocar: el archivo "
+                                  "%1 no se puede mover a %2. Se sigue trabajando con la base de datos anterior.")
+                       .arg(QDir::toNativeSeparators(nueva), QDir::toNativeSeparators(viva)));
+      return false;
+    }
+    borra(aplicando);
+    quitaDiarios(aplicando);
+    archivos::vuelcaADisco(informes);
+    MuestraInformacion(kMensajeRestauracionCompletada);
+    return true;
+  }
+  if (!QFileInfo::exists(pendiente)) {
+    quitaTrabajo(nueva);
+    return true;
+  }
 
   db::Database::cierra(viva);
   db::Database::cierra(pendiente);
-
-  // All the work is done on a copy beside the live file; the restored file
-  // itself is only read.
-  const QString nueva = viva + QStringLiteral(".restaurada");
+  // A copy left from a start cut short before the point of no return.
+  const bool interrumpida = QFileInfo::exists(nueva);
   quitaTrabajo(nueva);
-  QString motivo;
-  try {
-    if (!esSqlite(pendiente)) {
-      motivo = QStringLiteral("no es una base de datos");
-    } else if (!QFile::copy(pendiente, nueva) ||
-               (QFileInfo::exists(pendiente + "-wal") && !QFile::copy(pendiente + "-wal", nueva + "-wal"))) {
-      motivo = QStringLiteral("no se ha podido copiar");
-    } else {
-      QFile(nueva).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-      bool legible = false;
-      const auto [version, fecha] = versionYFecha(viva, legible);
-      db::Database& bd = db::Database::en(nueva);
-      motivo = motivoRechazo(bd);
-      if (motivo.isEmpty())
-        bd.execute(QStringLiteral("UPDATE t_sistema SET VERSION = ?, fechaactualizacion = ?"), {version, fecha});
+
+  // The long part, behind the progress window when the program shows one:
+  // all the work is done on a copy beside the live file, the restored file
+  // itself only read; messages wait until it is over.
+  QString motivo, noBorrable, error;
+  const Trabajo trabajo = [&](const std::function<void(int, int)>& avance) {
+    const auto paso = [&](int n) {
+      if (n == corteEn) throw CorteSimulado{};
+      if (avance) avance(n, 6);
+    };
+    paso(0);
+    try {
+      if (!esSqlite(pendiente)) {
+        motivo = QStringLiteral("no es una base de datos");
+      } else if (!copiaEntera(pendiente, nueva) ||
+                 (QFileInfo::exists(pendiente + "-wal") && !copiaEntera(pendiente + "-wal", nueva + "-wal"))) {
+        motivo = QStringLiteral("no se ha podido copiar");
+      } else {
+        // The permissions the live database had.
+        const QFileDevice::Permissions permisos = QFileInfo::exists(viva)
+                                                      ? QFile(viva).permissions()
+                                                      : QFileDevice::Permissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile(nueva).setPermissions(permisos | QFile::ReadOwner | QFile::WriteOwner);
+        paso(1);
+        bool legible = false;
+        const auto [version, fecha] = versionYFecha(viva, legible);
+        db::Database& bd = db::Database::en(nueva);
+        motivo = motivoRechazo(bd);
+        if (motivo.isEmpty())
+          bd.execute(QStringLiteral("UPDATE t_sistema SET VERSION = ?, fechaactualizacion = ?"), {version, fecha});
+        db::Database::cierra(nueva);
+      }
+    } catch (const db::Error& e) {
+      motivo = motivoDeError(pendiente, e);
       db::Database::cierra(nueva);
     }
-  } catch (const db::Error& e) {
-    motivo = e.detalle().isEmpty() ? e.mensaje() : e.detalle();
+    if (motivo.isEmpty() && !archivos::vuelcaADisco(nueva)) motivo = QStringLiteral("no se ha podido escribir");
+    if (!motivo.isEmpty()) {
+      quitaTrabajo(nueva);
+      return;
+    }
+    paso(2);
+
+    // The previous database is kept under a name of its own, never over an
+    // earlier one. The live file is only ever replaced by a rename, never
+    // written again, so a second name for it keeps it; where the disk cannot
+    // give one, a copy written whole before it gets that name.
+    const QString anterior =
+        nombreLibre(viva + QStringLiteral(".anterior-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+    const QString copiando = anterior + QStringLiteral(".copiando");
+    std::error_code sinEnlace;
+    const bool enlazada =
+        QFileInfo::exists(viva) &&
+        (std::filesystem::create_hard_link(QFile::encodeName(viva).toStdString(),
+                                           QFile::encodeName(anterior).toStdString(), sinEnlace),
+         !sinEnlace);
+    if (QFileInfo::exists(viva) && !enlazada &&
+        (!copiaEntera(viva, copiando) || !QFile::rename(copiando, anterior))) {
+      QFile::remove(copiando);
+      quitaTrabajo(nueva);
+      error = QStringLiteral("No se pudo guardar una copia de la base de datos actual.");
+      return;
+    }
+    archivos::vuelcaADisco(carpeta);
+    paso(3);
+
+    // The point of no return. The restored file is used once: when it
+    // cannot be moved aside it is not used at all, or it would replace later
+    // work at the next start.
+    if (!QFile::rename(pendiente, aplicando)) {
+      quitaTrabajo(nueva);
+      QFile::remove(anterior);
+      noBorrable = pendiente;
+      return;
+    }
+    archivos::vuelcaADisco(informes);
+    paso(4);
+    // Journal files belong to the old file only.
+    for (const char* sufijo : {"-wal", "-shm", "-journal"})
+      if (QFileInfo::exists(viva + QString::fromLatin1(sufijo)) &&
+          !QFile::rename(viva + QString::fromLatin1(sufijo), anterior + QString::fromLatin1(sufijo)))
+        QFile::remove(viva + QString::fromLatin1(sufijo));
+    if (std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(viva).constData()) != 0) {
+      error = QStringLiteral("No se pudo colocar la base de datos restaurada.");
+      return;
+    }
+    archivos::vuelcaADisco(carpeta);
+    paso(5);
+    borra(aplicando);
+    quitaDiarios(pendiente);
+    quitaDiarios(aplicando);
+    archivos::vuelcaADisco(informes);
+    paso(6);
+  };
+  try {
+    if (ejecutorArranque())
+      ejecutorArranque()(QStringLiteral("Colocando la copia de seguridad restaurada..."), trabajo);
+    else
+      trabajo({});
+  } catch (const CorteSimulado&) {
+    return false;  // as if the program had been killed there
   }
-  if (motivo.isEmpty() && !archivos::vuelcaADisco(nueva)) motivo = QStringLiteral("no se ha podido escribir");
 
   if (!motivo.isEmpty()) {
-    quitaTrabajo(nueva);
     const QString apartada = nombreLibre(pendiente + QStringLiteral(".rechazada"));
     if (!QFile::rename(pendiente, apartada)) borra(pendiente);
     // Its log goes with it; the shared-memory index belongs to no one now.
@@ -232,44 +408,21 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
                      .arg(motivo, QDir::toNativeSeparators(apartada)));
     return false;
   }
-
-  // The restored file is used once: when it cannot be removed it is not
-  // used at all, or it would replace later work at the next start.
-  if (!borra(pendiente) && !QFile::rename(pendiente, nombreLibre(pendiente + QStringLiteral(".usada")))) {
-    quitaTrabajo(nueva);
+  if (!noBorrable.isEmpty()) {
     MuestraAviso(QStringLiteral("La base de datos restaurada no se ha podido usar: el archivo %1 no se puede "
                                 "borrar. Se sigue trabajando con la base de datos actual. Borre ese archivo y "
                                 "vuelva a restaurar la copia de seguridad.")
-                     .arg(QDir::toNativeSeparators(pendiente)));
+                     .arg(QDir::toNativeSeparators(noBorrable)));
     return false;
   }
-  quitaDiarios(pendiente);
-  archivos::vuelcaADisco(dir.filePath(QStringLiteral("Informes")));
-
-  // The previous database is kept under a name of its own, never over an
-  // earlier one; the new one takes its place in one rename.
-  const QString anterior =
-      nombreLibre(viva + QStringLiteral(".anterior-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-  QString error;
-  if (QFileInfo::exists(viva) && !QFile::copy(viva, anterior))
-    error = QStringLiteral("No se pudo guardar una copia de la base de datos actual.");
-  archivos::vuelcaADisco(anterior);
-  if (error.isEmpty()) {
-    // Journal files belong to the old file only.
-    for (const char* sufijo : {"-wal", "-shm", "-journal"})
-      if (QFileInfo::exists(viva + QString::fromLatin1(sufijo)) &&
-          !QFile::rename(viva + QString::fromLatin1(sufijo), anterior + QString::fromLatin1(sufijo)))
-        QFile::remove(viva + QString::fromLatin1(sufijo));
-    if (std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(viva).constData()) != 0)
-      error = QStringLiteral("No se pudo colocar la base de datos restaurada.");
-  }
-  archivos::vuelcaADisco(carpeta);
-  if (!error.isEmpty()) {
-    quitaTrabajo(nueva);
-    throw db::Error(error + QStringLiteral(" Se sigue trabajando con la base de datos actual."));
-  }
+  if (!error.isEmpty()) throw db::Error(error + QStringLiteral(" Se sigue trabajando con la base de datos actual."));
+  if (interrumpida) MuestraInformacion(kMensajeRestauracionCompletada);
   return true;
 }
+
+namespace pruebas {
+void cortaCambioEn(int paso) { corteEn = paso; }
+}  // namespace pruebas
 
 QString DameVersionBaseDatos() {
   const db::Snapshot rs = bd().snapshot(QStringLiteral("SELECT version FROM t_sistema"));
@@ -309,6 +462,7 @@ Arranque Main(const QString& carpeta) {
   }
 
   try {
+    QuitaRestosDePreparacion(archivos::carpetaPrograma());
     PasaBaseDatosPendiente(archivos::carpetaPrograma());
 
     if (pantalla::anchoPantalla() == 800) {

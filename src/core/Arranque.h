@@ -3,6 +3,7 @@
 // swap of a staged database, the version gate and the upgrade steps.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace instancia {
@@ -28,17 +29,47 @@ struct Arranque {
 // Everything before the first window. `carpeta` is the program folder.
 Arranque Main(const QString& carpeta);
 
+inline const QString kMensajeRestauracionCompletada = QStringLiteral(
+    "La restauración de la copia de seguridad se interrumpió al iniciar el programa y se ha completado ahora: se "
+    "trabaja con los datos restaurados.");
+
+// A long step of the start (the swap of a staged database), given a way to
+// report its steps done out of a total.
+using Trabajo = std::function<void(const std::function<void(int hechos, int total)>& avance)>;
+// How the start runs such a step: the program shows it behind a progress
+// window; unset, it runs on the calling thread with nothing shown.
+using EjecutorArranque = std::function<void(const QString& rotulo, const Trabajo& trabajo)>;
+void fijaEjecutorArranque(EjecutorArranque ejecutor);
+
+// Removes what a restore or an import cut short left behind: the staging
+// files in Informes, half-made copies of the previous database and the
+// import's staged items.
+void QuitaRestosDePreparacion(const QString& carpeta);
+
 // Replaces the live database with Informes/ferrumba.imp when it exists,
-// keeping the live VERSION and fechaactualizacion. Returns false (after
-// telling the user) when the staged file was refused; the live one stays.
+// keeping the live VERSION and fechaactualizacion and the live file's
+// permissions. Returns false (after telling the user) when the staged file
+// was refused; the live one stays. Safe against a cut at any instant: the
+// previous database is saved before the point of no return, the new one
+// takes its place in one rename, and a start that finds a swap cut short
+// finishes it and says so.
 bool PasaBaseDatosPendiente(const QString& carpeta);
+
+namespace pruebas {
+// The swap stops dead, as a killed program would, where it would report step
+// `paso` (0 = before the copy, 5 = right after the new file took the live
+// one's place); -1 turns it off.
+void cortaCambioEn(int paso);
+}  // namespace pruebas
 
 // Why the database file at `ruta` cannot take the live one's place: not a
 // database, damaged, lacking tables, columns or its configuration row, or
 // holding views or triggers that are not the program's (or a table in the
 // place of one of its views). Tables and columns the program lacks are
 // accepted and kept. "" when it can. Nothing the file holds is run.
-QString CompruebaBaseRestaurada(const QString& ruta);
+// `entera` false skips the soundness check, for a file the program has just
+// built itself.
+QString CompruebaBaseRestaurada(const QString& ruta, bool entera = true);
 
 // True when VERSION is exactly "4.19"; otherwise shows the message.
 bool CompruebaVersionBaseDatos();

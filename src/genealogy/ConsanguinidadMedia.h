@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "platform/Db.h"
 
 namespace genealogy {

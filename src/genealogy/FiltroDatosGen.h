@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "platform/Db.h"
 
 namespace genealogy::datosgen {

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
+#include "core/ResenasEjemplar.h"
 #include "genealogy/CatalogoDatosGen.h"
 
 namespace genealogy::datosgen {

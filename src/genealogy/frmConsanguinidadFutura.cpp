@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "core/Consanguinidad.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "genealogy/Consanguinidad.h"
 #include "genealogy/ListasConsanguinidad.h"
-#include "genealogy/PanelConsanguinidad.h"
 #include "genealogy/frmMachos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/PanelConsanguinidad.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Consanguinidad.h"
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"

@@ -10,11 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/RejillaDatosGen.h"
-#include "genealogy/TrabajoConProgreso.h"
+#include "ui/TrabajoConProgreso.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "platform/Informe.h"
 #include "ui/Apariencia.h"

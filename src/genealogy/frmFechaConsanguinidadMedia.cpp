@@ -9,9 +9,9 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/ConsanguinidadMedia.h"
-#include "genealogy/TrabajoConProgreso.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TrabajoConProgreso.h"
 
 using namespace genealogy;
 

@@ -6,15 +6,15 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include "core/Consanguinidad.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/Arbol.h"
-#include "genealogy/Consanguinidad.h"
 #include "genealogy/InformeArbol.h"
-#include "genealogy/TrabajoConProgreso.h"
 #include "genealogy/frmEnviarEmail.h"
 #include "genealogy/frmimprimirarbol.h"
 #include "platform/Formularios.h"
+#include "ui/TrabajoConProgreso.h"
 
 frmInformeArbol::frmInformeArbol(QWidget* padre) : VisorInforme(padre) {
   setObjectName(QStringLiteral("frmInformeArbol"));

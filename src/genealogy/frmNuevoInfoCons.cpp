@@ -14,11 +14,11 @@
 #include "core/Mensajes.h"
 #include "genealogy/EstudioGanaderia.h"
 #include "genealogy/ListasConsanguinidad.h"
-#include "genealogy/TrabajoConProgreso.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TrabajoConProgreso.h"
 
 using namespace genealogy;
 

@@ -4,8 +4,8 @@
 
 namespace grading {
 
-EditorCatalogo::EditorCatalogo(const char* nombre, VentanaCalificaciones* catalogo, QWidget* padre)
-    : Ventana(nombre, padre ? padre : catalogo), catalogo_(catalogo) {
+EditorCatalogo::EditorCatalogo(const char* nombre, CatalogoCalificaciones* catalogo, QWidget* padre)
+    : Ventana(nombre, padre ? padre : dynamic_cast<QWidget*>(catalogo)), catalogo_(catalogo) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
@@ -13,10 +13,11 @@ Modalidad EditorCatalogo::modalidad() const {
   return opcion.endsWith(QLatin1String("Lidia")) ? Modalidad::Lidia : Modalidad::Tienta;
 }
 
-VentanaCalificaciones* EditorCatalogo::catalogo() {
+CatalogoCalificaciones* EditorCatalogo::catalogo() {
   if (!catalogo_ || catalogo_->modalidad() != modalidad())
-    catalogo_ = forms::busca<VentanaCalificaciones>(modalidad() == Modalidad::Tienta ? QStringLiteral("frmCalificacionesTienta")
-                                                                                  : QStringLiteral("frmCalificacionesLidia"));
+    catalogo_ = forms::busca<CatalogoCalificaciones>(modalidad() == Modalidad::Tienta
+                                                         ? QStringLiteral("frmCalificacionesTienta")
+                                                         : QStringLiteral("frmCalificacionesLidia"));
   return catalogo_;
 }
 

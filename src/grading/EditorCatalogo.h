@@ -2,14 +2,15 @@
 // What the editors of the grading catalogue share: the mode in `opcion`,
 // the catalogue window they read and refresh, and Enter as Tab.
 
-#include "grading/VentanaCalificaciones.h"
+#include "grading/CatalogoCalificaciones.h"
+#include "lookup/Ventana.h"
 
 namespace grading {
 
 class EditorCatalogo : public lookup::Ventana {
   Q_OBJECT
  public:
-  EditorCatalogo(const char* nombre, VentanaCalificaciones* catalogo, QWidget* padre);
+  EditorCatalogo(const char* nombre, CatalogoCalificaciones* catalogo, QWidget* padre);
 
   QString opcion;  // "Alta..." or "Modif...", ending in "Tienta" or "Lidia"
 
@@ -17,11 +18,11 @@ class EditorCatalogo : public lookup::Ventana {
   bool alta() const { return opcion.startsWith(QLatin1String("Alta")); }
   Modalidad modalidad() const;
   // The catalogue window of the mode's kind (the one that opened the editor).
-  VentanaCalificaciones* catalogo();
+  CatalogoCalificaciones* catalogo();
   bool teclaEnter(QWidget* foco) override;
 
  private:
-  VentanaCalificaciones* catalogo_;
+  CatalogoCalificaciones* catalogo_;
 };
 
 }  // namespace grading

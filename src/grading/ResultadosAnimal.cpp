@@ -6,10 +6,10 @@
 #include <memory>
 #include <QLocale>
 
-#include "bullfights/Lidias.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Puntuaciones.h"
+#include "lookup/Trofeos.h"
 #include "platform/CodigoGenealogico.h"
 
 namespace grading {
@@ -206,8 +206,8 @@ std::optional<DatosLidia> LeeDatosLidia(qint32 ficha) {
       {ficha});
   if (rs.vacio()) return std::nullopt;
   DatosLidia d;
-  d.trofeoMatador = bullfights::DameTrofeoTorero(bullfights::ClaveDe(rs.campo(QStringLiteral("a_trofeos_torero"))));
-  d.trofeoToro = bullfights::DameTrofeoToro(bullfights::ClaveDe(rs.campo(QStringLiteral("a_trofeos_toro"))));
+  d.trofeoMatador = lookup::DameTrofeoTorero(lookup::ClaveDe(rs.campo(QStringLiteral("a_trofeos_torero"))));
+  d.trofeoToro = lookup::DameTrofeoToro(lookup::ClaveDe(rs.campo(QStringLiteral("a_trofeos_toro"))));
   d.pesoVivo = texto(rs, "PesoVivo");
   d.pesoCanal = texto(rs, "PesoCanal");
   d.indultado = rs.campo(QStringLiteral("Indultado")).toInt() != 0 ? QStringLiteral("SI") : QStringLiteral("NO");

@@ -3,7 +3,7 @@
 // sub-categories and the grade types of the current category, with the
 // editors that add and change them and the deletions.
 
-#include "grading/Calificaciones.h"
+#include "grading/CatalogoCalificaciones.h"
 #include "lookup/Ventana.h"
 
 class QLabel;
@@ -14,15 +14,15 @@ class Lista;
 
 namespace grading {
 
-class VentanaCalificaciones : public lookup::Ventana {
+class VentanaCalificaciones : public lookup::Ventana, public CatalogoCalificaciones {
   Q_OBJECT
  public:
   VentanaCalificaciones(const char* nombre, Modalidad m, QWidget* padre);
 
-  Modalidad modalidad() const { return modalidad_; }
-  lookup::Lista* categorias() const { return categorias_; }
-  lookup::Lista* subcategorias() const { return subcategorias_; }
-  lookup::Lista* tipos() const { return tipos_; }
+  Modalidad modalidad() const override { return modalidad_; }
+  lookup::Lista* categorias() const override { return categorias_; }
+  lookup::Lista* subcategorias() const override { return subcategorias_; }
+  lookup::Lista* tipos() const override { return tipos_; }
 
   // Binds the two lower lists to the current category (-10 when none).
   void SigueCategoria(bool subcategoriasPorNumero);

@@ -13,7 +13,7 @@
 
 using namespace grading;
 
-frmCafApartado::frmCafApartado(VentanaCalificaciones* catalogo, QWidget* padre)
+frmCafApartado::frmCafApartado(CatalogoCalificaciones* catalogo, QWidget* padre)
     : EditorCatalogo("frmCafApartado", catalogo, padre) {
   txtNumero_ = caja("txtNumero");
   // No longer than the name column holds.

@@ -9,7 +9,7 @@ class QLineEdit;
 class frmCafApartado : public grading::EditorCatalogo {
   Q_OBJECT
  public:
-  explicit frmCafApartado(grading::VentanaCalificaciones* catalogo = nullptr, QWidget* padre = nullptr);
+  explicit frmCafApartado(grading::CatalogoCalificaciones* catalogo = nullptr, QWidget* padre = nullptr);
 
  public slots:
   void cmdAceptar_Click();

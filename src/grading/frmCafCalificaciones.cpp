@@ -13,7 +13,7 @@
 
 using namespace grading;
 
-frmCafCalificaciones::frmCafCalificaciones(VentanaCalificaciones* catalogo, QWidget* padre)
+frmCafCalificaciones::frmCafCalificaciones(CatalogoCalificaciones* catalogo, QWidget* padre)
     : EditorCatalogo("frmCafCalificaciones", catalogo, padre) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   txtOrden_ = caja("txtOrden", 3);
@@ -106,7 +106,7 @@ void frmCafCalificaciones::colocaFilas() {
 
 void frmCafCalificaciones::Form_Load() {
   colocaFilas();
-  if (VentanaCalificaciones* c = catalogo()) {
+  if (CatalogoCalificaciones* c = catalogo()) {
     categoria_ = c->categorias()->clave();
     if (!alta()) {
       const lookup::Lista* l = c->tipos();
@@ -203,7 +203,7 @@ void frmCafCalificaciones::cmdAceptar_Click() {
     }
   });
   if (!ok) return;
-  if (VentanaCalificaciones* c = catalogo()) c->tipos()->requeryEn(clave);
+  if (CatalogoCalificaciones* c = catalogo()) c->tipos()->requeryEn(clave);
   if (!alta()) return void(close());
   // The next grade type of the same category.
   valoresIniciales();

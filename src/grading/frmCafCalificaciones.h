@@ -11,7 +11,7 @@ class QLineEdit;
 class frmCafCalificaciones : public grading::EditorCatalogo {
   Q_OBJECT
  public:
-  explicit frmCafCalificaciones(grading::VentanaCalificaciones* catalogo = nullptr, QWidget* padre = nullptr);
+  explicit frmCafCalificaciones(grading::CatalogoCalificaciones* catalogo = nullptr, QWidget* padre = nullptr);
 
   // The caller's proposed order for an add, written before the window shows.
   void ponOrden(const QString& orden);

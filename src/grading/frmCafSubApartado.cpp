@@ -13,7 +13,7 @@
 
 using namespace grading;
 
-frmCafSubApartado::frmCafSubApartado(VentanaCalificaciones* catalogo, QWidget* padre)
+frmCafSubApartado::frmCafSubApartado(CatalogoCalificaciones* catalogo, QWidget* padre)
     : EditorCatalogo("frmCafSubApartado", catalogo, padre) {
   txtNumero_ = caja("txtNumero", 3);
   txtSubapartado_ = caja("txtSubapartado", 12);
@@ -108,7 +108,7 @@ void frmCafSubApartado::cmdAceptar_Click() {
     else ModificaSubcategoria(m, clave_, txtNumero_->text(), txtSubapartado_->text());
   });
   if (!ok) return;
-  if (VentanaCalificaciones* c = catalogo()) {
+  if (CatalogoCalificaciones* c = catalogo()) {
     lookup::Lista* l = c->subcategorias();
     if (m == Modalidad::Tienta && alta()) l->consulta(ConsultaSubcategorias(m, false), {categoria_});
     else if (m == Modalidad::Tienta) l->requeryEn(clave_);

@@ -9,7 +9,7 @@ class QLineEdit;
 class frmCafSubApartado : public grading::EditorCatalogo {
   Q_OBJECT
  public:
-  explicit frmCafSubApartado(grading::VentanaCalificaciones* catalogo = nullptr, QWidget* padre = nullptr);
+  explicit frmCafSubApartado(grading::CatalogoCalificaciones* catalogo = nullptr, QWidget* padre = nullptr);
 
  public slots:
   void cmdAceptar_Click();

@@ -4,6 +4,7 @@
 
 #include "core/Globales.h"
 #include "herdbook/Cabeceras.h"
+#include "reproduction/Lotes.h"
 
 namespace herdbook {
 
@@ -548,13 +549,9 @@ void EstampaGL1(qint32 idLote, const QDate& fecha) {
   core::bd().execute(QStringLiteral("UPDATE T_LOTES SET FechaGL1 = ? WHERE A_Lotes = ?"), {db::fechaIso(fecha), idLote});
 }
 
-namespace {
-qint32 lotePendiente = 0;
-}
+void DejaLotePendiente(qint32 idLote) { reproduction::DejaLotePendiente(idLote); }
 
-void DejaLotePendiente(qint32 idLote) { lotePendiente = idLote; }
-
-qint32 TomaLotePendiente() { return std::exchange(lotePendiente, 0); }
+qint32 TomaLotePendiente() { return reproduction::TomaLotePendiente(); }
 
 void CierraDocumento(const Perfil& p, bool si, const QDate& fecha) {
   db::Database& bd = core::bd();

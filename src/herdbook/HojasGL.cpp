@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "platform/Archivos.h"
 #include "core/Mensajes.h"
 #include "core/Utilidades.h"

@@ -39,7 +39,7 @@ Configuracion LeeConfiguracion() {
       c.correo.direccionRemitente = m.campo(6).toString();
     }
   }
-  c.registro = reports::preinscripciones::LeeConexion(core::bd());
+  c.registro = registroexterno::LeeConexion(core::bd());
   return c;
 }
 
@@ -68,7 +68,7 @@ void GuardaConfiguracion(const Configuracion& c) {
                        "direccionRemitente) VALUES (1, ?, ?, ?, ?, ?, ?, ?)"),
         {c.correo.servidor, c.correo.puerto, c.correo.ssl, c.correo.usuario, clave, c.correo.nombreRemitente,
          c.correo.direccionRemitente});
-    reports::preinscripciones::GuardaConexion(core::bd(), c.registro);
+    registroexterno::GuardaConexion(core::bd(), c.registro);
   });
 }
 

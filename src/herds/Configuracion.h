@@ -4,8 +4,8 @@
 
 #include <QString>
 
+#include "herds/RegistroExterno.h"
 #include "platform/Correo.h"
-#include "reports/Preinscripciones.h"
 
 class QWidget;
 
@@ -29,7 +29,7 @@ struct Configuracion {
   QString copiaSeguridadAutoRuta;
   ConfCorreo correo;
   // The outside registry whose pre-registrations are reported.
-  reports::preinscripciones::Conexion registro;
+  registroexterno::Conexion registro;
 };
 
 Configuracion LeeConfiguracion();

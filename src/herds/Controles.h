@@ -1,27 +1,12 @@
 #pragma once
-// Small builders shared by the windows of this area, and the writing of a
-// picked value into the window that asked for it.
+// The pieces of the herd windows: the owner/representative combo and the
+// reading of a herd's boxes. The pieces that all windows share
+// (ui/ControlesComunes.h) are reached here under this area's name too.
 
-#include <QList>
-#include <functional>
-#include <QString>
-#include <QVariant>
+#include "ui/ControlesComunes.h"
 
 class QComboBox;
-class QDialog;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTableView;
 class QWidget;
-
-namespace db {
-class ModeloTabla;
-class Snapshot;
-}
 
 namespace herds {
 struct DatosGanaderia;
@@ -29,55 +14,12 @@ struct DatosGanaderia;
 
 namespace herds::ctl {
 
-QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre = nullptr);
-// The small "..." button beside a box.
-QPushButton* botonPuntos(const char* nombre);
-// A row: `izquierda` at the left, `derecha` at the right.
-QHBoxLayout* fila(const QList<QWidget*>& izquierda, const QList<QWidget*>& derecha);
-// The window's title with its small "Salir" button in the top right corner.
-QHBoxLayout* cabecera(const QString& texto, QPushButton* salir);
-QLineEdit* caja(const char* nombre, int maximo = 0, bool soloLectura = false);
-// A multi-line box that takes at most `maximo` characters (0: no limit).
-QPlainTextEdit* cajaVarias(const char* nombre, int maximo = 0);
+using namespace ui::ctl;
+
 // The owner/representative combo of the herd windows.
 QComboBox* comboPropietario(bool editable);
-// Captions and their boxes, one row each; multi-line boxes keep their
-// caption at the top.
-QGridLayout* campos(const QList<QPair<QString, QWidget*>>& filas);
-// A caption beside a box.
-QLabel* rotulo(const QString& texto, QWidget* companero = nullptr);
-// The big bold title of a window.
-QLabel* titulo(const QString& texto, const char* nombre = nullptr);
-// A read-only grid of whole rows over the model.
-QTableView* rejilla(const char* nombre, db::ModeloTabla* modelo);
-// The grid's current row, or -1 when the model is empty.
-int filaActual(QTableView* grid);
-// Makes the row current (and selected) when it exists.
-void ponFila(QTableView* grid, int fila);
-
-// Makes current the first row from `desde` on that fulfils `cumple`; false
-// when none does (the grid stays where it was).
-bool situaEn(QTableView* grid, const db::Snapshot& s, const std::function<bool(const db::Snapshot&, int)>& cumple,
-             int desde = 0);
-// The search of the animal selection lists, over their columns Sexo,
-// Numero, Sigla, GUARISMO and NumIden. The typed text is compared as it
-// stands. By sigla it goes on from the row after the current one. True when
-// the search box is to be emptied afterwards.
-enum class BuscaPor { Numero, Sigla, Guarismo, Crotal };
-bool buscaEjemplar(QTableView* grid, const db::Snapshot& s, BuscaPor por, const QString& texto, const QString& sexo);
-// The sex box of a search by number: upper case, focus to the search box on
-// "H" or "M", any other letter refused.
-void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca);
 
 // The herd's boxes of a window, by their names (those it lacks stay empty).
 DatosGanaderia leeGanaderia(QWidget* ventana);
-
-// The open window of that name that asked for a pick: `desde`'s own parents
-// first, then any open window.
-QWidget* receptor(QWidget* desde, const QString& nombre);
-// Writes a text into the receiver's control (line edit, label or combo).
-void escribe(QWidget* ventana, const char* control, const QString& texto);
-// Sets a public value of the receiver (a Qt property).
-void propiedad(QWidget* ventana, const char* nombre, const QVariant& valor);
 
 }  // namespace herds::ctl

@@ -14,7 +14,6 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
-#include "herds/frmExplotaciones.h"
 #include "platform/Formularios.h"
 
 using namespace herds;
@@ -219,5 +218,6 @@ void EditorExplotacion::leeCajas(DatosExplotacion& d) const {
 }
 
 void EditorExplotacion::refrescaListaPropias() {
-  if (auto* lista = forms::busca<frmExplotaciones>(QStringLiteral("frmExplotaciones"))) lista->Requery();
+  // The list of own farms, when open, shows the change.
+  if (QWidget* lista = forms::busca(QStringLiteral("frmExplotaciones"))) QMetaObject::invokeMethod(lista, "Requery");
 }

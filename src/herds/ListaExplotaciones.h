@@ -24,7 +24,7 @@ class ListaExplotaciones : public QDialog {
   bool modo() const { return modo_; }
   QTableView* grid() const { return grid_; }
   // Re-runs the list's query; the first farm becomes current.
-  void Requery();
+  Q_INVOKABLE void Requery();
 
  public slots:
   void btnAceptar_Click();

@@ -11,8 +11,9 @@ class frmAnadirExplotacion : public EditorExplotacion {
 
   // The other breeder's herd chosen for a farm that is not own; -1 = none.
   qint32 GanaderiaExterna = -1;
-  // Written by the other-herds list when a herd is picked.
-  void PonGanaderiaExterna(const QString& sigla, const QString& nombre, qint32 id);
+  // Written by the other-herds list when a herd is picked (it calls it by
+  // name).
+  Q_INVOKABLE void PonGanaderiaExterna(const QString& sigla, const QString& nombre, qint32 id);
 
  public slots:
   void cmdAceptar_Click() override;

@@ -11,7 +11,6 @@
 #include "core/Mensajes.h"
 #include "herds/Controles.h"
 #include "herds/Ganaderias.h"
-#include "herds/frmAnadirExplotacion.h"
 #include "herds/frmModifGanaderia.h"
 #include "herds/frmNuevaGanaderiaGeneral.h"
 #include "platform/Formularios.h"
@@ -119,9 +118,11 @@ void frmEditarGanaderias::cmdObservaciones_Click() {
 void frmEditarGanaderias::cmdSeleccionar_Click() {
   const int fila = ctl::filaActual(grid_);
   if (fila < 0) return;
-  auto* destino = qobject_cast<frmAnadirExplotacion*>(ctl::receptor(this, QStringLiteral("frmAnadirExplotacion")));
-  if (destino)
-    destino->PonGanaderiaExterna(core::TextoDeValor(modelo_->valor(fila, QStringLiteral("sigla"))),
-                                 core::TextoDeValor(modelo_->valor(fila, QStringLiteral("nombre"))), actual());
+  // The farm window that asked for the herd takes it.
+  if (QWidget* destino = ctl::receptor(this, QStringLiteral("frmAnadirExplotacion")))
+    QMetaObject::invokeMethod(destino, "PonGanaderiaExterna",
+                              Q_ARG(QString, core::TextoDeValor(modelo_->valor(fila, QStringLiteral("sigla")))),
+                              Q_ARG(QString, core::TextoDeValor(modelo_->valor(fila, QStringLiteral("nombre")))),
+                              Q_ARG(qint32, actual()));
   accept();
 }

@@ -15,11 +15,11 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "core/Navegacion.h"
 #include "herds/Controles.h"
 #include "herds/Ganaderias.h"
 #include "herds/Hierros.h"
 #include "herds/frmModificarHierro.h"
-#include "herds/frmSelectGanaderia.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
@@ -184,7 +184,7 @@ void frmModifGanaderia::cmdAceptar_Click() {
     foco->selectAll();
     return;
   }
-  if (auto* selector = frmSelectGanaderia::abierto()) selector->Requery();
+  if (nav::refrescaSelectorGanaderia) nav::refrescaSelectorGanaderia();
   accept();
 }
 

@@ -13,7 +13,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "animals/frmFichas.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -50,6 +49,9 @@ frmSelectGanaderia::frmSelectGanaderia(QWidget* padre) : QWidget(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   elAbierto() = this;
   nav::muestraSelectorGanaderia = &frmSelectGanaderia::Muestra;
+  nav::refrescaSelectorGanaderia = [] {
+    if (frmSelectGanaderia* f = elAbierto()) f->Requery();
+  };
 
   g::tituloAplicacion = QStringLiteral("Ferrumba");
   setWindowTitle(g::tituloAplicacion);
@@ -261,7 +263,9 @@ void frmSelectGanaderia::cmdEntrar_Click() {
   g::idGanaderia = ganaderiaActual();
   g::idGanaderiaEncontrada = 0;
   const int fila = grid_->currentIndex().isValid() ? grid_->currentIndex().row() : 0;
-  auto* fichas = new frmFichas;
+  // The card stands above this area: it is opened by its name.
+  QWidget* fichas = forms::crea(QStringLiteral("frmFichas"));
+  if (!fichas) return forms::noDisponible(QStringLiteral("Entrar"));
   fichas->setWindowTitle(g::tituloAplicacion + QStringLiteral("     ") +
                          core::TextoDeValor(modelo_->valor(fila, QStringLiteral("nombre"))));
   bPasoAFichas_ = true;

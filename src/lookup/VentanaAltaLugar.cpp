@@ -9,12 +9,11 @@
 
 #include "core/Mensajes.h"
 #include "lookup/Lista.h"
-#include "lookup/frmPPLocalidades.h"
 
 namespace lookup {
 
-VentanaAltaLugar::VentanaAltaLugar(const char* nombre, const QString& etiqueta, frmPPLocalidades* lugares)
-    : Ventana(nombre, lugares), lugares_(lugares) {
+VentanaAltaLugar::VentanaAltaLugar(const char* nombre, const QString& etiqueta, Lista* lista, QWidget* padre)
+    : Ventana(nombre, padre), lista_(lista) {
   setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
   txtNombre_ = caja("txtNombre", 30);
   auto* btnGrabar = boton("btnGrabar", QStringLiteral("Grabar"));

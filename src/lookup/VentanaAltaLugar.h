@@ -6,7 +6,6 @@
 
 class QLineEdit;
 class QGridLayout;
-class frmPPLocalidades;
 
 namespace lookup {
 
@@ -24,7 +23,9 @@ class VentanaAltaLugar : public Ventana {
   void btnSalir_Click();
 
  protected:
-  VentanaAltaLugar(const char* nombre, const QString& etiqueta, frmPPLocalidades* lugares);
+  // lista: the places window's list of this level, which shows the saved
+  // row.
+  VentanaAltaLugar(const char* nombre, const QString& etiqueta, Lista* lista, QWidget* padre);
 
   // The name shown when modifying.
   virtual QString nombreActual() const = 0;
@@ -32,11 +33,10 @@ class VentanaAltaLugar : public Ventana {
   virtual bool puedeGrabar() { return true; }
   // Writes the row and gives its key.
   virtual qint64 graba(const QVariant& nombre) = 0;
-  // The places window's list of this level.
-  virtual Lista* lista() const = 0;
+  Lista* lista() const { return lista_; }
   void Form_Load() override;
 
-  frmPPLocalidades* lugares_;
+  Lista* lista_;
   QLineEdit* txtNombre_;
   QGridLayout* campos_;
 };

@@ -14,7 +14,6 @@
 #include "core/Mensajes.h"
 #include "lookup/Lista.h"
 #include "lookup/Lugares.h"
-#include "lookup/frmPlazas.h"
 #include "ui/Constructores.h"
 
 namespace lookup {
@@ -29,8 +28,8 @@ QVector<CampoPanel> sinSelector(const QVector<CampoPanel>& filas) {
 const char* const kRecomendable = "Es recomendable introducir el numero de Explotacion con cara al Registro";
 }  // namespace
 
-VentanaPlaza::VentanaPlaza(const DefinicionPlaza& def, frmPlazas* plazas)
-    : Ventana(def.nombre, plazas), def_(def), plazas_(plazas), campos_(sinSelector(def.filas), this) {
+VentanaPlaza::VentanaPlaza(const DefinicionPlaza& def, Lista* plazas, QWidget* padre)
+    : Ventana(def.nombre, padre), def_(def), plazas_(plazas), campos_(sinSelector(def.filas), this) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   selector_ = new SelectorLocalidad(this, def.selector);
   auto* cmdAceptar = boton("cmdAceptar", QStringLiteral("Aceptar"));
@@ -82,8 +81,8 @@ VentanaPlaza::VentanaPlaza(const DefinicionPlaza& def, frmPlazas* plazas)
 void VentanaPlaza::Form_Load() {
   if (!def_.modificar) return;
   Intenta([&] {
-    const db::Snapshot rs = core::bd().snapshot(QStringLiteral("SELECT * FROM T_PLAZAS WHERE A_PLAZAS = ?"),
-                                                {plazas_->lista()->clave()});
+    const db::Snapshot rs =
+        core::bd().snapshot(QStringLiteral("SELECT * FROM T_PLAZAS WHERE A_PLAZAS = ?"), {plazas_->clave()});
     const QVariant idLoc = rs.vacio() ? QVariant() : rs.campo(QStringLiteral("A_LOCALIDADES"));
     const LocalidadYProvincia lp = BuscaLocalidad(idLoc.isNull() ? QVariant(-1) : idLoc);
     if (lp.existe) selector_->elegida = lp.idLocalidad;
@@ -120,9 +119,9 @@ void VentanaPlaza::cmdAceptar_Click() {
   v.append({QStringLiteral("A_LOCALIDADES"), selector_->elegida ? QVariant(*selector_->elegida)
                                               : def_.modificar      ? QVariant(-1)
                                                                     : db::nulo()});
-  guardaYCierra(plazas_->lista(), [&] {
+  guardaYCierra(plazas_, [&] {
     if (!def_.modificar) return Inserta(cat::Plazas, v);
-    const qint64 clave = plazas_->lista()->clave();
+    const qint64 clave = plazas_->clave();
     Actualiza(cat::Plazas, clave, v);
     return clave;
   });

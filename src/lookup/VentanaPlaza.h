@@ -5,8 +5,6 @@
 #include "lookup/SelectorLocalidad.h"
 #include "lookup/Ventana.h"
 
-class frmPlazas;
-
 namespace lookup {
 
 struct DefinicionPlaza {
@@ -22,7 +20,8 @@ struct DefinicionPlaza {
 class VentanaPlaza : public Ventana {
   Q_OBJECT
  public:
-  VentanaPlaza(const DefinicionPlaza& def, frmPlazas* plazas);
+  // plazas: the bullrings list, which shows the saved row.
+  VentanaPlaza(const DefinicionPlaza& def, Lista* plazas, QWidget* padre);
 
   Campos& campos() { return campos_; }
   SelectorLocalidad& selector() { return *selector_; }
@@ -41,7 +40,7 @@ class VentanaPlaza : public Ventana {
   bool compruebaAlta();
 
   const DefinicionPlaza& def_;
-  frmPlazas* plazas_;
+  Lista* plazas_;
   Campos campos_;
   SelectorLocalidad* selector_;
 };

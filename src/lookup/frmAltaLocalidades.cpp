@@ -1,9 +1,7 @@
 #include "lookup/frmAltaLocalidades.h"
 
-#include "lookup/frmPPLocalidades.h"
-
-frmAltaLocalidades::frmAltaLocalidades(frmPPLocalidades* lugares)
-    : VentanaAltaLugar("frmAltaLocalidades", QStringLiteral("Nombre de la Localidad"), lugares) {}
+frmAltaLocalidades::frmAltaLocalidades(lookup::Lista* lista, QWidget* padre)
+    : VentanaAltaLugar("frmAltaLocalidades", QStringLiteral("Nombre de la Localidad"), lista, padre) {}
 
 qint64 frmAltaLocalidades::graba(const QVariant& nombre) {
   const lookup::Valores v{{"Localidad", nombre}, {"A_Provincias", idProvincia}};
@@ -11,5 +9,3 @@ qint64 frmAltaLocalidades::graba(const QVariant& nombre) {
   lookup::Actualiza(lookup::cat::Localidades, idLocalidad, v);
   return idLocalidad;
 }
-
-lookup::Lista* frmAltaLocalidades::lista() const { return lugares_->localidades(); }

@@ -6,7 +6,7 @@
 class frmAltaLocalidades : public lookup::VentanaAltaLugar {
   Q_OBJECT
  public:
-  explicit frmAltaLocalidades(frmPPLocalidades* lugares);
+  frmAltaLocalidades(lookup::Lista* lista, QWidget* padre);
 
   qint64 idProvincia = -1;
   qint64 idLocalidad = -1;
@@ -15,5 +15,4 @@ class frmAltaLocalidades : public lookup::VentanaAltaLugar {
  protected:
   QString nombreActual() const override { return NombreLocalidad; }
   qint64 graba(const QVariant& nombre) override;
-  lookup::Lista* lista() const override;
 };

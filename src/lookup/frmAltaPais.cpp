@@ -1,9 +1,7 @@
 #include "lookup/frmAltaPais.h"
 
-#include "lookup/frmPPLocalidades.h"
-
-frmAltaPais::frmAltaPais(frmPPLocalidades* lugares)
-    : VentanaAltaLugar("frmAltaPais", QStringLiteral("Nombre del Pais"), lugares) {}
+frmAltaPais::frmAltaPais(lookup::Lista* lista, QWidget* padre)
+    : VentanaAltaLugar("frmAltaPais", QStringLiteral("Nombre del Pais"), lista, padre) {}
 
 qint64 frmAltaPais::graba(const QVariant& nombre) {
   const lookup::Valores v{{"Pais", nombre}};
@@ -11,5 +9,3 @@ qint64 frmAltaPais::graba(const QVariant& nombre) {
   lookup::Actualiza(lookup::cat::Paises, idPais, v);
   return idPais;
 }
-
-lookup::Lista* frmAltaPais::lista() const { return lugares_->paises(); }

@@ -6,7 +6,7 @@
 class frmAltaPais : public lookup::VentanaAltaLugar {
   Q_OBJECT
  public:
-  explicit frmAltaPais(frmPPLocalidades* lugares);
+  frmAltaPais(lookup::Lista* lista, QWidget* padre);
 
   qint64 idPais = -1;
   QString NombrePais;
@@ -14,5 +14,4 @@ class frmAltaPais : public lookup::VentanaAltaLugar {
  protected:
   QString nombreActual() const override { return NombrePais; }
   qint64 graba(const QVariant& nombre) override;
-  lookup::Lista* lista() const override;
 };

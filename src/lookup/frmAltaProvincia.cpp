@@ -9,10 +9,9 @@
 
 #include "core/Mensajes.h"
 #include "lookup/Lugares.h"
-#include "lookup/frmPPLocalidades.h"
 
-frmAltaProvincia::frmAltaProvincia(frmPPLocalidades* lugares)
-    : VentanaAltaLugar("frmAltaProvincia", QStringLiteral("Nombre de la Provincia"), lugares) {
+frmAltaProvincia::frmAltaProvincia(lookup::Lista* lista, QWidget* padre)
+    : VentanaAltaLugar("frmAltaProvincia", QStringLiteral("Nombre de la Provincia"), lista, padre) {
   txtIdProvincia_ = caja("txtIdProvincia", 2);
   txtIdProvincia_->setMaximumWidth(txtIdProvincia_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
   campos_->addWidget(etiqueta(QStringLiteral("Id Provincia")), 1, 0);
@@ -60,5 +59,3 @@ qint64 frmAltaProvincia::graba(const QVariant& nombre) {
   lookup::Actualiza(lookup::cat::Provincias, idProvincia, v);
   return idProvincia;
 }
-
-lookup::Lista* frmAltaProvincia::lista() const { return lugares_->provincias(); }

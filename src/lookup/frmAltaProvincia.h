@@ -6,7 +6,7 @@
 class frmAltaProvincia : public lookup::VentanaAltaLugar {
   Q_OBJECT
  public:
-  explicit frmAltaProvincia(frmPPLocalidades* lugares);
+  frmAltaProvincia(lookup::Lista* lista, QWidget* padre);
 
   qint64 idPais = -1;
   qint64 idProvincia = -1;
@@ -21,7 +21,6 @@ class frmAltaProvincia : public lookup::VentanaAltaLugar {
   QString nombreActual() const override { return NombreProvincia; }
   bool puedeGrabar() override;
   qint64 graba(const QVariant& nombre) override;
-  lookup::Lista* lista() const override;
   void Form_Load() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -25,4 +25,4 @@ const lookup::DefinicionPlaza& definicion() {
 }
 }  // namespace
 
-frmAnadirPlaza::frmAnadirPlaza(frmPlazas* plazas) : VentanaPlaza(definicion(), plazas) {}
+frmAnadirPlaza::frmAnadirPlaza(lookup::Lista* plazas, QWidget* padre) : VentanaPlaza(definicion(), plazas, padre) {}

@@ -6,5 +6,5 @@
 class frmAnadirPlaza : public lookup::VentanaPlaza {
   Q_OBJECT
  public:
-  explicit frmAnadirPlaza(frmPlazas* plazas);
+  frmAnadirPlaza(lookup::Lista* plazas, QWidget* padre);
 };

@@ -136,7 +136,7 @@ void frmDestinos::entregaSeleccion() {
 }
 
 void frmDestinos::abreEditor(const QString& opcionEditor, const QString& titulo) {
-  auto* e = new frmEditarDestinos(this);
+  auto* e = new frmEditarDestinos(lista_, [this] { Requery(); }, this);
   e->opcion = opcionEditor;
   e->lblTitulo()->setText(titulo);
   forms::muestraModal(e);

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "lookup/Destinos.h"
-#include "lookup/frmDestinos.h"
+#include "lookup/Lista.h"
 
 namespace {
 template <class T>
@@ -20,8 +20,8 @@ T* conNombre(T* w, const char* nombre) {
 }
 }  // namespace
 
-frmEditarDestinos::frmEditarDestinos(frmDestinos* destinos, QWidget* padre)
-    : Ventana("frmEditarDestinos", padre ? padre : destinos), destinos_(destinos) {
+frmEditarDestinos::frmEditarDestinos(lookup::Lista* destinos, std::function<void()> consulta, QWidget* padre)
+    : Ventana("frmEditarDestinos", padre), destinos_(destinos), consulta_(std::move(consulta)) {
   setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
   lblTitulo_ = etiqueta({}, "lblTitulo");
   QFont f = lblTitulo_->font();
@@ -75,7 +75,7 @@ void frmEditarDestinos::Form_Load() {
 }
 
 void frmEditarDestinos::CargaDatosDestino() {
-  const lookup::Lista* l = destinos_->lista();
+  const lookup::Lista* l = destinos_;
   if (!l->hayFila()) return;
   txtDescripcion_->setText(l->texto(QStringLiteral("Descripcion")));
   txtcodDestino_->setText(l->texto(QStringLiteral("codDestino")));
@@ -103,7 +103,7 @@ void frmEditarDestinos::cmdOK_Click() {
   d.ganaderia = chGanaderia_->isChecked();
   d.gl3 = chGL3_->isChecked();
   d.sexo = oMacho_->isChecked() ? QStringLiteral("M") : oHembra_->isChecked() ? QStringLiteral("H") : QStringLiteral("A");
-  lookup::Lista* l = destinos_->lista();
+  lookup::Lista* l = destinos_;
   const QString yaExiste = QStringLiteral("El código del destino introducido ya existe.");
 
   if (opcion == QLatin1String("Alta")) {
@@ -118,7 +118,7 @@ void frmEditarDestinos::cmdOK_Click() {
       return;
     }
     if (!ok) return;
-    destinos_->Requery();
+    consulta_();
     l->posicionaClave(nueva);
   } else if (opcion == QLatin1String("Editar")) {
     if (!l->hayFila()) {

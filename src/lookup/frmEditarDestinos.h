@@ -1,18 +1,21 @@
 #pragma once
 // Adds a destino or changes the current one of the destinos list.
 
+#include <functional>
+
 #include "lookup/Ventana.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class frmDestinos;
 
 class frmEditarDestinos : public lookup::Ventana {
   Q_OBJECT
  public:
-  explicit frmEditarDestinos(frmDestinos* destinos, QWidget* padre = nullptr);
+  // destinos: the destinos list, whose current row is edited and which
+  // shows the saved row; consulta runs the list's query again.
+  frmEditarDestinos(lookup::Lista* destinos, std::function<void()> consulta, QWidget* padre);
 
   QString opcion;  // "Alta" or "Editar"
   QLabel* lblTitulo() const { return lblTitulo_; }
@@ -27,7 +30,8 @@ class frmEditarDestinos : public lookup::Ventana {
  private:
   void CargaDatosDestino();
 
-  frmDestinos* destinos_;
+  lookup::Lista* destinos_;
+  std::function<void()> consulta_;
   QLabel* lblTitulo_;
   QLineEdit *txtDescripcion_, *txtcodDestino_;
   QCheckBox *chCubricion_, *chGanaderia_, *chGL3_;

@@ -78,8 +78,10 @@ frmMataderos::frmMataderos(QWidget* padre)
 void frmMataderos::Form_Load() { lista_->consulta(QStringLiteral("SELECT * FROM T_MATADEROS")); }
 
 void frmMataderos::abreEditor(const QString& opcion) {
-  auto* e = new frmModifMatadero(this);
+  auto* e = new frmModifMatadero(lista_, this);
   e->opcion = opcion;
+  e->Provincia = Provincia;
+  e->Localidad = Localidad;
   forms::muestraModal(e);
 }
 

@@ -12,11 +12,10 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "lookup/Lista.h"
-#include "lookup/frmMataderos.h"
 #include "ui/Constructores.h"
 
-frmModifMatadero::frmModifMatadero(frmMataderos* mataderos)
-    : Ventana("frmModifMatadero", mataderos),
+frmModifMatadero::frmModifMatadero(lookup::Lista* mataderos, QWidget* padre)
+    : Ventana("frmModifMatadero", padre),
       mataderos_(mataderos),
       campos_({{"txtNumExplotacion", "No.Explotación", "NUMEXPLOTACION", 25},
                {"txtNombre", "Nombre", "NOMBRE"},
@@ -91,15 +90,15 @@ void frmModifMatadero::Form_Load() {
   lblMatadero_->setText(titulo);
   if (opcion == QLatin1String("Modificar")) {
     lookup::Intenta([&] {
-      const db::Snapshot rs = core::bd().snapshot(QStringLiteral("SELECT * FROM T_MATADEROS WHERE A_MATADEROS = ?"),
-                                                  {mataderos_->lista()->clave()});
+      const db::Snapshot rs =
+          core::bd().snapshot(QStringLiteral("SELECT * FROM T_MATADEROS WHERE A_MATADEROS = ?"), {mataderos_->clave()});
       idMataderoEditado_ = core::SacaEnteroCampo(rs, QStringLiteral("A_MATADEROS"));
       const qint64 loc = core::SacaEnteroCampo(rs, QStringLiteral("A_LOCALIDADES"));
       if (loc > 0) selector_->elegida = loc;
       for (const lookup::CampoPanel& c : campos_.definicion()) campos_.ponTexto(c.caja, core::LeeCampo(rs, c.campo));
     });
-    selector_->txtProvincia->setText(mataderos_->Provincia);
-    selector_->txtMunicipio->setText(mataderos_->Localidad);
+    selector_->txtProvincia->setText(Provincia);
+    selector_->txtMunicipio->setText(Localidad);
   }
   campos_.caja("txtNumExplotacion")->setFocus();
 }
@@ -107,7 +106,7 @@ void frmModifMatadero::Form_Load() {
 void frmModifMatadero::cmdAceptar_Click() {
   lookup::Valores v = campos_.valores();
   v.append({QStringLiteral("A_LOCALIDADES"), idLocalidadElegida()});
-  guardaYCierra(mataderos_->lista(), [&] {
+  guardaYCierra(mataderos_, [&] {
     if (opcion == QLatin1String("Alta")) return lookup::Inserta(lookup::cat::Mataderos, v);
     lookup::Actualiza(lookup::cat::Mataderos, idMataderoEditado_, v);
     return idMataderoEditado_;

@@ -6,14 +6,18 @@
 #include "lookup/Ventana.h"
 
 class QLabel;
-class frmMataderos;
 
 class frmModifMatadero : public lookup::Ventana {
   Q_OBJECT
  public:
-  explicit frmModifMatadero(frmMataderos* mataderos);
+  // mataderos: the slaughterhouses list, whose current row is modified
+  // and which shows the saved row.
+  frmModifMatadero(lookup::Lista* mataderos, QWidget* padre);
 
   QString opcion;  // "Alta" or "Modificar"
+  // The province and municipality of the current row, shown when modifying.
+  QString Provincia;
+  QString Localidad;
 
   lookup::Campos& campos() { return campos_; }
   lookup::SelectorLocalidad& selector() { return *selector_; }
@@ -29,7 +33,7 @@ class frmModifMatadero : public lookup::Ventana {
   bool teclaEnter(QWidget* foco) override;
 
  private:
-  frmMataderos* mataderos_;
+  lookup::Lista* mataderos_;
   lookup::Campos campos_;
   lookup::SelectorLocalidad* selector_;
   QLabel* lblMatadero_;

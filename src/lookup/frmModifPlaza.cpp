@@ -25,4 +25,4 @@ const lookup::DefinicionPlaza& definicion() {
 }
 }  // namespace
 
-frmModifPlaza::frmModifPlaza(frmPlazas* plazas) : VentanaPlaza(definicion(), plazas) {}
+frmModifPlaza::frmModifPlaza(lookup::Lista* plazas, QWidget* padre) : VentanaPlaza(definicion(), plazas, padre) {}

@@ -6,5 +6,5 @@
 class frmModifPlaza : public lookup::VentanaPlaza {
   Q_OBJECT
  public:
-  explicit frmModifPlaza(frmPlazas* plazas);
+  frmModifPlaza(lookup::Lista* plazas, QWidget* padre);
 };

@@ -102,7 +102,7 @@ void abre(QWidget* w) { forms::muestraModal(w); }
 }  // namespace
 
 void frmPPLocalidades::cmdAnadir_Pa_Click() {
-  auto* w = new frmAltaPais(this);
+  auto* w = new frmAltaPais(paises_, this);
   w->Alta = true;
   abre(w);
 }
@@ -112,7 +112,7 @@ void frmPPLocalidades::cmdModificar_Pa_Click() {
     lookup::Informa(QStringLiteral("Seleccione un país para modificar"));
     return;
   }
-  auto* w = new frmAltaPais(this);
+  auto* w = new frmAltaPais(paises_, this);
   w->Alta = false;
   w->NombrePais = paises_->texto(QStringLiteral("Pais"));
   w->idPais = paises_->clave();
@@ -124,7 +124,7 @@ void frmPPLocalidades::cmdAnadir_Pr_Click() {
     lookup::Informa(QStringLiteral("Seleccione un país antes de asignarle una provincia"));
     return;
   }
-  auto* w = new frmAltaProvincia(this);
+  auto* w = new frmAltaProvincia(provincias_, this);
   w->Alta = true;
   w->idPais = paises_->clave();
   abre(w);
@@ -135,7 +135,7 @@ void frmPPLocalidades::cmdModificar_Pr_Click() {
     lookup::Informa(QStringLiteral("Seleccione una provincia para modificarla"));
     return;
   }
-  auto* w = new frmAltaProvincia(this);
+  auto* w = new frmAltaProvincia(provincias_, this);
   w->idProvincia = provincias_->clave();
   w->id = provincias_->texto(QStringLiteral("idprovincia"));
   w->NombreProvincia = provincias_->texto(QStringLiteral("Provincia"));
@@ -149,7 +149,7 @@ void frmPPLocalidades::cmdAnadir_L_Click() {
     lookup::Informa(QStringLiteral("Seleccione una provincia antes de asignarle una localidad"));
     return;
   }
-  auto* w = new frmAltaLocalidades(this);
+  auto* w = new frmAltaLocalidades(localidades_, this);
   w->Alta = true;
   w->idProvincia = provincias_->clave();
   abre(w);
@@ -160,7 +160,7 @@ void frmPPLocalidades::cmdModificar_L_Click() {
     lookup::Informa(QStringLiteral("Seleccione una localidad para modificarla"));
     return;
   }
-  auto* w = new frmAltaLocalidades(this);
+  auto* w = new frmAltaLocalidades(localidades_, this);
   w->idProvincia = localidades_->valor(QStringLiteral("A_Provincias")).toLongLong();
   w->idLocalidad = localidades_->clave();
   w->NombreLocalidad = localidades_->texto(QStringLiteral("Localidad"));

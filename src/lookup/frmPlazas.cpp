@@ -97,14 +97,14 @@ void frmPlazas::btnBuscar_Click() {
   if (f >= 0) lista_->irA(f);
 }
 
-void frmPlazas::cmdAlta_Click() { forms::muestraModal(new frmAnadirPlaza(this)); }
+void frmPlazas::cmdAlta_Click() { forms::muestraModal(new frmAnadirPlaza(lista_, this)); }
 
 void frmPlazas::cmdModificacion_Click() {
   if (!lista_->hayFila()) {
     lookup::Informa(QStringLiteral("No hay plazas"));
     return;
   }
-  forms::muestraModal(new frmModifPlaza(this));
+  forms::muestraModal(new frmModifPlaza(lista_, this));
 }
 
 void frmPlazas::cmdBaja_Click() {

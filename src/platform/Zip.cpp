@@ -234,6 +234,40 @@ qint64 espacioLibre(const QString& carpeta) {
 
 namespace {
 
+QString demasiado(const QString& nombre) {
+  return QStringLiteral("El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"%1\"). No se ha "
+                        "extraído nada.")
+      .arg(nombre);
+}
+
+// One entry judged by its declared sizes: "" when it may come out.
+QString compruebaEntrada(const QString& nombre, zip_uint64_t tamano, zip_uint64_t comprimido, const Limites& l) {
+  const bool desproporcionado = tamano > zip_uint64_t(l.tamanoSinProporcion) &&
+                                double(tamano) > l.proporcionMaxima * double(std::max<zip_uint64_t>(comprimido, 1));
+  return desproporcionado || tamano > zip_uint64_t(l.totalMaximo) ? demasiado(nombre) : QString();
+}
+
+// Everything that is to come out of `archivo` together (`total` bytes as
+// declared, the last entry counted being `nombre`): within the cap, within
+// the ratio to the archive's own size, and within the free space of the
+// disk of `carpeta`.
+QString compruebaTotal(const QString& archivo, const QString& nombre, zip_uint64_t total, const QString& carpeta,
+                       const Limites& l, Fallo& fallo) {
+  const double archivoTamano = double(std::max<qint64>(QFileInfo(archivo).size(), 1));
+  if (total > zip_uint64_t(l.totalMaximo) ||
+      (total > zip_uint64_t(l.totalSinProporcion) && double(total) > l.proporcionTotal * archivoTamano)) {
+    fallo = Fallo::Demasiado;
+    return demasiado(nombre);
+  }
+  const qint64 libre = espacioLibre(carpeta);
+  if (libre >= 0 && qint64(total) + l.reservaLibre > libre) {
+    fallo = Fallo::SinEspacio;
+    return QStringLiteral("No hay espacio suficiente en el disco para extraer el archivo comprimido. No se ha "
+                          "extraído nada.");
+  }
+  return {};
+}
+
 QString nombreNoPermitido(const QString& nombre) {
   return QStringLiteral("El archivo comprimido contiene un nombre no permitido: \"%1\". No se ha extraído nada.")
       .arg(nombre);
@@ -306,8 +340,10 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
   QStringList carpetas;
   QSet<QString> vistas;
   zip_uint64_t total = 0;
+  QString ultimo;
   for (zip_int64_t i = 0; i < n; ++i) {
     const QString nombre = QString::fromUtf8(zip_get_name(z, i, ZIP_FL_ENC_GUESS));
+    if (opciones.acepta && !opciones.acepta(nombre)) continue;
     const bool esCarpeta = nombre.endsWith(QLatin1Char('/'));
     QString relativa = nombre;
     if (opciones.soloNombreBase) {
@@ -325,13 +361,10 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
     zip_stat_t st;
     if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
       return danado(nombre);
-    const bool desproporcionado = st.size > zip_uint64_t(limites.tamanoSinProporcion) &&
-                                  double(st.size) > limites.proporcionMaxima * double(std::max<zip_uint64_t>(st.comp_size, 1));
     total += st.size;
-    if (desproporcionado || st.size > zip_uint64_t(limites.totalMaximo) || total > zip_uint64_t(limites.totalMaximo))
-      return QStringLiteral("El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"%1\"). No se ha "
-                            "extraído nada.")
-          .arg(nombre);
+    ultimo = nombre;
+    if (QString e = compruebaEntrada(nombre, st.size, st.comp_size, limites); !e.isEmpty()) return e;
+    if (total > zip_uint64_t(limites.totalMaximo)) return demasiado(nombre);
     if (vistas.contains(relativa)) {
       // The later entry of a repeated name wins, as it would on disk.
       for (Pieza& p : piezas)
@@ -341,10 +374,8 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
     vistas.insert(relativa);
     piezas.append({zip_uint64_t(i), nombre, relativa, st.size});
   }
-  const qint64 libre = espacioLibre(carpeta);
-  if (libre >= 0 && qint64(total) + limites.reservaLibre > libre)
-    return QStringLiteral("No hay espacio suficiente en el disco para extraer el archivo comprimido. No se ha "
-                          "extraído nada.");
+  Fallo fallo = Fallo::Ninguno;
+  if (QString e = compruebaTotal(archivo, ultimo, total, carpeta, limites, fallo); !e.isEmpty()) return e;
 
   QDir destino(carpeta);
   const bool carpetaNueva = !destino.exists();
@@ -380,6 +411,8 @@ QString extrae(const QString& archivo, const QString& carpeta, const Avance& ava
       hecho += n;
       return !avance || avance(total ? 0.95 * double(hecho) / double(total) : 0.95);
     });
+    // Each entry is held to its declared size, so the whole to the total.
+    if (error.isEmpty() && hecho > total) error = danado(p.nombre);
     if (!error.isEmpty()) break;
   }
   if (error.isEmpty())
@@ -468,28 +501,42 @@ QVector<Contenido> contenido(const QString& archivo, QString* error) {
   return r;
 }
 
-QString extraeEntrada(const QString& archivo, const QString& nombre, const QString& destino, qint64 maximo,
-                      const Avance& avance) {
+QString extraeEntrada(const QString& archivo, const QString& nombre, const QString& destino, const Limites& limites,
+                      const Avance& avance, Fallo* fallo) {
+  Fallo f = Fallo::Otro;
+  const auto falla = [&](Fallo tipo, const QString& error) {
+    if (fallo) *fallo = tipo;
+    return error;
+  };
+  if (fallo) *fallo = Fallo::Ninguno;
   QString error;
   const Abierto abierto = abre(archivo, error);
-  if (!abierto) return error;
+  if (!abierto) return falla(Fallo::Danado, error);
   zip_t* z = abierto.get();
   const zip_int64_t i = zip_name_locate(z, nombre.toUtf8().constData(), ZIP_FL_ENC_GUESS);
   zip_stat_t st;
-  if (i < 0 || zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-    return QStringLiteral("El archivo comprimido no contiene \"%1\".").arg(nombre);
-  if (qint64(st.size) > maximo) return QStringLiteral("No hay espacio suficiente en el disco para extraer \"%1\".").arg(nombre);
+  if (i < 0 || zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
+    return falla(Fallo::Danado, QStringLiteral("El archivo comprimido no contiene \"%1\".").arg(nombre));
+  if (QString e = compruebaEntrada(nombre, st.size, st.comp_size, limites); !e.isEmpty())
+    return falla(Fallo::Demasiado, e);
+  if (QString e = compruebaTotal(archivo, nombre, st.size, QFileInfo(destino).absolutePath(), limites, f);
+      !e.isEmpty())
+    return falla(f, e);
   QFile salida(destino);
   if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return QStringLiteral("No se puede escribir \"%1\".").arg(nativo(destino));
+    return falla(Fallo::Otro, QStringLiteral("No se puede escribir \"%1\".").arg(nativo(destino)));
   zip_uint64_t hecho = 0;
+  bool parado = false;
   error = copiaEntrada(z, zip_uint64_t(i), nombre, st.size, salida, destino, [&](zip_uint64_t n) {
     hecho += n;
-    return !avance || avance(st.size ? double(hecho) / double(st.size) : 1.0);
+    parado = avance && !avance(st.size ? double(hecho) / double(st.size) : 1.0);
+    return !parado;
   });
   salida.close();
-  if (!error.isEmpty()) QFile::remove(destino);
-  return error;
+  if (error.isEmpty()) return {};
+  QFile::remove(destino);
+  const bool escritura = error.startsWith(QLatin1String("No se puede escribir"));
+  return falla(parado ? Fallo::Cancelado : escritura ? Fallo::Otro : Fallo::Danado, error);
 }
 
 namespace pruebas {

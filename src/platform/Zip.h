@@ -39,25 +39,35 @@ struct Contenido {
 // The entries of an archive, in archive order; empty with `error` set when
 // it cannot be read as an archive.
 QVector<Contenido> contenido(const QString& archivo, QString* error);
-// Extracts the entry `nombre` alone into the file `destino` (replaced),
-// stopping with an error past the size the archive states or past
-// `maximo` bytes; a failure or cancel removes `destino`.
-QString extraeEntrada(const QString& archivo, const QString& nombre, const QString& destino, qint64 maximo,
-                      const Avance& avance = {});
-
-// How far an extraction may grow.
+// How far an extraction may grow. The sizes the archive declares are
+// judged before anything is written, and no entry may outgrow its declared
+// size while it is written.
 struct Limites {
   qint64 totalMaximo = qint64(16) << 30;  // bytes of all the entries together
   double proporcionMaxima = 200;          // extracted size / stored size of one entry
   qint64 tamanoSinProporcion = 1 << 20;   // smaller entries are not judged by ratio
+  double proporcionTotal = 100;           // extracted size of everything / size of the archive file
+  qint64 totalSinProporcion = 64 << 20;   // less than this in all is not judged by that ratio
   qint64 reservaLibre = 0;                // bytes left free on the disk afterwards
 };
+
+// Why an extraction failed, for callers that word it their own way.
+enum class Fallo { Ninguno, Danado, Demasiado, SinEspacio, Cancelado, Otro };
+
+// Extracts the entry `nombre` alone into the file `destino` (replaced),
+// within `limites` (the free space judged on the disk of `destino`); a
+// failure or cancel removes `destino`.
+QString extraeEntrada(const QString& archivo, const QString& nombre, const QString& destino, const Limites& limites,
+                      const Avance& avance = {}, Fallo* fallo = nullptr);
 
 struct Opciones {
   Limites limites;
   // Every file under the last element of its name, straight in the folder;
   // folder entries are skipped.
   bool soloNombreBase = false;
+  // When set, only the entries (by their name in the archive) it accepts
+  // are extracted; the others are passed over.
+  std::function<bool(const QString&)> acepta;
 };
 
 // Extracts everything into `carpeta` (created when missing). Files of the

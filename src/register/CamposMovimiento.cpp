@@ -10,11 +10,11 @@
 #include <QTableView>
 
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "register/EntradasRegistro.h"
 #include "register/ReglasRegistro.h"
+#include "ui/ControlesComunes.h"
 
 namespace registro {
 
@@ -55,7 +55,7 @@ QTableView* RejillaRazas(QWidget* padre, db::ModeloTabla** modelo) {
                                 padre);
   m->carga(core::bd().snapshot(QStringLiteral("select * from t_razas")));
   *modelo = m;
-  return herds::ctl::rejilla("gridRazas", m);
+  return ui::ctl::rejilla("gridRazas", m);
 }
 
 void RefrescaLibro(qint64 idRegistro) {
@@ -83,13 +83,13 @@ QLabel* nota(const QString& t) {
 
 CamposFinales AnadeCamposFinales(const std::function<void(QWidget*, QList<QWidget*>)>& fila) {
   CamposFinales c;
-  c.txtMatadero = herds::ctl::caja("txtMatadero");
+  c.txtMatadero = ui::ctl::caja("txtMatadero");
   c.cboRecrotalacion = new QComboBox;
   c.cboRecrotalacion->setObjectName(QStringLiteral("cboRecrotalacion"));
   c.cboRecrotalacion->addItems({QStringLiteral("1"), QStringLiteral("2")});
   c.cboRecrotalacion->setCurrentIndex(-1);
   c.cboRecrotalacion->setMinimumWidth(70);
-  auto* cmdQuitar = herds::ctl::boton("cmdQuitar", QStringLiteral("Quitar"));
+  auto* cmdQuitar = ui::ctl::boton("cmdQuitar", QStringLiteral("Quitar"));
   QComboBox* combo = c.cboRecrotalacion;
   QObject::connect(cmdQuitar, &QPushButton::clicked, combo, [combo] { combo->setCurrentIndex(-1); });
   c.ckReproductor = new QCheckBox(QStringLiteral("Reproductor"));

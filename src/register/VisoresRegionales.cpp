@@ -12,19 +12,19 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/Guardado.h"
 #include "platform/ModeloTabla.h"
-#include "register/ConfRegistro.h"
-#include "ui/Constructores.h"
 #include "register/ApuntesRegistro.h"
+#include "register/ConfRegistro.h"
 #include "register/HojasRegionales.h"
 #include "ui/Apariencia.h"
+#include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace {
 

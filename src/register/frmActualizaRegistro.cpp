@@ -12,13 +12,13 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmActualizaRegistro::frmActualizaRegistro(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmActualizaRegistro"));

@@ -13,15 +13,15 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "register/CamposMovimiento.h"
 #include "register/Controles.h"
 #include "register/EntradasRegistro.h"
 #include "register/ReglasRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmAnadirMovimiento"));

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "register/ConfRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmConfigurarRegistro::frmConfigurarRegistro(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmConfigurarRegistro"));

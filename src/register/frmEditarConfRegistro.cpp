@@ -12,7 +12,6 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
@@ -21,9 +20,10 @@
 #include "register/Controles.h"
 #include "register/frmEditarFechaActivacion.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace {
 

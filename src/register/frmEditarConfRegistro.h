@@ -20,10 +20,9 @@ class frmEditarConfRegistro : public QDialog {
   explicit frmEditarConfRegistro(QWidget* padre = nullptr);
   QTableView* grid() const { return gridTientas_; }
 
+ public slots:
   // Shows the current herd's activation date in lblActivacion.
   void FechaActivacion();
-
- public slots:
   void btnEditar_Click();
   void btnAceptar_Click();
   void cmdCambiarFecha_Click();

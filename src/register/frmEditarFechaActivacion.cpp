@@ -8,13 +8,12 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "register/ApuntesRegistro.h"
-#include "register/frmEditarConfRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmEditarFechaActivacion::frmEditarFechaActivacion(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarFechaActivacion"));
@@ -47,6 +46,7 @@ void frmEditarFechaActivacion::cmdAceptar_Click() {
   QWidget* conf = parentWidget() && parentWidget()->objectName() == QLatin1String("frmEditarConfRegistro")
                       ? parentWidget()
                       : forms::busca(QStringLiteral("frmEditarConfRegistro"));
-  if (auto* c = qobject_cast<frmEditarConfRegistro*>(conf)) c->FechaActivacion();
+  // The configuration window (which opens this one) shows the new date.
+  if (conf) QMetaObject::invokeMethod(conf, "FechaActivacion");
   accept();
 }

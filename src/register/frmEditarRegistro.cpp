@@ -13,15 +13,15 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "register/CamposMovimiento.h"
 #include "register/Controles.h"
 #include "register/ReglasRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmEditarRegistro"));

@@ -11,15 +11,15 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Hoja.h"
 #include "register/Controles.h"
 #include "register/LibroRegistro.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace {
 struct Grupo {

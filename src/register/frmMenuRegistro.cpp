@@ -9,7 +9,6 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "register/ConfRegistro.h"
@@ -18,9 +17,10 @@
 #include "register/frmOpImpRegistro.h"
 #include "register/frmRegistroV2.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmMenuRegistro::frmMenuRegistro(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmMenuRegistro"));

@@ -8,12 +8,12 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "register/Controles.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmOpImpRegistro::frmOpImpRegistro(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmOpImpRegistro"));

@@ -11,15 +11,15 @@
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "register/ApuntesRegistro.h"
 #include "register/CamposMovimiento.h"
 #include "register/Controles.h"
 #include "register/EntradasRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmRegistroReproductores::frmRegistroReproductores(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmRegistroReproductores"));

@@ -16,12 +16,12 @@
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "register/Controles.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 namespace registro {
 
@@ -49,7 +49,7 @@ namespace {
 constexpr int kColumnaGuia = 7;
 constexpr int kColumnaProcedencia = 8;
 }  // namespace
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmRegistroV2::frmRegistroV2(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmRegistroV2"));

@@ -12,14 +12,14 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmSelecEjemplares::frmSelecEjemplares(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmSelecEjemplares"));

@@ -10,7 +10,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/TextosAnimal.h"
-#include "genealogy/frmProgresoHijos.h"
+#include "ui/frmProgresoHijos.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Guardado.h"

@@ -1,6 +1,6 @@
 #include "reports/FichasTexto.h"
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Mensajes.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Db.h"

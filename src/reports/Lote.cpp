@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "platform/Guardado.h"
 #include "reports/VentanasHoja.h"
 #include "ui/Progreso.h"

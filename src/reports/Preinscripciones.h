@@ -7,6 +7,7 @@
 #include <QVector>
 #include <functional>
 
+#include "herds/RegistroExterno.h"
 #include "platform/Informe.h"
 
 namespace db {
@@ -15,27 +16,11 @@ class Database;
 
 namespace reports::preinscripciones {
 
-// How to reach the registry: an ODBC driver (with server and database) or a
-// data source name, a user and a password. The password is kept encrypted.
-struct Conexion {
-  QString controlador;  // ODBC driver name, e.g. "FreeTDS"; "" uses origen
-  QString origen;       // ODBC data source name (DSN)
-  QString servidor;
-  QString baseDatos;
-  QString usuario;
-  QString clave;
-};
-
-// The settings stored in the program's database (empty when never saved).
-Conexion LeeConexion(db::Database& bd);
-// Stores them, the password encrypted. Throws db::Error, or
-// std::runtime_error when the password cannot be encrypted.
-void GuardaConexion(db::Database& bd, const Conexion& c);
-
-// The ODBC connection text. A value that holds a separator, a brace or
-// blanks at its ends goes in braces (a "}" doubled), so that no value can
-// add or change a keyword.
-QString CadenaConexion(const Conexion& c);
+// The connection settings live with the program's configuration.
+using herds::registroexterno::CadenaConexion;
+using herds::registroexterno::Conexion;
+using herds::registroexterno::GuardaConexion;
+using herds::registroexterno::LeeConexion;
 
 // One pre-registration with every text the report prints.
 struct Preinscripcion {

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "lookup/Ventana.h"
 #include "platform/Formularios.h"
 

@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/frmInfoHijosListado.h"
@@ -23,7 +23,7 @@
 #include "reports/Calidad.h"
 #include "reports/Lote.h"
 #include "reports/frmFiltroFichas.h"
-#include "reproduction/ModeloMarcas.h"
+#include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 

@@ -1,8 +1,9 @@
 #include "reproduction/Lotes.h"
 
 #include <QVector>
+#include <utility>
 
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "platform/CodigoGenealogico.h"
 
 namespace reproduction {
@@ -397,5 +398,17 @@ QString FotoPredeterminadaLote(db::Database& bd, const QString& carpetaFotos, qi
   }
   return {};
 }
+
+}  // namespace reproduction
+
+namespace reproduction {
+
+namespace {
+qint32 lotePendiente = 0;
+}
+
+void DejaLotePendiente(qint32 idLote) { lotePendiente = idLote; }
+
+qint32 TomaLotePendiente() { return std::exchange(lotePendiente, 0); }
 
 }  // namespace reproduction

@@ -114,3 +114,11 @@ namespace reproduction {
 // inside `carpetaFotos`; "" when none.
 QString FotoPredeterminadaLote(db::Database& bd, const QString& carpetaFotos, qint32 idFicha);
 }  // namespace reproduction
+
+namespace reproduction {
+// The lot another window (the GL1 document) hands to the lots window when
+// that is not open: left on closing, taken (and cleared) by the lots
+// window's load.
+void DejaLotePendiente(qint32 idLote);
+qint32 TomaLotePendiente();
+}  // namespace reproduction

@@ -19,9 +19,9 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "reproduction/EdicionLote.h"
-#include "reproduction/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ModeloMarcas.h"
 
 namespace reproduction {
 

@@ -20,8 +20,6 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Resenas.h"
-#include "genealogy/TrabajoConProgreso.h"
-#include "herdbook/DocumentosGL.h"
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -29,6 +27,7 @@
 #include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TrabajoConProgreso.h"
 
 namespace reproduction {
 
@@ -340,7 +339,7 @@ bool frmLotes::event(QEvent* e) {
 void frmLotes::Form_Activate() {
   if (calculandoConsanguinidad || cargando_) return;
   // A lot the GL1 left for this window while it was closed.
-  if (const qint32 pendiente = herdbook::TomaLotePendiente()) idLote = pendiente;
+  if (const qint32 pendiente = reproduction::TomaLotePendiente()) idLote = pendiente;
   mostrarSemental = true;
   if (!flag) return CargaLotes(false);
   if (!bd().scalar(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE sel = 1 LIMIT 1")).isNull()) return CargaLotes(true);

@@ -17,12 +17,12 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "reproduction/Lotes.h"
 #include "movements/VentanaMovimiento.h"
 #include "platform/Formularios.h"
-#include "reproduction/ModeloMarcas.h"
+#include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ModeloMarcas.h"
 
 namespace reproduction {
 

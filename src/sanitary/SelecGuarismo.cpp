@@ -7,14 +7,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
-#include "sanitary/frmSeleccGuarCtrSan.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
+
+bool LeeGuarismos(const QString& ini, const QString& fin, int& guarismoIni, int& guarismoFin) {
+  static const QRegularExpression cuatro(QStringLiteral("^\\d{1,4}$"));
+  const QString a = ini.trimmed(), b = fin.trimmed();
+  if (!cuatro.match(a).hasMatch() || !cuatro.match(b).hasMatch()) return false;
+  guarismoIni = a.toInt();
+  guarismoFin = b.toInt();
+  return true;
+}
 
 namespace {
 const QString kNuevoControl = QStringLiteral("Nuevo Control Sanitario");

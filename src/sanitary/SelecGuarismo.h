@@ -10,6 +10,9 @@ class QRadioButton;
 
 namespace sanitary {
 
+// Whole numbers of at most four digits; false when either text is not.
+bool LeeGuarismos(const QString& ini, const QString& fin, int& guarismoIni, int& guarismoFin);
+
 class DialogoGuarismo : public VentanaSanitaria {
   Q_OBJECT
  public:

@@ -1,7 +1,5 @@
 #include "sanitary/frmSeleccGuarCtrSan.h"
 
-#include <QRegularExpression>
-
 namespace sanitary {
 
 namespace {
@@ -10,15 +8,6 @@ QString& campanaGuardada() {
   return c;
 }
 }  // namespace
-
-bool LeeGuarismos(const QString& ini, const QString& fin, int& guarismoIni, int& guarismoFin) {
-  static const QRegularExpression cuatro(QStringLiteral("^\\d{1,4}$"));
-  const QString a = ini.trimmed(), b = fin.trimmed();
-  if (!cuatro.match(a).hasMatch() || !cuatro.match(b).hasMatch()) return false;
-  guarismoIni = a.toInt();
-  guarismoFin = b.toInt();
-  return true;
-}
 
 frmSeleccGuarCtrSan::frmSeleccGuarCtrSan(QWidget* padre)
     : DialogoGuarismo("frmSeleccGuarCtrSan", "txtGuarismoFin", "cmdSalir", padre) {}

@@ -6,9 +6,6 @@
 
 namespace sanitary {
 
-// Whole numbers of at most four digits; false when either text is not.
-bool LeeGuarismos(const QString& ini, const QString& fin, int& guarismoIni, int& guarismoFin);
-
 class frmSeleccGuarCtrSan : public DialogoGuarismo {
   Q_OBJECT
   Q_PROPERTY(QString campana READ campana WRITE setCampana)

@@ -180,15 +180,6 @@ const QString kDeLaGanaderia = QStringLiteral("IN (SELECT A_Fichas FROM T_FICHAS
 
 }  // namespace
 
-db::Snapshot FotoDeCadaAnimal(db::Database& bd, qint32 idGanaderia) {
-  return bd.snapshot(QStringLiteral("SELECT p.A_Fichas, (SELECT q.Archivo FROM T_FOTOS q WHERE q.A_Fichas = "
-                                    "p.A_Fichas ORDER BY q.Predeterminada DESC, q.A_Fotos LIMIT 1) "
-                                    "FROM (SELECT DISTINCT o.A_Fichas FROM T_FOTOS o "
-                                    "JOIN T_FICHAS f ON f.A_Fichas = o.A_Fichas WHERE f.A_Ganaderias = ?) p "
-                                    "ORDER BY p.A_Fichas"),
-                     {idGanaderia});
-}
-
 QList<DocumentoTableta> GeneraDocumentosTableta(db::Database& bd, qint32 idGanaderia, ui::Avance& avance) {
   QList<DocumentoTableta> docs;
   const Resenas resenas(bd);

@@ -36,10 +36,6 @@ struct DocumentoTableta {
 // Own animals per document.
 constexpr int kFilasPrimerDocumento = 6001;
 
-// One photo of each animal of the herd that has any, by animal: its default
-// one, else its first. Columns: the animal, the stored file name.
-db::Snapshot FotoDeCadaAnimal(db::Database& bd, qint32 idGanaderia);
-
 // Builds the documents of the herd in order, reading only. Shows each
 // batch's caption and counter on `avance`; throws ui::Cancelado once it is
 // cancelled.

@@ -8,9 +8,9 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
+#include "platform/Db.h"
 #include "platform/Dialogos.h"
 #include "platform/Servicios.h"
-#include "sync/DocumentosTableta.h"
 #include "sync/FTP.h"
 
 namespace sincro {
@@ -47,6 +47,15 @@ QString base() { return servicios::lee(core::bd()).ftpCarpeta; }
 bool NombreSimple(const QString& nombre) {
   static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9._-]+$"));
   return nombre != QLatin1String(".") && nombre != QLatin1String("..") && re.match(nombre).hasMatch();
+}
+
+db::Snapshot FotoDeCadaAnimal(db::Database& bd, qint32 idGanaderia) {
+  return bd.snapshot(QStringLiteral("SELECT p.A_Fichas, (SELECT q.Archivo FROM T_FOTOS q WHERE q.A_Fichas = "
+                                    "p.A_Fichas ORDER BY q.Predeterminada DESC, q.A_Fotos LIMIT 1) "
+                                    "FROM (SELECT DISTINCT o.A_Fichas FROM T_FOTOS o "
+                                    "JOIN T_FICHAS f ON f.A_Fichas = o.A_Fichas WHERE f.A_Ganaderias = ?) p "
+                                    "ORDER BY p.A_Fichas"),
+                     {idGanaderia});
 }
 
 QString TextoPorcentaje(int i, int n, const QString& palabras) {

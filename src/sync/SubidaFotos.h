@@ -16,6 +16,11 @@
 
 #include "ui/Progreso.h"
 
+namespace db {
+class Database;
+class Snapshot;
+}  // namespace db
+
 namespace sincro {
 
 // One file to send.
@@ -39,6 +44,10 @@ bool NombreSimple(const QString& nombre);
 // "i de n<palabras>\r\np %": the percentage is i*100/n in single precision,
 // rounded with halves to even.
 QString TextoPorcentaje(int i, int n, const QString& palabras);
+
+// One photo of each animal of the herd that has any, by animal: its default
+// one, else its first. Columns: the animal, the stored file name.
+db::Snapshot FotoDeCadaAnimal(db::Database& bd, qint32 idGanaderia);
 
 // The photos of the current herd, one per animal (its default one, else
 // any): the files to send and how many were refused or are missing.

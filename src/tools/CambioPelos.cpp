@@ -1,7 +1,7 @@
 #include "tools/CambioPelos.h"
 
-#include "animals/ResenasEjemplar.h"
 #include "core/Globales.h"
+#include "core/ResenasEjemplar.h"
 #include "ui/Progreso.h"
 
 namespace tools::pelos {

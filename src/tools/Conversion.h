@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tools/Reconstruccion.h"
+
 namespace lectura {
 class Lector;
 }
@@ -16,12 +18,6 @@ class Avance;
 }
 
 namespace tools {
-
-struct ResultadoConversion {
-  QStringList tablasAnadidas;    // source tables our schema lacks
-  QStringList columnasAnadidas;  // "TABLA.Columna" our schema lacks
-  int fechasImposibles = 0;      // dates no calendar has, left Null
-};
 
 // Writes the converted database at `destino` (which must not exist). On a
 // failure or a cancel (ui::Cancelado) nothing is left behind and the error

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QtDebug>
 
 #include "core/Arranque.h"
 #include "platform/Archivos.h"
@@ -12,6 +13,7 @@
 #include "platform/LectorBase.h"
 #include "tools/Conversion.h"
 #include "tools/CopiaSeguridadAutomatica.h"
+#include "tools/Reconstruccion.h"
 #include "ui/Progreso.h"
 
 namespace tools {
@@ -29,31 +31,67 @@ bool nombreFuera(const QString& nombre) {
   return n.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// Converts the older program's database extracted at `ruta` into one of
-// ours, which takes its place. "" when done, else the reason for the user
-// (kCancelado on a cancel); nothing but `ruta` is left behind.
-QString convierteCopiaAnterior(const QString& ruta, const QString& archivo, ui::Avance* avance) {
-  const QString convertida = ruta + QStringLiteral(".convertida");
+const QString kNoEsCopia = QStringLiteral(
+    "El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha restaurado nada.");
+const QString kDanada =
+    QStringLiteral("El archivo elegido está dañado o no es una copia de seguridad. No se ha restaurado nada.");
+
+// The largest database a data backup may bring.
+constexpr qint64 kBaseMaxima = qint64(4) << 30;
+
+// Rebuilds the database extracted at `ruta` as one of ours made from our
+// own schema, which takes its place: a backup of ours is copied inside the
+// engine, one of the older program (Jet) read and converted. "" when done,
+// else the reason for the user (kCancelado on a cancel); nothing but `ruta`
+// is left behind.
+QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::Avance* avance) {
+  const QString nueva = ruta + QStringLiteral(".nueva");
   // The reader names the extracted file; the user knows the archive.
   const auto noConvertida = [&](QString por) {
     por.replace(QDir::toNativeSeparators(ruta), QDir::toNativeSeparators(archivo));
     if (!por.endsWith(QLatin1Char('.'))) por += QLatin1Char('.');
-    return QStringLiteral("La copia de seguridad de la versión anterior del programa no se ha podido convertir: %1 "
-                          "No se ha restaurado nada.")
-        .arg(por);
+    return jet ? QStringLiteral("La copia de seguridad de la versión anterior del programa no se ha podido convertir: "
+                                "%1 No se ha restaurado nada.")
+                     .arg(por)
+               : QStringLiteral("La copia de seguridad no se puede restaurar: %1 No se ha restaurado nada.").arg(por);
   };
   try {
-    auto lector = lectura::AbreLector(ruta);
-    ConvierteBaseDatos(*lector, convertida, archivos::carpetaPrograma(), avance);
+    if (jet) {
+      auto lector = lectura::AbreLector(ruta);
+      if (!VersionDelPrograma(*lector)) return kNoEsCopia;
+      if (avance) avance->rotulo(QStringLiteral("Convirtiendo la copia de seguridad..."));
+      ConvierteBaseDatos(*lector, nueva, archivos::carpetaPrograma(), avance);
+    } else {
+      if (avance) avance->rotulo(QStringLiteral("Comprobando la copia de seguridad..."));
+      const QString motivo = core::CompruebaBaseRestaurada(ruta);
+      if (!motivo.isEmpty())
+        return QStringLiteral("La copia de seguridad no se puede restaurar (%1). No se ha restaurado nada.").arg(motivo);
+      std::optional<QString> version;
+      {
+        auto lector = lectura::AbreLector(ruta);
+        version = VersionDelPrograma(*lector);
+      }
+      if (!version) return kNoEsCopia;
+      if (VersionPosterior(*version))
+        return QStringLiteral("La copia de seguridad es de una versión posterior del programa (%1) y esta versión "
+                              "no la puede restaurar. No se ha restaurado nada.")
+            .arg(*version);
+      if (avance) avance->rotulo(QStringLiteral("Preparando los datos restaurados..."));
+      ReconstruyeBaseDatos(ruta, nueva, archivos::carpetaPrograma(), avance);
+    }
   } catch (const ui::Cancelado&) {
     return kCancelado;
   } catch (const db::Error& e) {
+    if (!e.detalle().isEmpty()) qWarning().noquote() << "Restauración de" << archivo << ":" << e.detalle();
     return noConvertida(e.mensaje());
   } catch (const std::exception& e) {
-    return noConvertida(QString::fromLocal8Bit(e.what()));
+    qWarning().noquote() << "Restauración de" << archivo << ":" << e.what();
+    return noConvertida(QStringLiteral("el archivo está dañado"));
   }
-  if (!QFile::remove(ruta) || !QFile::rename(convertida, ruta)) {
-    QFile::remove(convertida);
+  db::Database::cierra(ruta);
+  for (const char* sufijo : {"-wal", "-shm", "-journal"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
+  if (!QFile::remove(ruta) || !QFile::rename(nueva, ruta)) {
+    QFile::remove(nueva);
     return QStringLiteral("No se puede escribir en la carpeta \"%1\".")
         .arg(QDir::toNativeSeparators(QFileInfo(ruta).path()));
   }
@@ -77,7 +115,7 @@ QStringList FotografiasACopiar() {
 
 QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avance) {
   const QStringList fotos = FotografiasACopiar();
-  if (fotos.isEmpty()) return QStringLiteral("No hay fotografías que copiar.");
+  if (fotos.isEmpty()) return kSinFotografias;
   QVector<comprimido::Entrada> entradas;
   entradas.reserve(fotos.size());
   for (const QString& f : fotos) entradas.append({f, QStringLiteral("fotos/") + QFileInfo(f).fileName()});
@@ -86,55 +124,66 @@ QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avanc
 
 QString RestauraDatos(const QString& archivo, ui::Avance* avance) {
   if (!QFileInfo(archivo).isFile()) return QStringLiteral("El archivo solicitado no existe.");
-  const QString noEsCopia =
-      QStringLiteral("El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha restaurado "
-                     "nada.");
   QString error;
   const QVector<comprimido::Contenido> entradas = comprimido::contenido(archivo, &error);
-  if (!error.isEmpty())
-    return QStringLiteral("El archivo elegido está dañado o no es una copia de seguridad. No se ha restaurado nada.");
+  if (!error.isEmpty()) return kDanada;
   const comprimido::Contenido* base = nullptr;
   int archivosDentro = 0;
   for (const comprimido::Contenido& c : entradas) {
-    if (c.enlace || nombreFuera(c.nombre)) return noEsCopia;
+    if (c.enlace || nombreFuera(c.nombre)) return kNoEsCopia;
     if (c.carpeta) continue;
     ++archivosDentro;
     if (comprimido::nombreBase(c.nombre).compare(kBaseDatos, Qt::CaseInsensitive) == 0) base = &c;
   }
-  if (archivosDentro != 1 || !base) return noEsCopia;
+  if (archivosDentro != 1 || !base) return kNoEsCopia;
 
   const QString informes = archivos::ruta(QStringLiteral("Informes"));
   if (!QDir().mkpath(informes))
     return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(QDir::toNativeSeparators(informes));
-  const qint64 libre = comprimido::espacioLibre(informes);
-  const qint64 maximo = libre < 0 ? base->tamano : std::min(base->tamano, libre - kReservaRestauracion);
-  if (maximo < base->tamano)
-    return QStringLiteral("No hay espacio suficiente en el disco para restaurar la copia de seguridad. No se ha "
-                          "restaurado nada.");
-
   QTemporaryFile temporal(QDir(informes).filePath(QStringLiteral(".restaurando-XXXXXX.imp")));
   if (!temporal.open())
     return QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(QDir::toNativeSeparators(informes));
   temporal.close();
   const QString ruta = temporal.fileName();
+  // The engine's side files of the extracted file go with it, whatever the
+  // outcome.
+  struct SinDiarios {
+    QString ruta;
+    ~SinDiarios() {
+      for (const char* sufijo : {"-wal", "-shm", "-journal"}) QFile::remove(ruta + QLatin1String(sufijo));
+    }
+  } sinDiarios{ruta};
   if (avance) avance->total(1000);
   const comprimido::Avance fraccion = [avance](double f) {
     if (!avance) return true;
     avance->hecho(int(f * 1000));
     return !avance->cancelado();
   };
-  error = comprimido::extraeEntrada(archivo, base->nombre, ruta, maximo, fraccion);
-  if (error == kCancelado) return error;
-  if (!error.isEmpty())
-    return QStringLiteral("El archivo elegido está dañado o no es una copia de seguridad. No se ha restaurado nada.");
-  // The older program's backup is converted into one of ours, whose check
-  // ends the conversion.
-  const bool jet = lectura::ClaseDeArchivo(ruta) == lectura::Clase::Jet;
-  if (jet && !(error = convierteCopiaAnterior(ruta, archivo, avance)).isEmpty()) return error;
-  const QString motivo = jet ? QString() : core::CompruebaBaseRestaurada(ruta);
-  for (const char* sufijo : {"-wal", "-shm"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
-  if (!motivo.isEmpty())
-    return QStringLiteral("La copia de seguridad no se puede restaurar (%1). No se ha restaurado nada.").arg(motivo);
+  // The extracted file and its rebuilt copy, side by side.
+  comprimido::Limites limites;
+  limites.totalMaximo = kBaseMaxima;
+  limites.reservaLibre = kReservaRestauracion + base->tamano;
+  comprimido::Fallo fallo = comprimido::Fallo::Ninguno;
+  error = comprimido::extraeEntrada(archivo, base->nombre, ruta, limites, fraccion, &fallo);
+  switch (fallo) {
+    case comprimido::Fallo::Ninguno:
+      break;
+    case comprimido::Fallo::Cancelado:
+      return kCancelado;
+    case comprimido::Fallo::SinEspacio:
+      return QStringLiteral("No hay espacio suficiente en el disco para restaurar la copia de seguridad. No se ha "
+                            "restaurado nada.");
+    case comprimido::Fallo::Demasiado:
+      return QStringLiteral("El archivo elegido no es una copia de seguridad válida: al extraerla ocuparía "
+                            "demasiado. No se ha restaurado nada.");
+    default:
+      return kDanada;
+  }
+  const lectura::Clase clase = lectura::ClaseDeArchivo(ruta);
+  if (clase == lectura::Clase::Desconocida)
+    return QStringLiteral("La copia de seguridad no se puede restaurar (no es una base de datos). No se ha "
+                          "restaurado nada.");
+  if (!(error = reconstruye(ruta, archivo, clase == lectura::Clase::Jet, avance)).isEmpty()) return error;
   if (avance && avance->cancelado()) return kCancelado;
 
   // Only now does it take the staged file's place.
@@ -155,11 +204,36 @@ QString RestauraDatos(const QString& archivo, ui::Avance* avance) {
   return {};
 }
 
+bool EsFotoDeCopia(const QString& nombre) {
+  static const QStringList extensiones = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                                          QStringLiteral("png"), QStringLiteral("gif"),  QStringLiteral("tif"),
+                                          QStringLiteral("tiff")};
+  QString n = nombre;
+  n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QStringList partes = n.split(QLatin1Char('/'));
+  if (partes.size() < 2 || partes[partes.size() - 2].compare(QStringLiteral("fotos"), Qt::CaseInsensitive) != 0)
+    return false;
+  const QString archivo = partes.last();
+  if (archivo.startsWith(QLatin1Char('.'))) return false;
+  return extensiones.contains(QFileInfo(archivo).suffix().toLower());
+}
+
 QString RestauraFotografias(const QString& archivo, const comprimido::Avance& avance) {
   if (!QFileInfo(archivo).isFile()) return QStringLiteral("El archivo solicitado no existe.");
+  QString error;
+  const QVector<comprimido::Contenido> entradas = comprimido::contenido(archivo, &error);
+  if (!error.isEmpty()) return QStringLiteral("El archivo elegido está dañado o no es una copia de seguridad.");
+  bool hayFotos = false;
+  for (const comprimido::Contenido& c : entradas) {
+    if (!c.carpeta && comprimido::nombreBase(c.nombre).compare(kBaseDatos, Qt::CaseInsensitive) == 0)
+      return QStringLiteral("El archivo elegido es una copia de seguridad de los datos, no de las fotografías.");
+    hayFotos = hayFotos || (!c.carpeta && EsFotoDeCopia(c.nombre));
+  }
+  if (!hayFotos) return QStringLiteral("El archivo elegido no contiene fotografías.");
   comprimido::Opciones opciones;
   opciones.soloNombreBase = true;
   opciones.limites.reservaLibre = kReservaRestauracion;
+  opciones.acepta = EsFotoDeCopia;
   return comprimido::extrae(archivo, archivos::ruta(QStringLiteral("fotos")), avance, opciones);
 }
 

@@ -27,18 +27,27 @@ QString CopiaDatos(const QString& archivo, const comprimido::Avance& avance = {}
 // The plain files straight in the fotos folder (no hidden files, no
 // subfolders), for the photo archive.
 QStringList FotografiasACopiar();
-// Writes the photo archive the same way. No photo to copy is a failure.
+inline const QString kSinFotografias = QStringLiteral("No hay fotografías que copiar.");
+// Writes the photo archive the same way. No photo to copy is a failure
+// (kSinFotografias).
 QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avance = {});
 
 // Stages the database of a data archive as Informes/ferrumba.imp, for the
 // next start to put in place. The archive must hold exactly one file, named
-// ferrumba.imp whatever its folder; it is extracted alone to a temporary
-// file, checked as the start-up swap checks it, and only then renamed. A
-// database of the older program (Jet) is first converted into one of ours.
+// ferrumba.imp whatever its folder, within the archive limits; it is
+// extracted alone to a temporary file and must be a database of the program
+// (checked as the start-up swap checks it, of no later version) or of the
+// older program (Jet). Either is rebuilt from our own schema with its data
+// (see Reconstruccion.h), and only the rebuilt file is renamed into place.
 // `avance` shows the progress and carries the cancel.
 QString RestauraDatos(const QString& archivo, ui::Avance* avance = nullptr);
-// Extracts a photo archive into the fotos folder: every file under its own
-// name, photos of the same name replaced, nothing changed on failure.
+// True for a photo of a photo archive: a picture file (by its extension)
+// straight in a folder named fotos, not hidden.
+bool EsFotoDeCopia(const QString& nombre);
+// Extracts the photos of a photo archive into the fotos folder, each under
+// its own name, photos of the same name replaced, nothing changed on
+// failure. Any other entry is passed over; a data archive, or one without a
+// photo, is refused.
 QString RestauraFotografias(const QString& archivo, const comprimido::Avance& avance = {});
 
 // Left free on the disk after a restore.

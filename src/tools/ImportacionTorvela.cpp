@@ -10,6 +10,7 @@
 #include "platform/LectorBase.h"
 #include "platform/Zip.h"
 #include "tools/Conversion.h"
+#include "tools/Reconstruccion.h"
 #include "ui/Progreso.h"
 
 namespace tools {
@@ -149,20 +150,10 @@ QString BuscaEnCarpeta(const QString& carpeta, const QString& nombre) {
 
 QString LeeVersion(const QString& archivo) {
   auto l = lectura::AbreLector(archivo);
-  QString tabla;
-  for (const QString& t : l->tablas())
-    if (t.compare(QStringLiteral("t_sistema"), Qt::CaseInsensitive) == 0) tabla = t;
-  if (tabla.isEmpty()) throw db::Error(QStringLiteral("La base de datos no tiene la tabla t_sistema."));
-  const QVector<lectura::Columna> cols = l->columnas(tabla);
-  int col = -1;
-  for (int i = 0; i < cols.size(); ++i)
-    if (cols[i].nombre.compare(QStringLiteral("VERSION"), Qt::CaseInsensitive) == 0) col = i;
-  if (col < 0) throw db::Error(QStringLiteral("La tabla t_sistema no tiene el campo VERSION."));
-  const auto filas = l->filas(tabla);
-  if (filas.isEmpty()) throw db::Error(QStringLiteral("La tabla t_sistema no tiene ninguna fila."));
-  const QVariant v = filas.first().value(col);
-  if (v.isNull()) throw db::Error(QStringLiteral("El campo VERSION de t_sistema está vacío."));
-  return v.toString();
+  const std::optional<QString> version = VersionDelPrograma(*l);
+  if (!version)
+    throw db::Error(QStringLiteral("El archivo %1 no es una base de datos de TORVELA.").arg(QDir::toNativeSeparators(archivo)));
+  return *version;
 }
 
 QString SelloFecha(const QDateTime& momento) { return momento.toString(QStringLiteral("MMddyyHHmmss")); }
@@ -212,7 +203,16 @@ QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::
 
     r.quitaPreparadas();
     {
+      // Only the older program's database, of the version this import
+      // knows, whatever the window said.
       auto lector = lectura::AbreLector(antigua);
+      const std::optional<QString> suya = VersionDelPrograma(*lector);
+      if (!suya)
+        throw db::Error(
+            QStringLiteral("El archivo %1 no es una base de datos de TORVELA.").arg(QDir::toNativeSeparators(antigua)));
+      if (*suya != kVersionTorvela)
+        throw db::Error(QStringLiteral("La versión de TORVELA es incorrecta (") + *suya +
+                        QStringLiteral("): Debe ser versión 6.03."));
       ConvierteBaseDatos(*lector, r.baseNueva, ferrumba, avance);
     }
     if (avance) avance->sigue();

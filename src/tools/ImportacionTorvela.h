@@ -23,16 +23,17 @@ inline const QString kVersionTorvela = QStringLiteral("6.03");
 QString BuscaEnCarpeta(const QString& carpeta, const QString& nombre);
 
 // VERSION of the first row of t_sistema of a database file of either kind,
-// read without writing. Throws db::Error with the reason (not a database,
-// no rows, a Null VERSION).
+// read without writing. Throws db::Error with the reason (not a database of
+// the older program, or one that cannot be read).
 QString LeeVersion(const QString& archivo);
 
 // The stamp of the dated names: MMDDYYhhmmss.
 QString SelloFecha(const QDateTime& momento);
 
 // The first half of the import, the long one (safe on a worker thread):
-// converts the older database and copies its folders into staging items
-// beside ours, touching nothing of ours. "" when staged, otherwise the reason
+// checks that the older database is the older program's, of version 6.03,
+// converts it and copies its folders into staging items beside ours,
+// touching nothing of ours. "" when staged, otherwise the reason
 // and nothing staged. `avance` shows the progress and carries the cancel: a
 // cancel removes what was staged and is passed on (ui::Cancelado).
 QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::Avance* avance = nullptr);

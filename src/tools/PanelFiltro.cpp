@@ -16,14 +16,14 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "tools/RejillasCaracteristicas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 

@@ -8,7 +8,7 @@
 #include "core/Globales.h"
 #include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
-#include "reproduction/ModeloMarcas.h"
+#include "ui/ModeloMarcas.h"
 
 namespace tools {
 

@@ -20,7 +20,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
-#include "reproduction/ModeloMarcas.h"
+#include "ui/ModeloMarcas.h"
 #include "tools/frmEjemplaresFiltros.h"
 #include "ui/Constructores.h"
 

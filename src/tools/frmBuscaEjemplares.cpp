@@ -5,10 +5,10 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "tools/Duplicados.h"
+#include "ui/ControlesComunes.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 

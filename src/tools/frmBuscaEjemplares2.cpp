@@ -6,13 +6,13 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
-#include "reproduction/ModeloMarcas.h"
 #include "tools/Duplicados.h"
 #include "tools/frmUtilidades.h"
+#include "ui/ControlesComunes.h"
+#include "ui/ModeloMarcas.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 

@@ -25,6 +25,13 @@ const QString kNoRealizada = QStringLiteral(
     "La copia de seguridad no se ha podido realizar con éxito. Puede que haya seleccionado cancelar en vez de "
     "guardar, sino es asi asegurese de que ha elegido una carpeta válida y de que tiene espacio suficiente en disco");
 const QString kCancelado = QStringLiteral("Cancelado por el usuario.");
+// Each backup's own text for a failure, followed by its reason.
+const QString kProblemaDatos = QStringLiteral(
+    "Ha ocurrido un problema haciendo la copia de seguridad, intentelo de nuevo y si sigue ocurriendo contacte con "
+    "Soporte Tecnico.");
+const QString kProblemaFotografias = QStringLiteral(
+    "Ha ocurrido un problema haciendo la copia de seguridad, intentelo de nuevo y si sigue ocurriendo contacte con "
+    "Soporte Técnico.");
 
 void aviso(const QString& texto, dlg::Icono icono) {
   dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::Aceptar, icono});
@@ -132,7 +139,7 @@ void frmCopiaSeguridad::HacerCopiaSeguridad(bool datos, bool fotografias) {
 }
 
 void frmCopiaSeguridad::copia(const QString& titulo, const QString& propuesta, const QString& filtro,
-                              const QString& rotulo, const QString& exito,
+                              const QString& rotulo, const QString& exito, const QString& problema,
                               const std::function<QString(const QString&, const comprimido::Avance&)>& escribe) {
   const QString ruta = pideArchivoNuevo(titulo, propuesta, filtro, QLatin1Char('.') + filtro.section(QLatin1Char('.'), -1));
   if (ruta.isEmpty()) return;
@@ -141,21 +148,23 @@ void frmCopiaSeguridad::copia(const QString& titulo, const QString& propuesta, c
   if (error == kCancelado) return;
   if (error.isEmpty())
     aviso(exito, dlg::Icono::Informacion);
+  else if (error == tools::kSinFotografias)  // nothing to archive
+    aviso(kNoRealizada + QStringLiteral("\n\n") + error, dlg::Icono::Critico);
   else
-    aviso(kNoRealizada, dlg::Icono::Critico);
+    aviso(problema + QStringLiteral("\n\n") + error, dlg::Icono::Critico);
 }
 
 void frmCopiaSeguridad::ZipeaDatos() {
   copia(QStringLiteral("Carpeta para Datos"), tools::NombreCopiaDatos(), QStringLiteral("Backup Ferrumba|*.cop"),
         QStringLiteral("Haciendo la copia de seguridad de los datos..."),
-        QStringLiteral("La copia de seguridad de los datos ha concluido con éxito"),
+        QStringLiteral("La copia de seguridad de los datos ha concluido con éxito"), kProblemaDatos,
         [](const QString& ruta, const comprimido::Avance& a) { return tools::CopiaDatos(ruta, a); });
 }
 
 void frmCopiaSeguridad::ZipeaFotografias() {
   copia(QStringLiteral("Carpeta para las Fotografias"), tools::kNombreCopiaFotografias,
         QStringLiteral("Backup Fotografias|*.cof"), QStringLiteral("Haciendo la copia de seguridad de las fotografías..."),
-        QStringLiteral("La copia de seguridad de las fotografias ha concluido con éxito"),
+        QStringLiteral("La copia de seguridad de las fotografias ha concluido con éxito"), kProblemaFotografias,
         [](const QString& ruta, const comprimido::Avance& a) { return tools::CopiaFotografias(ruta, a); });
 }
 

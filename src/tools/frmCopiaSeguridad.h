@@ -44,7 +44,7 @@ class frmCopiaSeguridad : public QDialog {
   // One backup: the save dialog, the archive written behind the progress
   // dialog, the result told.
   void copia(const QString& titulo, const QString& propuesta, const QString& filtro, const QString& rotulo,
-             const QString& exito, const Paso& escribe);
+             const QString& exito, const QString& problema, const Paso& escribe);
   // One restore: the open dialog and the step behind the progress dialog;
   // gives its result, or "Cancelado por el usuario." when nothing was run.
   QString restaura(const QString& titulo, const QString& filtro, const QString& rotulo,

@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <memory>
 
 #include "core/Globales.h"
 #include "platform/Archivos.h"
@@ -125,8 +127,16 @@ frmImportarTorvela::frmImportarTorvela(QWidget* padre) : QDialog(padre) {
   txtRutaTORVELA_->setText(programa.left(2) + QStringLiteral("\\Archivos de programa\\Torvela"));
 #endif
   txtRutaFerrumba_->setText(programa);
+  // A path changed after a detection is not what was detected.
+  for (QLineEdit* caja : {txtRutaTORVELA_, txtRutaFerrumba_})
+    connect(caja, &QLineEdit::textChanged, this, [this] {
+      ++deteccion_;
+      cmdImportar_->setEnabled(false);
+    });
   detecta(true);
 }
+
+bool frmImportarTorvela::detectando() const { return pendientes_ > 0; }
 
 void frmImportarTorvela::estado(QLabel* l, const QString& texto, bool rojo) {
   l->setText(texto);
@@ -137,29 +147,52 @@ void frmImportarTorvela::estado(QLabel* l, const QString& texto, bool rojo) {
 void frmImportarTorvela::cmdDetectaTorvela_Click() { detecta(false); }
 
 void frmImportarTorvela::detecta(bool alAbrir) {
-  try {
-    const QString torvela = BuscaEnCarpeta(txtRutaTORVELA_->text(), QStringLiteral("torvela.imp"));
-    const bool hayTorvela = !torvela.isEmpty() && QFileInfo(torvela).isFile();
-    if (!hayTorvela) {
-      estado(lblBDTorvela_, QStringLiteral("No se ha detectado ninguna instalación de TORVELA: REVISAR RUTA."), true);
-      cmdImportar_->setEnabled(false);
+  const int esta = ++deteccion_;
+  cmdImportar_->setEnabled(false);
+  const QString torvela = BuscaEnCarpeta(txtRutaTORVELA_->text(), QStringLiteral("torvela.imp"));
+  const bool hayTorvela = !torvela.isEmpty() && QFileInfo(torvela).isFile();
+  if (!hayTorvela)
+    estado(lblBDTorvela_, QStringLiteral("No se ha detectado ninguna instalación de TORVELA: REVISAR RUTA."), true);
+  const QString ruta = txtRutaFerrumba_->text().trimmed();
+  const bool hayFerrumba = !ruta.isEmpty() && QFileInfo(QDir(ruta).filePath(QStringLiteral("ferrumba.imp"))).isFile();
+  if (hayFerrumba) {
+    estado(lblBDFerrumba_,
+           alAbrir ? QStringLiteral("Se ha detectado una instalación correcta de ferrumba.")
+                   : QStringLiteral("Se ha detectado una Instalación correcta de ferrumba."),
+           false);
+  } else {
+    estado(lblBDFerrumba_, QStringLiteral("La ruta Ferrumba es incorrecta: REVISAR RUTA."), true);
+  }
+  if (!hayTorvela || !hayFerrumba) return;
+
+  // Reading the older database may take a while (its tools run outside the
+  // program): off the interface thread, the window usable meanwhile. Only
+  // the last detection, on paths not edited since, counts.
+  struct Lectura {
+    QString version, error;
+  };
+  auto lectura = std::make_shared<Lectura>();
+  QThread* hilo = QThread::create([lectura, torvela] {
+    try {
+      lectura->version = LeeVersion(torvela);
+    } catch (const db::Error& e) {
+      lectura->error = e.mensaje();
+    } catch (const std::exception& e) {
+      lectura->error = QString::fromLocal8Bit(e.what());
     }
-    const QString ruta = txtRutaFerrumba_->text().trimmed();
-    const bool hayFerrumba = !ruta.isEmpty() && QFileInfo(QDir(ruta).filePath(QStringLiteral("ferrumba.imp"))).isFile();
-    if (hayFerrumba) {
-      estado(lblBDFerrumba_,
-             alAbrir ? QStringLiteral("Se ha detectado una instalación correcta de ferrumba.")
-                     : QStringLiteral("Se ha detectado una Instalación correcta de ferrumba."),
-             false);
-    } else {
-      estado(lblBDFerrumba_, QStringLiteral("La ruta Ferrumba es incorrecta: REVISAR RUTA."), true);
+    db::Database::cierraTodas();
+  });
+  ++pendientes_;
+  setCursor(Qt::BusyCursor);
+  connect(hilo, &QThread::finished, this, [this, lectura, esta] {
+    if (--pendientes_ == 0) unsetCursor();
+    if (esta != deteccion_) return;
+    if (!lectura->error.isEmpty()) {
       cmdImportar_->setEnabled(false);
-    }
-    if (!hayTorvela || !hayFerrumba) return;
-    const QString version = LeeVersion(torvela);
-    if (version != kVersionTorvela) {
+      aviso(lectura->error);
+    } else if (lectura->version != kVersionTorvela) {
       estado(lblBDTorvela_,
-             QStringLiteral("La versión de TORVELA es incorrecta (") + version +
+             QStringLiteral("La versión de TORVELA es incorrecta (") + lectura->version +
                  QStringLiteral("): Debe ser versión 6.03."),
              true);
       cmdImportar_->setEnabled(false);
@@ -167,10 +200,9 @@ void frmImportarTorvela::detecta(bool alAbrir) {
       estado(lblBDTorvela_, QStringLiteral("Se ha detectado una instalación correcta de TORVELA (6.03)."), false);
       cmdImportar_->setEnabled(true);
     }
-  } catch (const db::Error& e) {
-    cmdImportar_->setEnabled(false);
-    aviso(e.mensaje());
-  }
+  });
+  connect(hilo, &QThread::finished, hilo, &QObject::deleteLater);
+  hilo->start();
 }
 
 void frmImportarTorvela::cmdImportar_Click() {

@@ -19,6 +19,8 @@ class frmImportarTorvela : public QDialog {
 
   // What ends the program after an import (tests replace it).
   static void fijaFinPrograma(std::function<void()> fin);
+  // True while a detection still reads the older database.
+  bool detectando() const;
 
  public slots:
   void cmdDetectaTorvela_Click();
@@ -30,6 +32,8 @@ class frmImportarTorvela : public QDialog {
   QLineEdit *txtRutaTORVELA_, *txtRutaFerrumba_;
   QLabel *lblBDTorvela_, *lblBDFerrumba_;
   QPushButton* cmdImportar_;
+  int deteccion_ = 0;   // the latest detection, or edit of a path
+  int pendientes_ = 0;  // readings of the older database still running
 };
 
 }  // namespace tools

@@ -13,12 +13,12 @@
 #include "animals/AltaEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 

@@ -1,6 +1,6 @@
 #include "tools/frmProgresoCoherencia.h"
 
-#include "genealogy/frmProgresoHijos.h"
+#include "ui/frmProgresoHijos.h"
 
 namespace tools {
 

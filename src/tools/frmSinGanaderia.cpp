@@ -15,15 +15,15 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Dialogos.h"
 #include "platform/ModeloTabla.h"
 #include "tools/AsignacionMasiva.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 

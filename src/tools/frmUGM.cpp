@@ -8,13 +8,13 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Dialogos.h"
 #include "platform/ModeloTabla.h"
 #include "tools/Utilidades.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 frmUGM::frmUGM(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmUGM"));

@@ -301,11 +301,6 @@ int PosicionCentrada(double pantalla, double ventana) {
   return static_cast<int>(std::nearbyint(pantalla - ventana)) / 2;
 }
 
-int TamanoFuente(double ratio, double factor) {
-  // The small margin keeps products such as 1.1 x 10 from falling to 10.
-  return static_cast<int>(std::floor(ratio * factor + 1e-9));
-}
-
 QSizeF PantallaEnTwips() { return pantallaPixeles() * kTwipsPorPixel; }
 
 void SimulaPantalla(QSize pixeles) { pantallaSimulada = pixeles; }
@@ -363,12 +358,6 @@ void CentraFormulario(QWidget* ventana) {
 void FormularioMitadPantalla(QWidget* ventana) {
   ponTamanoTrabajo(ventana, TamanoTrabajo(PantallaEnTwips(), Divisores{2, 2}));
   RedimensionaControles(ventana);
-}
-
-void ColocaFuenteControl(QWidget* control) {
-  static const QStringList sinFuente = {"Timer", "Image", "Line"};
-  if (sinFuente.contains(TipoControl(control))) return;
-  PonFuente(control, QStringLiteral("Arial"), TamanoFuente(ratioAlto, 8));
 }
 
 bool EstaFormularioCargado(const QString& nombre) {

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include "ui/Redimension.h"
+
 class QWidget;
 
 namespace ui {
@@ -23,16 +25,9 @@ struct Divisores {
   double ancho = 1;
 };
 
-constexpr int kTwipsPorPixel = 15;
 // The screen that the default design size of a window is made for, in pixels.
 constexpr int kAnchoReferencia = 1024;
 constexpr int kAltoReferencia = 768;
-
-// Values of the window loaded last (sizes in twips).
-inline double ratioAlto = 1;
-inline double ratioAncho = 1;
-inline int altoDisenoFormulario = 0;
-inline int anchoDisenoFormulario = 0;
 
 void SecuenciaCarga(QWidget* ventana, Tamano tamano = Tamano::SegunVentana);
 void SecuenciaCarga(QWidget* ventana, Divisores divisores);
@@ -43,8 +38,6 @@ Divisores DivisoresDe(const QString& ventana);
 QSizeF TamanoTrabajo(QSizeF pantalla, Divisores d);
 // Left (or top) that centres a window on the screen.
 int PosicionCentrada(double pantalla, double ventana);
-// Whole font size for a height ratio and a factor.
-int TamanoFuente(double ratio, double factor);
 // The screen's full size in twips.
 QSizeF PantallaEnTwips();
 // Tests: pretend the screen has this size in pixels (empty = the real one).
@@ -58,8 +51,6 @@ void ColocaIconoYLogo(QWidget* ventana);
 void GuardaGeometriaControles(QWidget* ventana, Divisores d = {});
 void CentraFormulario(QWidget* ventana);
 void FormularioMitadPantalla(QWidget* ventana);
-// "Arial" at the size of factor 8 for the current height ratio.
-void ColocaFuenteControl(QWidget* control);
 // Whether a window of that exact name exists (shown or not).
 bool EstaFormularioCargado(const QString& nombre);
 

@@ -64,7 +64,7 @@ std::function<void(int, int)> Avance::paso() {
 void alAvanzarProgreso(std::function<void(QProgressDialog*)> o) { observador() = std::move(o); }
 
 bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std::function<void(Avance&)>& trabajo,
-                        QWidget* padre) {
+                        QWidget* padre, bool cancelable) {
   QProgressDialog dialogo(rotulo, QStringLiteral("Cancelar"), 0, 0, padre ? padre : QApplication::activeWindow());
   dialogo.setObjectName(QStringLiteral("frmProgreso"));
   dialogo.setWindowTitle(titulo);
@@ -73,6 +73,7 @@ bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std:
   dialogo.setAutoReset(false);
   dialogo.setMinimumDuration(0);
   dialogo.setMinimumWidth(380);
+  if (!cancelable) dialogo.setCancelButton(nullptr);
 
   Avance avance;
   avance.dialogo_ = &dialogo;

@@ -41,7 +41,8 @@ class Avance {
   std::function<void(int hechos, int total)> paso();
 
  private:
-  friend bool ejecutaConProgreso(const QString&, const QString&, const std::function<void(Avance&)>&, QWidget*);
+  friend bool ejecutaConProgreso(const QString&, const QString&, const std::function<void(Avance&)>&, QWidget*,
+                                 bool);
   QProgressDialog* dialogo_ = nullptr;
   std::atomic<bool> cancelado_{false};
 };
@@ -51,8 +52,10 @@ class Avance {
 // "Cancelar") is shown. Gives true when the work ended, false when it was
 // cancelled; any other exception of the work is rethrown here. The worker's
 // database connections are closed when it ends.
+// `cancelable` false leaves the dialog without its button, for work that
+// must not stop half-way.
 bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std::function<void(Avance&)>& trabajo,
-                        QWidget* padre = nullptr);
+                        QWidget* padre = nullptr, bool cancelable = true);
 
 // Tests: called on the interface thread with the dialog each time the work
 // reports progress (and once when the dialog shows), so that a test can read

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/Globales.h"
-#include "ui/Apariencia.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
 #include "ui/Reglas.h"
@@ -701,6 +700,17 @@ void RedimensionaControles(QWidget* ventana) {
       if (reglas->first) break;
     }
   }
+}
+
+int TamanoFuente(double ratio, double factor) {
+  // The small margin keeps products such as 1.1 x 10 from falling to 10.
+  return static_cast<int>(std::floor(ratio * factor + 1e-9));
+}
+
+void ColocaFuenteControl(QWidget* control) {
+  static const QStringList sinFuente = {"Timer", "Image", "Line"};
+  if (sinFuente.contains(TipoControl(control))) return;
+  PonFuente(control, QStringLiteral("Arial"), TamanoFuente(ratioAlto, 8));
 }
 
 }  // namespace ui

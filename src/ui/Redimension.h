@@ -13,6 +13,19 @@ class QWidget;
 
 namespace ui {
 
+constexpr int kTwipsPorPixel = 15;
+
+// Values of the window loaded last (sizes in twips).
+inline double ratioAlto = 1;
+inline double ratioAncho = 1;
+inline int altoDisenoFormulario = 0;
+inline int anchoDisenoFormulario = 0;
+
+// Whole font size for a height ratio and a factor.
+int TamanoFuente(double ratio, double factor);
+// "Arial" at the size of factor 8 for the current height ratio.
+void ColocaFuenteControl(QWidget* control);
+
 // Sets ratioAlto and ratioAncho from the window's working size over its
 // design size, then the fonts and grids of its controls: by the window's own
 // rules when its name has them, else by the default rule.

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "ui/Colores.h"
+#include "ui/Paleta.h"
 #include "ui/Reglas.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 #include "animals/Ventanas.h"
 #include "animals/frmAltaEjemplar.h"
 #include "animals/frmInfoPelo.h"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/Actualizaciones.h"
 #include "core/Arranque.h"
@@ -15,6 +16,7 @@
 #include "platform/Instancia.h"
 #include "platform/Pantalla.h"
 #include "platform/Secretos.h"
+#include "support/Documentos.h"
 #include "support/Entorno.h"
 
 namespace {
@@ -137,6 +139,9 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
   };
   const Caso casos[] = {{"texto", "esto no es una base de datos"},
                         {"sin configuración", {}},
+                        // The engine's English stays out of the message.
+                        {"dañada", QByteArray("SQLite format 3\0", 16) + QByteArray(8192, '\x55'),
+                         "(el archivo está dañado"},
                         {"solo t_sistema",
                          "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
                          "INSERT INTO t_sistema VALUES ('4.19', '2020-01-01');"},
@@ -199,6 +204,8 @@ TEST(Arranque, BaseDatosPendienteInvalidaSeRechazaYSeConservaLaActual) {
     ASSERT_EQ(guion->textosMostrados().size(), 1) << c.nombre;
     EXPECT_TRUE(guion->ultimo().startsWith("La base de datos restaurada no se ha podido usar")) << c.nombre;
     EXPECT_TRUE(guion->ultimo().contains(c.motivo)) << guion->ultimo().toStdString();
+    EXPECT_FALSE(guion->ultimo().contains("malformed") || guion->ultimo().contains("not a database"))
+        << guion->ultimo().toStdString();
     EXPECT_FALSE(QFileInfo::exists(pendiente));
     EXPECT_TRUE(QFileInfo::exists(pendiente + ".rechazada"));
     EXPECT_EQ(anteriores(carpeta.ruta()), 0);
@@ -266,6 +273,77 @@ TEST(Arranque, PendienteQueNoSePuedeBorrarNoSeUsa) {
   EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'VIV'").toInt(), 1);
   EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'RES'").toInt(), 0);
   EXPECT_TRUE(guion->ultimo().startsWith("La base de datos restaurada no se ha podido usar: el archivo "));
+}
+
+// The swap cut dead at each of its steps, as a killed program would be:
+// the live file opens with the old data or the new, and the next start
+// finishes the swap, saying so when it had begun.
+TEST(Arranque, CambioCortadoEnCualquierPuntoSeTerminaAlArrancar) {
+  for (int corte = 0; corte <= 6; ++corte) {
+    SCOPED_TRACE(corte);
+    Carpeta carpeta;
+    GuionDialogos guion;
+    prueba::anadeGanaderia(carpeta.bd(), "VIV", "VIVA");
+    preparaPendiente(carpeta.ruta(), [](db::Database& p) { prueba::anadeGanaderia(p, "RES", "RESTAURADA"); });
+    db::Database::cierraTodas();
+    core::pruebas::cortaCambioEn(corte);
+    core::PasaBaseDatosPendiente(carpeta.ruta());
+    core::pruebas::cortaCambioEn(-1);
+    db::Database::cierraTodas();
+    {
+      db::Database& viva = db::Database::en(carpeta.ruta() + "/ferrumba.imp");
+      const QString sigla = viva.scalar("SELECT SIGLA FROM T_GANADERIAS WHERE SIGLA IN ('VIV', 'RES')").toString();
+      EXPECT_EQ(sigla, corte < 5 ? "VIV" : "RES");
+      db::Database::cierraTodas();
+    }
+    EXPECT_TRUE(guion->llamadas.empty());
+    core::Arranque a = core::Main(carpeta.ruta());
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+    EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'RES'").toInt(), 1);
+    EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'VIV'").toInt(), 0);
+    EXPECT_EQ(core::bd().scalar("SELECT VERSION FROM t_sistema").toString(), "4.19");
+    EXPECT_EQ(guion->textosMostrados(),
+              corte == 0 || corte == 6 ? QStringList() : QStringList{core::kMensajeRestauracionCompletada});
+    // Cut after the previous database was saved, the swap saves it again.
+    EXPECT_EQ(anteriores(carpeta.ruta()), corte == 3 ? 2 : 1);
+    // Nothing of the swap is left over.
+    EXPECT_EQ(QDir(carpeta.ruta() + "/Informes").entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(carpeta.ruta()).entryList({"ferrumba.imp.*"}, QDir::Files).filter(QRegularExpression("restaurada|copiando")),
+              QStringList());
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+  }
+}
+
+// What a restore or an import cut short leaves behind goes at the next start;
+// the restored database keeps the permissions the live one had.
+TEST(Arranque, RestosDeUnaPreparacionSeQuitanYLosPermisosSeConservan) {
+  Carpeta carpeta;
+  GuionDialogos guion;
+  const QString informes = carpeta.ruta() + "/Informes";
+  const QStringList restos = {informes + "/.restaurando-abc123.imp", informes + "/.restaurando-abc123.imp-wal",
+                              informes + "/.restaurando-abc123.imp-shm",
+                              informes + "/.restaurando-abc123.imp.nueva.convirtiendo",
+                              carpeta.ruta() + "/ferrumba.imp.anterior-20260101-101010.copiando",
+                              carpeta.ruta() + "/ferrumba.imp.importando",
+                              carpeta.ruta() + "/fotos.importando/toro.jpg"};
+  for (const QString& r : restos) ASSERT_TRUE(prueba::escribeArchivo(r, "resto"));
+  ASSERT_TRUE(prueba::escribeArchivo(informes + "/informe.pdf", "del usuario"));
+  preparaPendiente(carpeta.ruta(), [](db::Database& p) { prueba::anadeGanaderia(p, "RES", "RESTAURADA"); });
+  db::Database::cierraTodas();
+  const QFileDevice::Permissions permisos = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(carpeta.ruta() + "/ferrumba.imp", permisos));
+  core::Arranque a = core::Main(carpeta.ruta());
+  ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+  for (const QString& r : restos) EXPECT_FALSE(QFileInfo::exists(r)) << r.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(carpeta.ruta() + "/fotos.importando"));
+  EXPECT_TRUE(QFileInfo::exists(informes + "/informe.pdf"));
+  EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'RES'").toInt(), 1);
+  const QFileDevice::Permissions todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                         QFile::ExeOther;
+  EXPECT_EQ(QFile::permissions(carpeta.ruta() + "/ferrumba.imp") & todos, permisos);
+  EXPECT_TRUE(guion->llamadas.empty());
 }
 
 TEST(Arranque, CarpetaSinPermisoDeEscrituraLoDice) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "support/Entorno.h"
 
 using genealogy::Calculador;

@@ -227,16 +227,65 @@ TEST(Zip, ArchivosQueCreceriamDemasiado) {
       {normal, pocoTotal, -1, "El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"b.txt\"). No se ha extraído nada."},
       {normal, {}, 5999, "No hay espacio suficiente en el disco para extraer el archivo comprimido. No se ha extraído nada."},
       {normal, {.reservaLibre = 1000}, 6500, "No hay espacio suficiente en el disco para extraer el archivo comprimido. No se ha extraído nada."},
+      // Each entry passes on its own; the whole is judged against the archive's size.
+      {normal, {.proporcionTotal = 2, .totalSinProporcion = 1000}, -1,
+       "El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"b.txt\"). No se ha extraído nada."},
       {normal, {}, 6000, ""},
   };
   for (const auto& c : casos) {
     const QString destino = dir.filePath("destino");
     QDir(destino).removeRecursively();
     comprimido::pruebas::fijaEspacioLibre(c.libre);
-    EXPECT_EQ(comprimido::extrae(c.archivo, destino, {}, {c.limites}), c.error);
+    comprimido::Opciones opciones;
+    opciones.limites = c.limites;
+    EXPECT_EQ(comprimido::extrae(c.archivo, destino, {}, opciones), c.error);
     comprimido::pruebas::fijaEspacioLibre(-1);
     EXPECT_EQ(QFileInfo::exists(destino), c.error.isEmpty()) << c.error.toStdString();
   }
+}
+
+// One entry alone, under the same limits, told apart by kind of failure.
+TEST(Zip, UnaEntradaSolaDentroDeLosLimites) {
+  QTemporaryDir dir;
+  const QString bomba = dir.filePath("bomba.zip"), normal = dir.filePath("normal.zip");
+  zipConDatos(bomba, {{"ferrumba.imp", QByteArray(8 << 20, '\0')}});
+  zipConDatos(normal, {{"x/ferrumba.imp", QByteArray(3000, 'a')}});
+  const QString destino = dir.filePath("sale.imp");
+  const struct {
+    QString archivo, nombre;
+    comprimido::Limites limites;
+    qint64 libre;
+    comprimido::Fallo fallo;
+  } casos[] = {
+      {bomba, "ferrumba.imp", {}, -1, comprimido::Fallo::Demasiado},
+      {normal, "x/ferrumba.imp", {.totalMaximo = 2999}, -1, comprimido::Fallo::Demasiado},
+      {normal, "x/ferrumba.imp", {.proporcionTotal = 2, .totalSinProporcion = 1000}, -1, comprimido::Fallo::Demasiado},
+      {normal, "x/ferrumba.imp", {.reservaLibre = 100}, 3099, comprimido::Fallo::SinEspacio},
+      {normal, "otra.imp", {}, -1, comprimido::Fallo::Danado},
+      {normal, "x/ferrumba.imp", {.reservaLibre = 100}, 3100, comprimido::Fallo::Ninguno},
+  };
+  for (const auto& c : casos) {
+    comprimido::pruebas::fijaEspacioLibre(c.libre);
+    comprimido::Fallo fallo = comprimido::Fallo::Otro;
+    const QString error = comprimido::extraeEntrada(c.archivo, c.nombre, destino, c.limites, {}, &fallo);
+    comprimido::pruebas::fijaEspacioLibre(-1);
+    EXPECT_EQ(fallo, c.fallo) << error.toStdString();
+    EXPECT_EQ(error.isEmpty(), c.fallo == comprimido::Fallo::Ninguno);
+    EXPECT_EQ(QFileInfo::exists(destino), c.fallo == comprimido::Fallo::Ninguno) << error.toStdString();
+  }
+  EXPECT_EQ(lee(destino), QByteArray(3000, 'a'));
+}
+
+// Only the entries the caller accepts come out, and only they are judged.
+TEST(Zip, SoloLasEntradasAceptadas) {
+  QTemporaryDir dir;
+  const QString zip = dir.filePath("mezcla.zip");
+  zipConDatos(zip, {{"fotos/a.jpg", "a"}, {"../fuera.txt", "x"}, {"datos/b.jpg", "b"}});
+  comprimido::Opciones opciones;
+  opciones.soloNombreBase = true;
+  opciones.acepta = [](const QString& n) { return n.startsWith("fotos/"); };
+  ASSERT_EQ(comprimido::extrae(zip, dir.filePath("f"), {}, opciones), "");
+  EXPECT_EQ(contenido(dir.filePath("f")), (QMap<QString, QByteArray>{{"a.jpg", "a"}}));
 }
 
 TEST(Zip, SoloNombreBase) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
 #include "animals/FichaActual.h"

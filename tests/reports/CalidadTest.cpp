@@ -10,7 +10,7 @@
 #include <QTableView>
 
 #include "ApoyoHojas.h"
-#include "genealogy/frmProgresoHijos.h"
+#include "ui/frmProgresoHijos.h"
 #include "platform/Guardado.h"
 #include "reports/Calidad.h"
 #include "reports/VentanasCalidad.h"

@@ -12,7 +12,7 @@
 
 #include "animals/FichaActual.h"
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
 #include "reports/BloquesHoja.h"

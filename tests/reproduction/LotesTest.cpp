@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Globales.h"
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 #include "reproduction/Lotes.h"
 #include "support/Entorno.h"
 

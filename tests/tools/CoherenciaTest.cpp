@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "genealogy/frmProgresoHijos.h"
+#include "ui/frmProgresoHijos.h"
 #include "platform/Formularios.h"
 #include "register/Apoyo.h"
 #include "register/CoherenciaRegistro.h"

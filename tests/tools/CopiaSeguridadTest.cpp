@@ -13,6 +13,7 @@
 
 #include "core/Actualizaciones.h"
 #include "core/Arranque.h"
+#include "core/Instalacion.h"
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
@@ -163,6 +164,7 @@ TEST_F(Copias, RestauracionesRechazadasNoTocanNada) {
   const QByteArray conDisparador = baseDatos([](db::Database& bd) {
     bd.executeScript("CREATE TRIGGER t AFTER UPDATE ON t_sistema BEGIN DELETE FROM T_GANADERIAS; END;");
   });
+  const QByteArray posterior = baseDatos([](db::Database& bd) { bd.execute("UPDATE t_sistema SET VERSION = '4.20'"); });
   QByteArray jet(2048, '\0');
   jet.replace(4, 15, "Standard Jet DB");
   const QString noEsCopia =
@@ -190,6 +192,13 @@ TEST_F(Copias, RestauracionesRechazadasNoTocanNada) {
        "La copia de seguridad de la versión anterior del programa no se ha podido convertir: No se puede leer la base "
        "de datos \"" + QDir::toNativeSeparators(fuera.filePath("copia.cop")) +
            "\": falta el programa mdb-tables (paquete mdbtools). No se ha restaurado nada."},
+      // 8 MiB of zeros in a few KiB: refused before a byte is written.
+      {"que crecería demasiado", {{"ferrumba.imp", QByteArray(8 << 20, '\0')}},
+       "El archivo elegido no es una copia de seguridad válida: al extraerla ocuparía demasiado. No se ha restaurado "
+       "nada."},
+      {"de una versión posterior", {{"ferrumba.imp", posterior}},
+       "La copia de seguridad es de una versión posterior del programa (4.20) y esta versión no la puede restaurar. "
+       "No se ha restaurado nada."},
       {"sin sitio en el disco", {{"ferrumba.imp", buena}},
        "No hay espacio suficiente en el disco para restaurar la copia de seguridad. No se ha restaurado nada.", false,
        buena.size() + tools::kReservaRestauracion - 1},
@@ -351,8 +360,7 @@ TEST_F(Copias, CopiaDelProgramaAnteriorQueNoSeConvierteNoDejaNada) {
     QString error;
   } casos[] = {
       {"sin configuración", "", {}, 0,
-       noConvertida + "La base de datos convertida no es válida: no tiene la configuración del programa. No se ha "
-                      "restaurado nada."},
+       "El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha restaurado nada."},
       {"herramienta que falla", {}, "#!/bin/sh\nexit 1\n", 0,
        noConvertida + "No se puede leer la base de datos \"" +
            QDir::toNativeSeparators(fuera.filePath("anterior.cop")) +
@@ -403,6 +411,177 @@ TEST_F(Copias, VentanaConvierteLaCopiaDelProgramaAnteriorConProgreso) {
   EXPECT_EQ(guion->ultimo(),
             "La copia de seguridad se ha restaurado correctamente. FERRUMBA se cerrará ahora para que los cambios "
             "surjan efecto...");
+}
+
+// A backup of ours whose schema holds what ours does not (a cascading
+// foreign key, a check, unique or partial indexes, a generated column, a
+// default of its own) comes back as our schema with its data: nothing of
+// its schema survives to act on later work.
+TEST_F(Copias, EsquemaAjenoDeUnaCopiaNoSobrevive) {
+  const QString modelo = fuera.filePath("modelo.imp");
+  core::CreaBaseDatos(modelo, carpeta.ruta());
+  core::EjecutaActualizaciones(db::Database::en(modelo), carpeta.ruta());
+  const QStringList indicesNuestros =
+      prueba::filas(db::Database::en(modelo), "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
+  db::Database::cierra(modelo);
+  struct Caso {
+    const char* nombre;
+    QString guion;  // run on the backed-up database
+    std::function<void(db::Database&)> prueba;  // ordinary work afterwards, and what it must leave
+  };
+  const Caso casos[] = {
+      {"clave ajena con borrado en cascada",
+       "CREATE TABLE T_DUENA (clave INTEGER PRIMARY KEY);  INSERT INTO T_DUENA VALUES (1);"
+       "ALTER TABLE T_GANADERIAS ADD COLUMN duena INTEGER REFERENCES T_DUENA(clave) ON DELETE CASCADE;"
+       "UPDATE T_GANADERIAS SET duena = 1;",
+       [](db::Database& bd) {
+         bd.execute("DELETE FROM T_DUENA");
+         EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'AAA'").toInt(), 1);
+         EXPECT_EQ(bd.scalar("SELECT duena FROM T_GANADERIAS WHERE SIGLA = 'AAA'").toInt(), 1);  // its data stays
+       }},
+      {"comprobación",
+       "PRAGMA writable_schema = ON;"
+       "UPDATE sqlite_master SET sql = substr(rtrim(sql), 1, length(rtrim(sql)) - 1) || ', CHECK (SIGLA <> ''NUE''))'"
+       " WHERE name = 'T_GANADERIAS';",
+       [](db::Database& bd) { prueba::anadeGanaderia(bd, "NUE", "Nueva"); }},
+      {"índice único", "CREATE UNIQUE INDEX solo_una ON T_GANADERIAS (TIPOGANADERIA);",
+       [](db::Database& bd) { prueba::anadeGanaderia(bd, "NUE", "Nueva"); }},
+      {"índice parcial", "CREATE UNIQUE INDEX parcial ON T_GANADERIAS (TIPOGANADERIA) WHERE SIGLA <> '';",
+       [](db::Database& bd) { prueba::anadeGanaderia(bd, "NUE", "Nueva"); }},
+      {"columna generada", "ALTER TABLE T_GANADERIAS ADD COLUMN doble TEXT GENERATED ALWAYS AS (NOMBRE || NOMBRE);",
+       [](db::Database& bd) {
+         EXPECT_EQ(bd.scalar("SELECT count(*) FROM pragma_table_xinfo('T_GANADERIAS') WHERE hidden <> 0").toInt(), 0);
+       }},
+      {"valor por omisión", "ALTER TABLE T_GANADERIAS ADD COLUMN origen TEXT DEFAULT 'suyo';",
+       [](db::Database& bd) {
+         prueba::anadeGanaderia(bd, "NUE", "Nueva");
+         EXPECT_EQ(bd.scalar("SELECT origen FROM T_GANADERIAS WHERE SIGLA = 'AAA'").toString(), "suyo");
+         EXPECT_TRUE(bd.scalar("SELECT origen FROM T_GANADERIAS WHERE SIGLA = 'NUE'").isNull());
+       }},
+  };
+  // Every case backs up the same database: the live one as it is now.
+  db::Database::cierraTodas();
+  const QString limpia = fuera.filePath("limpia.imp");
+  ASSERT_TRUE(QFile::copy(carpeta.rutaBaseDatos(), limpia));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString ruta = fuera.filePath("otra.imp");
+    QFile::remove(ruta);
+    ASSERT_TRUE(QFile::copy(limpia, ruta));
+    core::EjecutaActualizaciones(db::Database::en(ruta), carpeta.ruta());
+    db::Database::en(ruta).executeScript(c.guion);
+    db::Database::cierraTodas();
+    const QString cop = fuera.filePath("copia.cop");
+    zipAMano(cop, {{"ferrumba.imp", leeArchivo(ruta)}});
+    ASSERT_EQ(tools::RestauraDatos(cop), "");
+    db::Database::cierraTodas();
+    core::Arranque a = core::Main(carpeta.ruta());
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+    a.bloqueo.reset();
+    db::Database& bd = carpeta.bd();
+    EXPECT_EQ(prueba::filas(bd, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
+              indicesNuestros);
+    for (const QString& sql : prueba::filas(bd, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL"))
+      for (const char* ajeno : {"REFERENCES", "CHECK", "GENERATED", "'suyo'"})
+        EXPECT_FALSE(sql.contains(ajeno, Qt::CaseInsensitive)) << sql.toStdString();
+    c.prueba(bd);
+    EXPECT_TRUE(guion->llamadas.empty());
+    db::Database::cierraTodas();
+  }
+}
+
+// An Access file that is not the older program's database is refused before
+// anything is staged, in plain words.
+TEST_F(Copias, ArchivoDeAccessAjenoNoSeRestaura) {
+  const QString otra = prueba::creaHerramientasJet(
+      fuera.filePath("otra"),
+      {{"Clientes", {"\t[Id]\t\t\tLong Integer,\n\t[Nombre]\t\t\tText (30)", "{\"Id\":1,\"Nombre\":\"Ana\"}\n"}},
+       {"t_sistema", {"\t[VERSION]\t\t\tText (10)", "{\"VERSION\":\"1.0\"}\n"}}});
+  const QString cop = fuera.filePath("otra.cop");
+  zipAMano(cop, {{"ferrumba.imp", leeArchivo(otra)}});
+  const QString viva = prueba::volcado(carpeta.bd());
+  EXPECT_EQ(tools::RestauraDatos(cop),
+            "El archivo elegido no es una copia de seguridad de los datos de Ferrumba. No se ha restaurado nada.");
+  EXPECT_TRUE(informes().isEmpty());
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), viva);
+}
+
+// A damaged database says so in Spanish; the engine's own words stay out.
+TEST_F(Copias, CopiaDanadaLoDiceEnCastellano) {
+  QByteArray danada = baseDatos();
+  for (int i = 4096; i < danada.size(); i += 4096) danada.replace(i, 200, QByteArray(200, '\x7f'));
+  zipAMano(fuera.filePath("copia.cop"), {{"ferrumba.imp", danada}});
+  const QString error = tools::RestauraDatos(fuera.filePath("copia.cop"));
+  EXPECT_TRUE(error.startsWith("La copia de seguridad no se puede restaurar (el archivo está dañado"))
+      << error.toStdString();
+  for (const char* ingles : {"malformed", "database", "disk image", "not a"})
+    EXPECT_FALSE(error.contains(ingles)) << error.toStdString();
+  EXPECT_TRUE(informes().isEmpty());
+}
+
+// The photo restore takes pictures straight in a fotos folder and nothing
+// else; a data backup, or an archive without a photo, is refused; an
+// archive whose whole would grow past its limits writes nothing.
+TEST_F(Copias, FotografiasSoloLasFotosDeLaCopia) {
+  const auto antes = contenido(fotos);
+  const QString cof = fuera.filePath("fotos.cof");
+  zipAMano(cof, {{"fotos/nueva.jpg", "nueva"},
+                 {"Archivos de programa/Ferrumba/FOTOS/otra.JPEG", "otra"},
+                 {"fotos/.oculta.jpg", "oculta"},
+                 {"fotos/leeme.txt", "texto"},
+                 {"fotos/sub/honda.jpg", "honda"},
+                 {"otra/fuera.jpg", "fuera"},
+                 {"suelta.png", "suelta"}});
+  ASSERT_EQ(tools::RestauraFotografias(cof), "");
+  auto despues = antes;
+  despues["nueva.jpg"] = "nueva";
+  despues["otra.JPEG"] = "otra";
+  EXPECT_EQ(contenido(fotos), despues);
+
+  QDir(fotos).removeRecursively();
+  escribe(fotos + "/vaca.jpg", "vaca");
+  const auto ahora = contenido(fotos);
+  // 400 entries of 200 KiB of zeros, each small enough to pass on its own.
+  QVector<QPair<QString, QByteArray>> bomba;
+  for (int i = 0; i < 400; ++i) bomba.append({QString("fotos/%1.jpg").arg(i), QByteArray(200 << 10, '\0')});
+  const struct {
+    const char* nombre;
+    QVector<QPair<QString, QByteArray>> entradas;
+    QString error;
+  } casos[] = {
+      {"copia de los datos", {{"ferrumba.imp", baseDatos()}},
+       "El archivo elegido es una copia de seguridad de los datos, no de las fotografías."},
+      {"copia de los datos con fotos", {{"fotos/a.jpg", "a"}, {"x/FERRUMBA.IMP", "x"}},
+       "El archivo elegido es una copia de seguridad de los datos, no de las fotografías."},
+      {"sin fotos", {{"leeme.txt", "x"}, {"fotos/.oculta.jpg", "y"}}, "El archivo elegido no contiene fotografías."},
+      {"que crecería demasiado", bomba,
+       "El archivo comprimido no es válido: al extraerlo ocuparía demasiado (\"fotos/399.jpg\"). No se ha extraído "
+       "nada."},
+  };
+  for (const auto& c : casos) {
+    zipAMano(cof, c.entradas);
+    EXPECT_EQ(tools::RestauraFotografias(cof), c.error) << c.nombre;
+    EXPECT_EQ(contenido(fotos), ahora) << c.nombre;
+  }
+}
+
+// The backup window tells each failure with its reason.
+TEST_F(Copias, VentanaDiceElMotivoDelFallo) {
+  auto* v = new frmCopiaSeguridad;
+  v->ckFotografias()->setChecked(true);
+  QDir(fotos).removeRecursively();
+  guion->textos = {fuera.filePath("no existe/datos.cop"), fuera.filePath("fotos.cof")};
+  prueba::pulsa(v, "cmdHacerCopia");
+  const QStringList textos = guion->textosMostrados();
+  ASSERT_EQ(textos.size(), 2);
+  const QString problema =
+      "Ha ocurrido un problema haciendo la copia de seguridad, intentelo de nuevo y si sigue ocurriendo contacte con "
+      "Soporte Tecnico.\n\n";
+  EXPECT_TRUE(textos[0].startsWith(problema) && textos[0].size() > problema.size() + 10) << textos[0].toStdString();
+  EXPECT_EQ(textos[1],
+            "La copia de seguridad no se ha podido realizar con éxito. Puede que haya seleccionado cancelar en vez de "
+            "guardar, sino es asi asegurese de que ha elegido una carpeta válida y de que tiene espacio suficiente en "
+            "disco\n\nNo hay fotografías que copiar.");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // and the picture folders, its undoing, and the window's detection.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -40,6 +43,26 @@ QMap<QString, QByteArray> contenido(const QString& carpeta) {
   return r;
 }
 
+// Until the window's reading of the older database has ended.
+void esperaDeteccion(QWidget* w) {
+  auto* v = qobject_cast<tools::frmImportarTorvela*>(w);
+  ASSERT_NE(v, nullptr);
+  QElapsedTimer reloj;
+  reloj.start();
+  while (v->detectando() && reloj.elapsed() < 60000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(v->detectando());
+}
+
+// Detection pressed, and waited for.
+void detecta(QWidget* w) {
+  prueba::pulsa(w, "cmdDetectaTorvela");
+  esperaDeteccion(w);
+}
+
 struct Importacion : ::testing::Test {
   prueba::Carpeta carpeta;
   QTemporaryDir torvela;
@@ -73,7 +96,8 @@ struct Importacion : ::testing::Test {
         "CREATE TABLE t_sistema (VERSION TEXT, fechaactualizacion DATE);"
         "INSERT INTO t_sistema VALUES ('x', '2003-09-24');"
         "CREATE TABLE T_FICHAS (A_Fichas INTEGER, Nombre TEXT);"
-        "INSERT INTO T_FICHAS VALUES (7, 'Toro viejo');");
+        "INSERT INTO T_FICHAS VALUES (7, 'Toro viejo');"
+        "CREATE TABLE T_GANADERIAS (A_Ganaderias INTEGER, SIGLA TEXT);");
     a.execute("UPDATE t_sistema SET VERSION = ?", {version});
     db::Database::cierra(ruta);
   }
@@ -225,7 +249,7 @@ TEST_F(Importacion, LaVentanaDetectaYSoloImportaLaVersionBuena) {
   };
   for (const auto& c : casos) {
     creaTorvela(c.version);
-    prueba::pulsa(w, "cmdDetectaTorvela");
+    detecta(w);
     EXPECT_EQ(lblT->text(), c.texto);
     EXPECT_EQ(importar->isEnabled(), c.activo) << c.version.toStdString();
   }
@@ -235,13 +259,13 @@ TEST_F(Importacion, LaVentanaDetectaYSoloImportaLaVersionBuena) {
   // A wrong program folder: the older file is not even read.
   ASSERT_TRUE(prueba::escribeArchivo(torvela.filePath("torvela.imp"), "no es una base de datos"));
   ferrumbaCaja->setText(torvela.filePath("nada"));
-  prueba::pulsa(w, "cmdDetectaTorvela");
+  detecta(w);
   EXPECT_EQ(lblF->text(), "La ruta Ferrumba es incorrecta: REVISAR RUTA.");
   EXPECT_FALSE(importar->isEnabled());
   EXPECT_TRUE(guion->textosMostrados().isEmpty());
   // With both there, a file that is no database is refused with a message.
   ferrumbaCaja->setText(programa);
-  prueba::pulsa(w, "cmdDetectaTorvela");
+  detecta(w);
   EXPECT_EQ(guion->textosMostrados().size(), 1);
   EXPECT_FALSE(importar->isEnabled());
 
@@ -268,7 +292,8 @@ TEST_F(Importacion, CancelarLaConversionNoCambiaNadaYElProgramaSigue) {
       jet.path(), {{"t_sistema", {"\t[VERSION]\t\t\tText (10),\n\t[fechaactualizacion]\t\t\tDateTime",
                                   "{\"VERSION\":\"6.03\",\"fechaactualizacion\":\"2003-09-24 00:00:00\"}\n"}},
                    {"T_FICHAS", {"\t[A_Fichas]\t\t\tLong Integer,\n\t[Nombre]\t\t\tText (30)",
-                                 "{\"A_Fichas\":7,\"Nombre\":\"Señorito\"}\n"}}});
+                                 "{\"A_Fichas\":7,\"Nombre\":\"Señorito\"}\n"}},
+                   {"T_GANADERIAS", {"\t[A_Ganaderias]\t\t\tLong Integer", ""}}});
   QFile::remove(torvela.filePath("torvela.imp"));
   ASSERT_TRUE(QFile::copy(antigua, torvela.filePath("torvela.imp")));
   prueba::GuionDialogos guion;
@@ -276,7 +301,7 @@ TEST_F(Importacion, CancelarLaConversionNoCambiaNadaYElProgramaSigue) {
   tools::frmImportarTorvela::fijaFinPrograma([&] { ++fines; });
   auto* w = new tools::frmImportarTorvela;
   prueba::control(w, "txtRutaTORVELA")->setText(torvela.path());
-  prueba::pulsa(w, "cmdDetectaTorvela");
+  detecta(w);
   ASSERT_TRUE(prueba::control<QPushButton>(w, "cmdImportar")->isEnabled());
   const auto antes = contenido(programa);
 
@@ -308,6 +333,77 @@ TEST_F(Importacion, CancelarLaConversionNoCambiaNadaYElProgramaSigue) {
   db::Database& bd = db::Database::en(programa + "/ferrumba.imp");
   EXPECT_EQ(bd.scalar("SELECT Nombre FROM T_FICHAS WHERE A_Fichas = 7").toString(), "Señorito");
   EXPECT_EQ(contenido(programa).value("fotos/sub/toro.jpg"), "foto vieja");
+}
+
+// Only the older program's database of version 6.03 is taken in, whatever
+// the window detected: another program's database, one of this program,
+// or another version is refused before anything is staged.
+TEST_F(Importacion, SoloSeImportaLaBaseDeDatosDelProgramaAnterior) {
+  const auto antes = contenido(programa);
+  const QString archivo = QDir::toNativeSeparators(torvela.filePath("torvela.imp"));
+  const QString noEs = "El archivo " + archivo + " no es una base de datos de TORVELA.";
+  const struct {
+    const char* nombre;
+    QString guion;  // the older database's tables; "" keeps the fixture's
+    QString version;
+    QString error;
+  } casos[] = {
+      {"de otro programa", "CREATE TABLE clientes (id INTEGER, nombre TEXT);", "6.03", noEs},
+      {"sin fichas", "CREATE TABLE t_sistema (VERSION TEXT); INSERT INTO t_sistema VALUES ('6.03');"
+                     "CREATE TABLE T_GANADERIAS (A_Ganaderias INTEGER);", "6.03", noEs},
+      {"sin configuración", "CREATE TABLE t_sistema (VERSION TEXT); CREATE TABLE T_FICHAS (A_Fichas INTEGER);"
+                            "CREATE TABLE T_GANADERIAS (A_Ganaderias INTEGER);", "6.03", noEs},
+      {"otra versión", "", "4.19", "La versión de TORVELA es incorrecta (4.19): Debe ser versión 6.03."},
+  };
+  for (const auto& c : casos) {
+    creaTorvela(c.version);
+    if (!c.guion.isEmpty()) {
+      QFile::remove(torvela.filePath("torvela.imp"));
+      db::Database::en(torvela.filePath("torvela.imp")).executeScript(c.guion);
+      db::Database::cierraTodas();
+    }
+    EXPECT_EQ(tools::PreparaImportacion(torvela.path(), programa), c.error) << c.nombre;
+    EXPECT_EQ(contenido(programa), antes) << c.nombre;
+  }
+  // An Access file of another program, through the Jet tools.
+  QTemporaryDir jet;
+  const QString otra = prueba::creaHerramientasJet(
+      jet.path(), {{"Clientes", {"\t[Id]\t\t\tLong Integer,\n\t[Nombre]\t\t\tText (30)", "{\"Id\":1,\"Nombre\":\"Ana\"}\n"}}});
+  QFile::remove(torvela.filePath("torvela.imp"));
+  ASSERT_TRUE(QFile::copy(otra, torvela.filePath("torvela.imp")));
+  EXPECT_EQ(tools::PreparaImportacion(torvela.path(), programa), noEs);
+  EXPECT_EQ(contenido(programa), antes);
+  // The detection says the same, in plain words.
+  EXPECT_EQ(tools::ImportaTorvela(torvela.path(), programa, momento), noEs);
+  try {
+    tools::LeeVersion(torvela.filePath("torvela.imp"));
+    ADD_FAILURE();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.mensaje(), noEs);
+  }
+}
+
+// A path edited after a detection leaves "Importar" off until the next
+// detection.
+TEST_F(Importacion, CambiarUnaRutaDesactivaImportar) {
+  prueba::GuionDialogos guion;
+  auto* w = new tools::frmImportarTorvela;
+  auto* importar = prueba::control<QPushButton>(w, "cmdImportar");
+  for (const char* caja : {"txtRutaTORVELA", "txtRutaFerrumba"}) {
+    prueba::control(w, "txtRutaTORVELA")->setText(torvela.path());
+    prueba::control(w, "txtRutaFerrumba")->setText(programa);
+    detecta(w);
+    ASSERT_TRUE(importar->isEnabled()) << caja;
+    prueba::control(w, caja)->setText(prueba::control(w, caja)->text() + "/otra");
+    EXPECT_FALSE(importar->isEnabled()) << caja;
+  }
+  // A detection still reading when a path changes does not turn it on.
+  prueba::control(w, "txtRutaTORVELA")->setText(torvela.path());
+  prueba::pulsa(w, "cmdDetectaTorvela");
+  prueba::control(w, "txtRutaTORVELA")->setText(torvela.path() + "/");
+  esperaDeteccion(w);
+  EXPECT_FALSE(importar->isEnabled());
+  EXPECT_TRUE(guion->textosMostrados().isEmpty());
 }
 
 }  // namespace

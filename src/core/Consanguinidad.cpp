@@ -1,4 +1,4 @@
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "genealogy/PanelConsanguinidad.h"
+#include "ui/PanelConsanguinidad.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 
 class QWidget;
 

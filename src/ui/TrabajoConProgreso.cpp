@@ -1,4 +1,4 @@
-#include "genealogy/TrabajoConProgreso.h"
+#include "ui/TrabajoConProgreso.h"
 
 #include "core/Globales.h"
 #include "ui/Progreso.h"

@@ -6,7 +6,7 @@
 
 #include <QFrame>
 
-#include "genealogy/Consanguinidad.h"
+#include "core/Consanguinidad.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "genealogy/frmProgresoHijos.h"
+#include "ui/frmProgresoHijos.h"
 
 #include <QApplication>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "animals/ResenasEjemplar.h"
+#include "core/ResenasEjemplar.h"
 
 #include <QHash>
 #include <optional>
