@@ -11,6 +11,8 @@ namespace banco {
 // The generated 50,000-animal database, made once and made current; gives
 // the farm with the most register entries and their number.
 qint32 ExplotacionMayor(int* apuntes);
+// The user's own herd with the most animals (of the current database).
+qint32 GanaderiaMayor();
 
 // Answers every dialog with its safe choice and remembers the last text.
 class DialogosMudos : public dlg::Dialogos {

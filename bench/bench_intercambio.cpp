@@ -54,6 +54,9 @@ void BM_ImportaEnBaseNueva(benchmark::State& estado) {
   QFile::remove(i.envio);
   QFile::copy(i.plantilla, i.envio);
   const QString limpia = QDir(i.dir.path()).filePath(QStringLiteral("limpia.imp"));
+  // Each repetition starts from a fresh database of its own.
+  db::Database::cierra(limpia);
+  QFile::remove(limpia);
   core::CreaBaseDatos(limpia, i.dir.path());
   const QString destino = QDir(i.dir.path()).filePath(QStringLiteral("destino.imp"));
   int anadidos = 0;

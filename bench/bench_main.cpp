@@ -29,6 +29,14 @@ qint32 ExplotacionMayor(int* apuntes) {
   return static_cast<qint32>(s.campo(0).toLongLong());
 }
 
+qint32 GanaderiaMayor() {
+  return core::bd()
+      .scalar(QStringLiteral("SELECT A_Ganaderias FROM T_FICHAS WHERE A_Ganaderias IN (SELECT "
+                             "A_Ganaderias FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U') "
+                             "GROUP BY A_Ganaderias ORDER BY count(*) DESC LIMIT 1"))
+      .toInt();
+}
+
 int DialogosMudos::mostrados = 0;
 QString DialogosMudos::ultimo;
 

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "bench_comun.h"
 #include "animals/frmFichas.h"
 #include "animals/frmFiltroCaracteristicas.h"
 #include "app/Ventanas.h"
@@ -53,11 +54,7 @@ qint32 prepara() {
   archivos::fijaCarpetaPrograma(dir.path());
   g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
   ui::SimulaPantalla({1366, 768});
-  g::idGanaderia = core::bd()
-                       .scalar(QStringLiteral("SELECT A_Ganaderias FROM T_FICHAS WHERE A_Ganaderias IN (SELECT "
-                                              "A_Ganaderias FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U') "
-                                              "GROUP BY A_Ganaderias ORDER BY count(*) DESC LIMIT 1"))
-                       .toInt();
+  g::idGanaderia = banco::GanaderiaMayor();
   return g::idGanaderia;
 }
 

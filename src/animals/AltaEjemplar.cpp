@@ -132,7 +132,8 @@ bool comprueba(const DatosEjemplar& d, registro::Activacion& activacion, Grabaci
     return false;
   }
   QString motivo = CompruebaFechas(d, QDate::currentDate());
-  if (motivo.isEmpty()) motivo = CompruebaGenealogia(d.editar ? d.idFicha : -1, d.padre, d.madre);
+  if (motivo.isEmpty())
+    motivo = CompruebaGenealogia(d.editar ? d.idFicha : -1, d.padre, d.madre, d.fechaNacimiento);
   if (!motivo.isEmpty()) {
     core::MuestraInformacion(motivo);
     return false;
@@ -268,30 +269,61 @@ bool desciende(db::Database& bd, qint32 id, qint32 hijo) {
 
 }  // namespace
 
-QString CompruebaGenealogia(qint32 idFicha, qint32 padre, qint32 madre) {
+FalloProgenitor CompruebaProgenitor(bool padre, const QString& sexoProgenitor, const QDate& nacimientoProgenitor,
+                                    const QDate& nacimiento, bool desciende) {
+  const QString sexoMal = padre ? QStringLiteral("H") : QStringLiteral("M");
+  if (sexoProgenitor.trimmed().compare(sexoMal, Qt::CaseInsensitive) == 0) return FalloProgenitor::Sexo;
+  if (nacimientoProgenitor.isValid() && nacimiento.isValid() && nacimientoProgenitor > nacimiento)
+    return FalloProgenitor::NacioDespues;
+  if (desciende) return FalloProgenitor::Desciende;
+  return FalloProgenitor::Ninguno;
+}
+
+QString CompruebaGenealogia(qint32 idFicha, qint32 padre, qint32 madre, const QDate& nacimiento) {
   if (esPadre(idFicha) && (padre == idFicha || madre == idFicha))
     return QStringLiteral("Un ejemplar no puede ser su propio padre ni su propia madre.");
   db::Database& bd = core::bd();
   struct Progenitor {
     qint32 id;
-    const char* sexoMal;
+    bool padre;
     const char* textoSexo;
+    const char* textoFecha;
     const char* textoDesciende;
   };
   const Progenitor progenitores[] = {
-      {padre, "H", "El padre elegido, %1, es una hembra: el padre tiene que ser un macho.",
+      {padre, true, "El padre elegido, %1, es una hembra: el padre tiene que ser un macho.",
+       "El padre elegido, %1, nació después que este ejemplar y no puede ser su padre.",
        "El padre elegido, %1, desciende de este ejemplar y no puede ser su padre."},
-      {madre, "M", "La madre elegida, %1, es un macho: la madre tiene que ser una hembra.",
+      {madre, false, "La madre elegida, %1, es un macho: la madre tiene que ser una hembra.",
+       "La madre elegida, %1, nació después que este ejemplar y no puede ser su madre.",
        "La madre elegida, %1, desciende de este ejemplar y no puede ser su madre."},
   };
   for (const Progenitor& p : progenitores) {
     if (!esPadre(p.id)) continue;
-    const QString sexo = core::TextoDeValor(
-        bd.scalar(QStringLiteral("SELECT Sexo FROM T_FICHAS WHERE A_Fichas = ?"), {p.id})).trimmed();
-    if (sexo.compare(QLatin1String(p.sexoMal), Qt::CaseInsensitive) == 0)
-      return QString::fromUtf8(p.textoSexo).arg(core::NombreEjemplar(p.id));
-    if (esPadre(idFicha) && desciende(bd, p.id, idFicha))
-      return QString::fromUtf8(p.textoDesciende).arg(core::NombreEjemplar(p.id));
+    const db::Snapshot s =
+        bd.snapshot(QStringLiteral("SELECT Sexo, FechaNacimiento FROM T_FICHAS WHERE A_Fichas = ?"), {p.id});
+    if (s.vacio()) continue;
+    const bool desciende_ = esPadre(idFicha) && desciende(bd, p.id, idFicha);
+    const char* texto = nullptr;
+    switch (CompruebaProgenitor(p.padre, core::TextoDeValor(s.campo(0)), db::aFecha(s.campo(1)), nacimiento,
+                                desciende_)) {
+      case FalloProgenitor::Ninguno: break;
+      case FalloProgenitor::Sexo: texto = p.textoSexo; break;
+      case FalloProgenitor::NacioDespues: texto = p.textoFecha; break;
+      case FalloProgenitor::Desciende: texto = p.textoDesciende; break;
+    }
+    if (texto) return QString::fromUtf8(texto).arg(core::NombreEjemplar(p.id));
+  }
+  // A stored animal cannot be born after its own calves.
+  if (esPadre(idFicha) && nacimiento.isValid()) {
+    const QVariant cria = bd.scalar(
+        QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE (A_Padre = ? OR A_Madre = ?) AND A_Fichas <> ? AND "
+                       "FechaNacimiento IS NOT NULL AND date(FechaNacimiento) < ? ORDER BY FechaNacimiento LIMIT 1"),
+        {idFicha, idFicha, idFicha, db::fechaIso(nacimiento)});
+    if (!cria.isNull())
+      return QStringLiteral("La cría %1 nació antes que este ejemplar: su fecha de nacimiento no puede ser "
+                            "posterior a la de sus crías.")
+          .arg(core::NombreEjemplar(cria.toInt()));
   }
   return {};
 }

@@ -52,11 +52,20 @@ struct Duplicados {
 };
 Duplicados CompruebaDuplicados(const DatosEjemplar& d);
 
+// Which check refuses a parent, if any.
+enum class FalloProgenitor { Ninguno, Sexo, NacioDespues, Desciende };
+// The checks on one parent over what is known of both: a sire must not be a
+// female nor a dam a male (an empty sex passes), nor be born after the
+// animal (dates unknown pass), nor descend from it.
+FalloProgenitor CompruebaProgenitor(bool padre, const QString& sexoProgenitor, const QDate& nacimientoProgenitor,
+                                    const QDate& nacimiento, bool desciende);
+
 // Why the sire and dam cannot be the animal's, or "" when they can: the
-// animal as its own parent, a female as sire, a male as dam, or a parent
-// that descends from the animal. `idFicha` -1 for a new animal; a parent of
-// -1, 0 or 1 is none.
-QString CompruebaGenealogia(qint32 idFicha, qint32 padre, qint32 madre);
+// animal as its own parent, a female as sire, a male as dam, a parent born
+// after the animal (born on `nacimiento`), a parent that descends from the
+// animal, or, for a stored animal, a calf of its born before it. `idFicha`
+// -1 for a new animal; a parent of -1, 0 or 1 is none.
+QString CompruebaGenealogia(qint32 idFicha, qint32 padre, qint32 madre, const QDate& nacimiento);
 // Why one of the form's dates cannot be true (after today, or before the
 // birth), or "" when none.
 QString CompruebaFechas(const DatosEjemplar& d, const QDate& hoy);

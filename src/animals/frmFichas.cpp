@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -2013,6 +2014,13 @@ void frmFichas::repartoColumnas() {
   // what each column asks for is measured once per list, on a sample
   if (pedidos_.isEmpty())
     for (int c = 0; c <= kColumnasFijas; ++c) pedidos_ << ui::AnchoColumna(gridFichas_, c);
+  // The identification's head and its last four characters keep room for
+  // the longest one (14 characters), whatever the rows measured hold.
+  if (pedidos_.size() > 2) {
+    const int margen = gridFichas_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, gridFichas_) * 2 + 5;
+    pedidos_[1] = std::max(pedidos_[1], gridFichas_->fontMetrics().horizontalAdvance(QStringLiteral("ES00000000")) + margen);
+    pedidos_[2] = std::max(pedidos_[2], gridFichas_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + margen);
+  }
   const auto pide = [&](int c) { return pedidos_[c]; };
   int anchos[kColumnasFijas], usado = 0, sobra = 0;
   int sobras[kColumnasFijas];

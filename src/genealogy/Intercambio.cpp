@@ -2,12 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
 
+#include "animals/AltaEjemplar.h"
+#include "core/Comprobaciones.h"
 #include "core/Instalacion.h"
+#include "core/Mensajes.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/LectorBase.h"
 #include "ui/Progreso.h"
@@ -18,64 +22,88 @@ namespace {
 
 const QString kMarcaSqlite = QStringLiteral("SQLite format 3");
 
-// One catalogue copy: the source table, its caption and the columns copied.
+// One catalogue copy: the source table, its caption, the columns copied and
+// which of its rows the exported animals need.
 struct CopiaCatalogo {
   const char* tabla;
   const char* rotulo;
   const char* columnas;  // as written; the same names in source and target
   const char* origen;    // select list when it differs from `columnas`
+  const char* filtro;    // condition on the source row (alias o)
 };
 
-// In copy order.
+// The file carries only what the exported animals need: their tientas and
+// characteristics, then the catalogue rows that those rows, the grades, the
+// scores and the animals refer to. Each copy reads the file's tables filled
+// before it, so they run in this order.
 const CopiaCatalogo kCatalogos[] = {
-    {"T_PUNTUACIONES_TIENTA", "Exportando Puntuaciones Tienta..",
-     "A_Puntuaciones_Tienta, CodPuntuacionTienta, Descripcion, Apartado, Aprobado, Valor, A_Tipos_Puntuaciones_Tienta",
-     nullptr},
     {"T_TIENTAS", "Exportando Tientas..",
      "A_Tientas, A_Toreros, FechaTienta, FechaRetienta, Lugar, LugarRetienta, ObserAnimal, ObserTorero, CodTorero, "
      "HVideo, NVideo, CVideo, Codigo, A_Fichas, A_Ganaderias",
-     nullptr},
+     nullptr, "o.A_Fichas IN (SELECT a_fichas FROM gen.T_FICHAS_GEN)"},
+    {"T_CARACTERISTICAS", "Exportando Caracteristicas..",
+     "A_Caracteristricas, Codigo, CodigoMadre, A_Apartados, A_SubApartados, CodCaracteristica, A_Tipos_Caracteristicas, "
+     "A_Fichas, A_Ganaderias, Datos",
+     nullptr, "o.A_Fichas IN (SELECT a_fichas FROM gen.T_FICHAS_GEN)"},
+    {"T_PUNTUACIONES_TIENTA", "Exportando Puntuaciones Tienta..",
+     "A_Puntuaciones_Tienta, CodPuntuacionTienta, Descripcion, Apartado, Aprobado, Valor, A_Tipos_Puntuaciones_Tienta",
+     nullptr, "o.A_Puntuaciones_Tienta IN (SELECT A_Puntuaciones_Tienta FROM gen.T_NOTAS_TIENTA_GEN)"},
     {"T_PUNTUACIONES_LIDIA", "Exportando Puntuaciones Lidia..",
      "A_Puntuaciones_lidia, CodPuntuacionlidia, Descripcion, Apartado, Aprobado, Valor, A_Tipos_Puntuaciones_lidia",
-     nullptr},
+     nullptr, "o.A_Puntuaciones_lidia IN (SELECT A_Puntuaciones_lidia FROM gen.T_NOTAS_LIDIA_GEN)"},
     {"T_TIPOS_PUNTUACIONES_TIENTA", "Exportando Tipos Puntuaciones Tienta..",
-     "A_Tipos_Puntuaciones_Tienta, Descripcion, Orden, Aprobado, PUNTUATEMP, PUNTUATEMPDES, PUNTUAEXP", nullptr},
+     "A_Tipos_Puntuaciones_Tienta, Descripcion, Orden, Aprobado, PUNTUATEMP, PUNTUATEMPDES, PUNTUAEXP", nullptr,
+     "o.A_Tipos_Puntuaciones_Tienta IN (SELECT A_Tipos_Puntuaciones_Tienta FROM gen.T_PUNTUACIONES_TIENTA_GEN)"},
     {"T_TIPOS_PUNTUACIONES_LIDIA", "Exportando Tipos Puntuaciones Lidia..",
-     "A_Tipos_Puntuaciones_lidia, Descripcion, Orden, Aprobado, PUNTUATEMP, PUNTUATEMPDES, PUNTUAEXP", nullptr},
-    {"T_SUBCATEGORIAS_TIENTA", "Exportando Subcategorias Tienta..",
-     "A_Subcategorias_Tienta, CodCalificacionTienta, Descripcion, DescripcionHembra, Orden, A_Categorias_Tienta, Datos",
-     nullptr},
-    {"T_SUBCATEGORIAS_LIDIA", "Exportando Subcategorias Lidia..",
-     "A_Subcategorias_lidia, CodCalificacionlidia, Descripcion, DescripcionHembra, Orden, A_Categorias_lidia, Datos",
-     nullptr},
-    {"T_CATEGORIAS_TIENTA", "Exportando Categorias Tienta..",
-     "A_Categorias_Tienta, CodCategoriasTienta, Descripcion, Datos", nullptr},
-    {"T_CATEGORIAS_LIDIA", "Exportando Categorias Lidia..", "A_Categorias_lidia, CodCategoriaslidia, Descripcion, Datos",
-     nullptr},
+     "A_Tipos_Puntuaciones_lidia, Descripcion, Orden, Aprobado, PUNTUATEMP, PUNTUATEMPDES, PUNTUAEXP", nullptr,
+     "o.A_Tipos_Puntuaciones_lidia IN (SELECT A_Tipos_Puntuaciones_lidia FROM gen.T_PUNTUACIONES_LIDIA_GEN)"},
     {"T_TIPOS_CALIFICACIONES_TIENTA", "Exportando Calificaciones Tienta..",
      "A_Tipos_Calificaciones_Tienta, CodCalificacionTienta, Descripcion, DescripcionH, Orden, A_Categorias_Tienta, "
      "Datos, ValorCalificacion, PorcGrupo, titulo, ABREVIATURA",
-     nullptr},
+     nullptr,
+     "o.A_Tipos_Calificaciones_Tienta IN (SELECT A_Tipos_Calificaciones_Tienta FROM gen.T_CALIFICACIONES_TIENTA_GEN)"},
     // The lidia grade values carry their texts as texts: a Null becomes "".
     {"T_TIPOS_CALIFICACIONES_LIDIA", "Exportando Calificaciones Lidia..",
      "A_Tipos_Calificaciones_lidia, CodCalificacionlidia, Descripcion, DescripcionH, Orden, A_Categorias_lidia, Datos, "
      "ValorCalificacion, PorcGrupo, ABREVIATURA",
      "A_Tipos_Calificaciones_lidia, CodCalificacionlidia, COALESCE(Descripcion, ''), COALESCE(DescripcionH, ''), "
-     "Orden, A_Categorias_lidia, Datos, ValorCalificacion, PorcGrupo, ABREVIATURA"},
+     "Orden, A_Categorias_lidia, Datos, ValorCalificacion, PorcGrupo, ABREVIATURA",
+     "o.A_Tipos_Calificaciones_lidia IN (SELECT A_Tipos_Calificaciones_Lidia FROM gen.T_CALIFICACIONES_LIDIA_GEN)"},
+    {"T_SUBCATEGORIAS_TIENTA", "Exportando Subcategorias Tienta..",
+     "A_Subcategorias_Tienta, CodCalificacionTienta, Descripcion, DescripcionHembra, Orden, A_Categorias_Tienta, Datos",
+     nullptr, "o.A_Subcategorias_Tienta IN (SELECT A_Subcategorias_Tienta FROM gen.T_CALIFICACIONES_TIENTA_GEN)"},
+    {"T_SUBCATEGORIAS_LIDIA", "Exportando Subcategorias Lidia..",
+     "A_Subcategorias_lidia, CodCalificacionlidia, Descripcion, DescripcionHembra, Orden, A_Categorias_lidia, Datos",
+     nullptr, "o.A_Subcategorias_lidia IN (SELECT A_Subcategorias_Lidia FROM gen.T_CALIFICACIONES_LIDIA_GEN)"},
+    {"T_CATEGORIAS_TIENTA", "Exportando Categorias Tienta..",
+     "A_Categorias_Tienta, CodCategoriasTienta, Descripcion, Datos", nullptr,
+     "o.A_Categorias_Tienta IN (SELECT A_Categorias_Tienta FROM gen.T_CALIFICACIONES_TIENTA_GEN UNION "
+     "SELECT A_Categorias_Tienta FROM gen.T_SUBCATEGORIAS_TIENTA_GEN UNION "
+     "SELECT A_Categorias_Tienta FROM gen.T_TIPOS_CALIFICACIONES_TIENTA_GEN)"},
+    {"T_CATEGORIAS_LIDIA", "Exportando Categorias Lidia..", "A_Categorias_lidia, CodCategoriaslidia, Descripcion, Datos",
+     nullptr,
+     "o.A_Categorias_lidia IN (SELECT A_Categorias_Lidia FROM gen.T_CALIFICACIONES_LIDIA_GEN UNION "
+     "SELECT A_Categorias_lidia FROM gen.T_SUBCATEGORIAS_LIDIA_GEN UNION "
+     "SELECT A_Categorias_lidia FROM gen.T_TIPOS_CALIFICACIONES_LIDIA_GEN)"},
     {"T_TIPOS_CARACTERISTICAS", "Exportando Tipos Caracteristicas..",
-     "A_Tipos_Caracteristicas, CodCaracteristica, Descripcion, DescripcionH, Orden, A_Apartados, Datos", nullptr},
-    {"T_APARTADOS", "Exportando Apartados..", "A_Apartados, codApartados, Descripcion, Mostrar, Orden, Datos, Hereda",
-     nullptr},
+     "A_Tipos_Caracteristicas, CodCaracteristica, Descripcion, DescripcionH, Orden, A_Apartados, Datos", nullptr,
+     "o.A_Tipos_Caracteristicas IN (SELECT A_Tipos_Caracteristicas FROM gen.T_CARACTERISTICAS_GEN)"},
     {"T_SUBAPARTADOS", "Exportando Subapartados..",
-     "A_SubAPartados, CodCalificacion, Descripcion, DescripcionHembra, Orden, A_Apartados, Datos", nullptr},
-    {"T_CARACTERISTICAS", "Exportando Caracteristicas..",
-     "A_Caracteristricas, Codigo, CodigoMadre, A_Apartados, A_SubApartados, CodCaracteristica, A_Tipos_Caracteristicas, "
-     "A_Fichas, A_Ganaderias, Datos",
-     nullptr},
+     "A_SubAPartados, CodCalificacion, Descripcion, DescripcionHembra, Orden, A_Apartados, Datos", nullptr,
+     "o.A_SubAPartados IN (SELECT A_SubApartados FROM gen.T_CARACTERISTICAS_GEN)"},
+    {"T_APARTADOS", "Exportando Apartados..", "A_Apartados, codApartados, Descripcion, Mostrar, Orden, Datos, Hereda",
+     nullptr,
+     "o.A_Apartados IN (SELECT A_Apartados FROM gen.T_CARACTERISTICAS_GEN UNION "
+     "SELECT A_Apartados FROM gen.T_SUBAPARTADOS_GEN UNION SELECT A_Apartados FROM gen.T_TIPOS_CARACTERISTICAS_GEN)"},
     {"T_DESTINOS", "Exportando Destinos..", "A_Destinos, codDestino, Descripcion, Cubricion, Ganaderia, Sexo, GL3",
-     nullptr},
-    {"T_TOREROS", "Exportando Toreros..", "A_Toreros, Nombre, Telefono, Observaciones, codTorero", nullptr},
-    {"T_RESENAS", "Exportando Reseñas..", "A_Resenas, codResena, Abreviatura, Desc_M, Desc_H, Basico", nullptr},
+     nullptr, "o.A_Destinos IN (SELECT A_Destinos FROM gen.T_FICHAS_GEN)"},
+    {"T_TOREROS", "Exportando Toreros..", "A_Toreros, Nombre, Telefono, Observaciones, codTorero", nullptr,
+     "o.A_Toreros IN (SELECT A_Toreros FROM gen.T_TIENTAS_GEN)"},
+    // The coat codes of the animals, read two characters at a time.
+    {"T_RESENAS", "Exportando Reseñas..", "A_Resenas, codResena, Abreviatura, Desc_M, Desc_H, Basico", nullptr,
+     "upper(trim(o.codResena)) IN (WITH RECURSIVE p(resto, pieza) AS (SELECT substr(Resena, 3), "
+     "upper(trim(substr(Resena, 1, 2))) FROM gen.T_FICHAS_GEN WHERE COALESCE(Resena, '') <> '' UNION ALL "
+     "SELECT substr(resto, 3), upper(trim(substr(resto, 1, 2))) FROM p WHERE resto <> '') SELECT pieza FROM p)"},
 };
 
 // One per-animal copy of the grades, characteristics and scores.
@@ -93,10 +121,6 @@ const CopiaEjemplar kCalificaciones[] = {
      "A_Calificaciones_Lidia, Codigo, CodigoMadre, A_Categorias_Lidia, A_Subcategorias_Lidia, CodCalificacionLidia, "
      "A_Tipos_Calificaciones_Lidia, A_Fichas"},
 };
-const CopiaEjemplar kCaracteristicas = {
-    "T_CARACTERISTICAS", "A_Caracteristricas",
-    "A_Caracteristricas, Codigo, CodigoMadre, A_Apartados, A_SubApartados, CodCaracteristica, "
-    "A_Tipos_Caracteristicas, A_Fichas, Datos"};
 const CopiaEjemplar kNotas[] = {
     {"T_NOTAS_TIENTA", "A_Notas_Calificaciones",
      "A_Notas_Calificaciones, codNotasCalificaciones, Apartado, Puntuacion, A_Fichas, A_Puntuaciones_Tienta"},
@@ -108,10 +132,21 @@ const char* kColumnasFicha =
     "CausaBaja, codMadre, codPadre, codDestino, FechaBaja, FechaDestete, FechaNacimiento, FechaUltimoParto, "
     "A_Destinos, Nombre, Numero, Observaciones, Resena, Sexo, Sigla, NumeroIdentificacion, Explotacion, FechaAlta";
 
-QString sqlCopiaEjemplar(const CopiaEjemplar& c) {
-  return QStringLiteral("INSERT INTO gen.%1_GEN (%3) SELECT %3 FROM main.%1 AS o WHERE o.A_Fichas = ? AND NOT EXISTS "
-                        "(SELECT 1 FROM gen.%1_GEN AS g WHERE g.%2 = o.%2)")
-      .arg(QLatin1String(c.tabla), QLatin1String(c.clave), QLatin1String(c.columnas));
+// Fills a scratch table of this connection with `valores`, `columnas` values
+// a row, some tens of rows a statement; the table is made (or emptied) first.
+void llenaTemporal(db::Database& bd, const QString& tabla, const QString& definicion, int columnas,
+                   const db::Params& valores) {
+  bd.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(tabla, definicion));
+  bd.execute(QStringLiteral("DELETE FROM temp.%1").arg(tabla));
+  constexpr int kFilas = 50;
+  const QString fila = QLatin1Char('(') + QStringLiteral("?, ").repeated(columnas - 1) + QStringLiteral("?)");
+  for (qsizetype i = 0; i < valores.size(); i += kFilas * columnas) {
+    const db::Params lote = valores.mid(i, kFilas * columnas);
+    const int n = int(lote.size() / columnas);
+    bd.execute(QStringLiteral("INSERT INTO temp.%1 VALUES ").arg(tabla) +
+                   (fila + QStringLiteral(", ")).repeated(n - 1) + fila,
+               lote);
+  }
 }
 
 // A parent link as stored: an id, or 0 for none (Null, 0 or -1 all mean none).
@@ -121,19 +156,31 @@ qint32 idPadre(const QVariant& v) {
   return id == -1 ? 0 : id;
 }
 
-// The walk of one export run: visit marks and written keys kept in memory.
+// The walk of one export run over the marked animals and their ancestors,
+// all read at once; the file is written at the end in a few statements.
 class Exportacion {
  public:
-  Exportacion(db::Database& bd, bool notas)
-      : bd_(bd),
-        notas_(notas),
-        insertaFicha_(bd, QStringLiteral("INSERT INTO gen.T_FICHAS_GEN (a_fichas, %1, A_Padre, A_Madre, Reproductor, "
-                                         "sel, PuntuaTemp) SELECT A_Fichas, %1, ?, ?, Reproductor, sel, "
-                                         "CASE WHEN ? THEN PuntuaTemp END FROM main.T_FICHAS WHERE A_Fichas = ?")
-                                .arg(QLatin1String(kColumnasFicha))),
-        marcaVisita_(bd, QStringLiteral("UPDATE main.T_FICHAS SET selgen = 1 WHERE A_Fichas = ?")) {}
+  explicit Exportacion(db::Database& bd) : bd_(bd) {
+    const db::Snapshot rs = bd.snapshot(QStringLiteral(
+        "WITH RECURSIVE a(id) AS (SELECT A_Fichas FROM main.T_FICHAS WHERE sel <> 0 UNION "
+        "SELECT CASE k.n WHEN 0 THEN f.A_Padre ELSE f.A_Madre END FROM a JOIN main.T_FICHAS f ON f.A_Fichas = a.id "
+        "CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) AS k "
+        "WHERE CASE k.n WHEN 0 THEN f.A_Padre ELSE f.A_Madre END NOT IN (0, -1)) "
+        "SELECT f.A_Fichas, f.A_Padre, f.A_Madre, f.FechaNacimiento, f.NumeroIdentificacion, f.Nombre "
+        "FROM a JOIN main.T_FICHAS f ON f.A_Fichas = a.id"));
+    for (const auto& f : rs.filas()) {
+      Animal a;
+      a.existe = true;
+      a.padre = idPadre(f[1]);
+      a.madre = idPadre(f[2]);
+      a.conFecha = db::aFecha(f[3]).isValid();
+      a.nombre = f[4].toString() + QStringLiteral(" - ") + f[5].toString();
+      animales_.insert(f[0].toInt(), a);
+    }
+  }
 
   void ExportaEjemplar(qint32 id) {
+    elegidos_.insert(id);
     if (escritos_.contains(id)) return;
     const Animal a = animal(id);
     if (!a.existe) return;
@@ -145,14 +192,41 @@ class Exportacion {
     if (!escritos_.contains(id)) escribe(id, padre, madre);
   }
 
-  // The animal's grades, characteristics and scores; a row whose key is in
-  // the file already is left as it is.
-  void ExportaCalificaciones(qint32 id) {
-    for (const CopiaEjemplar& c : kCalificaciones) copia(c, id);
-  }
-  void ExportaCaracteristicas(qint32 id) { copia(kCaracteristicas, id); }
-  void ExportaNotas(qint32 id) {
-    for (const CopiaEjemplar& c : kNotas) copia(c, id);
+  // Writes the animals in the order walked (ancestors first) with their
+  // links, marks the visited ancestors, and copies the grades and, with
+  // `notas`, the scores of the chosen animals.
+  void escribeArchivo(bool notas) {
+    db::Params filas;
+    for (int k = 0; k < orden_.size(); ++k) {
+      const Escrito& e = orden_[k];
+      filas << k << e.id << e.padre << e.madre << (visitados_.contains(e.id) ? 1 : 0)
+            << (elegidos_.contains(e.id) ? 1 : 0);
+    }
+    llenaTemporal(bd_, QStringLiteral("exporta_orden"),
+                  QStringLiteral("orden INTEGER PRIMARY KEY, id INTEGER, padre INTEGER, madre INTEGER, "
+                                 "visita INTEGER, elegido INTEGER"),
+                  6, filas);
+    QStringList columnas;
+    for (const QString& c : QString::fromLatin1(kColumnasFicha).split(QStringLiteral(", ")))
+      columnas << QStringLiteral("f.") + c;
+    bd_.execute(QStringLiteral("INSERT INTO gen.T_FICHAS_GEN (a_fichas, %1, A_Padre, A_Madre, Reproductor, sel, "
+                               "PuntuaTemp) SELECT f.A_Fichas, %2, o.padre, o.madre, f.Reproductor, f.sel, "
+                               "CASE WHEN ? THEN f.PuntuaTemp END FROM temp.exporta_orden AS o "
+                               "JOIN main.T_FICHAS AS f ON f.A_Fichas = o.id ORDER BY o.orden")
+                    .arg(QLatin1String(kColumnasFicha), columnas.join(QStringLiteral(", "))),
+                {notas ? 1 : 0});
+    bd_.execute(QStringLiteral("UPDATE main.T_FICHAS SET selgen = 1 WHERE A_Fichas IN "
+                               "(SELECT id FROM temp.exporta_orden WHERE visita <> 0)"));
+    QVector<const CopiaEjemplar*> copias;
+    for (const CopiaEjemplar& c : kCalificaciones) copias << &c;
+    if (notas)
+      for (const CopiaEjemplar& c : kNotas) copias << &c;
+    for (const CopiaEjemplar* c : copias)
+      bd_.execute(QStringLiteral("INSERT INTO gen.%1_GEN (%3) SELECT %3 FROM main.%1 AS o WHERE o.A_Fichas IN "
+                                 "(SELECT id FROM temp.exporta_orden WHERE elegido <> 0) AND NOT EXISTS "
+                                 "(SELECT 1 FROM gen.%1_GEN AS g WHERE g.%2 = o.%2)")
+                      .arg(QLatin1String(c->tabla), QLatin1String(c->clave), QLatin1String(c->columnas)));
+    bd_.execute(QStringLiteral("DROP TABLE temp.exporta_orden"));
   }
 
   int escritos() const { return escritos_.size(); }
@@ -165,25 +239,13 @@ class Exportacion {
     bool conFecha = false;
     QString nombre;
   };
+  struct Escrito {
+    qint32 id, padre, madre;
+  };
 
-  Animal animal(qint32 id) {
-    auto it = animales_.constFind(id);
-    if (it != animales_.constEnd()) return *it;
-    const db::Snapshot rs = bd_.snapshot(
-        QStringLiteral("SELECT A_Padre, A_Madre, FechaNacimiento, NumeroIdentificacion, Nombre FROM main.T_FICHAS "
-                       "WHERE A_Fichas = ?"),
-        {id});
-    Animal a;
-    if (rs.hayFila()) {
-      a.existe = true;
-      a.padre = idPadre(rs.campo(0));
-      a.madre = idPadre(rs.campo(1));
-      a.conFecha = db::aFecha(rs.campo(2)).isValid();
-      a.nombre = rs.campo(3).toString() + QStringLiteral(" - ") + rs.campo(4).toString();
-    }
-    animales_.insert(id, a);
-    return a;
-  }
+  // Every animal reachable from the marked ones was read; any other does
+  // not exist.
+  Animal animal(qint32 id) const { return animales_.value(id); }
 
   void avisaFecha(qint32 id) {
     const Animal a = animal(id);
@@ -210,30 +272,20 @@ class Exportacion {
     enCamino_.remove(idFicha);
     if (!escritos_.contains(idFicha)) {
       visitados_.insert(idFicha);
-      marcaVisita_.ejecuta({idFicha});
       escribe(idFicha, padre, madre);
     }
     return idFicha;
   }
 
   void escribe(qint32 id, qint32 padre, qint32 madre) {
-    insertaFicha_.ejecuta({padre, madre, notas_ ? 1 : 0, id});
+    orden_.append({id, padre, madre});
     escritos_.insert(id);
   }
 
-  void copia(const CopiaEjemplar& c, qint32 id) {
-    auto it = copias_.find(c.tabla);
-    if (it == copias_.end())
-      it = copias_.emplace(c.tabla, std::make_unique<db::Preparada>(bd_, sqlCopiaEjemplar(c))).first;
-    it->second->ejecuta({id});
-  }
-
   db::Database& bd_;
-  bool notas_;
-  db::Preparada insertaFicha_, marcaVisita_;
-  std::map<QString, std::unique_ptr<db::Preparada>> copias_;
   QHash<qint32, Animal> animales_;
-  QSet<qint32> escritos_, visitados_, enCamino_, avisados_;
+  QVector<Escrito> orden_;
+  QSet<qint32> escritos_, visitados_, enCamino_, avisados_, elegidos_;
 };
 
 // Detaches the exchange file whatever happens.
@@ -314,23 +366,21 @@ ResultadoExportacion ExportaGenealogia(db::Database& datos, const QString& rutaP
     for (const QString& t : TablasGenealogia()) datos.execute(QStringLiteral("DELETE FROM gen.") + t);
 
     if (avance) avance->total(100);
-    const int n = int(std::size(kCatalogos));
-    for (int k = 0; k < n; ++k) {
-      const CopiaCatalogo& c = kCatalogos[k];
-      paso(QString::fromUtf8(c.rotulo), (k + 1) * 100 / n);
-      datos.execute(QStringLiteral("INSERT INTO gen.%1_GEN (%2) SELECT %3 FROM main.%1")
-                        .arg(QLatin1String(c.tabla), QLatin1String(c.columnas),
-                             QLatin1String(c.origen ? c.origen : c.columnas)));
-    }
-
-    Exportacion ex(datos, notas);
+    Exportacion ex(datos);
     if (avance) avance->rotulo(QStringLiteral("Proceso de exportación de datos..."));
     for (int i = 0; i < marcados.size(); ++i) {
       paso({}, i * 100 / marcados.size());
       ex.ExportaEjemplar(marcados[i]);
-      ex.ExportaCalificaciones(marcados[i]);
-      ex.ExportaCaracteristicas(marcados[i]);
-      if (notas) ex.ExportaNotas(marcados[i]);
+    }
+    ex.escribeArchivo(notas);
+
+    const int n = int(std::size(kCatalogos));
+    for (int k = 0; k < n; ++k) {
+      const CopiaCatalogo& c = kCatalogos[k];
+      paso(QString::fromUtf8(c.rotulo), (k + 1) * 100 / n);
+      datos.execute(QStringLiteral("INSERT INTO gen.%1_GEN (%2) SELECT %3 FROM main.%1 AS o WHERE %4")
+                        .arg(QLatin1String(c.tabla), QLatin1String(c.columnas),
+                             QLatin1String(c.origen ? c.origen : c.columnas), QLatin1String(c.filtro)));
     }
     r.ejemplares = ex.escritos();
     r.sinFecha = ex.sinFecha;
@@ -677,6 +727,122 @@ void anade(db::Database& datos, const char* tabla, const Fila& f, const QStringL
   datos.insert(QString::fromLatin1(tabla), v);
 }
 
+// A text column declared without a size holds remarks: they are kept up to
+// this many characters.
+constexpr int kMaximoMemo = 65535;
+
+// The declared size of each text column of a local table, by lower-case name.
+QHash<QString, int> tamanos(db::Database& datos, const QString& tabla) {
+  QHash<QString, int> r;
+  static const QRegularExpression conTamano(QStringLiteral("^\\s*(TEXT|VARCHAR|CHAR)\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  const db::Snapshot s = datos.snapshot(QStringLiteral("PRAGMA table_info(%1)").arg(tabla));
+  for (const auto& f : s.filas()) {
+    const QString tipo = f[2].toString().trimmed();
+    const QRegularExpressionMatch m = conTamano.match(tipo);
+    if (m.hasMatch())
+      r.insert(f[1].toString().toLower(), m.captured(2).toInt());
+    else if (tipo.compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0 ||
+             tipo.compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0)
+      r.insert(f[1].toString().toLower(), kMaximoMemo);
+  }
+  return r;
+}
+
+// Cuts the row's texts that are longer than their local column; gives the
+// names of the columns cut, in alphabetical order.
+QStringList recorta(Fila& f, const QHash<QString, int>& tamano) {
+  QStringList cortadas;
+  for (auto it = f.begin(); it != f.end(); ++it) {
+    const auto t = tamano.constFind(it.key());
+    if (t == tamano.constEnd() || it->typeId() != QMetaType::QString) continue;
+    const QString texto = it->toString();
+    if (texto.size() <= *t) continue;
+    *it = texto.left(*t);
+    cortadas << it.key();
+  }
+  cortadas.sort();
+  return cortadas;
+}
+
+QString muestra(const QVariant& v) {
+  const QString t = v.toString().simplified();
+  return t.size() > 20 ? t.left(20) + QStringLiteral("…") : t;
+}
+
+// Checks one animal of the file as the registration form would and corrects
+// the row: a sex other than M or H and an impossible date are left empty,
+// texts are cut to their column. Gives why, one reason each.
+QStringList corrigeFicha(Fila& f, const QHash<QString, int>& tamano, const QDate& hoy) {
+  QStringList motivos;
+  const QStringList cortadas = recorta(f, tamano);
+  if (!cortadas.isEmpty()) {
+    static const QHash<QString, QString> nombres = {
+        {"numero", "número"}, {"numeroidentificacion", "número de identificación"},
+        {"codpadre", "código del padre"}, {"codmadre", "código de la madre"}, {"explotacion", "explotación"},
+        {"resena", "reseña"}, {"coddestino", "código de destino"}, {"causabaja", "causa de baja"}};
+    QStringList textos;
+    for (const QString& c : cortadas) textos << nombres.value(c, c);
+    motivos << QStringLiteral("se han recortado textos demasiado largos (%1)").arg(textos.join(QStringLiteral(", ")));
+  }
+  const QString clave = QStringLiteral("sexo");
+  const QVariant sexo = f.value(clave);
+  if (!sexo.isNull()) {
+    const QString s = sexo.toString().trimmed().toUpper();
+    if (s == QLatin1String("M") || s == QLatin1String("H")) {
+      if (sexo.toString() != s) f.insert(clave, s);
+    } else {
+      f.insert(clave, db::nulo());
+      if (!s.isEmpty()) motivos << QStringLiteral("el sexo \"%1\" no es válido y se ha dejado vacío").arg(muestra(sexo));
+    }
+  }
+  using core::TipoFecha;
+  const struct {
+    const char* columna;
+    TipoFecha tipo;
+    const char* nombre;
+  } fechas[] = {{"fechanacimiento", TipoFecha::Nacimiento, "nacimiento"},
+                {"fechaalta", TipoFecha::Alta, "alta"},
+                {"fechabaja", TipoFecha::Baja, "baja"},
+                {"fechadestete", TipoFecha::Destete, "destete"},
+                {"fechaultimoparto", TipoFecha::Parto, "último parto"}};
+  QDate nacimiento;
+  for (const auto& c : fechas) {
+    const QString columna = QString::fromLatin1(c.columna);
+    const QVariant v = f.value(columna);
+    if (v.isNull()) continue;
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) {
+      f.insert(columna, db::nulo());
+      continue;
+    }
+    const QDate d = db::aFecha(v);
+    QString motivo;
+    if (!d.isValid())
+      motivo = QStringLiteral("la fecha de %1 (%2) no es una fecha válida")
+                   .arg(QString::fromUtf8(c.nombre), muestra(v));
+    else
+      motivo = core::FechaImposible(c.tipo, d, nacimiento, {}, hoy);
+    if (motivo.isEmpty()) {
+      const QString iso = db::fechaIso(d);
+      if (v.typeId() != QMetaType::QString || v.toString() != iso) f.insert(columna, iso);
+      if (c.tipo == TipoFecha::Nacimiento) nacimiento = d;
+    } else {
+      f.insert(columna, db::nulo());
+      if (motivo.endsWith(QLatin1Char('.'))) motivo.chop(1);
+      motivo[0] = motivo[0].toLower();
+      motivos << motivo + QStringLiteral("; se ha dejado vacía");
+    }
+  }
+  return motivos;
+}
+
+// How the closing message names an animal.
+QString nombreAnimal(const QString& nombre, const QString& identificacion, const QString& codigo) {
+  const QString n = core::NombreEjemplar(nombre, identificacion);
+  if (n.isEmpty()) return codigo;
+  return codigo.isEmpty() ? n : n + QStringLiteral(" [") + codigo + QLatin1Char(']');
+}
+
 }  // namespace
 
 ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealogia& archivo, qint32 idGanaderia,
@@ -687,11 +853,30 @@ ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealo
     avance->hecho(hecho);
     avance->sigue();
   };
+  // The file's rows as they may come in: texts cut to the local columns,
+  // and the animals checked. The CGs and the matching use these values, so
+  // that a second import of the file finds what the first one stored.
+  ArchivoGenealogia a = archivo;
+  const QHash<QString, int> tamDestinos = tamanos(datos, QStringLiteral("T_DESTINOS"));
+  for (Fila& f : a.destinos) recorta(f, tamDestinos);
+  const QHash<QString, int> tamResenas = tamanos(datos, QStringLiteral("T_RESENAS"));
+  for (Fila& f : a.resenas) recorta(f, tamResenas);
+  const QHash<QString, int> tamToreros = tamanos(datos, QStringLiteral("T_TOREROS"));
+  for (Fila& f : a.toreros) recorta(f, tamToreros);
+  const QHash<QString, int> tamFichas = tamanos(datos, QStringLiteral("T_FICHAS"));
+  const QDate hoy = QDate::currentDate();
+  QVector<QStringList> correcciones(a.fichas.size());
+  for (int i = 0; i < a.fichas.size(); ++i) correcciones[i] = corrigeFicha(a.fichas[i], tamFichas, hoy);
+  a.catalogos.insert(QStringLiteral("T_DESTINOS_GEN"), a.destinos);
+  a.catalogos.insert(QStringLiteral("T_TOREROS_GEN"), a.toreros);
+  a.catalogos.insert(QStringLiteral("T_FICHAS_GEN"), a.fichas);
+
   ResultadoImportacion r;
   datos.transaccion([&] {
+    r = {};
     if (avance) avance->total(100);
     anuncia(QStringLiteral("Importando destinos..."), 25);
-    for (const Fila& f : archivo.destinos) {
+    for (const Fila& f : a.destinos) {
       if (ExisteEquivalente(datos, texto(f, "codDestino"), texto(f, "Descripcion"), QStringLiteral("Destinos")))
         continue;
       anade(datos, "T_DESTINOS", f, {"codDestino", "Descripcion", "Cubricion", "Ganaderia", "Sexo", "GL3"});
@@ -699,14 +884,14 @@ ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealo
     }
     anuncia(QStringLiteral("Importando reseñas..."), 50);
     const QStringList colResenas = {"codResena", "Abreviatura", "Desc_M", "Desc_H", "Basico"};
-    for (const Fila* f : distintas(archivo.resenas, colResenas)) {
+    for (const Fila* f : distintas(a.resenas, colResenas)) {
       if (ExisteEquivalente(datos, texto(*f, "codResena"), texto(*f, "Desc_M"), QStringLiteral("Resenas"))) continue;
       anade(datos, "T_RESENAS", *f, colResenas);
       ++r.resenas;
     }
     anuncia(QStringLiteral("Importando Toreros"), 75);
     const QStringList colToreros = {"Nombre", "Telefono", "codTorero"};
-    for (const Fila* f : distintas(archivo.toreros, colToreros)) {
+    for (const Fila* f : distintas(a.toreros, colToreros)) {
       if (ExisteEquivalente(datos, texto(*f, "codTorero"), texto(*f, "Nombre"), QStringLiteral("Toreros"))) continue;
       anade(datos, "T_TOREROS", *f, colToreros);
       ++r.toreros;
@@ -718,15 +903,32 @@ ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealo
         datos.snapshot(QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero) FROM T_FICHAS"));
     for (const auto& f : codigos.filas()) locales.insert(db::pliegaTexto(f[0].toString()));
     QHash<qint32, QString> cgArchivo;
-    for (const Fila& f : archivo.fichas) cgArchivo.insert(f.value(QStringLiteral("a_fichas")).toInt(), cgDeFila(f));
+    for (const Fila& f : a.fichas) cgArchivo.insert(f.value(QStringLiteral("a_fichas")).toInt(), cgDeFila(f));
     const auto cgPadre = [&](const QVariant& id) {
       const QString c = id.isNull() ? QString() : cgArchivo.value(id.toInt());
       return c.isEmpty() ? db::nulo() : QVariant(c);
     };
-    Equivalencias eq(datos, archivo);
-    const int n = archivo.fichas.size();
+    Equivalencias eq(datos, a);
+    // Every new animal takes the same columns: one statement prepared once.
+    static const char* const kCopiadas1[] = {"CausaBaja", "codMadre", "codPadre", "codDestino", "FechaBaja",
+                                             "FechaDestete", "FechaNacimiento", "FechaUltimoParto"};
+    static const char* const kCopiadas2[] = {"Nombre", "Numero", "Observaciones", "Resena", "Sexo"};
+    static const char* const kCopiadas3[] = {"Sigla", "Tentado", "NumeroIdentificacion", "Explotacion", "FechaAlta"};
+    QStringList columnas;
+    for (const char* c : kCopiadas1) columnas << QString::fromLatin1(c);
+    columnas << QStringLiteral("A_Destinos");
+    for (const char* c : kCopiadas2) columnas << QString::fromLatin1(c);
+    columnas << QStringLiteral("A_Ganaderias");
+    for (const char* c : kCopiadas3) columnas << QString::fromLatin1(c);
+    columnas << QStringLiteral("padre_genealogia") << QStringLiteral("madre_genealogia")
+             << QStringLiteral("idgenealogia") << QStringLiteral("Reproductor") << QStringLiteral("sel");
+    db::Preparada insertaFicha(datos, QStringLiteral("INSERT INTO T_FICHAS (%1) VALUES (%2)")
+                                          .arg(columnas.join(QStringLiteral(", ")),
+                                               QStringLiteral("?, ").repeated(columnas.size() - 1) +
+                                                   QLatin1Char('?')));
+    const int n = a.fichas.size();
     for (int i = 0; i < n; ++i) {
-      const Fila& f = archivo.fichas[i];
+      const Fila& f = a.fichas[i];
       anuncia(QStringLiteral("Importando fichas..."), (i + 1) * 100 / n);
       const QString codigo = cgDeFila(f);
       const bool sinNumero = f.value(QStringLiteral("numero")).isNull();
@@ -734,62 +936,145 @@ ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealo
       locales.insert(db::pliegaTexto(codigo));
       const QVariant destino = f.value(QStringLiteral("a_destinos"));
       const bool elegido = f.value(QStringLiteral("sel")).toInt() != 0;
-      QVector<QPair<QString, QVariant>> v;
-      for (const char* c : {"CausaBaja", "codMadre", "codPadre", "codDestino", "FechaBaja", "FechaDestete",
-                            "FechaNacimiento", "FechaUltimoParto"})
-        v.append({QString::fromLatin1(c), valor(f, c)});
-      v.append({QStringLiteral("A_Destinos"), destino.isNull() ? -1 : eq.SacaIdEquivalente(destino.toInt(),
-                                                                                            QStringLiteral("Destinos"))});
-      for (const char* c : {"Nombre", "Numero", "Observaciones", "Resena", "Sexo"})
-        v.append({QString::fromLatin1(c), valor(f, c)});
-      v.append({QStringLiteral("A_Ganaderias"), elegido ? idGanaderia : -1});
-      for (const char* c : {"Sigla", "Tentado", "NumeroIdentificacion", "Explotacion", "FechaAlta"})
-        v.append({QString::fromLatin1(c), valor(f, c)});
-      v.append({QStringLiteral("padre_genealogia"), cgPadre(f.value(QStringLiteral("a_padre")))});
-      v.append({QStringLiteral("madre_genealogia"), cgPadre(f.value(QStringLiteral("a_madre")))});
-      v.append({QStringLiteral("idgenealogia"), valor(f, "a_fichas")});
-      v.append({QStringLiteral("Reproductor"), valor(f, "Reproductor")});
-      v.append({QStringLiteral("sel"), 1});
-      datos.insert(QStringLiteral("T_FICHAS"), v);
+      db::Params v;
+      for (const char* c : kCopiadas1) v << valor(f, c);
+      v << (destino.isNull() ? -1 : eq.SacaIdEquivalente(destino.toInt(), QStringLiteral("Destinos")));
+      for (const char* c : kCopiadas2) v << valor(f, c);
+      v << (elegido ? idGanaderia : -1);
+      for (const char* c : kCopiadas3) v << valor(f, c);
+      v << cgPadre(f.value(QStringLiteral("a_padre"))) << cgPadre(f.value(QStringLiteral("a_madre")))
+        << valor(f, "a_fichas") << valor(f, "Reproductor") << 1;
+      insertaFicha.ejecuta(v);
       ++r.fichas;
+      if (!correcciones[i].isEmpty())
+        r.avisos << nombreAnimal(texto(f, "Nombre"), texto(f, "NumeroIdentificacion"), codigo) +
+                        QStringLiteral(": ") + correcciones[i].join(QStringLiteral("; ")) + QLatin1Char('.');
     }
-    ActualizaPadresGenealogia(datos);
+    r.avisos << ActualizaPadresGenealogia(datos);
   });
   return r;
 }
 
-void ActualizaPadresGenealogia(db::Database& datos) {
-  // The first animal (lowest key) bearing each CG.
+namespace {
+
+// What the relinking knows of every animal.
+struct Ascendencia {
+  qint32 padre = -1, madre = -1;
+  QString sexo;
+  QDate nacimiento;
+};
+
+bool hayEnlace(const QVariant& v) { return !v.isNull() && v.toInt() != 0 && v.toInt() != -1; }
+
+// True when `hijo` is `id` or one of its ancestors. An explicit walk with
+// its own stack, safe on looped and very deep pedigrees.
+bool desciende(const QHash<qint32, Ascendencia>& todos, qint32 id, qint32 hijo) {
+  QVector<qint32> pendientes{id};
+  QSet<qint32> vistos;
+  while (!pendientes.isEmpty()) {
+    const qint32 k = pendientes.takeLast();
+    if (k == hijo) return true;
+    if (k <= 1 || vistos.contains(k)) continue;
+    vistos.insert(k);
+    const auto it = todos.constFind(k);
+    if (it == todos.constEnd()) continue;
+    pendientes << it->padre << it->madre;
+  }
+  return false;
+}
+
+}  // namespace
+
+QStringList ActualizaPadresGenealogia(db::Database& datos) {
+  // The first animal (lowest key) bearing each CG, and every animal's
+  // links, sex and birth for the pedigree check.
   QHash<QString, qint32> porCg;
-  const db::Snapshot todos = datos.snapshot(
-      QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero), A_Fichas FROM T_FICHAS ORDER BY A_Fichas"));
-  for (const auto& f : todos.filas()) {
+  QHash<qint32, Ascendencia> todos;
+  QHash<qint32, int> crias;  // how many animals name each one as a parent
+  const db::Snapshot filas = datos.snapshot(
+      QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero), A_Fichas, A_Padre, A_Madre, Sexo, "
+                     "FechaNacimiento FROM T_FICHAS ORDER BY A_Fichas"));
+  for (const auto& f : filas.filas()) {
     const QString c = db::pliegaTexto(f[0].toString());
-    if (!porCg.contains(c)) porCg.insert(c, f[1].toInt());
+    const qint32 id = f[1].toInt();
+    if (!porCg.contains(c)) porCg.insert(c, id);
+    const Ascendencia a{hayEnlace(f[2]) ? f[2].toInt() : -1, hayEnlace(f[3]) ? f[3].toInt() : -1, f[4].toString(),
+                        db::aFecha(f[5])};
+    todos.insert(id, a);
+    if (a.padre > 1) ++crias[a.padre];
+    if (a.madre > 1) ++crias[a.madre];
   }
   const db::Snapshot rs = datos.snapshot(
-      QStringLiteral("SELECT A_Fichas, padre_genealogia, A_Padre, madre_genealogia, A_Madre FROM T_FICHAS "
-                     "WHERE padre_genealogia IS NOT NULL OR madre_genealogia IS NOT NULL"));
-  db::Preparada padre(datos, QStringLiteral("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = ?"));
-  db::Preparada madre(datos, QStringLiteral("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?"));
-  const auto enlace = [&](qint32 id, const QVariant& codigo, const QVariant& actual, db::Preparada& p) {
+      QStringLiteral("SELECT A_Fichas, padre_genealogia, A_Padre, madre_genealogia, A_Madre, Nombre, "
+                     "NumeroIdentificacion, cg(Sigla, FechaNacimiento, Sexo, Numero) FROM T_FICHAS "
+                     "WHERE padre_genealogia IS NOT NULL OR madre_genealogia IS NOT NULL ORDER BY A_Fichas"));
+  struct Cambio {
+    qint32 id;
+    bool padre;
+    qint32 valor;
+  };
+  QVector<Cambio> cambios;
+  QStringList rechazos;
+  const auto enlace = [&](const QVector<QVariant>& f, bool esPadre) {
+    const qint32 id = f[0].toInt();
+    const QVariant& codigo = f[esPadre ? 1 : 3];
+    const QVariant& actual = f[esPadre ? 2 : 4];
     if (codigo.isNull()) return;
     // A link the user set stays as it is.
-    if (!actual.isNull() && actual.toInt() != 0 && actual.toInt() != -1) return;
+    if (hayEnlace(actual)) return;
     qint32 nuevo = -1;
     if (!codigo.toString().isEmpty()) {
       const auto it = porCg.constFind(db::pliegaTexto(codigo.toString()));
-      if (it == porCg.constEnd() || *it == id) return;
+      if (it == porCg.constEnd()) return;
+      const Ascendencia hijo = todos.value(id);
+      const Ascendencia progenitor = todos.value(*it);
+      // Only an animal with calves can be among the parent's ancestors.
+      const bool ciclo = *it == id || (crias.value(id) > 0 && desciende(todos, *it, id));
+      const animals::FalloProgenitor fallo =
+          animals::CompruebaProgenitor(esPadre, progenitor.sexo, progenitor.nacimiento, hijo.nacimiento, ciclo);
+      if (fallo != animals::FalloProgenitor::Ninguno) {
+        const QString quien = esPadre ? QStringLiteral("a su padre ") : QStringLiteral("a su madre ");
+        QString porque;
+        switch (fallo) {
+          case animals::FalloProgenitor::Sexo:
+            porque = esPadre ? QStringLiteral("es una hembra") : QStringLiteral("es un macho");
+            break;
+          case animals::FalloProgenitor::NacioDespues: porque = QStringLiteral("nació después que él"); break;
+          default: porque = QStringLiteral("desciende de él"); break;
+        }
+        rechazos << nombreAnimal(core::TextoDeValor(f[5]), core::TextoDeValor(f[6]), f[7].toString()) +
+                        QStringLiteral(": no se ha enlazado ") + quien + codigo.toString() +
+                        QStringLiteral(", que ") + porque + QLatin1Char('.');
+        return;
+      }
       nuevo = *it;
     }
     if (!actual.isNull() && actual.toInt() == nuevo) return;
-    p.ejecuta({nuevo, id});
+    cambios.append({id, esPadre, nuevo});
+    Ascendencia& a = todos[id];
+    qint32& enlazado = esPadre ? a.padre : a.madre;
+    if (enlazado > 1) --crias[enlazado];
+    enlazado = nuevo;
+    if (nuevo > 1) ++crias[nuevo];
   };
   for (const auto& f : rs.filas()) {
-    const qint32 id = f[0].toInt();
-    enlace(id, f[1], f[2], padre);
-    enlace(id, f[3], f[4], madre);
+    enlace(f, true);
+    enlace(f, false);
   }
+  // The links are written together: a few statements, however many.
+  if (cambios.isEmpty()) return rechazos;
+  db::Params valores;
+  for (const Cambio& c : cambios) valores << (c.padre ? 1 : 0) << c.id << c.valor;
+  llenaTemporal(datos, QStringLiteral("enlaces_genealogia"),
+                QStringLiteral("padre INTEGER, id INTEGER, valor INTEGER, PRIMARY KEY (padre, id)"), 3, valores);
+  for (const auto& [columna, esPadre] : {std::pair{"A_Padre", 1}, std::pair{"A_Madre", 0}})
+    datos.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = (SELECT e.valor FROM temp.enlaces_genealogia e WHERE "
+                                 "e.padre = ? AND e.id = T_FICHAS.A_Fichas) WHERE A_Fichas IN (SELECT id FROM "
+                                 "temp.enlaces_genealogia WHERE padre = ?)")
+                      .arg(QLatin1String(columna)),
+                  {esPadre, esPadre});
+  datos.execute(QStringLiteral("DROP TABLE temp.enlaces_genealogia"));
+  return rechazos;
 }
 
 }  // namespace genealogy

@@ -33,10 +33,11 @@ struct ResultadoExportacion {
 };
 
 // The export run over the marked animals (sel) of `datos` into the template,
-// in one transaction on both files: the catalogue copies, then each marked
-// animal with its ancestors, grades, characteristics and, with `notas`, its
-// scores. An error or a cancel (avance) rolls both back. Throws db::Error or
-// ui::Cancelado.
+// in one transaction on both files: each marked animal with its ancestors,
+// grades and, with `notas`, its scores; then the tientas and characteristics
+// of every exported animal and the catalogue rows that all these rows refer
+// to. Nothing of the other animals goes into the file. An error or a cancel
+// (avance) rolls both back. Throws db::Error or ui::Cancelado.
 ResultadoExportacion ExportaGenealogia(db::Database& datos, const QString& rutaPlantilla, bool notas,
                                        ui::Avance* avance = nullptr);
 
@@ -79,15 +80,24 @@ bool ExisteEquivalente(db::Database& datos, const QString& codigo, const QString
 
 struct ResultadoImportacion {
   int destinos = 0, resenas = 0, toreros = 0, fichas = 0;
+  // One line per animal brought in with data corrected (an impossible date
+  // or sex left empty, a text cut to its column) and per link left unset
+  // (a parent of the wrong sex, born after the animal, or descending from
+  // it), naming the animal.
+  QStringList avisos;
 };
 
 // Merges the exchange file into `datos` in one transaction: destinos,
 // reseñas, toreros, then the animals not held yet (by CG), then the parent
-// links. An error or a cancel rolls everything back.
+// links. The file is checked as the registration form checks an animal:
+// texts are cut to their column's size, an impossible date or sex is stored
+// empty, an impossible link is left unset. An error or a cancel rolls
+// everything back.
 ResultadoImportacion ImportaGenealogia(db::Database& datos, const ArchivoGenealogia& archivo, qint32 idGanaderia,
                                        ui::Avance* avance = nullptr);
 
-// Turns the stored parent codes into links where a link is unset.
-void ActualizaPadresGenealogia(db::Database& datos);
+// Turns the stored parent codes into links where a link is unset, leaving
+// unset a link that the pedigree check refuses; gives one line per refusal.
+QStringList ActualizaPadresGenealogia(db::Database& datos);
 
 }  // namespace genealogy

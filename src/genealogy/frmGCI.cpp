@@ -43,13 +43,18 @@ bool GuardaArchivoGenealogia(const QString& rutaPlantilla) {
       "de guardar, sino es asi asegurese de que ha elegido una carpeta válida y de que tiene espacio suficiente en "
       "disco");
   QString ruta = dlg::dialogos().guardarArchivo(
-      QStringLiteral("Carpeta para la Datos"), QDir(archivos::carpetaPrograma()).filePath(QStringLiteral("ferrumbaGenealogia")),
+      QStringLiteral("Carpeta para la Datos"), archivos::propuestaParaGuardar(QStringLiteral("ferrumbaGenealogia")),
       guardado::filtroQt(QStringLiteral("Restaurar Ferrumba Genealogia|*.imp")));
   if (ruta.isEmpty()) {
     critico(noRealizado);
     return false;
   }
   if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".imp");
+  // Never the live database, the template itself or another file of ours.
+  if (const QString prohibido = guardado::destinoProhibido(ruta); !prohibido.isEmpty()) {
+    critico(prohibido);
+    return false;
+  }
   if (QFileInfo::exists(ruta) &&
       info(QStringLiteral("Ya existe un fichero con ese nombre.¿Desea sustituirlo?"), dlg::Botones::SiNo) !=
           dlg::Respuesta::Si) {

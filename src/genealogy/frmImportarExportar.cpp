@@ -74,11 +74,14 @@ void frmImportarExportar::ImportaArchivoGenealogia(const QString& ruta) {
   btnSalir->setEnabled(false);
   bool completa = false;
   QString error;
+  QStringList avisos;
   try {
     completa = ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("Procesando cambios..."),
                                       [&](ui::Avance& a) {
                                         const ArchivoGenealogia archivo = ArchivoGenealogia::lee(ruta);
-                                        ImportaGenealogia(db::Database::en(rutaDatos), archivo, ganaderia, &a);
+                                        avisos = ImportaGenealogia(db::Database::en(rutaDatos), archivo,
+                                                                   ganaderia, &a)
+                                                     .avisos;
                                       },
                                       this);
   } catch (const db::Error& e) {
@@ -93,6 +96,15 @@ void frmImportarExportar::ImportaArchivoGenealogia(const QString& ruta) {
     dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("Importación anulada"), dlg::Botones::Aceptar,
                              dlg::Icono::Critico});
   } else {
-    core::MuestraInformacion(QStringLiteral("Importación de los datos realizada correctamente"));
+    QString texto = QStringLiteral("Importación de los datos realizada correctamente");
+    if (!avisos.isEmpty()) {
+      // The first lines in the box; the count of the rest.
+      constexpr int kLineas = 25;
+      texto += QStringLiteral("\n\nEstos ejemplares se han importado con datos corregidos o sin enlazar con su "
+                              "padre o su madre:\n") +
+               avisos.mid(0, kLineas).join(QLatin1Char('\n'));
+      if (avisos.size() > kLineas) texto += QStringLiteral("\n... y %1 más.").arg(avisos.size() - kLineas);
+    }
+    core::MuestraInformacion(texto);
   }
 }

@@ -37,7 +37,12 @@ QVector<db::ColumnaGrid> ColumnasAnimales() {
 }
 
 QString SelectAnimales() {
-  return QStringLiteral("SELECT T_FICHAS.*, %1 AS CG FROM T_FICHAS ").arg(cg::expresionSql());
+  // Only what the lists show and hand on: a herd of thousands of animals
+  // read with every column of the card takes a breeder's second.
+  return QStringLiteral(
+             "SELECT T_FICHAS.A_FICHAS, T_FICHAS.FechaNacimiento, T_FICHAS.NOMBRE, T_FICHAS.Sexo, T_FICHAS.Numero, "
+             "T_FICHAS.Sigla, T_FICHAS.A_Ganaderias, %1 AS CG FROM T_FICHAS ")
+      .arg(cg::expresionSql());
 }
 
 QString TextoMedioNoDisponible(const QString& titulo, const QString& tipo, const QString& finCd) {

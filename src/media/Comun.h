@@ -23,8 +23,8 @@ void SeleccionaFila(QTableView* grid, int fila);
 
 // The animal columns shown by the media browsers.
 QVector<db::ColumnaGrid> ColumnasAnimales();
-// "SELECT T_FICHAS.*, <code> AS CG FROM T_FICHAS " : queries append their
-// WHERE and ORDER BY.
+// "SELECT <key, birth date, name, sex, number, sigla, herd>, <code> AS CG
+// FROM T_FICHAS ": queries append their WHERE and ORDER BY.
 QString SelectAnimales();
 
 // What the user is told when a medium's folder or file cannot be reached,

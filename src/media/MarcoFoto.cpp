@@ -1,11 +1,16 @@
 #include "media/MarcoFoto.h"
 
 #include <QCache>
+#include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace media {
 
@@ -46,6 +51,12 @@ MarcoFoto::MarcoFoto(const char* nombre, QWidget* padre) : QFrame(padre) {
   foto_->setObjectName(QStringLiteral("FOTO"));
   foto_->setScaledContents(true);
   foto_->hide();
+  // The sizes a pane passes through while its window is laid out come in
+  // one go: only the last one is scaled.
+  espera_ = new QTimer(this);
+  espera_->setSingleShot(true);
+  espera_->setInterval(0);
+  connect(espera_, &QTimer::timeout, this, &MarcoFoto::descodifica);
 }
 
 bool MarcoFoto::muestra(const QString& ruta) {
@@ -69,41 +80,100 @@ void MarcoFoto::limpia() {
   error_.clear();
   codigoError_ = 0;
   natural_ = {};
+  pedida_.clear();
+  espera_->stop();
   foto_->clear();
   foto_->hide();
 }
+
+bool MarcoFoto::cargando() const { return espera_->isActive() || !pedida_.isEmpty(); }
 
 void MarcoFoto::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
   if (!ruta_.isEmpty()) pinta();
 }
 
+namespace {
+
+QString claveDe(const QString& ruta, QSize tamano) {
+  return QStringLiteral("%1|%2x%3|%4")
+      .arg(ruta)
+      .arg(tamano.width())
+      .arg(tamano.height())
+      .arg(QFileInfo(ruta).lastModified().toMSecsSinceEpoch());
+}
+
+const QPixmap& marcador() {
+  static const QPixmap p = [] {
+    QPixmap m(1, 1);
+    m.fill(QColor(0xe4, 0xe4, 0xe4));
+    return m;
+  }();
+  return p;
+}
+
+}  // namespace
+
 void MarcoFoto::pinta() {
   const QRect g = Ajuste(natural_, contentsRect().size());
   if (g.isEmpty()) return;
-  const QString clave = QStringLiteral("%1|%2x%3|%4")
-                            .arg(ruta_)
-                            .arg(g.width())
-                            .arg(g.height())
-                            .arg(QFileInfo(ruta_).lastModified().toMSecsSinceEpoch());
-  QImage* img = cache().object(clave);
-  if (!img) {
-    QImageReader r(ruta_);
-    r.setAutoTransform(true);
-    r.setScaledSize(g.size());
-    auto* nueva = new QImage(r.read());
-    if (nueva->isNull()) {
-      delete nueva;
-      return;
-    }
-    const int kb = qMax<qsizetype>(1, nueva->sizeInBytes() / 1024);
-    cache().insert(clave, nueva, int(kb));
-    img = cache().object(clave);
-    if (!img) return;
-  }
-  foto_->setPixmap(QPixmap::fromImage(*img));
   foto_->setGeometry(g.translated(contentsRect().topLeft()));
   foto_->show();
+  if (QImage* img = cache().object(claveDe(ruta_, g.size()))) {
+    pedida_.clear();
+    espera_->stop();
+    foto_->setPixmap(QPixmap::fromImage(*img));
+    foto_->setProperty("ruta", ruta_);
+    emit mostrada();
+    return;
+  }
+  // The same picture at another size stretches until the new one is ready;
+  // another picture waits behind the placeholder.
+  if (foto_->property("ruta").toString() != ruta_ || foto_->pixmap().isNull()) {
+    foto_->setPixmap(marcador());
+    foto_->setProperty("ruta", QString());
+  }
+  // The first size is scaled at once; sizes that follow while it is being
+  // scaled (a window still being laid out) wait for the last one.
+  if (pedida_.isEmpty())
+    descodifica();
+  else
+    espera_->start();
+}
+
+void MarcoFoto::descodifica() {
+  const QRect g = Ajuste(natural_, contentsRect().size());
+  if (ruta_.isEmpty() || g.isEmpty()) return;
+  const QString clave = claveDe(ruta_, g.size());
+  if (clave == pedida_) return;
+  if (cache().object(clave)) return pinta();
+  pedida_ = clave;
+  const QPointer<MarcoFoto> yo(this);
+  const QString ruta = ruta_;
+  const QSize tamano = g.size();
+  QThreadPool::globalInstance()->start([yo, ruta, tamano, clave] {
+    QImageReader r(ruta);
+    r.setAutoTransform(true);
+    r.setScaledSize(tamano);
+    const QImage img = r.read();
+    QMetaObject::invokeMethod(
+        qApp,
+        [yo, clave, img] {
+          if (!img.isNull()) cache().insert(clave, new QImage(img), int(qMax<qsizetype>(1, img.sizeInBytes() / 1024)));
+          if (yo) yo->alDescodificar(clave);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void MarcoFoto::alDescodificar(const QString& clave) {
+  if (clave != pedida_) return;  // the pane moved on meanwhile
+  pedida_.clear();
+  if (QImage* img = cache().object(clave)) {
+    foto_->setPixmap(QPixmap::fromImage(*img));
+    foto_->setProperty("ruta", ruta_);
+  }
+  emit mostrada();
 }
 
 }  // namespace media

@@ -1,11 +1,15 @@
 #pragma once
 // A picture pane: the picture decoded at the pane's size, kept in
-// proportion and centred, so that it touches two opposite sides.
+// proportion and centred, so that it touches two opposite sides. The pane
+// takes its place at once with a plain placeholder; the picture is scaled on
+// a worker thread and kept in a cache of scaled pictures, so that paging back
+// and forth decodes nothing.
 
 #include <QFrame>
 #include <QString>
 
 class QLabel;
+class QTimer;
 
 namespace media {
 
@@ -26,13 +30,23 @@ class MarcoFoto : public QFrame {
   int codigoError() const { return codigoError_; }
   QLabel* imagen() const { return foto_; }
   bool vacio() const { return ruta_.isEmpty(); }
+  // The picture is still being scaled (the placeholder shows).
+  bool cargando() const;
+
+ signals:
+  // The scaled picture is in the pane.
+  void mostrada();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
 
  private:
   void pinta();
+  void descodifica();
+  void alDescodificar(const QString& clave);
   QLabel* foto_;
+  QTimer* espera_;
+  QString pedida_;  // the picture being scaled, "" when none
   QString ruta_, error_;
   int codigoError_ = 0;
   QSize natural_;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -56,11 +57,26 @@ QString DameNombreFotoLibre(qint32 idFicha) {
   return {};
 }
 
+QString CompruebaFoto(const QString& origen) {
+  const QString nombre = QDir::toNativeSeparators(origen);
+  const QFileInfo fi(origen);
+  if (!fi.isFile()) return QStringLiteral("No se puede leer el archivo %1").arg(nombre);
+  if (fi.size() > kTamanoMaximoFoto)
+    return QStringLiteral("El archivo %1 ocupa %2 MB: una fotografía no puede pasar de %3 MB.")
+        .arg(nombre)
+        .arg((fi.size() + 1024 * 1024 - 1) / (1024 * 1024))
+        .arg(kTamanoMaximoFoto / (1024 * 1024));
+  QImageReader lector(origen);
+  if (!lector.canRead() || !lector.size().isValid())
+    return QStringLiteral("El archivo %1 no es una imagen que el programa pueda mostrar.").arg(nombre);
+  return {};
+}
+
 QString CopiaFoto(const QString& origen, qint32 idFicha) {
+  if (const QString motivo = CompruebaFoto(origen); !motivo.isEmpty()) throw Error(motivo);
   QFile fuente(origen);
   if (!fuente.open(QIODevice::ReadOnly))
     throw Error(QStringLiteral("No se puede leer el archivo %1").arg(QDir::toNativeSeparators(origen)));
-  const QByteArray datos = fuente.readAll();
   QDir().mkpath(CarpetaFotos());
   const QDir dir(CarpetaFotos());
   for (QString nombre = DameNombreFotoLibre(idFicha); !nombre.isEmpty(); nombre = DameNombreFotoLibre(idFicha)) {
@@ -70,8 +86,29 @@ QString CopiaFoto(const QString& origen, qint32 idFicha) {
       if (QFileInfo::exists(dir.filePath(nombre))) continue;
       throw Error(QStringLiteral("No se puede copiar la fotografía en la carpeta de fotos: %1").arg(copia.errorString()));
     }
-    if (copia.write(datos) != datos.size() || !copia.flush()) {
-      const QString motivo = copia.errorString();
+    // In blocks, and never more than the limit (the file may grow meanwhile).
+    QString motivo;
+    qint64 total = 0;
+    QByteArray bloque(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+      const qint64 leidos = fuente.read(bloque.data(), bloque.size());
+      if (leidos < 0) {
+        motivo = fuente.errorString();
+        break;
+      }
+      if (leidos == 0) break;
+      total += leidos;
+      if (total > kTamanoMaximoFoto) {
+        motivo = QStringLiteral("la fotografía pasa de %1 MB").arg(kTamanoMaximoFoto / (1024 * 1024));
+        break;
+      }
+      if (copia.write(bloque.constData(), leidos) != leidos) {
+        motivo = copia.errorString();
+        break;
+      }
+    }
+    if (motivo.isEmpty() && !copia.flush()) motivo = copia.errorString();
+    if (!motivo.isEmpty()) {
       copia.close();
       copia.remove();
       throw Error(QStringLiteral("No se puede copiar la fotografía en la carpeta de fotos: %1").arg(motivo));

@@ -39,9 +39,15 @@ bool ExisteFoto(const QString& archivo);
 // <key>f00.jpg .. <key>f99.jpg: the first name with no file in the folder;
 // "" when all 100 are taken.
 QString DameNombreFotoLibre(qint32 idFicha);
+// The largest file taken as a photo.
+inline constexpr qint64 kTamanoMaximoFoto = 50ll * 1024 * 1024;
+// "" when origen is a picture the program can read and no larger than
+// kTamanoMaximoFoto; otherwise why not, in Spanish.
+QString CompruebaFoto(const QString& origen);
 // Copies origen into the fotos folder under the first free name, creating
-// the copy exclusively (a name taken meanwhile is skipped); gives the name.
-// Throws Error when all names are taken or the copy fails.
+// the copy exclusively (a name taken meanwhile is skipped), in blocks; gives
+// the name. Throws Error when origen is not a picture (CompruebaFoto), when
+// all names are taken or the copy fails.
 QString CopiaFoto(const QString& origen, qint32 idFicha);
 // A new photo of the animal: the copy, then its row; a failed row removes
 // the copy. Gives the new file name.

@@ -140,6 +140,10 @@ void frmAnadirFoto::cmdAceptar_Click() {
 
 void frmAnadirFoto::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // Enter in the drive or folder list only chooses there (the list has
+    // already done it); anywhere else it is "Aceptar".
+    const QWidget* foco = focusWidget();
+    if (foco && (foco == Drive1 || Drive1->isAncestorOf(foco) || Dir1->isAncestorOf(foco))) return;
     cmdAceptar_Click();
     return;
   }

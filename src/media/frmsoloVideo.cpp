@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/Mensajes.h"
 #include "media/Comun.h"
 #include "platform/Reproductor.h"
 #include "ui/Apariencia.h"
@@ -15,6 +16,7 @@ frmsoloVideo::frmsoloVideo(QWidget* padre) : QDialog(padre) {
   a.buscar = true;
   mdSoloVideo = reproductor::crea(a, this);
   mdSoloVideo->setObjectName(QStringLiteral("mdSoloVideo"));
+  connect(mdSoloVideo, &reproductor::Reproductor::fallo, this, [](const QString& m) { core::MuestraInformacion(m); });
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(mdSoloVideo);

@@ -137,6 +137,7 @@ frmvideos::frmvideos(QWidget* padre) : QDialog(padre) {
     paneles->addWidget(video[i], 1);
     paneles->addLayout(lado);
     connect(v, &QPushButton::clicked, this, [this, i] { cmdPantalla_Click(i); });
+    connect(video[i], &reproductor::Reproductor::fallo, this, [](const QString& m) { core::MuestraInformacion(m); });
     connect(audioA[i], &QPushButton::clicked, this, [this, i] { audio(i, true); });
     connect(audioB[i], &QPushButton::clicked, this, [this, i] { audio(i, false); });
   }

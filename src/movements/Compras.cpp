@@ -1,5 +1,6 @@
 #include "movements/Compras.h"
 
+#include "animals/AltaEjemplar.h"
 #include "animals/BajaEjemplar.h"
 #include "core/Comprobaciones.h"
 #include "core/Globales.h"
@@ -195,6 +196,12 @@ qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bo
                                                core::NombreEjemplar(l.nombre, l.numeroIdentificacion), hoy)
                         : core::FechaImposibleEjemplar(core::TipoFecha::Alta, c.fecha, l.idFicha, hoy);
     if (!motivo.isEmpty()) throw core::Rechazo(motivo);
+    // A new animal takes its parents as the registration form would.
+    if (l.idFicha == -1) {
+      const QString genealogia =
+          animals::CompruebaGenealogia(-1, l.idPadre, l.idMadre, cg::leeFecha(l.fechaNacimiento));
+      if (!genealogia.isEmpty()) throw core::Rechazo(genealogia);
+    }
   }
   qint64 id = c.id;
   bd.transaccion([&] {

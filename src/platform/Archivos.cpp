@@ -72,6 +72,21 @@ QString reemplazaArchivo(const QString& origen, const QString& destino, const QS
   return {};
 }
 
+QString propuestaParaGuardar(const QString& propuesta) {
+  QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documentos.isEmpty()) documentos = QDir::homePath();
+  if (propuesta.isEmpty()) return documentos;
+  const QFileInfo fi(propuesta);
+  if (fi.isRelative()) return QDir(documentos).filePath(propuesta);
+  const QString programa = carpeta();
+  if (!programa.isEmpty()) {
+    const QString dentro = QDir(programa).relativeFilePath(fi.absolutePath());
+    if (dentro == QLatin1String(".") || (!dentro.startsWith(QLatin1String("..")) && QFileInfo(dentro).isRelative()))
+      return QDir(documentos).filePath(fi.fileName());
+  }
+  return propuesta;
+}
+
 bool vuelcaADisco(const QString& ruta) {
 #ifdef Q_OS_UNIX
   const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);

@@ -26,6 +26,11 @@ bool nombreSeguro(const QString& nombre);
 // Gives "" on success, otherwise the reason.
 QString reemplazaArchivo(const QString& origen, const QString& destino, const QString& respaldo = {});
 
+// Where a save dialog opens for a proposed name: a bare name or a name in
+// the program folder goes to the user's documents folder; any other path
+// stays as it is.
+QString propuestaParaGuardar(const QString& propuesta);
+
 // Forces a file, or a folder's list of files, out to the disk, so that a
 // power cut after it keeps what was written. False when it failed.
 bool vuelcaADisco(const QString& ruta);

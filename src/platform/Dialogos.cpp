@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/Archivos.h"
+
 namespace dlg {
 
 namespace {
@@ -81,8 +83,9 @@ QString DialogosQt::abrirArchivo(const QString& titulo, const QString& carpeta, 
 }
 
 QString DialogosQt::guardarArchivo(const QString& titulo, const QString& ruta, const QString& filtro) {
-  // The caller asks before replacing a file (guardado::pideRuta).
-  return QFileDialog::getSaveFileName(padre(), titulo, ruta, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
+  // The caller asks before replacing a file (guardado::pideRuta). The
+  // dialog never opens among the program's own files.
+  return QFileDialog::getSaveFileName(padre(), titulo, archivos::propuestaParaGuardar(ruta), filtro, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 QString DialogosQt::elegirCarpeta(const QString& titulo, const QString& carpeta) {

@@ -6,9 +6,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 
 namespace guardado {
@@ -34,7 +38,80 @@ bool renombra(const QString& origen, const QString& destino) {
   return std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0;
 #endif
 }
+// The files of the program folder that a save never replaces, in lower case.
+const QStringList& archivosPropios() {
+  static const QStringList l = [] {
+    QStringList r;
+    for (const char* base : {"ferrumba.imp", "ferrumbagenealogia.imp"})
+      for (const char* resto : {"", "-wal", "-shm", "-journal"})
+        r << QString::fromLatin1(base) + QString::fromLatin1(resto);
+    r << QStringLiteral("ferrumba.clave") << QStringLiteral("ferrumba.lock");
+    return r;
+  }();
+  return l;
+}
+
+// Folders of the program folder whose content is the program's.
+bool carpetaPropia(const QString& nombre) {
+  return nombre == QLatin1String("fotos") || nombre == QLatin1String("divhie") || nombre == QLatin1String("img");
+}
+
+// The path with every link followed: the link itself when the last part is
+// one (also when it points nowhere), then the deepest folder that exists
+// made canonical and the rest appended.
+QString resuelta(const QString& ruta) {
+  QString r = QDir::cleanPath(QFileInfo(ruta).absoluteFilePath());
+  for (int i = 0; i < 32 && QFileInfo(r).isSymLink(); ++i) {
+    const QString destino = QFileInfo(r).symLinkTarget();
+    if (destino.isEmpty()) break;
+    r = QDir::cleanPath(destino);
+  }
+  QStringList resto;
+  QString existente = r;
+  while (!QFileInfo::exists(existente)) {
+    const QFileInfo fi(existente);
+    const QString padre = fi.absolutePath();
+    if (padre == existente) break;
+    resto.prepend(fi.fileName());
+    existente = padre;
+  }
+  const QString canonica = QFileInfo(existente).canonicalFilePath();
+  QString base = canonica.isEmpty() ? existente : canonica;
+  for (const QString& parte : resto) base = QDir(base).filePath(parte);
+  return QDir::cleanPath(base);
+}
+
+bool mismoArchivo(const QString& a, const QString& b) {
+  std::error_code e;
+  return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                     std::filesystem::path(QFile::encodeName(b).toStdString()), e) &&
+         !e;
+}
+
 }  // namespace
+
+QString destinoProhibido(const QString& ruta) {
+  const QString programa = archivos::carpetaPrograma();
+  if (programa.isEmpty() || ruta.isEmpty()) return {};
+  const QString motivo =
+      QStringLiteral("\"%1\" es un archivo del propio programa (su base de datos, su clave o sus carpetas de fotos, "
+                     "hierros e imágenes) y no se puede sustituir. Elija otro nombre u otra carpeta.")
+          .arg(QDir::toNativeSeparators(ruta));
+  // Letter case ignored: on some systems FERRUMBA.IMP is the database too.
+  const QString dentro =
+      QDir(resuelta(programa).toLower()).relativeFilePath(resuelta(ruta).toLower());
+  if (dentro != QLatin1String(".") && !dentro.startsWith(QLatin1String("../")) && dentro != QLatin1String("..") &&
+      QFileInfo(dentro).isRelative()) {
+    const QStringList partes = dentro.split(QLatin1Char('/'));
+    if (carpetaPropia(partes.first())) return motivo;
+    if (partes.size() == 1 && archivosPropios().contains(partes.first())) return motivo;
+  }
+  // A hard link shares the file under another name.
+  if (QFileInfo(ruta).isFile())
+    for (const QString& propio : archivosPropios())
+      if (mismoArchivo(ruta, QDir(programa).filePath(propio))) return motivo;
+  return {};
+}
 
 QString filtroQt(const QString& filtro) {
   if (!filtro.contains(QLatin1Char('|'))) return filtro;
@@ -50,6 +127,10 @@ QString pideRuta(const QString& titulo, const QString& propuesta, const QString&
   if (ruta.isEmpty()) return {};
   const QString ext = extension(filtro);
   if (!ext.isEmpty() && QFileInfo(ruta).suffix().isEmpty()) ruta += QLatin1Char('.') + ext;
+  if (const QString prohibido = destinoProhibido(ruta); !prohibido.isEmpty()) {
+    dlg::dialogos().mensaje({titulo, prohibido, dlg::Botones::Aceptar, dlg::Icono::Critico});
+    return {};
+  }
   if (QFileInfo::exists(ruta)) {
     const auto r = dlg::dialogos().mensaje(
         {titulo,
@@ -61,6 +142,7 @@ QString pideRuta(const QString& titulo, const QString& propuesta, const QString&
 }
 
 QString escribeSeguro(const QString& ruta, const Escritor& escribe) {
+  if (const QString prohibido = destinoProhibido(ruta); !prohibido.isEmpty()) return prohibido;
   const QFileInfo destino(ruta);
   if (destino.isDir()) return QStringLiteral("\"%1\" es una carpeta.").arg(QDir::toNativeSeparators(ruta));
   if (!destino.absoluteDir().exists())

@@ -12,14 +12,23 @@ namespace guardado {
 // Writes a document to the path it is given; gives "" or the reason.
 using Escritor = std::function<QString(const QString& ruta)>;
 
+// Why ruta may not be written by a save: the live database and its
+// companions (-wal, -shm, -journal), the key file, the exchange template,
+// the lock file, and anything inside the fotos, DivHie and img folders of
+// the program folder, also reached through a link, a hard link or another
+// spelling of the path. "" when it may be written.
+QString destinoProhibido(const QString& ruta);
+
 // Asks for the file to save. filtro as "Documento de PDF|*.pdf" or
 // "Documento de PDF (*.pdf)"; the filter's extension is added when the name
 // has none. An existing file is replaced only on Yes to "El archivo ... ya
-// existe. ¿Desea reemplazarlo?". "" when the user cancelled.
+// existe. ¿Desea reemplazarlo?"; one of the program's own files is refused
+// with destinoProhibido's reason. "" when the user cancelled or was refused.
 QString pideRuta(const QString& titulo, const QString& propuesta, const QString& filtro);
 // Runs escribe on a temporary file beside ruta and renames it over ruta
 // when it succeeded; on failure removes the temporary file and leaves ruta
-// as it was. Gives "" or the reason.
+// as it was. Refuses the program's own files (destinoProhibido). Gives ""
+// or the reason.
 QString escribeSeguro(const QString& ruta, const Escritor& escribe);
 // What an Escritor gives when the user stopped it: nothing is written and
 // guardaComo tells nothing.

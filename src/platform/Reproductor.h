@@ -30,7 +30,17 @@ class Reproductor : public QWidget {
   virtual bool silencio() const = 0;
   virtual void reproduce() = 0;
   virtual void para() = 0;
+
+ signals:
+  // The file cannot be played (a format without a decoder, a damaged or
+  // unreadable file): the reason in Spanish, once per file.
+  void fallo(const QString& motivo);
 };
+
+// The Spanish reason for a player's failure on a file: kind 1 an unreadable
+// resource, 2 a format it cannot decode, 3 a network failure, 4 access
+// denied, anything else a general failure.
+QString MotivoFallo(const QString& archivo, int tipo);
 
 using Fabrica = std::function<Reproductor*(const Ajustes&, QWidget*)>;
 

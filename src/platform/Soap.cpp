@@ -9,6 +9,9 @@ namespace {
 
 const QString kSoap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
+// No answer of the services is nested anywhere near this deep.
+constexpr int kProfundidadMaxima = 100;
+
 bool caracterValido(char32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
          (c >= 0x10000 && c <= 0x10FFFF);
@@ -17,17 +20,6 @@ bool caracterValido(char32_t c) {
 QString sinRespuesta() { return QStringLiteral("El servicio no ha devuelto ninguna respuesta."); }
 QString ilegible() { return QStringLiteral("La respuesta del servicio no se puede leer."); }
 QString sinResultado() { return QStringLiteral("La respuesta del servicio no trae el resultado esperado."); }
-
-// Skips to the next start element among the children of the current one;
-// false at the parent's end.
-bool siguienteHijo(QXmlStreamReader& r) {
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isStartElement()) return true;
-    if (r.isEndElement()) return false;
-  }
-  return false;
-}
 
 bool es(const QXmlStreamReader& r, const QString& espacio, const QString& nombre) {
   return r.namespaceUri() == espacio && r.name() == nombre;
@@ -73,42 +65,58 @@ Resultado leeRespuesta(const QByteArray& respuesta, const QString& espacio, cons
     res.error = sinRespuesta();
     return res;
   }
+  // One loop over the tokens with the depth counted: no recursion however
+  // deep the answer, and an answer deeper than any real one is refused.
+  // Envelope is level 1, Body 2, the response or the fault 3, the result or
+  // the faultstring 4; their text is gathered whatever it holds inside.
   QXmlStreamReader r(respuesta);
-  bool hallado = false;
-  QString texto, fallo;
-  bool esFallo = false;
-  if (r.readNextStartElement() && es(r, kSoap, QStringLiteral("Envelope"))) {
-    while (siguienteHijo(r)) {
-      if (!es(r, kSoap, QStringLiteral("Body"))) {
-        r.skipCurrentElement();
-        continue;
+  const QString respuestaMetodo = metodo + QStringLiteral("Response");
+  const QString resultadoMetodo = metodo + QStringLiteral("Result");
+  int nivel = 0;
+  bool enSobre = false, enCuerpo = false, enRespuesta = false, enFallo = false;
+  bool hallado = false, esFallo = false, demasiadoHondo = false;
+  int nivelRecogida = 0;  // level of the element whose text is gathered; 0 none
+  QString texto, fallo, recogido;
+  QString* destino = nullptr;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isStartElement()) {
+      if (++nivel > kProfundidadMaxima) {
+        demasiadoHondo = true;
+        break;
       }
-      while (siguienteHijo(r)) {
-        if (es(r, kSoap, QStringLiteral("Fault"))) {
-          esFallo = true;
-          while (siguienteHijo(r)) {
-            if (r.name() == QLatin1String("faultstring"))
-              fallo = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            else
-              r.skipCurrentElement();
-          }
-        } else if (!hallado && es(r, espacio, metodo + QStringLiteral("Response"))) {
-          while (siguienteHijo(r)) {
-            if (!hallado && es(r, espacio, metodo + QStringLiteral("Result"))) {
-              texto = r.readElementText(QXmlStreamReader::IncludeChildElements);
-              hallado = true;
-            } else {
-              r.skipCurrentElement();
-            }
-          }
-        } else {
-          r.skipCurrentElement();
-        }
+      if (nivelRecogida) continue;
+      if (nivel == 1) {
+        enSobre = es(r, kSoap, QStringLiteral("Envelope"));
+      } else if (nivel == 2) {
+        enCuerpo = enSobre && es(r, kSoap, QStringLiteral("Body"));
+      } else if (nivel == 3 && enCuerpo) {
+        enFallo = es(r, kSoap, QStringLiteral("Fault"));
+        esFallo = esFallo || enFallo;
+        enRespuesta = !enFallo && !hallado && es(r, espacio, respuestaMetodo);
+      } else if (nivel == 4 && enFallo && r.name() == QLatin1String("faultstring")) {
+        nivelRecogida = nivel;
+        recogido.clear();
+        destino = &fallo;
+      } else if (nivel == 4 && enRespuesta && !hallado && es(r, espacio, resultadoMetodo)) {
+        nivelRecogida = nivel;
+        recogido.clear();
+        destino = &texto;
+        hallado = true;
       }
+    } else if (r.isEndElement()) {
+      if (nivel == nivelRecogida) {
+        *destino = destino == &fallo ? recogido.trimmed() : recogido;
+        nivelRecogida = 0;
+      }
+      if (nivel == 3) enFallo = enRespuesta = false;
+      if (nivel == 2) enCuerpo = false;
+      --nivel;
+    } else if (nivelRecogida && (r.isCharacters() || r.isEntityReference())) {
+      recogido += r.text();
     }
   }
-  while (!r.atEnd() && !r.hasError()) r.readNext();
-  if (r.hasError()) {
+  if (demasiadoHondo || r.hasError()) {
     res.error = ilegible();
   } else if (esFallo) {
     res.falloServicio = true;

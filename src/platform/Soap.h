@@ -43,7 +43,8 @@ QString textoXml(const QString& texto);
 QByteArray sobre(const QString& espacio, const QString& metodo, const Elementos& elementos);
 
 // Reads <metodo>Response/<metodo>Result in the service namespace inside
-// the envelope's Body.
+// the envelope's Body. An answer nested deeper than any real one (100
+// levels) is unreadable.
 Resultado leeRespuesta(const QByteArray& respuesta, const QString& espacio, const QString& metodo);
 
 // Posts the request (Content-Type "text/xml; charset=utf-8", SOAPAction the

@@ -45,6 +45,12 @@ size_t alRecibir(char* datos, size_t, size_t n, void* destino) {
 QString motivo(CURLcode r, const QString& host, const Recepcion& rec) {
   if (r == CURLE_WRITE_ERROR && rec.excedida)
     return QStringLiteral("La respuesta del servidor \"%1\" es demasiado grande.").arg(host);
+  // libcurl refuses a header line longer than it can hold as if memory ran
+  // out.
+  if (r == CURLE_OUT_OF_MEMORY)
+    return QStringLiteral("La respuesta del servidor \"%1\" trae cabeceras demasiado grandes; no se ha podido "
+                          "recibir.")
+        .arg(host);
   const QString comun = curlcomun::motivoComun(r, host);
   if (!comun.isEmpty()) return comun;
   return QStringLiteral("No se ha podido comunicar con el servidor \"%1\" (%2).")
@@ -207,6 +213,7 @@ Respuesta envia(const Peticion& p, const Seguir& seguir) {
     if (siguiente.isEmpty()) return res;
     if (saltos >= kMaxRedirecciones) {
       res.error = QStringLiteral("El servidor \"%1\" redirige demasiadas veces.").arg(p.url.host());
+      res.redireccionRechazada = true;
       return res;
     }
     const bool mismoSitio = siguiente.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
@@ -215,6 +222,7 @@ Respuesta envia(const Peticion& p, const Seguir& seguir) {
     if (!mismoSitio) {
       res.error = QStringLiteral("El servidor \"%1\" ha pedido ir a otra dirección (%2); no se ha seguido.")
                       .arg(p.url.host(), siguiente.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+      res.redireccionRechazada = true;
       return res;
     }
     // 303 (and 301/302 after a POST, as browsers do) goes on with a GET.
@@ -225,6 +233,27 @@ Respuesta envia(const Peticion& p, const Seguir& seguir) {
     }
     actual.url = siguiente;
   }
+}
+
+QString compruebaConexion(const QUrl& url, int segundos, const Seguir& seguir) {
+  if (const QString e = compruebaDireccion(url); !e.isEmpty()) return e;
+  curlcomun::inicia();
+  CURL* c = curl_easy_init();
+  if (!c) return QStringLiteral("No se puede preparar la conexión con el servidor \"%1\".").arg(url.host());
+  const QByteArray direccion = url.toEncoded();
+  const QByteArray ca = QFile::encodeName(autoridades());
+  curl_easy_setopt(c, CURLOPT_URL, direccion.constData());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curlcomun::fijaVerificacion(c, ca);
+  // The connection and the secure handshake only: no request is sent.
+  curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::max(1, segundos)));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(1, segundos)));
+  const Seguir sigue = seguir ? seguir : Seguir([] { return true; });
+  curlcomun::fijaSeguir(c, sigue);
+  const CURLcode r = curl_easy_perform(c);
+  curl_easy_cleanup(c);
+  return r == CURLE_OK ? QString() : motivo(r, url.host(), Recepcion{});
 }
 
 void fijaAutoridades(const QString& archivo) {

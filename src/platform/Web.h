@@ -62,11 +62,18 @@ struct Respuesta {
   // respondido 500."...).
   QString error;
   bool cancelada = false;
+  // The server sent elsewhere and the redirect was not followed (another
+  // host or scheme, or too many of them): `error` says so.
+  bool redireccionRechazada = false;
   bool correcta() const { return error.isEmpty(); }
 };
 
 // Sends the request and waits for the whole answer.
 Respuesta envia(const Peticion& p, const Seguir& seguir = {});
+// Whether the server of the address can be reached and proves who it is
+// (connection and certificate), without sending any request: "" or the
+// reason in Spanish.
+QString compruebaConexion(const QUrl& url, int segundos = 10, const Seguir& seguir = {});
 
 // "" when the address may be asked for: https, or http to this computer;
 // no user or password in it. Otherwise the reason in Spanish.

@@ -92,6 +92,7 @@ QString CompruebaFechasParto(const FilaParto& f, const QDate& hoy) {
   const QString cria = core::NombreEjemplar(f.nombre, f.numeroIdentificacion);
   if (motivo.isEmpty()) motivo = core::FechaImposible(TipoFecha::Alta, f.fechaAlta, f.nacimiento, cria, hoy);
   if (motivo.isEmpty()) motivo = core::FechaImposible(TipoFecha::Baja, f.fechaBaja, f.nacimiento, cria, hoy);
+  if (motivo.isEmpty()) motivo = animals::CompruebaGenealogia(-1, f.padre, f.madre, f.nacimiento);
   return motivo;
 }
 

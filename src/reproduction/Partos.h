@@ -53,7 +53,9 @@ struct ResultadoPartos {
   QVector<qint32> ids;     // new animals, in list order
 };
 // Why a row's dates cannot be true (a calving after today or before the
-// dam's birth, an entry or exit before the calving), or "" when they can.
+// dam's birth, an entry or exit before the calving), or why its parents
+// cannot be the calf's (a parent born after it, a wrong sex), or "" when
+// they can.
 QString CompruebaFechasParto(const FilaParto& f, const QDate& hoy);
 // Saves every row: refuses first a row whose dates cannot be true; asks first, for every calf whose farm is not own, whether
 // to go on without its entry (a No writes nothing); then writes all rows in

@@ -41,10 +41,21 @@ web::Peticion PeticionSubida(const QString& wsURL, const QString& endpoint, cons
   return p;
 }
 
+QString CabezaRespuesta(const QByteArray& cuerpo) {
+  constexpr int kCaracteres = 300;
+  // Enough bytes for the characters wanted, whatever their encoding.
+  const QString cabeza = QString::fromUtf8(cuerpo.left(kCaracteres * 4));
+  if (cuerpo.size() <= kCaracteres && cabeza.size() <= kCaracteres) return cabeza;
+  return cabeza.left(kCaracteres) + QStringLiteral("... (%1 bytes en total)").arg(cuerpo.size());
+}
+
 QString RechazoEquipo(const web::Respuesta& r) {
   if (!r.recibida) return QStringLiteral("Error: ") + r.error;
-  if (r.cuerpo.isEmpty()) return QStringLiteral("Error: NO hay Respuesta del Servicio Web");
-  const QString cuerpo = QString::fromUtf8(r.cuerpo);
+  if (r.redireccionRechazada)
+    return QStringLiteral("Error: el Servicio Web ha respondido con una redirección que no se ha seguido. ") + r.error;
+  if (r.cuerpo.isEmpty())
+    return r.correcta() ? QStringLiteral("Error: NO hay Respuesta del Servicio Web") : QStringLiteral("Error: ") + r.error;
+  const QString cuerpo = CabezaRespuesta(r.cuerpo);
   if (r.estado >= 400) return QStringLiteral("-->Error: ") + r.error + QLatin1Char(' ') + cuerpo;
   QJsonParseError e{};
   const QJsonDocument d = QJsonDocument::fromJson(r.cuerpo, &e);

@@ -22,8 +22,13 @@ web::Peticion PeticionSubida(const QString& wsURL, const QString& endpoint, cons
                              const QString& usuario, const QString& claveEnvio);
 
 // How the service answered a registration: "" when it took the name,
-// otherwise the log line that tells why not (no answer, an error status, an
-// answer that is not JSON, or "correcto" false).
+// otherwise the log line that tells why not (no answer, a redirect that was
+// not followed, an error status, an answer that is not JSON, or "correcto"
+// false), with at most the head of the answer's body.
 QString RechazoEquipo(const web::Respuesta& r);
+
+// The head of an answer's body as the log shows it: its first characters,
+// and how long the whole body was when it is longer.
+QString CabezaRespuesta(const QByteArray& cuerpo);
 
 }  // namespace sincro

@@ -1,10 +1,13 @@
 #include "sync/SubidaDatos.h"
 
+#include <QWidget>
+
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/Servicios.h"
+#include "platform/Web.h"
 #include "sync/ClavesIpad.h"
 #include "sync/FTP.h"
 #include "sync/SubidaFotos.h"
@@ -66,6 +69,30 @@ FinEnvio EnviaDocumentos(ClienteTableta& cliente, const QList<DocumentoTableta>&
   return FinEnvio::Exito;
 }
 
+QString MotivoFallo(const ClienteTableta& cliente) {
+  if (!cliente.motivo.isEmpty()) return cliente.motivo;
+  if (cliente.respuestaServicio.isEmpty()) return QStringLiteral("El servicio no ha dado ninguna respuesta.");
+  return QStringLiteral("El servicio ha respondido: %1").arg(cliente.respuestaServicio.left(200));
+}
+
+QString MensajeFallo(const QString& motivo) { return kError + QStringLiteral("\n\n") + motivo; }
+
+namespace {
+
+// The credentials window with the stored user and an empty password; true
+// when the user saved new ones.
+bool corrigeClave() {
+  QWidget* w = forms::crea(QStringLiteral("frmClaveIpad"));
+  if (!w) {
+    forms::noDisponible(QStringLiteral("Acceso Ipad"));
+    return false;
+  }
+  w->setProperty("sinClave", true);
+  return forms::muestraModal(w) == 1;
+}
+
+}  // namespace
+
 void SubirDatos() {
   const QString web = servicios::lee(core::bd()).tabletaWeb;
   if (!pregunta(QStringLiteral("Se va a proceder a subir la información de la ganadería a la aplicación web para el "
@@ -88,30 +115,53 @@ void SubirDatos() {
     return;
   }
 
+  // The address and the connection first: building the documents takes
+  // seconds that a missing setting or a server out of reach would waste.
+  if (cliente.servicio.direccion.isEmpty()) {
+    informa(MensajeFallo(QStringLiteral("No está configurada la dirección del servicio web del IPAD.")));
+    return;
+  }
+  QString sinConexion;
+  bool cancelada = false;
+  if (!ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("PREPARANDO CONEXION"), [&](ui::Avance& a) {
+        sinConexion = web::compruebaConexion(cliente.servicio.direccion, 15, [&a] { return !a.cancelado(); });
+        cancelada = a.cancelado();
+      }) ||
+      cancelada)
+    return;
+  if (!sinConexion.isEmpty()) {
+    informa(MensajeFallo(sinConexion));
+    return;
+  }
+
   QList<DocumentoTableta> docs;
   const qint32 ganaderia = g::idGanaderia;
   if (!ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("PREPARANDO LOS DATOS"),
                               [&](ui::Avance& a) { docs = GeneraDocumentosTableta(core::bd(), ganaderia, a); }))
     return;
 
-  FinEnvio fin = FinEnvio::Error;
-  bool borrado = false;
-  ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("PREPARANDO CONEXION"),
-                         [&](ui::Avance& a) { fin = EnviaDocumentos(cliente, docs, a, borrado); });
-  switch (fin) {
-    case FinEnvio::Cancelado:
-      return;
-    case FinEnvio::Clave:
+  bool imagenes = false;
+  for (;;) {
+    FinEnvio fin = FinEnvio::Error;
+    bool borrado = false;
+    ui::ejecutaConProgreso(g::tituloAplicacion, QStringLiteral("PREPARANDO CONEXION"),
+                           [&](ui::Avance& a) { fin = EnviaDocumentos(cliente, docs, a, borrado); });
+    imagenes = imagenes || borrado;
+    if (fin == FinEnvio::Clave) {
+      // The service refused the account: the user may correct it and the
+      // documents already built go again.
       informa(kClaveMal);
-      break;
-    case FinEnvio::Error:
-      informa(kError);
-      break;
-    case FinEnvio::Exito:
-      informa(QStringLiteral("Datos enviados correctamente"));
-      break;
+      if (!corrigeClave()) break;
+      const ClaveIpad nueva = LeeClaveIpad(g::idGanaderia);
+      cliente.usuarioTableta = nueva.usuario;
+      cliente.claveTableta = nueva.clave;
+      continue;
+    }
+    if (fin == FinEnvio::Cancelado) return;
+    informa(fin == FinEnvio::Exito ? QStringLiteral("Datos enviados correctamente") : MensajeFallo(MotivoFallo(cliente)));
+    break;
   }
-  if (borrado) subeImagenes();
+  if (imagenes) subeImagenes();
 }
 
 }  // namespace sincro

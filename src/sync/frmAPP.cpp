@@ -201,7 +201,7 @@ void frmAPP::wkGuardarNombre_Click() {
       anota(rechazo);
       return;
     }
-    anota(QStringLiteral("--> Respuesta Servicio Web: ") + QString::fromUtf8(r.cuerpo));
+    anota(QStringLiteral("--> Respuesta Servicio Web: ") + sincro::CabezaRespuesta(r.cuerpo));
     if (chkActualizaBD->isChecked()) {
       anota(QStringLiteral("Actualizando Nombre Equipo en Base de Datos -> ") + nombre);
       sincro::GuardaNombreEquipoAPP(bd(), nombre);
@@ -255,7 +255,7 @@ void frmAPP::wkActualizarAPP_Click() {
     const web::Respuesta r =
         enviaConProgreso(sincro::PeticionSubida(wsURL, ws_SubeBD, ruta, txtUsuario->text(), clave), this);
     if (!r.correcta()) throw std::runtime_error(r.error.toStdString());
-    anota(QStringLiteral("--> Respuesta Servicio Web: ") + QString::fromUtf8(r.cuerpo));
+    anota(QStringLiteral("--> Respuesta Servicio Web: ") + sincro::CabezaRespuesta(r.cuerpo));
   } catch (const std::exception& e) {
     lblResultadoGuardarNombre->setText(QString::fromUtf8(e.what()));
     anota(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));

@@ -25,6 +25,15 @@ frmClaveIpad::frmClaveIpad(QWidget* padre) : QDialog(padre) {
   txtClave->setText(cuenta.clave);
 }
 
+void frmClaveIpad::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (property("sinClave").toBool()) {
+    setProperty("sinClave", false);
+    txtClave->clear();
+    txtClave->setFocus();
+  }
+}
+
 void frmClaveIpad::btnEntrar_Click() {
   if (txtNombre->text().isEmpty()) {
     core::MuestraInformacion(QStringLiteral("Debe indicar el nombre de usuario de entrada a la web del IPAD"));

@@ -12,4 +12,9 @@ class frmClaveIpad : public QDialog {
 
   QLineEdit *txtNombre, *txtClave;
   void btnEntrar_Click();
+
+ protected:
+  // With the property "sinClave" set (a login the service refused), the
+  // stored user stays and the password box opens empty.
+  void showEvent(QShowEvent* e) override;
 };

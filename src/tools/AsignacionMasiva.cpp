@@ -202,6 +202,7 @@ void Asigna(const QVector<qint64>& fichas, const Valores& valores, ui::Avance* a
 
 void AnadeCaracteristica(const QVector<qint64>& fichas, const ClavesCaracteristica& nueva, qint32 idGanaderia,
                          ui::Avance* avance) {
+  if (nueva.vacia()) throw db::Error(kSinCaracteristica);
   db::Database& bd = core::bd();
   bd.transaccion([&] { enTramos(fichas, [&](const QString& claves) { anade(bd, claves, nueva, idGanaderia); }, avance); });
 }
@@ -241,6 +242,7 @@ void SustituyeCaracteristica(const ClavesCaracteristica& vieja, const ClavesCara
 
 void CambiaCaracteristicasGrupo(const QVector<qint64>& fichas, const CambioGrupo& c, ui::Avance* avance) {
   using Accion = CambioGrupo::Accion;
+  if (c.accion == Accion::Dar && c.nueva.vacia()) throw db::Error(kSinCaracteristica);
   const QString baja = QStringLiteral("BAJA");
   // The history names the characteristic given by the rows whose keys are written.
   const core::DescripcionCaracteristica d = core::DameDescripcionCaracteristica(

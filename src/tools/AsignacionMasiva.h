@@ -26,7 +26,11 @@ enum class Sexo { Todos, Machos, Hembras };
 // A characteristic by its three catalogue keys; -1 for nothing at a level.
 struct ClavesCaracteristica {
   qint64 apartado = -1, subapartado = -1, caracteristica = -1;
+  // Nothing chosen at any level: such a row would be a blank characteristic.
+  bool vacia() const { return apartado == -1 && subapartado == -1 && caracteristica == -1; }
 };
+// Why a characteristic with nothing chosen is not given.
+inline const QString kSinCaracteristica = QStringLiteral("Debe indicar un apartado, un subapartado y/o una característica");
 
 struct Filtro {
   Criterio criterio = Criterio::Ninguno;
@@ -75,7 +79,8 @@ using Valores = QVector<QPair<QString, QVariant>>;
 void Asigna(const QVector<qint64>& fichas, const Valores& valores, ui::Avance* avance = nullptr);
 
 // Adds one characteristic row with these keys to every animal, recorded under
-// the herd; an animal that has it already gets a second, equal row.
+// the herd; an animal that has it already gets a second, equal row. Throws
+// db::Error (kSinCaracteristica) when nothing is chosen.
 void AnadeCaracteristica(const QVector<qint64>& fichas, const ClavesCaracteristica& nueva, qint32 idGanaderia,
                          ui::Avance* avance = nullptr);
 

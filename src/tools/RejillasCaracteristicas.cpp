@@ -53,6 +53,10 @@ RejillasCaracteristicas::RejillasCaracteristicas(Juego juego, bool jerarquica, Q
     columna->addWidget(grid[n], 1);
     l->addLayout(columna, 1);
     connect(grid[n], &QTableView::doubleClicked, this, [this, n] { Marca(n); });
+    // One click on the check box of VALOR marks the row as well.
+    connect(grid[n], &QTableView::clicked, this, [this, n](const QModelIndex& i) {
+      if (i.column() == 1) Marca(n);
+    });
   }
   // A new apartado reloads its subapartados and values.
   connect(grid[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {

@@ -30,7 +30,8 @@ class RejillasCaracteristicas : public QWidget {
   // rows) and loads the grids, the first apartado current.
   void Inicia();
   // Flags the current row of a level (0 apartado, 1 subapartado, 2 value),
-  // after clearing what that level clears, in one transaction.
+  // after clearing what that level clears, in one transaction. A double
+  // click on a row, or one click on its VALOR box, does it.
   void Marca(int nivel);
   static EleccionCaracteristica Eleccion(Juego juego);
 

@@ -91,8 +91,7 @@ void frmAsignarCaracteristicas::reinicia() {
 
 void frmAsignarCaracteristicas::cmdAceptar_Click() {
   const asignacion::ClavesCaracteristica nueva = RejillasCaracteristicas::Eleccion(Juego::Cambio);
-  if (nueva.apartado == -1 && nueva.subapartado == -1 && nueva.caracteristica == -1)
-    return core::MuestraInformacion(QStringLiteral("Debe indicar un apartado, un subapartado y/o una característica"));
+  if (nueva.vacia()) return core::MuestraInformacion(asignacion::kSinCaracteristica);
   if (!panel_->compruebaRangos()) return;
   asignacion::Filtro f = panel_->filtro();
   if (f.criterio == Criterio::Ninguno)
@@ -227,6 +226,8 @@ void frmAsignarCaractGrupo::cmdAceptar_Click() {
   if (elegidos.isEmpty()) return core::MuestraInformacion(QStringLiteral("No ha seleccionado ningún ejemplar"));
   const bool quitar = chkQuitarCaracteristicas_->isChecked();
   const bool sustituir = chkSustituir_->isChecked();
+  // Giving nothing would write blank characteristic and history rows.
+  if (!quitar && c.nueva.vacia()) return core::MuestraInformacion(asignacion::kSinCaracteristica);
   c.accion = !quitar ? Accion::Dar : sustituir ? Accion::QuitarUna : Accion::QuitarTodas;
   c.sustituye = sustituir && panel_->criterio() == Criterio::Caracteristica;
   c.filtro = panel_->filaCaracteristica();

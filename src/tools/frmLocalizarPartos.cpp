@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/ModeloTabla.h"
+#include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
@@ -48,13 +49,14 @@ frmLocalizarPartos::frmLocalizarPartos(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmLocalizarPartos"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(g::tituloAplicacion);
-  modelo_ = new db::ModeloTabla({{QStringLiteral("Número"), QStringLiteral("Numero")},
+  // "sel" shows as a check box, as in the program's other marking lists.
+  modelo_ = new reproduction::ModeloMarcas({{QStringLiteral("Número"), QStringLiteral("Numero")},
                                  {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
                                  {QStringLiteral("Guarismo"), QStringLiteral("Guarismo")},
                                  {QStringLiteral("Identificación"), QStringLiteral("NumeroIdentificacion")},
                                  {QStringLiteral("Explotacion"), QStringLiteral("Explotacion")},
                                  {QStringLiteral("Fecha Nacimiento"), QStringLiteral("FechaNacimiento")},
-                                 {QStringLiteral("sel"), QStringLiteral("Marca")}},
+                                 {QStringLiteral("sel"), QStringLiteral("sel")}},
                                 this);
   gridCompras_ = ctl::rejilla("gridCompras", modelo_);
   gridCompras_->installEventFilter(this);
@@ -124,7 +126,7 @@ frmLocalizarPartos::frmLocalizarPartos(QWidget* padre) : QDialog(padre) {
 void frmLocalizarPartos::carga(bool primeraFila) {
   const int fila = ctl::filaActual(gridCompras_);
   modelo_->carga(core::bd().snapshot(
-      QStringLiteral("SELECT A_Fichas, CASE WHEN sel <> 0 THEN 'Sí' ELSE 'No' END AS Marca, "
+      QStringLiteral("SELECT A_Fichas, (sel <> 0) AS sel, "
                      "CASE WHEN FechaNacimiento IS NULL THEN '' ELSE substr(CAST(anioganadero(FechaNacimiento) AS "
                      "TEXT), -3) END AS Guarismo, Sexo, CASE WHEN Numero IS NULL THEN '' ELSE formato(val(Numero), "
                      "'000') END AS Numero, NumeroIdentificacion, Nombre, Explotacion, FechaNacimiento, "

@@ -225,6 +225,8 @@ TEST_F(Alta, ComprobacionesQueDetienenLaGrabacion) {
 TEST_F(Alta, FechasYGenealogiasImposiblesNoSeGraban) {
   const qint32 hija = animal("HIJA", "H", {2018, 3, 1}, "20");
   const qint32 nieta = animal("NIETA", "H", {2021, 3, 1}, "21");
+  const qint32 joven = animal("JOVEN", "H", {2024, 6, 1}, "22");
+  const qint32 novillo = animal("NOVILLO", "M", {2025, 1, 1}, "23");
   bd.execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {vaca, hija});
   bd.execute("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = ? WHERE A_Fichas = ?", {toro, hija, nieta});
   const QString manana = hoy.addDays(1).toString("dd/MM/yyyy");
@@ -252,6 +254,13 @@ TEST_F(Alta, FechasYGenealogiasImposiblesNoSeGraban) {
        "La madre elegida, NIETA, desciende de este ejemplar y no puede ser su madre."},
       {"un hijo como padre", [&](DatosEjemplar& d) { edita(toro)(d), d.padre = -1, d.madre = nieta; },
        "La madre elegida, NIETA, desciende de este ejemplar y no puede ser su madre."},
+      {"una madre nacida después", [&](DatosEjemplar& d) { d.madre = joven; },
+       "La madre elegida, JOVEN, nació después que este ejemplar y no puede ser su madre."},
+      {"un padre nacido después", [&](DatosEjemplar& d) { d.padre = novillo; },
+       "El padre elegido, NOVILLO, nació después que este ejemplar y no puede ser su padre."},
+      {"nacido después que su cría", [&](DatosEjemplar& d) { edita(hija)(d), d.fechaNacimiento = {2021, 4, 1}; },
+       "La cría NIETA nació antes que este ejemplar: su fecha de nacimiento no puede ser posterior a la de sus "
+       "crías."},
       {"alta mañana", [&](DatosEjemplar& d) { d.fechaAlta = hoy.addDays(1); },
        "La fecha de alta del ejemplar NUEVO (ES0600000044) (" + manana + ") es posterior a la fecha de hoy."},
       {"alta antes de nacer", [&](DatosEjemplar& d) { d.fechaAlta = {2024, 1, 9}; },
@@ -278,7 +287,7 @@ TEST_F(Alta, FechasYGenealogiasImposiblesNoSeGraban) {
   // The dam's own granddaughter's sire is still a fit sire for a new calf.
   DatosEjemplar d = nuevo();
   d.madre = nieta;
-  EXPECT_EQ(animals::CompruebaGenealogia(-1, toro, nieta), "");
+  EXPECT_EQ(animals::CompruebaGenealogia(-1, toro, nieta, d.fechaNacimiento), "");
   EXPECT_EQ(animals::GrabaEjemplar(d).estado, Grabacion::Grabado);
 }
 

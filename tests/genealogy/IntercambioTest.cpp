@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "ApoyoArbol.h"
 #include "core/Globales.h"
@@ -45,8 +46,10 @@ struct Origen {
     herd = prueba::anadeGanaderia(bd, "ABC", "Origen");
     const qint32 ajena = prueba::anadeGanaderia(bd, "XYZ", "Ajena");
     destino = bd.insert("T_DESTINOS", {{"codDestino", "Q"}, {"Descripcion", "Tentadero"}});
-    bd.insert("T_TOREROS", {{"Nombre", "Paco O'Neill"}, {"Telefono", "600"}, {"codTorero", "T1"}});
-    bd.insert("T_TOREROS", {{"Nombre", "Paco O'Neill"}, {"Telefono", "600"}, {"codTorero", "T1"}});
+    const qint32 torero1 =
+        bd.insert("T_TOREROS", {{"Nombre", "Paco O'Neill"}, {"Telefono", "600"}, {"codTorero", "T1"}});
+    const qint32 torero2 =
+        bd.insert("T_TOREROS", {{"Nombre", "Paco O'Neill"}, {"Telefono", "600"}, {"codTorero", "T1"}});
     bd.insert("T_RESENAS", {{"codResena", "ZZ"}, {"Desc_M", "Jabonero"}, {"Desc_H", "Jabonera"}});
     // The grandsire has no birth date and lives in another herd.
     abuelo = anadeAnimal(bd, {{"Sigla", "XYZ"}, {"Sexo", "M"}, {"Numero", "3"}, {"Nombre", "Abuelo"},
@@ -57,12 +60,14 @@ struct Origen {
     madre = anadeAnimal(bd, {{"Sigla", "ABC"}, {"Sexo", "H"}, {"FechaNacimiento", "2009-02-01"},
                              {"Nombre", "Madre"}, {"A_Ganaderias", herd}});
     hijo = anadeAnimal(bd, {{"Sigla", "ABC"}, {"Sexo", "M"}, {"Numero", "12"}, {"FechaNacimiento", "2015-03-01"},
-                            {"Nombre", "Hijo"}, {"A_Padre", padre}, {"A_Madre", madre}, {"A_Destinos", destino},
+                            {"Nombre", "Hijo"}, {"A_Padre", padre}, {"A_Madre", madre}, {"A_Destinos", destino}, {"Resena", "ZZ"},
                             {"PuntuaTemp", "4"}, {"sel", 1}, {"A_Ganaderias", herd}});
     // Sire recorded but missing, dam 0.
     otro = anadeAnimal(bd, {{"Sigla", "ABC"}, {"Sexo", "H"}, {"Numero", "20"}, {"FechaNacimiento", "2016-01-01"},
                             {"A_Padre", 9999}, {"A_Madre", 0}, {"sel", 1}, {"A_Ganaderias", herd}});
     bd.insert("T_CALIFICACIONES_TIENTA", {{"A_Fichas", hijo}, {"Codigo", "c"}});
+    bd.insert("T_TIENTAS", {{"A_Fichas", hijo}, {"A_Toreros", torero1}});
+    bd.insert("T_TIENTAS", {{"A_Fichas", hijo}, {"A_Toreros", torero2}});
     bd.insert("T_NOTAS_TIENTA", {{"A_Fichas", hijo}, {"Puntuacion", "4"}});
     bd.insert("T_NOTAS_TIENTA", {{"A_Fichas", padre}, {"Puntuacion", "2"}});
     bd.insert("T_CARACTERISTICAS", {{"A_Fichas", abuelo}, {"Codigo", "x"}});
@@ -72,7 +77,7 @@ struct Origen {
   db::Database& gen() { return db::Database::en(plantilla); }
 };
 
-TEST(ExportacionGenealogia, AnimalesConSusAscendientesUnaVezYCatalogosEnteros) {
+TEST(ExportacionGenealogia, AnimalesConSusAscendientesUnaVezYLosCatalogosQueUsan) {
   Origen o;
   const ResultadoExportacion r = o.exporta();
   EXPECT_EQ(r.ejemplares, 5);
@@ -97,7 +102,8 @@ TEST(ExportacionGenealogia, AnimalesConSusAscendientesUnaVezYCatalogosEnteros) {
   // Ancestors are written before their descendants.
   EXPECT_LT(cuenta(gen, "SELECT rowid FROM T_FICHAS_GEN WHERE a_fichas = ?", {o.abuelo}),
             cuenta(gen, "SELECT rowid FROM T_FICHAS_GEN WHERE a_fichas = ?", {o.padre}));
-  // Grades and scores of marked animals only; catalogues whole, keys kept.
+  // Grades and scores of marked animals only; the catalogue rows they use,
+  // keys kept.
   EXPECT_EQ(cuenta(gen, "SELECT COUNT(*) FROM T_NOTAS_TIENTA_GEN"), 1);
   EXPECT_EQ(cuenta(gen, "SELECT COUNT(*) FROM T_CALIFICACIONES_TIENTA_GEN"), 1);
   EXPECT_EQ(cuenta(gen, "SELECT COUNT(*) FROM T_CARACTERISTICAS_GEN"), 1);
@@ -112,6 +118,106 @@ TEST(ExportacionGenealogia, AnimalesConSusAscendientesUnaVezYCatalogosEnteros) {
   EXPECT_EQ(cuenta(gen2, "SELECT COUNT(*) FROM T_NOTAS_TIENTA_GEN"), 0);
   EXPECT_EQ(cuenta(gen2, "SELECT COUNT(*) FROM T_FICHAS_GEN WHERE PuntuaTemp IS NOT NULL"), 0);
   EXPECT_EQ(cuenta(gen2, "SELECT COUNT(*) FROM T_FICHAS_GEN"), 5);
+}
+
+TEST(ExportacionGenealogia, TresAnimalesLlevanSoloLoSuyoYLoQueNecesitan) {
+  // Fifty animals; each uses the catalogue rows of its number modulo 5, and
+  // the last 25 are the calves of the first 25.
+  prueba::Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  const QString plantilla = carpeta.ruta() + "/ferrumbagenealogia.imp";
+  core::CreaBaseGenealogia(plantilla);
+  const qint32 herd = prueba::anadeGanaderia(bd, "MUC", "Muchos");
+  struct Fila {
+    qint32 destino, torero, apartado, subapartado, tipoCaract, categoria, subcategoria, tipoCalif, tipoPunt, punt;
+    QString resena;
+  };
+  QVector<Fila> fila;
+  for (int k = 0; k < 5; ++k) {
+    Fila f;
+    const QString n = QString::number(k);
+    f.destino = bd.insert("T_DESTINOS", {{"codDestino", "D" + n}, {"Descripcion", "Destino " + n}});
+    f.torero = bd.insert("T_TOREROS", {{"Nombre", "Torero " + n}});
+    f.resena = "R" + n;
+    bd.insert("T_RESENAS", {{"codResena", f.resena}, {"Desc_M", "Pelo " + n}});
+    f.apartado = bd.insert("T_APARTADOS", {{"Descripcion", "Apartado " + n}});
+    f.subapartado = bd.insert("T_SUBAPARTADOS", {{"A_Apartados", f.apartado}, {"Descripcion", "Sub " + n}});
+    f.tipoCaract = bd.insert("T_TIPOS_CARACTERISTICAS", {{"A_Apartados", f.apartado}, {"Descripcion", "Tipo " + n}});
+    f.categoria = bd.insert("T_CATEGORIAS_TIENTA", {{"Descripcion", "Categoría " + n}});
+    f.subcategoria =
+        bd.insert("T_SUBCATEGORIAS_TIENTA", {{"A_Categorias_Tienta", f.categoria}, {"Descripcion", "Sub " + n}});
+    f.tipoCalif = bd.insert("T_TIPOS_CALIFICACIONES_TIENTA",
+                            {{"A_Categorias_Tienta", f.categoria}, {"Descripcion", "Calificación " + n}});
+    f.tipoPunt = bd.insert("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "Tipo " + n}});
+    f.punt = bd.insert("T_PUNTUACIONES_TIENTA", {{"A_Tipos_Puntuaciones_Tienta", f.tipoPunt}, {"Descripcion", n}});
+    fila << f;
+  }
+  QVector<qint32> animal;
+  for (int i = 0; i < 50; ++i) {
+    const Fila& f = fila[i % 5];
+    animal << anadeAnimal(bd, {{"Sigla", "MUC"}, {"Sexo", "M"}, {"Numero", QString::number(i)},
+                               {"A_Padre", i >= 25 ? animal[i - 25] : -1}, {"A_Madre", -1},
+                               {"A_Destinos", f.destino}, {"Resena", "ZQ" + f.resena},
+                               {"A_Ganaderias", herd}});
+    const qint32 id = animal.last();
+    bd.insert("T_TIENTAS", {{"A_Fichas", id}, {"A_Toreros", f.torero}});
+    bd.insert("T_CARACTERISTICAS", {{"A_Fichas", id}, {"A_Apartados", f.apartado},
+                                    {"A_SubApartados", f.subapartado}, {"A_Tipos_Caracteristicas", f.tipoCaract}});
+    bd.insert("T_CALIFICACIONES_TIENTA", {{"A_Fichas", id}, {"A_Categorias_Tienta", f.categoria},
+                                          {"A_Subcategorias_Tienta", f.subcategoria},
+                                          {"A_Tipos_Calificaciones_Tienta", f.tipoCalif}});
+    bd.insert("T_NOTAS_TIENTA", {{"A_Fichas", id}, {"A_Puntuaciones_Tienta", f.punt}});
+  }
+  // Three chosen, whose sires are three of the first animals.
+  const QSet<qint32> elegidos{animal[25], animal[26], animal[27]};
+  const QSet<qint32> exportados = elegidos + QSet<qint32>{animal[0], animal[1], animal[2]};
+  for (qint32 id : elegidos) bd.execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas = ?", {id});
+  EXPECT_EQ(ExportaGenealogia(bd, plantilla, true).ejemplares, 6);
+
+  db::Database& gen = db::Database::en(plantilla);
+  const auto claves = [&](const QString& sql) {
+    QSet<qint32> r;
+    const db::Snapshot s = gen.snapshot(sql);
+    for (const auto& f : s.filas()) r.insert(f[0].toInt());
+    return r;
+  };
+  EXPECT_EQ(claves("SELECT a_fichas FROM T_FICHAS_GEN"), exportados);
+  // The tientas and characteristics of every exported animal; grades and
+  // scores of the chosen ones.
+  EXPECT_EQ(claves("SELECT A_Fichas FROM T_TIENTAS_GEN"), exportados);
+  EXPECT_EQ(claves("SELECT A_Fichas FROM T_CARACTERISTICAS_GEN"), exportados);
+  EXPECT_EQ(claves("SELECT A_Fichas FROM T_CALIFICACIONES_TIENTA_GEN"), elegidos);
+  EXPECT_EQ(claves("SELECT A_Fichas FROM T_NOTAS_TIENTA_GEN"), elegidos);
+  EXPECT_EQ(cuenta(gen, "SELECT COUNT(*) FROM T_TIENTAS_GEN") + cuenta(gen, "SELECT COUNT(*) FROM T_CARACTERISTICAS_GEN"),
+            12);
+  // The catalogue rows of numbers 0, 1 and 2 only: those the rows above use.
+  const struct {
+    const char* sql;
+    qint32 Fila::*clave;
+  } catalogos[] = {
+      {"SELECT A_Destinos FROM T_DESTINOS_GEN", &Fila::destino},
+      {"SELECT A_Toreros FROM T_TOREROS_GEN", &Fila::torero},
+      {"SELECT A_Apartados FROM T_APARTADOS_GEN", &Fila::apartado},
+      {"SELECT A_SubApartados FROM T_SUBAPARTADOS_GEN", &Fila::subapartado},
+      {"SELECT A_Tipos_Caracteristicas FROM T_TIPOS_CARACTERISTICAS_GEN", &Fila::tipoCaract},
+      {"SELECT A_Categorias_Tienta FROM T_CATEGORIAS_TIENTA_GEN", &Fila::categoria},
+      {"SELECT A_Subcategorias_Tienta FROM T_SUBCATEGORIAS_TIENTA_GEN", &Fila::subcategoria},
+      {"SELECT A_Tipos_Calificaciones_Tienta FROM T_TIPOS_CALIFICACIONES_TIENTA_GEN", &Fila::tipoCalif},
+      {"SELECT A_Tipos_Puntuaciones_Tienta FROM T_TIPOS_PUNTUACIONES_TIENTA_GEN", &Fila::tipoPunt},
+      {"SELECT A_Puntuaciones_Tienta FROM T_PUNTUACIONES_TIENTA_GEN", &Fila::punt},
+  };
+  for (const auto& c : catalogos) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(claves(c.sql), (QSet<qint32>{fila[0].*c.clave, fila[1].*c.clave, fila[2].*c.clave}));
+  }
+  QStringList resenas;
+  const db::Snapshot codigos = gen.snapshot("SELECT codResena FROM T_RESENAS_GEN ORDER BY codResena");
+  for (const auto& f : codigos.filas()) resenas << f[0].toString();
+  EXPECT_EQ(resenas, (QStringList{"R0", "R1", "R2"}));
+  for (const char* t : {"T_CALIFICACIONES_LIDIA_GEN", "T_NOTAS_LIDIA_GEN", "T_CATEGORIAS_LIDIA_GEN",
+                        "T_PUNTUACIONES_LIDIA_GEN", "T_TIPOS_PUNTUACIONES_LIDIA_GEN"})
+    EXPECT_EQ(cuenta(gen, QString("SELECT COUNT(*) FROM ") + t), 0) << t;
+  db::Database::cierra(plantilla);
 }
 
 TEST(ExportacionGenealogia, UnBucleEnLaGenealogiaSeEscribeUnaVez) {
@@ -312,6 +418,106 @@ TEST(ImportacionGenealogia, MismoCgDosVecesEntraUnaYNuncaEsSuPropioPadre) {
   EXPECT_EQ(cuenta(d.bd, "SELECT A_Padre FROM T_FICHAS WHERE Numero = '6'"), macho);
   EXPECT_NE(cuenta(d.bd, "SELECT COALESCE(A_Padre, -1) FROM T_FICHAS WHERE Numero = '5'"), macho);
   EXPECT_EQ(cuenta(d.bd, "SELECT A_Ganaderias FROM T_FICHAS WHERE Numero = '6'"), -1);
+}
+
+TEST(ImportacionGenealogia, LoImposibleDelArchivoNoEntraYSeDiceQueEjemplares) {
+  Destino d;
+  const QString ruta = d.carpeta.ruta() + "/ajeno.imp";
+  core::CreaBaseGenealogia(ruta);
+  db::Database& gen = db::Database::en(ruta);
+  const QString nombreLargo = QString(200000, QChar('N'));
+  const QString notasLargas = QString(2000000, QChar('o'));
+  const struct {
+    int id;
+    const char* nombre;
+    const char* sexo;
+    QVariant nacimiento;
+    int padre, madre;
+    const char* aviso;  // what the closing message says of it; "" nothing
+  } casos[] = {
+      // a cycle of two and one of five through the sires
+      {1, "CICLO1", "M", {}, 2, -1, ""},
+      {2, "CICLO2", "M", {}, 1, -1, "no se ha enlazado a su padre ABCM001, que desciende de él"},
+      {11, "VUELTA1", "M", {}, 12, -1, ""},
+      {12, "VUELTA2", "M", {}, 13, -1, ""},
+      {13, "VUELTA3", "M", {}, 14, -1, ""},
+      {14, "VUELTA4", "M", {}, 15, -1, ""},
+      {15, "VUELTA5", "M", {}, 11, -1, "no se ha enlazado a su padre ABCM011, que desciende de él"},
+      // wrong sexes
+      {20, "HEMBRA", "H", "2010-01-01", -1, -1, ""},
+      {21, "MACHO", "M", "2010-01-01", -1, -1, ""},
+      {22, "CRIA", "M", "2015-01-01", 20, 21, "no se ha enlazado a su padre ABC010H020, que es una hembra"},
+      // parents born after their calf
+      {30, "MADREJOVEN", "H", "2024-06-01", -1, -1, ""},
+      {31, "PADREJOVEN", "M", "2025-01-01", -1, -1, ""},
+      {32, "TERNERO", "M", "2024-01-10", 31, 30,
+       "no se ha enlazado a su padre ABC025M031, que nació después que él"},
+      // dates and sexes that cannot be, texts too long
+      {40, "FUTURO", "M", "2090-01-01", -1, -1,
+       "la fecha de nacimiento (01/01/2090) es posterior a la fecha de hoy; se ha dejado vacía"},
+      {41, "IMPOSIBLE", "H", "31/02/2020", -1, -1,
+       "la fecha de nacimiento (31/02/2020) no es una fecha válida; se ha dejado vacía"},
+      {42, "RARO", "5", "2019-05-05", -1, -1, "el sexo \"5\" no es válido y se ha dejado vacío"},
+      {43, "", "H", "2019-05-05", -1, -1, "se han recortado textos demasiado largos (nombre, observaciones)"},
+      // a sound dam, and her calf entered before it was born
+      {50, "BUENA", "H", "2015-01-01", -1, -1, ""},
+      {51, "HIJO", "M", "2018-02-01", -1, 50,
+       "la fecha de alta (01/01/2017) es anterior a su fecha de nacimiento (01/02/2018); se ha dejado vacía"},
+  };
+  for (const auto& c : casos)
+    gen.insert("T_FICHAS_GEN", {{"a_fichas", c.id},
+                                {"Sigla", "ABC"},
+                                {"Numero", QString::number(c.id)},
+                                {"Nombre", c.id == 43 ? nombreLargo : QString(c.nombre)},
+                                {"Observaciones", c.id == 43 ? notasLargas : QString()},
+                                {"Sexo", c.sexo},
+                                {"FechaNacimiento", c.nacimiento.isValid() ? c.nacimiento : db::nulo()},
+                                {"FechaAlta", c.id == 51 ? QVariant("2017-01-01") : db::nulo()},
+                                {"A_Padre", c.padre},
+                                {"A_Madre", c.madre},
+                                {"sel", 1}});
+  db::Database::cierra(ruta);
+
+  prueba::GuionDialogos guion;
+  frmImportarExportar w;
+  w.ImportaArchivoGenealogia(ruta);
+  const QString mensaje = guion->ultimo();
+  EXPECT_TRUE(mensaje.startsWith("Importación de los datos realizada correctamente\n\nEstos ejemplares se han "
+                                 "importado con datos corregidos o sin enlazar con su padre o su madre:\n"))
+      << mensaje.left(500).toStdString();
+  const QStringList lineas = mensaje.split('\n');
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.id);
+    const QString numero = QString::number(c.id).rightJustified(3, '0');
+    const QStringList suyas = lineas.filter(QRegularExpression("^(" + QString(c.nombre) + "|N{30}) \\[ABC.*" + numero + "\\]: "));
+    if (*c.aviso) {
+      EXPECT_TRUE(suyas.join('\n').contains(QString::fromUtf8(c.aviso))) << mensaje.left(3000).toStdString();
+    } else {
+      EXPECT_TRUE(suyas.isEmpty()) << suyas.join('\n').toStdString();
+    }
+  }
+  // What came in: nothing impossible.
+  EXPECT_EQ(cuenta(d.bd, "SELECT COUNT(*) FROM T_FICHAS WHERE idgenealogia IS NOT NULL"), int(std::size(casos)));
+  EXPECT_EQ(cuenta(d.bd, "SELECT COUNT(*) FROM T_FICHAS h JOIN T_FICHAS p ON p.A_Fichas = h.A_Padre "
+                         "WHERE p.Sexo = 'H' OR p.FechaNacimiento > h.FechaNacimiento"), 0);
+  EXPECT_EQ(cuenta(d.bd, "SELECT COUNT(*) FROM T_FICHAS h JOIN T_FICHAS m ON m.A_Fichas = h.A_Madre "
+                         "WHERE m.Sexo = 'M' OR m.FechaNacimiento > h.FechaNacimiento"), 0);
+  EXPECT_EQ(cuenta(d.bd, "WITH RECURSIVE a(origen, id, n) AS (SELECT A_Fichas, A_Padre, 1 FROM T_FICHAS "
+                         "UNION ALL SELECT a.origen, f.A_Padre, a.n + 1 FROM a JOIN T_FICHAS f ON f.A_Fichas = a.id "
+                         "WHERE a.n < 20) SELECT COUNT(*) FROM a WHERE id = origen"), 0);
+  EXPECT_EQ(cuenta(d.bd, "SELECT COUNT(*) FROM T_FICHAS WHERE A_Padre > 0"), 5);  // 4 of 5 and 1 of 2
+  EXPECT_EQ(cuenta(d.bd, "SELECT COUNT(*) FROM T_FICHAS WHERE FechaNacimiento IS NOT NULL AND "
+                         "(date(FechaNacimiento) IS NULL OR FechaNacimiento > date('now'))"), 0);
+  EXPECT_TRUE(d.bd.scalar("SELECT FechaAlta FROM T_FICHAS WHERE Nombre = 'HIJO'").isNull());
+  EXPECT_EQ(cuenta(d.bd, "SELECT A_Madre FROM T_FICHAS WHERE Nombre = 'HIJO'"),
+            cuenta(d.bd, "SELECT A_Fichas FROM T_FICHAS WHERE Nombre = 'BUENA'"));
+  EXPECT_TRUE(d.bd.scalar("SELECT Sexo FROM T_FICHAS WHERE Nombre = 'RARO'").isNull());
+  EXPECT_EQ(cuenta(d.bd, "SELECT max(length(Nombre)) FROM T_FICHAS"), 30);
+  EXPECT_EQ(cuenta(d.bd, "SELECT max(length(Observaciones)) FROM T_FICHAS"), 65535);
+
+  // A second import brings nothing twice.
+  const ResultadoImportacion r = ImportaGenealogia(d.bd, ArchivoGenealogia::lee(ruta), d.herd);
+  EXPECT_EQ(r.fichas, 0);
 }
 
 TEST(ImportacionGenealogia, UnFalloOUnaAnulacionDejanLaBaseComoEstaba) {

@@ -10,6 +10,7 @@
 #include "media/MarcoFoto.h"
 #include "platform/Archivos.h"
 #include "platform/Volumenes.h"
+#include "support/Documentos.h"
 #include "media/Comun.h"
 
 using namespace prueba;
@@ -46,6 +47,40 @@ TEST_F(Medios, NombresDeFotoLibresSaltanLosTomadosPorArchivos) {
   EXPECT_EQ(media::AnadeFoto(toro, origen, "Perfil"), k + "f01.jpg");
   EXPECT_EQ(media::AnadeFoto(toro, origen, "Frente"), k + "f03.jpg");
   EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_FOTOS WHERE A_FICHAS = ?", {toro}).toInt(), 2);
+}
+
+TEST_F(Medios, SoloSeTomanComoFotoImagenesDeTamanoRazonable) {
+  const QString texto = carpeta.ruta() + "/origen/notas.jpg";
+  escribeArchivo(texto, "esto no es una imagen");
+  const QString enorme = carpeta.ruta() + "/origen/enorme.jpg";
+  {
+    QFile f(enorme);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(prueba::leeArchivo(origen));
+    ASSERT_TRUE(f.resize(media::kTamanoMaximoFoto + 1));  // sparse: nothing written to the disk
+  }
+  const struct {
+    QString archivo, mensaje;
+  } casos[] = {
+      {texto, "El archivo " + QDir::toNativeSeparators(texto) + " no es una imagen que el programa pueda mostrar."},
+      {enorme, "El archivo " + QDir::toNativeSeparators(enorme) +
+                   " ocupa 51 MB: una fotografía no puede pasar de 50 MB."},
+      {carpeta.ruta() + "/origen/no-existe.jpg",
+       "No se puede leer el archivo " + QDir::toNativeSeparators(carpeta.ruta() + "/origen/no-existe.jpg")},
+  };
+  for (const auto& c : casos) {
+    try {
+      media::AnadeFoto(toro, c.archivo, "Perfil");
+      ADD_FAILURE() << c.archivo.toStdString();
+    } catch (const media::Error& e) {
+      EXPECT_EQ(e.texto(), c.mensaje);
+    }
+  }
+  EXPECT_TRUE(fotos().isEmpty());
+  EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_FOTOS").toInt(), 0);
+  // A real picture is copied whole.
+  const QString n = media::AnadeFoto(toro, origen, "Perfil");
+  EXPECT_EQ(prueba::leeArchivo(QDir(media::CarpetaFotos()).filePath(n)), prueba::leeArchivo(origen));
 }
 
 TEST_F(Medios, ConLasCienFotosOcupadasNoSeCopiaNiSeGuarda) {

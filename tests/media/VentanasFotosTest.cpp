@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include "media/MarcoFoto.h"
 #include "media/Medios.h"
@@ -168,6 +169,37 @@ TEST_F(VentanasFotos, AltaDesdeElEditorYElNavegadorLaMuestra) {
   EXPECT_EQ(carpeta.bd().scalar("SELECT titulo || '|' || archivo || '|' || predeterminada FROM T_FOTOS").toString(),
             "Campo|" + nombre + "|0");
   EXPECT_EQ(panes(w), QFileInfo(nombre).baseName() + " - -");
+}
+
+TEST_F(VentanasFotos, ElEditorRechazaLoQueNoEsImagenYEnterEnLasCarpetasSoloEntra) {
+  const QString dir = carpeta.ruta() + "/camara";
+  creaJpg(dir + "/sub/IMG_2.jpg");
+  escribeArchivo(dir + "/falsa.jpg", "no es una foto");
+  frmFotos* w = abre(toro);
+  forms::alAbrirModal([&](QWidget* v) {
+    auto* e = static_cast<frmAnadirFoto*>(v);
+    e->Dir1->fijaRuta(dir);
+    QListWidget* l = e->Dir1->lista();
+    l->setFocus();
+    l->setCurrentItem(l->findItems("sub", Qt::MatchExactly).value(0));
+    QTest::keyClick(l, Qt::Key_Return);  // enters the folder, accepts nothing
+    EXPECT_EQ(e->Dir1->ruta(), dir + "/sub");
+    EXPECT_EQ(e->File1->ruta(), dir + "/sub");
+    EXPECT_TRUE(e->isVisible());
+    e->File1->fijaRuta(dir);
+    e->File1->selecciona("falsa.jpg");
+    e->cmdAceptar_Click();
+    EXPECT_TRUE(e->isVisible());
+    e->close();
+  });
+  pulsa(w, "cmdAlta");
+  const QStringList textos = guion->textosMostrados();
+  ASSERT_FALSE(textos.isEmpty());
+  EXPECT_EQ(textos.last(), "El archivo " + QDir::toNativeSeparators(dir + "/falsa.jpg") +
+                               " no es una imagen que el programa pueda mostrar.");
+  EXPECT_FALSE(textos.contains("Debe seleccionar un archivo de fotografia"));
+  EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_FOTOS").toInt(), 0);
+  EXPECT_TRUE(QDir(media::CarpetaFotos()).isEmpty());
 }
 
 TEST_F(VentanasFotos, ElMenuMultimediaAbreLasFotosDeSuAnimal) {

@@ -137,6 +137,15 @@ TEST_F(VentanasVideos, PaginaDeTresEnTresYLosPanelesNoArrancanSolos) {
   EXPECT_EQ(p->vecesReproducido, 1);
 }
 
+TEST_F(VentanasVideos, UnVideoQueElReproductorRechazaSeAvisaConSuMotivo) {
+  videos(1);
+  frmvideos* w = abre(toro);
+  pulsa(w, "cmdVervideos");
+  const QString motivo = reproductor::MotivoFallo(w->video[0]->archivo(), 2);
+  emit w->video[0]->fallo(motivo);
+  EXPECT_EQ(guion->textosMostrados(), QStringList{motivo});
+}
+
 TEST_F(VentanasVideos, UnArchivoQueFaltaAvisaSegunElMedioYSigue) {
   videos(3);
   QFile::remove(dir + "/ABC005M123V02.avi");

@@ -228,6 +228,13 @@ TEST_F(Compras, FechasYPreciosImposiblesNoGrabanNada) {
   negativa.euros = "-5";
   LineaCompra letras = linea("N1");
   letras.pesetas = "1e308";
+  // Parents born after the calf (10/08/2020), or of the wrong sex.
+  LineaCompra madreJoven = linea("N1");
+  madreJoven.idMadre = ficha("MIA", QDate(2021, 1, 1), "H", "8", "ES88");
+  LineaCompra padreJoven = linea("N1");
+  padreJoven.idPadre = ficha("MIA", QDate(2020, 8, 11), "M", "9", "ES99");
+  LineaCompra hembraPadre = linea("N1");
+  hembraPadre.idPadre = existente;
   const QDate manana = QDate::currentDate().addDays(1);
   const QList<Caso> casos = {
       {"después de hoy", manana, {linea("N1")},
@@ -237,6 +244,12 @@ TEST_F(Compras, FechasYPreciosImposiblesNoGrabanNada) {
        "La fecha de alta del ejemplar Nuevo N1 (N1) (09/08/2020) es anterior a su fecha de nacimiento (10/08/2020)."},
       {"antes del nacimiento de uno existente", QDate(2023, 2, 1), {linea("ES57", existente)},
        "La fecha de alta del ejemplar ES57 (01/02/2023) es anterior a su fecha de nacimiento (01/03/2023)."},
+      {"madre más joven que la cría", QDate(2024, 5, 1), {madreJoven},
+       "La madre elegida, ES88, nació después que este ejemplar y no puede ser su madre."},
+      {"padre más joven que la cría", QDate(2024, 5, 1), {padreJoven},
+       "El padre elegido, ES99, nació después que este ejemplar y no puede ser su padre."},
+      {"una hembra como padre", QDate(2024, 5, 1), {hembraPadre},
+       "El padre elegido, ES57, es una hembra: el padre tiene que ser un macho."},
       {"precio negativo", QDate(2024, 5, 1), {negativa}, "Revise el precio: no puede ser un número negativo."},
       {"precio con exponente", QDate(2024, 5, 1), {letras},
        "Revise el precio: no es un número. Escríbalo con coma decimal, por ejemplo 1.000,50."},

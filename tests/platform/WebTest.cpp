@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include "core/Utilidades.h"
@@ -131,6 +132,26 @@ TEST(Soap, LaRespuestaSeLeePorNombreYEspacioDeNombres) {
     EXPECT_EQ(r.texto, QString::fromUtf8(c.texto)) << c.cuerpo;
     EXPECT_EQ(r.error.isEmpty(), c.ok) << c.cuerpo;
   }
+}
+
+TEST_F(Web, UnaRespuestaAnidadaSinFinSeRechazaEnLaVentanaYEnUnHilo) {
+  // 100,000 levels once overflowed the stack while the result was read.
+  servidor.guion({{"DatosIpad", QJsonArray{"!profundo 100000"}}});
+  const auto llamada = [&] { return soap::llama(servicio(), "DatosIpad", {{"Usuario", "u"}, {"Clave", "c"}}); };
+  soap::Resultado r = llamada();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "La respuesta del servicio no se puede leer.");
+  r = {};
+  QThread* hilo = QThread::create([&] { r = llamada(); });
+  hilo->start();
+  ASSERT_TRUE(hilo->wait(60000));
+  delete hilo;
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "La respuesta del servicio no se puede leer.");
+  // A result with a few levels inside is read whole.
+  servidor.guion({{"DatosIpad", QJsonArray{"!profundo 90"}}});
+  r = llamada();
+  EXPECT_TRUE(r.ok) << r.error.toStdString();
 }
 
 TEST_F(Web, UnaRespuestaLentaAgotaElTiempoYUnaCanceladaSeCorta) {

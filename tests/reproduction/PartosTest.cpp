@@ -57,6 +57,7 @@ TEST_F(Partos, FechasImposiblesNoGrabanNada) {
   const qint32 vaca = ficha("PALOMA", "H", "2024-03-11");
   const qint32 finca = explotacion(true);
   const QDate manana = QDate::currentDate().addDays(1);
+  const qint32 rayo = ficha("RAYO", "M", "2024-04-02");
   const struct {
     const char* nombre;
     std::function<void(FilaParto&)> cambia;
@@ -75,6 +76,18 @@ TEST_F(Partos, FechasImposiblesNoGrabanNada) {
          f.fechaAlta = QDate(2024, 3, 30);
        },
        "La fecha de alta del ejemplar ES01 (30/03/2024) es anterior a su fecha de nacimiento (01/04/2024)."},
+      {"padre nacido después de la cría",
+       [&](FilaParto& f) {
+         f.nacimiento = f.fechaAlta = f.fechaBaja = QDate(2024, 4, 1);
+         f.padre = rayo;
+       },
+       "El padre elegido, RAYO, nació después que este ejemplar y no puede ser su padre."},
+      {"una hembra como padre",
+       [&](FilaParto& f) {
+         f.nacimiento = f.fechaAlta = f.fechaBaja = QDate(2024, 4, 1);
+         f.padre = vaca;
+       },
+       "El padre elegido, PALOMA, es una hembra: el padre tiene que ser un macho."},
   };
   const QString antes = prueba::volcado(bd());
   for (const auto& c : casos) {

@@ -93,6 +93,35 @@ TEST_F(SubidaAPP, RechazosNoGuardanElEquipo) {
   EXPECT_TRUE(cabeceras.contains("equipo=Equipo 1"));
 }
 
+TEST_F(SubidaAPP, LosRechazosDicenQuePasoYElRegistroQuedaCorto) {
+  sincro::GuardaCredencialesAPP(carpeta.bd(), "", "ana", "clave");
+  const struct {
+    const char* respuesta;
+    const char* empieza;  // the last log line
+    const char* contiene;
+  } casos[] = {
+      {"!redirige http://127.0.0.1:{puerto}/otro",
+       "Error: el Servicio Web ha respondido con una redirección que no se ha seguido.", "no se ha seguido"},
+      {"!cuerpo 5000000 500", "-->Error: El servidor ha respondido 500. xxx", "(5000000 bytes en total)"},
+      {"!cuerpo 5000000 200", "-->Error: xxx", "(5000000 bytes en total)"},
+      {"!cabecera 300000", "Error: La respuesta del servidor \"127.0.0.1\" trae cabeceras demasiado grandes",
+       "no se ha podido recibir"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    servidor.guion(QJsonObject{{"insertaEquipo.php", QJsonArray{c.respuesta}}});
+    frmAPP w;
+    w.txtNombreEquipo->setText("Equipo 1");
+    w.wkGuardarNombre_Click();
+    const QString ultima = log(&w).last();
+    EXPECT_TRUE(ultima.startsWith(QString::fromUtf8(c.empieza))) << ultima.left(300).toStdString();
+    EXPECT_TRUE(ultima.contains(QString::fromUtf8(c.contiene))) << ultima.left(300).toStdString();
+    EXPECT_LT(log(&w).join("\n").size(), 2000);
+    EXPECT_FALSE(ultima.contains("memory"));
+    EXPECT_TRUE(equipoGuardado().isEmpty());
+  }
+}
+
 TEST_F(SubidaAPP, SubeElFicheroSinCredencialesEnLaDireccion) {
   sincro::GuardaCredencialesAPP(carpeta.bd(), "Equipo 1", "ana", "secreta");
   servidor.guion(QJsonObject{{"subeBD.php", QJsonArray{"!autentica OK"}}});

@@ -16,6 +16,7 @@
 #include "platform/Formularios.h"
 #include "platform/Secretos.h"
 #include "platform/Servicios.h"
+#include "platform/Web.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
 #include "support/Servidores.h"
@@ -95,6 +96,9 @@ TEST_F(Subida, LosDatosLleganAlServicioYCadaRespuestaDaSuMensaje) {
   if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
   configura(&servidor);
   sincro::GuardaClaveIpad(ganaderia, "ABC", "cl4ve<&>");
+  // A failure keeps the text that sends the user to Soporte Técnico and
+  // tells the reason under it (the service's fault, its odd answer...).
+  const QString conMotivo = kError + "\n\n";
   const struct {
     QJsonObject guion;
     QStringList recibidas;
@@ -104,11 +108,13 @@ TEST_F(Subida, LosDatosLleganAlServicioYCadaRespuestaDaSuMensaje) {
        {"BorrarDatos", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad", "DatosIpad"},
        "Datos enviados correctamente"},
       {{{"BorrarDatos", QJsonArray{"CLAVE"}}}, {"BorrarDatos"}, kClaveMal},
-      {{{"BorrarDatos", QJsonArray{"!fallo"}}}, {"BorrarDatos"}, kError},
-      {{{"BorrarDatos", QJsonArray{"!basura"}}}, {"BorrarDatos"}, kError},
-      {{{"BorrarDatos", QJsonArray{"exito"}}}, {"BorrarDatos"}, kError},
+      {{{"BorrarDatos", QJsonArray{"!fallo"}}}, {"BorrarDatos"}, conMotivo},
+      {{{"BorrarDatos", QJsonArray{"!basura"}}}, {"BorrarDatos"}, conMotivo},
+      {{{"BorrarDatos", QJsonArray{"exito"}}}, {"BorrarDatos"}, conMotivo + "El servicio ha respondido: exito"},
       // a refused animal document stops the upload
-      {{{"DatosIpad", QJsonArray{"EXITO", "NO ADMITIDO", "EXITO"}}}, {"BorrarDatos", "DatosIpad", "DatosIpad"}, kError},
+      {{{"DatosIpad", QJsonArray{"EXITO", "NO ADMITIDO", "EXITO"}}},
+       {"BorrarDatos", "DatosIpad", "DatosIpad"},
+       conMotivo + "El servicio ha respondido: NO ADMITIDO"},
       {{{"DatosIpad", QJsonArray{"CLAVE"}}}, {"BorrarDatos", "DatosIpad"}, kClaveMal},
   };
   int antes = 0;
@@ -123,7 +129,11 @@ TEST_F(Subida, LosDatosLleganAlServicioYCadaRespuestaDaSuMensaje) {
     const QStringList textos = dialogos->textosMostrados();
     ASSERT_GE(textos.size(), 2);
     EXPECT_TRUE(textos[0].contains("(https://tableta.ejemplo/) si quiere"));
-    EXPECT_EQ(textos[1], c.mensaje);
+    if (c.mensaje == conMotivo)
+      EXPECT_TRUE(textos[1].startsWith(conMotivo) && textos[1].size() > conMotivo.size() + 10)
+          << textos[1].toStdString();
+    else
+      EXPECT_EQ(textos[1], c.mensaje);
     // The pictures follow once the service emptied the tablet: without an FTP
     // account, the account's message and the failure.
     const bool borrado = c.recibidas.size() > 1;
@@ -185,6 +195,93 @@ TEST_F(Subida, SinCuentaSePideYUnaCancelacionNoTocaLaTableta) {
   dialogos->respuestas = {dlg::Respuesta::Si};
   sincro::SubirDatos();
   EXPECT_EQ(dialogos->textosMostrados().size(), 1);
+  EXPECT_TRUE(servidor.peticiones().isEmpty());
+}
+
+TEST_F(Subida, UnaCuentaRechazadaSeCorrigeYSeEnviaDeNuevo) {
+  prueba::ServicioWeb servidor;
+  const QString e = servidor.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  configura(&servidor);
+  sincro::GuardaClaveIpad(ganaderia, "ABC", "vieja");
+  servidor.guion({{"BorrarDatos", QJsonArray{"CLAVE", "EXITO"}}});
+  QString usuario, clave = "sin abrir";
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* v = static_cast<frmClaveIpad*>(w);
+    usuario = v->txtNombre->text();
+    clave = v->txtClave->text();
+    v->txtClave->setText("nueva");
+    v->btnEntrar_Click();
+  });
+  dialogos->respuestas = {dlg::Respuesta::Si};
+  sincro::SubirDatos();
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmClaveIpad"});
+  EXPECT_EQ(usuario, "ABC");
+  EXPECT_EQ(clave, "");  // the stored password is not shown again
+  const QStringList textos = dialogos->textosMostrados();
+  ASSERT_GE(textos.size(), 3);
+  EXPECT_EQ(textos[1], kClaveMal);
+  EXPECT_EQ(textos[2], "Datos enviados correctamente");
+  EXPECT_EQ(sincro::LeeClaveIpad(ganaderia).clave, "nueva");
+  const auto p = servidor.peticiones();
+  ASSERT_EQ(p.size(), 7);
+  EXPECT_EQ(p[1]["soap"].toObject()["metodo"].toString(), "BorrarDatos");
+  EXPECT_EQ(p[1]["soap"].toObject()["elementos"].toObject()["Clave"].toString(), "nueva");
+
+  // Closing the window without saving gives up.
+  forms::olvidaModales();
+  servidor.guion({{"BorrarDatos", QJsonArray{"CLAVE"}}});
+  dialogos->llamadas.clear();
+  dialogos->respuestas = {dlg::Respuesta::Si};
+  sincro::SubirDatos();
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmClaveIpad"});
+  EXPECT_EQ(dialogos->textosMostrados().mid(1), QStringList{kClaveMal});
+}
+
+TEST_F(Subida, SinDireccionNiConexionSeDiceElMotivoAntesDePrepararLosDatos) {
+  prueba::ServicioWeb servidor;
+  const QString e = servidor.arranca();
+  if (!e.isEmpty()) GTEST_SKIP() << e.toStdString();
+  sincro::GuardaClaveIpad(ganaderia, "ABC", "x");
+  QStringList pasos;
+  ui::alAvanzarProgreso([&](QProgressDialog* d) {
+    if (!pasos.contains(d->labelText())) pasos << d->labelText();
+  });
+  const struct {
+    const char* nombre;
+    std::function<void()> prepara;
+    QString motivo;
+  } casos[] = {
+      {"sin direccion", [&] { servicios::guarda(carpeta.bd(), servicios::Ajustes{}); },
+       "No está configurada la dirección del servicio web del IPAD."},
+      {"certificado no fiable",
+       [&] {
+         configura(&servidor);
+         web::fijaAutoridades({});
+       },
+       {}},
+      {"servidor parado",
+       [&] {
+         configura(&servidor);
+         servidor.para();
+       },
+       "No se puede conectar con el servidor \"127.0.0.1\". Compruebe la conexión a internet."},
+  };
+  for (const auto& c : casos) {
+    c.prepara();
+    pasos.clear();
+    dialogos->llamadas.clear();
+    dialogos->respuestas = {dlg::Respuesta::Si};
+    sincro::SubirDatos();
+    const QStringList textos = dialogos->textosMostrados();
+    ASSERT_EQ(textos.size(), 2) << c.nombre;
+    EXPECT_TRUE(textos[1].startsWith(kError + "\n\n")) << c.nombre;
+    if (!c.motivo.isEmpty())
+      EXPECT_EQ(textos[1], kError + "\n\n" + c.motivo) << c.nombre;
+    else
+      EXPECT_GT(textos[1].size(), kError.size() + 10) << c.nombre;
+    EXPECT_FALSE(pasos.contains("PREPARANDO LOS DATOS")) << c.nombre;
+  }
   EXPECT_TRUE(servidor.peticiones().isEmpty());
 }
 

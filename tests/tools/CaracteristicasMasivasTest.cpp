@@ -505,6 +505,26 @@ TEST_F(CaracteristicasMasivas, GrupoDarSustituirQuitarUnaYTodasConSuHistoria) {
             8);
 }
 
+TEST_F(CaracteristicasMasivas, SinNadaMarcadoNoSeDaNingunaFilaEnBlanco) {
+  const QStringList antes = filas();
+  auto* grupo = ventana<tools::frmAsignarCaractGrupo>("frmAsignarCaractGrupo");
+  carpeta.bd().execute("UPDATE T_FICHAS SET selgen = 1 WHERE Nombre IN ('m007', 'h12')");
+  prueba::pulsa(grupo, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe indicar un apartado, un subapartado y/o una característica");
+  EXPECT_TRUE(grupo->isVisible());
+  // The logic refuses it as well, whoever calls it.
+  CambioGrupo c;
+  c.fecha = QDate(2024, 5, 6);
+  c.ganaderia = g::idGanaderia;
+  EXPECT_THROW(tools::asignacion::CambiaCaracteristicasGrupo({ids["m007"]}, c), db::Error);
+  EXPECT_THROW(tools::asignacion::AnadeCaracteristica({ids["m007"]}, {}, g::idGanaderia), db::Error);
+  EXPECT_EQ(filas(), antes);
+  EXPECT_TRUE(historia().isEmpty());
+  EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_CARACTERISTICAS WHERE A_Apartados = -1 AND "
+                                "A_SubApartados = -1 AND A_Tipos_Caracteristicas = -1").toInt(),
+            0);
+}
+
 TEST_F(CaracteristicasMasivas, CancelarNoEscribeNada) {
   ui::alAvanzarProgreso([](QProgressDialog* d) {
     if (auto* b = d->findChild<QPushButton*>(); b && d->labelText() != "Cancelando...") b->click();

@@ -82,6 +82,13 @@ TEST_F(LocalizarPartos, ListaYBusquedaPorNumero) {
   QTest::keyClick(v->grid(), Qt::Key_Space);
   EXPECT_EQ(actual(v), "Luna");
   EXPECT_EQ(carpeta.bd().scalar("SELECT Nombre FROM T_FICHAS WHERE sel <> 0").toString(), "Luna");
+  // The mark shows as a check box, not as a text.
+  const QAbstractItemModel* m = v->grid()->model();
+  const int sel = m->columnCount() - 1;
+  EXPECT_EQ(m->headerData(sel, Qt::Horizontal).toString(), "sel");
+  EXPECT_EQ(m->index(v->grid()->currentIndex().row(), sel).data(Qt::CheckStateRole), Qt::Checked);
+  EXPECT_EQ(m->index(0, sel).data(Qt::CheckStateRole), Qt::Unchecked);
+  EXPECT_FALSE(m->index(0, sel).data(Qt::DisplayRole).isValid());
 }
 
 TEST_F(LocalizarPartos, CalculoEnUnaTransaccion) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableView>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "support/Entorno.h"
@@ -92,6 +93,34 @@ TEST_F(Rejillas, MarcarDejaCadaRejillaEnSuFila) {
   EXPECT_EQ(r.grid[1]->currentIndex().row(), 1);
   EXPECT_EQ(r.grid[2]->currentIndex().row(), 1);
   EXPECT_EQ(r.grid[2]->currentIndex().siblingAtColumn(1).data(Qt::CheckStateRole), Qt::Checked);
+}
+
+TEST_F(Rejillas, UnClicEnLaCasillaValorMarcaYElDobleClicSigueMarcando) {
+  RejillasCaracteristicas r(Juego::Cambio, false);
+  r.Inicia();
+  r.resize(900, 300);
+  r.show();
+  QTableView* t = r.grid[2];
+  const qint64 colorado = t->model()->index(1, 0).data().toString() == "Colorado"
+                              ? carpeta.bd().scalar("SELECT A_Tipos_Caracteristicas FROM T_TIPOS_CARACTERISTICAS "
+                                                    "WHERE Descripcion = 'Colorado'").toLongLong()
+                              : -2;
+  const auto clic = [&](int fila, int columna, bool doble) {
+    const QPoint p = t->visualRect(t->model()->index(fila, columna)).center();
+    // a double click comes after the click that chose the row
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p);
+    if (doble) QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, p);
+  };
+  clic(1, 0, false);  // the description: a row chosen, nothing marked
+  EXPECT_EQ(RejillasCaracteristicas::Eleccion(Juego::Cambio).caracteristica, -1);
+  clic(1, 1, false);  // the VALOR box
+  EXPECT_EQ(RejillasCaracteristicas::Eleccion(Juego::Cambio).caracteristica, colorado);
+  EXPECT_EQ(t->model()->index(1, 1).data(Qt::CheckStateRole), Qt::Checked);
+  clic(0, 0, true);  // a double click anywhere moves the mark
+  EXPECT_EQ(RejillasCaracteristicas::Eleccion(Juego::Cambio).caracteristica, v1);
+  clic(0, 1, true);  // a double click on the box keeps it marked
+  EXPECT_EQ(RejillasCaracteristicas::Eleccion(Juego::Cambio).caracteristica, v1);
+  EXPECT_EQ(marcadas("T_TIPOS_CARACTERISTICAS", "DatosCambio"), 1);
 }
 
 TEST_F(Rejillas, MarcarEsTodoONada) {

@@ -19,6 +19,9 @@ in turn, the last one repeated (a new guion starts every list again):
     "!lento N"             waits N seconds, then answers "EXITO"
     "!corta"               closes the connection without answering
     "!redirige URL"        302 to URL ({puerto} becomes this server's port)
+    "!profundo N"          the SOAP result holding elements nested N deep
+    "!cabecera N"          "EXITO" after a header line of N bytes
+    "!cuerpo N ESTADO"     N bytes of "x" with status ESTADO
     "!autentica TEXT"      401 until the request carries Basic credentials
 Without a guion the answer is "EXITO".
 
@@ -185,6 +188,16 @@ class Manejador(BaseHTTPRequestHandler):
             self.envia(200, "<<< esto no es XML &&&", "text/plain")
         elif orden == "!html":
             self.envia(404, "<html><body><h1>No encontrado</h1></body></html>", "text/html")
+        elif orden.startswith("!profundo ") and soap:
+            n, m = int(orden.split()[1]), soap["metodo"]
+            self.envia(200, '<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="%s"><soap:Body>'
+                       '<%sResponse xmlns="%s"><%sResult>%s%s</%sResult></%sResponse></soap:Body></soap:Envelope>'
+                       % (SOAP, m, escape(soap["espacio"], {'"': "&quot;"}), m, "<a>" * n, "</a>" * n, m, m))
+        elif orden.startswith("!cabecera "):
+            self.envia(200, "EXITO", "text/plain", [("X-Relleno", "r" * int(orden.split()[1]))])
+        elif orden.startswith("!cuerpo "):
+            partes = orden.split()
+            self.envia(int(partes[2]), b"x" * int(partes[1]), "text/plain")
         elif orden.startswith("!redirige "):
             destino = orden.split(None, 1)[1].replace("{puerto}", str(self.server.server_port))
             self.envia(302, "", "text/plain", [("Location", destino)])

@@ -1,0 +1,105 @@
+// The save dialog never writes over the program's own files: the database,
+// its companions, the key, the template, the lock file and the picture
+// folders, whatever the spelling of the path or the link that leads there.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "platform/Archivos.h"
+#include "platform/Guardado.h"
+#include "support/Documentos.h"
+#include "support/Entorno.h"
+
+namespace {
+
+QString sumaDe(const QString& ruta) { return QString::fromLatin1(prueba::leeArchivo(ruta).toHex().left(64)); }
+
+TEST(Guardado, LosArchivosDelProgramaNoSeSustituyen) {
+  prueba::Carpeta carpeta;
+  const QDir p(carpeta.ruta());
+  archivos::creaCarpetas();
+  prueba::escribeArchivo(p.filePath("ferrumba.clave"), "clave");
+  prueba::escribeArchivo(p.filePath("fotos/1f00.jpg"), "foto");
+  QTemporaryDir fuera;
+  const QDir f(fuera.path());
+  QFile::link(p.filePath("ferrumba.imp"), f.filePath("enlace.imp"));
+  QFile::link(p.filePath("ferrumba.imp-wal"), f.filePath("enlace-roto"));  // points nowhere yet
+  QFile::link(p.path(), f.filePath("programa"));
+  QFile::link(p.filePath("fotos"), f.filePath("mis-fotos"));
+  ASSERT_EQ(QFile::copy(p.filePath("ferrumba.imp"), f.filePath("copia.imp")), true);
+  const bool duro =
+      ::link(QFile::encodeName(p.filePath("ferrumba.clave")).constData(), QFile::encodeName(f.filePath("duro")).constData()) == 0;
+
+  const struct {
+    QString ruta;
+    bool prohibido;
+  } casos[] = {
+      {p.filePath("ferrumba.imp"), true},
+      {p.filePath("ferrumba.imp-wal"), true},
+      {p.filePath("ferrumba.imp-shm"), true},
+      {p.filePath("ferrumba.clave"), true},
+      {p.filePath("ferrumbagenealogia.imp"), true},
+      {p.filePath("ferrumba.lock"), true},
+      {p.filePath("FERRUMBA.IMP"), true},
+      {p.filePath("Informes/../ferrumba.imp"), true},
+      {p.filePath("./fotos/1f00.jpg"), true},
+      {p.filePath("fotos/nueva.jpg"), true},
+      {p.filePath("DivHie/ABC_h.gif"), true},
+      {p.filePath("img/logo.png"), true},
+      {p.filePath("fotos"), true},
+      {f.filePath("enlace.imp"), true},
+      {f.filePath("enlace-roto"), true},
+      {f.filePath("programa/ferrumba.imp"), true},
+      {f.filePath("mis-fotos/otra.jpg"), true},
+      {f.filePath("copia.imp"), false},
+      {f.filePath("informe.pdf"), false},
+      {p.filePath("informe.pdf"), false},
+      {p.filePath("Informes/listado.pdf"), false},
+      {p.filePath("ferrumba.imp.pdf"), false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(!guardado::destinoProhibido(c.ruta).isEmpty(), c.prohibido) << c.ruta.toStdString();
+  if (duro) EXPECT_FALSE(guardado::destinoProhibido(f.filePath("duro")).isEmpty());
+
+  // Nothing of the program changes, whichever way the save is asked for.
+  const QString antes = sumaDe(p.filePath("ferrumba.imp"));
+  const QString error = guardado::escribeSeguro(f.filePath("enlace.imp"), [](const QString& t) {
+    prueba::escribeArchivo(t, "no es una base de datos");
+    return QString();
+  });
+  EXPECT_TRUE(error.contains("es un archivo del propio programa")) << error.toStdString();
+  EXPECT_EQ(sumaDe(p.filePath("ferrumba.imp")), antes);
+  EXPECT_TRUE(QFileInfo(f.filePath("enlace.imp")).isSymLink());
+
+  prueba::GuionDialogos dialogos;
+  dialogos->textos = {p.filePath("ferrumba.imp")};
+  bool escrito = false;
+  EXPECT_EQ(guardado::guardaComo("Salvar", "Informe", "Documento de PDF|*.pdf",
+                                 [&](const QString&) {
+                                   escrito = true;
+                                   return QString();
+                                 }),
+            "");
+  EXPECT_FALSE(escrito);
+  ASSERT_EQ(dialogos->textosMostrados().size(), 1);
+  EXPECT_TRUE(dialogos->textosMostrados()[0].startsWith("\"" + QDir::toNativeSeparators(p.filePath("ferrumba.imp"))));
+  EXPECT_EQ(sumaDe(p.filePath("ferrumba.imp")), antes);
+}
+
+TEST(Guardado, ElDialogoProponeLaCarpetaDeDocumentos) {
+  prueba::Carpeta carpeta;
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString propia = QDir(carpeta.ruta()).filePath("ferrumbaGenealogia");
+  EXPECT_EQ(archivos::propuestaParaGuardar(propia), QDir(documentos).filePath("ferrumbaGenealogia"));
+  EXPECT_EQ(archivos::propuestaParaGuardar(QDir(carpeta.ruta()).filePath("fotos/x.zip")),
+            QDir(documentos).filePath("x.zip"));
+  EXPECT_EQ(archivos::propuestaParaGuardar("Informe"), QDir(documentos).filePath("Informe"));
+  EXPECT_EQ(archivos::propuestaParaGuardar("/otra/carpeta/Informe.pdf"), "/otra/carpeta/Informe.pdf");
+}
+
+}  // namespace
