@@ -1,6 +1,8 @@
 #include "core/Mensajes.h"
 
 #include <QApplication>
+#include <cmath>
+#include <optional>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -99,16 +101,68 @@ QString LeeCampoEscapado(const db::Snapshot& rs, const QString& campo) {
   return t;
 }
 
-qint64 SacaEnteroCampo(const db::Snapshot& rs, const QString& campo) {
-  try {
-    const QVariant v = rs.campo(campo);
-    if (v.isNull()) return -1;
-    bool ok = false;
-    const qint64 n = v.toLongLong(&ok);
-    return ok ? n : -1;
-  } catch (...) {
-    return -1;
+namespace {
+// Whole number of a value the way the platform's variant conversion gives it: halves go to the even
+// neighbour, Yes/No is -1/0, a date is its serial day; anything that is not a number or does not fit in
+// 32 bits is nullopt.
+std::optional<qint64> enteroDeValor(const QVariant& v, bool siNo) {
+  const auto redondea = [](double d) -> std::optional<qint64> {
+    if (!std::isfinite(d)) return std::nullopt;
+    const double r = std::nearbyint(d);  // the default rounding mode rounds halves to even
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<qint64>(r);
+  };
+  const auto serial = [&](const QDateTime& dt) {
+    static const QDate origen(1899, 12, 30);
+    return redondea(static_cast<double>(origen.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0);
+  };
+  if (siNo) return v.toLongLong() != 0 ? -1 : 0;
+  switch (v.typeId()) {
+    case QMetaType::Bool:
+      return v.toBool() ? -1 : 0;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+      const qint64 n = v.toLongLong();
+      if (v.typeId() == QMetaType::ULongLong && v.toULongLong() > 2147483647ULL) return std::nullopt;
+      if (n < -2147483648LL || n > 2147483647LL) return std::nullopt;
+      return n;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return redondea(v.toDouble());
+    case QMetaType::QDate:
+      return serial(v.toDate().startOfDay());
+    case QMetaType::QDateTime:
+      return serial(v.toDateTime());
+    default: {
+      const QString t = v.toString().trimmed();
+      static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}:\\d{2})?$"));
+      if (iso.match(t).hasMatch()) {
+        const QDateTime dt = db::aFechaHora(t);
+        if (dt.isValid()) return serial(dt);
+      }
+      static const QLocale es(QLocale::Spanish, QLocale::Spain);
+      bool ok = false;
+      const double d = es.toDouble(t, &ok);
+      if (!ok) return std::nullopt;
+      return redondea(d);
+    }
   }
+}
+}  // namespace
+
+qint64 SacaEnteroCampo(const db::Snapshot& rs, const QString& campo) {
+  QVariant v;
+  try {
+    v = rs.campo(campo);
+  } catch (...) {
+    // No current record reads as an absent value; a missing field is a conversion failure.
+    return rs.eof() || rs.bof() ? -1 : 0;
+  }
+  if (v.isNull()) return -1;
+  return enteroDeValor(v, rs.esSiNo(campo)).value_or(0);
 }
 
 QString NormalizaTexto(const QString& texto) { return texto.isNull() ? QString(QLatin1String("")) : texto; }

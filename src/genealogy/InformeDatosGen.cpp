@@ -2,7 +2,10 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QSet>
 #include <cmath>
+#include <map>
 
 #include "core/Globales.h"
 #include "core/ResenasEjemplar.h"
@@ -32,7 +35,7 @@ QString crotal(const QString& t, const QString& alias) {
 QString resenaPartida() { return animals::ResenaSeisCodigosSql(QStringLiteral("T_FICHAS")) + QStringLiteral(" AS resena"); }
 QString tal(const QString& columna) { return QStringLiteral("%1 AS \"%1\"").arg(columna); }
 
-QString listaSeleccion(bool caracteristicas, bool puntuaciones) {
+QStringList listaSeleccion(bool caracteristicas, bool puntuaciones) {
   QStringList c;
   if (caracteristicas)
     c << QStringLiteral("ifnull(TA.Descripcion, '') AS DescripcionTA")
@@ -66,7 +69,24 @@ QString listaSeleccion(bool caracteristicas, bool puntuaciones) {
     << nGuarismo(QStringLiteral("t_abuelopaterno"), "NGuarismoAbueloPaterno") << tal("t_abuelopaterno.Nombre")
     << nGuarismo(QStringLiteral("t_abuelapaterna"), "NGuarismoAbuelaPaterna") << tal("t_abuelapaterna.Nombre");
   if (puntuaciones) c << QStringLiteral("ifnull(tp.codigos, '') AS puntuaciones_tienta");
-  return c.join(QStringLiteral(", "));
+  return c;
+}
+
+// The columns of the select list that the report shows (its definition's, the scores and the
+// characteristics), so that no other is computed and kept for every animal.
+QString soloLasUsadas(const QStringList& lista, const DefinicionDatosGen& d) {
+  QSet<QString> usadas{QStringLiteral("puntuaciones_tienta"), QStringLiteral("descripcionta"),
+                       QStringLiteral("descripcionts"), QStringLiteral("descripciontc")};
+  for (const ColumnaDatosGen& c : d.columnas) usadas.insert(c.campo.toLower());
+  QStringList r;
+  for (const QString& e : lista) {
+    const qsizetype as = e.lastIndexOf(QLatin1String(" AS "));
+    QString alias = as < 0 ? e : e.mid(as + 4).trimmed();
+    if (alias.startsWith(QLatin1Char('"'))) alias = alias.mid(1, alias.size() - 2);
+    if (usadas.contains(alias.toLower())) r << e;
+  }
+  if (r.isEmpty()) r << QStringLiteral("T_FICHAS.A_Fichas AS \"T_FICHAS.A_Fichas\"");
+  return r.join(QStringLiteral(", "));
 }
 
 QString origen(bool caracteristicas, bool puntuaciones) {
@@ -116,6 +136,66 @@ QString textoDe(const QVariant& v, bool fecha) {
 struct Posicion {
   QPointF hierro, divisa, fecha, ganaderia, titulo;
 };
+
+// A column's caption in its width: bold 6.8 points, narrowed (down to 5) until its longest word fits and
+// wrapped at its words; a word that still does not fit is stacked letter by letter.
+struct Rotulo {
+  QString texto;
+  informe::Fuente fuente;
+  double alto = 0;
+};
+Rotulo rotuloDe(const QString& t, double w) {
+  Rotulo r{t, informe::Fuente().tam(6.8).bold(), 0};
+  if (w <= 0) return r;
+  const auto masAncha = [](const QStringList& partes, const informe::Fuente& f) {
+    double m = 0;
+    for (const QString& p : partes) m = std::max(m, informe::ancho(p, f));
+    return m;
+  };
+  const QStringList palabras = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  double palabra = masAncha(palabras, r.fuente);
+  if (palabra > w) {
+    r.fuente = r.fuente.tam(std::max(5.0, std::floor(6.8 * w / palabra * 10) / 10));
+    palabra = masAncha(palabras, r.fuente);
+  }
+  if (palabra > w) {
+    QStringList letras;
+    for (const QChar c : t)
+      if (!c.isSpace()) letras << QString(c);
+    const double letra = masAncha(letras, r.fuente);
+    if (letra > w) r.fuente = r.fuente.tam(std::max(4.0, std::floor(r.fuente.puntos * w / letra * 10) / 10));
+    r.texto = letras.join(QLatin1Char('\n'));
+  }
+  r.alto = informe::alto(r.texto, r.fuente, w);
+  return r;
+}
+
+// Fits the values into their columns: a value wider than its column is narrowed (down to 5 points) or,
+// beyond that, cut short with an ellipsis; it never runs into the next column. Widths come from the
+// characters' advances, so that a listing of thousands of rows shapes no text to lay itself out.
+class AjusteCeldas {
+ public:
+  explicit AjusteCeldas(const informe::Fuente& f) : normal_(f), estrecha_(f.tam(5)), medida_(f), medidaEstrecha_(estrecha_) {}
+  double altoLinea() const { return medida_.alto(); }
+  // The text and font a value takes in a column of width w.
+  std::pair<QString, const informe::Fuente*> ajusta(const QString& t, double w) {
+    const double a = medida_.ancho(t);
+    if (a <= w) return {t, &normal_};
+    const double puntos = std::floor(normal_.puntos * w / a * 10) / 10;
+    if (puntos >= estrecha_.puntos) {
+      auto it = estrechadas_.find(puntos);
+      if (it == estrechadas_.end()) it = estrechadas_.emplace(puntos, normal_.tam(puntos)).first;
+      return {t, &it->second};
+    }
+    return {medidaEstrecha_.recorta(t, w), &estrecha_};
+  }
+
+ private:
+  informe::Fuente normal_, estrecha_;
+  informe::MedidaRapida medida_, medidaEstrecha_;
+  std::map<double, informe::Fuente> estrechadas_;
+};
+
 Posicion posiciones(bool vertical, bool cuartilla) {
   if (vertical && cuartilla) return {{6000, 68}, {5000, 506}, {5000, 34}, {300, 306}, {800, 578}};
   if (vertical) return {{9600, 68}, {8400, 506}, {8636, 34}, {3944, 306}, {2078, 578}};
@@ -165,7 +245,7 @@ DatosInformeGen leeDatosGen(db::Database& bd, ParametrosDatosGen& p) {
   d.definicion = DefinicionDatosGen::carga(bd, p.idInforme);
   if (p.idInforme != kDefinicionEnCurso) p.caracteristicas = compruebaCamposCaracteristicas(d.definicion);
 
-  QString sql = QStringLiteral("SELECT ") + listaSeleccion(p.caracteristicas, p.puntuaciones) +
+  QString sql = QStringLiteral("SELECT ") + soloLasUsadas(listaSeleccion(p.caracteristicas, p.puntuaciones), d.definicion) +
                 origen(p.caracteristicas, p.puntuaciones) +
                 (p.caracteristicas ? QStringLiteral(" WHERE T_FICHAS.SelGen <> 0 AND TA.NoImprimir = 0")
                                    : QStringLiteral(" WHERE T_FICHAS.SelGen <> 0"));
@@ -218,6 +298,14 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
   const informe::Fuente dato = informe::Fuente().tam(col.fuente);
   const QString hoy = informe::fecha(QDate::currentDate());
 
+  // Captions fitted to their columns, all of one height.
+  QVector<Rotulo> rotulos;
+  double altoRotulos = 0;
+  for (int n = 0; n < std::min(columnas, kMaxCabeceras); ++n) {
+    rotulos << rotuloDe(def.columnas[n].nombre, col.campos[n].ancho);
+    altoRotulos = std::max(altoRotulos, rotulos.last().alto);
+  }
+
   informe::Margenes m;
   m.izquierdo = m.derecho = informe::mm(8);
   informe::Redactor r(
@@ -246,34 +334,41 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
         r.texto(QRectF(x0, yCuentas + 260, anchoFiltro, altoFiltro), p.descripcionFiltro, informe::Fuente().tam(8),
                 Qt::AlignLeft | Qt::AlignTop, true);
         const double yCab = yCuentas + 300 + altoFiltro;
-        for (int n = 0; n < std::min(columnas, kMaxCabeceras); ++n) {
+        const double altoCab = std::max(350.0, altoRotulos);
+        for (int n = 0; n < rotulos.size(); ++n) {
           const Colocacion& c = col.campos[n];
-          r.texto(QRectF(x0 + c.izquierda, yCab, c.ancho, 350), def.columnas[n].nombre, cabecera,
+          r.texto(QRectF(x0 + c.izquierda, yCab, c.ancho, altoCab), rotulos[n].texto, rotulos[n].fuente,
                   Qt::AlignHCenter | Qt::AlignVCenter, true);
         }
         if (col.puntuaciones)
-          r.texto(QRectF(x0 + col.puntuaciones->izquierda, yCab, col.puntuaciones->ancho, 350),
+          r.texto(QRectF(x0 + col.puntuaciones->izquierda, yCab, col.puntuaciones->ancho, altoCab),
                   QStringLiteral("Puntuaciones"), cabecera, Qt::AlignHCenter | Qt::AlignVCenter);
-        r.linea(QPointF(x0, yCab + 360), QPointF(r.derecha(), yCab + 360), 10);
-        r.y = yCab + 400;
+        r.linea(QPointF(x0, yCab + altoCab + 10), QPointF(r.derecha(), yCab + altoCab + 10), 10);
+        r.y = yCab + altoCab + 50;
       },
       m);
 
   QVector<bool> fechas;
   for (const ColumnaDatosGen& c : def.columnas) fechas << esFecha(c.campo);
-  const double paso = p.tam == 0.15 ? 120 : 220;  // one detail line
+  // One detail line: the layout's pitch, never less than the type's own line.
+  AjusteCeldas celdas(dato);
+  const double alto = std::max(col.alto, celdas.altoLinea());
+  const double paso = std::max(p.tam == 0.15 ? 120.0 : 220.0, alto);
   const auto& filas = datos.filas.filas();
+  const auto celda = [&](const Colocacion& c, const QString& t) {
+    if (t.isEmpty()) return;
+    const auto [texto, fuente] = celdas.ajusta(t, c.ancho);
+    r.texto(QRectF(r.izquierda() + c.izquierda, r.y, c.ancho, alto), texto, *fuente, Qt::AlignLeft | Qt::AlignVCenter);
+  };
   for (const auto& fila : filas) {
     r.asegura(paso);
     for (int n = 0; n < columnas; ++n) {
       const int i = datos.indices[n];
       if (i < 0 || col.campos[n].ancho <= 0) continue;
-      r.texto(QRectF(r.izquierda() + col.campos[n].izquierda, r.y, col.campos[n].ancho, col.alto),
-              textoDe(fila[i], fechas[n]), dato);
+      celda(col.campos[n], textoDe(fila[i], fechas[n]));
     }
     if (col.puntuaciones && datos.columnaPuntuaciones >= 0)
-      r.texto(QRectF(r.izquierda() + col.puntuaciones->izquierda, r.y, col.puntuaciones->ancho, col.alto),
-              fila[datos.columnaPuntuaciones].toString(), dato);
+      celda(*col.puntuaciones, fila[datos.columnaPuntuaciones].toString());
     r.y += paso;
   }
   r.termina();

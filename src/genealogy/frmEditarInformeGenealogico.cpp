@@ -1,3 +1,4 @@
+#include "genealogy/CadenaDatosGen.h"
 #include "genealogy/frmEditarInformeGenealogico.h"
 
 #include <QGridLayout>
@@ -139,11 +140,9 @@ bool frmEditarInformeGenealogico::guardaCampos() {
 void frmEditarInformeGenealogico::cmdImprimir_Click() {
   if (!guardaCampos()) return;
   frmInformeDatosGenealogicos::propiedades().ordenPuntuaciones = NordenPuntuaciones->value();
-  auto* t = new frmGeneTamanoCampos(this);
-  t->Puntuaciones = opPuntuaciones->isChecked();
-  t->idInforme = idInforme;
-  t->Vertical = opVertical->isChecked();
-  t->tam = siete_ ? 0.15 : 0.21;
-  t->carga();
-  t->exec();
+  abreCargada<frmGeneTamanoCampos>(this, idInforme, [&](frmGeneTamanoCampos& t) {
+    t.Puntuaciones = opPuntuaciones->isChecked();
+    t.Vertical = opVertical->isChecked();
+    t.tam = siete_ ? 0.15 : 0.21;
+  });
 }

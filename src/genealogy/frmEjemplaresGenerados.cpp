@@ -16,6 +16,7 @@
 #include "genealogy/RejillaDatosGen.h"
 #include "ui/TrabajoConProgreso.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
+#include "platform/Formularios.h"
 #include "platform/Informe.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
@@ -258,7 +259,9 @@ void frmEjemplaresGenerados::cmdImprimir_Click() {
   auto* r = new frmInformeDatosGenealogicos(this);
   r->setAttribute(Qt::WA_DeleteOnClose);
   if (r->carga())
-    r->exec();
+    forms::muestraModal(r);
   else
     r->close();
+  // Saved from the report: the working definition became that one, so printing or saving again goes on with it.
+  idInforme = frmInformeDatosGenealogicos::propiedades().idInforme;
 }

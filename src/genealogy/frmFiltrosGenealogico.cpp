@@ -1,3 +1,4 @@
+#include "genealogy/CadenaDatosGen.h"
 #include "genealogy/frmFiltrosGenealogico.h"
 
 #include <QCheckBox>
@@ -273,12 +274,10 @@ void frmFiltrosGenealogico::cmdAceptar_Click() {
     FiltroDatosGen f = DameFiltroGenealogico();
     if (f.caracteristicas) f.descripcionCaracteristicas = DameFiltroCaracteristicas(bd);
     p.descripcionFiltro = DefinicionDatosGen::carga(bd, idInforme).filtros.hay ? descripcion(f) : QString();
-    auto* e = new frmEjemplaresGenerados(this);
-    e->idInforme = idInforme;
-    e->filtro = f;
-    e->bFiltroCaracteristica = f.caracteristicas;
-    e->carga();
-    e->exec();
+    idInforme = abreCargada<frmEjemplaresGenerados>(this, idInforme, [&](frmEjemplaresGenerados& e) {
+      e.filtro = f;
+      e.bFiltroCaracteristica = f.caracteristicas;
+    });
   } catch (const db::Error& e) {
     core::MuestraError(QStringLiteral("No se ha podido aplicar el filtro: ") + e.mensaje());
   }

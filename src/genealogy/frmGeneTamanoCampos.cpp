@@ -1,3 +1,4 @@
+#include "genealogy/CadenaDatosGen.h"
 #include "genealogy/frmGeneTamanoCampos.h"
 
 #include <QGridLayout>
@@ -121,9 +122,6 @@ void frmGeneTamanoCampos::btnAceptar_Click() {
   p.puntuaciones = Puntuaciones;
   p.idInforme = idInforme;
   p.nombreInforme = NombreInforme;
-  auto* f = new frmFiltrosGenealogico(this);
-  f->idInforme = idInforme;
-  f->NombreInforme = NombreInforme;
-  f->carga();
-  f->exec();
+  idInforme = genealogy::datosgen::abreCargada<frmFiltrosGenealogico>(this, idInforme,
+                                                 [&](frmFiltrosGenealogico& f) { f.NombreInforme = NombreInforme; });
 }

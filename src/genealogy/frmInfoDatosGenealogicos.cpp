@@ -1,3 +1,4 @@
+#include "genealogy/CadenaDatosGen.h"
 #include "genealogy/frmInfoDatosGenealogicos.h"
 
 #include <QButtonGroup>
@@ -210,12 +211,10 @@ bool frmInfoDatosGenealogicos::preparaImpresion() {
 void frmInfoDatosGenealogicos::cmdImprimir_Click() {
   if (!preparaImpresion()) return;
   const ParametrosDatosGen& p = frmInformeDatosGenealogicos::propiedades();
-  auto* t = new frmGeneTamanoCampos(this);
-  t->NombreInforme = txtTitulo->text();
-  t->Cuartilla = p.cuartilla;
-  t->Vertical = p.vertical;
-  t->tam = p.tam;
-  t->idInforme = kDefinicionEnCurso;
-  t->carga();
-  t->exec();
+  abreCargada<frmGeneTamanoCampos>(this, kDefinicionEnCurso, [&](frmGeneTamanoCampos& t) {
+    t.NombreInforme = txtTitulo->text();
+    t.Cuartilla = p.cuartilla;
+    t.Vertical = p.vertical;
+    t.tam = p.tam;
+  });
 }

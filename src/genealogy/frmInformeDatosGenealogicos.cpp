@@ -8,6 +8,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/frmGuardarInformeGenealogicos.h"
+#include "platform/Formularios.h"
 #include "ui/Constructores.h"
 #include "ui/InformeEnLote.h"
 
@@ -74,7 +75,8 @@ void frmInformeDatosGenealogicos::cmdGuardar_Click() {
   f->OrdenPuntuaciones = p_.ordenPuntuaciones;
   f->carga();
   if (!p_.nombreInforme.isEmpty()) f->txtNombre->setText(p_.nombreInforme);
-  if (f->exec() == QDialog::Accepted) {
+  f->setAttribute(Qt::WA_DeleteOnClose, false);
+  if (forms::muestraModal(f) == QDialog::Accepted) {
     // Saving again from here overwrites the definition just stored.
     p_.idInforme = f->idInforme;
     propiedades().idInforme = f->idInforme;

@@ -13,7 +13,10 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "genealogy/CadenaDatosGen.h"
 #include "genealogy/DefinicionDatosGen.h"
+#include "genealogy/frmEditarInformeGenealogico.h"
+#include "genealogy/frmFiltrosGenealogico.h"
 #include "genealogy/RejillaDatosGen.h"
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
@@ -50,10 +53,7 @@ frmSelectInfoDatosgen::frmSelectInfoDatosgen(QWidget* padre) : QDialog(padre) {
   v->addLayout(b);
   connect(btnAnadir, &QPushButton::clicked, this, &frmSelectInfoDatosgen::btnAnadir_Click);
   connect(btnBorrar, &QPushButton::clicked, this, &frmSelectInfoDatosgen::btnBorrar_Click);
-  connect(btnModificar, &QPushButton::clicked, this, [this] {
-    if (actual() == 0) return core::MuestraInformacion(QStringLiteral("No existe ningún informe a editar."));
-    cmdImprimir_Click();
-  });
+  connect(btnModificar, &QPushButton::clicked, this, &frmSelectInfoDatosgen::btnModificar_Click);
   connect(cmdImprimir, &QPushButton::clicked, this, &frmSelectInfoDatosgen::cmdImprimir_Click);
   connect(cmdVerResumen, &QPushButton::clicked, this, &frmSelectInfoDatosgen::cmdVerResumen_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -112,11 +112,15 @@ void frmSelectInfoDatosgen::btnBorrar_Click() {
 void frmSelectInfoDatosgen::cmdImprimir_Click() {
   const qint64 id = actual();
   if (id == 0) return core::MuestraInformacion(QStringLiteral("No existe ningún informe a Imprimir."));
-  QWidget* w = forms::crea(QStringLiteral("frmFiltrosGenealogico"));
-  auto* f = qobject_cast<QDialog*>(w);
-  if (!f) return;
-  f->setProperty("idInforme", id);
-  f->exec();
+  abreCargada<frmFiltrosGenealogico>(this, id);
+  CargaListaInformes();
+}
+
+void frmSelectInfoDatosgen::btnModificar_Click() {
+  const qint64 id = actual();
+  if (id == 0) return core::MuestraInformacion(QStringLiteral("No existe ningún informe a editar."));
+  // The definition's own editor: its columns and scores, then on to widths, filters and the report.
+  abreCargada<frmEditarInformeGenealogico>(this, id);
   CargaListaInformes();
 }
 

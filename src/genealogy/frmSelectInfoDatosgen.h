@@ -18,6 +18,7 @@ class frmSelectInfoDatosgen : public QDialog {
   void selecciona(qint64 id);
   void btnAnadir_Click();
   void btnBorrar_Click();
+  void btnModificar_Click();
   void cmdImprimir_Click();
   void cmdVerResumen_Click();
 

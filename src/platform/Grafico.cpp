@@ -96,6 +96,13 @@ void barras(Redactor& r, const QRectF& caja, const Grafico& g) {
   r.linea(QPointF(izquierda, arriba), QPointF(izquierda, abajo), 10);
   if (nc == 0) return;
   const double hueco = (derecha - izquierda) / nc;
+  // Category labels may wrap at their words onto two lines; when the widest word does not fit a bar's
+  // room, only every n-th bar is labelled, each label taking the room of n bars.
+  double palabra = 0;
+  for (const QString& c : g.categorias)
+    for (const QString& w : c.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      palabra = std::max(palabra, ancho(w, g.fuente));
+  const int cada = std::max(1, int(std::ceil((palabra + mm(1)) / hueco - 1e-9)));
   for (int c = 0; c < nc; ++c) {
     const double x0 = izquierda + c * hueco;
     if (apiladas) {
@@ -112,8 +119,11 @@ void barras(Redactor& r, const QRectF& caja, const Grafico& g) {
         if (h > 0) r.caja(QRectF(x0 + hueco * 0.1 + s * ancho, abajo - h, ancho, h), 5, colorDe(g, s));
       }
     }
-    r.texto(QRectF(x0, abajo + mm(1), hueco, 2 * hl), g.categorias[c], g.fuente, Qt::AlignHCenter | Qt::AlignTop,
-            true);
+    if (c % cada == 0) {
+      const double centro = x0 + hueco / 2, anchoRotulo = hueco * cada;
+      r.texto(QRectF(centro - anchoRotulo / 2, abajo + mm(1), anchoRotulo, 2 * hl), g.categorias[c], g.fuente,
+              Qt::AlignHCenter | Qt::AlignTop, true);
+    }
   }
 }
 

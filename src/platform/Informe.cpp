@@ -18,8 +18,10 @@
 #include <QTextLayout>
 #include <QMutex>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "platform/Dialogos.h"
 #include "platform/Guardado.h"
@@ -89,6 +91,45 @@ void Documento::anade(Documento&& otro) {
   otro.paginas.clear();
 }
 
+void Documento::anadeParteExcel(ParteExcel&& parte) {
+  ++partesExcel_;
+  if (partesExcel_ == 1) {
+    // One table: its rows alone under its titles, ready to sort and filter.
+    tabla.titulos = parte.titulos;
+    tabla.decimales = parte.decimales;
+    tabla.filas = std::move(parte.soloFilas);
+    filasPrimera_ = tabla.filas.size();
+    primeraCompleta_ = std::move(parte.filas);
+    return;
+  }
+  if (partesExcel_ == 2) {
+    // A second table: the first one gets its headings and totals back,
+    // before whatever rows were added after it.
+    QVector<QVector<QVariant>> filas = std::move(primeraCompleta_);
+    filas += tabla.filas.mid(filasPrimera_);
+    tabla.filas = std::move(filas);
+    primeraCompleta_.clear();
+  }
+  tabla.filas << QVector<QVariant>();
+  if (parte.titulos != tabla.titulos) {
+    QVector<QVariant> t;
+    for (const QString& x : parte.titulos) t << x;
+    tabla.filas << t;
+  }
+  tabla.filas += std::move(parte.filas);
+}
+
+void Documento::numeraPaginas() {
+  for (int i = 0; i < paginas.size(); ++i)
+    for (Elemento& e : paginas[i].elementos)
+      if (e.numeroPagina) e.texto = QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas.size());
+}
+
+void Documento::anadeFilaExcel(const QVector<QVariant>& fila) {
+  if (tabla.titulos.isEmpty()) return;
+  tabla.filas << fila;
+}
+
 QString Documento::texto(int pagina) const {
   QStringList r;
   if (pagina < 0 || pagina >= paginas.size()) return {};
@@ -115,11 +156,81 @@ double alto(const QString& texto, const Fuente& f, double ancho) {
 
 double ancho(const QString& texto, const Fuente& f) { return QFontMetricsF(qfont(f)).horizontalAdvance(texto); }
 
+MedidaRapida::MedidaRapida(const Fuente& f) : fuente_(qfont(f)), avances_(0x250, -1) {
+  const QFontMetricsF fm(fuente_);
+  alto_ = fm.ascent() + fm.descent();
+  ascenso_ = fm.ascent();
+}
+
+double MedidaRapida::avance(QChar c) {
+  const ushort u = c.unicode();
+  if (u < avances_.size()) {
+    if (avances_[u] < 0) avances_[u] = QFontMetricsF(fuente_).horizontalAdvance(c);
+    return avances_[u];
+  }
+  return QFontMetricsF(fuente_).horizontalAdvance(c);
+}
+
+double MedidaRapida::ancho(QStringView texto) {
+  double a = 0;
+  for (const QChar c : texto) a += avance(c);
+  return a;
+}
+
+QString MedidaRapida::recorta(const QString& texto, double anchoCaja) {
+  if (ancho(texto) <= anchoCaja) return texto;
+  const QChar puntos(0x2026);
+  double a = avance(puntos);
+  qsizetype n = 0;
+  while (n < texto.size() && a + avance(texto[n]) <= anchoCaja) a += avance(texto[n++]);
+  return texto.left(n) + puntos;
+}
+
+Fuente cabeEn(const QString& texto, const Fuente& f, double anchoCaja) {
+  const double a = ancho(texto, f);
+  if (a <= anchoCaja || a <= 0 || anchoCaja <= 0) return f;
+  // Sizes are kept to tenths of a point, rounded down so that the text fits.
+  return f.tam(std::floor(f.puntos * anchoCaja / a * 10) / 10);
+}
+
 QString numero(double v, int decimales) { return espanol().toString(v, 'f', decimales); }
 
-QString fecha(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+namespace {
+// dd/mm/yyyy of a day of years 1000 to 9999, written digit by digit (listings write thousands of dates).
+QString diaMesAnio(int a, int m, int d) {
+  QString r(10, QLatin1Char('/'));
+  const auto dos = [&](int i, int v) {
+    r[i] = QLatin1Char(char('0' + v / 10));
+    r[i + 1] = QLatin1Char(char('0' + v % 10));
+  };
+  dos(0, d);
+  dos(3, m);
+  dos(6, a / 100);
+  dos(8, a % 100);
+  return r;
+}
+}  // namespace
 
-QString fecha(const QVariant& v) { return fecha(db::aFecha(v)); }
+QString fecha(const QDate& d) {
+  if (!d.isValid()) return {};
+  if (d.year() >= 1000 && d.year() <= 9999) return diaMesAnio(d.year(), d.month(), d.day());
+  return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString fecha(const QVariant& v) {
+  // A stored ISO date read straight from its digits; anything else as the database layer reads it.
+  if (v.typeId() == QMetaType::QString) {
+    const QString t = v.toString();
+    const auto digito = [&](int i) { return i < t.size() && t[i].isDigit() && t[i].unicode() < 128; };
+    if ((t.size() == 10 || (t.size() > 10 && t[10] == QLatin1Char(' '))) && t[4] == QLatin1Char('-') &&
+        t[7] == QLatin1Char('-') && digito(0) && digito(1) && digito(2) && digito(3) && digito(5) && digito(6) &&
+        digito(8) && digito(9)) {
+      const int a = t.left(4).toInt(), m = t.mid(5, 2).toInt(), d = t.mid(8, 2).toInt();
+      if (a >= 1000 && QDate::isValid(a, m, d)) return diaMesAnio(a, m, d);
+    }
+  }
+  return fecha(db::aFecha(v));
+}
 
 void pintaEn(QPainter& p, double puntosPorPulgada) {
   p.setRenderHint(QPainter::Antialiasing);
@@ -129,13 +240,43 @@ void pintaEn(QPainter& p, double puntosPorPulgada) {
 }
 
 void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) {
+  // Texts mostly follow others in the same type: the painter's font changes only when it differs.
+  std::optional<Fuente> fuente;
+  // A one-line text on the left that plainly fits its box is drawn at its baseline, with no layout of the
+  // box: the same place, found without shaping the text twice.
+  std::vector<std::pair<Fuente, std::unique_ptr<MedidaRapida>>> medidas;  // the page's few types
+  MedidaRapida* medida = nullptr;
+  const auto igual = [](const Fuente& a, const Fuente& b) {
+    return a.puntos == b.puntos && a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayada == b.subrayada &&
+           a.familia == b.familia;
+  };
   for (const Elemento& e : pagina.elementos) {
     if (sinPlantilla && e.plantilla) continue;
     switch (e.tipo) {
       case Elemento::Tipo::Texto:
         if (e.fondo.isValid()) p.fillRect(e.rect, e.fondo);
-        p.setFont(qfont(e.fuente));
+        if (!fuente || !igual(*fuente, e.fuente)) {
+          p.setFont(qfont(e.fuente));
+          fuente = e.fuente;
+          medida = nullptr;
+        }
         p.setPen(e.fuente.color);
+        if (!e.ajustar && (e.alineacion & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
+            (e.alineacion & (Qt::AlignVCenter | Qt::AlignTop)) && !e.texto.contains(QLatin1Char('\n'))) {
+          if (!medida) {
+            for (auto& [f, m] : medidas)
+              if (igual(f, e.fuente)) medida = m.get();
+            if (!medida) {
+              medidas.emplace_back(e.fuente, std::make_unique<MedidaRapida>(e.fuente));
+              medida = medidas.back().second.get();
+            }
+          }
+          if (medida->alto() <= e.rect.height() && medida->ancho(e.texto) <= e.rect.width()) {
+            const double arriba = (e.alineacion & Qt::AlignVCenter) ? (e.rect.height() - medida->alto()) / 2 : 0;
+            p.drawText(QPointF(e.rect.left(), e.rect.top() + arriba + medida->ascenso()), e.texto);
+            break;
+          }
+        }
         p.drawText(e.rect, banderas(e), e.texto);
         break;
       case Elemento::Tipo::Linea:
@@ -268,6 +409,35 @@ QByteArray rtfImagen(const QImage& img, const QSizeF& tam) {
 }
 }  // namespace
 
+namespace {
+// The filled shapes of a page (a pie's slices), which RTF has no drawing for, as one picture over the
+// box they cover; none when the page has none.
+std::optional<Elemento> imagenDeTrazados(const Pagina& pagina) {
+  QRectF caja;
+  for (const Elemento& e : pagina.elementos)
+    if (e.tipo == Elemento::Tipo::Trazado) caja = caja.united(e.trazado.boundingRect().adjusted(-e.grosor, -e.grosor, e.grosor, e.grosor));
+  if (caja.isEmpty()) return std::nullopt;
+  constexpr double kPuntos = 200;
+  const QSize px = (caja.size() * kPuntos / 1440.0).toSize().expandedTo(QSize(1, 1));
+  QImage img(px, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    pintaEn(p, kPuntos);
+    p.translate(-caja.topLeft());
+    Pagina solo;
+    for (const Elemento& e : pagina.elementos)
+      if (e.tipo == Elemento::Tipo::Trazado) solo.elementos << e;
+    pinta(p, solo);
+  }
+  Elemento e;
+  e.tipo = Elemento::Tipo::Imagen;
+  e.rect = caja;
+  e.imagen = std::move(img);
+  return e;
+}
+}  // namespace
+
 QString exportaRtf(const Documento& d, const QString& ruta) {
   // Fonts used.
   QStringList familias{QStringLiteral("Liberation Sans")};
@@ -306,6 +476,8 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
     QVector<const Elemento*> elementos;
     for (const Elemento& e : d.paginas[n].elementos)
       if (e.tipo == Elemento::Tipo::Texto || e.tipo == Elemento::Tipo::Imagen) elementos << &e;
+    const std::optional<Elemento> trazados = imagenDeTrazados(d.paginas[n]);
+    if (trazados) elementos << &*trazados;
     std::stable_sort(elementos.begin(), elementos.end(), [](const Elemento* a, const Elemento* b) {
       const int fa = qRound(a->rect.top() / 40), fb = qRound(b->rect.top() / 40);
       return fa != fb ? fa < fb : a->rect.left() < b->rect.left();
@@ -725,6 +897,7 @@ void Redactor::piePaginas(Redactor& r, int pagina, int total) {
   f.puntos = 8;
   r.texto(QRectF(r.izquierda(), r.fondo(), r.anchoUtil(), r.altoPie),
           QStringLiteral("Página %1 de %2").arg(pagina).arg(total), f, Qt::AlignHCenter | Qt::AlignBottom);
+  r.pagina().elementos.last().numeroPagina = true;
 }
 
 // ---- Tables
@@ -886,6 +1059,35 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
     r.y += hg;
   };
 
+  Documento::ParteExcel excel;
+  if (o.paraExcel) {
+    if (r.documento().tabla.nombre.isEmpty()) r.documento().tabla.nombre = r.documento().titulo;
+    for (const Grupo& g : grupos) excel.titulos << (g.columnaExcel.isEmpty() ? g.campo : g.columnaExcel);
+    excel.decimales = QVector<int>(grupos.size(), -1);
+    for (const Columna& c : cols) {
+      const bool numerica = c.suma || c.decimales > 0 || c.tipo == Columna::Tipo::Numero;
+      if (c.valoresExcel) {
+        excel.titulos << c.titulosExcel;
+        for (int k = 0; k < c.titulosExcel.size(); ++k) excel.decimales << -1;
+      } else {
+        excel.titulos << c.titulo;
+        excel.decimales << (numerica ? c.decimales : -1);
+      }
+    }
+  }
+  // A totals line as an Excel row: its label in the first cell, each sum
+  // under its column.
+  auto filaSumasExcel = [&](const QString& rotulo, const QVector<double>& sumas) {
+    QVector<QVariant> f(excel.titulos.size());
+    if (!f.isEmpty()) f[0] = rotulo;
+    int k = grupos.size();
+    for (int i = 0; i < cols.size(); ++i) {
+      if (cols[i].suma && k < f.size()) f[k] = sumas[i];
+      k += cols[i].valoresExcel ? cols[i].titulosExcel.size() : 1;
+    }
+    excel.filas << f;
+  };
+
   struct Abierto {
     QVariant valor;
     QString titulo;
@@ -964,8 +1166,11 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
     while (abiertos.size() > desde) {
       const Abierto a = abiertos.takeLast();
       const Grupo& g = grupos[abiertos.size()];
-      if (!g.textoTotal.isEmpty())
-        lineaTotal(QStringLiteral("%1 %2: %3").arg(g.textoTotal, a.titulo).arg(a.cuenta), a.sumas);
+      if (!g.textoTotal.isEmpty()) {
+        const QString rotulo = QStringLiteral("%1 %2: %3").arg(g.textoTotal, a.titulo).arg(a.cuenta);
+        lineaTotal(rotulo, a.sumas);
+        if (o.paraExcel) filaSumasExcel(rotulo, a.sumas);
+      }
     }
   };
 
@@ -973,17 +1178,6 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
   cabecera();
   arriba = r.y;
 
-  hoja::Tabla excel;
-  if (o.paraExcel) {
-    excel.nombre = r.documento().titulo;
-    for (const Grupo& g : grupos) excel.titulos << (g.columnaExcel.isEmpty() ? g.campo : g.columnaExcel);
-    excel.titulos << titulos;
-    excel.decimales = QVector<int>(grupos.size(), -1);
-    for (const Columna& c : cols) {
-      const bool numerica = c.suma || c.decimales > 0 || c.tipo == Columna::Tipo::Numero;
-      excel.decimales << (numerica ? c.decimales : -1);
-    }
-  }
 
   db::Snapshot s = filas;
   int cuentaTotal = 0, alterna = 0;
@@ -1007,6 +1201,7 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
         if (g.paginaNueva && !primerGrupo && r.y > arriba) saltaPagina();
         asegura(altoTituloGrupo(a.titulo) + altoLinea);
         tituloGrupo(a.titulo);
+        if (o.paraExcel) excel.filas << QVector<QVariant>{a.titulo};
         abiertos << a;
         alterna = 0;
       }
@@ -1023,7 +1218,14 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
       const Columna& c = cols[i];
       const QVariant v = c.valor ? QVariant(c.valor(s)) : (c.campo.isEmpty() ? QVariant() : s.campo(c.campo));
       textos << (c.valor ? v.toString() : textoCelda(v, c.decimales));
-      if (o.paraExcel) valores << valorExcel(c, v);
+      if (o.paraExcel) {
+        if (c.valoresExcel) {
+          const QVector<QVariant> vs = c.valoresExcel(s);
+          for (int k = 0; k < c.titulosExcel.size(); ++k) valores << vs.value(k);
+        } else {
+          valores << valorExcel(c, v);
+        }
+      }
       if (c.suma) numeros[i] = c.valor ? espanol().toDouble(v.toString().trimmed()) : v.toDouble();
     }
     fila(textos, (alterna++ % 2) ? o.fondoAlterno : QColor());
@@ -1036,16 +1238,23 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
     }
     for (Abierto& a : abiertos) ++a.cuenta;
     ++cuentaTotal;
-    if (o.paraExcel) excel.filas << valores;
+    if (o.paraExcel) {
+      excel.filas << valores;
+      excel.soloFilas << valores;
+    }
   }
   cierraGrupos(0);
-  if (!o.textoTotal.isEmpty()) lineaTotal(QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal), sumasTotal);
+  if (!o.textoTotal.isEmpty()) {
+    const QString rotulo = QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal);
+    lineaTotal(rotulo, sumasTotal);
+    if (o.paraExcel) filaSumasExcel(rotulo, sumasTotal);
+  }
   if (conSumas && !o.textoTotalPagina.isEmpty()) {
     asegura(altoSumas);
     lineaSumas(o.textoTotalPagina, sumasPagina);
   }
   r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
-  if (o.paraExcel) r.documento().tabla = std::move(excel);
+  if (o.paraExcel) r.documento().anadeParteExcel(std::move(excel));
 }
 
 }  // namespace informe

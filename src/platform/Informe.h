@@ -6,6 +6,7 @@
 // RTF for Word.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
@@ -14,6 +15,7 @@
 #include <QVector>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/Db.h"
 #include "platform/Hoja.h"
@@ -71,6 +73,8 @@ struct Elemento {
   // Part of the blank official form behind the page: left out when the
   // document is printed on pre-printed paper.
   bool plantilla = false;
+  // The "Página N de M" of the page's footer (see Documento::numeraPaginas).
+  bool numeroPagina = false;
 };
 
 struct Pagina {
@@ -88,8 +92,13 @@ class Documento {
   bool apaisado = false;
   Papel papel = Papel::A4;
   QVector<Pagina> paginas;
-  // A table the viewer offers for "Excel" (none when empty titles).
+  // A table the viewer offers for "Excel" (none when empty titles). tabla()
+  // fills it; a document of several tables gets them all, in order, each
+  // with its heading and totals rows.
   hoja::Tabla tabla;
+  // Adds a row of values under the tables written so far (a line a report
+  // lays itself after a table, such as its figures).
+  void anadeFilaExcel(const QVector<QVariant>& fila);
   // Books whose sheets continue a paper book: sheet N = this + page number.
   int desplazamientoHojas = 0;
   // Printed on pre-printed official paper: printing leaves out the blank
@@ -114,6 +123,24 @@ class Documento {
   void anade(Documento&& otro);
   // The texts of a page (0 first) in the order they were laid, one a line.
   QString texto(int pagina) const;
+  // Numbers the pages of a document made of several as one: each
+  // "Página N de M" footer gets its page and the whole count.
+  void numeraPaginas();
+
+  // One table laid by tabla(), for the Excel export.
+  struct ParteExcel {
+    QStringList titulos;
+    QVector<int> decimales;
+    QVector<QVector<QVariant>> filas;  // headings, rows and totals, in the order laid
+    QVector<QVector<QVariant>> soloFilas;  // the rows alone: all a document of one table exports
+  };
+  void anadeParteExcel(ParteExcel&& parte);
+
+ private:
+  int partesExcel_ = 0;
+  // The first table's headings and totals, until a second table shows they are wanted.
+  QVector<QVector<QVariant>> primeraCompleta_;
+  int filasPrimera_ = 0;
 };
 
 // The font for drawing and measuring (sized in twips).
@@ -122,6 +149,29 @@ QFont qfont(const Fuente& f);
 double alto(const QString& texto, const Fuente& f, double ancho = 0);
 // Width of a one-line text in twips.
 double ancho(const QString& texto, const Fuente& f);
+// The font narrowed just enough for a one-line text to fit a width (the
+// font itself when it fits already).
+Fuente cabeEn(const QString& texto, const Fuente& f, double ancho);
+
+// Widths of one-line texts in one font summed from the advances of their
+// characters, each measured once, instead of shaping every text: for the
+// many short texts of a long listing. Kerning and ligatures only narrow
+// Latin text, so the sum is never less than the drawn width.
+class MedidaRapida {
+ public:
+  explicit MedidaRapida(const Fuente& f);
+  double ancho(QStringView texto);
+  double alto() const { return alto_; }      // the line's height
+  double ascenso() const { return ascenso_; }  // from its top to the baseline
+  // The text cut short with "…" to fit the width (the text itself when it fits).
+  QString recorta(const QString& texto, double ancho);
+
+ private:
+  double avance(QChar c);
+  QFont fuente_;
+  std::vector<double> avances_;  // by character code below 0x250; < 0 not measured yet
+  double alto_ = 0, ascenso_ = 0;
+};
 
 // The picture of the file `archivo` inside `carpeta`, read at the size that
 // fills a box of `caja` twips at 300 dpi (keeping its shape). A null picture
@@ -301,6 +351,10 @@ struct Columna {
   // a computed text is a date when it reads dd/mm/yyyy, a number when the
   // column sums or is right-aligned and it reads as a number, else text.
   enum class Tipo { Auto, Texto, Numero, Fecha } tipo = Tipo::Auto;
+  // A column printed as one cell that holds several values can give them to
+  // the Excel export as columns of their own (titles and values, same count).
+  QStringList titulosExcel;
+  std::function<QVector<QVariant>(const db::Snapshot&)> valoresExcel;
 };
 
 // A level of grouping of a table: a new group when its field changes.

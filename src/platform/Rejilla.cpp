@@ -39,9 +39,14 @@ double RejillaLineas::paso() const {
 }
 
 int RejillaLineas::lineasDe(const Formato& papel) const {
-  if (!o_.fluida) return std::max(1, o_.lineasPorPagina);
+  if (!o_.fluida) {
+    // Fixed lines may run into the foot margin, never past the sheet: a page asked to hold more lines
+    // than reach its foot goes on on the next sheet, on paper and in the dump alike.
+    const int hastaElPie = std::max(1, int((papel.tamano().height() - o_.margenes.superior) / paso() + 1e-9));
+    return std::clamp(o_.lineasPorPagina, 1, hastaElPie);
+  }
   const double cuerpo = papel.tamano().height() - o_.margenes.superior - o_.margenes.inferior;
-  return std::max(1, int(cuerpo / paso()));
+  return std::max(1, int(cuerpo / paso() + 1e-9));
 }
 
 QVector<QVector<RejillaLineas::Renglon>> RejillaLineas::paginas(const Formato& papel) const {
@@ -66,7 +71,8 @@ void RejillaLineas::lleva(Documento& d) const {
         Elemento e;
         e.rect = QRectF(o_.margenes.izquierdo, y, ancho, h);
         e.texto = l.texto;
-        e.fuente = fuenteDe(o_.fuente, l.estilo);
+        // A line longer than the sheet is wide (a closing rule) is narrowed, never cut.
+        e.fuente = cabeEn(l.texto, fuenteDe(o_.fuente, l.estilo), ancho);
         e.alineacion = Qt::AlignLeft | Qt::AlignVCenter;
         p.elementos.append(std::move(e));
       }

@@ -19,7 +19,7 @@ class RejillaLineas {
 
   struct Opciones {
     Fuente fuente = Fuente{QStringLiteral("Liberation Mono"), 8};
-    int lineasPorPagina = 42;  // fixed mode
+    int lineasPorPagina = 42;  // fixed mode (at most as many as reach the sheet's foot)
     bool fluida = false;       // as many lines as the page's body holds
     int preludio = 0;          // blank lines before the first line of the grid
     Margenes margenes;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -184,6 +185,14 @@ void HojaEnBlancoAndalucia::showEvent(QShowEvent* e) {
   if (!impresa_) {
     impresa_ = true;
     imprimePrimeraHoja(hoja_);
+    // No empty viewer is left behind: the sheet that offers its PDF shows what was printed; the others,
+    // with nothing left to do, close.
+    if (findChild<QPushButton*>(QStringLiteral("cmdGuardarPDF"))) {
+      muestra(hoja_);
+      setWindowTitle(g::tituloAplicacion);
+    } else {
+      QTimer::singleShot(0, this, &QWidget::close);
+    }
   }
 }
 

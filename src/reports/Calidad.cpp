@@ -349,7 +349,9 @@ informe::Documento DocumentoPuntuaHijos(db::Database& bd, const CabeceraCalidad&
   const db::Snapshot filas = bd.snapshot(QStringLiteral(
       "SELECT e.*, (SELECT SUM(t.NejemplaresP) FROM T_ESTCALIFICACION t WHERE t.Calificacion = e.Calificacion "
       "AND t.Apartado IS e.Apartado) AS Ejemplares_Parciales FROM T_ESTCALIFICACION e "
-      "WHERE e.Calificacion = 3 OR e.Calificacion = 4 ORDER BY e.Calificacion, e.Orden, e.rowid"));
+      "WHERE e.Calificacion = 3 OR e.Calificacion = 4 "
+      // The score types in their order; within one, the scores by their code (numbers as numbers).
+      "ORDER BY e.Calificacion, e.Orden, e.Apartado, CAST(e.Descripcion AS REAL), e.Descripcion"));
   informe::OpcionesTabla o;
   informe::Grupo tipo;
   tipo.campo = QStringLiteral("Calificacion");
@@ -449,6 +451,7 @@ std::optional<informe::Documento> InformeCalidad(const QVector<qint32>& ids, QWi
       if (HayCalificaciones(bd)) todo.anade(DocumentoCalifHijos(bd, c, modoM, modoH));
     }
   }
+  todo.numeraPaginas();
   return todo;
 }
 

@@ -113,6 +113,33 @@ const Clase* busca(const QString& clave, const QString& sexo) {
 const QString kDia = QStringLiteral("substr(%1, 1, 10)");
 QString dia(const char* campo) { return kDia.arg(QLatin1String(campo)); }
 
+// How a condition reads the animal's values: straight from T_FICHAS, or from the columns the one-pass
+// census works out once per animal.
+struct Lectura {
+  QString anio, nace, destete, baja, numero, tabla;
+};
+const Lectura& directa() {
+  static const Lectura l{QStringLiteral("anioganadero(T_FICHAS.FechaNacimiento)"), dia("T_FICHAS.FechaNacimiento"),
+                         dia("T_FICHAS.FechaDestete"), dia("T_FICHAS.FechaBaja"), QStringLiteral("val(T_FICHAS.Numero)"),
+                         QStringLiteral("T_FICHAS")};
+  return l;
+}
+const Lectura& precalculada() {
+  static const Lectura l{QStringLiteral("T_FICHAS.c_anio"),    QStringLiteral("T_FICHAS.c_nace"),
+                         QStringLiteral("T_FICHAS.c_destete"), QStringLiteral("T_FICHAS.c_baja"),
+                         QStringLiteral("T_FICHAS.c_numero"),  QStringLiteral("main.T_FICHAS")};
+  return l;
+}
+// The animals of a herd with those columns, once each: the one-pass census reads them as T_FICHAS.
+const QString kHerdPrecalculada = QStringLiteral(
+    "WITH T_FICHAS AS MATERIALIZED (SELECT A_Fichas, A_Ganaderias, Sexo, Sigla, A_Destinos, FechaNacimiento, "
+    "FechaDestete, FechaBaja, Numero, NumeroIdentificacion, Tentado, anioganadero(FechaNacimiento) AS c_anio, "
+    "substr(FechaNacimiento, 1, 10) AS c_nace, substr(FechaDestete, 1, 10) AS c_destete, "
+    "substr(FechaBaja, 1, 10) AS c_baja, val(Numero) AS c_numero FROM main.T_FICHAS WHERE A_Ganaderias = ?) ");
+
+std::optional<CondicionCenso> condicion(const QString& sexo, const QDate& fecha, const QString& categoria,
+                                        qint32 idGanaderia, const QString& sigla, const Lectura& x);
+
 }  // namespace
 
 QStringList ClavesCenso() {
@@ -124,6 +151,12 @@ QStringList ClavesCenso() {
 
 std::optional<CondicionCenso> CondicionClase(const QString& sexo, const QDate& fecha, const QString& categoria,
                                              qint32 idGanaderia, const QString& sigla) {
+  return condicion(sexo, fecha, categoria, idGanaderia, sigla, directa());
+}
+
+namespace {
+std::optional<CondicionCenso> condicion(const QString& sexo, const QDate& fecha, const QString& categoria,
+                                        qint32 idGanaderia, const QString& sigla, const Lectura& x) {
   const Clase* c = busca(categoria, sexo);
   if (!c) return std::nullopt;
   const QString f = db::fechaIso(fecha);
@@ -132,9 +165,9 @@ std::optional<CondicionCenso> CondicionClase(const QString& sexo, const QDate& f
   QStringList y;
   y << QStringLiteral("T_FICHAS.A_Fichas <> 1") << QStringLiteral("T_FICHAS.Sexo = ?");
   r.params << sexo;
-  y << dia("T_FICHAS.FechaNacimiento") + QStringLiteral(" < ?");
+  y << x.nace + QStringLiteral(" < ?");
   r.params << f;
-  const QString edad = QStringLiteral("(%1 - anioganadero(T_FICHAS.FechaNacimiento))").arg(anioCenso);
+  const QString edad = QStringLiteral("(%1 - %2)").arg(anioCenso).arg(x.anio);
   if (c->desde != kSin) y << edad + QStringLiteral(" > %1").arg(c->desde);
   if (c->hasta != kMax) y << edad + QStringLiteral(" <= %1").arg(c->hasta);
   switch (c->cond) {
@@ -146,23 +179,23 @@ std::optional<CondicionCenso> CondicionClase(const QString& sexo, const QDate& f
     case Cond::NoSemental: y << QStringLiteral("ifnull(T_FICHAS.A_Destinos, 0) <> 3"); break;
     case Cond::SinDestino: y << QStringLiteral("T_FICHAS.A_Destinos IN (-1, 0)"); break;
     case Cond::Mamando:
-      y << QStringLiteral("(T_FICHAS.FechaDestete IS NULL OR %1 > ?)").arg(dia("T_FICHAS.FechaDestete"));
+      y << QStringLiteral("(T_FICHAS.FechaDestete IS NULL OR %1 > ?)").arg(x.destete);
       r.params << f;
       break;
     case Cond::Destetada:
-      y << dia("T_FICHAS.FechaDestete") + QStringLiteral(" < ?");
+      y << x.destete + QStringLiteral(" < ?");
       r.params << f;
       break;
-    case Cond::Herrada: y << QStringLiteral("val(T_FICHAS.Numero) > 0"); break;
-    case Cond::SinHerrar: y << QStringLiteral("val(T_FICHAS.Numero) = 0"); break;
+    case Cond::Herrada: y << x.numero + QStringLiteral(" > 0"); break;
+    case Cond::SinHerrar: y << x.numero + QStringLiteral(" = 0"); break;
     case Cond::Chapada: y << QStringLiteral("ifnull(T_FICHAS.NumeroIdentificacion, '') <> ''"); break;
     case Cond::SinChapar: y << QStringLiteral("ifnull(T_FICHAS.NumeroIdentificacion, '') = ''"); break;
     case Cond::Tentada: y << QStringLiteral("ifnull(T_FICHAS.Tentado, 0) <> 0"); break;
     case Cond::SinTentar: y << QStringLiteral("ifnull(T_FICHAS.Tentado, 0) = 0"); break;
     case Cond::Parida:
       // A calf born on or before the census date.
-      y << QStringLiteral("EXISTS (SELECT 1 FROM T_FICHAS AS cria WHERE cria.A_Madre = T_FICHAS.A_Fichas AND %1 <= ?)")
-               .arg(dia("cria.FechaNacimiento"));
+      y << QStringLiteral("EXISTS (SELECT 1 FROM %1 AS cria WHERE cria.A_Madre = T_FICHAS.A_Fichas AND %2 <= ?)")
+               .arg(x.tabla, dia("cria.FechaNacimiento"));
       r.params << f;
       break;
     case Cond::Sigla:
@@ -173,7 +206,7 @@ std::optional<CondicionCenso> CondicionClase(const QString& sexo, const QDate& f
   if (c->soloSinBaja) {
     y << QStringLiteral("T_FICHAS.FechaBaja IS NULL");
   } else {
-    y << QStringLiteral("(T_FICHAS.FechaBaja IS NULL OR %1 > ?)").arg(dia("T_FICHAS.FechaBaja"));
+    y << QStringLiteral("(T_FICHAS.FechaBaja IS NULL OR %1 > ?)").arg(x.baja);
     r.params << f;
   }
   y << QStringLiteral("T_FICHAS.A_Ganaderias = ?");
@@ -182,11 +215,39 @@ std::optional<CondicionCenso> CondicionClase(const QString& sexo, const QDate& f
   return r;
 }
 
+}  // namespace
+
 qint64 CuentaCenso(db::Database& bd, const QString& sexo, const QDate& fecha, const QString& categoria,
                    qint32 idGanaderia, const QString& sigla) {
   const auto c = CondicionClase(sexo, fecha, categoria, idGanaderia, sigla);
   if (!c) return -1;
   return bd.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE ") + c->sql, c->params).toLongLong();
+}
+
+QHash<QString, qint64> CuentasCenso(db::Database& bd, const QDate& fecha, qint32 idGanaderia) {
+  QStringList sumas, claves;
+  db::Params params;
+  for (const char* sexo : {"H", "M"})
+    for (const Clase& c : kClases) {
+      if (c.cond == Cond::Sigla) continue;
+      const QString clave = QString::fromLatin1(sexo) + QLatin1Char('|') + QString::fromUtf8(c.clave);
+      if (claves.contains(clave)) continue;  // a key of two rules takes the one for its sex
+      const auto k =
+          condicion(QString::fromLatin1(sexo), fecha, QString::fromUtf8(c.clave), idGanaderia, {}, precalculada());
+      if (!k) continue;
+      claves << clave;
+      sumas << QStringLiteral("total(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(k->sql);
+      params << k->params;
+    }
+  // The herd's animals are read once, each with its values worked out once; every count sums its
+  // condition over them.
+  params.prepend(idGanaderia);
+  const db::Snapshot s = bd.snapshot(kHerdPrecalculada + QStringLiteral("SELECT ") + sumas.join(QStringLiteral(", ")) +
+                                         QStringLiteral(" FROM T_FICHAS"),
+                                     params);
+  QHash<QString, qint64> r;
+  for (int i = 0; i < claves.size(); ++i) r.insert(claves[i], static_cast<qint64>(s.campo(i).toDouble()));
+  return r;
 }
 
 qint64 CuentaEjemplaresEstado(const QString& sexo, const QDate& fecha, const QString& categoria) {

@@ -3,6 +3,7 @@
 // class (age class in cattle years plus one condition) at a census date.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,6 +31,11 @@ std::optional<CondicionCenso> CondicionClase(const QString& sexo, const QDate& f
 // The count of a key; -1 for a key outside the table (nothing is queried).
 qint64 CuentaCenso(db::Database& bd, const QString& sexo, const QDate& fecha, const QString& categoria,
                    qint32 idGanaderia, const QString& sigla = {});
+
+// Every count of a herd's census at a date, for both sexes, in one pass over
+// its animals: the same conditions as CuentaCenso, keyed "H|" or "M|" and the
+// key. The sigla keys, which need their sigla, are left to CuentaCenso.
+QHash<QString, qint64> CuentasCenso(db::Database& bd, const QDate& fecha, qint32 idGanaderia);
 
 // The same on the program's database, current herd and siglaEstado.
 qint64 CuentaEjemplaresEstado(const QString& sexo, const QDate& fecha, const QString& categoria);

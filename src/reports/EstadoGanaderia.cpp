@@ -47,6 +47,10 @@ class Imprenta {
   void blanca() { linea(QString()); }
 
   qint64 cuenta(const QString& sexo, const QString& clave, const QString& sigla = {}) {
+    // Every count but the siglas' comes from one pass over the herd, made when first asked.
+    if (!cuentas_) cuentas_ = CuentasCenso(bd_, fecha_, idGanaderia_);
+    const auto it = cuentas_->constFind(sexo + QLatin1Char('|') + clave);
+    if (it != cuentas_->cend()) return *it;
     return CuentaCenso(bd_, sexo, fecha_, clave, idGanaderia_, sigla);
   }
   db::Database& bd() { return bd_; }
@@ -76,6 +80,7 @@ class Imprenta {
   QString nombre_;
   int pagina_ = 1;
   PaginasEstado paginas_;
+  std::optional<QHash<QString, qint64>> cuentas_;
 };
 
 // GM(n): the last two digits of the cattle year n years before the date.
@@ -284,7 +289,10 @@ PaginasEstado LineasEstadoGanaderia(db::Database& bd, const QDate& fecha, qint32
 
 informe::Documento DocumentoEstado(const PaginasEstado& paginas) {
   informe::Documento d(QStringLiteral("Estado de la ganadería"), false, informe::Papel::A4);
-  const informe::Fuente plana{QStringLiteral("Liberation Mono"), 12};
+  // Twelve points, narrowed so that a whole line of 79 characters keeps a margin of 10 mm on either side.
+  const informe::Fuente plana = informe::cabeEn(QString(kAnchoLinea, QLatin1Char('0')),
+                                                informe::Fuente{QStringLiteral("Liberation Mono"), 12},
+                                                d.tamano().width() - 2 * informe::mm(10));
   const informe::Fuente negrita = plana.bold();
   const double columna = informe::ancho(QString(10, QLatin1Char('0')), plana) / 10.0;
   const double paso = informe::pt(13.5);

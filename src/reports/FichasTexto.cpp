@@ -103,7 +103,9 @@ QVector<LineaInforme> GeneraFicha(db::Database& bd, qint64 id, const QString& mo
   }
   auto evento = [&](const char* lugar, const char* torero, const char* fecha) {
     const QVariant f = c(QString::fromLatin1(fecha));
-    fila(QStringLiteral("Lugar:   ") + Ajusta(s(c(lugar)), 8) + Blancos(9) + QStringLiteral("Torero: ") +
+    // The place is written whole: padded to its 8 characters, never cut short.
+    const QString sitio = s(c(lugar));
+    fila(QStringLiteral("Lugar:   ") + (sitio.size() > 8 ? sitio : Ajusta(sitio, 8)) + Blancos(9) + QStringLiteral("Torero: ") +
          Ajusta(s(c(torero)), 17) + Blancos(7) + QStringLiteral("Fecha: ") +
          Ajusta(f.isNull() ? QString() : informe::fecha(f), 13));
   };
@@ -225,8 +227,9 @@ informe::Documento DocumentoFicha(const QVector<LineaInforme>& lineas, bool cuar
   for (const LineaInforme& l : lineas) {
     const double alto = informe::pt(l.apartado ? 15 : 10);
     r.asegura(alto);
-    r.texto(QRectF(r.izquierda(), r.y, r.anchoUtil(), alto), l.linea, l.apartado ? titulo : linea,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    // A line longer than the page is wide (the rule) is narrowed, never cut.
+    r.texto(QRectF(r.izquierda(), r.y, r.anchoUtil(), alto), l.linea,
+            informe::cabeEn(l.linea, l.apartado ? titulo : linea, r.anchoUtil()), Qt::AlignLeft | Qt::AlignVCenter);
     r.y += alto;
   }
   r.termina();

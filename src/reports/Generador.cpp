@@ -320,7 +320,6 @@ frmGeneradorInforme::frmGeneradorInforme(QWidget* padre) : QDialog(padre) {
   txtEspacioDisponible->setReadOnly(true);
   for (int i = 0; i < 3; ++i) {
     txtCriterio[i] = ui::Caja(QStringLiteral("txtCriterio%1").arg(i + 1).toLatin1().constData(), 0, this);
-    txtCriterio[i]->setReadOnly(true);
     cmbCriterio[i] = new QComboBox(this);
     cmbCriterio[i]->setObjectName(QStringLiteral("cmbCriterio%1").arg(i + 1));
     cmbCriterio[i]->addItems(QStringList{QString()} + reports::OperadoresGenerador());
@@ -455,6 +454,8 @@ void frmGeneradorInforme::cmdPasarACriterios_Click() {
     lstcamposCondicionDestino->setCurrentRow(i);
     txtCriterio[i]->setText(lstcamposCondicionDestino->item(i)->text());
   }
+  // Fewer condition fields than before: the boxes beyond them no longer hold a condition.
+  for (int i = lstcamposCondicionDestino->count(); i < 3; ++i) txtCriterio[i]->clear();
 }
 
 QStringList frmGeneradorInforme::camposElegidos() const {

@@ -188,6 +188,15 @@ informe::Documento DocumentoProduccion(db::Database& bd, const DatosInformeProdu
       return t + QStringLiteral("  ") + informe::fecha(s.campo(fecha)) + QStringLiteral("\n") + core::LeeCampo(s, padre);
     };
     c.tipo = informe::Columna::Tipo::Texto;
+    // In Excel the calf, the calving date (a date cell) and the sire each take a column.
+    const QString ano = QString::number(d.anoFinal - k);
+    c.titulosExcel = {QStringLiteral("Cría ") + ano, c.titulo, QStringLiteral("Padre ") + ano};
+    c.valoresExcel = [=](const db::Snapshot& s) -> QVector<QVariant> {
+      const QString t = core::LeeCampo(s, cria);
+      if (t.isEmpty()) return {};
+      const QDate f = db::aFecha(s.campo(fecha));
+      return {t, f.isValid() ? QVariant(f) : QVariant(), core::LeeCampo(s, padre)};
+    };
     cols << c;
   }
   informe::Columna tasa(QStringLiteral("Tasa %"), mm(16), Qt::AlignRight, QStringLiteral("media"));
@@ -317,6 +326,8 @@ void totales(informe::Redactor& r, const FigurasSemental& t) {
     r.texto(QRectF(r.izquierda(), r.y, r.anchoUtil(), mm(5)), s, f);
     r.y += mm(5.5);
   }
+  r.documento().anadeFilaExcel({});
+  for (const QString& s : l) r.documento().anadeFilaExcel({s});
 }
 
 }  // namespace
@@ -350,15 +361,18 @@ informe::Documento DocumentoGuarismoProduccion(db::Database& bd, const OpcionesG
   };
   g.textoTotal.clear();
   ot.grupos = {g};
-  informe::Columna ultima(vacias ? QStringLiteral("F.Ultimo Parto") : QStringLiteral("V.Enlotadas"), mm(35));
-  ultima.valor = [vacias](const db::Snapshot& s) {
-    return vacias ? informe::fecha(s.campo(QStringLiteral("FechaUltimoParto"))) : QString();
-  };
   // The sire's lines under his cows: drawn row by row as each group ends.
-  const QVector<informe::Columna> cols = {{QStringLiteral("Cod. Gen."), mm(35), Qt::AlignLeft, QStringLiteral("CodGen")},
-                                          {QStringLiteral("Nombre"), mm(55), Qt::AlignLeft, QStringLiteral("Nombre")},
-                                          {QStringLiteral("Tasa %"), mm(20), Qt::AlignRight, QStringLiteral("media")},
-                                          ultima};
+  QVector<informe::Columna> cols = {{QStringLiteral("Cod. Gen."), mm(35), Qt::AlignLeft, QStringLiteral("CodGen")},
+                                    {QStringLiteral("Nombre"), mm(55), Qt::AlignLeft, QStringLiteral("Nombre")},
+                                    {QStringLiteral("Tasa %"), mm(20), Qt::AlignRight, QStringLiteral("media")}};
+  // The enlotted cows are a figure of the sire (his lines below), not of a row: the sire-index mode has no
+  // last column.
+  if (vacias) {
+    informe::Columna ultima(QStringLiteral("F.Ultimo Parto"), mm(35));
+    ultima.valor = [](const db::Snapshot& s) { return informe::fecha(s.campo(QStringLiteral("FechaUltimoParto"))); };
+    ultima.tipo = informe::Columna::Tipo::Fecha;
+    cols << ultima;
+  }
   // Lay each sire's block in turn so that his figures follow his cows.
   QVector<int> inicio;
   const int iPadre = filas.columnas().indice(QStringLiteral("Padre"));
@@ -377,6 +391,7 @@ informe::Documento DocumentoGuarismoProduccion(db::Database& bd, const OpcionesG
       r.asegura(mm(5));
       r.texto(QRectF(r.izquierda() + mm(10), r.y, r.anchoUtil(), mm(4.5)), s, informe::Fuente().tam(9));
       r.y += mm(4.5);
+      d.anadeFilaExcel({s});
     }
     r.y += mm(3);
   }

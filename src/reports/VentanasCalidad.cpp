@@ -474,6 +474,7 @@ informe::Documento InformeUltimaCalidad(db::Database& bd) {
   informe::Documento d = DocumentoCalidadGen(c);
   d.anade(DocumentoPuntuaHijos(bd, c, QStringLiteral("MACHOS"), QStringLiteral("HEMBRAS")));
   d.anade(DocumentoCalifHijos(bd, c, QStringLiteral("MACHOS"), QStringLiteral("HEMBRAS")));
+  d.numeraPaginas();
   return d;
 }
 

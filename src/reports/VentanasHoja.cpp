@@ -64,11 +64,10 @@ bool ConstruyeHoja(db::Database& bd, const QString& ventana, qint32 idFicha, con
   return true;
 }
 
-informe::Documento PaginasImpresas(db::Database& bd, const QString& ventana, qint32 idFicha, const Consanguinidad& c) {
-  HojaMaquetada hoja;
-  DatosHoja datos;
+informe::Documento HojaCompleta(db::Database& bd, const QString& ventana, qint32 idFicha, const Consanguinidad& c,
+                                HojaMaquetada& hoja, DatosHoja& datos) {
   if (!ConstruyeHoja(bd, ventana, idFicha, c, hoja, &datos)) return informe::Documento();
-  informe::Documento doc = std::move(hoja.documento);
+  informe::Documento doc = hoja.documento;
   const Hoja* h = busca(ventana);
   const bool sigue = h->siguiente && (h->limitaCrias ? datos.masDeVeinteHijos() : datos.totalCrias > 0);
   if (sigue) {
@@ -76,8 +75,15 @@ informe::Documento PaginasImpresas(db::Database& bd, const QString& ventana, qin
     HojaMaquetada otra;
     ConstruyeHoja(bd, QString::fromLatin1(h->siguiente), idFicha, {!cons.isEmpty(), cons}, otra);
     doc.anade(std::move(otra.documento));
+    doc.numeraPaginas();
   }
   return doc;
+}
+
+informe::Documento PaginasImpresas(db::Database& bd, const QString& ventana, qint32 idFicha, const Consanguinidad& c) {
+  HojaMaquetada hoja;
+  DatosHoja datos;
+  return HojaCompleta(bd, ventana, idFicha, c, hoja, datos);
 }
 
 informe::Documento*& documentoLote() {
@@ -115,11 +121,11 @@ void VentanaHoja::carga() {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
-  antesDeMostrar();
-  lookup::Intenta([&] {
-    reports::ConstruyeHoja(core::bd(), objectName(), idFicha, consanguinidad(), hoja_, &datos_);
-  });
-  muestra(hoja_.documento);
+  // The sheet and the page that follows it, one document numbered as one.
+  informe::Documento doc;
+  lookup::Intenta(
+      [&] { doc = reports::HojaCompleta(core::bd(), objectName(), idFicha, consanguinidad(), hoja_, datos_); });
+  muestra(std::move(doc));
   setWindowTitle(g::tituloAplicacion);
   zoom(100);
 }
@@ -132,48 +138,14 @@ void VentanaHoja::showEvent(QShowEvent* e) {
 frmInformeFichaEjemplar::frmInformeFichaEjemplar(QWidget* padre)
     : VentanaHoja("frmInformeFichaEjemplar", QStringLiteral("Ficha Individual"), padre) {}
 
-void frmInformeFichaEjemplar::alCerrar() {
-  // On screen her list goes on in the offspring page (printing added it).
-  if (!pantalla || !datos_.masDeVeinteHijos()) return;
-  QWidget* w = forms::crea(QStringLiteral("frmInformeFichaEjemplar2"));
-  if (!w) return forms::noDisponible(QStringLiteral("Ficha Individual"));
-  const reports::Consanguinidad c = consanguinidad();
-  w->setProperty("pantalla", pantalla);
-  w->setProperty("Cons", c.mostrar ? c.texto : QString());
-  w->setProperty("idFicha", idFicha);
-  forms::muestraModal(w);
-}
-
 frmInformeFichaEjemplarPadres::frmInformeFichaEjemplarPadres(QWidget* padre)
     : VentanaHoja("frmInformeFichaEjemplarPadres", QStringLiteral("Ficha Individual"), padre) {}
 
-PaginaUnoHoja::PaginaUnoHoja(const char* nombre, const char* pagina2, QWidget* padre)
-    : VentanaHoja(nombre, QStringLiteral("Ficha Individual"), padre), pagina2_(pagina2) {}
-
-void PaginaUnoHoja::antesDeMostrar() {
-  // An animal with calves: its page 2 first, for this same animal, with
-  // this sheet's own coefficient.
-  const QString columna = objectName().contains(QLatin1String("Padres")) ? QStringLiteral("A_Padre")
-                                                                         : QStringLiteral("A_Madre");
-  bool conCrias = false;
-  lookup::Intenta([&] {
-    conCrias = !core::bd()
-                    .snapshot(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE %1 = ? AND A_Fichas <> 1 LIMIT 1").arg(columna),
-                              {idFicha})
-                    .vacio();
-  });
-  if (!conCrias) return;
-  QWidget* w = forms::crea(QString::fromLatin1(pagina2_));
-  if (!w) return;
-  const reports::Consanguinidad c = consanguinidad();
-  w->setProperty("pantalla", true);
-  w->setProperty("Cons", c.mostrar ? c.texto : QString());
-  w->setProperty("idFicha", idFicha);
-  forms::muestraModal(w);
-}
+PaginaUnoHoja::PaginaUnoHoja(const char* nombre, QWidget* padre)
+    : VentanaHoja(nombre, QStringLiteral("Ficha Individual"), padre) {}
 
 frmInformeFichaEjemplar2Pag1::frmInformeFichaEjemplar2Pag1(QWidget* padre)
-    : PaginaUnoHoja("frmInformeFichaEjemplar2Pag1", "frmInformeFichaEjemplar2Pag2", padre) {}
+    : PaginaUnoHoja("frmInformeFichaEjemplar2Pag1", padre) {}
 
 frmInformeFichaEjemplarPadres2Pag1::frmInformeFichaEjemplarPadres2Pag1(QWidget* padre)
-    : PaginaUnoHoja("frmInformeFichaEjemplarPadres2Pag1", "frmInformeFichaEjemplarPadres2Pag2", padre) {}
+    : PaginaUnoHoja("frmInformeFichaEjemplarPadres2Pag1", padre) {}

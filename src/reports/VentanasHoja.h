@@ -26,6 +26,10 @@ bool ConstruyeHoja(db::Database& bd, const QString& ventana, qint32 idFicha, con
 // continuation of a cow's one-page sheet with more than 20). The pages that
 // follow print the same coefficient, or none.
 informe::Documento PaginasImpresas(db::Database& bd, const QString& ventana, qint32 idFicha, const Consanguinidad& c);
+// The same pages, numbered as one document, keeping the sheet's own layout
+// and data: what a sheet window shows on screen.
+informe::Documento HojaCompleta(db::Database& bd, const QString& ventana, qint32 idFicha, const Consanguinidad& c,
+                                HojaMaquetada& hoja, DatosHoja& datos);
 
 // While a bulk run collects sheets, print mode appends each sheet here
 // instead of printing it (nullptr: none running).
@@ -55,8 +59,6 @@ class VentanaHoja : public VisorInforme {
   // The consanguinity printed: the coefficient the caller computed just
   // before, when consang; on the pages that follow a sheet, Cons.
   virtual reports::Consanguinidad consanguinidad() const;
-  // Before the sheet is shown on screen (page 1 shows its page 2 first).
-  virtual void antesDeMostrar() {}
   void showEvent(QShowEvent* e) override;
 
   reports::HojaMaquetada hoja_;
@@ -66,15 +68,12 @@ class VentanaHoja : public VisorInforme {
   bool cargado_ = false;
 };
 
-// The one-page sheet of a cow; her list goes on in the offspring page when
-// she has more than 20 calves.
+// The one-page sheet of a cow; her list goes on in the offspring page, after
+// it in the same document, when she has more than 20 calves.
 class frmInformeFichaEjemplar : public VentanaHoja {
   Q_OBJECT
  public:
   explicit frmInformeFichaEjemplar(QWidget* padre = nullptr);
-
- protected:
-  void alCerrar() override;
 };
 
 // The one-page sheet of a sire.
@@ -84,16 +83,12 @@ class frmInformeFichaEjemplarPadres : public VentanaHoja {
   explicit frmInformeFichaEjemplarPadres(QWidget* padre = nullptr);
 };
 
-// Page 1 of a two-page sheet: on screen, an animal with calves shows its
-// page 2 first.
+// Page 1 of a two-page sheet: an animal with calves has its page 2 after
+// it, in the same document.
 class PaginaUnoHoja : public VentanaHoja {
   Q_OBJECT
  protected:
-  PaginaUnoHoja(const char* nombre, const char* pagina2, QWidget* padre);
-  void antesDeMostrar() override;
-
- private:
-  const char* pagina2_;
+  PaginaUnoHoja(const char* nombre, QWidget* padre);
 };
 
 class frmInformeFichaEjemplar2Pag1 : public PaginaUnoHoja {

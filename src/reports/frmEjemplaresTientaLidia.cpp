@@ -391,11 +391,15 @@ QPair<QString, db::Params> frmEjemplaresTientaLidia::filtroPropio() const {
   auto [sql, p] = reports::CondicionFiltroFichas(filtro);
   if (modo == QLatin1String("FichaCalidad")) {
     // The quality run lists only parents with a graded son or daughter.
-    sql += QStringLiteral(
-        " AND EXISTS (SELECT 1 FROM T_FICHAS hijos WHERE "
-        "(CASE WHEN T_FICHAS.Sexo = 'M' THEN hijos.A_Padre ELSE hijos.A_Madre END) = T_FICHAS.A_Fichas AND "
+    // Each branch joins on a parent column alone, so that its index finds the offspring.
+    const QString juzgado = QStringLiteral(
         "(hijos.A_Fichas IN (SELECT A_Fichas FROM T_CALIFICACIONES_LIDIA) OR "
-        "hijos.A_Fichas IN (SELECT A_Fichas FROM T_CALIFICACIONES_TIENTA)))");
+        "hijos.A_Fichas IN (SELECT A_Fichas FROM T_CALIFICACIONES_TIENTA))");
+    sql += QStringLiteral(
+               " AND CASE WHEN T_FICHAS.Sexo = 'M' "
+               "THEN EXISTS (SELECT 1 FROM T_FICHAS hijos WHERE hijos.A_Padre = T_FICHAS.A_Fichas AND %1) "
+               "ELSE EXISTS (SELECT 1 FROM T_FICHAS hijos WHERE hijos.A_Madre = T_FICHAS.A_Fichas AND %1) END")
+               .arg(juzgado);
   }
   return {sql, p};
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -44,6 +45,19 @@ bool numero(const QString& t, double* v = nullptr) {
   return ok;
 }
 
+// The list shows its dates in the program's form (dd/mm/yyyy), whatever the grids' default.
+class ModeloCamada : public db::ModeloTabla {
+ public:
+  using db::ModeloTabla::ModeloTabla;
+  QVariant data(const QModelIndex& i, int rol) const override {
+    if (rol == Qt::DisplayRole && (i.column() == kFechaNacimiento || i.column() == kFechaImpresion))
+      return informe::fecha(valor(i.row(), i.column() == kFechaNacimiento ? QStringLiteral("FechaNacimiento")
+                                                                          : QStringLiteral("FechaImpr")));
+    return db::ModeloTabla::data(i, rol);
+  }
+  static constexpr int kFechaNacimiento = 5, kFechaImpresion = 9;
+};
+
 }  // namespace
 
 frmSeleccionarVacasCamada::frmSeleccionarVacasCamada(QWidget* padre) : QDialog(padre) {
@@ -53,7 +67,7 @@ frmSeleccionarVacasCamada::frmSeleccionarVacasCamada(QWidget* padre) : QDialog(p
 
   gridToros = new QTableView(this);
   gridToros->setObjectName(QStringLiteral("gridToros"));
-  modelo_ = new db::ModeloTabla({{QStringLiteral("Numero"), QStringLiteral("NUMERO")},
+  modelo_ = new ModeloCamada({{QStringLiteral("Numero"), QStringLiteral("NUMERO")},
                                  {QStringLiteral("GMO"), QStringLiteral("Guarismo")},
                                  {QStringLiteral("Num. Identificación"), QStringLiteral("NumeroIdentificacion")},
                                  {QStringLiteral("Sexo"), QStringLiteral("Sexo")},
@@ -102,8 +116,10 @@ frmSeleccionarVacasCamada::frmSeleccionarVacasCamada(QWidget* padre) : QDialog(p
   auto* btnBuscaNumero = ui::Boton("btnBuscaNumero", QStringLiteral("..."), this);
   txtBuscaNombre = ui::Caja("txtBuscaNombre", 0, this);
   auto* btnBuscaNombre = ui::Boton("btnBuscaNombre", QStringLiteral("..."), this);
+  // Narrow, yet wide enough for the whole "..." within the button's margins.
   for (auto* b : {btnBuscarEstado, btnBuscarDestino, btnBuscarGuarismo, btnBuscarCrotal, btnBuscaNumero, btnBuscaNombre})
-    b->setFixedWidth(32);
+    b->setFixedWidth(std::max(32, b->fontMetrics().horizontalAdvance(b->text()) +
+                                      2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 12));
   auto* frFiltros = new QGridLayout;
   frFiltros->addWidget(etiqueta(QStringLiteral("Estado:"), this), 0, 0);
   frFiltros->addWidget(cmbEstado, 0, 1);

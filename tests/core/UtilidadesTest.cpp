@@ -168,6 +168,52 @@ TEST(LeeCampo, ValoresNulosYSinFila) {
   EXPECT_EQ(core::LeeCampo(vacio, "t"), "");
 }
 
+TEST(SacaEnteroCampo, TablaDeConversiones) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  bd.executeScript("CREATE TABLE v (k INTEGER, n REAL, t TEXT, s BOOLEAN, e INTEGER, f DATE);");
+  struct Caso {
+    const char* campo;
+    QVariant valor;
+    qint64 esperado;
+  };
+  const Caso casos[] = {
+      {"e", 0, 0},
+      {"e", -1, -1},
+      {"e", 2147483647, 2147483647},
+      {"e", qint64(3000000000), 0},
+      {"e", qint64(-2147483649LL), 0},
+      {"n", 7.5, 8},
+      {"n", 6.5, 6},
+      {"n", 2.5, 2},
+      {"n", -2.5, -2},
+      {"n", 3.4, 3},
+      {"n", 1e12, 0},
+      {"t", "42", 42},
+      {"t", "7,5", 8},
+      {"t", "abc", 0},
+      {"t", "", 0},
+      {"t", "3000000000", 0},
+      {"s", true, -1},
+      {"s", false, 0},
+      {"f", QDate(1900, 1, 1), 2},
+      {"f", QDate(2006, 7, 1), 38899},
+  };
+  int k = 0;
+  for (const Caso& c : casos)
+    bd.execute(QStringLiteral("INSERT INTO v (k, %1) VALUES (?, ?)").arg(c.campo), {++k, c.valor});
+  db::Snapshot rs = bd.snapshot("SELECT * FROM v ORDER BY k");
+  for (const Caso& c : casos) {
+    EXPECT_EQ(core::SacaEnteroCampo(rs, c.campo), c.esperado) << c.campo << " " << c.valor.toString().toStdString();
+    if (QString(c.campo) != "n") EXPECT_EQ(core::SacaEnteroCampo(rs, "n"), -1);  // Null on this row
+    rs.moveNext();
+  }
+  EXPECT_EQ(core::SacaEnteroCampo(rs, "e"), -1);  // past the last row
+  EXPECT_EQ(core::SacaEnteroCampo(bd.snapshot("SELECT * FROM v WHERE 0"), "e"), -1);
+  rs.moveFirst();
+  EXPECT_EQ(core::SacaEnteroCampo(rs, "no_existe"), 0);
+}
+
 TEST(Textos, TextoONuloYNormaliza) {
   EXPECT_TRUE(core::TextoONulo("").isNull());
   EXPECT_EQ(core::TextoONulo(" ").toString(), " ");

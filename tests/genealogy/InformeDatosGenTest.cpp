@@ -1,6 +1,7 @@
 // The genealogical data report: column layout, query, pages and exports.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "ApoyoArbol.h"
@@ -109,6 +110,41 @@ TEST_F(InformeDatosGenTest, FilasDeLosMarcadosConPadresYAbuelos) {
   EXPECT_EQ(d.desconocidos, QStringList{"nada"});
   EXPECT_FALSE(d.errorOrden.isEmpty());
   EXPECT_EQ(d.filas.recordCount(), 2);
+}
+
+// Narrow columns in the small type: captions readable within their column, values never past it, rows as
+// tall as their type.
+TEST_F(InformeDatosGenTest, RotulosYValoresCabenEnSusColumnas) {
+  const double caracter = 0.15 * 567;
+  DefinicionDatosGen::escribeEnCurso(bd,
+                                     {{"Sexo", DameCampoSQL("Sexo"), caracter},
+                                      {"Nombre", DameCampoSQL("Nombre"), 3 * caracter},
+                                      {"Cod. Genealógico", DameCampoSQL("Cod. Genealógico"), 10 * caracter}},
+                                     {});
+  ParametrosDatosGen p;
+  p.tam = 0.15;
+  p.vertical = true;
+  const DatosInformeGen datos = leeDatosGen(bd, p);
+  const informe::Documento d = documentoDatosGen(p, datos, {});
+  const ColocacionColumnas col = ColocaColumnas({caracter, 3 * caracter, 10 * caracter}, 0.15, false, 1);
+  ASSERT_EQ(d.cuenta(), 1);
+  bool sexo = false, nombres = false;
+  for (const informe::Elemento& e : d.paginas[0].elementos) {
+    if (e.tipo != informe::Elemento::Tipo::Texto) continue;
+    for (int n = 0; n < 3; ++n) {
+      const double izquierda = informe::mm(8) + col.campos[n].izquierda;
+      if (std::abs(e.rect.left() - izquierda) > 1) continue;
+      // Every line of the text within its column, in the type it is drawn with (a wrapped caption by words).
+      for (const QString& l : e.texto.split(e.ajustar ? QRegularExpression("[\\n ]") : QRegularExpression("\\n")))
+        EXPECT_LE(informe::ancho(l, e.fuente), col.campos[n].ancho + 0.5) << e.texto.toStdString();
+      EXPECT_GE(e.rect.height() + 0.5, informe::alto(e.texto, e.fuente, e.ajustar ? e.rect.width() : 0))
+          << e.texto.toStdString();
+      if (n == 0 && QString(e.texto).remove('\n') == "Sexo") sexo = true;
+      if (n == 1 && (e.texto.startsWith("Luc") || e.texto.startsWith("Alb"))) nombres = true;
+    }
+  }
+  EXPECT_TRUE(sexo);
+  EXPECT_TRUE(nombres);
 }
 
 TEST_F(InformeDatosGenTest, ConCaracteristicasUnaFilaPorCaracteristicaImprimible) {

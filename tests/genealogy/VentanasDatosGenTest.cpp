@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -245,6 +246,119 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
                         "frmInformeDatosGenealogicos", "frmGuardarInformeGenealogicos", "frmEditarInformeGenealogico"})
     EXPECT_TRUE(forms::registrada(v)) << v;
   for (QWidget* w : QList<QWidget*>{d, t, f, e, r, l, resumen}) delete w;
+}
+
+// A saved definition printed from the list comes with its filters; a report saved from the selected animals
+// is printed and saved again as that definition, never as an empty one.
+TEST_F(VentanasDatosGen, DefinicionGuardadaSeImprimeConSusFiltrosYSeGuardaUnaVez) {
+  genealogy::RegistraVentanas();
+  forms::cierraModalesSinAccion(true);
+  bd.execute("UPDATE T_FICHAS SET SelGen = 0");
+  anadeAnimal(bd, {{"Nombre", "Lucero"}, {"Sexo", "M"}, {"A_Ganaderias", g::idGanaderia}});
+  anadeAnimal(bd, {{"Nombre", "Otra"}, {"Sexo", "H"}, {"A_Ganaderias", g::idGanaderia}});
+  bd.insert("T_DESTINOS", {{"codDestino", "1"}, {"Descripcion", "Vacas"}});
+  bd.insert("T_CAUSABAJA", {{"Descripcion", "Muerte"}});
+  PreguntasFiltro preguntas;
+  preguntas.sexo = preguntas.fechabaja = true;
+  const QVector<ColumnaDatosGen> columnas = {{"Nombre", "t_fichas.nombre", 2000}, {"Sexo", "t_fichas.sexo", 600}};
+  DefinicionDatosGen::escribeEnCurso(bd, columnas, preguntas);
+  DefinicionDatosGen d;
+  d.nombre = "Machos";
+  d.vertical = true;
+  d.guarda(bd);
+
+  // The report window, checked and then saved under a name.
+  int informes = 0;
+  const auto informe = [&](const QString& nombre) {
+    return [&, nombre](QWidget* w) {
+      auto* r = qobject_cast<frmInformeDatosGenealogicos*>(w);
+      ASSERT_NE(r, nullptr);
+      ++informes;
+      EXPECT_EQ(r->documento().tabla.titulos, QStringList({"Nombre", "Sexo"}));
+      EXPECT_EQ(r->documento().tabla.filas.size(), 1);
+      forms::alAbrirModal([nombre](QWidget* g) {
+        auto* s = qobject_cast<frmGuardarInformeGenealogicos*>(g);
+        ASSERT_NE(s, nullptr);
+        s->txtNombre->setText(nombre);
+        s->btnAceptar_Click();
+      });
+      r->cmdGuardar_Click();
+    };
+  };
+  // The selected animals: printed twice, saved each time.
+  const auto ejemplares = [&](QWidget* w) {
+    auto* e = qobject_cast<frmEjemplaresGenerados*>(w);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->gridEjemplares->rowCount(), 1);
+    EXPECT_EQ(e->gridEjemplares->item(0, 2)->text(), "Lucero");
+    for (const char* nombre : {"Primero", "Segundo"}) {
+      forms::alAbrirModal(informe(nombre));
+      e->cmdImprimir_Click();
+    }
+  };
+  auto* l = new frmSelectInfoDatosgen;
+  ASSERT_EQ(l->actual(), d.id);
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* f = qobject_cast<frmFiltrosGenealogico*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->frNumero->isVisibleTo(f));
+    EXPECT_FALSE(f->frVivos->isVisibleTo(f));
+    EXPECT_TRUE(f->frSexo->isVisibleTo(f));
+    EXPECT_TRUE(f->frCausaBaja->isVisibleTo(f));
+    EXPECT_EQ(f->gridDestinos->rowCount(), bd.scalar("SELECT count(*) FROM T_DESTINOS").toInt());
+    EXPECT_EQ(f->Combo_Causa_Baja->count(), bd.scalar("SELECT count(*) FROM T_CAUSABAJA").toInt());
+    EXPECT_GT(f->Combo_Causa_Baja->count(), 0);
+    f->opMachos->setChecked(true);
+    forms::alAbrirModal(ejemplares);
+    f->cmdAceptar_Click();
+  });
+  l->cmdImprimir_Click();
+  EXPECT_EQ(informes, 2);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_INFORMES_DATOS_GENEALOGIA").toInt(), 1);
+  const DefinicionDatosGen guardada = DefinicionDatosGen::carga(bd, d.id);
+  EXPECT_EQ(guardada.nombre, "Segundo");
+  EXPECT_EQ(guardada.columnas.size(), 2);
+  EXPECT_TRUE(guardada.filtros.sexo && !guardada.filtros.numero);
+
+  // From the design window's working definition: the first save makes it a definition, the second rewrites it.
+  DefinicionDatosGen::escribeEnCurso(bd, columnas, preguntas);
+  frmInformeDatosGenealogicos::propiedades().nombreInforme.clear();
+  auto* t = new frmGeneTamanoCampos;
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* f = qobject_cast<frmFiltrosGenealogico*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->idInforme, kDefinicionEnCurso);
+    EXPECT_TRUE(f->frSexo->isVisibleTo(f));
+    EXPECT_FALSE(f->frNumero->isVisibleTo(f));
+    f->opMachos->setChecked(true);
+    forms::alAbrirModal(ejemplares);
+    f->cmdAceptar_Click();
+    EXPECT_NE(f->idInforme, kDefinicionEnCurso);
+  });
+  t->idInforme = kDefinicionEnCurso;
+  t->tam = 0.21;
+  t->carga();
+  t->btnAceptar_Click();
+  EXPECT_EQ(informes, 4);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_INFORMES_DATOS_GENEALOGIA").toInt(), 2);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_INFORMEDATOSGEN_CONF").toInt(), 4);
+  EXPECT_NE(t->idInforme, kDefinicionEnCurso);
+
+  // "Modificar" opens the definition's editor.
+  l->CargaListaInformes();
+  l->selecciona(d.id);
+  forms::olvidaModales();
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* e = qobject_cast<frmEditarInformeGenealogico*>(w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->idInforme, d.id);
+    EXPECT_EQ(e->lstCamposDestino->count(), 2);
+  });
+  l->btnModificar_Click();
+  EXPECT_TRUE(forms::modalesAbiertas().contains("frmEditarInformeGenealogico"));
+  delete t;
+  delete l;
+  forms::cierraModalesSinAccion(false);
 }
 
 // The editor offers its own fields with fixed widths, rewrites the offered

@@ -2,6 +2,7 @@
 // Portugal and Extremadura numbers, the Extremadura balance, the blank
 // Andalucía sheets, the farm chooser and the holder-data dialog.
 #include <QFile>
+#include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -242,6 +243,15 @@ TEST_F(Regiones, HojaEnBlancoEnPdf) {
   pulsa(h, "cmdGuardarPDF");
   EXPECT_TRUE(QFile::exists(dir.filePath("blanca.pdf")));
   EXPECT_EQ(HojaEnBlancoAndalucia::crea("frmCalificacionSanitaria")->findChild<QWidget*>("cmdGuardarPDF"), nullptr);
+  // No empty viewer stays: this one shows the sheet it printed, one without a save closes once printed.
+  EXPECT_EQ(h->documento().cuenta(), 1);
+  informe::fijaImpresoraArchivo(dir.filePath("sanitaria.pdf"));
+  QPointer<HojaEnBlancoAndalucia> s = HojaEnBlancoAndalucia::crea("frmCalificacionSanitaria");
+  s->show();
+  informe::fijaImpresoraArchivo({});
+  EXPECT_TRUE(QFile::exists(dir.filePath("sanitaria.pdf")));
+  QTest::qWait(20);
+  EXPECT_TRUE(s.isNull() || !s->isVisible());
 }
 
 TEST_F(Regiones, ElegirExplotacion) {

@@ -164,6 +164,13 @@ TEST_F(Calidad, InformeDeUnEjemplarEnUnPdf) {
   ajeno.write("%PDF-1.4 ajeno");
   ajeno.close();
   animals::fijaFichaActual(nullptr);
+  // Scores of one type entered out of order are listed by their code.
+  const qint64 tipo = bd.scalar("SELECT A_Tipos_Puntuaciones_Lidia FROM T_TIPOS_PUNTUACIONES_LIDIA").toLongLong();
+  for (const auto& [codigo, hijo] : {std::pair{"10", s1}, std::pair{"2", s2}, std::pair{"4", s3}}) {
+    const qint64 n = bd.insert("T_PUNTUACIONES_LIDIA", {{"A_Tipos_Puntuaciones_Lidia", tipo},
+                                                        {"CodPuntuacionLidia", codigo}, {"Descripcion", "Valor"}});
+    bd.insert("T_NOTAS_LIDIA", {{"A_Fichas", hijo}, {"A_Puntuaciones_Lidia", n}});
+  }
   const std::optional<informe::Documento> d = reports::InformeCalidad({toro});
   ASSERT_TRUE(d);
   const QString ruta = carpeta.ruta() + "/calidad.pdf";
@@ -179,7 +186,12 @@ TEST_F(Calidad, InformeDeUnEjemplarEnUnPdf) {
   ASSERT_EQ(paginas.size(), 3);
   EXPECT_TRUE(paginas[0].contains("Informe de Calidad del Ejemplar") && paginas[0].contains("Caramelo"));
   EXPECT_TRUE(paginas[1].contains("Este ejemplar tiene un total de 1 sementales"));
-  EXPECT_TRUE(paginas[1].contains("LIDIA (1 puntuados de 4 ejemplares) 25,00%"));
+  EXPECT_TRUE(paginas[1].contains("LIDIA (4 puntuados de 4 ejemplares) 100,00%"));
+  const qsizetype v2 = paginas[1].indexOf("2 Valor"), v4 = paginas[1].indexOf("4 Valor"),
+                  v10 = paginas[1].indexOf("10 Valor");
+  EXPECT_TRUE(v2 >= 0 && v2 < v4 && v4 < v10) << paginas[1].toStdString();
+  // One numbering over the whole document.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(paginas[i].contains(QStringLiteral("Página %1 de 3").arg(i + 1))) << i;
   EXPECT_TRUE(paginas[1].contains("Son d'ella 2 de 2"));
   EXPECT_TRUE(paginas[2].contains("LIDIA (3 calificados de 4 ejemplares) 75,00%"));
   EXPECT_TRUE(paginas[2].contains("TIENTA (1 calificados de 2 ejemplares) 50,00%"));

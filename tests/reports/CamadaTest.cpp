@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include "ApoyoHojas.h"
@@ -142,6 +144,38 @@ TEST(NumeracionCamada, ContinuarDejaEnBlancoLoYaImpreso) {
   EXPECT_EQ(n[p1 + 2], "");
 }
 
+// With the line adjustment the first page holds more lines than an A5 sheet: the ones that do not fit go on
+// the next sheet, on paper as in the preview, never past the sheet's foot.
+TEST(NumeracionCamada, NingunaLineaPasaDelPieDeLaHoja) {
+  cam::RegistroCorvino r;
+  r.existe = true;
+  r.lineas = registro(38, {10, 10, 10, 15});  // 84 lines with the separator and the closing rules
+  ASSERT_EQ(r.lineas.size(), 84);
+  cam::NumeraPaginasCorvino(r.lineas);
+  for (const double ajuste : {0.0, 5.0}) {
+    cam::Tirada t = cam::PreparaTirada(r, true, 0, ajuste);
+    ASSERT_EQ(t.error, "");
+    informe::Documento d("x", true, informe::Papel::A5);
+    t.rejilla.lleva(d);
+    QStringList enPapel;
+    for (int p = 0; p < d.cuenta(); ++p)
+      for (const informe::Elemento& e : d.paginas[p].elementos) {
+        EXPECT_LE(e.rect.bottom(), d.tamano(p).height()) << ajuste << " " << e.texto.toStdString();
+        EXPECT_LE(e.rect.left() + informe::ancho(e.texto, e.fuente), d.tamano(p).width()) << e.texto.toStdString();
+        enPapel << e.texto;
+      }
+    QStringList esperadas;
+    for (const cam::LineaCorvino& l : r.lineas) esperadas << l.texto();
+    EXPECT_EQ(enPapel, esperadas) << ajuste;
+    // The preview numbers the same lines on the same sheets.
+    QStringList previstas;
+    for (const QString& l : t.rejilla.volcado(d.formato()).split("\r\n"))
+      if (l.contains(" || ") && l.size() > 7) previstas << l.mid(7);
+    EXPECT_EQ(previstas, esperadas) << ajuste;
+    EXPECT_EQ(t.rejilla.volcado(d.formato()).count("SALTO DE PÁGINA"), d.cuenta() - 1) << ajuste;
+  }
+}
+
 class Camada : public Hojas {
  protected:
   QTemporaryDir dir;
@@ -267,6 +301,15 @@ TEST_F(Camada, VistaPreviaYCancelarNoCambianNada) {
   const QString antes = resumen();
   enLibro([&](frmSeleccionarVacasCamada* w) {
     EXPECT_EQ(w->gridToros->model()->rowCount(), 1);  // the cow of guarismo 2017 only
+    // Dates in the program's form; the search buttons wide enough for their "...".
+    const QAbstractItemModel* m = w->gridToros->model();
+    EXPECT_EQ(m->data(m->index(0, 5)).toString(), "10/10/2016");
+    EXPECT_EQ(m->data(m->index(0, 9)).toString(), "01/01/2020");
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text() == "...") {
+        const int margen = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance("...") + 2 * margen) << b->objectName().toStdString();
+      }
     w->mnuNueva_Click();
     EXPECT_TRUE(w->frVistaPrevia->isVisibleTo(w));
     const QString v = w->txtVistaPrevia->toPlainText();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "core/Globales.h"
 #include "platform/Formularios.h"
@@ -143,7 +145,26 @@ TEST_F(Estadisticas, CensoPorClaseUnaTablaDeCasos) {
     const qint64 id = ficha(c.nacido, campos);
     if (c.cria.isValid()) ficha(c.cria, {{"A_Madre", id}, {"A_Ganaderias", otra}});
     EXPECT_EQ(reports::CuentaCenso(bd(), c.sexo, c.fecha, QString::fromUtf8(c.clave), herd), c.cuenta) << c.que;
+    // The one pass of the herd-state report gives every count as asked one by one.
+    const QHash<QString, qint64> todas = reports::CuentasCenso(bd(), c.fecha, herd);
+    EXPECT_EQ(todas.size(), 2 * (reports::ClavesCenso().size() - 3)) << c.que;
+    for (const QString& sexo : {QString("H"), QString("M")})
+      for (const QString& clave : reports::ClavesCenso())
+        if (!clave.startsWith("Siglas"))
+          EXPECT_EQ(todas.value(sexo + "|" + clave, -2), reports::CuentaCenso(bd(), sexo, c.fecha, clave, herd))
+              << c.que << " " << sexo.toStdString() << clave.toStdString();
   }
+  // A sex in small letters and a calf in another herd count alike both ways.
+  vaciaFichas();
+  const qint64 madre = ficha(QDate(2008, 3, 1), {{"Sexo", "h"}});
+  ficha(QDate(2010, 12, 1), {{"A_Madre", madre}, {"A_Ganaderias", otra}});
+  ficha(QDate(2010, 3, 1), {{"Sexo", "m"}, {"Numero", "12"}});
+  const QHash<QString, qint64> todas = reports::CuentasCenso(bd(), F, herd);
+  for (const QString& sexo : {QString("H"), QString("M")})
+    for (const QString& clave : reports::ClavesCenso())
+      if (!clave.startsWith("Siglas"))
+        EXPECT_EQ(todas.value(sexo + "|" + clave, -2), reports::CuentaCenso(bd(), sexo, F, clave, herd))
+            << sexo.toStdString() << clave.toStdString();
 }
 
 TEST_F(Estadisticas, CensoSiglaYAnimalReservado) {
@@ -263,6 +284,14 @@ TEST_F(Estadisticas, EstadoLotesEnSuVentana) {
   EXPECT_EQ(lineas[1], QString(14, ' ') + "14-03-2024 al " + QString(10, ' ') + "   007 " +
                            QString("Bravío").leftJustified(20) + "...    0   ''");
   EXPECT_TRUE(busca(p, reports::CentraLinea("Distribución de vacas en los lotes de cubrición (15/03/2023 al 15/03/2024)")));
+  // On paper every line keeps 10 mm clear on either side of the sheet.
+  const informe::Documento d = reports::DocumentoEstado(p);
+  for (const informe::Pagina& pg : d.paginas)
+    for (const informe::Elemento& e : pg.elementos) {
+      EXPECT_GE(e.rect.left(), informe::mm(10) - 1) << e.texto.toStdString();
+      EXPECT_LE(e.rect.left() + informe::ancho(e.texto, e.fuente), d.tamano().width() - informe::mm(10) + 1)
+          << e.texto.toStdString();
+    }
 }
 
 TEST_F(Estadisticas, EstadoSeImprimeSoloTrasAceptarYSiLaImpresoraFunciona) {
@@ -470,9 +499,39 @@ TEST_F(Estadisticas, PiramideDeEdadesSeGuardaParaWord) {
   guion->textos = {dir.filePath("piramide.doc")};
   ASSERT_EQ(v->cmdWord_Click(), dir.filePath("piramide.doc"));
   EXPECT_EQ(guion->llamadas.front().titulo, "Salvar documento de word");
-  const QString rtf = textoRtf(leeArchivo(dir.filePath("piramide.doc")));
+  const QByteArray bruto = leeArchivo(dir.filePath("piramide.doc"));
+  const QString rtf = textoRtf(bruto);
   EXPECT_TRUE(rtf.contains("Hijuela")) << rtf.toStdString();
+  // The pie goes in as a picture, its two slices in their colours.
+  const qsizetype pict = bruto.indexOf("{\\pict\\pngblip");
+  ASSERT_GE(pict, 0);
+  const qsizetype datos = bruto.indexOf('\n', pict) + 1;
+  const QImage tarta = QImage::fromData(QByteArray::fromHex(bruto.mid(datos, bruto.indexOf('}', datos) - datos)));
+  ASSERT_FALSE(tarta.isNull());
+  QSet<QRgb> colores;
+  for (int y = 0; y < tarta.height(); y += 4)
+    for (int x = 0; x < tarta.width(); x += 4) colores.insert(tarta.pixel(x, y) & 0xffffff);
+  EXPECT_TRUE(colores.contains(qRgb(52, 101, 164) & 0xffffff) && colores.contains(qRgb(204, 0, 0) & 0xffffff));
   delete v;
+}
+
+// Five years of months under each bar chart: the labels are thinned so that none overlaps the next.
+TEST_F(Estadisticas, PiramideConMesesLegibles) {
+  for (int m = 0; m < 60; ++m) ficha(QDate(2015, 1, 10).addMonths(m), {{"Sexo", "M"}});
+  reports::CalculaPiramide(bd(), filtro("2015", "2020"));
+  const informe::Documento d = reports::DocumentoPiramide2(bd(), "Ganadería");
+  QVector<informe::Elemento> rotulos;
+  static const QRegularExpression mes("^[a-z]{3} \\d{4}$");
+  for (const informe::Elemento& e : d.paginas[0].elementos)
+    if (e.tipo == informe::Elemento::Tipo::Texto && mes.match(e.texto).hasMatch()) rotulos << e;
+  ASSERT_GE(rotulos.size(), 10);
+  ASSERT_LT(rotulos.size(), 120);  // thinned
+  for (int i = 0; i < rotulos.size(); ++i) {
+    for (const QString& w : rotulos[i].texto.split(' '))
+      EXPECT_LE(informe::ancho(w, rotulos[i].fuente), rotulos[i].rect.width()) << rotulos[i].texto.toStdString();
+    if (i > 0 && rotulos[i].rect.top() == rotulos[i - 1].rect.top())
+      EXPECT_GE(rotulos[i].rect.left(), rotulos[i - 1].rect.right() - 1) << rotulos[i].texto.toStdString();
+  }
 }
 
 // ---- Composition ----

@@ -3,6 +3,7 @@
 #include "ApoyoHojas.h"
 #include "reports/FichasTexto.h"
 #include "reports/LineasTexto.h"
+#include "platform/Informe.h"
 
 namespace prueba {
 namespace {
@@ -119,6 +120,26 @@ TEST_F(FichaLidiaTexto, ColaDeLaTienta) {
                                        QString(13, ' '),
                                    "#Calificaciones : ", "", "#Caballo     ", QString(14, ' ') + "A    Z    B  ",
                                    "#Características : ", "Pelo : ", " : "}));
+}
+
+// The tienta's place is written whole; the 148-character rule fits the page of the printed record.
+TEST_F(FichaLidiaTexto, LugarEnteroYReglaDentroDeLaPagina) {
+  const qint32 vaca = animal("ABC", "12", "H", "2019-10-10");
+  bd.insert("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "Caballo"}, {"Orden", "1"}});
+  bd.insert("T_TIENTAS", {{"A_Fichas", vaca}, {"Lugar", "Placa de San Juan"}, {"FechaTienta", "2021-04-05"}});
+  const QVector<fx::LineaInforme> l = fx::GeneraFichaTienta(bd, vaca, "Codigo");
+  QString lugar;
+  for (const auto& x : l)
+    if (x.linea.startsWith("Lugar:")) lugar = x.linea;
+  EXPECT_TRUE(lugar.startsWith("Lugar:   Placa de San Juan" + QString(9, ' ') + "Torero: ")) << lugar.toStdString();
+  for (const bool cuartilla : {false, true}) {
+    const informe::Documento d = fx::DocumentoFicha(l, cuartilla, "Ganadería");
+    for (int p = 0; p < d.cuenta(); ++p)
+      for (const informe::Elemento& e : d.paginas[p].elementos)
+        if (e.tipo == informe::Elemento::Tipo::Texto)
+          EXPECT_LE(e.rect.left() + informe::ancho(e.texto, e.fuente), d.tamano(p).width())
+              << cuartilla << " " << e.texto.toStdString();
+  }
 }
 
 TEST_F(FichaLidiaTexto, GuardarEsTodoONada) {

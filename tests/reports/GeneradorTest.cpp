@@ -215,6 +215,23 @@ TEST_F(Generador, VistaPreliminarYCancelacion) {
   w->cmbCriterio[0]->setCurrentIndex(0);
   w->cmdPreview_Click();
   EXPECT_EQ(guion->ultimo(), "Falta el operador de la condición sobre «Nombre».");
+  // A condition field passed and then taken out again: its criterion goes with it, and the preview shows.
+  elige(w->lstCamposCondicionOrigen, "Nombre");
+  w->pasaCampoCondicion();
+  w->cmdPasarACriterios_Click();
+  EXPECT_EQ(w->txtCriterio[0]->text(), "Nombre");
+  w->lstcamposCondicionDestino->setCurrentRow(0);
+  w->eliminaCondicion();
+  w->cmdPasarACriterios_Click();
+  EXPECT_EQ(w->txtCriterio[0]->text(), "");
+  ui::alAvanzarProgreso({});
+  forms::olvidaModales();
+  forms::alAbrirModal([&](QWidget* v) { texto = static_cast<VisorInforme*>(v)->documento().texto(0); });
+  w->cmdPreview_Click();
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmInformeFicha"});
+  EXPECT_TRUE(texto.contains("Cordobesa"));
+  // A criterion box can also be emptied by hand.
+  EXPECT_FALSE(w->txtCriterio[1]->isReadOnly());
   delete w;
 }
 

@@ -46,7 +46,9 @@ Visto mira(QWidget* w) {
   return r;
 }
 
-TEST_F(DosPaginas, PaginaDosAntesYConLaConsanguinidadDeEsteAnimal) {
+// On screen a two-page sheet is one document in one viewer: page 1, then page 2 with the calves, numbered
+// "Página 1 de 2" and "Página 2 de 2".
+TEST_F(DosPaginas, LasDosPaginasEnUnVisorConUnaNumeracion) {
   const qint32 toro = animal("ABC", "1", "M", "2000-01-01", -1, -1, "Padre");
   const qint32 vaca = animal("ABC", "2", "H", "2000-01-01", -1, -1, "Madre");
   const qint32 otra = animal("ABC", "3", "H", "2001-01-01", -1, -1, "Sola");
@@ -57,23 +59,29 @@ TEST_F(DosPaginas, PaginaDosAntesYConLaConsanguinidadDeEsteAnimal) {
     // it) this one's.
     genealogy::textoConsanguinidad = global;
     std::vector<Visto> vistos;
+    QStringList paginas;
     forms::olvidaModales();
-    forms::alAbrirModal([&](QWidget* w) { vistos.push_back(mira(w)); });  // page 1
-    forms::alAbrirModal([&](QWidget* w) { vistos.push_back(mira(w)); });  // page 2
+    forms::alAbrirModal([&](QWidget* w) {
+      vistos.push_back(mira(w));
+      const informe::Documento& d = static_cast<VentanaHoja*>(w)->documento();
+      for (int i = 0; i < d.cuenta(); ++i) paginas << d.texto(i);
+    });
     auto* w = forms::crea("frmInformeFichaEjemplar2Pag1");
     w->setProperty("pantalla", true);
     w->setProperty("consang", consang);
     w->setProperty("idFicha", vaca);
     forms::muestraModal(w);
-    ASSERT_EQ(vistos.size(), 2u);
-    EXPECT_EQ(vistos[0].ventana, "frmInformeFichaEjemplar2Pag2");  // seen first
+    EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmInformeFichaEjemplar2Pag1"});
+    ASSERT_EQ(vistos.size(), 1u);
     EXPECT_EQ(vistos[0].idFicha, vaca);
-    EXPECT_EQ(vistos[0].crias, QStringList{"Hijo"});
-    EXPECT_EQ(vistos[0].conCons, consang);
     EXPECT_EQ(vistos[0].cons, consang ? "12,50%" : "");
-    EXPECT_EQ(vistos[1].ventana, "frmInformeFichaEjemplar2Pag1");
-    EXPECT_EQ(vistos[1].cons, consang ? "12,50%" : "");
-    EXPECT_FALSE(vistos[1].sinDescendencia);
+    EXPECT_FALSE(vistos[0].sinDescendencia);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains("Página 1 de 2"));
+    EXPECT_TRUE(paginas[1].contains("Hijo"));
+    EXPECT_TRUE(paginas[1].contains("Página 2 de 2"));
+    EXPECT_EQ(paginas[1].contains("12,50%"), consang);
+    EXPECT_FALSE(paginas[1].contains("99,99%"));
   }
   // Without calves: the note and no page 2.
   std::vector<Visto> vistos;
@@ -86,6 +94,7 @@ TEST_F(DosPaginas, PaginaDosAntesYConLaConsanguinidadDeEsteAnimal) {
   EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmInformeFichaEjemplar2Pag1"});
   ASSERT_EQ(vistos.size(), 1u);
   EXPECT_TRUE(vistos[0].sinDescendencia);
+  EXPECT_EQ(vistos[0].paginas, 1);
 }
 
 TEST_F(DosPaginas, ContinuacionDeLaVacaConVeintiunaCrias) {
@@ -94,21 +103,27 @@ TEST_F(DosPaginas, ContinuacionDeLaVacaConVeintiunaCrias) {
     animal("ABC", QString::number(100 + i), "H", QDate(2003, 1, 1).addDays(30 * i).toString(Qt::ISODate), -1, vaca);
   genealogy::textoConsanguinidad = "7,00%";  // another animal's
   forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
   std::vector<Visto> vistos;
-  forms::alAbrirModal([&](QWidget* w) { vistos.push_back(mira(w)); });
+  QStringList paginas;
   forms::alAbrirModal([&](QWidget* w) {
     vistos.push_back(mira(w));
-    EXPECT_TRUE(static_cast<VentanaHoja*>(w)->documento().texto(0).contains("N120"));
+    const informe::Documento& d = static_cast<VentanaHoja*>(w)->documento();
+    for (int i = 0; i < d.cuenta(); ++i) paginas << d.texto(i);
   });
   auto* w = new frmInformeFichaEjemplar;
   w->pantalla = true;
   w->idFicha = vaca;
   forms::muestraModal(w);
-  ASSERT_EQ(vistos.size(), 2u);
+  // The sheet and its continuation in the one viewer, numbered together.
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{"frmInformeFichaEjemplar"});
+  ASSERT_EQ(vistos.size(), 1u);
   EXPECT_EQ(vistos[0].crias.size(), 19);
-  EXPECT_EQ(vistos[1].ventana, "frmInformeFichaEjemplar2");
-  EXPECT_EQ(vistos[1].cons, "");
-  EXPECT_FALSE(vistos[1].conCons);
+  ASSERT_EQ(paginas.size(), 2);
+  EXPECT_TRUE(paginas[0].contains("Página 1 de 2"));
+  EXPECT_TRUE(paginas[1].contains("N120"));
+  EXPECT_TRUE(paginas[1].contains("Página 2 de 2"));
+  EXPECT_FALSE(paginas[1].contains("7,00%"));
   // The continuation lists the last two.
   HojaMaquetada h;
   DatosHoja d;

@@ -264,6 +264,60 @@ TEST_F(Produccion, FigurasDelSementalEnElPeriodo) {
   delete w;
 }
 
+// The rows of an exported sheet, each its cells joined by "|" (types in brackets for dates).
+QStringList filasHoja(const QString& xlsx) {
+  const QMap<QString, CeldaLeida> c = leeHoja(xlsx);
+  QStringList r;
+  for (int f = 1; f < 200; ++f) {
+    QStringList celdas;
+    for (char col = 'A'; col <= 'Z'; ++col) {
+      const auto it = c.find(QString(QChar(col)) + QString::number(f));
+      celdas << (it == c.end() ? QString() : it->tipo == "d" ? "[d]" + it->valor : it->valor);
+    }
+    while (!celdas.isEmpty() && celdas.last().isEmpty()) celdas.removeLast();
+    r << celdas.join('|');
+  }
+  while (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+  return r;
+}
+
+TEST_F(Produccion, ExcelDeUnInformeAgrupadoTraeCadaSementalConSusCifras) {
+  bd.execute("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas IN (?, ?)", {toro, vacaA, vacaB});
+  bd.execute("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = ?", {sinFecha, vacaC});
+  reports::OpcionesGuarismo o;
+  o.guarismoIni = "2005";
+  o.destino = "Vacas Madres";
+  o.fechaIni = QDate(2010, 1, 1);
+  o.fechaFin = QDate(2010, 6, 30);
+  const informe::Documento d = reports::DocumentoGuarismoProduccion(bd, o);
+  const QString ruta = carpeta.ruta() + "/indice.xlsx";
+  ASSERT_EQ(hoja::escribe(ruta, {d.tabla}), "");
+  const QStringList filas = filasHoja(ruta);
+  // Both sires in order, each heading with his cows under it and his figures after them; then the totals.
+  const QStringList esperadas = {"Padre|Cod. Gen.|Nombre|Tasa %", "Semental: ABC04M27  Toro", "Alfa", "Beta",
+                                 "Vacas Cubiertas: 0", "Porcentaje Medio: 0.00 %", "Semental: ABC", "Gama",
+                                 "Vacas Cubiertas: 0", "Nº de Hijos:0", "Nº de Vacas de baja:0"};
+  int k = 0;
+  for (const QString& f : filas)
+    if (k < esperadas.size() && f.contains(esperadas[k])) ++k;
+  EXPECT_EQ(k, esperadas.size()) << "falta " << esperadas.value(k).toStdString() << "\n"
+                                 << filas.join('\n').toStdString();
+  EXPECT_FALSE(filas.join('\n').contains("V.Enlotadas"));
+
+  // The production report's calving dates are date cells.
+  reports::DatosInformeProduccion dp;
+  dp.tipoInforme = "ano";
+  dp.anoFinal = 2010;
+  dp.ganaderia = herd;
+  ASSERT_NO_THROW(reports::CalculaProduccionVacas(bd, 5, "ano", 2010));
+  const informe::Documento p = reports::DocumentoProduccion(bd, dp);
+  ASSERT_EQ(hoja::escribe(ruta, {p.tabla}), "");
+  const QStringList prod = filasHoja(ruta);
+  ASSERT_FALSE(prod.isEmpty());
+  EXPECT_TRUE(prod[0].contains("Cría 2010|F.Parto 2010|Padre 2010")) << prod[0].toStdString();
+  EXPECT_TRUE(prod.join('\n').contains("H-0412|[d]")) << prod.join('\n').toStdString();
+}
+
 TEST_F(Produccion, ActualizacionAnadeLasFechas) {
   for (int i = 1; i <= 5; ++i) bd.execute(QStringLiteral("ALTER TABLE T_INFOPRODUCCION DROP COLUMN FechaParto%1").arg(i));
   core::AnadeCamposFechaParto(bd);
