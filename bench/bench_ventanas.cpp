@@ -22,12 +22,15 @@
 #include "app/Ventanas.h"
 #include "animals/frmSelecToro.h"
 #include "core/Globales.h"
+#include "core/Reparaciones.h"
+#include "genealogy/frmGCI.h"
 #include "grading/frmEsquema.h"
 #include "grading/frmTientas.h"
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Archivos.h"
 #include "reproduction/frmLotes.h"
 #include "synthetic/Sintetico.h"
+#include "sync/frmEjemplaresIphone.h"
 #include "ui/Apariencia.h"
 
 namespace {
@@ -99,31 +102,120 @@ frmFichas* abreFicha() {
   return f;
 }
 
-// "Entrar" on the largest herd of the start window until the card shows its
-// first animal; the characteristics repair runs first, as always.
-void BM_VentanaFichaEntrar(benchmark::State& st) {
+// "Entrar" on the largest herd of the start window, timed until the card
+// shows its first animal.
+void entra(benchmark::State& st, qint32 herd) {
+  QPointer<frmSelectGanaderia> inicio = new frmSelectGanaderia;
+  inicio->show();
+  QApplication::processEvents();
+  auto* grid = hijo<QTableView>(inicio, "gridSelecInformes");
+  for (int i = 0; i < grid->model()->rowCount() && inicio->ganaderiaActual() != herd; ++i)
+    grid->setCurrentIndex(grid->model()->index(i, 0));
+  if (inicio->ganaderiaActual() != herd) st.SkipWithError("no se eligió la ganadería mayor");
+  st.ResumeTiming();
+  inicio->cmdEntrar_Click();
+  frmFichas* f = ventana<frmFichas>();
+  if (!f || !espera([f] { return fichaLista(f); })) st.SkipWithError("la ficha no mostró su primer animal");
+  st.PauseTiming();
+  delete f;
+  delete inicio.data();
+  QApplication::processEvents();
+}
+
+// The rows of the characteristics held more than once, as the made-up
+// database has them before its first entry, and the history's last key.
+struct Repetidas {
+  QVector<QVector<QVariant>> filas;
+  qint64 historia = 0;
+};
+
+Repetidas guardaRepetidas() {
+  db::Database& b = core::bd();
+  Repetidas r;
+  r.historia = b.scalar(QStringLiteral("SELECT ifnull(max(a_historico), 0) FROM T_HISTORICO")).toLongLong();
+  r.filas = b.snapshot(QStringLiteral(
+                           "SELECT c.A_Fichas, c.A_Apartados, c.A_SubApartados, c.A_Tipos_Caracteristicas, "
+                           "c.a_GANADERIAS, c.CodCaracteristica, c.Codigo, c.codigoMadre, c.Datos FROM "
+                           "T_CARACTERISTICAS c JOIN (SELECT A_Fichas f, A_Apartados a, A_SubApartados s, "
+                           "A_Tipos_Caracteristicas t FROM T_CARACTERISTICAS GROUP BY 1, 2, 3, 4 HAVING count(*) > 1) "
+                           "d ON c.A_Fichas IS d.f AND c.A_Apartados IS d.a AND c.A_SubApartados IS d.s AND "
+                           "c.A_Tipos_Caracteristicas IS d.t"))
+                .filas();
+  return r;
+}
+
+// Puts the repeated rows back in place of what the repair left.
+void devuelveRepetidas(const Repetidas& r) {
+  db::Database& b = core::bd();
+  b.transaccion([&] {
+    for (const auto& f : r.filas)
+      b.execute(QStringLiteral("DELETE FROM T_CARACTERISTICAS WHERE A_Fichas IS ? AND A_Apartados IS ? AND "
+                               "A_SubApartados IS ? AND A_Tipos_Caracteristicas IS ?"),
+                {f[0], f[1], f[2], f[3]});
+    db::Preparada anade(b, QStringLiteral("INSERT INTO T_CARACTERISTICAS (A_Fichas, A_Apartados, A_SubApartados, "
+                                          "A_Tipos_Caracteristicas, a_GANADERIAS, CodCaracteristica, Codigo, "
+                                          "codigoMadre, Datos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const auto& f : r.filas) anade.ejecuta(f);
+    b.execute(QStringLiteral("DELETE FROM T_HISTORICO WHERE a_historico > ?"), {r.historia});
+  });
+}
+
+// The first entry after the made-up database was made: the characteristics
+// its animals hold twice are repaired first (hundreds of groups).
+void BM_VentanaFichaEntrarReparando(benchmark::State& st) {
   const qint32 herd = prepara();
+  static const Repetidas repetidas = guardaRepetidas();
+  if (repetidas.filas.isEmpty()) st.SkipWithError("no hay características repetidas");
   for (auto _ : st) {
     st.PauseTiming();
-    QPointer<frmSelectGanaderia> inicio = new frmSelectGanaderia;
-    inicio->show();
-    QApplication::processEvents();
-    auto* grid = hijo<QTableView>(inicio, "gridSelecInformes");
-    for (int i = 0; i < grid->model()->rowCount() && inicio->ganaderiaActual() != herd; ++i)
-      grid->setCurrentIndex(grid->model()->index(i, 0));
-    if (inicio->ganaderiaActual() != herd) st.SkipWithError("no se eligió la ganadería mayor");
+    devuelveRepetidas(repetidas);
+    entra(st, herd);
     st.ResumeTiming();
-    inicio->cmdEntrar_Click();
-    frmFichas* f = ventana<frmFichas>();
-    if (!f || !espera([f] { return fichaLista(f); })) st.SkipWithError("la ficha no mostró su primer animal");
+  }
+  st.counters["filas"] = repetidas.filas.size();
+}
+BENCHMARK(BM_VentanaFichaEntrarReparando)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Any later entry: nothing to repair, the check included.
+void BM_VentanaFichaEntrar(benchmark::State& st) {
+  const qint32 herd = prepara();
+  core::ReparaCaracteristicas();
+  for (auto _ : st) {
     st.PauseTiming();
-    delete f;
-    delete inicio.data();
-    QApplication::processEvents();
+    entra(st, herd);
     st.ResumeTiming();
   }
 }
 BENCHMARK(BM_VentanaFichaEntrar)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Closing the card with the automatic copy on leaving (the installed
+// setting), until the herd chooser is back on screen.
+void BM_VentanaFichaCerrar(benchmark::State& st) {
+  prepara();
+  QTemporaryDir copias;
+  const db::Snapshot antes = core::bd().snapshot(
+      QStringLiteral("SELECT copiaSeguridadAuto, copiaSeguridadAutoModo, copiaSeguridadAutoRuta FROM t_sistema"));
+  core::bd().execute(QStringLiteral("UPDATE t_sistema SET copiaSeguridadAuto = 1, copiaSeguridadAutoModo = 0, "
+                                    "copiaSeguridadAutoRuta = ?"),
+                     {copias.path()});
+  for (auto _ : st) {
+    st.PauseTiming();
+    QPointer<frmFichas> f = abreFicha();
+    st.ResumeTiming();
+    f->close();
+    if (!espera([] { return ventana<frmSelectGanaderia>() != nullptr; })) st.SkipWithError("no volvió al inicio");
+    st.PauseTiming();
+    delete f.data();
+    delete ventana<frmSelectGanaderia>();
+    for (const QString& c : QDir(copias.path()).entryList(QDir::Files)) QDir(copias.path()).remove(c);
+    QApplication::processEvents();
+    st.ResumeTiming();
+  }
+  core::bd().execute(QStringLiteral("UPDATE t_sistema SET copiaSeguridadAuto = ?, copiaSeguridadAutoModo = ?, "
+                                    "copiaSeguridadAutoRuta = ?"),
+                     antes.filas().value(0));
+}
+BENCHMARK(BM_VentanaFichaCerrar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A choice of a list of the card's filter panel, from item `a` to item `b`,
 // until the list is rebuilt, counted, positioned and shown; only the change
@@ -322,5 +414,45 @@ void BM_VentanaFiltroTresEntradas(benchmark::State& st) {
   st.counters["animales"] = marcados;
 }
 BENCHMARK(BM_VentanaFiltroTresEntradas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A window over the largest herd, from its opening until its grid has a
+// current row; `antes` leaves the marks as another window would (untimed).
+template <class Ventana>
+void abreLista(benchmark::State& st, const char* rejilla, const QString& antes) {
+  prepara();
+  int filas = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    core::bd().execute(antes, {g::idGanaderia});
+    st.ResumeTiming();
+    auto* w = new Ventana;
+    w->show();
+    auto* grid = hijo<QTableView>(w, rejilla);
+    if (!espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin ejemplares");
+    filas = grid->model()->rowCount();
+    st.PauseTiming();
+    delete w;
+    st.ResumeTiming();
+  }
+  st.counters["filas"] = filas;
+}
+
+// The genealogy export selection: the exchange file's template made ready,
+// every mark cleared, the herd listed and counted.
+void BM_VentanaGCI(benchmark::State& st) {
+  prepara();
+  g::rutaBaseGenealogia = QDir(carpeta).filePath(QStringLiteral("ferrumbagenealogia.imp"));
+  abreLista<frmGCI>(st, "gridSelecEjemplares",
+                    QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Ganaderias = ? AND sel = 0"));
+}
+BENCHMARK(BM_VentanaGCI)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Exportar ejemplares a EXCEL": the herd's animals marked and listed, from
+// marks that another window cleared.
+void BM_VentanaEjemplaresExcel(benchmark::State& st) {
+  abreLista<frmEjemplaresIphone>(st, "gridEjemplares",
+                                 QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen <> 0 AND ? IS NOT NULL"));
+}
+BENCHMARK(BM_VentanaEjemplaresExcel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -13,6 +13,9 @@ CREATE TABLE t_sistema (
   repararCaracteristicas BOOLEAN DEFAULT 1,
   copiaSeguridadAuto BOOLEAN DEFAULT 1,
   copiaSeguridadAutoModo INTEGER DEFAULT 0,
-  copiaSeguridadAutoRuta TEXT(255) COLLATE ES
+  copiaSeguridadAutoRuta TEXT(255) COLLATE ES,
+  -- Kept by triggers: 1 when a characteristic may be held twice since a
+  -- look found none (see T_CARACTERISTICAS).
+  revisarCaracteristicas INTEGER NOT NULL DEFAULT 1
 );
 INSERT INTO t_sistema (VERSION) VALUES ('4.19');

@@ -89,7 +89,8 @@ CREATE TABLE T_FICHAS (
   Precio REAL,
   A_Formas_Pago INTEGER
 );
-CREATE INDEX ix_fichas_ganaderia ON T_FICHAS (A_Ganaderias, FechaBaja);
+-- With the sigla, the herd's siglas are read from the index alone.
+CREATE INDEX ix_fichas_ganaderia ON T_FICHAS (A_Ganaderias, FechaBaja, Sigla);
 CREATE INDEX ix_fichas_padre ON T_FICHAS (A_Padre);
 CREATE INDEX ix_fichas_madre ON T_FICHAS (A_Madre, FechaNacimiento);
 CREATE INDEX ix_fichas_explotacion ON T_FICHAS (A_Explotaciones);
@@ -181,10 +182,28 @@ CREATE TABLE T_CARACTERISTICAS (
   codigoMadre TEXT(50) COLLATE ES,
   Datos BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0
 );
-CREATE INDEX ix_caracteristicas_ficha ON T_CARACTERISTICAS (A_Fichas, A_Apartados);
+-- Walked alone, in order, it tells whether any characteristic is held twice.
+CREATE INDEX ix_caracteristicas_ficha ON T_CARACTERISTICAS (A_Fichas, A_Apartados, A_SubApartados, A_Tipos_Caracteristicas);
 CREATE INDEX ix_caracteristicas_apartado ON T_CARACTERISTICAS (A_Apartados, A_SubApartados, A_Tipos_Caracteristicas);
 CREATE INDEX ix_caracteristicas_tipo ON T_CARACTERISTICAS (A_Tipos_Caracteristicas);
 CREATE INDEX ix_caracteristicas_ganaderia ON T_CARACTERISTICAS (a_GANADERIAS);
+-- Any row written, and any animal or herd added that already has rows, may
+-- make a characteristic held twice: the entry into a herd then looks for
+-- repetitions, and otherwise does not. The rows of a new animal or herd are
+-- only looked up while the mark is off (bulk loads run with it on).
+CREATE TRIGGER tr_caracteristicas_alta AFTER INSERT ON T_CARACTERISTICAS BEGIN
+  UPDATE t_sistema SET revisarCaracteristicas = 1 WHERE revisarCaracteristicas <> 1; END;
+CREATE TRIGGER tr_caracteristicas_cambio AFTER UPDATE OF A_Fichas, A_Apartados, A_SubApartados,
+  A_Tipos_Caracteristicas, a_GANADERIAS, CodCaracteristica, Codigo, codigoMadre, Datos ON T_CARACTERISTICAS BEGIN
+  UPDATE t_sistema SET revisarCaracteristicas = 1 WHERE revisarCaracteristicas <> 1; END;
+CREATE TRIGGER tr_caracteristicas_ficha AFTER INSERT ON T_FICHAS
+  WHEN (SELECT revisarCaracteristicas FROM t_sistema LIMIT 1) = 0
+  AND EXISTS (SELECT 1 FROM T_CARACTERISTICAS WHERE A_Fichas = NEW.A_Fichas) BEGIN
+  UPDATE t_sistema SET revisarCaracteristicas = 1 WHERE revisarCaracteristicas <> 1; END;
+CREATE TRIGGER tr_caracteristicas_ganaderia AFTER INSERT ON T_GANADERIAS
+  WHEN (SELECT revisarCaracteristicas FROM t_sistema LIMIT 1) = 0
+  AND EXISTS (SELECT 1 FROM T_CARACTERISTICAS WHERE a_GANADERIAS = NEW.A_Ganaderias) BEGIN
+  UPDATE t_sistema SET revisarCaracteristicas = 1 WHERE revisarCaracteristicas <> 1; END;
 
 -- History of the characteristics given to and removed from an animal, by text.
 CREATE TABLE T_HISTORICO (

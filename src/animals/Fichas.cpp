@@ -665,8 +665,8 @@ QVector<Item> Destinos() {
 QStringList Guarismos() {
   QStringList r;
   const db::Snapshot rs = bd().snapshot(
-      QStringLiteral("SELECT DISTINCT anioganadero(FechaNacimiento) AS g FROM T_FICHAS "
-                     "WHERE FechaNacimiento IS NOT NULL AND A_Fichas <> 1 ORDER BY g"));
+      QStringLiteral("SELECT DISTINCT anioganadero(d) AS g FROM (SELECT DISTINCT FechaNacimiento AS d FROM T_FICHAS "
+                     "WHERE FechaNacimiento IS NOT NULL AND A_Fichas <> 1) ORDER BY g"));
   for (const auto& f : rs.filas())
     if (!f.value(0).isNull()) r << QString::number(f.value(0).toInt());
   return r;

@@ -1,5 +1,8 @@
 #include "core/Actualizaciones.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include "platform/Db.h"
 
 namespace core {
@@ -171,6 +174,65 @@ void CreaConsultaVideos(db::Database& bd) {
   });
 }
 
+void AmpliaIndices(db::Database& bd) {
+  struct Indice {
+    const char* tabla;
+    const char* nombre;
+    const char* columnas;
+    const char* ultima;  // the column older releases lack
+  };
+  static const Indice kIndices[] = {
+      {"T_CARACTERISTICAS", "ix_caracteristicas_ficha", "A_Fichas, A_Apartados, A_SubApartados, A_Tipos_Caracteristicas",
+       "A_Tipos_Caracteristicas"},
+      {"T_FICHAS", "ix_fichas_ganaderia", "A_Ganaderias, FechaBaja, Sigla", "Sigla"},
+  };
+  for (const Indice& i : kIndices) {
+    const QString tabla = QString::fromLatin1(i.tabla), nombre = QString::fromLatin1(i.nombre);
+    if (!bd.existeTabla(tabla)) continue;
+    // Made again only when it lacks the column, so that a database that
+    // cannot be written still opens.
+    const QString sql =
+        bd.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {nombre})
+            .toString();
+    if (sql.contains(QLatin1String(i.ultima), Qt::CaseInsensitive)) continue;
+    try {
+      bd.transaccion([&] {
+        bd.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(nombre));
+        bd.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(nombre, tabla, QString::fromLatin1(i.columnas)));
+      });
+    } catch (const db::Error&) {
+      // The older index still serves; this step never stops the start.
+    }
+  }
+}
+
+void CreaAvisoCaracteristicasRepetidas(db::Database& bd) {
+  if (!bd.existeTabla(QStringLiteral("T_CARACTERISTICAS")) || !bd.existeTabla(QStringLiteral("t_sistema"))) return;
+  // The triggers as the installation writes them.
+  QFile f(QStringLiteral(":/schema/20-fichas.sql"));
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QString script = QString::fromUtf8(f.readAll());
+  static const QRegularExpression disparador(
+      QStringLiteral("CREATE TRIGGER (tr_caracteristicas_\\w+).*?END;"), QRegularExpression::DotMatchesEverythingOption);
+  QVector<QPair<QString, QString>> faltan;
+  for (auto it = disparador.globalMatch(script); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (bd.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                  {m.captured(1)})
+            .toInt() == 0)
+      faltan.append({m.captured(1), m.captured(0)});
+  }
+  const bool sinCampo = !ExisteCampoSistema(bd, QStringLiteral("revisarCaracteristicas"));
+  if (faltan.isEmpty() && !sinCampo) return;
+  bd.transaccion([&] {
+    // A new column reads 1: the first entry into a herd looks.
+    if (sinCampo)
+      bd.execute(QStringLiteral("ALTER TABLE t_sistema ADD COLUMN revisarCaracteristicas INTEGER NOT NULL DEFAULT 1"));
+    for (const auto& [nombre, sql] : faltan) bd.executeScript(sql);
+    bd.execute(QStringLiteral("UPDATE t_sistema SET revisarCaracteristicas = 1"));
+  });
+}
+
 void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
   AnadeCampoHayRuta(bd);
   AnadeCamposUltimosPartos(bd);
@@ -185,6 +247,8 @@ void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
   AnadeCampoLineaCorvino(bd);
   AnadeCamposFechaParto(bd);
   CreaConsultaVideos(bd);
+  AmpliaIndices(bd);
+  CreaAvisoCaracteristicasRepetidas(bd);
 }
 
 }  // namespace core

@@ -25,6 +25,14 @@ void AnadeCampoLineaCorvino(db::Database& bd);
 // The production report's calving dates of each year (year Y first).
 void AnadeCamposFechaParto(db::Database& bd);
 void CreaConsultaVideos(db::Database& bd);
+// Indexes that older releases made with fewer columns: the animal's index of
+// T_CARACTERISTICAS with the apartado, subapartado and type (it answers
+// whether any characteristic is held twice), the herd's index of T_FICHAS
+// with the sigla.
+void AmpliaIndices(db::Database& bd);
+// The mark in t_sistema that a characteristic may be held twice, and the
+// triggers of T_CARACTERISTICAS, T_FICHAS and T_GANADERIAS that set it.
+void CreaAvisoCaracteristicasRepetidas(db::Database& bd);
 
 // True when T_SISTEMA has a column of exactly that name (with case).
 bool ExisteCampoSistema(db::Database& bd, const QString& nombre);

@@ -5,7 +5,10 @@
 namespace core {
 
 // True when the configuration asks for the characteristics repair and some
-// animal holds a characteristic more than once. False on any failure.
+// animal holds a characteristic more than once. False on any failure. Looks
+// only when something was written to the characteristics since a look found
+// nothing (the mark t_sistema.revisarCaracteristicas, kept by triggers), and
+// clears the mark when it finds nothing.
 bool HayCaracteristicasDuplicadas();
 
 // Unless the configuration turns it off, brings every characteristic that an

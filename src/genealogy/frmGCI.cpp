@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -152,6 +153,8 @@ frmGCI::frmGCI(QWidget* padre) : QDialog(padre) {
                                 {QStringLiteral("Sel"), QStringLiteral("Marca")}},
                                this);
   gridSelecEjemplares = herds::ctl::rejilla("gridSelecEjemplares", modelo);
+  // Column widths from the first rows: a whole herd is listed.
+  gridSelecEjemplares->horizontalHeader()->setResizeContentsPrecision(100);
   gridSelecEjemplares->installEventFilter(this);
 
   lblNumeroSeleccionados = new QLabel;

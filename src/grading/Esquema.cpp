@@ -71,7 +71,8 @@ void DesmarcaTodas() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET se
 void MarcaEjemplaresListado(const CondicionEsquema& c) {
   core::bd().transaccion([&] {
     core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1 AND ifnull((%1), 0) = 0").arg(c.sql), c.params);
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE sel = 0 AND %1").arg(c.sql), c.params);
+    // "+": through the herd's animals, not the thousands unmarked.
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE +sel = 0 AND %1").arg(c.sql), c.params);
   });
 }
 

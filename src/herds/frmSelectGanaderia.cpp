@@ -256,6 +256,8 @@ void frmSelectGanaderia::cmdEntrar_Click() {
         g::tituloAplicacion, QStringLiteral("Reparando características duplicadas..."),
         [](ui::Avance& a) {
           core::ReparaCaracteristicas(a.paso());
+          // nothing left: the next entries need not look
+          core::HayCaracteristicasDuplicadas();
         },
         this);
   }

@@ -259,7 +259,9 @@ bool escribe(const QString& sql) {
                                      QStringLiteral("REPLACE"), QStringLiteral("CREATE"), QStringLiteral("DROP"),
                                      QStringLiteral("ALTER")};
   const QString t = sql.trimmed();
-  const QString primera = t.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+  qsizetype fin = 0;
+  while (fin < t.size() && !t[fin].isSpace()) ++fin;
+  const QString primera = t.left(fin).toUpper();
   if (verbos.contains(primera)) return true;
   if (primera == QStringLiteral("WITH")) {
     const QString u = t.toUpper();
@@ -269,11 +271,15 @@ bool escribe(const QString& sql) {
   return false;
 }
 
-void cuentaEscritura(const QString& sql) {
-  if (!escribe(sql)) return;
+// Counts one writing statement (and fails it where a test asks).
+void cuentaUna(const QString& sql) {
   const int n = ++escrituras;
   const int f = fallarEn.load();
   if (f > 0 && n == f) throw Error::delMotor(SQLITE_IOERR, QStringLiteral("injected write failure"), sql);
+}
+
+void cuentaEscritura(const QString& sql) {
+  if (escribe(sql)) cuentaUna(sql);
 }
 
 QSqlQuery ejecuta(QSqlDatabase c, const QString& sql, const Params& params) {
@@ -288,22 +294,91 @@ QSqlQuery ejecuta(QSqlDatabase c, const QString& sql, const Params& params) {
 
 }  // namespace
 
+// Straight on the engine: a bulk fill binds hundreds of thousands of values,
+// and Qt's binding by name costs more than the writing itself. The values
+// go in as Qt would bind them.
 struct Preparada::Datos {
-  QSqlQuery q;
+  sqlite3* bd = nullptr;
+  sqlite3_stmt* sentencia = nullptr;
   QString sql;
+  bool escribe = false;
+  ~Datos() { sqlite3_finalize(sentencia); }
+  [[noreturn]] void falla() const {
+    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+  }
 };
 
-Preparada::Preparada(Database& bd, const QString& sql) : d_(new Datos{QSqlQuery(bd.conexion()), sql}) {
-  d_->q.setForwardOnly(true);
-  if (!d_->q.prepare(sql)) lanza(d_->q.lastError(), sql);
+Preparada::Preparada(Database& bd, const QString& sql) : d_(new Datos) {
+  d_->bd = manejador(bd.conexion());
+  d_->sql = sql;
+  d_->escribe = escribe(sql);
+  const QByteArray texto = sql.toUtf8();
+  if (sqlite3_prepare_v2(d_->bd, texto.constData(), int(texto.size()), &d_->sentencia, nullptr) != SQLITE_OK ||
+      !d_->sentencia)
+    d_->falla();
 }
 
 Preparada::~Preparada() = default;
 
 void Preparada::ejecuta(const Params& params) {
-  cuentaEscritura(d_->sql);
-  enlaza(d_->q, params);
-  if (!d_->q.exec()) lanza(d_->q.lastError(), d_->sql);
+  if (d_->escribe) cuentaUna(d_->sql);
+  sqlite3_stmt* s = d_->sentencia;
+  sqlite3_reset(s);
+  if (sqlite3_bind_parameter_count(s) != params.size())
+    throw Error(QStringLiteral("La sentencia espera %1 valores y recibe %2.")
+                    .arg(sqlite3_bind_parameter_count(s))
+                    .arg(params.size()),
+                0, d_->sql);
+  for (int i = 0; i < params.size(); ++i) {
+    const QVariant v = valorParaGuardar(params[i]);
+    const int n = i + 1;
+    int r = SQLITE_OK;
+    const auto texto = [&](const QString& t) {
+      return sqlite3_bind_text16(s, n, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    };
+    if (v.isNull()) {
+      r = sqlite3_bind_null(s, n);
+    } else {
+      switch (v.typeId()) {
+        case QMetaType::QByteArray: {
+          const QByteArray b = v.toByteArray();
+          r = b.isNull() ? sqlite3_bind_null(s, n)
+                         : sqlite3_bind_blob64(s, n, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+          break;
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool:
+          r = sqlite3_bind_int(s, n, v.toInt());
+          break;
+        case QMetaType::Double:
+          r = sqlite3_bind_double(s, n, v.toDouble());
+          break;
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+          r = sqlite3_bind_int64(s, n, v.toLongLong());
+          break;
+        case QMetaType::QTime:
+          r = texto(v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+          break;
+        case QMetaType::QString: {
+          const QString& t = *static_cast<const QString*>(v.constData());
+          r = t.isNull() ? sqlite3_bind_null(s, n) : texto(t);
+          break;
+        }
+        default:
+          r = texto(v.toString());
+      }
+    }
+    if (r != SQLITE_OK) d_->falla();
+  }
+  const int r = sqlite3_step(s);
+  if (r != SQLITE_DONE && r != SQLITE_ROW) {
+    const Error e = Error::delMotor(sqlite3_errcode(d_->bd), QString::fromUtf8(sqlite3_errmsg(d_->bd)), d_->sql);
+    sqlite3_reset(s);
+    throw e;
+  }
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
 }
 
 Database& Database::en(const QString& ruta) {

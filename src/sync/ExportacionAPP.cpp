@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globales.h"
@@ -311,6 +312,16 @@ void vuelcaTabla(db::Database& bd, const Tabla& t, const RangoGuarismos& rango, 
 }  // namespace
 
 QByteArray Windows1252(const QString& texto) {
+  // Text within Latin-1 outside 0x80-0x9F converts byte for byte: the usual case.
+  bool directo = true;
+  for (const QChar ch : texto) {
+    const char16_t u = ch.unicode();
+    if (u > 0xFF || (u >= 0x80 && u < 0xA0)) {
+      directo = false;
+      break;
+    }
+  }
+  if (directo) return texto.toLatin1();
   QByteArray r;
   r.reserve(texto.size());
   for (const QChar ch : texto) {
@@ -328,12 +339,15 @@ QByteArray Windows1252(const QString& texto) {
 }
 
 QString LimpiaValorAPP(const QString& valor) {
+  const auto quitado = [](QChar c) {
+    return c == QLatin1Char('\'') || c == QLatin1Char('*') || c == QLatin1Char('\\') || c == QLatin1Char('%') ||
+           c == QLatin1Char('#');
+  };
+  if (std::none_of(valor.cbegin(), valor.cend(), quitado) && !valor.contains(QLatin1String(".bmp"))) return valor;
   QString s;
   s.reserve(valor.size());
   for (const QChar c : valor)
-    if (c != QLatin1Char('\'') && c != QLatin1Char('*') && c != QLatin1Char('\\') && c != QLatin1Char('%') &&
-        c != QLatin1Char('#'))
-      s.append(c);
+    if (!quitado(c)) s.append(c);
   return s.remove(QStringLiteral(".bmp"), Qt::CaseSensitive);
 }
 

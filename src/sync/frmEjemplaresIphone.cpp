@@ -241,7 +241,14 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   ui::SecuenciaCarga(this);
 
   try {
-    bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0, sel = 0"));
+    // Every mark cleared, then the herd's animals marked: only the rows
+    // whose marks change are written.
+    bd().transaccion([&] {
+      bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
+      bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
+                                  "A_Ganaderias IS NOT ?"),
+                   {g::idGanaderia});
+    });
     orden_ = sincro::kOrdenCodigo;
     marcaTodos(true);
   } catch (const std::exception& e) {
@@ -282,7 +289,7 @@ void frmEjemplaresIphone::cmdFiltrar_Click() {
     if (ckCaracteristicas->isChecked()) {
       f += QStringLiteral(" AND F.sel <> 0");
     } else {
-      bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0"));
+      bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
       f += QStringLiteral(" AND F.sel = 0");
     }
     O_Fecha_Nac->setChecked(true);
@@ -296,10 +303,11 @@ void frmEjemplaresIphone::cmdFiltrar_Click() {
 }
 
 void frmEjemplaresIphone::marcaTodos(bool marca) {
-  db::Params p{marca ? 1 : 0, g::idGanaderia};
+  db::Params p{marca ? 1 : 0, marca ? 1 : 0, g::idGanaderia};
   p += valores_;
-  bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = ? WHERE A_Fichas IN (SELECT F.A_Fichas FROM T_FICHAS F "
-                              "WHERE F.A_Ganaderias = ?") +
+  // A row that already holds the mark is left as it is.
+  bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = ? WHERE selgen <> ? AND A_Fichas IN (SELECT "
+                              "F.A_Fichas FROM T_FICHAS F WHERE F.A_Ganaderias = ?") +
                    filtro_ + QStringLiteral(")"),
                p);
   carga();

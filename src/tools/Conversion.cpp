@@ -14,8 +14,16 @@ namespace tools {
 ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& destino,
                                        const QString& carpetaPrograma, ui::Avance* avance) {
   BaseNueva nueva(destino, carpetaPrograma);
+  int fechas = 0;
   {
     db::Database& bd = nueva.bd();
+    // A cancel also stops a tool that reads the file.
+    const int fechasAntes = origen.fechasImposibles();
+    struct Latido {
+      lectura::Lector& l;
+      ~Latido() { l.fijaLatido({}); }
+    } latido{origen};
+    if (avance) origen.fijaLatido([avance] { avance->sigue(); });
     const QStringList suyas = origen.tablas();
     if (avance) avance->total(suyas.size());
     bd.transaccion([&] {
@@ -44,24 +52,35 @@ ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& d
                       .arg(db::cita(local), nombres.join(QStringLiteral(", ")), v.join(QStringLiteral(", "))));
         };
         const int porSentencia = std::max(1, std::min(200, 30000 / int(cols.size())));
-        const QVector<QVector<QVariant>> todas = origen.filas(t);
         std::unique_ptr<db::Preparada> bloque;
         db::Params p;
+        p.reserve(porSentencia * cols.size());
         int enBloque = 0;
-        for (const auto& f : todas) {
-          for (const QVariant& v : f) p << (v.isNull() ? db::nulo() : v);
-          if (++enBloque < porSentencia) continue;
+        origen.recorre(t, [&](QVector<QVariant>& f) {
+          for (QVariant& v : f) p << (v.isNull() ? db::nulo() : std::move(v));
+          if (++enBloque < porSentencia) return;
           if (!bloque) bloque = sentencia(porSentencia);
           bloque->ejecuta(p);
           p.clear();
           enBloque = 0;
-        }
+        });
         if (enBloque > 0) sentencia(enBloque)->ejecuta(p);
         nueva.rehaceIndices(local);
       }
     });
+    fechas = origen.fechasImposibles() - fechasAntes;
   }
-  return nueva.termina();
+  ResultadoConversion r = nueva.termina();
+  r.fechasImposibles = fechas;
+  return r;
+}
+
+QString AvisoConversion(const ResultadoConversion& r) {
+  if (r.fechasImposibles == 0) return {};
+  return r.fechasImposibles == 1
+             ? QStringLiteral("Una fecha de la base de datos anterior no era una fecha válida y se ha dejado en blanco.")
+             : QStringLiteral("%1 fechas de la base de datos anterior no eran fechas válidas y se han dejado en blanco.")
+                   .arg(r.fechasImposibles);
 }
 
 }  // namespace tools

@@ -25,4 +25,8 @@ namespace tools {
 ResultadoConversion ConvierteBaseDatos(lectura::Lector& origen, const QString& destino,
                                        const QString& carpetaPrograma, ui::Avance* avance = nullptr);
 
+// What the closing message of a conversion adds for the user ("" when
+// nothing): how many dates were left blank.
+QString AvisoConversion(const ResultadoConversion& r);
+
 }  // namespace tools

@@ -44,7 +44,7 @@ constexpr qint64 kBaseMaxima = qint64(4) << 30;
 // engine, one of the older program (Jet) read and converted. "" when done,
 // else the reason for the user (kCancelado on a cancel); nothing but `ruta`
 // is left behind.
-QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::Avance* avance) {
+QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::Avance* avance, QString* aviso) {
   const QString nueva = ruta + QStringLiteral(".nueva");
   // The reader names the extracted file; the user knows the archive.
   const auto noConvertida = [&](QString por) {
@@ -60,7 +60,8 @@ QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::A
       auto lector = lectura::AbreLector(ruta);
       if (!VersionDelPrograma(*lector)) return kNoEsCopia;
       if (avance) avance->rotulo(QStringLiteral("Convirtiendo la copia de seguridad..."));
-      ConvierteBaseDatos(*lector, nueva, archivos::carpetaPrograma(), avance);
+      const ResultadoConversion hecha = ConvierteBaseDatos(*lector, nueva, archivos::carpetaPrograma(), avance);
+      if (aviso) *aviso = AvisoConversion(hecha);
     } else {
       if (avance) avance->rotulo(QStringLiteral("Comprobando la copia de seguridad..."));
       const QString motivo = core::CompruebaBaseRestaurada(ruta);
@@ -122,7 +123,8 @@ QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avanc
   return comprimido::crea(archivo, entradas, avance);
 }
 
-QString RestauraDatos(const QString& archivo, ui::Avance* avance) {
+QString RestauraDatos(const QString& archivo, ui::Avance* avance, QString* aviso) {
+  if (aviso) aviso->clear();
   if (!QFileInfo(archivo).isFile()) return QStringLiteral("El archivo solicitado no existe.");
   QString error;
   const QVector<comprimido::Contenido> entradas = comprimido::contenido(archivo, &error);
@@ -183,7 +185,7 @@ QString RestauraDatos(const QString& archivo, ui::Avance* avance) {
   if (clase == lectura::Clase::Desconocida)
     return QStringLiteral("La copia de seguridad no se puede restaurar (no es una base de datos). No se ha "
                           "restaurado nada.");
-  if (!(error = reconstruye(ruta, archivo, clase == lectura::Clase::Jet, avance)).isEmpty()) return error;
+  if (!(error = reconstruye(ruta, archivo, clase == lectura::Clase::Jet, avance, aviso)).isEmpty()) return error;
   if (avance && avance->cancelado()) return kCancelado;
 
   // Only now does it take the staged file's place.

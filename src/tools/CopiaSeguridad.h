@@ -39,8 +39,10 @@ QString CopiaFotografias(const QString& archivo, const comprimido::Avance& avanc
 // (checked as the start-up swap checks it, of no later version) or of the
 // older program (Jet). Either is rebuilt from our own schema with its data
 // (see Reconstruccion.h), and only the rebuilt file is renamed into place.
-// `avance` shows the progress and carries the cancel.
-QString RestauraDatos(const QString& archivo, ui::Avance* avance = nullptr);
+// `avance` shows the progress and carries the cancel; `aviso`, when given,
+// receives what the conversion of an older backup has to tell (dates left
+// blank), "" when nothing.
+QString RestauraDatos(const QString& archivo, ui::Avance* avance = nullptr, QString* aviso = nullptr);
 // True for a photo of a photo archive: a picture file (by its extension)
 // straight in a folder named fotos, not hidden.
 bool EsFotoDeCopia(const QString& nombre);

@@ -10,6 +10,7 @@
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Zip.h"
+#include "ui/Progreso.h"
 
 namespace tools {
 
@@ -62,8 +63,22 @@ void CopiaSeguridadAutomatica(bool alEntrar, bool alSalir) {
          dlg::Botones::AceptarCancelar, dlg::Icono::Informacion});
     if (r != dlg::Respuesta::Aceptar) return;
   }
-  const QString error = ComprimeBaseDatos(NombreCopiaAutomatica(carpeta, QDateTime::currentDateTime()));
-  if (!error.isEmpty())
+  // The copy and its zip run on a worker behind a progress window; a
+  // cancelled copy leaves no archive and says nothing more.
+  const QString archivo = NombreCopiaAutomatica(carpeta, QDateTime::currentDateTime());
+  QString error;
+  bool cancelada = false;
+  ui::ejecutaConProgreso(
+      core::kTitulo, QStringLiteral("Haciendo la copia de seguridad automática de los datos..."),
+      [&](ui::Avance& a) {
+        a.total(100);
+        error = ComprimeBaseDatos(archivo, [&a](double parte) {
+          a.hecho(qRound(parte * 100));
+          return !a.cancelado();
+        });
+        cancelada = a.cancelado();
+      });
+  if (!cancelada && !error.isEmpty())
     core::MuestraAviso(QStringLiteral("No se ha podido hacer la copia de seguridad automática: ") + error);
 }
 

@@ -158,7 +158,8 @@ QString LeeVersion(const QString& archivo) {
 
 QString SelloFecha(const QDateTime& momento) { return momento.toString(QStringLiteral("MMddyyHHmmss")); }
 
-QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::Avance* avance) {
+QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::Avance* avance, QString* aviso) {
+  if (aviso) aviso->clear();
   const Rutas r(ferrumba);
   try {
     if (ferrumba.trimmed().isEmpty() || !QFileInfo(r.base).isFile())
@@ -213,7 +214,8 @@ QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::
       if (*suya != kVersionTorvela)
         throw db::Error(QStringLiteral("La versión de TORVELA es incorrecta (") + *suya +
                         QStringLiteral("): Debe ser versión 6.03."));
-      ConvierteBaseDatos(*lector, r.baseNueva, ferrumba, avance);
+      const ResultadoConversion hecha = ConvierteBaseDatos(*lector, r.baseNueva, ferrumba, avance);
+      if (aviso) *aviso = AvisoConversion(hecha);
     }
     if (avance) avance->sigue();
     {

@@ -35,8 +35,10 @@ QString SelloFecha(const QDateTime& momento);
 // converts it and copies its folders into staging items beside ours,
 // touching nothing of ours. "" when staged, otherwise the reason
 // and nothing staged. `avance` shows the progress and carries the cancel: a
-// cancel removes what was staged and is passed on (ui::Cancelado).
-QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::Avance* avance = nullptr);
+// cancel removes what was staged and is passed on (ui::Cancelado). `aviso`,
+// when given, receives what the conversion has to tell (dates left blank).
+QString PreparaImportacion(const QString& torvela, const QString& ferrumba, ui::Avance* avance = nullptr,
+                           QString* aviso = nullptr);
 
 // The second half, on the thread that holds the connections: `soltar` lets
 // go of every open connection, then the staged items take the place of ours,

@@ -27,6 +27,7 @@ namespace tools {
 struct ResultadoConversion {
   QStringList tablasAnadidas;    // source tables our schema lacks
   QStringList columnasAnadidas;  // "TABLA.Columna" our schema lacks
+  int fechasImposibles = 0;      // dates no calendar has, left Null
 };
 
 // A fresh database of ours being filled beside `destino`, which it takes the

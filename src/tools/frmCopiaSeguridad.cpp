@@ -185,9 +185,11 @@ void frmCopiaSeguridad::cmdRestaurarCopia_Click() {
   if (ckDatos_->isChecked()) restaurada = RestauraDatos();
   if (ckFotografias_->isChecked()) RestauraFotografias();
   if (!restaurada) return;
-  aviso(QStringLiteral("La copia de seguridad se ha restaurado correctamente. FERRUMBA se cerrará ahora para que los "
-                       "cambios surjan efecto..."),
-        dlg::Icono::Informacion);
+  QString texto = QStringLiteral(
+      "La copia de seguridad se ha restaurado correctamente. FERRUMBA se cerrará ahora para que los "
+      "cambios surjan efecto...");
+  if (!avisoConversion_.isEmpty()) texto += QStringLiteral("\n\n") + avisoConversion_;
+  aviso(texto, dlg::Icono::Informacion);
   close();
   terminaPrograma();
 }
@@ -195,7 +197,9 @@ void frmCopiaSeguridad::cmdRestaurarCopia_Click() {
 bool frmCopiaSeguridad::RestauraDatos() {
   const QString error = restaura(QStringLiteral("Carpeta para la Datos"), QStringLiteral("Backup Ferrumba|*.cop"),
                                  QStringLiteral("Restaurando la copia de seguridad de los datos..."),
-                                 [](const QString& ruta, ui::Avance& a) { return tools::RestauraDatos(ruta, &a); });
+                                 [this](const QString& ruta, ui::Avance& a) {
+                                   return tools::RestauraDatos(ruta, &a, &avisoConversion_);
+                                 });
   if (error == kCancelado) return false;
   if (!error.isEmpty()) {
     aviso(error, dlg::Icono::Critico);

@@ -53,4 +53,5 @@ class frmCopiaSeguridad : public QDialog {
   QCheckBox* ckDatos_;
   QCheckBox* ckFotografias_;
   QString ruta_;
+  QString avisoConversion_;  // what the conversion of an older backup had to tell
 };

@@ -211,10 +211,10 @@ void frmImportarTorvela::cmdImportar_Click() {
   // The conversion and the copies behind the progress dialog, on a worker
   // thread; a cancel there leaves nothing of ours changed and the program
   // goes on.
-  QString error;
+  QString error, avisoConversion;
   const bool terminado = ui::ejecutaConProgreso(
       g::tituloAplicacion, QStringLiteral("Importando los datos de TORVELA..."),
-      [&](ui::Avance& a) { error = PreparaImportacion(torvela, ferrumba, &a); }, this);
+      [&](ui::Avance& a) { error = PreparaImportacion(torvela, ferrumba, &a, &avisoConversion); }, this);
   if (!terminado) return;
   // The swap here, where the connections live, once every one is closed.
   if (error.isEmpty()) {
@@ -222,7 +222,8 @@ void frmImportarTorvela::cmdImportar_Click() {
     error = CompletaImportacion(ferrumba, QDateTime::currentDateTime(), [] { db::Database::cierraTodas(); });
     QApplication::restoreOverrideCursor();
   }
-  aviso(error.isEmpty() ? QStringLiteral("Importación correcta. FERRUMBA se cerrará...")
+  aviso(error.isEmpty() ? QStringLiteral("Importación correcta. FERRUMBA se cerrará...") +
+                             (avisoConversion.isEmpty() ? QString() : QStringLiteral("\n\n") + avisoConversion)
                         : QStringLiteral("Se ha producido un error: ") + error +
                               QStringLiteral(" - FERRUMBA se cerrará..."));
   if (finPrograma()) return finPrograma()();

@@ -427,6 +427,36 @@ TEST(Actualizaciones, DosVecesSobreUnaBaseAntiguaYLaSegundaNoCambiaNada) {
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CONTROL_CUBRICIONES").toInt(), filas);
 }
 
+// An older database's index of the animal's characteristics grows to the
+// four columns a repeated characteristic repeats, so that asking whether
+// any is repeated reads that index alone; the herd's index of the animals
+// takes the sigla.
+TEST(Actualizaciones, IndiceDeCaracteristicasRepetidas) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  bd.executeScript(
+      "DROP INDEX ix_caracteristicas_ficha;"
+      "CREATE INDEX ix_caracteristicas_ficha ON T_CARACTERISTICAS (A_Fichas, A_Apartados);"
+      "DROP INDEX ix_fichas_ganaderia;"
+      "CREATE INDEX ix_fichas_ganaderia ON T_FICHAS (A_Ganaderias, FechaBaja);");
+  bd.execute("INSERT INTO T_CARACTERISTICAS (A_Fichas, A_Apartados, A_SubApartados, A_Tipos_Caracteristicas) "
+             "VALUES (7, 1, 2, 3)");
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_TRUE(bd.scalar("SELECT sql FROM sqlite_master WHERE name = 'ix_caracteristicas_ficha'")
+                  .toString()
+                  .contains("A_Tipos_Caracteristicas"));
+  EXPECT_TRUE(
+      bd.scalar("SELECT sql FROM sqlite_master WHERE name = 'ix_fichas_ganaderia'").toString().contains("Sigla"));
+  QStringList plan;
+  const db::Snapshot s = bd.snapshot(
+      "EXPLAIN QUERY PLAN SELECT A_FICHAS, A_APARTADOS, A_SUBAPARTADOS, A_TIPOS_CARACTERISTICAS FROM "
+      "T_CARACTERISTICAS GROUP BY 1, 2, 3, 4 HAVING count(*) > 1");
+  for (const auto& f : s.filas()) plan << f.last().toString();
+  EXPECT_EQ(plan, QStringList{"SCAN T_CARACTERISTICAS USING COVERING INDEX ix_caracteristicas_ficha"});
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CARACTERISTICAS").toInt(), 1);
+  EXPECT_EQ(bd.scalar("PRAGMA integrity_check").toString(), "ok");
+}
+
 TEST(Actualizaciones, ColumnasSiNoNuevasSonFalsoYNoNulo) {
   Carpeta carpeta;
   db::Database& bd = carpeta.bd();

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "core/Actualizaciones.h"
 #include "core/Reparaciones.h"
 #include "support/Entorno.h"
 
@@ -196,6 +197,84 @@ TEST(Reparaciones, UnFalloLoDejaTodoComoEstaba) {
   EXPECT_EQ(prueba::compruebaAtomicidad(bd, [] { core::ReparaCaracteristicas(); }), 6);
   core::ReparaCaracteristicas();
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CARACTERISTICAS").toInt(), 2);
+}
+
+// The entry looks for repetitions only when something was written since a
+// look found none: every writer of the characteristics, and an animal or a
+// herd added under rows that name it, leave the mark that asks for a look.
+TEST(Reparaciones, SoloSeBuscaTrasEscribirCaracteristicas) {
+  prueba::Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  const qint32 ganaderia = prueba::anadeGanaderia(bd, "ABC", "Propia");
+  bd.insert("T_FICHAS", {{"A_Fichas", kAnimal}, {"Sexo", "M"}, {"A_Ganaderias", ganaderia}});
+  const auto marca = [&] { return bd.scalar("SELECT revisarCaracteristicas FROM t_sistema").toInt(); };
+  const auto fila = [&](qint32 ficha, int datos) {
+    return bd.insert("T_CARACTERISTICAS",
+                     {{"A_Fichas", ficha}, {"A_Apartados", kCapa}, {"a_GANADERIAS", ganaderia}, {"Datos", datos}});
+  };
+  EXPECT_EQ(marca(), 1);  // a new installation looks once
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+  EXPECT_EQ(marca(), 0);
+
+  // Rows repeated behind the mark's back are not looked for.
+  fila(kAnimal, 0);
+  fila(kAnimal, 0);
+  bd.execute("UPDATE t_sistema SET revisarCaracteristicas = 0");
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+  bd.execute("DELETE FROM T_CARACTERISTICAS");
+  bd.execute("UPDATE t_sistema SET revisarCaracteristicas = 0");
+
+  // Each writer sets the mark.
+  const qint64 una = fila(kAnimal, 0);
+  EXPECT_EQ(marca(), 1);
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+  EXPECT_EQ(marca(), 0);
+  fila(kAnimal, 1);  // differs in DATOS only: nothing to repair yet
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+  bd.execute("UPDATE T_CARACTERISTICAS SET Datos = 1 WHERE A_Caracteristricas = ?", {una});
+  EXPECT_TRUE(core::HayCaracteristicasDuplicadas());
+  core::ReparaCaracteristicas();
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+  EXPECT_EQ(marca(), 0);
+
+  // Rows written under an animal not saved yet count once it is saved.
+  fila(kSinAnimal, 0);
+  fila(kSinAnimal, 0);
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+  EXPECT_EQ(marca(), 0);
+  bd.insert("T_FICHAS", {{"A_Fichas", kSinAnimal}, {"Sexo", "H"}, {"A_Ganaderias", ganaderia}});
+  EXPECT_EQ(marca(), 1);
+  EXPECT_TRUE(core::HayCaracteristicasDuplicadas());
+  bd.insert("T_FICHAS", {{"A_Fichas", kSinAnimal + 1}, {"Sexo", "H"}, {"A_Ganaderias", ganaderia}});
+  core::ReparaCaracteristicas();
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+
+  // An animal without rows, or the repair turned off, leaves it alone.
+  bd.insert("T_FICHAS", {{"A_Fichas", kSinAnimal + 2}, {"Sexo", "H"}, {"A_Ganaderias", ganaderia}});
+  EXPECT_EQ(marca(), 0);
+  fila(kAnimal, 0);
+  bd.execute("UPDATE t_sistema SET repararCaracteristicas = 0");
+  EXPECT_FALSE(core::HayCaracteristicasDuplicadas());
+  EXPECT_EQ(marca(), 1);
+}
+
+// A database of an older release gets the mark and its triggers at start.
+TEST(Reparaciones, BaseAntiguaRecibeLaMarca) {
+  prueba::Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  const QStringList disparadores =
+      prueba::filas(bd, "SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+  ASSERT_EQ(disparadores.size(), 4);
+  for (const QString& t : disparadores) bd.execute(QString("DROP TRIGGER %1").arg(t));
+  bd.execute("ALTER TABLE t_sistema DROP COLUMN revisarCaracteristicas");
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(prueba::filas(bd, "SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"), disparadores);
+  EXPECT_EQ(bd.scalar("SELECT revisarCaracteristicas FROM t_sistema").toInt(), 1);
+  const qint32 ganaderia = prueba::anadeGanaderia(bd, "ABC", "Propia");
+  bd.insert("T_FICHAS", {{"A_Fichas", kAnimal}, {"Sexo", "M"}, {"A_Ganaderias", ganaderia}});
+  for (int i = 0; i < 2; ++i)
+    bd.insert("T_CARACTERISTICAS", {{"A_Fichas", kAnimal}, {"A_Apartados", kCapa}, {"a_GANADERIAS", ganaderia}});
+  EXPECT_TRUE(core::HayCaracteristicasDuplicadas());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // kind read-only, and Jet files through stand-ins of the mdbtools programs.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/Instalacion.h"
@@ -26,18 +28,31 @@ struct LectorBase : ::testing::Test {
     prueba::escribeArchivo(r, contenido);
     return r;
   }
+  // Written as mdbtools writes them: a Null column left out, Currency and
+  // Numeric with their decimals, OLE and Binary in base64, a date outside
+  // the tools' calendar as day 0 of January 1900.
   QString jetConUnaTabla(const QString& herramienta = {}) {
     const QString r = prueba::creaHerramientasJet(
         dir.path(),
         {{"T_FICHAS",
-          {"\t[A_Fichas]\t\t\tLong Integer, \n\t[Nombre]\t\t\tText (30), \n\t[FechaNacimiento]\t\t\tDateTime, \n"
-           "\t[Reproductor]\t\t\tBoolean NOT NULL, \n\t[Precio]\t\t\tCurrency, \n\t[Observaciones]\t\t\tMemo/Hyperlink, \n"
-           "\t[Peso]\t\t\tNumeric (18, 2)",
+          {"[A_Fichas]\t\t\tLong Integer NOT NULL, \n[Nombre]\t\t\tText (30), \n[FechaNacimiento]\t\t\tDateTime, \n"
+           "[Reproductor]\t\t\tBoolean NOT NULL, \n[Precio]\t\t\tCurrency, \n[Observaciones]\t\t\tMemo/Hyperlink (255), \n"
+           "[Peso]\t\t\tNumeric (18, 2), \n[Edad]\t\t\tByte NOT NULL, \n[Foto]\t\t\tOLE (255), \n[Firma]\t\t\tBinary",
            "{\"A_Fichas\":1,\"Nombre\":\"Señorito \\\"El Niño\\\"\",\"FechaNacimiento\":\"2008-09-01 00:00:00\","
-           "\"Reproductor\":1,\"Precio\":12.5,\"Observaciones\":\"O'Neill\",\"Peso\":\"431.25\"}\n"
-           "{\"A_Fichas\":2,\"Reproductor\":0}\n"}}});
+           "\"Reproductor\":1,\"Precio\":12.5000,\"Observaciones\":\"O'Neill\",\"Peso\":431.25,\"Edad\":7,"
+           "\"Foto\":{\"$binary\": \"/9j/AAH+\", \"$type\": \"00\"},\"Firma\":{\"$binary\": \"\", \"$type\": \"00\"}}\n"
+           "{\"A_Fichas\":2,\"FechaNacimiento\":\"1900-01-00 00:00:00\",\"Reproductor\":0,\"Edad\":0}\n"}}});
     if (!herramienta.isEmpty()) prueba::escribeArchivo(dir.filePath("mdb-json"), herramienta.toUtf8());
     return r;
+  }
+  // The reading's message, or "" when it read.
+  static QString falla(const std::function<void()>& lee) {
+    try {
+      lee();
+    } catch (const db::Error& e) {
+      return e.mensaje();
+    }
+    return {};
   }
 };
 
@@ -94,9 +109,10 @@ TEST_F(LectorBase, JetPorLasHerramientas) {
   EXPECT_EQ(l->tablas(), QStringList{"T_FICHAS"});
   const auto cols = l->columnas("T_FICHAS");
   // A decimal's type carries a comma of its own: "Numeric (18, 2)".
-  ASSERT_EQ(cols.size(), 7);
-  const Tipo tipos[] = {Tipo::Entero, Tipo::Texto, Tipo::Fecha, Tipo::SiNo, Tipo::Real, Tipo::Texto, Tipo::Real};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(cols[i].tipo, tipos[i]) << cols[i].nombre.toStdString();
+  ASSERT_EQ(cols.size(), 10);
+  const Tipo tipos[] = {Tipo::Entero, Tipo::Texto, Tipo::Fecha,  Tipo::SiNo,    Tipo::Real,
+                        Tipo::Texto,  Tipo::Real,  Tipo::Entero, Tipo::Binario, Tipo::Binario};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(cols[i].tipo, tipos[i]) << cols[i].nombre.toStdString();
   const auto f = l->filas("T_FICHAS");
   ASSERT_EQ(f.size(), 2);
   EXPECT_EQ(f[0][1].toString(), QString::fromUtf8("Señorito \"El Niño\""));
@@ -105,9 +121,17 @@ TEST_F(LectorBase, JetPorLasHerramientas) {
   EXPECT_DOUBLE_EQ(f[0][4].toDouble(), 12.5);
   EXPECT_EQ(f[0][5].toString(), "O'Neill");
   EXPECT_DOUBLE_EQ(f[0][6].toDouble(), 431.25);
+  EXPECT_EQ(f[0][7].typeId(), QMetaType::LongLong);
+  EXPECT_EQ(f[0][7].toInt(), 7);
+  EXPECT_EQ(f[0][8].toByteArray(), QByteArray::fromHex("ffd8ff0001fe"));
+  EXPECT_EQ(f[0][8].typeId(), QMetaType::QByteArray);
+  EXPECT_FALSE(f[0][9].isNull());
+  EXPECT_TRUE(f[0][9].toByteArray().isEmpty());
   EXPECT_TRUE(f[1][1].isNull());
-  EXPECT_TRUE(f[1][2].isNull());
+  EXPECT_TRUE(f[1][2].isNull());  // day 0 of January 1900
   EXPECT_EQ(f[1][3].toInt(), 0);
+  EXPECT_TRUE(f[1][8].isNull());
+  EXPECT_EQ(l->fechasImposibles(), 1);
 }
 
 TEST_F(LectorBase, HerramientasQueFallanOTardan) {
@@ -117,29 +141,79 @@ TEST_F(LectorBase, HerramientasQueFallanOTardan) {
   } casos[] = {
       {"#!/bin/sh\necho roto >&2\nexit 1\n", "ha fallado"},
       {"#!/bin/sh\necho 'esto no es json'\n", "no se entienden"},
+      {"#!/bin/sh\necho '{\"Foto\":{\"$binary\": \"no*es*base64\", \"$type\": \"00\"}}'\n", "no se entienden"},
       {"#!/bin/sh\nsleep 5\n", "no ha terminado a tiempo"},
   };
   lectura::fijaEsperaHerramientas(500);
   for (const auto& c : casos) {
     auto l = lectura::AbreLector(jetConUnaTabla(c.programa));
-    try {
-      l->filas("T_FICHAS");
-      ADD_FAILURE() << c.espera;
-    } catch (const db::Error& e) {
-      EXPECT_TRUE(e.mensaje().contains(c.espera)) << e.mensaje().toStdString();
-    }
+    const QString m = falla([&] { l->filas("T_FICHAS"); });
+    EXPECT_TRUE(m.contains(c.espera)) << c.espera << " / " << m.toStdString();
   }
   const QString jet = jetConUnaTabla();
   lectura::fijaCarpetaHerramientas(dir.filePath("vacia"));
-  try {
-    lectura::AbreLector(jet)->tablas();
-    ADD_FAILURE();
-  } catch (const db::Error& e) {
-    EXPECT_TRUE(e.mensaje().contains("mdbtools")) << e.mensaje().toStdString();
-  }
+  const QString m = falla([&] { lectura::AbreLector(jet)->tablas(); });
+  EXPECT_TRUE(m.contains("mdbtools")) << m.toStdString();
 }
 
-// The real tools on a Jet file the tester names.
+// A damaged file: the tools may read past its end for ever, flooding their
+// error output. The reading stops within seconds, keeping only the end of
+// what they wrote, and a cancel stops it too.
+TEST_F(LectorBase, JetDanadoSeRechazaEnSegundos) {
+  const QString dano = "el archivo está dañado o incompleto";
+  const QString jet = jetConUnaTabla();
+  // Cut inside a page; the tools never run.
+  for (const qint64 largo : {4095, 2048 + 100, 1000}) {
+    const QString cortado = archivo("cortado.mdb", prueba::leeArchivo(jet).left(largo));
+    EXPECT_TRUE(falla([&] { lectura::AbreLector(cortado); }).contains(dano)) << largo;
+  }
+  // Rows that mdb-json could not reach and did not mention: the table
+  // counts more.
+  prueba::escribeArchivo(dir.filePath("mdb-count"), "#!/bin/sh\necho 3\n");
+  EXPECT_TRUE(falla([&] { lectura::AbreLector(jet)->filas("T_FICHAS"); }).contains(dano));
+  jetConUnaTabla();
+  QElapsedTimer reloj;
+  reloj.start();
+  lectura::fijaEsperaHerramientas(60000);
+  // Reads past the end of the file, over and over.
+  prueba::herramientaQueInunda(dir.path(), "mdb-tables");
+  EXPECT_TRUE(falla([&] { lectura::AbreLector(jet)->tablas(); }).contains(dano));
+  // Words the reader does not know: the short time-out of mdb-tables and
+  // mdb-schema ends it, and the log gets only the end of the flood.
+  lectura::fijaEsperaHerramientas(1500);
+  for (const char* programa : {"mdb-tables", "mdb-schema"}) {
+    prueba::herramientaQueInunda(dir.path(), programa, "página 3 leída otra vez");
+    try {
+      auto l = lectura::AbreLector(jet);
+      l->tablas();
+      l->columnas("T_FICHAS");
+      ADD_FAILURE() << programa;
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(e.mensaje().contains("no ha terminado a tiempo")) << e.mensaje().toStdString();
+      EXPECT_LE(e.sql().toUtf8().size(), 4096);
+      EXPECT_TRUE(e.sql().startsWith("página 3 leída otra vez\n")) << e.sql().left(100).toStdString();
+    }
+    jetConUnaTabla();
+  }
+  // Endless output: past what the file can hold the tool is stopped.
+  prueba::escribeArchivo(dir.filePath("mdb-tables"), "#!/bin/sh\nexec yes T_FICHAS\n");
+  EXPECT_TRUE(falla([&] { lectura::AbreLector(jet)->tablas(); }).contains(dano));
+  EXPECT_LT(reloj.elapsed(), 15000);
+  // A cancel while the tool runs stops it at once.
+  lectura::fijaEsperaHerramientas(60000);
+  prueba::herramientaQueInunda(dir.path(), "mdb-json", "página 3 leída otra vez");
+  auto l = lectura::AbreLector(jet);
+  int latidos = 0;
+  l->fijaLatido([&] {
+    if (++latidos == 4) throw std::runtime_error("anulado");
+  });
+  reloj.restart();
+  EXPECT_THROW(l->filas("T_FICHAS"), std::runtime_error);
+  EXPECT_LT(reloj.elapsed(), 5000);
+}
+
+// The real tools on a Jet file the tester names: every table read whole, and
+// the file cut short anywhere refused within seconds.
 TEST_F(LectorBase, MuestraRealDeJet) {
   const QString muestra = qEnvironmentVariable("FERRUMBA_JET_MUESTRA");
   if (muestra.isEmpty()) GTEST_SKIP() << "FERRUMBA_JET_MUESTRA sin definir";
@@ -149,6 +223,17 @@ TEST_F(LectorBase, MuestraRealDeJet) {
   for (const QString& t : tablas) {
     const auto cols = l->columnas(t);
     for (const auto& f : l->filas(t)) ASSERT_EQ(f.size(), cols.size()) << t.toStdString();
+  }
+  const QByteArray entera = prueba::leeArchivo(muestra);
+  for (qint64 largo = entera.size() / 16; largo < entera.size() - 1000; largo += entera.size() / 16) {
+    QElapsedTimer reloj;
+    reloj.start();
+    const QString cortado = archivo("cortado.mdb", entera.left(largo));
+    EXPECT_FALSE(falla([&] {
+                   auto c = lectura::AbreLector(cortado);
+                   for (const QString& t : c->tablas()) c->filas(t);
+                 }).isEmpty()) << largo;
+    EXPECT_LT(reloj.elapsed(), 10000);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -36,7 +37,10 @@ struct Conversion : ::testing::Test {
         "INSERT INTO T_ANTIGUA VALUES (1, 'se conserva');");
     db::Database::cierra(antigua);
   }
-  void TearDown() override { lectura::fijaCarpetaHerramientas({}); }
+  void TearDown() override {
+    lectura::fijaCarpetaHerramientas({});
+    lectura::fijaEsperaHerramientas(120000);
+  }
   int cuenta(const QString& sql) { return db::Database::en(destino).scalar(sql).toInt(); }
 };
 
@@ -57,17 +61,36 @@ TEST_F(Conversion, TablasYColumnasPorNombreSinPerderNada) {
   db::Database::cierra(destino);
 }
 
-TEST_F(Conversion, JetConSiNoYFechas) {
+// As mdb-json writes them: Yes/No as 1 or 0, a Byte as a number, a picture
+// in base64, a date outside the tools' calendar as day 0 of January 1900.
+TEST_F(Conversion, JetConSiNoFechasBytesYFotos) {
+  QByteArray foto;
+  for (int i = 0; i < 3000; ++i) foto += char(i * 7);
   const QString jet = prueba::creaHerramientasJet(
-      dir.path(), {{"T_FICHAS",
-                    {"\t[A_Fichas]\t\t\tLong Integer,\n\t[FechaNacimiento]\t\t\tDateTime,\n\t[Reproductor]\t\t\tBoolean",
-                     "{\"A_Fichas\":3,\"FechaNacimiento\":\"2010-02-03 00:00:00\",\"Reproductor\":-1}\n"}},
-                   {"t_sistema", {"\t[VERSION]\t\t\tText (10)", "{\"VERSION\":\"6.03\"}\n"}}});
+      dir.path(),
+      {{"T_FICHAS",
+        {"[A_Fichas]\t\t\tLong Integer NOT NULL\n[FechaNacimiento]\t\t\tDateTime\n[Reproductor]\t\t\tBoolean NOT NULL",
+         "{\"A_Fichas\":3,\"FechaNacimiento\":\"2010-02-03 00:00:00\",\"Reproductor\":1}\n"
+         "{\"A_Fichas\":4,\"FechaNacimiento\":\"1900-01-00 00:00:00\",\"Reproductor\":0}\n"
+         "{\"A_Fichas\":5,\"FechaNacimiento\":\"1900-01-00 00:00:00\",\"Reproductor\":0}\n"}},
+       {"T_HIERROS",
+        {"[Clave]\t\t\tByte NOT NULL\n[Dibujo]\t\t\tOLE\n[Vacio]\t\t\tOLE",
+         "{\"Clave\":200,\"Dibujo\":{\"$binary\": \"" + QString::fromLatin1(foto.toBase64()) +
+             "\", \"$type\": \"00\"}}\n"}},
+       {"t_sistema", {"[VERSION]\t\t\tText (10)", "{\"VERSION\":\"6.03\"}\n"}}});
   auto l = lectura::AbreLector(jet);
-  tools::ConvierteBaseDatos(*l, destino, carpeta.ruta());
+  const tools::ResultadoConversion r = tools::ConvierteBaseDatos(*l, destino, carpeta.ruta());
   db::Database& bd = db::Database::en(destino);
-  EXPECT_EQ(bd.scalar("SELECT FechaNacimiento FROM T_FICHAS").toString(), "2010-02-03");
-  EXPECT_EQ(cuenta("SELECT Reproductor FROM T_FICHAS"), 1);
+  EXPECT_EQ(bd.scalar("SELECT FechaNacimiento FROM T_FICHAS WHERE A_Fichas = 3").toString(), "2010-02-03");
+  EXPECT_EQ(cuenta("SELECT COUNT(*) FROM T_FICHAS WHERE FechaNacimiento IS NULL"), 2);
+  EXPECT_EQ(cuenta("SELECT Reproductor FROM T_FICHAS WHERE A_Fichas = 3"), 1);
+  EXPECT_EQ(r.fechasImposibles, 2);
+  EXPECT_EQ(tools::AvisoConversion(r),
+            "2 fechas de la base de datos anterior no eran fechas válidas y se han dejado en blanco.");
+  EXPECT_EQ(bd.scalar("SELECT typeof(Clave) || ' ' || Clave FROM T_HIERROS").toString(), "integer 200");
+  EXPECT_EQ(bd.scalar("SELECT typeof(Dibujo) FROM T_HIERROS").toString(), "blob");
+  EXPECT_EQ(bd.scalar("SELECT Dibujo FROM T_HIERROS").toByteArray(), foto);
+  EXPECT_TRUE(bd.scalar("SELECT Vacio FROM T_HIERROS").isNull());
   db::Database::cierra(destino);
 }
 
@@ -88,6 +111,16 @@ TEST_F(Conversion, UnFalloOUnaAnulacionNoDejanNada) {
   ui::Avance a;
   a.cancela();
   EXPECT_THROW(tools::ConvierteBaseDatos(*l, destino, carpeta.ruta(), &a), ui::Cancelado);
+  EXPECT_TRUE(queda().isEmpty());
+  // A cancel also stops a tool that never ends.
+  const QString jet = prueba::creaHerramientasJet(dir.filePath("jet"), {});
+  prueba::herramientaQueInunda(dir.filePath("jet"), "mdb-tables", "página 3 leída otra vez");
+  lectura::fijaEsperaHerramientas(60000);
+  QElapsedTimer reloj;
+  reloj.start();
+  auto sinFin = lectura::AbreLector(jet);
+  EXPECT_THROW(tools::ConvierteBaseDatos(*sinFin, destino, carpeta.ruta(), &a), ui::Cancelado);
+  EXPECT_LT(reloj.elapsed(), 5000);
   EXPECT_TRUE(queda().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 
 #include "animals/frmFichas.h"
@@ -10,6 +11,7 @@
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
 #include "tools/CopiaSeguridadAutomatica.h"
+#include "ui/Progreso.h"
 
 namespace {
 
@@ -79,6 +81,23 @@ TEST_F(Copia, AlAbrirYCerrarLaFicha) {
   f->close();  // on leaving
   EXPECT_EQ(copias().size(), 1);
   prueba::cierraVentanas();
+}
+
+// The copy runs behind a progress window with a cancel button; a cancelled
+// copy leaves no archive and no message.
+TEST_F(Copia, ConProgresoYCancelable) {
+  configura(true, 0, destino.path());
+  QStringList rotulos;
+  ui::alAvanzarProgreso([&](QProgressDialog* d) { rotulos << d->labelText(); });
+  tools::CopiaSeguridadAutomatica(false, true);
+  EXPECT_TRUE(rotulos.contains("Haciendo la copia de seguridad automática de los datos..."));
+  EXPECT_EQ(copias().size(), 1);
+  for (const QString& c : copias()) QDir(destino.path()).remove(c);
+  ui::alAvanzarProgreso([](QProgressDialog* d) { emit d->canceled(); });
+  tools::CopiaSeguridadAutomatica(false, true);
+  ui::alAvanzarProgreso({});
+  EXPECT_TRUE(QDir(destino.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(guion->llamadas.empty());
 }
 
 }  // namespace

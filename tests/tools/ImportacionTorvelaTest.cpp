@@ -335,6 +335,32 @@ TEST_F(Importacion, CancelarLaConversionNoCambiaNadaYElProgramaSigue) {
   EXPECT_EQ(contenido(programa).value("fotos/sub/toro.jpg"), "foto vieja");
 }
 
+// Dates the older database holds outside any calendar arrive blank, and the
+// closing message says how many.
+TEST_F(Importacion, LasFechasImposiblesSeDejanEnBlancoYSeCuentan) {
+  QTemporaryDir jet;
+  const QString antigua = prueba::creaHerramientasJet(
+      jet.path(), {{"t_sistema", {"\t[VERSION]\t\t\tText (10)", "{\"VERSION\":\"6.03\"}\n"}},
+                   {"T_FICHAS", {"\t[A_Fichas]\t\t\tLong Integer,\n\t[FechaNacimiento]\t\t\tDateTime",
+                                 "{\"A_Fichas\":7,\"FechaNacimiento\":\"1900-01-00 00:00:00\"}\n"
+                                 "{\"A_Fichas\":8,\"FechaNacimiento\":\"2008-09-01 00:00:00\"}\n"}},
+                   {"T_GANADERIAS", {"\t[A_Ganaderias]\t\t\tLong Integer", ""}}});
+  QFile::remove(torvela.filePath("torvela.imp"));
+  ASSERT_TRUE(QFile::copy(antigua, torvela.filePath("torvela.imp")));
+  prueba::GuionDialogos guion;
+  tools::frmImportarTorvela::fijaFinPrograma([] {});
+  auto* w = new tools::frmImportarTorvela;
+  prueba::control(w, "txtRutaTORVELA")->setText(torvela.path());
+  detecta(w);
+  prueba::pulsa(w, "cmdImportar");
+  EXPECT_EQ(guion->ultimo(),
+            "Importación correcta. FERRUMBA se cerrará...\n\nUna fecha de la base de datos anterior no era una fecha "
+            "válida y se ha dejado en blanco.");
+  db::Database& bd = db::Database::en(programa + "/ferrumba.imp");
+  EXPECT_TRUE(bd.scalar("SELECT FechaNacimiento FROM T_FICHAS WHERE A_Fichas = 7").isNull());
+  EXPECT_EQ(bd.scalar("SELECT FechaNacimiento FROM T_FICHAS WHERE A_Fichas = 8").toString(), "2008-09-01");
+}
+
 // Only the older program's database of version 6.03 is taken in, whatever
 // the window detected: another program's database, one of this program,
 // or another version is refused before anything is staged.
