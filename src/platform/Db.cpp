@@ -82,11 +82,27 @@ QString marcas(qsizetype n) {
   return s;
 }
 
+namespace {
+
+// True when `nombre` is one name whole between `abre` and `cierra`: nothing
+// inside closes it early (a quote inside "x" or `x` only doubled).
+bool yaCitado(const QString& nombre, QChar abre, QChar cierra) {
+  if (nombre.size() < 2 || nombre.front() != abre || nombre.back() != cierra) return false;
+  for (qsizetype i = 1; i + 1 < nombre.size(); ++i) {
+    if (nombre[i] != cierra) continue;
+    if (abre != cierra || i + 2 >= nombre.size() || nombre[i + 1] != cierra) return false;
+    ++i;
+  }
+  return true;
+}
+
+}  // namespace
+
 QString cita(const QString& nombre) {
-  // Already quoted by the caller ([Fecha-GL], "x", `x`): as it is.
-  if (nombre.size() >= 2 && ((nombre.startsWith(QLatin1Char('[')) && nombre.endsWith(QLatin1Char(']'))) ||
-                             (nombre.startsWith(QLatin1Char('"')) && nombre.endsWith(QLatin1Char('"'))) ||
-                             (nombre.startsWith(QLatin1Char('`')) && nombre.endsWith(QLatin1Char('`')))))
+  // Already quoted by the caller ([Fecha-GL], "x", `x`): as it is. A name read
+  // from a file that only looks quoted is quoted again, whole.
+  if (yaCitado(nombre, QLatin1Char('['), QLatin1Char(']')) || yaCitado(nombre, QLatin1Char('"'), QLatin1Char('"')) ||
+      yaCitado(nombre, QLatin1Char('`'), QLatin1Char('`')))
     return nombre;
   QString r = nombre;
   r.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -171,6 +171,17 @@ TEST_F(Db, NombresDeTablaYColumnaEntreComillas) {
   db::Dynaset d = bd().dynaset("Ventas 2024", "id");
   EXPECT_EQ(d.campo("Fecha-GL").toString(), "2024-02-02");
   EXPECT_EQ(db::cita("a\"b"), "\"a\"\"b\"");
+  // Names from another file that only look quoted stay one name.
+  for (const QString& n : {QStringLiteral("[a] ; DROP TABLE T; --]"), QStringLiteral("\"a\" ; x \""),
+                           QStringLiteral("`a` ; x `")}) {
+    const QString c = db::cita(n);
+    EXPECT_TRUE(c.startsWith('"') && c.endsWith('"')) << c.toStdString();
+    EXPECT_EQ(c.mid(1, c.size() - 2).replace("\"\"", "\""), n) << c.toStdString();
+  }
+  EXPECT_EQ(db::cita("\"a\"\"b\""), "\"a\"\"b\"");
+  bd().executeScript("CREATE TABLE \"[a] ; DROP TABLE T; --]\" (x);");
+  bd().execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(db::cita("[a] ; DROP TABLE T; --]")));
+  EXPECT_TRUE(bd().existeColumna("T", "NOMBRE"));
 }
 
 TEST_F(Db, UnaConexionPorRutaYHilo) {
