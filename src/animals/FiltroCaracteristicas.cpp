@@ -1,14 +1,24 @@
 #include "animals/FiltroCaracteristicas.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 
 #include "animals/CatalogoCaracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "core/Seleccion.h"
+#include "platform/Lectura.h"
 
 namespace animals {
 
-void QuitaSeleccionEjemplares() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0")); }
+// "sel <> 0" written so that it reads the index on sel: few animals are
+// marked, most often none.
+namespace {
+const QString kMarcadas = QStringLiteral("(sel > 0 OR sel < 0)");
+}  // namespace
+
+void QuitaSeleccionEjemplares() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE ") + kMarcadas); }
 
 void QuitaMarcasCaracteristicas() {
   db::Database& b = core::bd();
@@ -56,12 +66,12 @@ QVector<EntradaFiltro> EntradasFiltro() {
   return r;
 }
 
-int AplicaFiltro() {
-  const QVector<EntradaFiltro> entradas = EntradasFiltro();
-  if (entradas.isEmpty()) return 0;
+namespace {
+
+// The condition on T_CARACTERISTICAS c of the rows that match an entry.
+QString CondicionEntradas(const QVector<EntradaFiltro>& entradas, db::Params& p) {
   const QString sub = ClaveSql(QStringLiteral("c.A_SubApartados"));
   QStringList condiciones;
-  db::Params p;
   for (const EntradaFiltro& e : entradas) {
     switch (e.tipo) {
       case EntradaFiltro::Tipo::Caracteristica:
@@ -83,18 +93,58 @@ int AplicaFiltro() {
         break;
     }
   }
+  return condiciones.join(QStringLiteral(" OR "));
+}
+
+}  // namespace
+
+int AplicaFiltro() {
+  const QVector<EntradaFiltro> entradas = EntradasFiltro();
+  if (entradas.isEmpty()) return 0;
+  db::Params p;
+  const QString condicion = CondicionEntradas(entradas, p);
   return core::bd().execute(
       QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (SELECT c.A_Fichas FROM T_CARACTERISTICAS c "
                      "WHERE %1)")
-          .arg(condiciones.join(QStringLiteral(" OR "))),
+          .arg(condicion),
       p);
 }
 
 int FiltraEjemplares() {
+  // As clearing every mark and then marking the matching animals, but only
+  // the rows whose mark changes are written: a mark rewrites the animal's
+  // whole row, and a filter may match half the animals.
+  db::Database& b = core::bd();
   int n = 0;
-  core::bd().transaccion([&] {
-    QuitaSeleccionEjemplares();
-    n = AplicaFiltro();
+  b.transaccion([&] {
+    QSet<qint64> coinciden;
+    const QVector<EntradaFiltro> entradas = EntradasFiltro();
+    if (!entradas.isEmpty()) {
+      db::Params p;
+      const QString condicion = CondicionEntradas(entradas, p);
+      db::Lectura l(b, QStringLiteral("SELECT DISTINCT c.A_Fichas FROM T_CARACTERISTICAS c WHERE %1").arg(condicion),
+                    p);
+      while (l.siguiente())
+        if (!l.nulo(0)) coinciden.insert(l.entero(0));
+    }
+    QVector<qint64> desmarcar;
+    QSet<qint64> marcadas;  // matching animals whose sel is 1 already
+    {
+      db::Lectura l(b, QStringLiteral("SELECT A_Fichas, sel FROM T_FICHAS WHERE ") + kMarcadas);
+      while (l.siguiente()) {
+        const qint64 k = l.entero(0);
+        const bool uno = l.esNumero(1) && l.real(1) == 1;
+        if (!coinciden.contains(k)) desmarcar << k;
+        else if (uno) marcadas.insert(k);
+      }
+    }
+    QVector<qint64> marcar;
+    for (qint64 k : coinciden)
+      if (!marcadas.contains(k)) marcar << k;
+    std::sort(desmarcar.begin(), desmarcar.end());
+    std::sort(marcar.begin(), marcar.end());
+    core::FijaSeleccion(desmarcar, 0);
+    n = static_cast<int>(marcadas.size()) + core::FijaSeleccion(marcar, 1);
   });
   return n;
 }

@@ -2,13 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Puntuaciones.h"
+#include "core/Seleccion.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Lectura.h"
 
 namespace grading {
 
@@ -47,33 +51,116 @@ CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f) {
   return c;
 }
 
-void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
-  const db::Snapshot rs = core::bd().snapshot(
-      QStringLiteral("SELECT A_Fichas, ifnull(Sigla, '') || char(31) || guarismo(FechaNacimiento, 3) || char(31) || "
-                     "ifnull(Sexo, '') || char(31) || formato(Numero, '000') || char(31) || ifnull(Nombre, '') || "
-                     "char(31) || ifnull(PuntuaTemp, '') || char(31) || ifnull(puntuaesquema, '') "
-                     "FROM T_FICHAS WHERE %1 "
-                     "ORDER BY guarismo(FechaNacimiento, 3), Sexo, val(ifnull(Numero, 0)), A_Fichas")
-          .arg(c.sql),
-      c.params);
-  claves.clear();
-  filas.clear();
-  claves.reserve(rs.recordCount());
-  filas.reserve(rs.recordCount());
-  for (const auto& f : rs.filas()) {
-    claves << f[0].toLongLong();
-    filas << f[1].toString();
+namespace {
+
+// One listed animal: its key, its packed text, what the list is ordered by
+// and its mark.
+struct FilaEsquema {
+  qint64 clave = 0;
+  QString texto;
+  QString guarismo;
+  bool sinSexo = true;
+  QString sexo;
+  double numero = 0;
+  int sel = 0;  // 1 or 0 as stored; -1 any other value
+};
+
+// The list's order: guarismo, sex (none first, then as the Spanish
+// collation orders), the number's value, the key.
+bool antes(const FilaEsquema& a, const FilaEsquema& b) {
+  if (const int g = QString::compare(a.guarismo, b.guarismo); g != 0) return g < 0;
+  if (a.sinSexo != b.sinSexo) return a.sinSexo;
+  if (const int s = a.sinSexo ? 0 : db::comparaTexto(a.sexo, b.sexo); s != 0) return s < 0;
+  if (a.numero != b.numero) return a.numero < b.numero;
+  return a.clave < b.clave;
+}
+
+int estadoMarca(const db::Lectura& l, int columna) {
+  if (!l.esNumero(columna)) return -1;
+  const double v = l.real(columna);
+  return v == 1 ? 1 : v == 0 ? 0 : -1;
+}
+
+// formato(Numero, '000') of a number that is not Null.
+QString numero000(const QString& numero) { return numero.trimmed().isEmpty() ? numero : cg::numero000(numero); }
+
+// The animals of the condition in list order. The texts are made here, not
+// by SQL functions: a whole herd is read at once.
+QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
+  db::Lectura l(core::bd(),
+                QStringLiteral("SELECT A_Fichas, Sigla, FechaNacimiento, Sexo, Numero, Nombre, PuntuaTemp, "
+                               "puntuaesquema, sel FROM T_FICHAS WHERE %1")
+                    .arg(c.sql),
+                c.params);
+  const QChar sep(kSeparadorLista);
+  QVector<FilaEsquema> r;
+  while (l.siguiente()) {
+    FilaEsquema f;
+    f.clave = l.entero(0);
+    f.guarismo = l.nulo(2) ? QString() : cg::guarismo(cg::leeFecha(l.texto(2)), 3);
+    f.sinSexo = l.nulo(3);
+    f.sexo = l.texto(3);
+    const QString numero = l.texto(4);
+    // as val(ifnull(Numero, 0))
+    f.numero = l.nulo(4) ? 0 : l.esNumero(4) ? l.real(4) : db::val(numero);
+    f.sel = estadoMarca(l, 8);
+    f.texto = l.texto(1) + sep + f.guarismo + sep + f.sexo + sep + numero000(numero) +
+              sep + l.texto(5) + sep + l.texto(6) + sep + l.texto(7);
+    r.append(std::move(f));
   }
+  std::sort(r.begin(), r.end(), antes);
+  return r;
+}
+
+// Every mark cleared but the listed animals', and those marked: only the
+// rows whose mark changes are written.
+void MarcaFilas(const QVector<FilaEsquema>& filas) {
+  QSet<qint64> listadas;
+  listadas.reserve(filas.size());
+  QVector<qint64> marcar, desmarcar;
+  for (const FilaEsquema& f : filas) {
+    listadas.insert(f.clave);
+    if (f.sel == 0) marcar << f.clave;
+  }
+  {
+    db::Lectura l(core::bd(), QStringLiteral("SELECT A_Fichas FROM T_FICHAS WHERE sel = 1"));
+    while (l.siguiente())
+      if (!listadas.contains(l.entero(0))) desmarcar << l.entero(0);
+  }
+  core::FijaSeleccion(desmarcar, 0);
+  core::FijaSeleccion(marcar, 1);
+}
+
+void Separa(const QVector<FilaEsquema>& filas, QVector<qint64>& claves, QVector<QString>& textos) {
+  claves.clear();
+  textos.clear();
+  claves.reserve(filas.size());
+  textos.reserve(filas.size());
+  for (const FilaEsquema& f : filas) {
+    claves << f.clave;
+    textos << f.texto;
+  }
+}
+
+}  // namespace
+
+void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
+  Separa(LeeFilas(c), claves, filas);
 }
 
 void DesmarcaTodas() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1")); }
 
 void MarcaEjemplaresListado(const CondicionEsquema& c) {
+  core::bd().transaccion([&] { MarcaFilas(LeeFilas(c)); });
+}
+
+void ListaYMarcaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
+  QVector<FilaEsquema> leidas;
   core::bd().transaccion([&] {
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1 AND ifnull((%1), 0) = 0").arg(c.sql), c.params);
-    // "+": through the herd's animals, not the thousands unmarked.
-    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE +sel = 0 AND %1").arg(c.sql), c.params);
+    leidas = LeeFilas(c);
+    MarcaFilas(leidas);
   });
+  Separa(leidas, claves, filas);
 }
 
 void DesmarcaFicha(qint32 ficha) {

@@ -38,6 +38,8 @@ void DesmarcaTodas();
 // Clears every mark and marks the listed animals, in one transaction; rows
 // whose mark stays are not written.
 void MarcaEjemplaresListado(const CondicionEsquema& c);
+// Both at once: the list read once, marked, and given.
+void ListaYMarcaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas);
 // Unmarks one animal.
 void DesmarcaFicha(qint32 ficha);
 

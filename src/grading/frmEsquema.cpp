@@ -42,9 +42,14 @@ ListaEsquema::ListaEsquema(QObject* padre) : QAbstractTableModel(padre) {
   grid_->setWordWrap(false);
 }
 
-void ListaEsquema::carga(const CondicionEsquema& c) {
+void ListaEsquema::carga(const CondicionEsquema& c, bool marca) {
+  QVector<qint64> claves;
+  QVector<QString> filas;
+  if (marca) ListaYMarcaEsquema(c, claves, filas);
+  else LeeListaEsquema(c, claves, filas);
   beginResetModel();
-  LeeListaEsquema(c, claves_, filas_);
+  claves_ = std::move(claves);
+  filas_ = std::move(filas);
   endResetModel();
   grid_->horizontalHeader()->setStretchLastSection(false);
   ui::AjustaColumnas(grid_);
@@ -160,10 +165,7 @@ frmEsquema::frmEsquema(QWidget* padre) : Ventana("frmEsquema", padre) {
 
 void frmEsquema::listaYMarca(const CondicionEsquema& c) {
   condicion_ = c;
-  lookup::Intenta([&] {
-    MarcaEjemplaresListado(condicion_);
-    lista_->carga(condicion_);
-  });
+  lookup::Intenta([&] { lista_->carga(condicion_, true); });
 }
 
 void frmEsquema::Form_Load() {
@@ -224,9 +226,8 @@ void frmEsquema::cmdIndicarEsquema_Click() {
     forms::muestraModal(w);
   }
   lookup::Intenta([&] {
-    lista_->carga(condicion_);
+    lista_->carga(condicion_, true);
     lista_->posicionaClave(idejemplar);
-    MarcaEjemplaresListado(condicion_);
   });
 }
 

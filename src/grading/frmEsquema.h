@@ -23,8 +23,9 @@ class ListaEsquema : public QAbstractTableModel {
   explicit ListaEsquema(QObject* padre);
 
   QTableView* grid() const { return grid_; }
-  // Reads the list; the first row becomes current.
-  void carga(const CondicionEsquema& c);
+  // Reads the list (and marks it, with `marca`); the first row becomes
+  // current.
+  void carga(const CondicionEsquema& c, bool marca = false);
   int cuenta() const { return claves_.size(); }
   qint64 clave() const;  // of the current row; -1 when none
   void irA(int fila);

@@ -15,6 +15,8 @@
 #include <QThread>
 #include <atomic>
 
+#include "platform/Lectura.h"
+
 namespace db {
 
 Error::Error(const QString& mensaje, int codigo, const QString& sql)
@@ -336,15 +338,10 @@ Preparada::Preparada(Database& bd, const QString& sql) : d_(new Datos) {
 
 Preparada::~Preparada() = default;
 
-void Preparada::ejecuta(const Params& params) {
-  if (d_->escribe) cuentaUna(d_->sql);
-  sqlite3_stmt* s = d_->sentencia;
-  sqlite3_reset(s);
-  if (sqlite3_bind_parameter_count(s) != params.size())
-    throw Error(QStringLiteral("La sentencia espera %1 valores y recibe %2.")
-                    .arg(sqlite3_bind_parameter_count(s))
-                    .arg(params.size()),
-                0, d_->sql);
+namespace {
+
+// Binds the values as Qt would bind them; false when the engine refuses one.
+bool enlazaEnMotor(sqlite3_stmt* s, const Params& params) {
   for (int i = 0; i < params.size(); ++i) {
     const QVariant v = valorParaGuardar(params[i]);
     const int n = i + 1;
@@ -385,8 +382,23 @@ void Preparada::ejecuta(const Params& params) {
           r = texto(v.toString());
       }
     }
-    if (r != SQLITE_OK) d_->falla();
+    if (r != SQLITE_OK) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+void Preparada::ejecuta(const Params& params) {
+  if (d_->escribe) cuentaUna(d_->sql);
+  sqlite3_stmt* s = d_->sentencia;
+  sqlite3_reset(s);
+  if (sqlite3_bind_parameter_count(s) != params.size())
+    throw Error(QStringLiteral("La sentencia espera %1 valores y recibe %2.")
+                    .arg(sqlite3_bind_parameter_count(s))
+                    .arg(params.size()),
+                0, d_->sql);
+  if (!enlazaEnMotor(s, params)) d_->falla();
   const int r = sqlite3_step(s);
   if (r != SQLITE_DONE && r != SQLITE_ROW) {
     const Error e = Error::delMotor(sqlite3_errcode(d_->bd), QString::fromUtf8(sqlite3_errmsg(d_->bd)), d_->sql);
@@ -395,6 +407,65 @@ void Preparada::ejecuta(const Params& params) {
   }
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
+}
+
+struct Lectura::Datos {
+  sqlite3* bd = nullptr;
+  sqlite3_stmt* sentencia = nullptr;
+  QString sql;
+  ~Datos() { sqlite3_finalize(sentencia); }
+  [[noreturn]] void falla() const {
+    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+  }
+};
+
+Lectura::Lectura(Database& bd, const QString& sql, const Params& params) : d_(new Datos) {
+  d_->bd = manejador(bd.conexion());
+  d_->sql = sql;
+  if (escribe(sql)) throw Error(QStringLiteral("Una lectura no puede escribir."), 0, sql);
+  const QByteArray texto = sql.toUtf8();
+  if (sqlite3_prepare_v2(d_->bd, texto.constData(), int(texto.size()), &d_->sentencia, nullptr) != SQLITE_OK ||
+      !d_->sentencia)
+    d_->falla();
+  if (sqlite3_bind_parameter_count(d_->sentencia) != params.size())
+    throw Error(QStringLiteral("La sentencia espera %1 valores y recibe %2.")
+                    .arg(sqlite3_bind_parameter_count(d_->sentencia))
+                    .arg(params.size()),
+                0, sql);
+  if (!enlazaEnMotor(d_->sentencia, params)) d_->falla();
+}
+
+Lectura::~Lectura() = default;
+
+bool Lectura::siguiente() {
+  const int r = sqlite3_step(d_->sentencia);
+  if (r == SQLITE_ROW) return true;
+  if (r != SQLITE_DONE) d_->falla();
+  return false;
+}
+
+int Lectura::columnas() const { return sqlite3_column_count(d_->sentencia); }
+Lectura::Tipo Lectura::tipo(int columna) const {
+  switch (sqlite3_column_type(d_->sentencia, columna)) {
+    case SQLITE_INTEGER:
+      return Tipo::Entero;
+    case SQLITE_FLOAT:
+      return Tipo::Real;
+    case SQLITE_TEXT:
+      return Tipo::Texto;
+    case SQLITE_BLOB:
+      return Tipo::Blob;
+    default:
+      return Tipo::Nulo;
+  }
+}
+qint64 Lectura::entero(int columna) const { return sqlite3_column_int64(d_->sentencia, columna); }
+double Lectura::real(int columna) const { return sqlite3_column_double(d_->sentencia, columna); }
+
+QString Lectura::texto(int columna) const {
+  const auto* t = sqlite3_column_text(d_->sentencia, columna);
+  return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(d_->sentencia, columna))
+           : QString();
 }
 
 Database& Database::en(const QString& ruta) {

@@ -89,6 +89,23 @@ TEST_F(Filtro, AceptarEsTodoONada) {
   EXPECT_EQ(seleccionados(), QStringList{QString::number(toro)});
 }
 
+// Only the marks that change are written, and the end is the same as
+// clearing every mark first: a mark other than 0 or 1 counts as set.
+TEST_F(Filtro, AceptarEscribeSoloLasMarcasQueCambian) {
+  marca("T_TIPOS_CARACTERISTICAS", negro);
+  bd().execute("UPDATE T_FICHAS SET sel = -1 WHERE A_Fichas IN (?, ?)", {toro, vaca});
+  EXPECT_EQ(FiltraEjemplares(), 1);
+  EXPECT_EQ(seleccionados(), QStringList{QString::number(toro)});
+  EXPECT_EQ(bd().scalar("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {toro}).toInt(), 1);
+  db::pruebas::fallaEscritura(0);  // counts from here
+  EXPECT_EQ(FiltraEjemplares(), 1);
+  EXPECT_EQ(db::pruebas::escriturasContadas(), 0);
+  // Nothing marked in the catalogue: nobody is selected.
+  marca("T_TIPOS_CARACTERISTICAS", negro);
+  EXPECT_EQ(FiltraEjemplares(), 0);
+  EXPECT_TRUE(seleccionados().isEmpty());
+}
+
 TEST_F(Filtro, MarcarYLimpiar) {
   marca("T_TIPOS_CARACTERISTICAS", negro);
   EXPECT_EQ(marcados("T_TIPOS_CARACTERISTICAS"), QStringList{"Negro"});

@@ -208,6 +208,28 @@ TEST_F(Esquema, FiltrosDeLaSeleccion) {
   EXPECT_EQ(guion->ultimo(), "No ha introducido ninguna tienta");
 }
 
+// Marking the list writes only the marks that change, all or nothing; a
+// mark other than 0 or 1 is left as it is.
+TEST_F(Esquema, LaMarcaEscribeSoloLoQueCambia) {
+  const qint32 a = animal(QDate(2015, 1, 1), "H", "1");
+  const qint32 b = animal(QDate(2015, 1, 1), "H", "2");
+  const qint32 fuera = animal(QDate(2015, 1, 1), "H", "3", false);
+  const qint32 rara = animal(QDate(2015, 1, 1), "H", "4");
+  bd().execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (?, ?)", {b, fuera});
+  bd().execute("UPDATE T_FICHAS SET sel = 2 WHERE A_Fichas = ?", {rara});
+  const grading::CondicionEsquema c = grading::CondicionListaEsquema({});
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd(), [&] { grading::MarcaEjemplaresListado(c); }), 2);
+  grading::MarcaEjemplaresListado(c);
+  EXPECT_EQ(marcadas(), (QList<qint32>{a, b}));
+  EXPECT_EQ(valor("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {rara}).toInt(), 2);
+  db::pruebas::fallaEscritura(0);  // counts from here
+  QVector<qint64> claves;
+  QVector<QString> filas;
+  grading::ListaYMarcaEsquema(c, claves, filas);
+  EXPECT_EQ(db::pruebas::escriturasContadas(), 0);
+  EXPECT_EQ(claves, (QVector<qint64>{a, b, rara}));
+}
+
 TEST_F(Esquema, PasadaDeTresEjemplares) {
   const qint32 a = animal(QDate(2015, 1, 1), "H", "1");
   const qint32 b = animal(QDate(2015, 1, 1), "H", "2");

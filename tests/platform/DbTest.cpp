@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Db.h"
+#include "platform/Lectura.h"
 #include "support/Impresion.h"
 
 namespace {
@@ -162,6 +163,32 @@ TEST_F(Db, FuncionesSql) {
     else
       EXPECT_DOUBLE_EQ(v.toDouble(), c.esperado.toDouble()) << c.expresion;
   }
+}
+
+TEST_F(Db, LecturaFilaAFilaConSusTiposYValores) {
+  bd().insert("t", {{"nombre", QString::fromUtf8("Ñu")}, {"n", 7}, {"x", 2.5}, {"f", QDate(2020, 2, 29)}});
+  bd().insert("t", {{"nombre", "otro"}});
+  db::Lectura l(bd(), "SELECT id, nombre, n, x, f, NULL FROM t WHERE id >= ? ORDER BY id", {1});
+  EXPECT_EQ(l.columnas(), 6);
+  ASSERT_TRUE(l.siguiente());
+  using T = db::Lectura::Tipo;
+  EXPECT_EQ(l.tipo(0), T::Entero);
+  EXPECT_EQ(l.texto(1), QString::fromUtf8("Ñu"));
+  EXPECT_EQ(l.entero(2), 7);
+  EXPECT_EQ(l.tipo(3), T::Real);
+  EXPECT_DOUBLE_EQ(l.real(3), 2.5);
+  EXPECT_EQ(l.tipo(4), T::Texto);
+  EXPECT_EQ(l.texto(4), "2020-02-29");
+  EXPECT_TRUE(l.nulo(5));
+  EXPECT_TRUE(l.texto(5).isNull());
+  ASSERT_TRUE(l.siguiente());
+  EXPECT_TRUE(l.nulo(2));
+  EXPECT_FALSE(l.siguiente());
+  // Errors of the engine and of the caller are raised, and nothing is written.
+  EXPECT_THROW(db::Lectura(bd(), "SELECT nada FROM t"), db::Error);
+  EXPECT_THROW(db::Lectura(bd(), "SELECT id FROM t WHERE id = ?"), db::Error);
+  EXPECT_THROW(db::Lectura(bd(), "DELETE FROM t"), db::Error);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM t").toInt(), 2);
 }
 
 TEST_F(Db, NombresDeTablaYColumnaEntreComillas) {
