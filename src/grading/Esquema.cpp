@@ -58,17 +58,18 @@ namespace {
 struct FilaEsquema {
   qint64 clave = 0;
   QString texto;
-  QString guarismo;
+  QByteArray guarismo;
   bool sinSexo = true;
   QString sexo;
   double numero = 0;
   int sel = 0;  // 1 or 0 as stored; -1 any other value
 };
 
-// The list's order: guarismo, sex (none first, then as the Spanish
-// collation orders), the number's value, the key.
+// The list's order, as "ORDER BY guarismo(FechaNacimiento, 3), Sexo,
+// val(ifnull(Numero, 0)), A_Fichas": guarismo as bytes, sex none first and
+// then as the Spanish collation orders, the number's value, the key.
 bool antes(const FilaEsquema& a, const FilaEsquema& b) {
-  if (const int g = QString::compare(a.guarismo, b.guarismo); g != 0) return g < 0;
+  if (a.guarismo != b.guarismo) return a.guarismo < b.guarismo;
   if (a.sinSexo != b.sinSexo) return a.sinSexo;
   if (const int s = a.sinSexo ? 0 : db::comparaTexto(a.sexo, b.sexo); s != 0) return s < 0;
   if (a.numero != b.numero) return a.numero < b.numero;
@@ -81,8 +82,37 @@ int estadoMarca(const db::Lectura& l, int columna) {
   return v == 1 ? 1 : v == 0 ? 0 : -1;
 }
 
+// The value of a text of digits alone (as most numbers and dates are
+// written); -1 for any other text.
+qint64 digitos(QByteArrayView t) {
+  if (t.isEmpty() || t.size() > 15) return -1;
+  qint64 v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+// guarismo(fecha, 3) of a date that is not Null: an ISO date read here, any
+// other text as the SQL function reads it.
+QByteArray guarismo(QByteArrayView fecha) {
+  if (fecha.size() == 10 && fecha[4] == '-' && fecha[7] == '-') {
+    const qint64 a = digitos(fecha.first(4)), m = digitos(fecha.sliced(5, 2)), d = digitos(fecha.sliced(8, 2));
+    if (a >= 0 && m >= 0 && d >= 0) {
+      if (!QDate::isValid(int(a), int(m), int(d))) return {};
+      return QByteArray::number(m > 6 ? a + 1 : a).right(3);
+    }
+  }
+  return cg::guarismo(cg::leeFecha(QString::fromUtf8(fecha)), 3).toUtf8();
+}
+
 // formato(Numero, '000') of a number that is not Null.
-QString numero000(const QString& numero) { return numero.trimmed().isEmpty() ? numero : cg::numero000(numero); }
+QByteArray numero000(QByteArrayView numero) {
+  if (const qint64 n = digitos(numero); n >= 0) return QByteArray::number(n).rightJustified(3, '0');
+  const QString t = QString::fromUtf8(numero);
+  return (t.trimmed().isEmpty() ? t : cg::numero000(t)).toUtf8();
+}
 
 // The animals of the condition in list order. The texts are made here, not
 // by SQL functions: a whole herd is read at once.
@@ -92,20 +122,30 @@ QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
                                "puntuaesquema, sel FROM T_FICHAS WHERE %1")
                     .arg(c.sql),
                 c.params);
-  const QChar sep(kSeparadorLista);
+  const char sep = char(kSeparadorLista);
   QVector<FilaEsquema> r;
+  QByteArray texto;
   while (l.siguiente()) {
     FilaEsquema f;
     f.clave = l.entero(0);
-    f.guarismo = l.nulo(2) ? QString() : cg::guarismo(cg::leeFecha(l.texto(2)), 3);
+    f.guarismo = l.nulo(2) ? QByteArray() : guarismo(l.utf8(2));
     f.sinSexo = l.nulo(3);
-    f.sexo = l.texto(3);
-    const QString numero = l.texto(4);
+    // the usual sexes shared, not made again for every animal
+    static const QString hembra = QStringLiteral("H"), macho = QStringLiteral("M");
+    const QByteArrayView sexo = l.utf8(3);
+    f.sexo = sexo == "H" ? hembra : sexo == "M" ? macho : l.texto(3);
     // as val(ifnull(Numero, 0))
-    f.numero = l.nulo(4) ? 0 : l.esNumero(4) ? l.real(4) : db::val(numero);
+    const QByteArrayView numero = l.utf8(4);
+    if (l.nulo(4)) f.numero = 0;
+    else if (l.esNumero(4)) f.numero = l.real(4);
+    else if (const qint64 n = digitos(numero); n >= 0) f.numero = double(n);
+    else f.numero = db::val(QString::fromUtf8(numero));
     f.sel = estadoMarca(l, 8);
-    f.texto = l.texto(1) + sep + f.guarismo + sep + f.sexo + sep + numero000(numero) +
-              sep + l.texto(5) + sep + l.texto(6) + sep + l.texto(7);
+    texto.clear();
+    texto.append(l.utf8(1)).append(sep).append(f.guarismo).append(sep).append(l.utf8(3)).append(sep);
+    if (!l.nulo(4)) texto.append(numero000(l.utf8(4)));
+    texto.append(sep).append(l.utf8(5)).append(sep).append(l.utf8(6)).append(sep).append(l.utf8(7));
+    f.texto = QString::fromUtf8(texto);
     r.append(std::move(f));
   }
   std::sort(r.begin(), r.end(), antes);

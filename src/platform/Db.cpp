@@ -462,6 +462,12 @@ Lectura::Tipo Lectura::tipo(int columna) const {
 qint64 Lectura::entero(int columna) const { return sqlite3_column_int64(d_->sentencia, columna); }
 double Lectura::real(int columna) const { return sqlite3_column_double(d_->sentencia, columna); }
 
+QByteArrayView Lectura::utf8(int columna) const {
+  const auto* t = sqlite3_column_text(d_->sentencia, columna);
+  return t ? QByteArrayView(reinterpret_cast<const char*>(t), sqlite3_column_bytes(d_->sentencia, columna))
+           : QByteArrayView();
+}
+
 QString Lectura::texto(int columna) const {
   const auto* t = sqlite3_column_text(d_->sentencia, columna);
   return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(d_->sentencia, columna))

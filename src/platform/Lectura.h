@@ -3,6 +3,7 @@
 // value: for lists of thousands of rows whose values are turned into texts
 // or sets at once. Only for reading.
 
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -28,6 +29,8 @@ class Lectura {
   double real(int columna) const;
   // The value as the engine gives it as text (Null: a null QString).
   QString texto(int columna) const;
+  // The same in UTF-8, valid until the next row (Null: empty).
+  QByteArrayView utf8(int columna) const;
 
  private:
   struct Datos;

@@ -230,6 +230,41 @@ TEST_F(Esquema, LaMarcaEscribeSoloLoQueCambia) {
   EXPECT_EQ(claves, (QVector<qint64>{a, b, rara}));
 }
 
+// The list made in the program reads as the engine's functions would make
+// it, in their order, whatever is stored in the dates and numbers.
+TEST_F(Esquema, ListaComoLaHaceLaBaseDeDatos) {
+  const struct {
+    const char* fecha;
+    const char* sexo;
+    const char* numero;
+  } casos[] = {{"2015-07-01", "H", "7"},   {"2015-02-30", "M", "0012"}, {"01/07/2015", "h", " 7"},
+               {"2016-01-01", "M", "-3"},  {"2016-01-01", nullptr, "abc"}, {nullptr, "M", nullptr},
+               {"2016-01-01", "M", "2.5x"}, {"2016-01-01", "M", ""},     {"0099-08-01", "H", "1234"},
+               {"2016-01-01", "m", "10"}, {"2016-01-01", "H", "  "}};
+  for (const auto& c : casos) {
+    const qint32 id = animal({}, "H", "1");
+    bd().execute("UPDATE T_FICHAS SET FechaNacimiento = ?, Sexo = ?, Numero = ? WHERE A_Fichas = ?",
+                 {c.fecha ? QVariant(c.fecha) : db::nulo(), c.sexo ? QVariant(c.sexo) : db::nulo(),
+                  c.numero ? QVariant(c.numero) : db::nulo(), id});
+  }
+  const grading::CondicionEsquema c = grading::CondicionListaEsquema({});
+  const db::Snapshot esperada = bd().snapshot(
+      QStringLiteral("SELECT A_Fichas, ifnull(Sigla, '') || char(31) || guarismo(FechaNacimiento, 3) || char(31) || "
+                     "ifnull(Sexo, '') || char(31) || formato(Numero, '000') || char(31) || ifnull(Nombre, '') || "
+                     "char(31) || ifnull(PuntuaTemp, '') || char(31) || ifnull(puntuaesquema, '') FROM T_FICHAS "
+                     "WHERE %1 ORDER BY guarismo(FechaNacimiento, 3), Sexo, val(ifnull(Numero, 0)), A_Fichas")
+          .arg(c.sql),
+      c.params);
+  QVector<qint64> claves;
+  QVector<QString> filas;
+  grading::LeeListaEsquema(c, claves, filas);
+  ASSERT_EQ(claves.size(), esperada.recordCount());
+  for (int i = 0; i < claves.size(); ++i) {
+    EXPECT_EQ(claves[i], esperada.filas()[i][0].toLongLong()) << i;
+    EXPECT_EQ(filas[i], esperada.filas()[i][1].toString()) << i;
+  }
+}
+
 TEST_F(Esquema, PasadaDeTresEjemplares) {
   const qint32 a = animal(QDate(2015, 1, 1), "H", "1");
   const qint32 b = animal(QDate(2015, 1, 1), "H", "2");
