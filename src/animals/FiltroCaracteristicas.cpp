@@ -1,14 +1,10 @@
 #include "animals/FiltroCaracteristicas.h"
 
 #include <QHash>
-#include <QSet>
-#include <algorithm>
 
 #include "animals/CatalogoCaracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "core/Seleccion.h"
-#include "platform/Lectura.h"
 
 namespace animals {
 
@@ -18,7 +14,9 @@ namespace {
 const QString kMarcadas = QStringLiteral("(sel > 0 OR sel < 0)");
 }  // namespace
 
-void QuitaSeleccionEjemplares() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE ") + kMarcadas); }
+void QuitaSeleccionEjemplares() {
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE ") + kMarcadas);
+}
 
 void QuitaMarcasCaracteristicas() {
   db::Database& b = core::bd();
@@ -114,37 +112,21 @@ int FiltraEjemplares() {
   // As clearing every mark and then marking the matching animals, but only
   // the rows whose mark changes are written: a mark rewrites the animal's
   // whole row, and a filter may match half the animals.
+  const QVector<EntradaFiltro> entradas = EntradasFiltro();
+  db::Params p;
+  const QString coinciden = entradas.isEmpty()
+                                ? QStringLiteral("SELECT NULL WHERE 0")
+                                : QStringLiteral("SELECT c.A_Fichas FROM T_CARACTERISTICAS c WHERE c.A_Fichas IS NOT "
+                                                 "NULL AND (%1)")
+                                      .arg(CondicionEntradas(entradas, p));
   db::Database& b = core::bd();
   int n = 0;
   b.transaccion([&] {
-    QSet<qint64> coinciden;
-    const QVector<EntradaFiltro> entradas = EntradasFiltro();
-    if (!entradas.isEmpty()) {
-      db::Params p;
-      const QString condicion = CondicionEntradas(entradas, p);
-      db::Lectura l(b, QStringLiteral("SELECT DISTINCT c.A_Fichas FROM T_CARACTERISTICAS c WHERE %1").arg(condicion),
-                    p);
-      while (l.siguiente())
-        if (!l.nulo(0)) coinciden.insert(l.entero(0));
-    }
-    QVector<qint64> desmarcar;
-    QSet<qint64> marcadas;  // matching animals whose sel is 1 already
-    {
-      db::Lectura l(b, QStringLiteral("SELECT A_Fichas, sel FROM T_FICHAS WHERE ") + kMarcadas);
-      while (l.siguiente()) {
-        const qint64 k = l.entero(0);
-        const bool uno = l.esNumero(1) && l.real(1) == 1;
-        if (!coinciden.contains(k)) desmarcar << k;
-        else if (uno) marcadas.insert(k);
-      }
-    }
-    QVector<qint64> marcar;
-    for (qint64 k : coinciden)
-      if (!marcadas.contains(k)) marcar << k;
-    std::sort(desmarcar.begin(), desmarcar.end());
-    std::sort(marcar.begin(), marcar.end());
-    core::FijaSeleccion(desmarcar, 0);
-    n = static_cast<int>(marcadas.size()) + core::FijaSeleccion(marcar, 1);
+    b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE %1 AND A_Fichas NOT IN (%2)").arg(kMarcadas, coinciden),
+              p);
+    if (!entradas.isEmpty())
+      b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (%1) AND sel <> 1").arg(coinciden), p);
+    n = b.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE ") + kMarcadas).toInt();
   });
   return n;
 }

@@ -9,7 +9,6 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Puntuaciones.h"
-#include "core/Seleccion.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Lectura.h"
@@ -152,6 +151,17 @@ QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
   return r;
 }
 
+// Sets the mark of those animals, some hundreds a statement.
+void FijaMarca(const QVector<qint64>& fichas, int marca) {
+  constexpr qsizetype kPorSentencia = 500;
+  for (qsizetype i = 0; i < fichas.size(); i += kPorSentencia) {
+    const qsizetype n = std::min(kPorSentencia, fichas.size() - i);
+    db::Params p{marca};
+    for (qsizetype j = i; j < i + n; ++j) p << fichas[j];
+    core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = ? WHERE A_Fichas IN (%1)").arg(db::marcas(n)), p);
+  }
+}
+
 // Every mark cleared but the listed animals', and those marked: only the
 // rows whose mark changes are written.
 void MarcaFilas(const QVector<FilaEsquema>& filas) {
@@ -167,8 +177,8 @@ void MarcaFilas(const QVector<FilaEsquema>& filas) {
     while (l.siguiente())
       if (!listadas.contains(l.entero(0))) desmarcar << l.entero(0);
   }
-  core::FijaSeleccion(desmarcar, 0);
-  core::FijaSeleccion(marcar, 1);
+  FijaMarca(desmarcar, 0);
+  FijaMarca(marcar, 1);
 }
 
 void Separa(const QVector<FilaEsquema>& filas, QVector<qint64>& claves, QVector<QString>& textos) {

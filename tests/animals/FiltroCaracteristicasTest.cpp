@@ -97,9 +97,11 @@ TEST_F(Filtro, AceptarEscribeSoloLasMarcasQueCambian) {
   EXPECT_EQ(FiltraEjemplares(), 1);
   EXPECT_EQ(seleccionados(), QStringList{QString::number(toro)});
   EXPECT_EQ(bd().scalar("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {toro}).toInt(), 1);
-  db::pruebas::fallaEscritura(0);  // counts from here
+  bd().executeScript(
+      "CREATE TEMP TABLE escritas (n INTEGER); CREATE TEMP TRIGGER cuenta AFTER UPDATE OF sel ON T_FICHAS "
+      "BEGIN INSERT INTO escritas VALUES (NEW.A_Fichas); END;");
   EXPECT_EQ(FiltraEjemplares(), 1);
-  EXPECT_EQ(db::pruebas::escriturasContadas(), 0);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM escritas").toInt(), 0);
   // Nothing marked in the catalogue: nobody is selected.
   marca("T_TIPOS_CARACTERISTICAS", negro);
   EXPECT_EQ(FiltraEjemplares(), 0);
