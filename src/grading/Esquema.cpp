@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <tuple>
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
@@ -64,15 +67,45 @@ struct FilaEsquema {
   int sel = 0;  // 1 or 0 as stored; -1 any other value
 };
 
-// The list's order, as "ORDER BY guarismo(FechaNacimiento, 3), Sexo,
-// val(ifnull(Numero, 0)), A_Fichas": guarismo as bytes, sex none first and
-// then as the Spanish collation orders, the number's value, the key.
-bool antes(const FilaEsquema& a, const FilaEsquema& b) {
-  if (a.guarismo != b.guarismo) return a.guarismo < b.guarismo;
-  if (a.sinSexo != b.sinSexo) return a.sinSexo;
-  if (const int s = a.sinSexo ? 0 : db::comparaTexto(a.sexo, b.sexo); s != 0) return s < 0;
-  if (a.numero != b.numero) return a.numero < b.numero;
-  return a.clave < b.clave;
+// Puts the list in its order, as "ORDER BY guarismo(FechaNacimiento, 3),
+// Sexo, val(ifnull(Numero, 0)), A_Fichas": guarismo as bytes, sex none first
+// and then as the Spanish collation orders, the number's value, the key.
+// The few guarismos and sexes are ranked once, so that thousands of animals
+// are sorted by numbers.
+void Ordena(QVector<FilaEsquema>& filas) {
+  QMap<QByteArray, int> guarismos;
+  QVector<QString> sexos;
+  for (const FilaEsquema& f : filas) {
+    guarismos.insert(f.guarismo, 0);
+    if (!f.sinSexo && !sexos.contains(f.sexo)) sexos << f.sexo;
+  }
+  int i = 0;
+  for (auto it = guarismos.begin(); it != guarismos.end(); ++it) it.value() = i++;
+  std::sort(sexos.begin(), sexos.end(), [](const QString& a, const QString& b) { return db::comparaTexto(a, b) < 0; });
+  QHash<QString, int> rangoSexo;  // texts the collation takes as equal share a rank
+  for (int k = 0, rango = 0; k < sexos.size(); ++k) {
+    if (k > 0 && db::comparaTexto(sexos[k - 1], sexos[k]) != 0) ++rango;
+    rangoSexo.insert(sexos[k], rango + 1);
+  }
+  struct Clave {
+    int guarismo, sexo;
+    double numero;
+    qint64 clave;
+    int fila;
+  };
+  QVector<Clave> claves;
+  claves.reserve(filas.size());
+  for (int k = 0; k < filas.size(); ++k) {
+    const FilaEsquema& f = filas[k];
+    claves.append({guarismos.value(f.guarismo), f.sinSexo ? 0 : rangoSexo.value(f.sexo), f.numero, f.clave, k});
+  }
+  std::sort(claves.begin(), claves.end(), [](const Clave& a, const Clave& b) {
+    return std::tie(a.guarismo, a.sexo, a.numero, a.clave) < std::tie(b.guarismo, b.sexo, b.numero, b.clave);
+  });
+  QVector<FilaEsquema> ordenadas;
+  ordenadas.reserve(filas.size());
+  for (const Clave& k : claves) ordenadas.append(std::move(filas[k.fila]));
+  filas = std::move(ordenadas);
 }
 
 int estadoMarca(const db::Lectura& l, int columna) {
@@ -147,7 +180,7 @@ QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
     f.texto = QString::fromUtf8(texto);
     r.append(std::move(f));
   }
-  std::sort(r.begin(), r.end(), antes);
+  Ordena(r);
   return r;
 }
 
