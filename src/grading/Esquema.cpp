@@ -166,16 +166,20 @@ QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
     static const QString hembra = QStringLiteral("H"), macho = QStringLiteral("M");
     const QByteArrayView sexo = l.utf8(3);
     f.sexo = sexo == "H" ? hembra : sexo == "M" ? macho : l.texto(3);
-    // as val(ifnull(Numero, 0))
+    // as val(ifnull(Numero, 0)); the kind is asked before the text, which
+    // may convert the value
+    const bool sinNumero = l.nulo(4);
+    const bool numerico = l.esNumero(4);
+    const double valor = numerico ? l.real(4) : 0;
     const QByteArrayView numero = l.utf8(4);
-    if (l.nulo(4)) f.numero = 0;
-    else if (l.esNumero(4)) f.numero = l.real(4);
+    if (sinNumero) f.numero = 0;
+    else if (numerico) f.numero = valor;
     else if (const qint64 n = digitos(numero); n >= 0) f.numero = double(n);
     else f.numero = db::val(QString::fromUtf8(numero));
     f.sel = estadoMarca(l, 8);
     texto.clear();
     texto.append(l.utf8(1)).append(sep).append(f.guarismo).append(sep).append(l.utf8(3)).append(sep);
-    if (!l.nulo(4)) texto.append(numero000(l.utf8(4)));
+    if (!sinNumero) texto.append(numero000(numero));
     texto.append(sep).append(l.utf8(5)).append(sep).append(l.utf8(6)).append(sep).append(l.utf8(7));
     f.texto = QString::fromUtf8(texto);
     r.append(std::move(f));

@@ -20,7 +20,8 @@ class Lectura {
   // Moves to the next row; false after the last.
   bool siguiente();
   int columnas() const;
-  // The kind of value of the column in the current row.
+  // The kind of value of the column in the current row; ask it before the
+  // text, which may convert a number.
   enum class Tipo { Entero, Real, Texto, Blob, Nulo };
   Tipo tipo(int columna) const;
   bool nulo(int columna) const { return tipo(columna) == Tipo::Nulo; }
