@@ -4,17 +4,18 @@
 // gives (whole numbers as qint64, reals as double, texts as QString).
 
 #include <QByteArrayView>
+#include <QVariant>
 #include <memory>
 
-#include "platform/Db.h"
-
 namespace db {
+
+class Database;
 
 class Lectura {
  public:
   // Prepares and binds a reading statement; throws Error (a statement that
   // would write is refused).
-  Lectura(Database& bd, const QString& sql, const Params& params = {});
+  Lectura(Database& bd, const QString& sql, const QVariantList& params = {});
   ~Lectura();
   Lectura(const Lectura&) = delete;
   Lectura& operator=(const Lectura&) = delete;
