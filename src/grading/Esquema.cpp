@@ -108,9 +108,16 @@ void Ordena(QVector<FilaEsquema>& filas) {
   filas = std::move(ordenadas);
 }
 
+bool nulo(const db::Lectura& l, int columna) { return l.tipo(columna) == db::Lectura::Tipo::Nulo; }
+
+bool esNumero(const db::Lectura& l, int columna) {
+  const db::Lectura::Tipo t = l.tipo(columna);
+  return t == db::Lectura::Tipo::Entero || t == db::Lectura::Tipo::Real;
+}
+
 int estadoMarca(const db::Lectura& l, int columna) {
-  if (!l.esNumero(columna)) return -1;
-  const double v = l.real(columna);
+  if (!esNumero(l, columna)) return -1;
+  const double v = l.valor(columna).toDouble();
   return v == 1 ? 1 : v == 0 ? 0 : -1;
 }
 
@@ -160,17 +167,17 @@ QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
   while (l.siguiente()) {
     FilaEsquema f;
     f.clave = l.entero(0);
-    f.guarismo = l.nulo(2) ? QByteArray() : guarismo(l.utf8(2));
-    f.sinSexo = l.nulo(3);
+    f.guarismo = nulo(l, 2) ? QByteArray() : guarismo(l.utf8(2));
+    f.sinSexo = nulo(l, 3);
     // the usual sexes shared, not made again for every animal
     static const QString hembra = QStringLiteral("H"), macho = QStringLiteral("M");
     const QByteArrayView sexo = l.utf8(3);
-    f.sexo = sexo == "H" ? hembra : sexo == "M" ? macho : l.texto(3);
+    f.sexo = sexo == "H" ? hembra : sexo == "M" ? macho : QString::fromUtf8(sexo);
     // as val(ifnull(Numero, 0)); the kind is asked before the text, which
     // may convert the value
-    const bool sinNumero = l.nulo(4);
-    const bool numerico = l.esNumero(4);
-    const double valor = numerico ? l.real(4) : 0;
+    const bool sinNumero = nulo(l, 4);
+    const bool numerico = esNumero(l, 4);
+    const double valor = numerico ? l.valor(4).toDouble() : 0;
     const QByteArrayView numero = l.utf8(4);
     if (sinNumero) f.numero = 0;
     else if (numerico) f.numero = valor;

@@ -1,36 +1,35 @@
 #pragma once
-// A query read row by row straight on the engine, without a QVariant per
-// value: for lists of thousands of rows whose values are turned into texts
-// or sets at once. Only for reading.
+// A forward-only read straight on the engine, for long exports: each row is
+// handed over as it comes and nothing is kept. Values are those a Snapshot
+// gives (whole numbers as qint64, reals as double, texts as QString).
 
 #include <QByteArrayView>
-#include <QString>
+#include <QVariant>
 #include <memory>
-
-#include "platform/Db.h"
 
 namespace db {
 
+class Database;
+
 class Lectura {
  public:
-  Lectura(Database& bd, const QString& sql, const Params& params = {});
+  // Prepares and binds a reading statement; throws Error (a statement that
+  // would write is refused).
+  Lectura(Database& bd, const QString& sql, const QVariantList& params = {});
   ~Lectura();
   Lectura(const Lectura&) = delete;
   Lectura& operator=(const Lectura&) = delete;
-  // Moves to the next row; false after the last.
+  // Moves to the next row; false at the end. Throws Error.
   bool siguiente();
   int columnas() const;
-  // The kind of value of the column in the current row; ask it before the
-  // text, which may convert a number.
-  enum class Tipo { Entero, Real, Texto, Blob, Nulo };
+  QVariant valor(int columna) const;  // Null as a null QVariant
+
+  // The stored kind of a value of the current row, and the value read
+  // without a QVariant: a whole number, or a text as stored (UTF-8, valid
+  // until the next row or another read of the column).
+  enum class Tipo { Nulo, Entero, Real, Texto, Binario };
   Tipo tipo(int columna) const;
-  bool nulo(int columna) const { return tipo(columna) == Tipo::Nulo; }
-  bool esNumero(int columna) const { return tipo(columna) == Tipo::Entero || tipo(columna) == Tipo::Real; }
   qint64 entero(int columna) const;
-  double real(int columna) const;
-  // The value as the engine gives it as text (Null: a null QString).
-  QString texto(int columna) const;
-  // The same in UTF-8, valid until the next row (Null: empty).
   QByteArrayView utf8(int columna) const;
 
  private:

@@ -63,6 +63,35 @@ TEST_F(Db, NuloDistintoDeVacioYCero) {
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM t WHERE nombre IS NULL").toInt(), 1);
 }
 
+// The forward-only read gives each row as a snapshot would, and reads only.
+TEST_F(Db, LecturaComoInstantaneaYSoloLee) {
+  bd().insert("t", {{"nombre", QString::fromUtf8("Camarón")}, {"n", 7}, {"x", 2.5}});
+  bd().insert("t", {{"nombre", QString("")}, {"n", db::nulo()}});
+  const QString sql = "SELECT nombre, n, x, CAST('ab' AS BLOB) FROM t WHERE id >= ? ORDER BY id";
+  const db::Snapshot s = bd().snapshot(sql, {1});
+  db::Lectura l(bd(), sql, {1});
+  ASSERT_EQ(l.columnas(), 4);
+  for (const auto& fila : s.filas()) {
+    ASSERT_TRUE(l.siguiente());
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(l.valor(c).isNull(), fila[c].isNull()) << c;
+      EXPECT_EQ(l.valor(c).toString(), fila[c].toString()) << c;
+    }
+  }
+  EXPECT_FALSE(l.siguiente());
+  db::Lectura t(bd(), "SELECT nombre, n FROM t ORDER BY id");
+  ASSERT_TRUE(t.siguiente());
+  EXPECT_EQ(t.tipo(0), db::Lectura::Tipo::Texto);
+  EXPECT_EQ(t.utf8(0), QByteArrayView("Camar\xc3\xb3n"));
+  EXPECT_EQ(t.tipo(1), db::Lectura::Tipo::Entero);
+  EXPECT_EQ(t.entero(1), 7);
+  ASSERT_TRUE(t.siguiente());
+  EXPECT_EQ(t.tipo(1), db::Lectura::Tipo::Nulo);
+  EXPECT_THROW(db::Lectura(bd(), "DELETE FROM t"), db::Error);
+  EXPECT_THROW(db::Lectura(bd(), "SELECT * FROM t WHERE id = ?"), db::Error);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM t").toInt(), 2);
+}
+
 TEST_F(Db, ClaveNuevaDelPropioInsertYNoSeReutiliza) {
   const qint64 a = bd().insert("t", {{"nombre", "A"}});
   const qint64 b = bd().insert("t", {{"nombre", "B"}});
@@ -163,32 +192,6 @@ TEST_F(Db, FuncionesSql) {
     else
       EXPECT_DOUBLE_EQ(v.toDouble(), c.esperado.toDouble()) << c.expresion;
   }
-}
-
-TEST_F(Db, LecturaFilaAFilaConSusTiposYValores) {
-  bd().insert("t", {{"nombre", QString::fromUtf8("Ñu")}, {"n", 7}, {"x", 2.5}, {"f", QDate(2020, 2, 29)}});
-  bd().insert("t", {{"nombre", "otro"}});
-  db::Lectura l(bd(), "SELECT id, nombre, n, x, f, NULL FROM t WHERE id >= ? ORDER BY id", {1});
-  EXPECT_EQ(l.columnas(), 6);
-  ASSERT_TRUE(l.siguiente());
-  using T = db::Lectura::Tipo;
-  EXPECT_EQ(l.tipo(0), T::Entero);
-  EXPECT_EQ(l.texto(1), QString::fromUtf8("Ñu"));
-  EXPECT_EQ(l.entero(2), 7);
-  EXPECT_EQ(l.tipo(3), T::Real);
-  EXPECT_DOUBLE_EQ(l.real(3), 2.5);
-  EXPECT_EQ(l.tipo(4), T::Texto);
-  EXPECT_EQ(l.texto(4), "2020-02-29");
-  EXPECT_TRUE(l.nulo(5));
-  EXPECT_TRUE(l.texto(5).isNull());
-  ASSERT_TRUE(l.siguiente());
-  EXPECT_TRUE(l.nulo(2));
-  EXPECT_FALSE(l.siguiente());
-  // Errors of the engine and of the caller are raised, and nothing is written.
-  EXPECT_THROW(db::Lectura(bd(), "SELECT nada FROM t"), db::Error);
-  EXPECT_THROW(db::Lectura(bd(), "SELECT id FROM t WHERE id = ?"), db::Error);
-  EXPECT_THROW(db::Lectura(bd(), "DELETE FROM t"), db::Error);
-  EXPECT_EQ(bd().scalar("SELECT count(*) FROM t").toInt(), 2);
 }
 
 TEST_F(Db, NombresDeTablaYColumnaEntreComillas) {
