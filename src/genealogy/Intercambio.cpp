@@ -7,6 +7,7 @@
 #include "core/Instalacion.h"
 #include "genealogy/IntercambioTemporal.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Sincronia.h"
 #include "ui/Progreso.h"
 
 namespace genealogy {
@@ -312,13 +313,12 @@ void CompactaBaseGenealogia(const QString& rutaPlantilla) {
       db::Database& bd = db::Database::en(rutaPlantilla);
       sana = bd.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
       for (const QString& t : TablasGenealogia()) sana = sana && bd.existeTabla(t);
-      if (sana) bd.execute(QStringLiteral("VACUUM"));
     } catch (const db::Error&) {
       sana = false;
     }
-    db::Database::cierra(rutaPlantilla);
   }
   if (!sana) {
+    db::Database::cierra(rutaPlantilla);
     QFile::remove(rutaPlantilla);
     QFile::remove(rutaPlantilla + QStringLiteral("-wal"));
     QFile::remove(rutaPlantilla + QStringLiteral("-shm"));
@@ -331,7 +331,8 @@ void VaciaTablasGenealogia(const QString& rutaPlantilla, db::Database& datos) {
   gen.transaccion([&] {
     for (const QString& t : TablasGenealogia()) gen.execute(QStringLiteral("DELETE FROM ") + t);
   });
-  datos.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
+  // Scratch marks: only those set are written, and the disk is not waited for.
+  db::sinEsperarAlDisco(datos, [&] { datos.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0")); });
 }
 
 ResultadoExportacion ExportaGenealogia(db::Database& datos, const QString& rutaPlantilla, bool notas,

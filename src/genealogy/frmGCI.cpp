@@ -59,9 +59,13 @@ bool GuardaArchivoGenealogia(const QString& rutaPlantilla) {
   // The copy goes to a temporary name beside the target and replaces it
   // only when whole: a failed copy leaves the user's old file.
   db::Database::cierra(rutaPlantilla);
+  // The copy is compact: the space that emptied tables left behind stays out.
   const QString error = guardado::escribeSeguro(ruta, [&](const QString& temporal) {
-    return QFile::copy(rutaPlantilla, temporal) ? QString() : QStringLiteral("copia");
+    db::Database::en(rutaPlantilla).execute(QStringLiteral("VACUUM INTO ?"), {temporal});
+    db::Database::cierra(rutaPlantilla);
+    return QString();
   });
+  db::Database::cierra(rutaPlantilla);
   if (error.isEmpty() && QFileInfo::exists(ruta)) {
     info(QStringLiteral("El traspaso de la genealogía ha concluido con éxito"));
     return true;

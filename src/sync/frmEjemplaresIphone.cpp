@@ -21,6 +21,7 @@
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Sincronia.h"
 #include "platform/Formularios.h"
 #include "platform/Hoja.h"
 #include "platform/ModeloTabla.h"
@@ -241,33 +242,42 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   ui::SecuenciaCarga(this);
 
   try {
-    // Every mark cleared, then the herd's animals marked: only the rows
-    // whose marks change are written.
-    bd().transaccion([&] {
-      bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
-      bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
-                                  "A_Ganaderias IS NOT ?"),
-                   {g::idGanaderia});
+    // Every mark cleared, then the herd's animals marked, in one commit that
+    // does not wait for the disk (scratch marks): only the rows whose marks
+    // change are written.
+    db::sinEsperarAlDisco(bd(), [&] {
+      bd().transaccion([&] {
+        bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
+        bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
+                                    "A_Ganaderias IS NOT ?"),
+                     {g::idGanaderia});
+        escribeMarcas(true);
+      });
     });
     orden_ = sincro::kOrdenCodigo;
-    marcaTodos(true);
+    carga();
   } catch (const std::exception& e) {
     core::MuestraError(QString::fromUtf8(e.what()));
   }
 }
 
 void frmEjemplaresIphone::carga() {
+  // The parents' codes are worked out once a parent, not once a calf.
   const QString sql =
+      QStringLiteral("WITH padres(A_Fichas, codigo) AS MATERIALIZED (SELECT A_Fichas, %1 FROM T_FICHAS WHERE "
+                     "A_Fichas IN (SELECT A_Padre FROM T_FICHAS WHERE A_Ganaderias = ? UNION "
+                     "SELECT A_Madre FROM T_FICHAS WHERE A_Ganaderias = ?)) ")
+          .arg(cg::expresionSql(QString(), cg::Variante::Espaciado)) +
       QStringLiteral("SELECT F.A_Fichas, ") + cg::expresionSql(QStringLiteral("F"), cg::Variante::Espaciado) +
-      QStringLiteral(" AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, F.Sexo, F.Numero, ") +
-      QStringLiteral("(CASE WHEN M.A_Fichas IS NULL THEN '' ELSE %1 END) AS CODGENM, "
-                     "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE %2 END) AS CODGENP, (CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END) AS selgen "
-                     "FROM T_FICHAS F LEFT JOIN T_FICHAS P ON P.A_Fichas = F.A_Padre "
-                     "LEFT JOIN T_FICHAS M ON M.A_Fichas = F.A_Madre WHERE F.A_Ganaderias = ?")
-          .arg(cg::expresionSql(QStringLiteral("M"), cg::Variante::Espaciado),
-               cg::expresionSql(QStringLiteral("P"), cg::Variante::Espaciado)) +
+      QStringLiteral(
+          " AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, F.Sexo, F.Numero, "
+          "(CASE WHEN M.A_Fichas IS NULL THEN '' ELSE M.codigo END) AS CODGENM, "
+          "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE P.codigo END) AS CODGENP, "
+          "(CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END) AS selgen "
+          "FROM T_FICHAS F LEFT JOIN padres P ON P.A_Fichas = F.A_Padre "
+          "LEFT JOIN padres M ON M.A_Fichas = F.A_Madre WHERE F.A_Ganaderias = ?") +
       filtro_ + QStringLiteral(" ORDER BY ") + orden_ + QStringLiteral(", F.A_Fichas");
-  db::Params p{g::idGanaderia};
+  db::Params p{g::idGanaderia, g::idGanaderia, g::idGanaderia};
   p += valores_;
   const int fila = gridEjemplares->currentIndex().row();
   modelo_->carga(bd().snapshot(sql, p));
@@ -302,7 +312,7 @@ void frmEjemplaresIphone::cmdFiltrar_Click() {
   }
 }
 
-void frmEjemplaresIphone::marcaTodos(bool marca) {
+void frmEjemplaresIphone::escribeMarcas(bool marca) {
   db::Params p{marca ? 1 : 0, marca ? 1 : 0, g::idGanaderia};
   p += valores_;
   // A row that already holds the mark is left as it is.
@@ -310,6 +320,10 @@ void frmEjemplaresIphone::marcaTodos(bool marca) {
                               "F.A_Fichas FROM T_FICHAS F WHERE F.A_Ganaderias = ?") +
                    filtro_ + QStringLiteral(")"),
                p);
+}
+
+void frmEjemplaresIphone::marcaTodos(bool marca) {
+  escribeMarcas(marca);
   carga();
 }
 

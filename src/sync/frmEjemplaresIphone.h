@@ -51,6 +51,8 @@ class frmEjemplaresIphone : public QDialog {
 
  private:
   void carga();
+  // Sets or clears selgen on the listed animals, without showing them.
+  void escribeMarcas(bool marca);
   QString filtro_;
   db::Params valores_;
   QString orden_;
