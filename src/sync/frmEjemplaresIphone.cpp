@@ -262,22 +262,17 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
 }
 
 void frmEjemplaresIphone::carga() {
-  // The parents' codes are worked out once a parent, not once a calf.
   const QString sql =
-      QStringLiteral("WITH padres(A_Fichas, codigo) AS MATERIALIZED (SELECT A_Fichas, %1 FROM T_FICHAS WHERE "
-                     "A_Fichas IN (SELECT A_Padre FROM T_FICHAS WHERE A_Ganaderias = ? UNION "
-                     "SELECT A_Madre FROM T_FICHAS WHERE A_Ganaderias = ?)) ")
-          .arg(cg::expresionSql(QString(), cg::Variante::Espaciado)) +
       QStringLiteral("SELECT F.A_Fichas, ") + cg::expresionSql(QStringLiteral("F"), cg::Variante::Espaciado) +
-      QStringLiteral(
-          " AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, F.Sexo, F.Numero, "
-          "(CASE WHEN M.A_Fichas IS NULL THEN '' ELSE M.codigo END) AS CODGENM, "
-          "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE P.codigo END) AS CODGENP, "
-          "(CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END) AS selgen "
-          "FROM T_FICHAS F LEFT JOIN padres P ON P.A_Fichas = F.A_Padre "
-          "LEFT JOIN padres M ON M.A_Fichas = F.A_Madre WHERE F.A_Ganaderias = ?") +
+      QStringLiteral(" AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, F.Sexo, F.Numero, ") +
+      QStringLiteral("(CASE WHEN M.A_Fichas IS NULL THEN '' ELSE %1 END) AS CODGENM, "
+                     "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE %2 END) AS CODGENP, (CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END) AS selgen "
+                     "FROM T_FICHAS F LEFT JOIN T_FICHAS P ON P.A_Fichas = F.A_Padre "
+                     "LEFT JOIN T_FICHAS M ON M.A_Fichas = F.A_Madre WHERE F.A_Ganaderias = ?")
+          .arg(cg::expresionSql(QStringLiteral("M"), cg::Variante::Espaciado),
+               cg::expresionSql(QStringLiteral("P"), cg::Variante::Espaciado)) +
       filtro_ + QStringLiteral(" ORDER BY ") + orden_ + QStringLiteral(", F.A_Fichas");
-  db::Params p{g::idGanaderia, g::idGanaderia, g::idGanaderia};
+  db::Params p{g::idGanaderia};
   p += valores_;
   const int fila = gridEjemplares->currentIndex().row();
   modelo_->carga(bd().snapshot(sql, p));
