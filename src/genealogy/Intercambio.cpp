@@ -326,13 +326,21 @@ void CompactaBaseGenealogia(const QString& rutaPlantilla) {
   }
 }
 
-void VaciaTablasGenealogia(const QString& rutaPlantilla, db::Database& datos) {
+void VaciaPlantillaGenealogia(const QString& rutaPlantilla) {
   db::Database& gen = db::Database::en(rutaPlantilla);
   gen.transaccion([&] {
     for (const QString& t : TablasGenealogia()) gen.execute(QStringLiteral("DELETE FROM ") + t);
   });
+}
+
+void BorraMarcasExportacion(db::Database& datos) {
   // Scratch marks: only those set are written, and the disk is not waited for.
   db::sinEsperarAlDisco(datos, [&] { datos.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0")); });
+}
+
+void VaciaTablasGenealogia(const QString& rutaPlantilla, db::Database& datos) {
+  VaciaPlantillaGenealogia(rutaPlantilla);
+  BorraMarcasExportacion(datos);
 }
 
 ResultadoExportacion ExportaGenealogia(db::Database& datos, const QString& rutaPlantilla, bool notas,

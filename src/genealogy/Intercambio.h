@@ -26,6 +26,9 @@ const QStringList& TablasGenealogia();
 void CompactaBaseGenealogia(const QString& rutaPlantilla);
 // Empties the 23 tables of the template and clears every animal's mark.
 void VaciaTablasGenealogia(const QString& rutaPlantilla, db::Database& datos);
+// The two halves of it: the template's tables, and the marks (sel).
+void VaciaPlantillaGenealogia(const QString& rutaPlantilla);
+void BorraMarcasExportacion(db::Database& datos);
 
 struct ResultadoExportacion {
   int ejemplares = 0;      // rows written to T_FICHAS_GEN

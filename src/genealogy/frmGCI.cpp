@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <thread>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -174,14 +175,33 @@ frmGCI::frmGCI(QWidget* padre)
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
   ui::SecuenciaCarga(this);
+  // Every mark is cleared on a connection of its own while the template is
+  // made ready and the list is read; the list shows the animals as they are
+  // once cleared, and the window waits for the clearing before it goes on.
+  const QString rutaDatos = g::rutaBaseDatos;
+  QString falloMarcas;
+  std::thread borrado([rutaDatos, &falloMarcas] {
+    try {
+      BorraMarcasExportacion(db::Database::en(rutaDatos));
+    } catch (const db::Error& e) {
+      falloMarcas = e.mensaje();
+    }
+    db::Database::cierra(rutaDatos);
+  });
+  QString falloPlantilla;
   try {
     CompactaBaseGenealogia(g::rutaBaseGenealogia);
-    VaciaTablasGenealogia(g::rutaBaseGenealogia, core::bd());
+    VaciaPlantillaGenealogia(g::rutaBaseGenealogia);
     db::Database::cierra(g::rutaBaseGenealogia);
   } catch (const db::Error& e) {
-    core::MuestraError(QStringLiteral("No se ha podido preparar el archivo de intercambio: ") + e.mensaje());
+    falloPlantilla = e.mensaje();
   }
-  CargaEjemplares(0);
+  panel->carga(0, true);
+  borrado.join();
+  if (!falloPlantilla.isEmpty() || !falloMarcas.isEmpty())
+    core::MuestraError(QStringLiteral("No se ha podido preparar el archivo de intercambio: ") +
+                       (falloPlantilla.isEmpty() ? falloMarcas : falloPlantilla));
+  if (!falloMarcas.isEmpty()) panel->refresca();
   mostrarEstadisticasRegistros();
 }
 

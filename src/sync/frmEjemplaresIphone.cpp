@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <functional>
+#include <thread>
 #include <optional>
 
 #include "core/Globales.h"
@@ -241,36 +242,57 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   });
   ui::SecuenciaCarga(this);
 
-  try {
-    // Every mark cleared, then the herd's animals marked, in one commit that
-    // does not wait for the disk (scratch marks): only the rows whose marks
-    // change are written.
-    db::sinEsperarAlDisco(bd(), [&] {
-      bd().transaccion([&] {
-        bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
-        bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
-                                    "A_Ganaderias IS NOT ?"),
-                     {g::idGanaderia});
-        escribeMarcas(true);
+  // Every mark cleared, then the herd's animals marked, on a connection of
+  // its own while the list is read, in one commit that does not wait for the
+  // disk (scratch marks): only the rows whose marks change are written. The
+  // list shows its animals marked, as they are once done, and the window
+  // waits for the marks before it goes on.
+  const QString ruta = g::rutaBaseDatos;
+  QString fallo;
+  std::thread marcas([this, ruta, &fallo] {
+    try {
+      db::Database& b = db::Database::en(ruta);
+      db::sinEsperarAlDisco(b, [&] {
+        b.transaccion([&] {
+          b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
+          b.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
+                                   "A_Ganaderias IS NOT ?"),
+                    {g::idGanaderia});
+          escribeMarcas(true);
+        });
       });
-    });
-    orden_ = sincro::kOrdenCodigo;
-    carga();
+    } catch (const std::exception& e) {
+      fallo = QString::fromUtf8(e.what());
+    }
+    db::Database::cierra(ruta);
+  });
+  orden_ = sincro::kOrdenCodigo;
+  try {
+    carga(true);
   } catch (const std::exception& e) {
-    core::MuestraError(QString::fromUtf8(e.what()));
+    if (fallo.isEmpty()) fallo = QString::fromUtf8(e.what());
+  }
+  marcas.join();
+  if (!fallo.isEmpty()) {
+    core::MuestraError(fallo);
+    try {
+      carga();
+    } catch (const std::exception&) {
+    }
   }
 }
 
-void frmEjemplaresIphone::carga() {
+void frmEjemplaresIphone::carga(bool todasMarcadas) {
   const QString sql =
       QStringLiteral("SELECT F.A_Fichas, ") + cg::expresionSql(QStringLiteral("F"), cg::Variante::Espaciado) +
       QStringLiteral(" AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, F.Sexo, F.Numero, ") +
       QStringLiteral("(CASE WHEN M.A_Fichas IS NULL THEN '' ELSE %1 END) AS CODGENM, "
-                     "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE %2 END) AS CODGENP, (CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END) AS selgen "
+                     "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE %2 END) AS CODGENP, %3 AS selgen "
                      "FROM T_FICHAS F LEFT JOIN T_FICHAS P ON P.A_Fichas = F.A_Padre "
                      "LEFT JOIN T_FICHAS M ON M.A_Fichas = F.A_Madre WHERE F.A_Ganaderias = ?")
           .arg(cg::expresionSql(QStringLiteral("M"), cg::Variante::Espaciado),
-               cg::expresionSql(QStringLiteral("P"), cg::Variante::Espaciado)) +
+               cg::expresionSql(QStringLiteral("P"), cg::Variante::Espaciado),
+               todasMarcadas ? QStringLiteral("'Sí'") : QStringLiteral("(CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END)")) +
       filtro_ + QStringLiteral(" ORDER BY ") + orden_ + QStringLiteral(", F.A_Fichas");
   db::Params p{g::idGanaderia};
   p += valores_;

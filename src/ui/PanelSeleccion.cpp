@@ -158,28 +158,32 @@ QString PanelSeleccion::devolverFiltro(int modo, db::Params& p) const {
   return w;
 }
 
-void PanelSeleccion::carga(int modo) {
+void PanelSeleccion::carga(int modo, bool sinMarcas) {
   params_.clear();
-  select_ = QStringLiteral("SELECT T_FICHAS.A_Fichas, T_FICHAS.Sigla, ") + op_.guarismo +
-            QStringLiteral(
-                " AS GUARISMO, T_FICHAS.Sexo, T_FICHAS.Numero, T_FICHAS.Nombre, "
-                "ifnull(T_FICHAS.NumeroIdentificacion, '') AS NumIden, "
-                "CASE WHEN T_FICHAS.sel <> 0 THEN '%1' ELSE '' END AS Marca FROM T_FICHAS")
-                .arg(op_.textoMarca) +
-            devolverFiltro(modo, params_);
+  const QString inicio = QStringLiteral("SELECT T_FICHAS.A_Fichas, T_FICHAS.Sigla, ") + op_.guarismo +
+                         QStringLiteral(
+                             " AS GUARISMO, T_FICHAS.Sexo, T_FICHAS.Numero, T_FICHAS.Nombre, "
+                             "ifnull(T_FICHAS.NumeroIdentificacion, '') AS NumIden, ");
+  const QString resto = QStringLiteral(" AS Marca FROM T_FICHAS") + devolverFiltro(modo, params_);
+  select_ = inicio + QStringLiteral("CASE WHEN T_FICHAS.sel <> 0 THEN '%1' ELSE '' END").arg(op_.textoMarca) + resto;
   // Every rebuild returns to the default order, whichever option is chosen.
   orden_ = kOrdenNumero;
-  refresca();
+  if (sinMarcas)
+    lee(inicio + QStringLiteral("''") + resto);
+  else
+    refresca();
   if (op_.ajustaColumnas) gridSelecEjemplares->resizeColumnsToContents();
   if (modelo->rowCount() == 0)
     dlg::dialogos().mensaje({g::tituloAplicacion, QStringLiteral("No existen registros que cumplan con las condiciones")});
 }
 
-void PanelSeleccion::refresca() {
+void PanelSeleccion::refresca() { lee(select_); }
+
+void PanelSeleccion::lee(const QString& select) {
   pasadoFin_ = false;
   const int fila = ctl::filaActual(gridSelecEjemplares);
   try {
-    modelo->carga(core::bd().snapshot(select_ + orden_, params_));
+    modelo->carga(core::bd().snapshot(select + orden_, params_));
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
     return;

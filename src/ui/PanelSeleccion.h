@@ -57,7 +57,8 @@ class PanelSeleccion : public QObject {
   // beginning with " WHERE ", with its values appended to `params`.
   QString devolverFiltro(int modo, db::Params& params) const;
   // Rebuilds the list in a display mode, back in the default order.
-  void carga(int modo);
+  // `sinMarcas`: every mark is being cleared, and the list shows them so.
+  void carga(int modo, bool sinMarcas = false);
   // Requeries the list as it stands, keeping the current row where it can.
   void refresca();
   void ordena(const QString& orden);
@@ -91,6 +92,7 @@ class PanelSeleccion : public QObject {
 
  private:
   void alterna(int fila);
+  void lee(const QString& select);
   // Sets or clears the marks of the animals `donde` selects.
   void marca(bool marca, const QString& donde, const db::Params& valores);
   OpcionesSeleccion op_;

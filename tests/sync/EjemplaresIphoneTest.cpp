@@ -116,6 +116,12 @@ TEST_F(EjemplaresIphone, ListaConLosCodigosDeLosPadres) {
                  m->index(f, 5).data().toString();
   EXPECT_EQ(filas, QStringList({"ABC 015 H 004 |  | ", "ABC 015 H 007 | ABC 015 H 004 | XYZ 015 M 005",
                                 "ABC 015 H 008 | ABC 015 H 004 | "}));
+  // Marked on opening, from no marks: the list shows them so.
+  EXPECT_EQ(marcados(propia), 3);
+  for (int f = 0; f < m->rowCount(); ++f) EXPECT_EQ(m->index(f, 6).data().toString(), "Sí") << f;
+  w->gridEjemplares->selectRow(0);
+  EXPECT_TRUE(w->invierteMarca());
+  EXPECT_EQ(m->index(0, 6).data().toString(), "");
   delete w;
 }
 
