@@ -164,10 +164,8 @@ frmGCI::frmGCI(QWidget* padre)
   auto* cuerpo = new QVBoxLayout(this);
   cuerpo->addWidget(filtros);
   cuerpo->addWidget(gridSelecEjemplares, 1);
-  auto* opciones = new QHBoxLayout;
-  opciones->addWidget(panel->cuadroBuscar(), 1);
-  opciones->addWidget(panel->cuadroOrdenar());
-  cuerpo->addLayout(opciones);
+  cuerpo->addWidget(panel->cuadroBuscar());
+  cuerpo->addWidget(panel->cuadroOrdenar());
   cuerpo->addLayout(marcas);
   cuerpo->addLayout(pie);
 

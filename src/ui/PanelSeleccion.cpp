@@ -41,6 +41,7 @@ PanelSeleccion::PanelSeleccion(OpcionesSeleccion opciones, QWidget* ventana)
   txtSexo->setMaximumWidth(30);
   txtSexo->setToolTip(QStringLiteral("Sexo (M o H)"));
   txtBusca = ctl::caja("txtBusca");
+  txtBusca->setMinimumWidth(120);
   btnBusca = ctl::botonPuntos("btnBusca");
   lb->addWidget(txtSexo);
   lb->addWidget(txtBusca, 1);
