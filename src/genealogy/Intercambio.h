@@ -21,11 +21,14 @@ namespace genealogy {
 // The 23 tables of the exchange file, in the order they are emptied.
 const QStringList& TablasGenealogia();
 
-// Compacts the template in place; a missing or damaged template is made
-// again.
+// Readies the template: a missing or damaged one is made again. It is not
+// compacted here: the copy the user saves is written compact.
 void CompactaBaseGenealogia(const QString& rutaPlantilla);
 // Empties the 23 tables of the template and clears every animal's mark.
 void VaciaTablasGenealogia(const QString& rutaPlantilla, db::Database& datos);
+// The two halves of it: the template's tables, and the marks (sel).
+void VaciaPlantillaGenealogia(const QString& rutaPlantilla);
+void BorraMarcasExportacion(db::Database& datos);
 
 struct ResultadoExportacion {
   int ejemplares = 0;      // rows written to T_FICHAS_GEN

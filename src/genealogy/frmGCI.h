@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "platform/Db.h"
-#include "ui/FiltroEjemplares.h"
+#include "ui/PanelSeleccion.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,19 +30,15 @@ class frmGCI : public QDialog {
 
   // The WHERE clause of the list for the filters and a display mode (0 all,
   // 1 marked, 2 unmarked), with its values.
-  QString devolverFiltro(int modo, db::Params& params) const;
-  void CargaEjemplares(int modo);
-  void mostrarEstadisticasRegistros();
+  QString devolverFiltro(int modo, db::Params& params) const { return panel->devolverFiltro(modo, params); }
+  void CargaEjemplares(int modo) { panel->carga(modo); }
+  void mostrarEstadisticasRegistros() { panel->mostrarEstadisticasRegistros(); }
   void btnAceptar_Click();
-  void marcaHerd(bool marca);
-  void marcaFiltrados(bool marca);
-  void alternaMarca(int fila);
-  // Space in the grid: toggles the current animal and moves on.
-  void conmutaYAvanza();
-  void btnBusca_Click();
-  void ordena(const QString& orden);
+  void btnBusca_Click() { panel->busca(); }
 
-  ui::FiltroEjemplares filtro{4, false};
+  // The list with its filters, search, orders and marks.
+  ui::PanelSeleccion* panel;
+  ui::FiltroEjemplares& filtro;
   QLineEdit *txtBusca, *txtSexo;
   QRadioButton *opNumero, *opNombre, *opGuarismo, *opCrotal;
   QRadioButton *opOrdNumero, *opOrdNombre, *opOrdGuarismo, *opOrdCrotal, *optCodGenealogico;
@@ -50,13 +46,4 @@ class frmGCI : public QDialog {
   db::ModeloTabla* modelo;
   QLabel* lblNumeroSeleccionados;
   QPushButton *btnAceptar, *cmdExit, *btnMarcarTodo, *btnDesmarcarTodo, *btnBusca;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
- private:
-  void refresca();
-  QString sqlEjemplares, ordenEjemplares;
-  db::Params paramsEjemplares;
-  bool pasadoFin = false;  // the space bar moved past the last row
 };

@@ -15,12 +15,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <functional>
+#include <thread>
 #include <optional>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Sincronia.h"
 #include "platform/Formularios.h"
 #include "platform/Hoja.h"
 #include "platform/ModeloTabla.h"
@@ -240,32 +242,57 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   });
   ui::SecuenciaCarga(this);
 
+  // Every mark cleared, then the herd's animals marked, on a connection of
+  // its own while the list is read, in one commit that does not wait for the
+  // disk (scratch marks): only the rows whose marks change are written. The
+  // list shows its animals marked, as they are once done, and the window
+  // waits for the marks before it goes on.
+  const QString ruta = g::rutaBaseDatos;
+  QString fallo;
+  std::thread marcas([this, ruta, &fallo] {
+    try {
+      db::Database& b = db::Database::en(ruta);
+      db::sinEsperarAlDisco(b, [&] {
+        b.transaccion([&] {
+          b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
+          b.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
+                                   "A_Ganaderias IS NOT ?"),
+                    {g::idGanaderia});
+          escribeMarcas(true);
+        });
+      });
+    } catch (const std::exception& e) {
+      fallo = QString::fromUtf8(e.what());
+    }
+    db::Database::cierra(ruta);
+  });
+  orden_ = sincro::kOrdenCodigo;
   try {
-    // Every mark cleared, then the herd's animals marked: only the rows
-    // whose marks change are written.
-    bd().transaccion([&] {
-      bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
-      bd().execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
-                                  "A_Ganaderias IS NOT ?"),
-                   {g::idGanaderia});
-    });
-    orden_ = sincro::kOrdenCodigo;
-    marcaTodos(true);
+    carga(true);
   } catch (const std::exception& e) {
-    core::MuestraError(QString::fromUtf8(e.what()));
+    if (fallo.isEmpty()) fallo = QString::fromUtf8(e.what());
+  }
+  marcas.join();
+  if (!fallo.isEmpty()) {
+    core::MuestraError(fallo);
+    try {
+      carga();
+    } catch (const std::exception&) {
+    }
   }
 }
 
-void frmEjemplaresIphone::carga() {
+void frmEjemplaresIphone::carga(bool todasMarcadas) {
   const QString sql =
       QStringLiteral("SELECT F.A_Fichas, ") + cg::expresionSql(QStringLiteral("F"), cg::Variante::Espaciado) +
       QStringLiteral(" AS CodGen, F.NumeroIdentificacion, F.Nombre, F.FechaNacimiento, F.Sexo, F.Numero, ") +
       QStringLiteral("(CASE WHEN M.A_Fichas IS NULL THEN '' ELSE %1 END) AS CODGENM, "
-                     "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE %2 END) AS CODGENP, (CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END) AS selgen "
+                     "(CASE WHEN P.A_Fichas IS NULL THEN '' ELSE %2 END) AS CODGENP, %3 AS selgen "
                      "FROM T_FICHAS F LEFT JOIN T_FICHAS P ON P.A_Fichas = F.A_Padre "
                      "LEFT JOIN T_FICHAS M ON M.A_Fichas = F.A_Madre WHERE F.A_Ganaderias = ?")
           .arg(cg::expresionSql(QStringLiteral("M"), cg::Variante::Espaciado),
-               cg::expresionSql(QStringLiteral("P"), cg::Variante::Espaciado)) +
+               cg::expresionSql(QStringLiteral("P"), cg::Variante::Espaciado),
+               todasMarcadas ? QStringLiteral("'Sí'") : QStringLiteral("(CASE WHEN F.selgen <> 0 THEN 'Sí' ELSE '' END)")) +
       filtro_ + QStringLiteral(" ORDER BY ") + orden_ + QStringLiteral(", F.A_Fichas");
   db::Params p{g::idGanaderia};
   p += valores_;
@@ -302,7 +329,7 @@ void frmEjemplaresIphone::cmdFiltrar_Click() {
   }
 }
 
-void frmEjemplaresIphone::marcaTodos(bool marca) {
+void frmEjemplaresIphone::escribeMarcas(bool marca) {
   db::Params p{marca ? 1 : 0, marca ? 1 : 0, g::idGanaderia};
   p += valores_;
   // A row that already holds the mark is left as it is.
@@ -310,6 +337,10 @@ void frmEjemplaresIphone::marcaTodos(bool marca) {
                               "F.A_Fichas FROM T_FICHAS F WHERE F.A_Ganaderias = ?") +
                    filtro_ + QStringLiteral(")"),
                p);
+}
+
+void frmEjemplaresIphone::marcaTodos(bool marca) {
+  escribeMarcas(marca);
   carga();
 }
 

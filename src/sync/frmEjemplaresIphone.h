@@ -50,7 +50,10 @@ class frmEjemplaresIphone : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void carga();
+  // `todasMarcadas`: every listed animal is being marked, and shows so.
+  void carga(bool todasMarcadas = false);
+  // Sets or clears selgen on the listed animals, without showing them.
+  void escribeMarcas(bool marca);
   QString filtro_;
   db::Params valores_;
   QString orden_;

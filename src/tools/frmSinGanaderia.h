@@ -6,17 +6,10 @@
 #include <QDialog>
 
 #include "platform/Db.h"
-#include "ui/FiltroEjemplares.h"
+#include "ui/PanelSeleccion.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QTableView;
-
-namespace db {
-class ModeloTabla;
-}
 
 namespace tools {
 
@@ -28,34 +21,17 @@ class frmSinGanaderia : public QDialog {
   // The list's condition for a display mode (0 all, 1 marked, 2 unmarked,
   // -1 none), beginning with " WHERE ".
   QPair<QString, db::Params> devolverFiltro(int modo) const;
-  void mostrarEstadisticasRegistros();
-  QTableView* grid() const { return gridSelecEjemplares_; }
+  void mostrarEstadisticasRegistros() { panel_->mostrarEstadisticasRegistros(); }
+  QTableView* grid() const { return panel_->gridSelecEjemplares; }
 
  public slots:
   void btnAceptar_Click();
-  void btnBusca_Click();
-  void conmuta(bool pasaASiguiente);
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  QString conjunto() const;
-  void CargaListaEjemplares(int modo);
-  void refresca();
-  void marcaConjunto(bool valor);
-  void marcaFiltrados(bool valor);
-  void ordena(const QString& orden);
-  db::ModeloTabla* modelo_;
-  QTableView* gridSelecEjemplares_;
+  // The animals the list may show.
+  QPair<QString, db::Params> conjunto() const;
+  ui::PanelSeleccion* panel_;
   QCheckBox* chkMostrarSinGanaderia_;
-  ui::FiltroEjemplares filtro_;
-  QLineEdit *txtSexo_, *txtBusca_;
-  QRadioButton *opCrotal_, *opNumero_, *opNombre_, *opGuarismo_;
-  QLabel* lblNumeroSeleccionados_;
-  QString select_, orden_;
-  db::Params params_;
-  bool pasadoFin_ = false;  // the space bar moved past the last row
 };
 
 }  // namespace tools

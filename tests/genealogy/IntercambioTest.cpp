@@ -348,6 +348,26 @@ TEST(ExportacionGenealogia, LaListaFiltraBuscaOrdenaYMarcaConEspacio) {
   prueba::cierraVentanas();
 }
 
+// Opening clears every mark, of every herd, and the list and its counts
+// show them cleared.
+TEST(ExportacionGenealogia, AlAbrirSeBorranLasMarcasYLaListaLasMuestraBorradas) {
+  Origen o;
+  g::idGanaderia = o.herd;
+  prueba::GuionDialogos guion;
+  o.bd.execute("UPDATE T_FICHAS SET sel = 1");
+  auto* w = new frmGCI;
+  EXPECT_EQ(cuenta(o.bd, "SELECT COUNT(*) FROM T_FICHAS WHERE sel <> 0"), 0);
+  ASSERT_GT(w->modelo->rowCount(), 0);
+  for (int f = 0; f < w->modelo->rowCount(); ++f) EXPECT_EQ(w->modelo->index(f, 6).data().toString(), "") << f;
+  EXPECT_TRUE(w->lblNumeroSeleccionados->text().startsWith("Registros: seleccionados: 0 / "));
+  // A mark set afterwards shows as ever.
+  w->gridSelecEjemplares->setCurrentIndex(w->modelo->index(0, 0));
+  w->panel->alternaMarca(0);
+  EXPECT_EQ(w->modelo->index(0, 6).data().toString(), "X");
+  EXPECT_EQ(cuenta(o.bd, "SELECT COUNT(*) FROM T_FICHAS WHERE sel <> 0"), 1);
+  prueba::cierraVentanas();
+}
+
 // The receiving installation.
 struct Destino {
   prueba::Carpeta carpeta;

@@ -6,6 +6,7 @@
 
 #include "platform/Db.h"
 #include "platform/Lectura.h"
+#include "platform/Sincronia.h"
 #include "support/Impresion.h"
 
 namespace {
@@ -212,6 +213,27 @@ TEST_F(Db, NombresDeTablaYColumnaEntreComillas) {
   bd().executeScript("CREATE TABLE \"[a] ; DROP TABLE T; --]\" (x);");
   bd().execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(db::cita("[a] ; DROP TABLE T; --]")));
   EXPECT_TRUE(bd().existeColumna("T", "NOMBRE"));
+}
+
+// Scratch marks are written without waiting for the disk; the connection
+// gets its setting back whatever happens, and inside a transaction nothing
+// changes.
+TEST_F(Db, SinEsperarAlDiscoVuelveASuAjuste) {
+  const auto ajuste = [&] { return bd().scalar("PRAGMA synchronous").toInt(); };
+  ASSERT_EQ(bd().scalar("PRAGMA journal_mode").toString(), "wal");
+  const int antes = ajuste();
+  ASSERT_GT(antes, 1);
+  int durante = -1;
+  db::sinEsperarAlDisco(bd(), [&] {
+    durante = ajuste();
+    bd().execute("UPDATE t SET si = 1");
+  });
+  EXPECT_EQ(durante, 1);
+  EXPECT_EQ(ajuste(), antes);
+  EXPECT_THROW(db::sinEsperarAlDisco(bd(), [&] { bd().execute("UPDATE no_existe SET si = 1"); }), db::Error);
+  EXPECT_EQ(ajuste(), antes);
+  bd().transaccion([&] { db::sinEsperarAlDisco(bd(), [&] { durante = ajuste(); }); });
+  EXPECT_EQ(durante, antes);
 }
 
 TEST_F(Db, UnaConexionPorRutaYHilo) {

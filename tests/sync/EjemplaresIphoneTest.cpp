@@ -101,6 +101,30 @@ TEST_F(EjemplaresIphone, MarcasFiltroYOrden) {
   delete w;
 }
 
+// The parents' codes of the list: a sire of another herd, a dam of the
+// herd, a parent that no longer exists, none.
+TEST_F(EjemplaresIphone, ListaConLosCodigosDeLosPadres) {
+  const qint64 semental = animal("M", "5", otra);
+  const qint64 madre = animal("H", "4", propia);
+  animal("H", "7", propia, semental, madre);
+  animal("H", "8", propia, 999999, madre);
+  auto* w = new frmEjemplaresIphone;
+  QStringList filas;
+  auto* m = w->gridEjemplares->model();
+  for (int f = 0; f < m->rowCount(); ++f)
+    filas << m->index(f, 0).data().toString() + " | " + m->index(f, 4).data().toString() + " | " +
+                 m->index(f, 5).data().toString();
+  EXPECT_EQ(filas, QStringList({"ABC 015 H 004 |  | ", "ABC 015 H 007 | ABC 015 H 004 | XYZ 015 M 005",
+                                "ABC 015 H 008 | ABC 015 H 004 | "}));
+  // Marked on opening, from no marks: the list shows them so.
+  EXPECT_EQ(marcados(propia), 3);
+  for (int f = 0; f < m->rowCount(); ++f) EXPECT_EQ(m->index(f, 6).data().toString(), "Sí") << f;
+  w->gridEjemplares->selectRow(0);
+  EXPECT_TRUE(w->invierteMarca());
+  EXPECT_EQ(m->index(0, 6).data().toString(), "");
+  delete w;
+}
+
 TEST_F(EjemplaresIphone, ExportaConFamiliaLoteYFoto) {
   prueba::GuionDialogos guion;
   guardado::fijaAbridor([](const QString&) { return true; });
