@@ -5,6 +5,7 @@
 #include "animals/CatalogoCaracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Sincronia.h"
 
 namespace animals {
 
@@ -14,8 +15,11 @@ namespace {
 const QString kMarcadas = QStringLiteral("(sel > 0 OR sel < 0)");
 }  // namespace
 
+// The marks are scratch: their last change may be undone by a power cut, so
+// their writes do not wait for the disk.
 void QuitaSeleccionEjemplares() {
-  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE ") + kMarcadas);
+  db::Database& b = core::bd();
+  db::sinEsperarAlDisco(b, [&] { b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE ") + kMarcadas); });
 }
 
 void QuitaMarcasCaracteristicas() {
@@ -121,12 +125,14 @@ int FiltraEjemplares() {
                                       .arg(CondicionEntradas(entradas, p));
   db::Database& b = core::bd();
   int n = 0;
-  b.transaccion([&] {
-    b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE %1 AND A_Fichas NOT IN (%2)").arg(kMarcadas, coinciden),
-              p);
-    if (!entradas.isEmpty())
-      b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (%1) AND sel <> 1").arg(coinciden), p);
-    n = b.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE ") + kMarcadas).toInt();
+  db::sinEsperarAlDisco(b, [&] {
+    b.transaccion([&] {
+      b.execute(
+          QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE %1 AND A_Fichas NOT IN (%2)").arg(kMarcadas, coinciden), p);
+      if (!entradas.isEmpty())
+        b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (%1) AND sel <> 1").arg(coinciden), p);
+      n = b.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE ") + kMarcadas).toInt();
+    });
   });
   return n;
 }

@@ -3,8 +3,6 @@
 // reading of a herd's boxes. The controls that all windows share are in
 // ui/ControlesComunes.h (ui::ctl).
 
-#include "ui/ControlesComunes.h"
-
 class QComboBox;
 class QWidget;
 
@@ -13,10 +11,6 @@ struct DatosGanaderia;
 }
 
 namespace herds::ctl {
-
-// The shared controls under this area's name, for the callers not yet moved
-// to ui::ctl; it goes once they are.
-using namespace ui::ctl;
 
 // The owner/representative combo of the herd windows.
 QComboBox* comboPropietario(bool editable);
