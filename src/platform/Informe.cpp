@@ -1,9 +1,12 @@
 #include "platform/Informe.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
 #include <QPageSize>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/InformeInterno.h"
 
@@ -17,6 +20,46 @@ const QLocale& espanol() {
 }  // namespace detalle
 
 using detalle::espanol;
+
+namespace {
+// The names of the font families used so far, each at its index for good.
+struct Familias {
+  QMutex cerrojo;
+  std::vector<std::unique_ptr<const QString>> nombres;
+  QHash<QString, quint32> indices;
+};
+
+const QString& predeterminada() {
+  static const QString f = QStringLiteral("Liberation Sans");
+  return f;
+}
+
+Familias& familias() {
+  static Familias f;
+  return f;
+}
+}  // namespace
+
+Familia::Familia(const QString& nombre) {
+  if (nombre == predeterminada()) return;
+  Familias& f = familias();
+  QMutexLocker l(&f.cerrojo);
+  const auto it = f.indices.constFind(nombre);
+  if (it != f.indices.cend()) {
+    indice_ = *it;
+    return;
+  }
+  f.nombres.push_back(std::make_unique<const QString>(nombre));
+  indice_ = quint32(f.nombres.size());
+  f.indices.insert(nombre, indice_);
+}
+
+const QString& Familia::nombre() const {
+  if (indice_ == 0) return predeterminada();
+  Familias& f = familias();
+  QMutexLocker l(&f.cerrojo);
+  return *f.nombres[indice_ - 1];
+}
 
 Fuente Fuente::tam(double p) const {
   Fuente f = *this;
@@ -115,7 +158,7 @@ QString Documento::texto(int pagina) const {
 }
 
 QFont qfont(const Fuente& f) {
-  QFont q(f.familia);
+  QFont q(f.familia.nombre());
   q.setPixelSize(std::max(1, qRound(f.puntos * 20)));
   q.setBold(f.negrita);
   q.setItalic(f.cursiva);

@@ -1,4 +1,6 @@
 // Drawing pages: on a painter, into PDF and on printers.
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -6,6 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
 #include <memory>
 
 #include "platform/Dialogos.h"
@@ -19,8 +24,6 @@ QString& impresoraArchivo() {
   static QString r;
   return r;
 }
-
-int banderas(const Elemento& e) { return e.alineacion | (e.ajustar ? Qt::TextWordWrap : 0); }
 }  // namespace
 
 void pintaEn(QPainter& p, double puntosPorPulgada) {
@@ -30,69 +33,200 @@ void pintaEn(QPainter& p, double puntosPorPulgada) {
   p.scale(puntosPorPulgada / 1440.0, puntosPorPulgada / 1440.0);
 }
 
-void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) {
-  // Texts mostly follow others in the same type: the painter's font changes only when it differs.
-  std::optional<Fuente> fuente;
-  // A one-line text on the left that plainly fits its box is drawn at its baseline, with no layout of the
-  // box: the same place, found without shaping the text twice.
-  std::vector<std::pair<Fuente, std::unique_ptr<MedidaRapida>>> medidas;  // the page's few types
-  MedidaRapida* medida = nullptr;
-  const auto igual = [](const Fuente& a, const Fuente& b) {
-    return a.puntos == b.puntos && a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayada == b.subrayada &&
-           a.familia == b.familia;
+namespace {
+// Draws the pages of one job on one painter. What it learns of a page's
+// types and texts serves the pages after it: a long listing repeats a few
+// hundred texts, in a few types, thousands of times.
+class Pintor {
+ public:
+  explicit Pintor(QPainter& p) : p_(p) {}
+  void pinta(const Pagina& pagina, bool sinPlantilla);
+
+ private:
+  // A one-line text shaped in a type: its glyphs, placed from the top-left
+  // corner of its line.
+  struct Forma {
+    QList<QGlyphRun> trozos;
+    double ancho = 0, alto = 0;  // width with trailing spaces, and line height
+    bool sirve = false;          // false: QPainter lays it out
   };
+  struct Tipo {
+    Fuente fuente;
+    QFont qfont;
+    QHash<QString, Forma> formas;
+  };
+  // At most this many shaped texts are kept, all types together.
+  static constexpr qsizetype kMaxFormas = 20000;
+
+  void texto(const Elemento& e);
+  Tipo& tipo(const Fuente& f);
+  const Forma& forma(Tipo& t, const QString& texto);
+  void vacia();
+
+  QPainter& p_;
+  // The glyphs of texts that follow one another in one colour, one run a
+  // type, drawn when something else comes: a few text items in place of a
+  // row's many. Glyphs of one colour look the same whichever is drawn first.
+  struct Tanda {
+    QRawFont fuente;
+    QList<quint32> glifos;
+    QList<QPointF> posiciones;
+  };
+  std::vector<Tanda> tandas_;
+  std::vector<std::unique_ptr<Tipo>> tipos_;
+  Tipo* actual_ = nullptr;  // the painter's font
+  qsizetype formas_ = 0;
+};
+
+bool mismoTipo(const Fuente& a, const Fuente& b) {
+  return a.puntos == b.puntos && a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayada == b.subrayada &&
+         a.familia == b.familia;
+}
+
+Pintor::Tipo& Pintor::tipo(const Fuente& f) {
+  if (actual_ && mismoTipo(actual_->fuente, f)) return *actual_;
+  Tipo* t = nullptr;
+  for (const auto& x : tipos_)
+    if (mismoTipo(x->fuente, f)) t = x.get();
+  if (!t) {
+    tipos_.push_back(std::make_unique<Tipo>());
+    t = tipos_.back().get();
+    t->fuente = f;
+    t->qfont = qfont(f);
+  }
+  p_.setFont(t->qfont);
+  actual_ = t;
+  return *t;
+}
+
+const Pintor::Forma& Pintor::forma(Tipo& t, const QString& texto) {
+  const auto hecha = t.formas.constFind(texto);
+  if (hecha != t.formas.cend()) return *hecha;
+  if (formas_ >= kMaxFormas) {
+    for (const auto& x : tipos_) x->formas.clear();
+    formas_ = 0;
+  }
+  // Laid out as QPainter lays out a text in a box that does not wrap it.
+  Forma f;
+  QTextLayout capa(texto, t.qfont, p_.device());
+  QTextOption op;
+  op.setFlags(QTextOption::IncludeTrailingSpaces);
+  capa.setTextOption(op);
+  capa.beginLayout();
+  QTextLine linea = capa.createLine();
+  if (linea.isValid()) {
+    linea.setLineWidth(0x01000000);
+    f.sirve = !capa.createLine().isValid();
+  }
+  capa.endLayout();
+  if (f.sirve) {
+    linea = capa.lineAt(0);
+    f.trozos = linea.glyphRuns();
+    f.ancho = linea.naturalTextWidth();
+    f.alto = linea.ascent() + linea.descent();  // as QPainter measures it: height() is rounded up
+  }
+  ++formas_;
+  return *t.formas.insert(texto, std::move(f));
+}
+
+int banderas(const Elemento& e) { return e.alineacion | (e.ajustar ? Qt::TextWordWrap : 0); }
+
+void Pintor::vacia() {
+  for (const Tanda& t : tandas_) {
+    QGlyphRun g;
+    g.setRawFont(t.fuente);
+    g.setGlyphIndexes(t.glifos);
+    g.setPositions(t.posiciones);
+    p_.drawGlyphRun(QPointF(), g);
+  }
+  tandas_.clear();
+}
+
+void Pintor::texto(const Elemento& e) {
+  if (e.fondo.isValid()) {
+    vacia();
+    p_.fillRect(e.rect, e.fondo.color());
+  }
+  Tipo& t = tipo(e.fuente);
+  const QColor color = e.fuente.color.color();
+  if (p_.pen().color() != color || p_.pen().style() != Qt::SolidLine) {
+    vacia();
+    p_.setPen(color);
+  }
+  // A one-line text on the left, at the top or centred, goes where QPainter
+  // would put it in its box, clipped to the box as QPainter clips it; its
+  // glyphs are shaped once for the whole job.
+  const int horizontal = e.alineacion & Qt::AlignHorizontal_Mask;
+  if (e.texto.isEmpty() || e.ajustar || e.fuente.subrayada || horizontal != Qt::AlignLeft ||
+      (e.alineacion & Qt::AlignBottom) || e.texto.contains(QLatin1Char('\n'))) {
+    vacia();
+    p_.drawText(e.rect, banderas(e), e.texto);
+    return;
+  }
+  const Forma& f = forma(t, e.texto);
+  if (!f.sirve) {
+    vacia();
+    p_.drawText(e.rect, banderas(e), e.texto);
+    return;
+  }
+  const double arriba = (e.alineacion & Qt::AlignVCenter) ? (e.rect.height() - f.alto) / 2 : 0;
+  const QPointF origen(e.rect.left(), e.rect.top() + arriba);
+  if (e.rect.contains(QRectF(origen, QSizeF(f.ancho, f.alto)))) {
+    for (const QGlyphRun& g : f.trozos) {
+      const QRawFont fuente = g.rawFont();
+      auto t = std::find_if(tandas_.begin(), tandas_.end(), [&](const Tanda& x) { return x.fuente == fuente; });
+      if (t == tandas_.end()) t = tandas_.insert(tandas_.end(), Tanda{fuente, {}, {}});
+      t->glifos += g.glyphIndexes();
+      for (const QPointF& x : g.positions()) t->posiciones << origen + x;
+    }
+    return;
+  }
+  vacia();
+  p_.save();
+  p_.setClipRect(e.rect, Qt::IntersectClip);
+  for (const QGlyphRun& g : f.trozos) p_.drawGlyphRun(origen, g);
+  p_.restore();
+}
+
+void Pintor::pinta(const Pagina& pagina, bool sinPlantilla) {
+  actual_ = nullptr;  // the painter may have been reset between pages
   for (const Elemento& e : pagina.elementos) {
     if (sinPlantilla && e.plantilla) continue;
+    if (e.tipo == Elemento::Tipo::Texto) {
+      texto(e);
+      continue;
+    }
+    vacia();
     switch (e.tipo) {
       case Elemento::Tipo::Texto:
-        if (e.fondo.isValid()) p.fillRect(e.rect, e.fondo);
-        if (!fuente || !igual(*fuente, e.fuente)) {
-          p.setFont(qfont(e.fuente));
-          fuente = e.fuente;
-          medida = nullptr;
-        }
-        p.setPen(e.fuente.color);
-        if (!e.ajustar && (e.alineacion & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
-            (e.alineacion & (Qt::AlignVCenter | Qt::AlignTop)) && !e.texto.contains(QLatin1Char('\n'))) {
-          if (!medida) {
-            for (auto& [f, m] : medidas)
-              if (igual(f, e.fuente)) medida = m.get();
-            if (!medida) {
-              medidas.emplace_back(e.fuente, std::make_unique<MedidaRapida>(e.fuente));
-              medida = medidas.back().second.get();
-            }
-          }
-          if (medida->alto() <= e.rect.height() && medida->ancho(e.texto) <= e.rect.width()) {
-            const double arriba = (e.alineacion & Qt::AlignVCenter) ? (e.rect.height() - medida->alto()) / 2 : 0;
-            p.drawText(QPointF(e.rect.left(), e.rect.top() + arriba + medida->ascenso()), e.texto);
-            break;
-          }
-        }
-        p.drawText(e.rect, banderas(e), e.texto);
         break;
       case Elemento::Tipo::Linea:
-        p.setPen(QPen(e.trazo, e.grosor));
-        p.drawLine(e.rect.topLeft(), e.rect.bottomRight());
+        p_.setPen(QPen(e.trazo.color(), e.grosor));
+        p_.drawLine(e.rect.topLeft(), e.rect.bottomRight());
         break;
       case Elemento::Tipo::Caja:
-        if (e.fondo.isValid()) p.fillRect(e.rect, e.fondo);
+        if (e.fondo.isValid()) p_.fillRect(e.rect, e.fondo.color());
         if (e.grosor > 0) {
-          p.setPen(QPen(e.trazo, e.grosor));
-          p.setBrush(Qt::NoBrush);
-          p.drawRect(e.rect);
+          p_.setPen(QPen(e.trazo.color(), e.grosor));
+          p_.setBrush(Qt::NoBrush);
+          p_.drawRect(e.rect);
         }
         break;
       case Elemento::Tipo::Imagen:
-        p.drawImage(e.rect, e.imagen);
+        p_.drawImage(e.rect, e.imagen);
         break;
       case Elemento::Tipo::Trazado:
-        p.setPen(e.grosor > 0 ? QPen(e.trazo, e.grosor) : QPen(Qt::NoPen));
-        p.setBrush(e.fondo.isValid() ? QBrush(e.fondo) : QBrush(Qt::NoBrush));
-        p.drawPath(e.trazado);
+        p_.setPen(e.grosor > 0 ? QPen(e.trazo.color(), e.grosor) : QPen(Qt::NoPen));
+        p_.setBrush(e.fondo.isValid() ? QBrush(e.fondo.color()) : QBrush(Qt::NoBrush));
+        p_.drawPath(e.trazado);
         break;
     }
   }
+  vacia();
 }
+}  // namespace
+
+void pinta(QPainter& p, const Pagina& pagina, bool sinPlantilla) { Pintor(p).pinta(pagina, sinPlantilla); }
 
 namespace {
 QPageSize::PageSizeId idPapel(Papel p) { return p == Papel::A5 ? QPageSize::A5 : QPageSize::A4; }
@@ -115,12 +249,13 @@ QString exportaPdf(const Documento& d, const QString& ruta, const std::function<
     QPainter p;
     if (!p.begin(&w)) return QStringLiteral("No se puede escribir el documento PDF.");
     pintaEn(p, w.resolution());
+    Pintor pintor(p);
     for (int i = 0; i < d.paginas.size(); ++i) {
       if (i > 0) {
         if (d.formato(i) != d.formato(i - 1)) w.setPageLayout(disposicion(d.formato(i)));
         w.newPage();
       }
-      pinta(p, d.paginas[i]);
+      pintor.pinta(d.paginas[i], false);
       if (avance) avance(i + 1);
     }
     if (!p.end()) return QStringLiteral("No se puede escribir el documento PDF.");
@@ -154,6 +289,7 @@ bool imprimePaginas(const Documento& d, QPrinter& impresora, int primera, int ul
   impresora.setCollateCopies(false);
   QPainter p;
   if (!p.begin(&impresora)) return false;
+  Pintor pintor(p);
   for (int i = primera; i <= ultima; ++i) {
     if (i > primera) {
       if (conPapel && d.formato(i - 1) != d.formato(i - 2)) impresora.setPageLayout(disposicion(d.formato(i - 1)));
@@ -165,7 +301,7 @@ bool imprimePaginas(const Documento& d, QPrinter& impresora, int primera, int ul
     p.save();
     pintaEn(p, impresora.resolution());
     if (d.preimpreso) p.translate(mm(desplazamiento().x()), mm(desplazamiento().y()));
-    pinta(p, d.paginas[i - 1], d.preimpreso);
+    pintor.pinta(d.paginas[i - 1], d.preimpreso);
     p.restore();
   }
   return p.end();

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QTextLayout>
 #include <deque>
+#include <iterator>
 
 #include "platform/Informe.h"
 
@@ -15,12 +16,35 @@ Redactor::Redactor(Documento& d, std::function<void(Redactor&)> cabecera, Margen
   empiezaPagina();
 }
 
+namespace {
+// A page whose body is laid keeps room for its footer and no more: a long
+// document holds a thousand of them.
+void ajusta(QVector<Elemento>& elementos) {
+  constexpr qsizetype kHolgura = 4;
+  if (elementos.capacity() <= elementos.size() + kHolgura) return;
+  QVector<Elemento> justos;
+  justos.reserve(elementos.size() + kHolgura);
+  std::move(elementos.begin(), elementos.end(), std::back_inserter(justos));
+  elementos.swap(justos);
+}
+}  // namespace
+
 void Redactor::empiezaPagina() {
+  if (!doc_.paginas.isEmpty()) ajusta(doc_.paginas.last().elementos);
   doc_.nueva();
   actual_ = doc_.cuenta() - 1;
   y = m_.superior;
   if (cabecera_) cabecera_(*this);
   inicioCuerpo_ = y;
+}
+
+QString Redactor::unico(const QString& t) {
+  constexpr qsizetype kMaxTextos = 50000;  // past this many, the earlier ones are let go
+  const auto visto = textos_.constFind(t);
+  if (visto != textos_.cend()) return *visto;
+  if (textos_.size() >= kMaxTextos) textos_.clear();
+  textos_.insert(t);
+  return t;
 }
 
 Pagina& Redactor::pagina() { return doc_.paginas[actual_]; }
@@ -31,7 +55,7 @@ void Redactor::texto(const QRectF& r, const QString& t, const Fuente& f, int ali
   Elemento e;
   e.tipo = Elemento::Tipo::Texto;
   e.rect = r;
-  e.texto = t;
+  e.texto = unico(t);
   e.fuente = f;
   e.alineacion = alineacion;
   e.ajustar = ajustar;

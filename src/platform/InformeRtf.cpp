@@ -56,10 +56,11 @@ QByteArray rtfFormas(const Pagina& pagina) {
     } else {
       r += sp("shapeType", "1");
       r += sp("fFilled", e.fondo.isValid() ? "1" : "0");
-      if (e.fondo.isValid()) r += sp("fillColor", rtfColor(e.fondo));
+      if (e.fondo.isValid()) r += sp("fillColor", rtfColor(e.fondo.color()));
     }
     r += sp("fLine", e.grosor > 0 ? "1" : "0");
-    if (e.grosor > 0) r += sp("lineWidth", QByteArray::number(qRound(e.grosor * 635))) + sp("lineColor", rtfColor(e.trazo));
+    if (e.grosor > 0)
+      r += sp("lineWidth", QByteArray::number(qRound(e.grosor * 635))) + sp("lineColor", rtfColor(e.trazo.color()));
     r += sp("fBehindDocument", "1") + "}}";
   }
   return r;
@@ -113,7 +114,8 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
   QStringList familias{QStringLiteral("Liberation Sans")};
   for (const Pagina& p : d.paginas)
     for (const Elemento& e : p.elementos)
-      if (e.tipo == Elemento::Tipo::Texto && !familias.contains(e.fuente.familia)) familias << e.fuente.familia;
+      if (e.tipo == Elemento::Tipo::Texto && !familias.contains(e.fuente.familia.nombre()))
+        familias << e.fuente.familia.nombre();
   // The left margin is where the leftmost text or picture starts.
   double margen = -1;
   for (const Pagina& p : d.paginas)
@@ -186,7 +188,7 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
           contenido += "\\tab ";
           hasta = parada;
         }
-        const int f = std::max<int>(0, familias.indexOf(e.fuente.familia));
+        const int f = std::max<int>(0, familias.indexOf(e.fuente.familia.nombre()));
         contenido += "{\\f" + QByteArray::number(f) + "\\fs" + QByteArray::number(qRound(e.fuente.puntos * 2)) +
                      (e.fuente.negrita ? "\\b" : "") + (e.fuente.cursiva ? "\\i" : "") +
                      (e.fuente.subrayada ? "\\ul" : "") + " " + rtfTexto(e.texto) + "}";
