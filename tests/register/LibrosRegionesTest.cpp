@@ -8,16 +8,16 @@
 #include <QTest>
 
 #include "Apoyo.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "register/LibrosRegionales.h"
 #include "register/Ventanas.h"
 #include "register/VisoresRegionales.h"
 #include "support/Ventanas.h"
+#include "ui/ControlesComunes.h"
 
 using namespace prueba;
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace {
 
