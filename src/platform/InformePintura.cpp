@@ -148,10 +148,10 @@ void Pintor::texto(const Elemento& e) {
     p_.fillRect(e.rect, e.fondo.color());
   }
   Tipo& t = tipo(e.fuente);
-  const QColor color = e.fuente.color.color();
-  if (p_.pen().color() != color || p_.pen().style() != Qt::SolidLine) {
+  const QPen pluma(e.fuente.color.color());
+  if (p_.pen() != pluma) {
     vacia();
-    p_.setPen(color);
+    p_.setPen(pluma);
   }
   // A one-line text on the left, at the top or centred, goes where QPainter
   // would put it in its box, clipped to the box as QPainter clips it; its
