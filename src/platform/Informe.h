@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -43,13 +44,49 @@ struct Formato {
   bool operator==(const Formato&) const = default;
 };
 
+// A document of a thousand pages holds about a million items: what each of
+// them keeps is small. Colours take four bytes and a flag, a font family an
+// index into the names used so far, and items share what they can.
+
+// A colour, or none (what an invalid QColor stands for).
+class Color {
+ public:
+  Color() = default;
+  Color(const QColor& c) : argb_(c.rgba()), valido_(c.isValid()) {}  // NOLINT: stands for a QColor
+  Color(Qt::GlobalColor c) : Color(QColor(c)) {}                     // NOLINT
+  bool isValid() const { return valido_; }
+  QColor color() const { return valido_ ? QColor::fromRgba(argb_) : QColor(); }
+  operator QColor() const { return color(); }  // NOLINT
+  friend bool operator==(const Color&, const Color&) = default;
+
+ private:
+  QRgb argb_ = 0;
+  bool valido_ = false;
+};
+
+// The name of a font family, kept once for every font that uses it.
+class Familia {
+ public:
+  Familia() = default;                                                 // Liberation Sans
+  Familia(const QString& nombre);                                      // NOLINT: stands for a QString
+  Familia(const char* nombre) : Familia(QString::fromUtf8(nombre)) {}  // NOLINT
+  const QString& nombre() const;
+  operator const QString&() const { return nombre(); }  // NOLINT
+  friend bool operator==(const Familia&, const Familia&) = default;
+
+ private:
+  quint32 indice_ = 0;
+};
+
 struct Fuente {
-  QString familia = QStringLiteral("Liberation Sans");
+  Fuente() = default;
+  explicit Fuente(Familia f, double p = 10) : puntos(p), familia(f) {}
   double puntos = 10;
+  Familia familia;
   bool negrita = false;
   bool cursiva = false;
   bool subrayada = false;
-  QColor color = Qt::black;
+  Color color = Qt::black;
 
   Fuente tam(double p) const;  // the same font at p points
   Fuente bold() const;         // the same font in bold
@@ -58,24 +95,28 @@ struct Fuente {
 // Alignment flags are Qt's (Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
 // Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom).
 struct Elemento {
-  enum class Tipo { Texto, Linea, Caja, Imagen, Trazado };
+  enum class Tipo : quint8 { Texto, Linea, Caja, Imagen, Trazado };
   Tipo tipo = Tipo::Texto;
-  QRectF rect;  // a line runs from topLeft() to bottomRight()
-  QString texto;
-  Fuente fuente;
-  int alineacion = Qt::AlignLeft | Qt::AlignTop;
   bool ajustar = false;  // wraps at the width of rect
-  double grosor = 15;    // lines and borders, twips; 0 draws no border
-  QColor trazo = Qt::black;
-  QColor fondo;  // invalid: none
-  QImage imagen;
-  QPainterPath trazado;  // Trazado: filled with fondo, outlined with trazo when grosor > 0
   // Part of the blank official form behind the page: left out when the
   // document is printed on pre-printed paper.
   bool plantilla = false;
   // The "Página N de M" of the page's footer (see Documento::numeraPaginas).
   bool numeroPagina = false;
+  int alineacion = Qt::AlignLeft | Qt::AlignTop;
+  QRectF rect;  // a line runs from topLeft() to bottomRight()
+  QString texto;
+  Fuente fuente;
+  Color trazo = Qt::black;
+  Color fondo;         // none: no fill
+  double grosor = 15;  // lines and borders, twips; 0 draws no border
+  QImage imagen;
+  QPainterPath trazado;  // Trazado: filled with fondo, outlined with trazo when grosor > 0
 };
+
+}  // namespace informe
+Q_DECLARE_TYPEINFO(informe::Elemento, Q_RELOCATABLE_TYPE);
+namespace informe {
 
 struct Pagina {
   QVector<Elemento> elementos;
@@ -318,11 +359,15 @@ class Redactor {
 
  private:
   void empiezaPagina();
+  QString unico(const QString& t);
   Documento& doc_;
   std::function<void(Redactor&)> cabecera_;
   Margenes m_;
   int actual_ = 0;
   double inicioCuerpo_ = 0;
+  // The texts laid so far, each kept once: a listing repeats its values
+  // (dates, names, numbers) on row after row.
+  QSet<QString> textos_;
 };
 
 // The header of an official form: drawn at the top of every page, it lays
