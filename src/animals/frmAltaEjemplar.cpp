@@ -24,7 +24,6 @@
 #include "animals/frmFichas.h"
 #include "animals/frmSelecToro.h"
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "core/Guarismo.h"
 #include "core/Mensajes.h"
 #include "platform/CodigoGenealogico.h"
@@ -34,6 +33,7 @@
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 
 namespace {
 
@@ -282,7 +282,7 @@ void frmAltaEjemplar::construye() {
   razas_ = new db::ModeloTabla({{QStringLiteral("Raza"), QStringLiteral("Descripcion")},
                                 {QStringLiteral("Abreviatura"), QStringLiteral("Abrevia")}},
                                this);
-  gridRazas_ = herds::ctl::rejilla("gridRazas", razas_);
+  gridRazas_ = ui::ctl::rejilla("gridRazas", razas_);
   derecha->addWidget(gridRazas_, 1);
   ckReproductor_ = new QCheckBox(QStringLiteral("Reproductor"));
   ckReproductor_->setObjectName(QStringLiteral("ckReproductor"));

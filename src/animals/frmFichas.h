@@ -3,9 +3,7 @@
 // filter and order, the shown animal's detail and family, searches across
 // the own herds, and the commands that open the rest of the program.
 
-#include <QHash>
 #include <QLayout>
-#include <QPixmap>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
@@ -18,21 +16,19 @@
 #include "animals/Fichas.h"
 #include "animals/ModeloFichas.h"
 
-class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QTableView;
 
-namespace db {
-class ModeloTabla;
-}
+namespace animals {
+class PanelDatosEjemplar;
+class PanelFiltrosFichas;
+class PanelGenealogia;
+class PanelPestanasFicha;
+}  // namespace animals
 namespace genealogy {
 class PanelConsanguinidad;
 }
@@ -90,10 +86,6 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void construye();
   QWidget* construyeBarra();
   QWidget* construyeBusqueda();
-  QWidget* construyeFiltros();
-  QWidget* construyeDetalle();
-  QWidget* construyeGenealogia();
-  QWidget* construyePestanas();
   QWidget* construyePie();
   void construyeConsanguinidad();
   void conecta();
@@ -102,40 +94,21 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void preparaMedidas();
   void ajustaMedidas();
   void ponCompacta(bool estrecha, bool baja);
-  void colocaParentescos(bool debajo);
-  QLabel* valor(const char* nombre);
-  QLabel* etiqueta(const char* nombre) const;
 
   // list
   void cargaLista(const animals::Consulta& c);
   void seleccionaFila(int fila);
   void reconstruye(bool primeroIdFicha = false);
   void MuestraFichaActual();
-  void LimpiaDatosFicha();
-  void CargaFotoPredeterminada();
-  void ajustaFoto();
   void repartoColumnas();
   bool columnasReducidas_ = false;
   QVector<int> pedidos_;  // widths the list's columns ask for, measured on a sample
-  void CargaCaracteristicasFicha(qint32 id);
-  void CargaNotasFicha(qint32 id);
-  void CargaCalificacionesFicha(qint32 id);
   void CargaComentarioTienta();
-  void PosicionaFichaMostrar(bool activacion);
   void cuenta();
   bool listaVacia() const;
   void recuerdaFicha();
 
   // filter panel
-  void CargaSiglas();
-  void CargaDestinos();
-  void CargaGuarismos();
-  void CargaGuarismoFin();
-  void CargaApartados();
-  void CargaSubapartados(qint32 idApartado);
-  void CargaComboFiltro(const QString& categoria, const QString& tipo, const QString& combo);
-  void ActualizaCombosFiltro(const QString& categoria, const QString& combo);
-  void reinicia(QComboBox* c, const QString& item);
   void ponOrden(animals::Orden o);
   void cmbMostrar_Click();
   void cmbSexo_Click();
@@ -144,8 +117,6 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void cmbApartado_Click();
   void cmbPuntuaciones_Click(QComboBox* c);
   void cmbAPCalificaciones_Click();
-  void cmbTipoPuntuaciones_Click();
-  void cmbTipoCalificaciones_Click();
   void chkHijosMostrarGanaderia_Click();
   void optParentesco_Click(animals::Parentesco p);
   void optNoAplica_Click();
@@ -153,7 +124,9 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void btnQuitarFiltros_Click();
   void tomaReferencia();
 
-  // ancestors, herd switch and searches
+  // searches, ancestors, herd switch and the animal another window asks to
+  // show; the commands and their keys (frmFichasComandos.cpp)
+  void PosicionaFichaMostrar(bool activacion);
   void btnAntepasado_Click(int cual);
   void cmdEjemplarOriginal_Click();
   void cambiaGanaderia(const QString& separador);
@@ -218,26 +191,15 @@ class frmFichas : public QWidget, public animals::FichaActual {
 
   QTableView* gridFichas_ = nullptr;
   QLabel* lblNumero_ = nullptr;
-  QComboBox *cmbMostrar_, *cmbSexo_, *cmbSigla_, *cmbDestino_, *cmbGmo_, *cmbGmo2_, *cmbApartado_, *cmbSubapartado_,
-      *cmbTipoCaracteristica_, *cmbTipoPuntuaciones_, *cmbApPuntuaciones_, *cmbCodPuntuaciones_,
-      *cmbValorPuntuacion_, *cmbOpPuntuaciones_, *cmbTipoCalificaciones_, *cmbAPCalificaciones_,
-      *cmbSAPCalificaciones_, *cmbCARCaracteristicas_, *cmbOrdenar_;
-  QRadioButton *optHermanos_, *optHijos_, *optNietos_, *optNoAplica_, *O_Actual_, *O_Todas_;
-  QRadioButton *O_Calif_Lidias_, *O_Calif_Tientas_, *O_Notas_Lidias_, *O_Notas_Tientas_, *OpAnimal_, *OpTorero_;
-  QCheckBox* chkHijosMostrarGanaderia_ = nullptr;
+  animals::PanelFiltrosFichas* filtros_ = nullptr;
+  animals::PanelDatosEjemplar* datos_ = nullptr;
+  animals::PanelGenealogia* genealogia_ = nullptr;
+  animals::PanelPestanasFicha* pestanas_ = nullptr;
+  QRadioButton *O_Actual_, *O_Todas_;
   QLineEdit *txtBuscaCrotal_, *txtBuscaNombre_, *txtBusSexo_, *txtBuscaNumero_;
-  QTabWidget* SSTab1_ = nullptr;
-  QTableView *gridCaracteristicas_, *GridNotas_, *GridCalificaciones_;
-  db::ModeloTabla *modeloCaracteristicas_, *modeloNotas_, *modeloCalificaciones_;
-  QPlainTextEdit* txtComTienta_ = nullptr;
-  QLabel *Imagen_, *Label3_;
-  QPushButton *cmdAmpliaLidia_, *cmdAmpliaTienta1_;
   genealogy::PanelConsanguinidad* panel_ = nullptr;
   QLabel *lblAnio_, *lblVersion_;
-  QHash<QString, QLabel*> etiquetas_;  // value labels of the detail by name
-  QWidget* contenido_ = nullptr;       // the body under the button rows
-  QGridLayout* filaGrupos_ = nullptr;  // scores, grades and family
-  QWidget* fraParentescos_ = nullptr;
+  QWidget* contenido_ = nullptr;  // the body under the button rows
   // Minimum sizes, margins and spacings of the natural card and of the
   // compact one; each dimension is compacted on its own.
   struct Medida {
@@ -254,6 +216,4 @@ class frmFichas : public QWidget, public animals::FichaActual {
   QSize necesario_;  // the room the natural card asks for
   bool preparada_ = false;
   bool estrecha_ = false, baja_ = false;
-  QPixmap original_;
-  QString fotoMostrada_;
 };

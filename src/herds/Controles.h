@@ -1,7 +1,7 @@
 #pragma once
-// The pieces of the herd windows: the owner/representative combo and the
-// reading of a herd's boxes. The pieces that all windows share
-// (ui/ControlesComunes.h) are reached here under this area's name too.
+// What only the herd windows build: the owner/representative combo and the
+// reading of a herd's boxes. The controls that all windows share are in
+// ui/ControlesComunes.h (ui::ctl).
 
 #include "ui/ControlesComunes.h"
 
@@ -14,6 +14,8 @@ struct DatosGanaderia;
 
 namespace herds::ctl {
 
+// The shared controls under this area's name, for the callers not yet moved
+// to ui::ctl; it goes once they are.
 using namespace ui::ctl;
 
 // The owner/representative combo of the herd windows.

@@ -13,10 +13,11 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 EditorExplotacion::EditorExplotacion(const char* nombre, const QString& titulo, bool conBotonGanaderia, QWidget* padre)
     : QDialog(padre) {

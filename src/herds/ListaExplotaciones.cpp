@@ -12,15 +12,16 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Explotaciones.h"
 #include "herds/frmAnadirExplotacion.h"
 #include "herds/frmModifExplotacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 ListaExplotaciones::ListaExplotaciones(const char* nombre, bool modo, QWidget* padre) : QDialog(padre), modo_(modo) {
   setObjectName(QString::fromLatin1(nombre));

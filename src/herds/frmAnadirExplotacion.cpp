@@ -8,7 +8,6 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Ganaderias.h"
 #include "herds/frmEditarGanaderias.h"
 #include "platform/Formularios.h"

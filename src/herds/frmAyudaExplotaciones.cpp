@@ -10,13 +10,14 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Explotaciones.h"
 #include "platform/Dialogos.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 namespace {
 

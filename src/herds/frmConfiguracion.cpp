@@ -16,12 +16,13 @@
 #include "core/Carpetas.h"
 #include "core/Mensajes.h"
 #include "herds/Configuracion.h"
-#include "herds/Controles.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 frmConfiguracion::frmConfiguracion(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmConfiguracion"));

@@ -9,16 +9,17 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Ganaderias.h"
 #include "herds/frmModifGanaderia.h"
 #include "herds/frmNuevaGanaderiaGeneral.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 #include "ui/frmMuestraTexto.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 frmEditarGanaderias::frmEditarGanaderias(bool Explotacion, QWidget* padre) : QDialog(padre), explotacion_(Explotacion) {
   setObjectName(QStringLiteral("frmEditarGanaderias"));

@@ -3,7 +3,6 @@
 #include <QShortcut>
 
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Explotaciones.h"
 #include "ui/Apariencia.h"
 

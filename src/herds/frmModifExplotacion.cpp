@@ -5,7 +5,6 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Ganaderias.h"
 #include "ui/Apariencia.h"
 

@@ -23,6 +23,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
 
@@ -32,37 +33,37 @@ frmModifGanaderia::frmModifGanaderia(qint16 opcion, qint32 ganaderia, QWidget* p
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(g::tituloAplicacion);
 
-  txtSigla_ = ctl::caja("txtSigla", 3);
-  txtDenominacion_ = ctl::caja("txtDenominacion");
-  txtRepresentante_ = ctl::caja("txtRepresentante");
+  txtSigla_ = ui::ctl::caja("txtSigla", 3);
+  txtDenominacion_ = ui::ctl::caja("txtDenominacion");
+  txtRepresentante_ = ui::ctl::caja("txtRepresentante");
   cmbPropietario_ = ctl::comboPropietario(true);
-  txtMesesTienta_ = ctl::caja("txtMesesTienta");
-  txtCartilla_ = ctl::caja("txtCartilla");
-  txtExplotacion_ = ctl::caja("txtExplotacion");
-  txtTelefono1_ = ctl::caja("txtTelefono1");
-  txtTelefono2_ = ctl::caja("txtTelefono2");
-  txtFax_ = ctl::caja("txtFax");
-  txtOreja_ = ctl::cajaVarias("txtOreja", 150);
-  txtObservaciones_ = ctl::cajaVarias("txtObservaciones", 250);
+  txtMesesTienta_ = ui::ctl::caja("txtMesesTienta");
+  txtCartilla_ = ui::ctl::caja("txtCartilla");
+  txtExplotacion_ = ui::ctl::caja("txtExplotacion");
+  txtTelefono1_ = ui::ctl::caja("txtTelefono1");
+  txtTelefono2_ = ui::ctl::caja("txtTelefono2");
+  txtFax_ = ui::ctl::caja("txtFax");
+  txtOreja_ = ui::ctl::cajaVarias("txtOreja", 150);
+  txtObservaciones_ = ui::ctl::cajaVarias("txtObservaciones", 250);
 
-  auto* datos = ctl::campos({{QStringLiteral("SIGLAS DE LA GANADERÍA  "), txtSigla_},
-                             {QStringLiteral("DENOMINACIÓN DE LA GANADERÍA  "), txtDenominacion_},
-                             {QStringLiteral("NOMBRE PROPIETARIO/REPRESENTANTE  "), txtRepresentante_},
-                             {QStringLiteral("PROPIETARIO O REPRESENTANTE  "), cmbPropietario_},
-                             {QStringLiteral("NÚMERO DE MESES A LOS QUE TIENTA  "), txtMesesTienta_},
-                             {QStringLiteral("NÚMERO DE CARTILLA GANADERA  "), txtCartilla_},
-                             {QStringLiteral("NÚMERO DE EXPLOTACIÓN  "), txtExplotacion_},
-                             {QStringLiteral("TELÉFONO 1  "), txtTelefono1_},
-                             {QStringLiteral("TELÉFONO 2  "), txtTelefono2_},
-                             {QStringLiteral("FAX  "), txtFax_}});
+  auto* datos = ui::ctl::campos({{QStringLiteral("SIGLAS DE LA GANADERÍA  "), txtSigla_},
+                                 {QStringLiteral("DENOMINACIÓN DE LA GANADERÍA  "), txtDenominacion_},
+                                 {QStringLiteral("NOMBRE PROPIETARIO/REPRESENTANTE  "), txtRepresentante_},
+                                 {QStringLiteral("PROPIETARIO O REPRESENTANTE  "), cmbPropietario_},
+                                 {QStringLiteral("NÚMERO DE MESES A LOS QUE TIENTA  "), txtMesesTienta_},
+                                 {QStringLiteral("NÚMERO DE CARTILLA GANADERA  "), txtCartilla_},
+                                 {QStringLiteral("NÚMERO DE EXPLOTACIÓN  "), txtExplotacion_},
+                                 {QStringLiteral("TELÉFONO 1  "), txtTelefono1_},
+                                 {QStringLiteral("TELÉFONO 2  "), txtTelefono2_},
+                                 {QStringLiteral("FAX  "), txtFax_}});
   datos->setRowStretch(datos->rowCount(), 1);
   txtSigla_->setMaximumWidth(80);
   txtMesesTienta_->setMaximumWidth(80);
 
   auto* notas = new QVBoxLayout;
-  notas->addWidget(ctl::rotulo(QStringLiteral("SEÑAL DE LA OREJA"), txtOreja_));
+  notas->addWidget(ui::ctl::rotulo(QStringLiteral("SEÑAL DE LA OREJA"), txtOreja_));
   notas->addWidget(txtOreja_, 1);
-  notas->addWidget(ctl::rotulo(QStringLiteral("OBSERVACIONES"), txtObservaciones_));
+  notas->addWidget(ui::ctl::rotulo(QStringLiteral("OBSERVACIONES"), txtObservaciones_));
   notas->addWidget(txtObservaciones_, 1);
 
   Image1_ = new QLabel;
@@ -70,9 +71,9 @@ frmModifGanaderia::frmModifGanaderia(qint16 opcion, qint32 ganaderia, QWidget* p
   Image1_->setFixedSize(180, 140);
   Image1_->setAlignment(Qt::AlignCenter);
   Image1_->setFrameShape(QFrame::StyledPanel);
-  auto* cmdModificarHierro = ctl::boton("cmdModificarHierro", QStringLiteral("Modificar Hierro"));
-  auto* cmdEliminarHierro = ctl::boton("cmdEliminarHierro", QStringLiteral("Eliminar Hierro"));
-  auto* cmdDatosAcceso = ctl::boton("cmdDatosAcceso", QStringLiteral("Datos Acceso"));
+  auto* cmdModificarHierro = ui::ctl::boton("cmdModificarHierro", QStringLiteral("Modificar Hierro"));
+  auto* cmdEliminarHierro = ui::ctl::boton("cmdEliminarHierro", QStringLiteral("Eliminar Hierro"));
+  auto* cmdDatosAcceso = ui::ctl::boton("cmdDatosAcceso", QStringLiteral("Datos Acceso"));
   auto* hierro = new QGroupBox(QStringLiteral("Hierro"));
   auto* hierroL = new QVBoxLayout(hierro);
   hierroL->addWidget(Image1_, 0, Qt::AlignHCenter);
@@ -82,8 +83,8 @@ frmModifGanaderia::frmModifGanaderia(qint16 opcion, qint32 ganaderia, QWidget* p
   hierroL->addWidget(cmdDatosAcceso);
   hierroL->addStretch();
 
-  auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Salir"));
-  auto* cabecera = ctl::cabecera(QStringLiteral("MODIFICAR GANADERIA"), cmdExit);
+  auto* cmdExit = ui::ctl::boton("cmdExit", QStringLiteral("Salir"));
+  auto* cabecera = ui::ctl::cabecera(QStringLiteral("MODIFICAR GANADERIA"), cmdExit);
 
   auto* centro = new QHBoxLayout;
   centro->addLayout(datos, 3);
@@ -92,9 +93,9 @@ frmModifGanaderia::frmModifGanaderia(qint16 opcion, qint32 ganaderia, QWidget* p
   centro->addSpacing(16);
   centro->addWidget(hierro);
 
-  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
-  auto* cmdSalir = ctl::boton("cmdSalir", QStringLiteral("Salir"));
-  auto* pie = ctl::fila({}, {cmdAceptar, cmdSalir});
+  auto* cmdAceptar = ui::ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* cmdSalir = ui::ctl::boton("cmdSalir", QStringLiteral("Salir"));
+  auto* pie = ui::ctl::fila({}, {cmdAceptar, cmdSalir});
 
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(cabecera);

@@ -13,11 +13,12 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Hierros.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 frmModificarHierro::frmModificarHierro(const QString& nombre, const QString& sigla_, QWidget* padre)
     : QDialog(padre), Nombre(nombre), sigla(sigla_) {

@@ -16,6 +16,7 @@
 #include "herds/Ganaderias.h"
 #include "platform/Dialogos.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
 
@@ -24,41 +25,41 @@ frmNuevaGanaderiaGeneral::frmNuevaGanaderiaGeneral(QWidget* padre) : QDialog(pad
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(g::tituloAplicacion);
 
-  txtSiglaUnion_ = ctl::caja("txtSiglaUnion", 3);
-  txtSigla_ = ctl::caja("txtSigla", 3);
-  txtDenominacion_ = ctl::caja("txtDenominacion");
-  txtRepresentante_ = ctl::caja("txtRepresentante");
+  txtSiglaUnion_ = ui::ctl::caja("txtSiglaUnion", 3);
+  txtSigla_ = ui::ctl::caja("txtSigla", 3);
+  txtDenominacion_ = ui::ctl::caja("txtDenominacion");
+  txtRepresentante_ = ui::ctl::caja("txtRepresentante");
   cmbPropietario_ = ctl::comboPropietario(false);
-  txtMesesTienta_ = ctl::caja("txtMesesTienta", 2);
-  txtCartilla_ = ctl::caja("txtCartilla");
-  txtExplotacion_ = ctl::caja("txtExplotacion");
-  txtTelefono1_ = ctl::caja("txtTelefono1");
-  txtTelefono2_ = ctl::caja("txtTelefono2");
-  txtFax_ = ctl::caja("txtFax", 15);
-  txtOreja_ = ctl::cajaVarias("txtOreja");
-  txtObservaciones_ = ctl::cajaVarias("txtObservaciones");
+  txtMesesTienta_ = ui::ctl::caja("txtMesesTienta", 2);
+  txtCartilla_ = ui::ctl::caja("txtCartilla");
+  txtExplotacion_ = ui::ctl::caja("txtExplotacion");
+  txtTelefono1_ = ui::ctl::caja("txtTelefono1");
+  txtTelefono2_ = ui::ctl::caja("txtTelefono2");
+  txtFax_ = ui::ctl::caja("txtFax", 15);
+  txtOreja_ = ui::ctl::cajaVarias("txtOreja");
+  txtObservaciones_ = ui::ctl::cajaVarias("txtObservaciones");
   for (auto* corta : {txtSiglaUnion_, txtSigla_, txtMesesTienta_}) corta->setMaximumWidth(70);
 
-  auto* form = ctl::campos({{QStringLiteral("SIGLAS DE LA UNIÓN"), txtSiglaUnion_},
-                            {QStringLiteral("SIGLAS DE LA GANADERÍA"), txtSigla_},
-                            {QStringLiteral("DENOMINACIÓN DE LA GANADERÍA"), txtDenominacion_},
-                            {QStringLiteral("NOMBRE PROPIETARIO REPRESENTANTE"), txtRepresentante_},
-                            {QStringLiteral("PROPIETARIO O REPRESENTANTE"), cmbPropietario_},
-                            {QStringLiteral("NUMERO DE MESES A LOS QUE TIENTA"), txtMesesTienta_},
-                            {QStringLiteral("NUMERO DE CARTILLA GANADERA"), txtCartilla_},
-                            {QStringLiteral("NUMERO DE EXPLOTACIÓN"), txtExplotacion_},
-                            {QStringLiteral("TELÉFONO 1"), txtTelefono1_},
-                            {QStringLiteral("TELÉFONO 2"), txtTelefono2_},
-                            {QStringLiteral("FAX"), txtFax_},
-                            {QStringLiteral("SEÑAL DE LA OREJA"), txtOreja_},
-                            {QStringLiteral("OBSERVACIONES"), txtObservaciones_}});
+  auto* form = ui::ctl::campos({{QStringLiteral("SIGLAS DE LA UNIÓN"), txtSiglaUnion_},
+                                {QStringLiteral("SIGLAS DE LA GANADERÍA"), txtSigla_},
+                                {QStringLiteral("DENOMINACIÓN DE LA GANADERÍA"), txtDenominacion_},
+                                {QStringLiteral("NOMBRE PROPIETARIO REPRESENTANTE"), txtRepresentante_},
+                                {QStringLiteral("PROPIETARIO O REPRESENTANTE"), cmbPropietario_},
+                                {QStringLiteral("NUMERO DE MESES A LOS QUE TIENTA"), txtMesesTienta_},
+                                {QStringLiteral("NUMERO DE CARTILLA GANADERA"), txtCartilla_},
+                                {QStringLiteral("NUMERO DE EXPLOTACIÓN"), txtExplotacion_},
+                                {QStringLiteral("TELÉFONO 1"), txtTelefono1_},
+                                {QStringLiteral("TELÉFONO 2"), txtTelefono2_},
+                                {QStringLiteral("FAX"), txtFax_},
+                                {QStringLiteral("SEÑAL DE LA OREJA"), txtOreja_},
+                                {QStringLiteral("OBSERVACIONES"), txtObservaciones_}});
 
-  auto* cmdExit = ctl::boton("cmdExit", QStringLiteral("Salir"));
-  auto* cabecera = ctl::cabecera(QStringLiteral("NUEVA GANADERÍA"), cmdExit);
+  auto* cmdExit = ui::ctl::boton("cmdExit", QStringLiteral("Salir"));
+  auto* cabecera = ui::ctl::cabecera(QStringLiteral("NUEVA GANADERÍA"), cmdExit);
 
-  auto* cmdAceptar = ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
-  auto* cmdSalir = ctl::boton("cmdSalir", QStringLiteral("Salir"));
-  auto* pie = ctl::fila({}, {cmdAceptar, cmdSalir});
+  auto* cmdAceptar = ui::ctl::boton("cmdAceptar", QStringLiteral("Aceptar"));
+  auto* cmdSalir = ui::ctl::boton("cmdSalir", QStringLiteral("Salir"));
+  auto* pie = ui::ctl::fila({}, {cmdAceptar, cmdSalir});
 
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(cabecera);

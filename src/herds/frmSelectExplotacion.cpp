@@ -9,12 +9,13 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Explotaciones.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 frmSelectExplotacion::frmSelectExplotacion(const QString& opcion_, QWidget* padre) : QDialog(padre), opcion(opcion_) {
   setObjectName(QStringLiteral("frmSelectExplotacion"));

@@ -12,11 +12,11 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Servicios.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
-using namespace herds;
+namespace ctl = ui::ctl;
 
 frmServiciosWeb::frmServiciosWeb(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmServiciosWeb"));

@@ -6,12 +6,13 @@
 #include <QPushButton>
 
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "herds/Explotaciones.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 
 using namespace herds;
+namespace ctl = ui::ctl;
 
 frmTodasExplotaciones::frmTodasExplotaciones(bool modo, QWidget* padre)
     : ListaExplotaciones("frmTodasExplotaciones", modo, padre) {

@@ -1,4 +1,5 @@
 #include "platform/Db.h"
+#include "platform/Lectura.h"
 
 #include <sqlite3.h>
 
@@ -308,14 +309,38 @@ QSqlQuery ejecuta(QSqlDatabase c, const QString& sql, const Params& params) {
   return q;
 }
 
-// Binds the values as Qt would bind them: dates as ISO text, booleans as
-// 0/1, a null value or text as Null.
-void enlazaEnMotor(sqlite3_stmt* s, const Params& params, sqlite3* bd, const QString& sql) {
-  if (sqlite3_bind_parameter_count(s) != params.size())
-    throw Error(QStringLiteral("La sentencia espera %1 valores y recibe %2.")
-                    .arg(sqlite3_bind_parameter_count(s))
-                    .arg(params.size()),
-                0, sql);
+}  // namespace
+
+// Straight on the engine: a bulk fill binds hundreds of thousands of values,
+// and Qt's binding by name costs more than the writing itself. The values
+// go in as Qt would bind them.
+struct Preparada::Datos {
+  sqlite3* bd = nullptr;
+  sqlite3_stmt* sentencia = nullptr;
+  QString sql;
+  bool escribe = false;
+  ~Datos() { sqlite3_finalize(sentencia); }
+  [[noreturn]] void falla() const {
+    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+  }
+};
+
+Preparada::Preparada(Database& bd, const QString& sql) : d_(new Datos) {
+  d_->bd = manejador(bd.conexion());
+  d_->sql = sql;
+  d_->escribe = escribe(sql);
+  const QByteArray texto = sql.toUtf8();
+  if (sqlite3_prepare_v2(d_->bd, texto.constData(), int(texto.size()), &d_->sentencia, nullptr) != SQLITE_OK ||
+      !d_->sentencia)
+    d_->falla();
+}
+
+Preparada::~Preparada() = default;
+
+namespace {
+
+// Binds the values as Qt would bind them; gives the engine's code.
+int enlazaEnMotor(sqlite3_stmt* s, const Params& params) {
   for (int i = 0; i < params.size(); ++i) {
     const QVariant v = valorParaGuardar(params[i]);
     const int n = i + 1;
@@ -356,43 +381,26 @@ void enlazaEnMotor(sqlite3_stmt* s, const Params& params, sqlite3* bd, const QSt
           r = texto(v.toString());
       }
     }
-    if (r != SQLITE_OK) throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+    if (r != SQLITE_OK) return r;
   }
+  return SQLITE_OK;
+}
+
+Error numeroDeValores(sqlite3_stmt* s, const Params& params, const QString& sql) {
+  return Error(QStringLiteral("La sentencia espera %1 valores y recibe %2.")
+                   .arg(sqlite3_bind_parameter_count(s))
+                   .arg(params.size()),
+               0, sql);
 }
 
 }  // namespace
-
-// Straight on the engine: a bulk fill binds hundreds of thousands of values,
-// and Qt's binding by name costs more than the writing itself. The values
-// go in as Qt would bind them.
-struct Preparada::Datos {
-  sqlite3* bd = nullptr;
-  sqlite3_stmt* sentencia = nullptr;
-  QString sql;
-  bool escribe = false;
-  ~Datos() { sqlite3_finalize(sentencia); }
-  [[noreturn]] void falla() const {
-    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
-  }
-};
-
-Preparada::Preparada(Database& bd, const QString& sql) : d_(new Datos) {
-  d_->bd = manejador(bd.conexion());
-  d_->sql = sql;
-  d_->escribe = escribe(sql);
-  const QByteArray texto = sql.toUtf8();
-  if (sqlite3_prepare_v2(d_->bd, texto.constData(), int(texto.size()), &d_->sentencia, nullptr) != SQLITE_OK ||
-      !d_->sentencia)
-    d_->falla();
-}
-
-Preparada::~Preparada() = default;
 
 void Preparada::ejecuta(const Params& params) {
   if (d_->escribe) cuentaUna(d_->sql);
   sqlite3_stmt* s = d_->sentencia;
   sqlite3_reset(s);
-  enlazaEnMotor(s, params, d_->bd, d_->sql);
+  if (sqlite3_bind_parameter_count(s) != params.size()) throw numeroDeValores(s, params, d_->sql);
+  if (enlazaEnMotor(s, params) != SQLITE_OK) d_->falla();
   const int r = sqlite3_step(s);
   if (r != SQLITE_DONE && r != SQLITE_ROW) {
     const Error e = Error::delMotor(sqlite3_errcode(d_->bd), QString::fromUtf8(sqlite3_errmsg(d_->bd)), d_->sql);
@@ -401,6 +409,83 @@ void Preparada::ejecuta(const Params& params) {
   }
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
+}
+
+struct Lectura::Datos {
+  sqlite3* bd = nullptr;
+  sqlite3_stmt* sentencia = nullptr;
+  QString sql;
+  ~Datos() { sqlite3_finalize(sentencia); }
+  [[noreturn]] void falla() const {
+    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+  }
+};
+
+Lectura::Lectura(Database& bd, const QString& sql, const Params& params) : d_(new Datos) {
+  d_->bd = manejador(bd.conexion());
+  d_->sql = sql;
+  const QByteArray texto = sql.toUtf8();
+  if (sqlite3_prepare_v2(d_->bd, texto.constData(), int(texto.size()), &d_->sentencia, nullptr) != SQLITE_OK ||
+      !d_->sentencia)
+    d_->falla();
+  if (!sqlite3_stmt_readonly(d_->sentencia))
+    throw Error(QStringLiteral("Una lectura no puede modificar datos."), 0, sql);
+  if (sqlite3_bind_parameter_count(d_->sentencia) != params.size())
+    throw numeroDeValores(d_->sentencia, params, sql);
+  if (enlazaEnMotor(d_->sentencia, params) != SQLITE_OK) d_->falla();
+}
+
+Lectura::~Lectura() = default;
+
+bool Lectura::siguiente() {
+  const int r = sqlite3_step(d_->sentencia);
+  if (r == SQLITE_ROW) return true;
+  if (r != SQLITE_DONE) d_->falla();
+  return false;
+}
+
+int Lectura::columnas() const { return sqlite3_column_count(d_->sentencia); }
+
+Lectura::Tipo Lectura::tipo(int c) const {
+  switch (sqlite3_column_type(d_->sentencia, c)) {
+    case SQLITE_NULL:
+      return Tipo::Nulo;
+    case SQLITE_INTEGER:
+      return Tipo::Entero;
+    case SQLITE_FLOAT:
+      return Tipo::Real;
+    case SQLITE_BLOB:
+      return Tipo::Binario;
+    default:
+      return Tipo::Texto;
+  }
+}
+
+qint64 Lectura::entero(int c) const { return sqlite3_column_int64(d_->sentencia, c); }
+
+QByteArrayView Lectura::utf8(int c) const {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(d_->sentencia, c));
+  return t ? QByteArrayView(t, sqlite3_column_bytes(d_->sentencia, c)) : QByteArrayView();
+}
+
+QVariant Lectura::valor(int c) const {
+  sqlite3_stmt* s = d_->sentencia;
+  switch (sqlite3_column_type(s, c)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return QVariant(qint64(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(s, c));
+    case SQLITE_BLOB: {
+      const auto* b = static_cast<const char*>(sqlite3_column_blob(s, c));
+      return QVariant(QByteArray(b, sqlite3_column_bytes(s, c)));
+    }
+    default: {
+      const auto* t = static_cast<const QChar*>(sqlite3_column_text16(s, c));
+      return QVariant(QString(t, sqlite3_column_bytes16(s, c) / qsizetype(sizeof(QChar))));
+    }
+  }
 }
 
 Database& Database::en(const QString& ruta) {
@@ -621,7 +706,8 @@ Snapshot Database::snapshot(const QString& sql, const Params& params) {
   if (resto && !QByteArrayView(resto, texto.constData() + texto.size() - resto).trimmed().isEmpty())
     throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute multiple statements at a time"), sql);
   if (!st.s) throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute statement"), sql);
-  enlazaEnMotor(st.s, params, bd, sql);
+  if (sqlite3_bind_parameter_count(st.s) != params.size()) throw numeroDeValores(st.s, params, sql);
+  if (enlazaEnMotor(st.s, params) != SQLITE_OK) falla();
 
   int r = sqlite3_step(st.s);
   if (r != SQLITE_ROW && r != SQLITE_DONE) falla();

@@ -15,14 +15,15 @@ namespace trazo = ui::trazo;
 using trazo::caja;
 
 // A cell's text at the form's size; a long one wraps when the line has the
-// room, else it takes a smaller size.
-void celda(informe::Pagina& p, const QRectF& r, const QString& t, bool centrada) {
+// room, else it takes a smaller size. `rapida` measures at the form's size:
+// a text its sum of advances fits fits drawn as well.
+void celda(informe::Pagina& p, const QRectF& r, const QString& t, bool centrada, informe::MedidaRapida& rapida) {
   if (t.isEmpty()) return;
   const QRectF dentro = r.adjusted(mm(0.7), 0, -mm(0.7), 0);
   const int alineacion = Qt::AlignVCenter | (centrada ? Qt::AlignHCenter : Qt::AlignLeft);
   informe::Fuente f;
   f.puntos = 8;
-  if (informe::ancho(t, f) > dentro.width()) {
+  if (rapida.ancho(t) > dentro.width() && informe::ancho(t, f) > dentro.width()) {
     f.puntos = 7;
     if (t.contains(QLatin1Char(' ')) && informe::alto(t, f, dentro.width()) <= dentro.height()) {
       trazo::valor(p, dentro, t, f, alineacion, true);
@@ -135,6 +136,9 @@ informe::Documento DibujaHojas(const FormularioHoja& f, db::Snapshot& filas, con
   QVector<QRectF> lineas;
   int linea = 0;
   QVariant hojaActual;
+  informe::Fuente normal;
+  normal.puntos = 8;
+  informe::MedidaRapida rapida(normal);
   auto nueva = [&](qint32 n) {
     lineas = dibujaFormulario(d.nueva(), f, d.tamano(), datos.numExplotacion,
                               datos.enBlanco ? QString() : QString::number(n), anchos);
@@ -153,7 +157,7 @@ informe::Documento DibujaHojas(const FormularioHoja& f, db::Snapshot& filas, con
     double x = lineas[linea].left();
     for (int i = 0; i < f.columnas.size(); ++i) {
       celda(d.paginas.last(), QRectF(x, lineas[linea].top(), anchos[i], lineas[linea].height()),
-            f.columnas[i].valor ? f.columnas[i].valor(filas) : QString(), f.columnas[i].centrada);
+            f.columnas[i].valor ? f.columnas[i].valor(filas) : QString(), f.columnas[i].centrada, rapida);
       x += anchos[i];
     }
     ++linea;

@@ -529,7 +529,7 @@ db::Snapshot DameHojasRegistro(qint32 idExplotacion, int desdeHoja, bool todas) 
   return core::bd().snapshot(sql + QStringLiteral(" ORDER BY T_REGISTRO.Numero, T_REGISTRO.A_Registro"), p);
 }
 
-void NumeraOrdenPortugal(qint32 idExplotacion, const Orden& orden) {
+void NumeraOrdenPortugal(qint32 idExplotacion, const Orden& orden, const std::function<void(int, int)>& avance) {
   db::Database& bd = core::bd();
   bd.transaccion([&] {
     const db::Snapshot conf = configuracion(idExplotacion);
@@ -543,8 +543,12 @@ void NumeraOrdenPortugal(qint32 idExplotacion, const Orden& orden) {
             SqlFiltro(orden, p) + SqlOrden(orden),
         p);
     db::Preparada escribe(bd, QStringLiteral("UPDATE T_REGISTRO SET OrdenPortugal = ? WHERE A_Registro = ?"));
-    for (const QVector<QVariant>& f : s.filas())
+    const int total = s.recordCount();
+    int hechos = 0;
+    for (const QVector<QVariant>& f : s.filas()) {
       if (!igual(f[1], ++n)) escribe.ejecuta({n, f[0]});
+      if (avance && (++hechos % 256 == 0 || hechos == total)) avance(hechos, total);
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QMetaType>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/Db.h"
@@ -160,8 +161,11 @@ db::Snapshot DameHojasRegistro(qint32 idExplotacion, int desdeHoja, bool todas);
 
 // Portugal: renumbers OrdenPortugal of the farm's entries (of animals with
 // a card) in the order, from the configured last number + 1 (one
-// transaction); nothing without a configuration row.
-void NumeraOrdenPortugal(qint32 idExplotacion, const Orden& orden);
+// transaction); nothing without a configuration row. `avance` is told the
+// entries done and their total as it goes; what it throws stops the
+// renumbering with nothing written.
+void NumeraOrdenPortugal(qint32 idExplotacion, const Orden& orden,
+                         const std::function<void(int hechos, int total)>& avance = {});
 // Portugal: every entry of the farm, declared or not, filtered and ordered,
 // with its dam's identification (IdenMadre).
 db::Snapshot DameLibroPortugal(qint32 idExplotacion, const Orden& orden);

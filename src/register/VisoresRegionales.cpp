@@ -23,6 +23,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/Progreso.h"
 
 using namespace registro;
 namespace ctl = ui::ctl;
@@ -105,9 +106,28 @@ informe::Documento murcia(const V& v) {
                QStringLiteral("HojaInicial"));
 }
 
+// Renumbered and laid out on a worker, behind progress and cancel; the
+// numbers stay only when the book is ready.
 informe::Documento portugal(const V& v) {
-  NumeraOrdenPortugal(v.idExplotacion, v.orden);
-  return hojas(crPortugal(), DameLibroPortugal(v.idExplotacion, v.orden), v.idExplotacion, QStringLiteral("HojaInicial"));
+  const qint32 finca = v.idExplotacion;
+  const Orden orden = v.orden;
+  std::optional<informe::Documento> libro;
+  const bool hecho = ui::ejecutaConProgreso(
+      g::tituloAplicacion, QStringLiteral("Numerando los movimientos del libro..."),
+      [&](ui::Avance& a) {
+        core::bd().transaccion([&] {
+          NumeraOrdenPortugal(finca, orden, a.paso());
+          a.rotulo(QStringLiteral("Preparando las hojas del libro..."));
+          a.total(0);
+          informe::Documento d =
+              hojas(crPortugal(), DameLibroPortugal(finca, orden), finca, QStringLiteral("HojaInicial"));
+          a.sigue();
+          libro = std::move(d);
+        });
+      },
+      const_cast<V*>(&v));
+  if (!hecho || !libro) throw ui::Cancelado();
+  return std::move(*libro);
 }
 
 informe::Documento extremadura(const V& v) {

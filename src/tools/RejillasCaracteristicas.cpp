@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "platform/ModeloTabla.h"
+#include "ui/ControlesComunes.h"
 #include "ui/ModeloMarcas.h"
 
 namespace tools {
@@ -45,7 +45,7 @@ RejillasCaracteristicas::RejillasCaracteristicas(Juego juego, bool jerarquica, Q
     modelo_[n] = new reproduction::ModeloMarcas(
         {{QStringLiteral("DESCRIPCION"), QStringLiteral("Descripcion")}, {QStringLiteral("VALOR"), QStringLiteral("sel")}},
         this);
-    grid[n] = herds::ctl::rejilla((QString::fromLatin1(kNiveles[n].rejilla) + sufijo).toLatin1().constData(), modelo_[n]);
+    grid[n] = ui::ctl::rejilla((QString::fromLatin1(kNiveles[n].rejilla) + sufijo).toLatin1().constData(), modelo_[n]);
     grid[n]->setParent(this);
     auto* columna = new QVBoxLayout;
     columna->setSpacing(2);

@@ -16,15 +16,15 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "ui/ControlesComunes.h"
 #include "ui/ModeloMarcas.h"
 #include "tools/frmEjemplaresFiltros.h"
 #include "ui/Constructores.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 

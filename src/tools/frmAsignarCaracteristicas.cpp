@@ -12,14 +12,14 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "tools/RejillasCaracteristicas.h"
 #include "tools/frmEjemplaresFiltros.h"
 #include "ui/Constructores.h"
+#include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
 
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace tools {
 

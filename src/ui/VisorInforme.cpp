@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -22,6 +23,7 @@
 #include "platform/Hoja.h"
 #include "ui/Constructores.h"
 #include "ui/InformeEnLote.h"
+#include "ui/Progreso.h"
 
 namespace {
 constexpr int kMargenVista = 16;  // pixels around the page
@@ -339,6 +341,9 @@ void VisorInforme::showEvent(QShowEvent* e) {
       muestra(construye());
     } catch (const db::Error& err) {
       core::MuestraError(err.mensaje());
+    } catch (const ui::Cancelado&) {
+      // The user stopped the reading: no document to show.
+      QTimer::singleShot(0, this, &QWidget::close);
     }
     QApplication::restoreOverrideCursor();
     setWindowTitle(titulo);

@@ -29,7 +29,9 @@ class VisorInforme : public QDialog {
   void muestra(informe::Documento d);
   // Windows that read their data when they first show: then, with the
   // hourglass, the document is built and shown at 100 %, the window keeping
-  // its own title; a database failure is told and leaves it empty.
+  // its own title; a database failure is told and leaves it empty; a
+  // construye that throws ui::Cancelado (the user stopped its progress)
+  // closes the window.
   void cargaAlMostrar(std::function<informe::Documento()> construye);
   const informe::Documento& documento() const { return doc_; }
 

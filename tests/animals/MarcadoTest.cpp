@@ -9,10 +9,10 @@
 #include "animals/frmChapado.h"
 #include "animals/frmHerrado.h"
 #include "core/Globales.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/ControlesComunes.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(Marcado, Chapado) {
   EXPECT_EQ(guion->ultimo(), "El campo Numero de identificacion es obligatorio.");
   prueba::control(w, "txtBuscaNumero")->setText("12");
   w->btnBuscaNumero_Click();
-  EXPECT_EQ(herds::ctl::filaActual(w->lista()), 1);
+  EXPECT_EQ(ui::ctl::filaActual(w->lista()), 1);
   EXPECT_EQ(prueba::control(w, "txtBuscaNumero")->text(), "");
   prueba::control(w, "txtBuscaNumero")->setText("10");
   w->btnBuscaNumero_Click();
@@ -107,7 +107,7 @@ TEST_F(Marcado, Herrado) {
   EXPECT_TRUE(guion->llamadas.empty());
   prueba::control(w, "txtBuscaCrotal")->setText("12");
   w->btnBuscaCrotal_Click();
-  EXPECT_EQ(herds::ctl::filaActual(w->lista()), 1);  // 1203 sorts after 12
+  EXPECT_EQ(ui::ctl::filaActual(w->lista()), 1);  // 1203 sorts after 12
   prueba::control(w, "txtFuego")->setText("7");
   w->cmdAceptar_Click();
   EXPECT_EQ(bd.scalar("SELECT Numero FROM T_FICHAS WHERE A_Fichas = ?", {uno}).toString(), "7");

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Db.h"
+#include "platform/Lectura.h"
 #include "support/Impresion.h"
 
 namespace {
@@ -63,6 +64,35 @@ TEST_F(Db, NuloDistintoDeVacioYCero) {
   EXPECT_EQ(rs2.campo("nombre").toString(), "");
   EXPECT_FALSE(rs2.campo("N").isNull());
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM t WHERE nombre IS NULL").toInt(), 1);
+}
+
+// The forward-only read gives each row as a snapshot would, and reads only.
+TEST_F(Db, LecturaComoInstantaneaYSoloLee) {
+  bd().insert("t", {{"nombre", QString::fromUtf8("Camarón")}, {"n", 7}, {"x", 2.5}});
+  bd().insert("t", {{"nombre", QString("")}, {"n", db::nulo()}});
+  const QString sql = "SELECT nombre, n, x, CAST('ab' AS BLOB) FROM t WHERE id >= ? ORDER BY id";
+  const db::Snapshot s = bd().snapshot(sql, {1});
+  db::Lectura l(bd(), sql, {1});
+  ASSERT_EQ(l.columnas(), 4);
+  for (const auto& fila : s.filas()) {
+    ASSERT_TRUE(l.siguiente());
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(l.valor(c).isNull(), fila[c].isNull()) << c;
+      EXPECT_EQ(l.valor(c).toString(), fila[c].toString()) << c;
+    }
+  }
+  EXPECT_FALSE(l.siguiente());
+  db::Lectura t(bd(), "SELECT nombre, n FROM t ORDER BY id");
+  ASSERT_TRUE(t.siguiente());
+  EXPECT_EQ(t.tipo(0), db::Lectura::Tipo::Texto);
+  EXPECT_EQ(t.utf8(0), QByteArrayView("Camar\xc3\xb3n"));
+  EXPECT_EQ(t.tipo(1), db::Lectura::Tipo::Entero);
+  EXPECT_EQ(t.entero(1), 7);
+  ASSERT_TRUE(t.siguiente());
+  EXPECT_EQ(t.tipo(1), db::Lectura::Tipo::Nulo);
+  EXPECT_THROW(db::Lectura(bd(), "DELETE FROM t"), db::Error);
+  EXPECT_THROW(db::Lectura(bd(), "SELECT * FROM t WHERE id = ?"), db::Error);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM t").toInt(), 2);
 }
 
 TEST_F(Db, ClaveNuevaDelPropioInsertYNoSeReutiliza) {

@@ -3,21 +3,24 @@
 // Andalucía sheets, the farm chooser and the holder-data dialog.
 #include <QFile>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "Apoyo.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "register/LibrosRegionales.h"
 #include "register/Ventanas.h"
 #include "register/VisoresRegionales.h"
 #include "support/Ventanas.h"
+#include "ui/ControlesComunes.h"
+#include "ui/Progreso.h"
 
 using namespace prueba;
 using namespace registro;
-namespace ctl = herds::ctl;
+namespace ctl = ui::ctl;
 
 namespace {
 
@@ -191,6 +194,32 @@ TEST_F(Regiones, NumerosDePortugal) {
   // All or nothing.
   bd.execute("UPDATE T_REGISTRO SET OrdenPortugal = NULL");
   EXPECT_EQ(compruebaAtomicidad(bd, [&] { NumeraOrdenPortugal(finca, vivos); }), 63);
+}
+
+// The Portugal book is numbered and laid out behind the progress window; a
+// cancel leaves every number as it was and closes the book.
+TEST_F(Regiones, PortugalConProgresoYCancelacion) {
+  bd.execute("UPDATE T_REGISTROCONF SET ordenportugal = 120");
+  bool cancela = true;
+  QStringList rotulos;
+  ui::alAvanzarProgreso([&](QProgressDialog* d) {
+    rotulos << d->labelText();
+    if (cancela)
+      if (auto* b = d->findChild<QPushButton*>()) b->click();
+  });
+  const QString antes = volcado(bd);
+  QPointer<VisorLibroRegional> v = abre("frmRegistroPortugal");
+  QTRY_VERIFY(!v || !v->isVisible());
+  EXPECT_EQ(volcado(bd), antes);
+  ASSERT_FALSE(rotulos.isEmpty());
+  EXPECT_EQ(rotulos.first(), "Numerando los movimientos del libro...");
+  delete v;
+  cancela = false;
+  v = abre("frmRegistroPortugal");
+  ui::alAvanzarProgreso({});
+  EXPECT_EQ(v->documento().cuenta(), 4);
+  EXPECT_EQ(numeros(DameLibroPortugal(finca, Orden{}), "OrdenPortugal").first(), "ESMR00=121");
+  delete v;
 }
 
 TEST_F(Regiones, NumerosDeExtremadura) {

@@ -10,7 +10,6 @@
 
 #include "Apoyo.h"
 #include "core/Mensajes.h"
-#include "herds/Controles.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "register/Controles.h"
@@ -20,6 +19,7 @@
 #include "register/frmRegistroV2.h"
 #include "register/frmSelecEjemplares.h"
 #include "support/Ventanas.h"
+#include "ui/ControlesComunes.h"
 
 using namespace prueba;
 
@@ -47,12 +47,12 @@ struct Selector {
       const QString destino = origen == "MovimientoProcen" ? "frmAnadirMovimiento"
                               : reproductores              ? "frmRegistroReproductores"
                                                            : "frmEditarRegistro";
-      QWidget* r = herds::ctl::receptor(w, destino);
+      QWidget* r = ui::ctl::receptor(w, destino);
       ASSERT_NE(r, nullptr);
       r->setProperty("nombreExplotacion", nombre);
       r->setProperty("municipioExplotacion", municipio);
       r->setProperty("idProvincia", provincia);
-      herds::ctl::escribe(r, reproductores ? "txtProcedencia" : "txtProceDest", numero);
+      ui::ctl::escribe(r, reproductores ? "txtProcedencia" : "txtProceDest", numero);
       if (reproductores) r->setProperty("VG_A_Explotaciones", clave);
     };
   }
@@ -198,10 +198,10 @@ TEST_F(VentanasEntradas, SelectorDeTodaLaGanaderia) {
   EXPECT_EQ(columna(s->grid(), 1), QStringList({"7", "9", "10"}));
   EXPECT_EQ(columna(s->grid(), 0), QStringList({"16", "16", "16"}));
   control<QRadioButton>(s, "opGuarismo")->click();
-  herds::ctl::ponFila(s->grid(), 1);
+  ui::ctl::ponFila(s->grid(), 1);
   control(s, "txtBuscar")->setText("6");
   pulsa(s, "cmdBuscar");
-  EXPECT_EQ(herds::ctl::filaActual(s->grid()), 1);
+  EXPECT_EQ(ui::ctl::filaActual(s->grid()), 1);
   control<QRadioButton>(s, "opMachosMuertos")->click();
   EXPECT_EQ(columna(s->grid(), 1), QStringList({"7"}));
   pulsa(s, "cmdAceptar");
@@ -218,7 +218,7 @@ TEST_F(VentanasEntradas, EditaVentaYSuCompra) {
   const qint64 venta = anadeApunte(bd, vaca, finca, dia(10), "Baja", "Venta", 1, "ES200");
   const qint64 compra = anadeApunte(bd, vaca, otra, dia(10), "ALTA", "COMPRA", 4, "ES100");
   auto* l = libro(finca);
-  herds::ctl::ponFila(l->grid(), 1);
+  ui::ctl::ponFila(l->grid(), 1);
   ASSERT_EQ(l->registroActual(), venta);
   forms::alAbrirModal([&](QWidget* w) {
     EXPECT_EQ(texto(w, "txtNumeroIdentificativo"), "ES0000000123");

@@ -86,13 +86,25 @@ TEST_F(FicheroAPP, RangoDeGuarismosComoTexto) {
   const qint64 dentro1 = animal("2009-07-01", "2");
   const qint64 dentro2 = animal("2012-06-30", "3");
   const qint64 fuera2 = animal("2012-07-01", "4");
-  for (qint64 a : {fuera1, dentro1, dentro2, fuera2}) bd().insert("T_FOTOS", {{"A_FICHAS", a}, {"archivo", "f.jpg"}});
+  const qint64 sinFicha = dentro2 + 100;  // records of an animal that is gone
+  for (qint64 a : {fuera1, dentro1, dentro2, fuera2, sinFicha}) {
+    bd().insert("T_FOTOS", {{"A_FICHAS", a}, {"archivo", "f.jpg"}});
+    bd().insert("T_CARACTERISTICAS", {{"A_Fichas", a}, {"a_GANADERIAS", 900}});
+    bd().insert("T_TIENTAS", {{"A_Fichas", a}, {"Lugar", "Placita"}});
+    bd().insert("T_NOTAS_TIENTA", {{"A_Fichas", a}});
+  }
   const QByteArray t = lee(escribe({"2010", "2012"}));
   for (qint64 a : {dentro1, dentro2}) {
-    EXPECT_TRUE(t.contains("VALUES (" + QByteArray::number(a) + ",")) << a;
-    EXPECT_TRUE(t.contains("VALUES (" + QByteArray::number(a) + ", 'f.jpg'")) << a;
+    const QByteArray n = QByteArray::number(a);
+    EXPECT_TRUE(t.contains("VALUES (" + n + ",")) << a;
+    EXPECT_TRUE(t.contains("VALUES (" + n + ", 'f.jpg'")) << a;
+    EXPECT_TRUE(t.contains("," + n + ",900)#")) << a;
+    EXPECT_TRUE(t.contains("'Placita', '', ''" "," + n + ")#")) << a;
+    EXPECT_TRUE(t.contains("T_NOTAS_TIENTA (a_fichas,puntuacion,apartado) VALUES (" + n + ",")) << a;
   }
-  for (qint64 a : {fuera1, fuera2}) EXPECT_FALSE(t.contains("(" + QByteArray::number(a) + ",")) << a;
+  for (qint64 a : {fuera1, fuera2, sinFicha}) EXPECT_FALSE(t.contains("(" + QByteArray::number(a) + ",")) << a;
+  for (const char* tabla : {"T_FOTOS", "T_CARACTERISTICAS", "T_TIENTAS", "T_NOTAS_TIENTA"})
+    EXPECT_EQ(t.count(QByteArray("INSERT INTO ") + tabla + " "), 2) << tabla;
   EXPECT_TRUE(t.contains("'ABC2010M002')#"));
 }
 
