@@ -8,85 +8,236 @@
 #include <map>
 
 #include "core/Globales.h"
-#include "core/ResenasEjemplar.h"
+#include "platform/CodigoGenealogico.h"
 #include "genealogy/CatalogoDatosGen.h"
 
 namespace genealogy::datosgen {
 
 namespace {
 
-QString guarismoDe(const QString& t, int cifras) {
-  return QStringLiteral("(case when %1.fechanacimiento is null then '' else substr(anioganadero(%1.fechanacimiento), -%2) end)")
-      .arg(t)
-      .arg(cifras);
-}
-QString nGuarismo(const QString& t, const QString& alias) {
-  return QStringLiteral("amp(formato(%1.numero, '000'), (case when %1.fechanacimiento is null then '' else '/' || "
-                        "substr(anioganadero(%1.fechanacimiento), -2) end)) AS \"%2\"")
-      .arg(t, alias);
-}
-QString codGen(const QString& t, const QString& alias) {
-  return QStringLiteral("amp(%1.Sigla, %2, %1.Sexo, formato(%1.Numero, '000')) AS \"%3\"").arg(t, guarismoDe(t, 3), alias);
-}
-QString crotal(const QString& t, const QString& alias) {
-  return QStringLiteral("ifnull(substr(%1.NumeroIdentificacion, -4), '') AS \"%2\"").arg(t, alias);
-}
-// The reseña's two-letter codes joined by "-".
-QString resenaPartida() { return animals::ResenaSeisCodigosSql(QStringLiteral("T_FICHAS")) + QStringLiteral(" AS resena"); }
-QString tal(const QString& columna) { return QStringLiteral("%1 AS \"%1\"").arg(columna); }
+// The columns that format an animal's number, birth date or reseña are made here from its own fields,
+// giving the texts the program's SQL functions give (formato, anioganadero, mes, amp): fifty thousand
+// rows would otherwise call several functions of the engine each.
+enum class Hecha { Sql, Numero, NGuarismo, Guarismo, CodGen, Mes, Resena };
 
-QStringList listaSeleccion(bool caracteristicas, bool puntuaciones) {
-  QStringList c;
+// One column of the report query: an expression of the query, or made here from the fields of one
+// animal of the row (the animal, a parent or a grandparent), named by its alias in the query.
+struct ColumnaConsulta {
+  QString alias;
+  QString sql;
+  Hecha hecha = Hecha::Sql;
+  QString animal;
+};
+
+ColumnaConsulta sql(const QString& expresion, const QString& alias) { return {alias, expresion, Hecha::Sql, {}}; }
+ColumnaConsulta tal(const QString& columna) { return {columna, columna, Hecha::Sql, {}}; }
+ColumnaConsulta hecha(Hecha h, const QString& animal, const QString& alias) { return {alias, {}, h, animal}; }
+ColumnaConsulta crotal(const QString& t, const QString& alias) {
+  return sql(QStringLiteral("ifnull(substr(%1.NumeroIdentificacion, -4), '')").arg(t), alias);
+}
+
+// The animal's fields a made column reads.
+QStringList camposDe(Hecha h) {
+  switch (h) {
+    case Hecha::Numero:
+      return {QStringLiteral("Numero")};
+    case Hecha::NGuarismo:
+      return {QStringLiteral("Numero"), QStringLiteral("FechaNacimiento")};
+    case Hecha::Guarismo:
+    case Hecha::Mes:
+      return {QStringLiteral("FechaNacimiento")};
+    case Hecha::CodGen:
+      return {QStringLiteral("Sigla"), QStringLiteral("FechaNacimiento"), QStringLiteral("Sexo"), QStringLiteral("Numero")};
+    case Hecha::Resena:
+      return {QStringLiteral("Resena")};
+    case Hecha::Sql:
+      break;
+  }
+  return {};
+}
+
+QVector<ColumnaConsulta> listaSeleccion(bool caracteristicas, bool puntuaciones) {
+  QVector<ColumnaConsulta> c;
   if (caracteristicas)
-    c << QStringLiteral("ifnull(TA.Descripcion, '') AS DescripcionTA")
-      << QStringLiteral("(case when ifnull(TTC.DescripcionH, '') = '' then ifnull(TTC.Descripcion, '') "
-                        "else TTC.DescripcionH end) AS DescripcionTC")
-      << QStringLiteral("(case when ifnull(TS.DescripcionHembra, '') = '' then ifnull(TS.Descripcion, '') "
-                        "else TS.DescripcionHembra end) AS DescripcionTS");
+    c << sql(QStringLiteral("ifnull(TA.Descripcion, '')"), QStringLiteral("DescripcionTA"))
+      << sql(QStringLiteral("(case when ifnull(TTC.DescripcionH, '') = '' then ifnull(TTC.Descripcion, '') "
+                            "else TTC.DescripcionH end)"),
+             QStringLiteral("DescripcionTC"))
+      << sql(QStringLiteral("(case when ifnull(TS.DescripcionHembra, '') = '' then ifnull(TS.Descripcion, '') "
+                            "else TS.DescripcionHembra end)"),
+             QStringLiteral("DescripcionTS"));
   const QString f = QStringLiteral("T_FICHAS"), p = QStringLiteral("t_padres"), m = QStringLiteral("t_madres");
-  c << QStringLiteral("T_Explotaciones.NumExplotacion AS numexplotacion")
-    << QStringLiteral("T_FICHAS.Consanguinidad AS cons_ejemplar") << tal("T_FICHAS.PuntuaTemp")
-    << QStringLiteral("(case when T_FICHAS.FechaNacimiento is null then '' else mes(T_FICHAS.FechaNacimiento) end) "
-                      "AS mesNacimiento")
-    << QStringLiteral("T_FICHAS.NumeroCrotal AS CrotalAnt")
-    << QStringLiteral("(case when T_FICHAS.Numero is null then '' else formato(T_FICHAS.Numero, '000') end) AS numero")
-    << nGuarismo(f, "NGuarismo") << guarismoDe(f, 3) + " AS guarismo" << tal("T_FICHAS.A_Fichas")
+  c << sql(QStringLiteral("T_Explotaciones.NumExplotacion"), QStringLiteral("numexplotacion"))
+    << sql(QStringLiteral("T_FICHAS.Consanguinidad"), QStringLiteral("cons_ejemplar")) << tal("T_FICHAS.PuntuaTemp")
+    << hecha(Hecha::Mes, f, QStringLiteral("mesNacimiento"))
+    << sql(QStringLiteral("T_FICHAS.NumeroCrotal"), QStringLiteral("CrotalAnt"))
+    << hecha(Hecha::Numero, f, QStringLiteral("numero")) << hecha(Hecha::NGuarismo, f, QStringLiteral("NGuarismo"))
+    << hecha(Hecha::Guarismo, f, QStringLiteral("guarismo")) << tal("T_FICHAS.A_Fichas")
     << tal("T_FICHAS.FechaNacimiento") << tal("T_FICHAS.Sexo") << tal("T_FICHAS.Nombre")
-    << QStringLiteral("T_FICHAS.ResAbrevia AS resabrevia") << codGen(f, "CodGen")
-    << tal("T_FICHAS.NumeroIdentificacion") << resenaPartida() << tal("T_DESTINOS.Descripcion")
-    << tal("T_CAUSABAJA.Descripcion") << QStringLiteral("T_FICHAS.FechaBaja AS fbajaanimal")
+    << sql(QStringLiteral("T_FICHAS.ResAbrevia"), QStringLiteral("resabrevia"))
+    << hecha(Hecha::CodGen, f, QStringLiteral("CodGen")) << tal("T_FICHAS.NumeroIdentificacion")
+    << hecha(Hecha::Resena, f, QStringLiteral("resena")) << tal("T_DESTINOS.Descripcion")
+    << tal("T_CAUSABAJA.Descripcion") << sql(QStringLiteral("T_FICHAS.FechaBaja"), QStringLiteral("fbajaanimal"))
     << tal("T_FICHAS.FechaUltimoParto") << crotal(f, "Crotal") << tal("t_padres.PuntuaTemp")
-    << codGen(p, "CodGenP") << nGuarismo(p, "NGuarismoPadre") << tal("t_padres.NumeroIdentificacion")
-    << tal("t_padres.Nombre") << tal("t_padres.Resena") << QStringLiteral("t_padres.FechaBaja AS fbajapadre")
-    << tal("T_DESTINOS_P.Descripcion") << tal("T_CAUSABAJA_P.Descripcion") << tal("t_padres.FechaUltimoParto")
-    << crotal(p, "CrotalP") << tal("t_madres.PuntuaTemp") << codGen(m, "CodGenM") << nGuarismo(m, "NGuarismoMadre")
-    << tal("t_madres.Nombre") << tal("t_madres.Resena") << tal("t_madres.NumeroIdentificacion")
-    << tal("T_DESTINOS_M.Descripcion") << tal("T_CAUSABAJA_M.Descripcion")
-    << QStringLiteral("t_madres.FechaBaja AS fbajamadre") << tal("t_madres.FechaUltimoParto")
+    << hecha(Hecha::CodGen, p, QStringLiteral("CodGenP")) << hecha(Hecha::NGuarismo, p, QStringLiteral("NGuarismoPadre"))
+    << tal("t_padres.NumeroIdentificacion") << tal("t_padres.Nombre") << tal("t_padres.Resena")
+    << sql(QStringLiteral("t_padres.FechaBaja"), QStringLiteral("fbajapadre")) << tal("T_DESTINOS_P.Descripcion")
+    << tal("T_CAUSABAJA_P.Descripcion") << tal("t_padres.FechaUltimoParto") << crotal(p, "CrotalP")
+    << tal("t_madres.PuntuaTemp") << hecha(Hecha::CodGen, m, QStringLiteral("CodGenM"))
+    << hecha(Hecha::NGuarismo, m, QStringLiteral("NGuarismoMadre")) << tal("t_madres.Nombre") << tal("t_madres.Resena")
+    << tal("t_madres.NumeroIdentificacion") << tal("T_DESTINOS_M.Descripcion") << tal("T_CAUSABAJA_M.Descripcion")
+    << sql(QStringLiteral("t_madres.FechaBaja"), QStringLiteral("fbajamadre")) << tal("t_madres.FechaUltimoParto")
     << crotal(m, "CrotalM") << tal("T_Razas.Descripcion")
-    << nGuarismo(QStringLiteral("t_abuelomaterno"), "NGuarismoAbueloMaterno") << tal("t_abuelomaterno.Nombre")
-    << nGuarismo(QStringLiteral("t_abuelamaterna"), "NGuarismoAbuelaMaterna") << tal("t_abuelamaterna.Nombre")
-    << nGuarismo(QStringLiteral("t_abuelopaterno"), "NGuarismoAbueloPaterno") << tal("t_abuelopaterno.Nombre")
-    << nGuarismo(QStringLiteral("t_abuelapaterna"), "NGuarismoAbuelaPaterna") << tal("t_abuelapaterna.Nombre");
-  if (puntuaciones) c << QStringLiteral("ifnull(tp.codigos, '') AS puntuaciones_tienta");
+    << hecha(Hecha::NGuarismo, QStringLiteral("t_abuelomaterno"), QStringLiteral("NGuarismoAbueloMaterno"))
+    << tal("t_abuelomaterno.Nombre")
+    << hecha(Hecha::NGuarismo, QStringLiteral("t_abuelamaterna"), QStringLiteral("NGuarismoAbuelaMaterna"))
+    << tal("t_abuelamaterna.Nombre")
+    << hecha(Hecha::NGuarismo, QStringLiteral("t_abuelopaterno"), QStringLiteral("NGuarismoAbueloPaterno"))
+    << tal("t_abuelopaterno.Nombre")
+    << hecha(Hecha::NGuarismo, QStringLiteral("t_abuelapaterna"), QStringLiteral("NGuarismoAbuelaPaterna"))
+    << tal("t_abuelapaterna.Nombre");
+  if (puntuaciones) c << sql(QStringLiteral("ifnull(tp.codigos, '')"), QStringLiteral("puntuaciones_tienta"));
   return c;
 }
 
 // The columns of the select list that the report shows (its definition's, the scores and the
 // characteristics), so that no other is computed and kept for every animal.
-QString soloLasUsadas(const QStringList& lista, const DefinicionDatosGen& d) {
+QVector<ColumnaConsulta> soloLasUsadas(const QVector<ColumnaConsulta>& lista, const DefinicionDatosGen& d) {
   QSet<QString> usadas{QStringLiteral("puntuaciones_tienta"), QStringLiteral("descripcionta"),
                        QStringLiteral("descripcionts"), QStringLiteral("descripciontc")};
   for (const ColumnaDatosGen& c : d.columnas) usadas.insert(c.campo.toLower());
-  QStringList r;
-  for (const QString& e : lista) {
-    const qsizetype as = e.lastIndexOf(QLatin1String(" AS "));
-    QString alias = as < 0 ? e : e.mid(as + 4).trimmed();
-    if (alias.startsWith(QLatin1Char('"'))) alias = alias.mid(1, alias.size() - 2);
-    if (usadas.contains(alias.toLower())) r << e;
+  QVector<ColumnaConsulta> r;
+  for (const ColumnaConsulta& c : lista)
+    if (usadas.contains(c.alias.toLower())) r << c;
+  if (r.isEmpty()) r << tal("T_FICHAS.A_Fichas");
+  return r;
+}
+
+// --- The made columns, value by value as the engine's functions give them.
+
+// The engine's '' (a text, not Null).
+QString vacio() { return QStringLiteral(""); }
+
+QString texto(const QVariant& v) {
+  if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
+  return v.toString();
+}
+// formato(x, '000'): "" for Null.
+QString numero000(const QVariant& v) {
+  static const QString patron = QStringLiteral("000");
+  return v.isNull() ? QString() : db::formato(texto(v), patron);
+}
+// anioganadero(fecha) as text: the cattle year, or a null text when the date cannot be read.
+QString anioGanadero(const QVariant& fecha) {
+  const QDate d = cg::leeFecha(texto(fecha));
+  return d.isValid() ? QString::number(cg::anioGanadero(d)) : QString();
+}
+// (case when fecha is null then '' else substr(anioganadero(fecha), -cifras) end): Null when the date
+// cannot be read.
+QVariant guarismo(const QVariant& fecha, int cifras) {
+  if (fecha.isNull()) return vacio();
+  const QString anio = anioGanadero(fecha);
+  return anio.isNull() ? db::nulo() : QVariant(anio.right(cifras));
+}
+// The reseña's two-letter codes joined by "-" (six at most), as substr() cuts it: in characters, a pair of
+// surrogates being one.
+QString resenaPartida(const QVariant& v) {
+  if (v.isNull()) return vacio();
+  const QString r = texto(v);
+  const bool pares = std::any_of(r.cbegin(), r.cend(), [](QChar c) { return c.isSurrogate(); });
+  const QList<uint> letras = pares ? r.toUcs4() : QList<uint>();
+  const qsizetype largo = pares ? letras.size() : r.size();
+  QString s = vacio();
+  for (qsizetype i = 0; i < 12 && i < largo; i += 2) {
+    if (i > 0) s += QLatin1Char('-');
+    const qsizetype n = std::min<qsizetype>(2, largo - i);
+    if (pares)
+      s += QString::fromUcs4(reinterpret_cast<const char32_t*>(letras.constData() + i), n);
+    else
+      s += QStringView(r).mid(i, n);
   }
-  if (r.isEmpty()) r << QStringLiteral("T_FICHAS.A_Fichas AS \"T_FICHAS.A_Fichas\"");
-  return r.join(QStringLiteral(", "));
+  return s;
+}
+
+QVariant haz(Hecha h, const QVariant* campos) {
+  switch (h) {
+    case Hecha::Numero:
+      return campos[0].isNull() ? vacio() : numero000(campos[0]);
+    case Hecha::NGuarismo: {
+      QString r = numero000(campos[0]);
+      if (!campos[1].isNull()) {
+        const QString anio = anioGanadero(campos[1]);
+        if (!anio.isNull()) r += QLatin1Char('/') + anio.right(2);
+      }
+      return r.isNull() ? vacio() : r;
+    }
+    case Hecha::Guarismo:
+      return guarismo(campos[0], 3);
+    case Hecha::CodGen: {
+      const QVariant g = guarismo(campos[1], 3);
+      QString r;
+      for (const QVariant& parte : {campos[0], g, campos[2]})
+        if (!parte.isNull()) r += texto(parte);
+      r += numero000(campos[3]);
+      return r.isNull() ? vacio() : r;
+    }
+    case Hecha::Mes: {
+      if (campos[0].isNull()) return vacio();
+      const QDate d = cg::leeFecha(texto(campos[0]));
+      return d.isValid() ? QVariant(qlonglong(d.month())) : db::nulo();
+    }
+    case Hecha::Resena:
+      return resenaPartida(campos[0]);
+    case Hecha::Sql:
+      break;
+  }
+  return {};
+}
+
+// The query of the columns: each expression under its alias, then the fields the made columns read
+// (each once). Rows as the report reads them: the columns in the list's order.
+db::Snapshot lee(db::Database& bd, const QVector<ColumnaConsulta>& columnas, const QString& resto) {
+  QStringList lista, campos;
+  QVector<int> origen;  // per column: its column of the query, or where its fields start
+  for (const ColumnaConsulta& c : columnas)
+    if (c.hecha == Hecha::Sql) {
+      origen << lista.size();
+      lista << QStringLiteral("%1 AS \"%2\"").arg(c.sql, c.alias);
+    } else {
+      origen << -1;
+    }
+  for (int n = 0; n < columnas.size(); ++n) {
+    const ColumnaConsulta& c = columnas[n];
+    if (c.hecha == Hecha::Sql) continue;
+    QString clave;
+    for (const QString& campo : camposDe(c.hecha)) clave += c.animal + QLatin1Char('.') + campo + QLatin1Char(',');
+    qsizetype i = campos.indexOf(clave);
+    if (i < 0) {
+      i = campos.size();
+      campos << clave;
+    }
+    origen[n] = -2 - int(i);
+  }
+  // The fields of the made columns after the expressions, each group in its order.
+  QVector<int> inicioCampos;
+  for (const QString& clave : campos) {
+    inicioCampos << lista.size();
+    for (const QString& campo : clave.split(QLatin1Char(','), Qt::SkipEmptyParts)) lista << campo;
+  }
+  const db::Snapshot leidas = bd.snapshot(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
+
+  QStringList nombres;
+  for (const ColumnaConsulta& c : columnas) nombres << c.alias;
+  QVector<QVector<QVariant>> filas;
+  filas.reserve(leidas.recordCount());
+  for (const QVector<QVariant>& l : leidas.filas()) {
+    QVector<QVariant> fila;
+    fila.reserve(columnas.size());
+    for (int n = 0; n < columnas.size(); ++n)
+      fila << (origen[n] >= 0 ? l[origen[n]] : haz(columnas[n].hecha, l.constData() + inicioCampos[-2 - origen[n]]));
+    filas << std::move(fila);
+  }
+  return db::Snapshot(db::Columnas(nombres), std::move(filas), {});
 }
 
 QString origen(bool caracteristicas, bool puntuaciones) {
@@ -245,14 +396,13 @@ DatosInformeGen leeDatosGen(db::Database& bd, ParametrosDatosGen& p) {
   d.definicion = DefinicionDatosGen::carga(bd, p.idInforme);
   if (p.idInforme != kDefinicionEnCurso) p.caracteristicas = compruebaCamposCaracteristicas(d.definicion);
 
-  QString sql = QStringLiteral("SELECT ") + soloLasUsadas(listaSeleccion(p.caracteristicas, p.puntuaciones), d.definicion) +
-                origen(p.caracteristicas, p.puntuaciones) +
-                (p.caracteristicas ? QStringLiteral(" WHERE T_FICHAS.SelGen <> 0 AND TA.NoImprimir = 0")
-                                   : QStringLiteral(" WHERE T_FICHAS.SelGen <> 0"));
+  QString resto = origen(p.caracteristicas, p.puntuaciones) +
+                 (p.caracteristicas ? QStringLiteral(" WHERE T_FICHAS.SelGen <> 0 AND TA.NoImprimir = 0")
+                                    : QStringLiteral(" WHERE T_FICHAS.SelGen <> 0"));
   const OrdenLeido orden = leeOrden(p.orden);
   d.errorOrden = orden.error;
-  if (!orden.claves.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orden.sql();
-  d.filas = bd.snapshot(sql);
+  if (!orden.claves.isEmpty()) resto += QStringLiteral(" ORDER BY ") + orden.sql();
+  d.filas = lee(bd, soloLasUsadas(listaSeleccion(p.caracteristicas, p.puntuaciones), d.definicion), resto);
   if (p.puntuaciones) d.columnaPuntuaciones = d.filas.columnas().indice(QStringLiteral("puntuaciones_tienta"));
 
   for (const ColumnaDatosGen& c : d.definicion.columnas) {

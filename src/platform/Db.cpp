@@ -630,22 +630,102 @@ void Database::executeScript(const QString& sql) {
   }
 }
 
+namespace {
+
+// The type Qt's driver gives a column: from its declared type, else from the
+// value of the first row (none for an empty result).
+int tipoComoQt(sqlite3_stmt* s, int i, bool hayFila) {
+  if (const void* d = sqlite3_column_decltype16(s, i)) {
+    const QString t = QString(static_cast<const QChar*>(d)).toLower();
+    if (!t.isEmpty()) {
+      if (t == QLatin1String("integer") || t == QLatin1String("int")) return QMetaType::Int;
+      if (t == QLatin1String("double") || t == QLatin1String("float") || t == QLatin1String("real") ||
+          t.startsWith(QLatin1String("numeric")))
+        return QMetaType::Double;
+      if (t == QLatin1String("blob")) return QMetaType::QByteArray;
+      if (t == QLatin1String("boolean") || t == QLatin1String("bool")) return QMetaType::Bool;
+      return QMetaType::QString;
+    }
+  }
+  switch (hayFila ? sqlite3_column_type(s, i) : -1) {
+    case SQLITE_INTEGER:
+      return QMetaType::Int;
+    case SQLITE_FLOAT:
+      return QMetaType::Double;
+    case SQLITE_BLOB:
+      return QMetaType::QByteArray;
+    case SQLITE_TEXT:
+      return QMetaType::QString;
+    default:
+      return QMetaType::UnknownType;
+  }
+}
+
+// One value as Qt's driver gives it: whole numbers as qlonglong, reals as
+// double, text as QString, blobs as QByteArray, Null as a null QString.
+QVariant valorComoQt(sqlite3_stmt* s, int i) {
+  switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+      return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_NULL:
+      return nulo();
+    case SQLITE_BLOB: {
+      const char* b = static_cast<const char*>(sqlite3_column_blob(s, i));
+      return QVariant(QByteArray(b, sqlite3_column_bytes(s, i)));
+    }
+    default: {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+      return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(s, i)));
+    }
+  }
+}
+
+struct Sentencia {
+  sqlite3_stmt* s = nullptr;
+  ~Sentencia() { sqlite3_finalize(s); }
+};
+
+}  // namespace
+
+// Straight on the engine as well: a report reads tens of thousands of rows,
+// and Qt's driver turns every text into UTF-16 inside the engine and copies
+// each value twice more. The values come out as Qt's driver gives them.
 Snapshot Database::snapshot(const QString& sql, const Params& params) {
-  QSqlQuery q = ejecuta(conexion(), sql, params);
-  const QSqlRecord rec = q.record();
+  cuentaEscritura(sql);
+  sqlite3* bd = manejador(conexion());
+  const auto falla = [&] {
+    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+  };
+  Sentencia st;
+  const QByteArray texto = sql.toUtf8();
+  const char* resto = nullptr;
+  if (sqlite3_prepare_v2(bd, texto.constData(), int(texto.size()), &st.s, &resto) != SQLITE_OK) falla();
+  // One statement only, as Qt's driver demands.
+  if (resto && !QByteArrayView(resto, texto.constData() + texto.size() - resto).trimmed().isEmpty())
+    throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute multiple statements at a time"), sql);
+  if (!st.s) throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute statement"), sql);
+  if (sqlite3_bind_parameter_count(st.s) != params.size()) throw numeroDeValores(st.s, params, sql);
+  if (enlazaEnMotor(st.s, params) != SQLITE_OK) falla();
+
+  int r = sqlite3_step(st.s);
+  if (r != SQLITE_ROW && r != SQLITE_DONE) falla();
+  const int n = sqlite3_column_count(st.s);
   QStringList nombres;
   QVector<int> tipos;
-  for (int i = 0; i < rec.count(); ++i) {
-    nombres << rec.fieldName(i);
-    tipos << rec.field(i).metaType().id();
+  for (int i = 0; i < n; ++i) {
+    nombres << QString::fromUtf8(sqlite3_column_name(st.s, i)).remove(QLatin1Char('"'));
+    tipos << tipoComoQt(st.s, i, r == SQLITE_ROW);
   }
   QVector<QVector<QVariant>> filas;
-  const int n = rec.count();
-  while (q.next()) {
-    QVector<QVariant> fila(n);
-    for (int i = 0; i < n; ++i) fila[i] = q.value(i);
+  for (; r == SQLITE_ROW; r = sqlite3_step(st.s)) {
+    QVector<QVariant> fila;
+    fila.reserve(n);
+    for (int i = 0; i < n; ++i) fila.append(valorComoQt(st.s, i));
     filas.append(std::move(fila));
   }
+  if (r != SQLITE_DONE) falla();
   return Snapshot(Columnas(nombres), std::move(filas), std::move(tipos));
 }
 

@@ -54,6 +54,9 @@ inline QVariant nulo() { return QVariant(QMetaType(QMetaType::QString)); }
 
 // Val(x): the number at the start of the text, blanks ignored; 0 when none.
 double val(const QString& texto);
+// Format(x, "000") as the SQL function formato() gives it: a pattern of zeros
+// pads a whole number (blanks around it ignored); any other text stays as it is.
+QString formato(const QString& valor, const QString& patron);
 
 // Converts a value to the form it is stored in: dates as ISO text, booleans
 // as 0/1, empty QVariant as Null.

@@ -189,17 +189,7 @@ void fnCg(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // Format(x, "000"): a pattern of zeros pads a whole number.
 void fnFormato(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return resultadoTexto(ctx, QString());
-  const QString valor = textoArg(argv[0]);
-  const QString patron = textoArg(argv[1]);
-  bool soloCeros = !patron.isEmpty();
-  for (QChar c : patron) soloCeros = soloCeros && c == QLatin1Char('0');
-  if (!soloCeros) return resultadoTexto(ctx, valor);
-  bool ok = false;
-  const qlonglong n = valor.trimmed().toLongLong(&ok);
-  if (!ok) return resultadoTexto(ctx, valor);
-  QString r = QString::number(std::llabs(n));
-  while (r.size() < patron.size()) r.prepend(QLatin1Char('0'));
-  resultadoTexto(ctx, n < 0 ? QLatin1Char('-') + r : r);
+  resultadoTexto(ctx, formato(textoArg(argv[0]), textoArg(argv[1])));
 }
 
 // Val(x): the number at the start of the text, blanks ignored; 0 when none.
@@ -284,6 +274,18 @@ QString pliegaTexto(const QString& t) {
 }
 
 double val(const QString& texto) { return valTexto(texto); }
+
+QString formato(const QString& valor, const QString& patron) {
+  bool soloCeros = !patron.isEmpty();
+  for (QChar c : patron) soloCeros = soloCeros && c == QLatin1Char('0');
+  if (!soloCeros) return valor;
+  bool ok = false;
+  const qlonglong n = valor.trimmed().toLongLong(&ok);
+  if (!ok) return valor;
+  QString r = QString::number(std::llabs(n));
+  while (r.size() < patron.size()) r.prepend(QLatin1Char('0'));
+  return n < 0 ? QLatin1Char('-') + r : r;
+}
 
 void registraExtensiones(QSqlDatabase& conexion) {
   const QVariant h = conexion.driver()->handle();

@@ -112,6 +112,64 @@ TEST_F(InformeDatosGenTest, FilasDeLosMarcadosConPadresYAbuelos) {
   EXPECT_EQ(d.filas.recordCount(), 2);
 }
 
+// The columns made from an animal's number, birth date and reseña give what the stored expressions give in
+// the engine, odd values included: a date that cannot be read, one stored as a number, a number with blanks
+// or letters, a reseña longer than six codes or with characters outside the basic plane.
+TEST_F(InformeDatosGenTest, ColumnasHechasComoLasExpresionesDelMotor) {
+  bd.execute("UPDATE T_FICHAS SET SelGen = 0");
+  const QVariantList fechas = {db::nulo(), "2010-07-01", "1999-06-30", "31/12/1999", "2010-13-45", "", 20100201, "0001-01-01"};
+  const QVariantList numeros = {" 7 ", db::nulo(), "abc", "-5", "", "12345", "007", "  "};
+  const QVariantList resenas = {db::nulo(), "", " N", "CAALBBCCDDEEFF", QString::fromUtf8("Ñ😀ab😀cdef"), "C", "CAA", "CAALB"};
+  qint32 anterior = 0;
+  for (int i = 0; i < fechas.size(); ++i)
+    anterior = anadeAnimal(bd, {{"Nombre", "x"}, {"Sigla", i % 3 ? QVariant("ABC") : db::nulo()},
+                                {"Sexo", i % 2 ? QVariant("M") : db::nulo()}, {"Numero", numeros[i]},
+                                {"FechaNacimiento", fechas[i]}, {"Resena", resenas[i]},
+                                {"A_Padre", i % 4 ? QVariant(anterior) : db::nulo()}, {"SelGen", 1}});
+  const QStringList nombres = {"Número", "Nº/Guarismo", "Guarismo", "Cod. Genealógico", "Mes de Nacimiento",
+                               "Reseña", "Cod. Genealógico (Padre)", "Nº/Guarismo (Padre)", "Nombre"};
+  DefinicionDatosGen::escribeEnCurso(bd, columnasDe(nombres), {});
+  ParametrosDatosGen p;
+  p.orden = clausulaOrden({"Nombre"}, false, false);
+  const DatosInformeGen d = leeDatosGen(bd, p);
+  ASSERT_EQ(d.filas.recordCount(), fechas.size());
+
+  const auto guarismo = [](const QString& t, int n) {
+    return QString("(case when %1.FechaNacimiento is null then '' else substr(anioganadero(%1.FechaNacimiento), -%2) end)")
+        .arg(t)
+        .arg(n);
+  };
+  const auto nGuarismo = [](const QString& t) {
+    return QString("amp(formato(%1.Numero, '000'), (case when %1.FechaNacimiento is null then '' else '/' || "
+                   "substr(anioganadero(%1.FechaNacimiento), -2) end))")
+        .arg(t);
+  };
+  const auto codGen = [&](const QString& t) {
+    return QString("amp(%1.Sigla, %2, %1.Sexo, formato(%1.Numero, '000'))").arg(t, guarismo(t, 3));
+  };
+  const QString resena =
+      "(case when f.Resena is null then '' else substr(f.Resena, 1, 2) || (case when substr(f.Resena, 3, 2) <> '' "
+      "then '-' else '' end) || substr(f.Resena, 3, 2) || (case when substr(f.Resena, 5, 2) <> '' then '-' else '' "
+      "end) || substr(f.Resena, 5, 2) || (case when substr(f.Resena, 7, 2) <> '' then '-' else '' end) || "
+      "substr(f.Resena, 7, 2) || (case when substr(f.Resena, 9, 2) <> '' then '-' else '' end) || "
+      "substr(f.Resena, 9, 2) || (case when substr(f.Resena, 11, 2) <> '' then '-' else '' end) || "
+      "substr(f.Resena, 11, 2) end)";
+  const db::Snapshot motor = bd.snapshot(
+      QString("SELECT (case when f.Numero is null then '' else formato(f.Numero, '000') end), %1, %2, %3, "
+              "(case when f.FechaNacimiento is null then '' else mes(f.FechaNacimiento) end), %4, %5, %6, f.Nombre "
+              "FROM T_FICHAS f LEFT JOIN T_FICHAS p ON f.A_Padre = p.A_Fichas WHERE f.SelGen <> 0 ORDER BY f.Nombre")
+          .arg(nGuarismo("f"), guarismo("f", 3), codGen("f"), resena, codGen("p"), nGuarismo("p")));
+  ASSERT_EQ(motor.recordCount(), d.filas.recordCount());
+  for (int fila = 0; fila < motor.recordCount(); ++fila)
+    for (int n = 0; n < nombres.size(); ++n) {
+      const QVariant esperado = motor.filas()[fila][n], hecho = d.filas.filas()[fila][d.indices[n]];
+      const std::string donde = QString("%1, fila %2: %3").arg(nombres[n]).arg(fila).arg(esperado.toString()).toStdString();
+      EXPECT_EQ(hecho.typeId(), esperado.typeId()) << donde;
+      EXPECT_EQ(hecho.isNull(), esperado.isNull()) << donde;
+      EXPECT_EQ(hecho, esperado) << donde;
+    }
+}
+
 // Narrow columns in the small type: captions readable within their column, values never past it, rows as
 // tall as their type.
 TEST_F(InformeDatosGenTest, RotulosYValoresCabenEnSusColumnas) {

@@ -2,6 +2,9 @@
 // transactions and the SQL functions the queries rely on.
 #include <gtest/gtest.h>
 
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include "platform/Db.h"
@@ -234,6 +237,61 @@ TEST_F(Db, SinEsperarAlDiscoVuelveASuAjuste) {
   EXPECT_EQ(ajuste(), antes);
   bd().transaccion([&] { db::sinEsperarAlDisco(bd(), [&] { durante = ajuste(); }); });
   EXPECT_EQ(durante, antes);
+}
+
+// A snapshot reads the engine itself; what it gives must stay what Qt's driver gave: the same values of the
+// same types, Null apart from "", the names and the types of the columns, an error for a second statement.
+TEST_F(Db, InstantaneaComoElControladorDeQt) {
+  bd().insert("t", {{"nombre", QString::fromUtf8("Ñandú \"el\" 😀")}, {"n", 7}, {"x", 2.5}, {"f", "2020-02-29"}});
+  bd().insert("t", {{"nombre", QString("")}, {"n", db::nulo()}, {"x", 3}, {"f", 20200229}, {"si", true}});
+  bd().insert("t", {{"nombre", db::nulo()}, {"x", QByteArray("\x01\x00z", 3)}, {"f", QByteArray()}});
+  const QStringList consultas = {
+      "SELECT * FROM t ORDER BY id",
+      "SELECT nombre AS \"t.Nombre\", n AS \"a\"\"b\", n + 0.5, n * 2, x || '', substr(nombre, 1, 1), NULL, '', "
+      "zeroblob(0), 1e300 * 1e300, -9223372036854775807 - 1, typeof(f) FROM t ORDER BY id",
+      "SELECT n, nombre, f, 1 + 1 AS dos FROM t WHERE id < 0",
+      "SELECT n, nombre FROM t WHERE nombre = ? OR n = ? OR f = ?",
+  };
+  const db::Params params = {QString::fromUtf8("Ñandú \"el\" 😀"), 7, QDate(2020, 2, 29)};
+  for (const QString& sql : consultas) {
+    const db::Params p = sql.contains('?') ? params : db::Params{};
+    QSqlQuery q(bd().conexion());
+    q.setForwardOnly(true);
+    ASSERT_TRUE(q.prepare(sql));
+    for (int i = 0; i < p.size(); ++i) q.bindValue(i, db::valorParaGuardar(p[i]));
+    ASSERT_TRUE(q.exec()) << sql.toStdString();
+    const db::Snapshot s = bd().snapshot(sql, p);
+    const QSqlRecord rec = q.record();
+    ASSERT_EQ(s.columnas().cuenta(), rec.count()) << sql.toStdString();
+    for (int i = 0; i < rec.count(); ++i) {
+      EXPECT_EQ(s.columnas().nombre(i), rec.fieldName(i)) << sql.toStdString();
+      EXPECT_EQ(s.esSiNo(rec.fieldName(i)), rec.field(i).metaType().id() == QMetaType::Bool) << rec.fieldName(i).toStdString();
+    }
+    int fila = 0;
+    while (q.next()) {
+      ASSERT_LT(fila, s.recordCount()) << sql.toStdString();
+      for (int i = 0; i < rec.count(); ++i) {
+        const QVariant a = q.value(i), b = s.filas()[fila][i];
+        const std::string donde = sql.toStdString() + " fila " + std::to_string(fila) + " columna " + std::to_string(i);
+        EXPECT_EQ(a.typeId(), b.typeId()) << donde;
+        EXPECT_EQ(a.isNull(), b.isNull()) << donde;
+        EXPECT_EQ(a, b) << donde;
+        if (a.typeId() == QMetaType::QString) {
+          EXPECT_EQ(a.toString().isNull(), b.toString().isNull()) << donde;
+        }
+      }
+      ++fila;
+    }
+    EXPECT_EQ(fila, s.recordCount()) << sql.toStdString();
+  }
+  try {
+    bd().snapshot("SELECT 1; DELETE FROM t");
+    ADD_FAILURE() << "two statements ran";
+  } catch (const db::Error&) {
+  }
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM t").toInt(), 3);
+  EXPECT_THROW(bd().snapshot("SELECT nada FROM t"), db::Error);
+  EXPECT_THROW(bd().snapshot("SELECT n FROM t WHERE n = ?"), db::Error);
 }
 
 TEST_F(Db, UnaConexionPorRutaYHilo) {
