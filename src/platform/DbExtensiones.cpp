@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QSqlDriver>
+#include <algorithm>
 #include <array>
 
 #include "platform/CodigoGenealogico.h"
@@ -173,15 +174,96 @@ void fnAnioGanadero(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int(ctx, cg::anioGanadero(d));
 }
 
+// The cattle year of a date stored as "yyyy-MM-dd", read from its bytes;
+// 0 for any other value (Null, another layout, an invalid day).
+int anioGanaderoIso(sqlite3_value* v) {
+  if (sqlite3_value_type(v) != SQLITE_TEXT || sqlite3_value_bytes(v) != 10) return 0;
+  const auto* t = sqlite3_value_text(v);
+  if (t[4] != '-' || t[7] != '-') return 0;
+  int parte[3] = {0, 0, 0};
+  for (int i = 0, p = 0; i < 10; ++i) {
+    if (i == 4 || i == 7) {
+      ++p;
+      continue;
+    }
+    if (t[i] < '0' || t[i] > '9') return 0;
+    parte[p] = parte[p] * 10 + (t[i] - '0');
+  }
+  if (!QDate::isValid(parte[0], parte[1], parte[2])) return 0;
+  return parte[1] > 6 ? parte[0] + 1 : parte[0];
+}
+
+// The last `digitos` (1 to 4) digits of a cattle year, as cg::guarismo
+// writes them.
+void anadeGuarismo(QByteArray& r, int anio, int digitos) {
+  const QByteArray a = QByteArray::number(anio);
+  r += a.right(std::clamp(digitos, 1, 4));
+}
+
 void fnGuarismo(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   const int digitos = argc > 1 ? sqlite3_value_int(argv[1]) : 3;
+  if (const int anio = anioGanaderoIso(argv[0]); anio != 0) {
+    QByteArray r;
+    anadeGuarismo(r, anio, digitos);
+    return sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+  }
   resultadoTexto(ctx, cg::guarismo(fechaArg(argv[0]), digitos));
+}
+
+// The bytes of a text value when they are plain ASCII; false otherwise.
+bool asciiArg(sqlite3_value* v, QByteArrayView& r) {
+  if (sqlite3_value_type(v) == SQLITE_NULL) {
+    r = {};
+    return true;
+  }
+  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  const int n = sqlite3_value_bytes(v);
+  for (int i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(t[i]) >= 0x80) return false;
+  r = QByteArrayView(t, n);
+  return true;
+}
+
+// The code of the usual values (ASCII texts, an ISO date or none, a number
+// of digits alone or none) built from their bytes; false leaves any other
+// value to cg::codigo, which gives the same text.
+bool cgRapido(sqlite3_context* ctx, sqlite3_value** argv, cg::Variante v) {
+  const bool conFecha = sqlite3_value_type(argv[1]) != SQLITE_NULL;
+  const int anio = conFecha ? anioGanaderoIso(argv[1]) : 0;
+  if (conFecha && anio == 0) return false;
+  QByteArrayView sigla, sexo, numero;
+  if (!asciiArg(argv[0], sigla) || !asciiArg(argv[2], sexo) || !asciiArg(argv[3], numero)) return false;
+  const cg::Formato f = cg::formato(v);
+  qint64 n = -1;
+  if (f.numero000 && !numero.isEmpty()) {
+    if (numero.size() > 15) return false;
+    n = 0;
+    for (char c : numero) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+    }
+  }
+  QByteArray r;
+  r.reserve(sigla.size() + sexo.size() + numero.size() + 12);
+  r += sigla;
+  if (f.espaciado) r += ' ';
+  if (conFecha) anadeGuarismo(r, anio, f.digitos);
+  if (f.conSexo) {
+    if (f.espaciado) r += ' ';
+    r += sexo;
+  }
+  if (f.blancoNumero || f.espaciado) r += ' ';
+  if (n >= 0) r += QByteArray::number(n).rightJustified(3, '0');
+  else if (!f.numero000) r += numero;
+  sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+  return true;
 }
 
 // cg(sigla, fecha, sexo, numero[, variante]): the variants of cg::Variante.
 void fnCg(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   const int variante = argc > 4 ? sqlite3_value_int(argv[4]) : 0;
   if (variante < 0 || variante >= cg::kNumVariantes) return sqlite3_result_error(ctx, "cg: variante desconocida", -1);
+  if (cgRapido(ctx, argv, static_cast<cg::Variante>(variante))) return;
   resultadoTexto(ctx, cg::codigo(textoArg(argv[0]), fechaArg(argv[1]), textoArg(argv[2]), textoArg(argv[3]),
                                  static_cast<cg::Variante>(variante)));
 }

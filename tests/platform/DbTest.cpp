@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include "platform/CodigoGenealogico.h"
 #include "platform/Db.h"
 #include "platform/Lectura.h"
 #include "platform/Sincronia.h"
@@ -195,6 +196,40 @@ TEST_F(Db, FuncionesSql) {
       EXPECT_EQ(v.toString(), c.esperado.toString()) << c.expresion;
     else
       EXPECT_DOUBLE_EQ(v.toDouble(), c.esperado.toDouble()) << c.expresion;
+  }
+}
+
+// The SQL code and guarismo agree with the program's on the usual values
+// and on awkward ones: Null parts, other date layouts, impossible days,
+// signed, padded, long and integer numbers, letters beyond ASCII.
+TEST_F(Db, CodigoSqlIgualAlDelPrograma) {
+  bd().executeScript("CREATE TABLE a (sigla, fecha, sexo, numero);");
+  const QVariant nulo;
+  const QVariantList siglas{"ABC", nulo, "", QString::fromUtf8("ÑAB")};
+  const QVariantList fechas{"2006-03-01", "2006-07-01", "1999-12-31", nulo, "", "2007-02-30", "30/06/2006",
+                            "2006-06-30 10:00", "0000-01-01", 20060301};
+  const QVariantList sexos{"H", nulo, " M"};
+  const QVariantList numeros{"12", "0", "007", "1234", nulo, "", " 7 ", "-5", "12a", "1234567890123456", 42, 3.5,
+                             QString::fromUtf8("１２")};
+  for (const QVariant& s : siglas)
+    for (const QVariant& f : fechas)
+      for (const QVariant& x : sexos)
+        for (const QVariant& n : numeros)
+          bd().execute("INSERT INTO a VALUES (?, ?, ?, ?)", {s, f, x, n});
+  QString columnas = "sigla, fecha, sexo, numero, guarismo(fecha), guarismo(fecha, 2), guarismo(fecha, 4)";
+  for (int v = 0; v < cg::kNumVariantes; ++v) columnas += QString(", cg(sigla, fecha, sexo, numero, %1)").arg(v);
+  const db::Snapshot rs = bd().snapshot("SELECT " + columnas + " FROM a");
+  ASSERT_EQ(rs.filas().size(), siglas.size() * fechas.size() * sexos.size() * numeros.size());
+  for (const auto& r : rs.filas()) {
+    const QDate d = r[1].isNull() ? QDate() : cg::leeFecha(r[1].toString());
+    const QString caso = QStringList{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString()}.join('|');
+    EXPECT_EQ(r[4].toString(), cg::guarismo(d, 3)) << caso.toStdString();
+    EXPECT_EQ(r[5].toString(), cg::guarismo(d, 2)) << caso.toStdString();
+    EXPECT_EQ(r[6].toString(), cg::guarismo(d, 4)) << caso.toStdString();
+    for (int v = 0; v < cg::kNumVariantes; ++v)
+      EXPECT_EQ(r[7 + v].toString(),
+                cg::codigo(r[0].toString(), d, r[2].toString(), r[3].toString(), static_cast<cg::Variante>(v)))
+          << caso.toStdString() << " variante " << v;
   }
 }
 
