@@ -20,6 +20,7 @@
 #include "platform/Informe.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/SelectorEjemplares.h"
 
 using namespace genealogy::datosgen;
 
@@ -72,34 +73,22 @@ frmEjemplaresGenerados::frmEjemplaresGenerados(QWidget* padre) : QDialog(padre) 
   connect(txtBusNumIden, &QLineEdit::textEdited, this, [this](const QString& t) {
     if (t != t.toUpper()) txtBusNumIden->setText(t.toUpper());
   });
-  connect(txtBusSexo, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = t.toUpper();
-    if (s.isEmpty()) return;
-    if (s == QLatin1String("H") || s == QLatin1String("M")) {
-      txtBusSexo->setText(s);
-      txtBuscaNumero->setFocus();
-      return;
-    }
-    core::MuestraInformacion(QStringLiteral("Debe indicar el sexo con M o H"));
-    txtBusSexo->clear();
-    txtBusSexo->setFocus();
-  });
+  reports::SelectorEjemplares::compruebaSexo(txtBusSexo, txtBuscaNumero);
   auto* ordenes = new QHBoxLayout;
   ordenes->addWidget(new QLabel(QStringLiteral("Orden:")));
-  const auto opcion = [&](const char* nombre, const QString& texto, const QString& orden) {
+  // The orders of the shared animal picker, on the same rows.
+  const auto opcion = [&](const char* nombre, const QString& texto) {
     auto* o = ui::Opcion(nombre, texto, ordenes);
-    connect(o, &QRadioButton::clicked, this, [this, orden] {
-      orden_ = orden;
+    connect(o, &QRadioButton::clicked, this, [this, texto] {
+      orden_ = reports::SelectorEjemplares::ordenDeOpcion(texto);
       Relee(0);
     });
     return o;
   };
-  O_Crotal = opcion("O_Crotal", QStringLiteral("Crotal"),
-                    QStringLiteral(" ORDER BY ifnull(substr(t_fichas.NumeroIdentificacion, -4), '0'), t_fichas.Nombre"));
-  O_Fecha_Nac = opcion("O_Fecha_Nac", QStringLiteral("Fecha Nacimiento"),
-                       QStringLiteral(" ORDER BY t_fichas.FechaNacimiento DESC"));
-  O_Nombre = opcion("O_Nombre", QStringLiteral("Nombre"), QStringLiteral(" ORDER BY t_fichas.Nombre"));
-  O_Numero = opcion("O_Numero", QStringLiteral("Numero"), QStringLiteral(" ORDER BY val(ifnull(t_fichas.Numero, 0))"));
+  O_Crotal = opcion("O_Crotal", QStringLiteral("Crotal"));
+  O_Fecha_Nac = opcion("O_Fecha_Nac", QStringLiteral("Fecha Nacimiento"));
+  O_Nombre = opcion("O_Nombre", QStringLiteral("Nombre"));
+  O_Numero = opcion("O_Numero", QStringLiteral("Numero"));
   b->addLayout(ordenes, 2, 0, 1, 4);
   v->addLayout(b);
 

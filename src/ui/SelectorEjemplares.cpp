@@ -99,18 +99,7 @@ SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidge
   txtCrotal = ui::Caja("txtCrotal", 4, this);
   txtBusNumIden = ui::Caja("txtBusNumIden", 0, this);
   for (QLineEdit* c : {txtNombre, txtBuscaNumero, txtCrotal, txtBusNumIden}) c->installEventFilter(this);
-  connect(txtBusSexo, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (t.isEmpty()) return;
-    const QString s = t.toUpper();
-    if (s != t) txtBusSexo->setText(s);
-    if (s == QLatin1String("H") || s == QLatin1String("M")) {
-      txtBuscaNumero->setFocus();
-      return;
-    }
-    core::MuestraInformacion(QStringLiteral("Debe indicar el sexo con M o H"));
-    txtBusSexo->clear();
-    txtBusSexo->setFocus();
-  });
+  compruebaSexo(txtBusSexo, txtBuscaNumero);
   connect(txtBusNumIden, &QLineEdit::textEdited, this, [this](const QString& t) {
     const int cursor = txtBusNumIden->cursorPosition();
     if (t.toUpper() != t) {
@@ -284,7 +273,24 @@ void SelectorEjemplares::ordena(const QString& opcion) {
   refresca();
 }
 
-QString SelectorEjemplares::clausulaOrden(const QString& opcion) const {
+QString SelectorEjemplares::clausulaOrden(const QString& opcion) const { return ordenDeOpcion(opcion); }
+
+void SelectorEjemplares::compruebaSexo(QLineEdit* sexo, QLineEdit* numero) {
+  QObject::connect(sexo, &QLineEdit::textEdited, sexo, [sexo, numero](const QString& t) {
+    if (t.isEmpty()) return;
+    const QString s = t.toUpper();
+    if (s != t) sexo->setText(s);
+    if (s == QLatin1String("H") || s == QLatin1String("M")) {
+      numero->setFocus();
+      return;
+    }
+    core::MuestraInformacion(QStringLiteral("Debe indicar el sexo con M o H"));
+    sexo->clear();
+    sexo->setFocus();
+  });
+}
+
+QString SelectorEjemplares::ordenDeOpcion(const QString& opcion) {
   QString o;
   if (opcion == QLatin1String("Crotal"))
     o = QStringLiteral(" ORDER BY %1, T_FICHAS.Nombre").arg(kCrotal);

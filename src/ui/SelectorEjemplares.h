@@ -53,6 +53,12 @@ class SelectorEjemplares : public QDialog {
   void buscaCrotal();
   void buscaNumIden();
 
+  // Shared with the windows that list animals their own way.
+  // The ORDER BY of an order option, on T_FICHAS (or an alias of it, any case).
+  static QString ordenDeOpcion(const QString& opcion);
+  // The sex box of the sex+number search: M or H, upper case, then on to the number.
+  static void compruebaSexo(QLineEdit* sexo, QLineEdit* numero);
+
   QLineEdit *txtNombre, *txtBusSexo, *txtBuscaNumero, *txtCrotal, *txtBusNumIden;
   QRadioButton *O_Fecha_Nac, *O_Nombre, *O_Numero, *O_Crotal;
   QTableView* gridEjemplares;

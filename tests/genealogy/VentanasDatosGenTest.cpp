@@ -100,6 +100,47 @@ TEST_F(VentanasDatosGen, ElFiltroLigaLoTecleado) {
 
 // Each value already computed is kept when the run is cancelled; the
 // animals not reached keep theirs.
+TEST_F(VentanasDatosGen, LosEjemplaresSeOrdenanYElSexoSeCompruebaComoEnElSelector) {
+  const qint32 h = g::idGanaderia;
+  anadeAnimal(bd, {{"Nombre", "Bravo"}, {"FechaNacimiento", "2010-01-01"}, {"Numero", "7"}, {"Sexo", "M"},
+                   {"NumeroIdentificacion", "ES0000000300"}, {"A_Ganaderias", h}});
+  anadeAnimal(bd, {{"Nombre", "Albero"}, {"FechaNacimiento", "2012-01-01"}, {"Numero", "12"}, {"Sexo", "H"},
+                   {"NumeroIdentificacion", "ES0000000100"}, {"A_Ganaderias", h}});
+  anadeAnimal(bd, {{"Nombre", "Cenizo"}, {"FechaNacimiento", "2011-01-01"}, {"Numero", "3"}, {"Sexo", "M"},
+                   {"A_Ganaderias", h}});
+  auto* e = new frmEjemplaresGenerados;
+  e->carga();
+  const auto nombres = [&] {
+    QStringList r;
+    for (int i = 0; i < e->gridEjemplares->rowCount(); ++i) r << e->gridEjemplares->item(i, 2)->text();
+    return r;
+  };
+  const struct {
+    QRadioButton* opcion;
+    QStringList esperados;
+  } casos[] = {
+      {e->O_Nombre, {"Albero", "Bravo", "Cenizo"}},
+      {e->O_Fecha_Nac, {"Albero", "Cenizo", "Bravo"}},  // newest first
+      {e->O_Numero, {"Cenizo", "Bravo", "Albero"}},     // 3, 7, 12 as numbers
+      {e->O_Crotal, {"Cenizo", "Albero", "Bravo"}},     // no identification: "0"
+  };
+  for (const auto& c : casos) {
+    c.opcion->click();
+    EXPECT_EQ(nombres(), c.esperados) << c.opcion->objectName().toStdString();
+  }
+
+  e->txtBusSexo->setText("x");
+  Q_EMIT e->txtBusSexo->textEdited("x");
+  EXPECT_EQ(guion->ultimo(), "Debe indicar el sexo con M o H");
+  EXPECT_EQ(e->txtBusSexo->text(), "");
+  e->txtBusSexo->setText("h");
+  Q_EMIT e->txtBusSexo->textEdited("h");
+  EXPECT_EQ(e->txtBusSexo->text(), "H");
+  e->txtBuscaNumero->setText("7");
+  e->BuscaNumero();  // no female 7: the first female after it, in the ear-tag order
+  EXPECT_EQ(e->gridEjemplares->currentRow(), 1);
+}
+
 TEST_F(VentanasDatosGen, CoeficientesCanceladosConservanLoCalculado) {
   const qint32 p = anadeAnimal(bd, {{"Nombre", "P"}});
   const qint32 m = anadeAnimal(bd, {{"Nombre", "M"}, {"A_Padre", p}});
