@@ -9,6 +9,7 @@
 
 #include "core/Globales.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Lectura.h"
 #include "genealogy/CatalogoDatosGen.h"
 
 namespace genealogy::datosgen {
@@ -127,18 +128,6 @@ QString numero000(const QVariant& v) {
   static const QString patron = QStringLiteral("000");
   return v.isNull() ? QString() : db::formato(texto(v), patron);
 }
-// anioganadero(fecha) as text: the cattle year, or a null text when the date cannot be read.
-QString anioGanadero(const QVariant& fecha) {
-  const QDate d = cg::leeFecha(texto(fecha));
-  return d.isValid() ? QString::number(cg::anioGanadero(d)) : QString();
-}
-// (case when fecha is null then '' else substr(anioganadero(fecha), -cifras) end): Null when the date
-// cannot be read.
-QVariant guarismo(const QVariant& fecha, int cifras) {
-  if (fecha.isNull()) return vacio();
-  const QString anio = anioGanadero(fecha);
-  return anio.isNull() ? db::nulo() : QVariant(anio.right(cifras));
-}
 // The reseña's two-letter codes joined by "-" (six at most), as substr() cuts it: in characters, a pair of
 // surrogates being one.
 QString resenaPartida(const QVariant& v) {
@@ -159,35 +148,123 @@ QString resenaPartida(const QVariant& v) {
   return s;
 }
 
-QVariant haz(Hecha h, const QVariant* campos) {
+// One row's value as the engine hands it over, as a snapshot would keep it.
+QVariant valorDe(const db::Lectura& l, int c) {
+  switch (l.tipo(c)) {
+    case db::Lectura::Tipo::Nulo:
+      return db::nulo();
+    case db::Lectura::Tipo::Entero:
+      return QVariant(qlonglong(l.entero(c)));
+    case db::Lectura::Tipo::Texto: {
+      const QByteArrayView b = l.utf8(c);
+      return QVariant(QString::fromUtf8(b.data(), b.size()));
+    }
+    default:
+      return l.valor(c);
+  }
+}
+QString textoDe(const db::Lectura& l, int c) {
+  switch (l.tipo(c)) {
+    case db::Lectura::Tipo::Entero:
+      return QString::number(l.entero(c));
+    case db::Lectura::Tipo::Texto: {
+      const QByteArrayView b = l.utf8(c);
+      return QString::fromUtf8(b.data(), b.size());
+    }
+    default:
+      return texto(valorDe(l, c));
+  }
+}
+bool esNulo(const db::Lectura& l, int c) { return l.tipo(c) == db::Lectura::Tipo::Nulo; }
+
+// A whole number padded to three figures, its sign kept.
+QString relleno000(qint64 n) {
+  QString r = QString::number(n < 0 ? -n : n);
+  while (r.size() < 3) r.prepend(QLatin1Char('0'));
+  return n < 0 ? QLatin1Char('-') + r : r;
+}
+// numero000() on the stored value, whole numbers and plain digits read straight from the engine.
+QString numero000(const db::Lectura& l, int c) {
+  switch (l.tipo(c)) {
+    case db::Lectura::Tipo::Nulo:
+      return QString();
+    case db::Lectura::Tipo::Entero:
+      return relleno000(l.entero(c));
+    case db::Lectura::Tipo::Texto: {
+      const QByteArrayView b = l.utf8(c);
+      if (!b.isEmpty() && b.size() <= 18 && std::all_of(b.begin(), b.end(), [](char x) { return x >= '0' && x <= '9'; })) {
+        qint64 n = 0;
+        for (char x : b) n = n * 10 + (x - '0');
+        return relleno000(n);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return numero000(valorDe(l, c));
+}
+// The date of a non-null value: "yyyy-MM-dd" read from its bytes, any other text as leeFecha reads it.
+QDate fechaDe(const db::Lectura& l, int c) {
+  if (l.tipo(c) == db::Lectura::Tipo::Texto) {
+    const QByteArrayView b = l.utf8(c);
+    const auto cifra = [&](int i) { return b[i] >= '0' && b[i] <= '9'; };
+    if (b.size() == 10 && b[4] == '-' && b[7] == '-' && cifra(0) && cifra(1) && cifra(2) && cifra(3) && cifra(5) &&
+        cifra(6) && cifra(8) && cifra(9)) {
+      const auto n = [&](int i, int k) {
+        int v = 0;
+        for (int j = i; j < i + k; ++j) v = v * 10 + (b[j] - '0');
+        return v;
+      };
+      return QDate(n(0, 4), n(5, 2), n(8, 2));
+    }
+  }
+  return cg::leeFecha(textoDe(l, c));
+}
+// anioganadero(fecha) as text: the cattle year, or a null text when the date cannot be read.
+QString anioGanadero(const db::Lectura& l, int c) {
+  const QDate d = fechaDe(l, c);
+  return d.isValid() ? QString::number(cg::anioGanadero(d)) : QString();
+}
+// (case when fecha is null then '' else substr(anioganadero(fecha), -cifras) end): Null when the date
+// cannot be read.
+QVariant guarismo(const db::Lectura& l, int c, int cifras) {
+  if (esNulo(l, c)) return vacio();
+  const QString anio = anioGanadero(l, c);
+  return anio.isNull() ? db::nulo() : QVariant(anio.right(cifras));
+}
+
+// A made column from the fields of the current row starting at c.
+QVariant haz(Hecha h, const db::Lectura& l, int c) {
   switch (h) {
     case Hecha::Numero:
-      return campos[0].isNull() ? vacio() : numero000(campos[0]);
+      return esNulo(l, c) ? vacio() : numero000(l, c);
     case Hecha::NGuarismo: {
-      QString r = numero000(campos[0]);
-      if (!campos[1].isNull()) {
-        const QString anio = anioGanadero(campos[1]);
+      QString r = numero000(l, c);
+      if (!esNulo(l, c + 1)) {
+        const QString anio = anioGanadero(l, c + 1);
         if (!anio.isNull()) r += QLatin1Char('/') + anio.right(2);
       }
       return r.isNull() ? vacio() : r;
     }
     case Hecha::Guarismo:
-      return guarismo(campos[0], 3);
+      return guarismo(l, c, 3);
     case Hecha::CodGen: {
-      const QVariant g = guarismo(campos[1], 3);
       QString r;
-      for (const QVariant& parte : {campos[0], g, campos[2]})
-        if (!parte.isNull()) r += texto(parte);
-      r += numero000(campos[3]);
+      if (!esNulo(l, c)) r += textoDe(l, c);
+      const QVariant g = guarismo(l, c + 1, 3);
+      if (!g.isNull()) r += texto(g);
+      if (!esNulo(l, c + 2)) r += textoDe(l, c + 2);
+      r += numero000(l, c + 3);
       return r.isNull() ? vacio() : r;
     }
     case Hecha::Mes: {
-      if (campos[0].isNull()) return vacio();
-      const QDate d = cg::leeFecha(texto(campos[0]));
+      if (esNulo(l, c)) return vacio();
+      const QDate d = fechaDe(l, c);
       return d.isValid() ? QVariant(qlonglong(d.month())) : db::nulo();
     }
     case Hecha::Resena:
-      return resenaPartida(campos[0]);
+      return esNulo(l, c) ? vacio() : resenaPartida(QVariant(textoDe(l, c)));
     case Hecha::Sql:
       break;
   }
@@ -224,17 +301,17 @@ db::Snapshot lee(db::Database& bd, const QVector<ColumnaConsulta>& columnas, con
     inicioCampos << lista.size();
     for (const QString& campo : clave.split(QLatin1Char(','), Qt::SkipEmptyParts)) lista << campo;
   }
-  const db::Snapshot leidas = bd.snapshot(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
+  // Read forward, each row straight into the report's own.
+  db::Lectura l(bd, QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
 
   QStringList nombres;
   for (const ColumnaConsulta& c : columnas) nombres << c.alias;
   QVector<QVector<QVariant>> filas;
-  filas.reserve(leidas.recordCount());
-  for (const QVector<QVariant>& l : leidas.filas()) {
+  while (l.siguiente()) {
     QVector<QVariant> fila;
     fila.reserve(columnas.size());
     for (int n = 0; n < columnas.size(); ++n)
-      fila << (origen[n] >= 0 ? l[origen[n]] : haz(columnas[n].hecha, l.constData() + inicioCampos[-2 - origen[n]]));
+      fila << (origen[n] >= 0 ? valorDe(l, origen[n]) : haz(columnas[n].hecha, l, inicioCampos[-2 - origen[n]]));
     filas << std::move(fila);
   }
   return db::Snapshot(db::Columnas(nombres), std::move(filas), {});

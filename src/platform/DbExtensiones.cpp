@@ -168,7 +168,25 @@ void fnPliega(sqlite3_context* ctx, int, sqlite3_value** argv) {
   resultadoTexto(ctx, pliegaTexto(textoArg(argv[0])));
 }
 
+// "yyyy-MM-dd" straight from the stored bytes, as dates are kept; false for any other text.
+bool fechaIso(const unsigned char* t, int n, int& anio, int& mes, int& dia) {
+  if (!t || n != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (t[i] < '0' || t[i] > '9') return false;
+  anio = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
+  mes = (t[5] - '0') * 10 + (t[6] - '0');
+  dia = (t[8] - '0') * 10 + (t[9] - '0');
+  return true;
+}
+
 void fnAnioGanadero(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+    int anio = 0, mes = 0, dia = 0;
+    if (fechaIso(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]), anio, mes, dia)) {
+      if (!QDate::isValid(anio, mes, dia)) return sqlite3_result_null(ctx);
+      return sqlite3_result_int(ctx, mes > 6 ? anio + 1 : anio);
+    }
+  }
   const QDate d = fechaArg(argv[0]);
   if (!d.isValid()) return sqlite3_result_null(ctx);
   sqlite3_result_int(ctx, cg::anioGanadero(d));
@@ -317,6 +335,14 @@ void fnVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     case SQLITE_FLOAT:
       return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
     default: {
+      // A plain run of digits, as numbers are mostly stored, without going through a QString.
+      const auto* t = sqlite3_value_text(argv[0]);
+      const int n = sqlite3_value_bytes(argv[0]);
+      if (t && n > 0 && n <= 15 && std::all_of(t, t + n, [](unsigned char c) { return c >= '0' && c <= '9'; })) {
+        qint64 v = 0;
+        for (int i = 0; i < n; ++i) v = v * 10 + (t[i] - '0');
+        return sqlite3_result_int64(ctx, v);
+      }
       const double d = valTexto(textoArg(argv[0]));
       if (d == static_cast<double>(static_cast<qint64>(d)) && std::abs(d) < 9e15)
         return sqlite3_result_int64(ctx, static_cast<qint64>(d));
