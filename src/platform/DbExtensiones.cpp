@@ -195,20 +195,11 @@ void fnAnioGanadero(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // The cattle year of a date stored as "yyyy-MM-dd", read from its bytes;
 // 0 for any other value (Null, another layout, an invalid day).
 int anioGanaderoIso(sqlite3_value* v) {
-  if (sqlite3_value_type(v) != SQLITE_TEXT || sqlite3_value_bytes(v) != 10) return 0;
-  const auto* t = sqlite3_value_text(v);
-  if (t[4] != '-' || t[7] != '-') return 0;
-  int parte[3] = {0, 0, 0};
-  for (int i = 0, p = 0; i < 10; ++i) {
-    if (i == 4 || i == 7) {
-      ++p;
-      continue;
-    }
-    if (t[i] < '0' || t[i] > '9') return 0;
-    parte[p] = parte[p] * 10 + (t[i] - '0');
-  }
-  if (!QDate::isValid(parte[0], parte[1], parte[2])) return 0;
-  return parte[1] > 6 ? parte[0] + 1 : parte[0];
+  if (sqlite3_value_type(v) != SQLITE_TEXT) return 0;
+  int anio = 0, mes = 0, dia = 0;
+  if (!fechaIso(sqlite3_value_text(v), sqlite3_value_bytes(v), anio, mes, dia) || !QDate::isValid(anio, mes, dia))
+    return 0;
+  return mes > 6 ? anio + 1 : anio;
 }
 
 // The last `digitos` (1 to 4) digits of a cattle year, as cg::guarismo
