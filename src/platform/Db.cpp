@@ -437,6 +437,10 @@ Lectura::Lectura(Database& bd, const QString& sql, const Params& params) : d_(ne
 
 Lectura::~Lectura() = default;
 
+namespace {
+QVariant valorComoQt(sqlite3_stmt* s, int i);
+}  // namespace
+
 bool Lectura::siguiente() {
   const int r = sqlite3_step(d_->sentencia);
   if (r == SQLITE_ROW) return true;
@@ -469,23 +473,8 @@ QByteArrayView Lectura::utf8(int c) const {
 }
 
 QVariant Lectura::valor(int c) const {
-  sqlite3_stmt* s = d_->sentencia;
-  switch (sqlite3_column_type(s, c)) {
-    case SQLITE_NULL:
-      return {};
-    case SQLITE_INTEGER:
-      return QVariant(qint64(sqlite3_column_int64(s, c)));
-    case SQLITE_FLOAT:
-      return QVariant(sqlite3_column_double(s, c));
-    case SQLITE_BLOB: {
-      const auto* b = static_cast<const char*>(sqlite3_column_blob(s, c));
-      return QVariant(QByteArray(b, sqlite3_column_bytes(s, c)));
-    }
-    default: {
-      const auto* t = static_cast<const QChar*>(sqlite3_column_text16(s, c));
-      return QVariant(QString(t, sqlite3_column_bytes16(s, c) / qsizetype(sizeof(QChar))));
-    }
-  }
+  if (sqlite3_column_type(d_->sentencia, c) == SQLITE_NULL) return {};
+  return valorComoQt(d_->sentencia, c);
 }
 
 Database& Database::en(const QString& ruta) {
