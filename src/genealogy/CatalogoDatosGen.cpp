@@ -242,14 +242,20 @@ OrdenLeido leeOrden(const QString& clausula) {
   }
 }
 
-QString OrdenLeido::sql() const {
-  QStringList partes;
+QVector<TerminoOrden> OrdenLeido::terminos() const {
+  QVector<TerminoOrden> r;
   for (const ClaveOrden& k : claves) {
     const QStringList ks =
         k.campo < 0 ? QStringList{crotalSql(QStringLiteral("t_fichas"), 8)} : CatalogoCampos()[k.campo].claves;
-    for (int i = 0; i < ks.size(); ++i)
-      partes << ks[i] + (i == ks.size() - 1 && k.descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    for (int i = 0; i < ks.size(); ++i) r.append({ks[i], i == ks.size() - 1 && k.descendente});
   }
+  return r;
+}
+
+QString OrdenLeido::sql() const {
+  QStringList partes;
+  for (const TerminoOrden& t : terminos())
+    partes << t.expresion + (t.descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
   return partes.join(QStringLiteral(", "));
 }
 

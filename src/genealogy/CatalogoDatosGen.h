@@ -49,9 +49,16 @@ struct ClaveOrden {
   int campo = -1;            // index in CatalogoCampos(); -1 the 8-digit key
   bool descendente = false;  // the direction written after the expression
 };
+// One expression of the sort as run here.
+struct TerminoOrden {
+  QString expresion;
+  bool descendente = false;
+};
 struct OrdenLeido {
   QVector<ClaveOrden> claves;
   QString error;  // "" or why the stored text is refused
+  // Each field's keys, the direction applied to its last key as the stored clause does.
+  QVector<TerminoOrden> terminos() const;
   // What follows ORDER BY here ("" when no order): each field's keys, the
   // direction applied to its last key as the stored clause does.
   QString sql() const;

@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QSet>
+#include <optional>
+#include <vector>
+#include <array>
+#include <cstring>
+#include <numeric>
 #include <cmath>
 #include <map>
 
@@ -18,23 +23,33 @@ namespace {
 
 // The columns that format an animal's number, birth date or reseña are made here from its own fields,
 // giving the texts the program's SQL functions give (formato, anioganadero, mes, amp): fifty thousand
-// rows would otherwise call several functions of the engine each.
-enum class Hecha { Sql, Numero, NGuarismo, Guarismo, CodGen, Mes, Resena };
+// rows would otherwise call several functions of the engine each. The tienta scores are joined here too.
+enum class Hecha { Sql, Numero, NGuarismo, Guarismo, CodGen, Mes, Resena, Puntuaciones };
 
 // One column of the report query: an expression of the query, or made here from the fields of one
-// animal of the row (the animal, a parent or a grandparent), named by its alias in the query.
+// animal of the row (the animal, a parent or a grandparent), named by its alias in the query. `de` is
+// the table (or alias) whose row gives the value: the animal's parents, grandparents and look-ups repeat
+// over many rows and their values are shared between them.
 struct ColumnaConsulta {
   QString alias;
   QString sql;
   Hecha hecha = Hecha::Sql;
-  QString animal;
+  QString de;
 };
 
-ColumnaConsulta sql(const QString& expresion, const QString& alias) { return {alias, expresion, Hecha::Sql, {}}; }
-ColumnaConsulta tal(const QString& columna) { return {columna, columna, Hecha::Sql, {}}; }
-ColumnaConsulta hecha(Hecha h, const QString& animal, const QString& alias) { return {alias, {}, h, animal}; }
+ColumnaConsulta sql(const QString& expresion, const QString& alias, const QString& de) {
+  return {alias, expresion, Hecha::Sql, de};
+}
+ColumnaConsulta tal(const QString& columna) {
+  return {columna, columna, Hecha::Sql, columna.section(QLatin1Char('.'), 0, 0)};
+}
+// A column of a table under another name.
+ColumnaConsulta como(const QString& columna, const QString& alias) {
+  return sql(columna, alias, columna.section(QLatin1Char('.'), 0, 0));
+}
+ColumnaConsulta hecha(Hecha h, const QString& de, const QString& alias) { return {alias, {}, h, de}; }
 ColumnaConsulta crotal(const QString& t, const QString& alias) {
-  return sql(QStringLiteral("ifnull(substr(%1.NumeroIdentificacion, -4), '')").arg(t), alias);
+  return sql(QStringLiteral("ifnull(substr(%1.NumeroIdentificacion, -4), '')").arg(t), alias, t);
 }
 
 // The animal's fields a made column reads.
@@ -51,6 +66,8 @@ QStringList camposDe(Hecha h) {
       return {QStringLiteral("Sigla"), QStringLiteral("FechaNacimiento"), QStringLiteral("Sexo"), QStringLiteral("Numero")};
     case Hecha::Resena:
       return {QStringLiteral("Resena")};
+    case Hecha::Puntuaciones:
+      return {QStringLiteral("A_Fichas")};
     case Hecha::Sql:
       break;
   }
@@ -60,34 +77,34 @@ QStringList camposDe(Hecha h) {
 QVector<ColumnaConsulta> listaSeleccion(bool caracteristicas, bool puntuaciones) {
   QVector<ColumnaConsulta> c;
   if (caracteristicas)
-    c << sql(QStringLiteral("ifnull(TA.Descripcion, '')"), QStringLiteral("DescripcionTA"))
+    c << sql(QStringLiteral("ifnull(TA.Descripcion, '')"), QStringLiteral("DescripcionTA"), QStringLiteral("TA"))
       << sql(QStringLiteral("(case when ifnull(TTC.DescripcionH, '') = '' then ifnull(TTC.Descripcion, '') "
                             "else TTC.DescripcionH end)"),
-             QStringLiteral("DescripcionTC"))
+             QStringLiteral("DescripcionTC"), QStringLiteral("TTC"))
       << sql(QStringLiteral("(case when ifnull(TS.DescripcionHembra, '') = '' then ifnull(TS.Descripcion, '') "
                             "else TS.DescripcionHembra end)"),
-             QStringLiteral("DescripcionTS"));
+             QStringLiteral("DescripcionTS"), QStringLiteral("TS"));
   const QString f = QStringLiteral("T_FICHAS"), p = QStringLiteral("t_padres"), m = QStringLiteral("t_madres");
-  c << sql(QStringLiteral("T_Explotaciones.NumExplotacion"), QStringLiteral("numexplotacion"))
-    << sql(QStringLiteral("T_FICHAS.Consanguinidad"), QStringLiteral("cons_ejemplar")) << tal("T_FICHAS.PuntuaTemp")
+  c << como(QStringLiteral("T_Explotaciones.NumExplotacion"), QStringLiteral("numexplotacion"))
+    << como(QStringLiteral("T_FICHAS.Consanguinidad"), QStringLiteral("cons_ejemplar")) << tal("T_FICHAS.PuntuaTemp")
     << hecha(Hecha::Mes, f, QStringLiteral("mesNacimiento"))
-    << sql(QStringLiteral("T_FICHAS.NumeroCrotal"), QStringLiteral("CrotalAnt"))
+    << como(QStringLiteral("T_FICHAS.NumeroCrotal"), QStringLiteral("CrotalAnt"))
     << hecha(Hecha::Numero, f, QStringLiteral("numero")) << hecha(Hecha::NGuarismo, f, QStringLiteral("NGuarismo"))
     << hecha(Hecha::Guarismo, f, QStringLiteral("guarismo")) << tal("T_FICHAS.A_Fichas")
     << tal("T_FICHAS.FechaNacimiento") << tal("T_FICHAS.Sexo") << tal("T_FICHAS.Nombre")
-    << sql(QStringLiteral("T_FICHAS.ResAbrevia"), QStringLiteral("resabrevia"))
+    << como(QStringLiteral("T_FICHAS.ResAbrevia"), QStringLiteral("resabrevia"))
     << hecha(Hecha::CodGen, f, QStringLiteral("CodGen")) << tal("T_FICHAS.NumeroIdentificacion")
     << hecha(Hecha::Resena, f, QStringLiteral("resena")) << tal("T_DESTINOS.Descripcion")
-    << tal("T_CAUSABAJA.Descripcion") << sql(QStringLiteral("T_FICHAS.FechaBaja"), QStringLiteral("fbajaanimal"))
+    << tal("T_CAUSABAJA.Descripcion") << como(QStringLiteral("T_FICHAS.FechaBaja"), QStringLiteral("fbajaanimal"))
     << tal("T_FICHAS.FechaUltimoParto") << crotal(f, "Crotal") << tal("t_padres.PuntuaTemp")
     << hecha(Hecha::CodGen, p, QStringLiteral("CodGenP")) << hecha(Hecha::NGuarismo, p, QStringLiteral("NGuarismoPadre"))
     << tal("t_padres.NumeroIdentificacion") << tal("t_padres.Nombre") << tal("t_padres.Resena")
-    << sql(QStringLiteral("t_padres.FechaBaja"), QStringLiteral("fbajapadre")) << tal("T_DESTINOS_P.Descripcion")
+    << como(QStringLiteral("t_padres.FechaBaja"), QStringLiteral("fbajapadre")) << tal("T_DESTINOS_P.Descripcion")
     << tal("T_CAUSABAJA_P.Descripcion") << tal("t_padres.FechaUltimoParto") << crotal(p, "CrotalP")
     << tal("t_madres.PuntuaTemp") << hecha(Hecha::CodGen, m, QStringLiteral("CodGenM"))
     << hecha(Hecha::NGuarismo, m, QStringLiteral("NGuarismoMadre")) << tal("t_madres.Nombre") << tal("t_madres.Resena")
     << tal("t_madres.NumeroIdentificacion") << tal("T_DESTINOS_M.Descripcion") << tal("T_CAUSABAJA_M.Descripcion")
-    << sql(QStringLiteral("t_madres.FechaBaja"), QStringLiteral("fbajamadre")) << tal("t_madres.FechaUltimoParto")
+    << como(QStringLiteral("t_madres.FechaBaja"), QStringLiteral("fbajamadre")) << tal("t_madres.FechaUltimoParto")
     << crotal(m, "CrotalM") << tal("T_Razas.Descripcion")
     << hecha(Hecha::NGuarismo, QStringLiteral("t_abuelomaterno"), QStringLiteral("NGuarismoAbueloMaterno"))
     << tal("t_abuelomaterno.Nombre")
@@ -97,7 +114,7 @@ QVector<ColumnaConsulta> listaSeleccion(bool caracteristicas, bool puntuaciones)
     << tal("t_abuelopaterno.Nombre")
     << hecha(Hecha::NGuarismo, QStringLiteral("t_abuelapaterna"), QStringLiteral("NGuarismoAbuelaPaterna"))
     << tal("t_abuelapaterna.Nombre");
-  if (puntuaciones) c << sql(QStringLiteral("ifnull(tp.codigos, '')"), QStringLiteral("puntuaciones_tienta"));
+  if (puntuaciones) c << hecha(Hecha::Puntuaciones, f, QStringLiteral("puntuaciones_tienta"));
   return c;
 }
 
@@ -124,7 +141,7 @@ QString texto(const QVariant& v) {
   return v.toString();
 }
 // formato(x, '000'): "" for Null.
-QString numero000(const QVariant& v) {
+QString formato000(const QVariant& v) {
   static const QString patron = QStringLiteral("000");
   return v.isNull() ? QString() : db::formato(texto(v), patron);
 }
@@ -183,29 +200,13 @@ QString relleno000(qint64 n) {
   while (r.size() < 3) r.prepend(QLatin1Char('0'));
   return n < 0 ? QLatin1Char('-') + r : r;
 }
-// numero000() on the stored value, whole numbers and plain digits read straight from the engine.
-QString numero000(const db::Lectura& l, int c) {
-  switch (l.tipo(c)) {
-    case db::Lectura::Tipo::Nulo:
-      return QString();
-    case db::Lectura::Tipo::Entero:
-      return relleno000(l.entero(c));
-    case db::Lectura::Tipo::Texto: {
-      const QByteArrayView b = l.utf8(c);
-      if (!b.isEmpty() && b.size() <= 18 && std::all_of(b.begin(), b.end(), [](char x) { return x >= '0' && x <= '9'; })) {
-        qint64 n = 0;
-        for (char x : b) n = n * 10 + (x - '0');
-        return relleno000(n);
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return numero000(valorDe(l, c));
-}
-// The date of a non-null value: "yyyy-MM-dd" read from its bytes, any other text as leeFecha reads it.
-QDate fechaDe(const db::Lectura& l, int c) {
+// The year and month of a non-null date: "yyyy-MM-dd" read from its bytes, any other text as leeFecha
+// reads it; none when it is no date.
+struct AnioMes {
+  int anio = 0, mes = 0;
+  bool valida = false;
+};
+AnioMes fechaDe(const db::Lectura& l, int c) {
   if (l.tipo(c) == db::Lectura::Tipo::Texto) {
     const QByteArrayView b = l.utf8(c);
     const auto cifra = [&](int i) { return b[i] >= '0' && b[i] <= '9'; };
@@ -216,64 +217,296 @@ QDate fechaDe(const db::Lectura& l, int c) {
         for (int j = i; j < i + k; ++j) v = v * 10 + (b[j] - '0');
         return v;
       };
-      return QDate(n(0, 4), n(5, 2), n(8, 2));
+      const int anio = n(0, 4), mes = n(5, 2);
+      if (!QDate::isValid(anio, mes, n(8, 2))) return {};
+      return {anio, mes, true};
     }
   }
-  return cg::leeFecha(textoDe(l, c));
+  const QDate d = cg::leeFecha(textoDe(l, c));
+  if (!d.isValid()) return {};
+  return {d.year(), d.month(), true};
 }
-// anioganadero(fecha) as text: the cattle year, or a null text when the date cannot be read.
-QString anioGanadero(const db::Lectura& l, int c) {
-  const QDate d = fechaDe(l, c);
-  return d.isValid() ? QString::number(cg::anioGanadero(d)) : QString();
-}
-// (case when fecha is null then '' else substr(anioganadero(fecha), -cifras) end): Null when the date
-// cannot be read.
-QVariant guarismo(const db::Lectura& l, int c, int cifras) {
-  if (esNulo(l, c)) return vacio();
-  const QString anio = anioGanadero(l, c);
-  return anio.isNull() ? db::nulo() : QVariant(anio.right(cifras));
+bool esAscii(QByteArrayView b) {
+  return std::all_of(b.begin(), b.end(), [](char x) { return static_cast<uchar>(x) < 0x80; });
 }
 
-// A made column from the fields of the current row starting at c.
-QVariant haz(Hecha h, const db::Lectura& l, int c) {
-  switch (h) {
-    case Hecha::Numero:
-      return esNulo(l, c) ? vacio() : numero000(l, c);
-    case Hecha::NGuarismo: {
-      QString r = numero000(l, c);
-      if (!esNulo(l, c + 1)) {
-        const QString anio = anioGanadero(l, c + 1);
-        if (!anio.isNull()) r += QLatin1Char('/') + anio.right(2);
+// Makes the values of a row. The texts that repeat from row to row (numbers of three figures, cattle
+// years, one-letter texts, the scores of an animal) are made once and shared.
+class Hechura {
+ public:
+  explicit Hechura(QHash<qint64, QString> puntuaciones) : puntuaciones_(std::move(puntuaciones)) {}
+
+  // One row's value as the engine hands it over, as a snapshot would keep it.
+  QVariant valor(const db::Lectura& l, int c) {
+    switch (l.tipo(c)) {
+      case db::Lectura::Tipo::Nulo:
+        return db::nulo();
+      case db::Lectura::Tipo::Entero:
+        return QVariant(qlonglong(l.entero(c)));
+      case db::Lectura::Tipo::Texto: {
+        const QByteArrayView b = l.utf8(c);
+        if (b.size() == 1 && static_cast<uchar>(b[0]) < 0x80) {
+          QString& t = letras_[static_cast<uchar>(b[0])];
+          if (t.isNull()) t = QString(QLatin1Char(b[0]));
+          return t;
+        }
+        return QString::fromUtf8(b.data(), b.size());
       }
-      return r.isNull() ? vacio() : r;
+      default:
+        return l.valor(c);
     }
-    case Hecha::Guarismo:
-      return guarismo(l, c, 3);
-    case Hecha::CodGen: {
-      QString r;
-      if (!esNulo(l, c)) r += textoDe(l, c);
-      const QVariant g = guarismo(l, c + 1, 3);
-      if (!g.isNull()) r += texto(g);
-      if (!esNulo(l, c + 2)) r += textoDe(l, c + 2);
-      r += numero000(l, c + 3);
-      return r.isNull() ? vacio() : r;
+  }
+
+  // A made column from the fields of the current row starting at c.
+  QVariant haz(Hecha h, const db::Lectura& l, int c) {
+    switch (h) {
+      case Hecha::Numero:
+        return esNulo(l, c) ? vacio() : numero000(l, c);
+      case Hecha::NGuarismo: {
+        QString r = numero000(l, c);
+        if (!esNulo(l, c + 1))
+          if (const Anio* a = anio(l, c + 1)) r = std::move(r) + QLatin1Char('/') + a->dos;
+        return r.isNull() ? vacio() : r;
+      }
+      case Hecha::Guarismo:
+        return guarismo(l, c);
+      case Hecha::CodGen: {
+        QString r;
+        r.reserve(12);
+        if (!esNulo(l, c)) anadeTexto(r, l, c);
+        if (!esNulo(l, c + 1))
+          if (const Anio* a = anio(l, c + 1)) r += a->tres;
+        if (!esNulo(l, c + 2)) anadeTexto(r, l, c + 2);
+        r += numero000(l, c + 3);
+        return r;
+      }
+      case Hecha::Mes: {
+        if (esNulo(l, c)) return vacio();
+        const AnioMes f = fechaDe(l, c);
+        return f.valida ? QVariant(qlonglong(f.mes)) : db::nulo();
+      }
+      case Hecha::Resena: {
+        if (esNulo(l, c)) return vacio();
+        if (l.tipo(c) != db::Lectura::Tipo::Texto) return resenaPartida(QVariant(textoDe(l, c)));
+        // Few coats, many animals.
+        const QByteArrayView b = l.utf8(c);
+        auto it = resenas_.constFind(QByteArray::fromRawData(b.data(), b.size()));
+        if (it == resenas_.constEnd())
+          it = resenas_.insert(b.toByteArray(), resenaPartida(QVariant(QString::fromUtf8(b.data(), b.size()))));
+        return *it;
+      }
+      case Hecha::Puntuaciones: {
+        const auto it = l.tipo(c) == db::Lectura::Tipo::Entero ? puntuaciones_.constFind(l.entero(c))
+                                                                 : puntuaciones_.constEnd();
+        return it == puntuaciones_.constEnd() ? vacio() : *it;
+      }
+      case Hecha::Sql:
+        break;
     }
-    case Hecha::Mes: {
-      if (esNulo(l, c)) return vacio();
-      const QDate d = fechaDe(l, c);
-      return d.isValid() ? QVariant(qlonglong(d.month())) : db::nulo();
+    return {};
+  }
+
+ private:
+  // anioganadero(fecha) as text, and its last two and three figures.
+  struct Anio {
+    QString dos, tres;
+  };
+
+  // formato(x, '000') on the stored value, whole numbers and plain digits read straight from the engine.
+  QString numero000(const db::Lectura& l, int c) {
+    qint64 n = 0;
+    switch (l.tipo(c)) {
+      case db::Lectura::Tipo::Nulo:
+        return QString();
+      case db::Lectura::Tipo::Entero:
+        n = l.entero(c);
+        break;
+      case db::Lectura::Tipo::Texto: {
+        const QByteArrayView b = l.utf8(c);
+        if (b.isEmpty() || b.size() > 18 || !std::all_of(b.begin(), b.end(), [](char x) { return x >= '0' && x <= '9'; }))
+          return formato000(valorDe(l, c));
+        for (char x : b) n = n * 10 + (x - '0');
+        break;
+      }
+      default:
+        return formato000(valorDe(l, c));
     }
-    case Hecha::Resena:
-      return esNulo(l, c) ? vacio() : resenaPartida(QVariant(textoDe(l, c)));
-    case Hecha::Sql:
+    if (n < 0 || n >= kCifras) return relleno000(n);
+    QString& t = cifras_[n];
+    if (t.isNull()) t = relleno000(n);
+    return t;
+  }
+  // The cattle year of a non-null date, or nullptr when the date cannot be read.
+  const Anio* anio(const db::Lectura& l, int c) {
+    const AnioMes f = fechaDe(l, c);
+    if (!f.valida) return nullptr;
+    const int y = f.mes > 6 ? f.anio + 1 : f.anio;  // as cg::anioGanadero
+    auto it = anios_.find(y);
+    if (it == anios_.end()) {
+      const QString t = QString::number(y);
+      it = anios_.insert(y, {t.right(2), t.right(3)});
+    }
+    return &*it;
+  }
+  // (case when fecha is null then '' else substr(anioganadero(fecha), -3) end): Null when the date cannot
+  // be read.
+  QVariant guarismo(const db::Lectura& l, int c) {
+    if (esNulo(l, c)) return vacio();
+    const Anio* a = anio(l, c);
+    return a ? QVariant(a->tres) : db::nulo();
+  }
+  // Appends the value as textoDe gives it.
+  static void anadeTexto(QString& r, const db::Lectura& l, int c) {
+    if (l.tipo(c) == db::Lectura::Tipo::Texto) {
+      const QByteArrayView b = l.utf8(c);
+      if (esAscii(b)) {
+        r += QLatin1String(b.data(), b.size());
+        return;
+      }
+    }
+    r += textoDe(l, c);
+  }
+
+  static constexpr qint64 kCifras = 10000;
+  QHash<qint64, QString> puntuaciones_;
+  QVector<QString> cifras_ = QVector<QString>(kCifras);
+  QHash<int, Anio> anios_;
+  std::array<QString, 128> letras_;
+  QHash<QByteArray, QString> resenas_;
+};
+
+// Every animal's tienta score codes joined by "-" in the order of the notes, as
+// group_concat(ifnull(CodPuntuacionTienta, ''), '-') over the notes and their scores gives them; animals
+// without notes are missing.
+QHash<qint64, QString> leePuntuaciones(db::Database& bd) {
+  QHash<qint64, QString> codigos;
+  db::Lectura p(bd, QStringLiteral("SELECT A_Puntuaciones_Tienta, ifnull(CodPuntuacionTienta, '') FROM T_PUNTUACIONES_TIENTA"));
+  while (p.siguiente()) {
+    const QByteArrayView b = p.utf8(1);
+    codigos.insert(p.entero(0), QString::fromUtf8(b.data(), b.size()));
+  }
+  // The notes of each animal one after another, in their order (the index on the animal gives it).
+  QHash<qint64, QString> r;
+  db::Lectura n(bd, QStringLiteral("SELECT A_Fichas, A_Puntuaciones_Tienta FROM T_NOTAS_TIENTA"
+                                   " ORDER BY A_Fichas, A_Notas_Calificaciones"));
+  const QString ninguno = vacio();
+  std::optional<qint64> animal;
+  QString suyas;
+  while (n.siguiente()) {
+    if (n.tipo(0) != db::Lectura::Tipo::Entero) continue;  // joins no animal
+    const auto c = n.tipo(1) == db::Lectura::Tipo::Entero ? codigos.constFind(n.entero(1)) : codigos.constEnd();
+    const QString& codigo = c == codigos.constEnd() ? ninguno : *c;
+    if (animal == n.entero(0)) {
+      suyas += QLatin1Char('-');
+      suyas += codigo;
+    } else {
+      if (animal) r.insert(*animal, suyas);
+      animal = n.entero(0);
+      suyas = codigo;
+    }
+  }
+  if (animal) r.insert(*animal, suyas);
+  return r;
+}
+
+// A value of a sort key as the engine orders it: Null, then numbers, then texts (by the key's collating
+// sequence), then binary values.
+struct ValorOrden {
+  enum Clase : quint8 { Nulo, Numero, Texto, Binario } clase = Nulo;
+  bool entero = false;
+  qint64 i = 0;
+  double r = 0;
+  QByteArray bytes;  // texts in BINARY order and binary values
+  QString texto;     // texts in ES order
+};
+
+ValorOrden valorOrden(const db::Lectura& l, int c, bool es) {
+  ValorOrden v;
+  switch (l.tipo(c)) {
+    case db::Lectura::Tipo::Nulo:
+      break;
+    case db::Lectura::Tipo::Entero:
+      v.clase = ValorOrden::Numero;
+      v.entero = true;
+      v.i = l.entero(c);
+      break;
+    case db::Lectura::Tipo::Real:
+      v.clase = ValorOrden::Numero;
+      v.r = l.valor(c).toDouble();
+      break;
+    case db::Lectura::Tipo::Texto: {
+      v.clase = ValorOrden::Texto;
+      const QByteArrayView b = l.utf8(c);
+      if (es)
+        v.texto = QString::fromUtf8(b.data(), b.size());
+      else
+        v.bytes = b.toByteArray();
+      break;
+    }
+    case db::Lectura::Tipo::Binario:
+      v.clase = ValorOrden::Binario;
+      v.bytes = l.utf8(c).toByteArray();
       break;
   }
-  return {};
+  return v;
+}
+
+int signo(auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+int comparaOrden(const ValorOrden& a, const ValorOrden& b, bool es) {
+  if (a.clase != b.clase) return signo(a.clase, b.clase);
+  switch (a.clase) {
+    case ValorOrden::Nulo:
+      return 0;
+    case ValorOrden::Numero:
+      if (a.entero && b.entero) return signo(a.i, b.i);
+      if (!a.entero && !b.entero) return signo(a.r, b.r);
+      // A whole number against a real, exactly as the engine does it.
+      return a.entero ? signo(static_cast<long double>(a.i), static_cast<long double>(b.r))
+                      : signo(static_cast<long double>(a.r), static_cast<long double>(b.i));
+    case ValorOrden::Texto:
+      if (es) return db::comparaTexto(a.texto, b.texto);
+      [[fallthrough]];
+    case ValorOrden::Binario: {
+      const int n = std::memcmp(a.bytes.constData(), b.bytes.constData(), std::min(a.bytes.size(), b.bytes.size()));
+      return n ? signo(n, 0) : signo(a.bytes.size(), b.bytes.size());
+    }
+  }
+  return 0;
+}
+
+// Sorts the rows by their keys (one per term of the sort, row after row), rows of equal keys in the order
+// they came.
+void ordena(QVector<QVector<QVariant>>& filas, const std::vector<ValorOrden>& valores, const QVector<bool>& es,
+            const QVector<TerminoOrden>& orden) {
+  const int claves = es.size();
+  std::vector<int> posiciones(filas.size());
+  std::iota(posiciones.begin(), posiciones.end(), 0);
+  std::stable_sort(posiciones.begin(), posiciones.end(), [&](int a, int b) {
+    for (int k = 0; k < claves; ++k)
+      if (const int c = comparaOrden(valores[a * claves + k], valores[b * claves + k], es[k]))
+        return orden[k].descendente ? c > 0 : c < 0;
+    return false;
+  });
+  QVector<QVector<QVariant>> ordenadas;
+  ordenadas.reserve(filas.size());
+  for (int i : posiciones) ordenadas << std::move(filas[i]);
+  filas = std::move(ordenadas);
+}
+
+// The steps of the engine's plan for a query.
+QStringList plan(db::Database& bd, const QString& sql) {
+  QStringList r;
+  db::Lectura l(bd, QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+  while (l.siguiente()) r << textoDe(l, 3);
+  return r;
 }
 
 // The query of the columns: each expression under its alias, then the fields the made columns read
-// (each once). Rows as the report reads them: the columns in the list's order.
-db::Snapshot lee(db::Database& bd, const QVector<ColumnaConsulta>& columnas, const QString& resto) {
+// (each once), then the row of each parent, grandparent and look-up whose values are shared. Rows as the
+// report reads them: the columns in the list's order.
+db::Snapshot lee(db::Database& bd, const QVector<ColumnaConsulta>& columnas, const QString& resto, bool puntuaciones,
+                 const QVector<TerminoOrden>& orden) {
   QStringList lista, campos;
   QVector<int> origen;  // per column: its column of the query, or where its fields start
   for (const ColumnaConsulta& c : columnas)
@@ -287,7 +520,7 @@ db::Snapshot lee(db::Database& bd, const QVector<ColumnaConsulta>& columnas, con
     const ColumnaConsulta& c = columnas[n];
     if (c.hecha == Hecha::Sql) continue;
     QString clave;
-    for (const QString& campo : camposDe(c.hecha)) clave += c.animal + QLatin1Char('.') + campo + QLatin1Char(',');
+    for (const QString& campo : camposDe(c.hecha)) clave += c.de + QLatin1Char('.') + campo + QLatin1Char(',');
     qsizetype i = campos.indexOf(clave);
     if (i < 0) {
       i = campos.size();
@@ -301,23 +534,96 @@ db::Snapshot lee(db::Database& bd, const QVector<ColumnaConsulta>& columnas, con
     inicioCampos << lista.size();
     for (const QString& campo : clave.split(QLatin1Char(','), Qt::SkipEmptyParts)) lista << campo;
   }
-  // Read forward, each row straight into the report's own.
-  db::Lectura l(bd, QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
+  // The columns of each other row than the animal's, under that row's rowid (Null: no such row).
+  struct Compartidas {
+    QString de;
+    int clave = 0;
+    QVector<int> columnas;
+    QHash<qint64, QVector<QVariant>> porFila;
+    std::optional<QVector<QVariant>> sinFila;
+  };
+  std::vector<Compartidas> compartidas;
+  QVector<int> propias;
+  for (int n = 0; n < columnas.size(); ++n) {
+    const QString& de = columnas[n].de;
+    if (de.isEmpty() || de.compare(QLatin1String("T_FICHAS"), Qt::CaseInsensitive) == 0) {
+      propias << n;
+      continue;
+    }
+    auto it = std::find_if(compartidas.begin(), compartidas.end(),
+                           [&](const Compartidas& g) { return g.de.compare(de, Qt::CaseInsensitive) == 0; });
+    if (it == compartidas.end()) {
+      compartidas.push_back({de, int(lista.size()), {}, {}, {}});
+      lista << de + QStringLiteral(".rowid");
+      it = compartidas.end() - 1;
+    }
+    it->columnas << n;
+  }
+  // The sort keys last. When the engine would sort the rows as they come (not walk an index in the
+  // order asked), they are sorted here, stably as the engine's sort leaves rows of equal keys, provided
+  // every key is ordered by ES or BINARY.
+  const int inicioOrden = lista.size();
+  QStringList terminos;
+  for (const TerminoOrden& t : orden) {
+    lista << t.expresion;
+    terminos << t.expresion + (t.descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+  }
+  const QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto;
+  const QString ordenada = sql + QStringLiteral(" ORDER BY ") + terminos.join(QStringLiteral(", "));
+  bool aqui = false;
+  if (!orden.isEmpty()) {
+    QStringList conOrden = plan(bd, ordenada);
+    aqui = conOrden.removeAll(QStringLiteral("USE TEMP B-TREE FOR ORDER BY")) == 1 && conOrden == plan(bd, sql);
+  }
+  std::optional<db::Lectura> lectura(std::in_place, bd, aqui || orden.isEmpty() ? sql : ordenada);
+  QVector<bool> es;
+  for (int k = 0; aqui && k < orden.size(); ++k) {
+    const QString c = lectura->colacion(inicioOrden + k);
+    es << (c.compare(QLatin1String("ES"), Qt::CaseInsensitive) == 0);
+    if (!es.last() && c.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0) {
+      lectura.emplace(bd, ordenada);
+      es.clear();
+      break;
+    }
+  }
+  db::Lectura& l = *lectura;
+  Hechura h(puntuaciones ? leePuntuaciones(bd) : QHash<qint64, QString>());
+  const auto valor = [&](int n) {
+    return origen[n] >= 0 ? h.valor(l, origen[n]) : h.haz(columnas[n].hecha, l, inicioCampos[-2 - origen[n]]);
+  };
 
   QStringList nombres;
   for (const ColumnaConsulta& c : columnas) nombres << c.alias;
   QVector<QVector<QVariant>> filas;
+  std::vector<ValorOrden> valoresOrden;  // the keys of each row, one after another
+  const auto suyas = [&](const Compartidas& g) {
+    QVector<QVariant> v;
+    for (int n : g.columnas) v << valor(n);
+    return v;
+  };
   while (l.siguiente()) {
-    QVector<QVariant> fila;
-    fila.reserve(columnas.size());
-    for (int n = 0; n < columnas.size(); ++n)
-      fila << (origen[n] >= 0 ? valorDe(l, origen[n]) : haz(columnas[n].hecha, l, inicioCampos[-2 - origen[n]]));
+    QVector<QVariant> fila(columnas.size());
+    for (int n : propias) fila[n] = valor(n);
+    for (Compartidas& g : compartidas) {
+      const QVector<QVariant>* v = nullptr;
+      if (l.tipo(g.clave) == db::Lectura::Tipo::Entero) {
+        auto it = g.porFila.find(l.entero(g.clave));
+        if (it == g.porFila.end()) it = g.porFila.insert(l.entero(g.clave), suyas(g));
+        v = &*it;
+      } else {
+        if (!g.sinFila) g.sinFila = suyas(g);
+        v = &*g.sinFila;
+      }
+      for (int i = 0; i < g.columnas.size(); ++i) fila[g.columnas[i]] = (*v)[i];
+    }
     filas << std::move(fila);
+    for (int k = 0; k < es.size(); ++k) valoresOrden.push_back(valorOrden(l, inicioOrden + k, es[k]));
   }
+  if (!es.isEmpty()) ordena(filas, valoresOrden, es, orden);
   return db::Snapshot(db::Columnas(nombres), std::move(filas), {});
 }
 
-QString origen(bool caracteristicas, bool puntuaciones) {
+QString origen(bool caracteristicas) {
   QString o = QStringLiteral(
       " FROM T_FICHAS"
       " LEFT JOIN T_FICHAS AS t_padres ON T_FICHAS.A_Padre = t_padres.A_Fichas"
@@ -340,13 +646,6 @@ QString origen(bool caracteristicas, bool puntuaciones) {
         " LEFT JOIN T_APARTADOS AS TA ON TC.A_Apartados = TA.A_Apartados"
         " LEFT JOIN T_SUBAPARTADOS AS TS ON TC.A_SubApartados = TS.A_SubApartados"
         " LEFT JOIN T_TIPOS_CARACTERISTICAS AS TTC ON TC.A_Tipos_Caracteristicas = TTC.A_Tipos_Caracteristicas");
-  // Every animal's tienta score codes, in one pass.
-  if (puntuaciones)
-    o += QStringLiteral(
-        " LEFT JOIN (SELECT n.A_Fichas, group_concat(ifnull(p.CodPuntuacionTienta, ''), '-') AS codigos"
-        " FROM (SELECT * FROM T_NOTAS_TIENTA ORDER BY A_Notas_Calificaciones) AS n"
-        " LEFT JOIN T_PUNTUACIONES_TIENTA AS p ON n.A_Puntuaciones_Tienta = p.A_Puntuaciones_Tienta"
-        " GROUP BY n.A_Fichas) AS tp ON tp.A_Fichas = T_FICHAS.A_Fichas");
   return o;
 }
 
@@ -473,13 +772,13 @@ DatosInformeGen leeDatosGen(db::Database& bd, ParametrosDatosGen& p) {
   d.definicion = DefinicionDatosGen::carga(bd, p.idInforme);
   if (p.idInforme != kDefinicionEnCurso) p.caracteristicas = compruebaCamposCaracteristicas(d.definicion);
 
-  QString resto = origen(p.caracteristicas, p.puntuaciones) +
+  const QString resto = origen(p.caracteristicas) +
                  (p.caracteristicas ? QStringLiteral(" WHERE T_FICHAS.SelGen <> 0 AND TA.NoImprimir = 0")
                                     : QStringLiteral(" WHERE T_FICHAS.SelGen <> 0"));
   const OrdenLeido orden = leeOrden(p.orden);
   d.errorOrden = orden.error;
-  if (!orden.claves.isEmpty()) resto += QStringLiteral(" ORDER BY ") + orden.sql();
-  d.filas = lee(bd, soloLasUsadas(listaSeleccion(p.caracteristicas, p.puntuaciones), d.definicion), resto);
+  d.filas = lee(bd, soloLasUsadas(listaSeleccion(p.caracteristicas, p.puntuaciones), d.definicion), resto,
+                p.puntuaciones, orden.terminos());
   if (p.puntuaciones) d.columnaPuntuaciones = d.filas.columnas().indice(QStringLiteral("puntuaciones_tienta"));
 
   for (const ColumnaDatosGen& c : d.definicion.columnas) {

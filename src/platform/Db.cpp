@@ -472,6 +472,18 @@ QByteArrayView Lectura::utf8(int c) const {
   return t ? QByteArrayView(t, sqlite3_column_bytes(d_->sentencia, c)) : QByteArrayView();
 }
 
+QString Lectura::colacion(int c) const {
+  const char* tabla = sqlite3_column_table_name(d_->sentencia, c);
+  const char* columna = sqlite3_column_origin_name(d_->sentencia, c);
+  const char* colacion = nullptr;
+  if (!tabla || !columna ||
+      sqlite3_table_column_metadata(d_->bd, sqlite3_column_database_name(d_->sentencia, c), tabla, columna, nullptr,
+                                    &colacion, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      !colacion)
+    return QStringLiteral("BINARY");
+  return QString::fromUtf8(colacion);
+}
+
 QVariant Lectura::valor(int c) const {
   if (sqlite3_column_type(d_->sentencia, c) == SQLITE_NULL) return {};
   return valorComoQt(d_->sentencia, c);

@@ -31,6 +31,10 @@ class Lectura {
   Tipo tipo(int columna) const;
   qint64 entero(int columna) const;
   QByteArrayView utf8(int columna) const;
+  // The collating sequence by which the engine orders the column: that of
+  // the table column it reads as it stands ("ES", "BINARY"), "BINARY" for
+  // any other expression.
+  QString colacion(int columna) const;
 
  private:
   struct Datos;

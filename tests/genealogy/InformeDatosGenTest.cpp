@@ -1,6 +1,7 @@
 // The genealogical data report: column layout, query, pages and exports.
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -172,6 +173,101 @@ TEST_F(InformeDatosGenTest, ColumnasHechasComoLasExpresionesDelMotor) {
 
 // Narrow columns in the small type: captions readable within their column, values never past it, rows as
 // tall as their type.
+// The rows come in the order the stored sort gives in the engine, equal keys included: texts by the
+// Spanish collation where the engine orders a column by it (accents, ñ, letter case), Null and '' first,
+// numbers before texts; the parents' values with each child.
+TEST_F(InformeDatosGenTest, OrdenComoElDelMotor) {
+  const qint32 semental = anadeAnimal(bd, {{"Nombre", "Ñandú"}, {"Sigla", "ÑAB"}, {"Sexo", "M"}, {"Numero", "4"}});
+  const qint32 otro = anadeAnimal(bd, {{"Nombre", "nandu"}, {"Sigla", "nab"}, {"Sexo", "M"}, {"Numero", "4"}});
+  const QVariantList nombres = {"Ñandú", "nandu", "Nandu", "Álamo", "alamo", "", db::nulo(), "Zorro", "ñu", "Oso",
+                                "Lucero", "lucero", "Lucero", "Ánade", "Nube"};
+  const QVariantList fechas = {"2010-07-01", db::nulo(), "2010-02-01", "31/12/1999", "2010-13-45", "2009-08-30",
+                               "2010-07-01", db::nulo(), "2011-01-01", "2010-07-01"};
+  const QVariantList numeros = {"7", " 7", db::nulo(), "abc", "007", "12", "7", "", "3", "12", "7"};
+  const QVariantList sexos = {"M", "H", "h", db::nulo(), "m", "H"};
+  const QVariantList resenas = {"AA", db::nulo(), "", "ÑA", "aa", "AB", "AA"};
+  const QVariantList padres = {semental, otro, db::nulo(), semental, padre, otro, semental};
+  for (int i = 0; i < nombres.size(); ++i)
+    anadeAnimal(bd, {{"Nombre", nombres[i]}, {"Sigla", i % 3 ? QVariant("ABC") : QVariant("ÁBC")},
+                     {"FechaNacimiento", fechas[i % fechas.size()]}, {"Numero", numeros[i % numeros.size()]},
+                     {"Sexo", sexos[i % sexos.size()]}, {"Resena", resenas[i % resenas.size()]},
+                     {"NumeroIdentificacion", i % 4 ? QVariant(QString("ES%1").arg(i % 5, 10, 10, QChar('0'))) : db::nulo()},
+                     {"A_Padre", padres[i % padres.size()]}, {"SelGen", 1}});
+  QVector<ColumnaDatosGen> columnas = columnasDe({"Nombre  (Padre)"});
+  columnas.prepend({"Ficha", "T_FICHAS.A_Fichas", 100});
+  DefinicionDatosGen::escribeEnCurso(bd, columnas, {});
+
+  struct Caso {
+    QStringList campos;
+    bool descendente = false, ochoDigitos = false;
+  };
+  const QVector<Caso> casos = {
+      {{"Nombre"}},
+      {{"Nombre"}, true},
+      {{"Nombre  (Padre)"}},
+      {{"Nombre  (Padre)", "Nombre"}, true},
+      {{"Sexo", "Reseña"}},
+      {{"Nº/Guarismo"}, true},
+      {{"Número", "Guarismo"}},
+      {{"Cod. Genealógico"}},
+      {{"Mes de Nacimiento"}},
+      {{"Crotal"}, true},
+      {{"Nº Identificación"}, true, true},
+      {{"Cod. Genealógico (Padre)", "Sexo"}, true},
+  };
+  for (const Caso& c : casos) {
+    ParametrosDatosGen p;
+    p.orden = clausulaOrden(c.campos, c.descendente, c.ochoDigitos);
+    const DatosInformeGen d = leeDatosGen(bd, p);
+    ASSERT_EQ(d.errorOrden, "");
+    const db::Snapshot motor = bd.snapshot(
+        "SELECT T_FICHAS.A_Fichas, t_padres.Nombre FROM T_FICHAS LEFT JOIN T_FICHAS AS t_padres ON T_FICHAS.A_Padre = "
+        "t_padres.A_Fichas WHERE T_FICHAS.SelGen <> 0 ORDER BY " + leeOrden(p.orden).sql());
+    QStringList esperado, hecho;
+    for (const auto& f : motor.filas()) esperado << f[0].toString() + " " + f[1].toString();
+    for (const auto& f : d.filas.filas()) hecho << f[d.indices[0]].toString() + " " + f[d.indices[1]].toString();
+    EXPECT_EQ(hecho, esperado) << p.orden.toStdString();
+  }
+}
+
+// The scores of each animal: its notes' codes joined by "-" in the order of the notes, an empty code for a
+// note without one or whose score is gone; "" for an animal without notes.
+TEST_F(InformeDatosGenTest, PuntuacionesComoLasDaElMotor) {
+  const qint64 b = bd.insert("T_PUNTUACIONES_TIENTA", {{"CodPuntuacionTienta", "B"}});
+  const qint64 mb = bd.insert("T_PUNTUACIONES_TIENTA", {{"CodPuntuacionTienta", "MB"}});
+  const qint64 sinCodigo = bd.insert("T_PUNTUACIONES_TIENTA", {{"CodPuntuacionTienta", db::nulo()}});
+  const qint64 vacia = bd.insert("T_PUNTUACIONES_TIENTA", {{"CodPuntuacionTienta", ""}});
+  const qint32 otra = anadeAnimal(bd, {{"Nombre", "Otra"}, {"SelGen", 1}});
+  const qint32 sola = anadeAnimal(bd, {{"Nombre", "Sola"}, {"SelGen", 1}});
+  const qint32 vacias = anadeAnimal(bd, {{"Nombre", "Vacías"}, {"SelGen", 1}});
+  // Keys out of the order of writing.
+  const QVector<std::tuple<qint64, QVariant, QVariant>> notas = {
+      {50, hijo, mb},        {10, hijo, b},          {30, hijo, sinCodigo}, {40, otra, db::nulo()}, {20, otra, 999},
+      {60, otra, vacia},     {70, sola, vacia},      {80, vacias, vacia},   {90, vacias, vacia},   {5, db::nulo(), b},
+      {15, madre, b},        {25, hijo, vacia},
+  };
+  for (const auto& [clave, ficha, puntuacion] : notas)
+    bd.insert("T_NOTAS_TIENTA", {{"A_Notas_Calificaciones", clave}, {"A_Fichas", ficha}, {"A_Puntuaciones_Tienta", puntuacion}});
+  DefinicionDatosGen::escribeEnCurso(bd, {{"Ficha", "T_FICHAS.A_Fichas", 100}}, {});
+  ParametrosDatosGen p;
+  p.puntuaciones = true;
+  const DatosInformeGen d = leeDatosGen(bd, p);
+  ASSERT_GE(d.columnaPuntuaciones, 0);
+  const db::Snapshot motor = bd.snapshot(
+      "SELECT T_FICHAS.A_Fichas, ifnull(tp.codigos, '') FROM T_FICHAS LEFT JOIN (SELECT n.A_Fichas, "
+      "group_concat(ifnull(p.CodPuntuacionTienta, ''), '-') AS codigos FROM (SELECT * FROM T_NOTAS_TIENTA ORDER BY "
+      "A_Notas_Calificaciones) AS n LEFT JOIN T_PUNTUACIONES_TIENTA AS p ON n.A_Puntuaciones_Tienta = "
+      "p.A_Puntuaciones_Tienta GROUP BY n.A_Fichas) AS tp ON tp.A_Fichas = T_FICHAS.A_Fichas WHERE T_FICHAS.SelGen <> 0");
+  QMap<qint64, QVariant> esperado, hecho;
+  for (const auto& f : motor.filas()) esperado.insert(f[0].toLongLong(), f[1]);
+  for (const auto& f : d.filas.filas()) hecho.insert(f[d.indices[0]].toLongLong(), f[d.columnaPuntuaciones]);
+  EXPECT_EQ(hecho, esperado);
+  EXPECT_EQ(hecho.value(hijo).toString(), "B---MB");
+  EXPECT_EQ(hecho.value(otra).toString(), "--");
+  EXPECT_EQ(hecho.value(vacias).toString(), "-");
+  EXPECT_EQ(hecho.value(hija).toString(), "");
+}
+
 TEST_F(InformeDatosGenTest, RotulosYValoresCabenEnSusColumnas) {
   const double caracter = 0.15 * 567;
   DefinicionDatosGen::escribeEnCurso(bd,
