@@ -238,23 +238,12 @@ class Hechura {
 
   // One row's value as the engine hands it over, as a snapshot would keep it.
   QVariant valor(const db::Lectura& l, int c) {
-    switch (l.tipo(c)) {
-      case db::Lectura::Tipo::Nulo:
-        return db::nulo();
-      case db::Lectura::Tipo::Entero:
-        return QVariant(qlonglong(l.entero(c)));
-      case db::Lectura::Tipo::Texto: {
-        const QByteArrayView b = l.utf8(c);
-        if (b.size() == 1 && static_cast<uchar>(b[0]) < 0x80) {
-          QString& t = letras_[static_cast<uchar>(b[0])];
-          if (t.isNull()) t = QString(QLatin1Char(b[0]));
-          return t;
-        }
-        return QString::fromUtf8(b.data(), b.size());
-      }
-      default:
-        return l.valor(c);
-    }
+    if (l.tipo(c) != db::Lectura::Tipo::Texto) return valorDe(l, c);
+    const QByteArrayView b = l.utf8(c);
+    if (b.size() != 1 || static_cast<uchar>(b[0]) >= 0x80) return QString::fromUtf8(b.data(), b.size());
+    QString& t = letras_[static_cast<uchar>(b[0])];
+    if (t.isNull()) t = QString(QLatin1Char(b[0]));
+    return t;
   }
 
   // A made column from the fields of the current row starting at c.
