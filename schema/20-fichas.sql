@@ -205,6 +205,11 @@ CREATE TRIGGER tr_caracteristicas_ganaderia AFTER INSERT ON T_GANADERIAS
   AND EXISTS (SELECT 1 FROM T_CARACTERISTICAS WHERE a_GANADERIAS = NEW.A_Ganaderias) BEGIN
   UPDATE t_sistema SET revisarCaracteristicas = 1 WHERE revisarCaracteristicas <> 1; END;
 
+-- The animals the characteristics filter chose, one row an animal: the windows
+-- that filter by characteristics read them. Scratch rows; an animal deleted
+-- since is simply not found.
+CREATE TABLE T_FILTRO_CARACTERISTICAS (A_Fichas INTEGER PRIMARY KEY);
+
 -- History of the characteristics given to and removed from an animal, by text.
 CREATE TABLE T_HISTORICO (
   a_historico INTEGER PRIMARY KEY AUTOINCREMENT,

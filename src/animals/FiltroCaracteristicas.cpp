@@ -9,17 +9,28 @@
 
 namespace animals {
 
-// "sel <> 0" written so that it reads the index on sel: few animals are
-// marked, most often none.
+// The animals chosen live in a narrow table of their own: a filter may choose
+// half the animals, and marking them in T_FICHAS would rewrite every one of
+// those wide rows. The rows are scratch: their last change may be undone by a
+// power cut, so their writes do not wait for the disk.
 namespace {
-const QString kMarcadas = QStringLiteral("(sel > 0 OR sel < 0)");
+const QString kFiltrados = QStringLiteral("T_FILTRO_CARACTERISTICAS");
 }  // namespace
 
-// The marks are scratch: their last change may be undone by a power cut, so
-// their writes do not wait for the disk.
-void QuitaSeleccionEjemplares() {
-  db::Database& b = core::bd();
-  db::sinEsperarAlDisco(b, [&] { b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE ") + kMarcadas); });
+void QuitaSeleccionEjemplares() { QuitaSeleccionEjemplares(core::bd()); }
+
+void QuitaSeleccionEjemplares(db::Database& b) {
+  db::sinEsperarAlDisco(b, [&] { b.execute(QStringLiteral("DELETE FROM ") + kFiltrados); });
+}
+
+QString CondicionFiltrados(const QString& alias) {
+  return QStringLiteral("%1.A_Fichas IN (SELECT A_Fichas FROM %2)").arg(alias, kFiltrados);
+}
+
+bool HayFiltrados(db::Database& b) {
+  return !b.scalar(QStringLiteral("SELECT 1 FROM %1 m JOIN T_FICHAS f ON f.A_Fichas = m.A_Fichas LIMIT 1")
+                       .arg(kFiltrados))
+              .isNull();
 }
 
 void QuitaMarcasCaracteristicas() {
@@ -105,33 +116,19 @@ int AplicaFiltro() {
   if (entradas.isEmpty()) return 0;
   db::Params p;
   const QString condicion = CondicionEntradas(entradas, p);
-  return core::bd().execute(
-      QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (SELECT c.A_Fichas FROM T_CARACTERISTICAS c "
-                     "WHERE %1)")
-          .arg(condicion),
-      p);
+  return core::bd().execute(QStringLiteral("INSERT OR IGNORE INTO %1 (A_Fichas) SELECT DISTINCT c.A_Fichas FROM "
+                                           "T_CARACTERISTICAS c JOIN T_FICHAS f ON f.A_Fichas = c.A_Fichas WHERE %2")
+                                .arg(kFiltrados, condicion),
+                            p);
 }
 
 int FiltraEjemplares() {
-  // As clearing every mark and then marking the matching animals, but only
-  // the rows whose mark changes are written: a mark rewrites the animal's
-  // whole row, and a filter may match half the animals.
-  const QVector<EntradaFiltro> entradas = EntradasFiltro();
-  db::Params p;
-  const QString coinciden = entradas.isEmpty()
-                                ? QStringLiteral("SELECT NULL WHERE 0")
-                                : QStringLiteral("SELECT c.A_Fichas FROM T_CARACTERISTICAS c WHERE c.A_Fichas IS NOT "
-                                                 "NULL AND (%1)")
-                                      .arg(CondicionEntradas(entradas, p));
   db::Database& b = core::bd();
   int n = 0;
   db::sinEsperarAlDisco(b, [&] {
     b.transaccion([&] {
-      b.execute(
-          QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE %1 AND A_Fichas NOT IN (%2)").arg(kMarcadas, coinciden), p);
-      if (!entradas.isEmpty())
-        b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN (%1) AND sel <> 1").arg(coinciden), p);
-      n = b.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE ") + kMarcadas).toInt();
+      b.execute(QStringLiteral("DELETE FROM ") + kFiltrados);
+      n = AplicaFiltro();
     });
   });
   return n;

@@ -1,15 +1,21 @@
 #pragma once
 // The filter of animals by characteristics: the marks the user sets on the
-// catalogue, the entries they make, the selection flag `sel` of the animals
-// that match them, and the description of the filter.
+// catalogue, the entries they make, the animals that match them (kept in
+// T_FILTRO_CARACTERISTICAS, one row an animal) and the description of the
+// filter.
 
 #include <QString>
 #include <QVector>
 
+namespace db {
+class Database;
+}
+
 namespace animals {
 
-// sel false on every animal.
+// No animal chosen by the filter (on the program's connection, or on `b`).
 void QuitaSeleccionEjemplares();
+void QuitaSeleccionEjemplares(db::Database& b);
 // Datos false on T_CARACTERISTICAS and T_TIPOS_CARACTERISTICAS.
 void QuitaMarcasCaracteristicas();
 // Inverts the mark of one catalogue row (tabla: T_APARTADOS, T_SUBAPARTADOS
@@ -29,11 +35,17 @@ struct EntradaFiltro {
 // under it.
 QVector<EntradaFiltro> EntradasFiltro();
 
-// Sets sel true on every animal matching an entry. Gives the animals marked.
+// Adds every animal matching an entry to those chosen. Gives the rows added.
 int AplicaFiltro();
-// What "Aceptar" does: sel false everywhere, then the filter, all or
-// nothing. Gives the animals marked.
+// What "Aceptar" does: no animal chosen, then the filter, all or nothing.
+// Gives the animals chosen.
 int FiltraEjemplares();
+
+// The condition "the animal `alias`.A_Fichas was chosen by the filter", for
+// the windows that work with the filter's result.
+QString CondicionFiltrados(const QString& alias);
+// Whether the filter chose an animal that still exists.
+bool HayFiltrados(db::Database& b);
 // One line per entry, each ending in a line break.
 QString DescribeFiltro();
 

@@ -1,6 +1,6 @@
 #pragma once
 // The filter of animals by characteristics: the user marks apartados,
-// subapartados and tipos; "Aceptar" selects (sel) the animals that hold
+// subapartados and tipos; "Aceptar" chooses the animals that hold
 // them.
 
 #include "lookup/Lista.h"

@@ -233,6 +233,10 @@ void CreaAvisoCaracteristicasRepetidas(db::Database& bd) {
   });
 }
 
+void CreaTablaFiltroCaracteristicas(db::Database& bd) {
+  creaTabla(bd, QStringLiteral("T_FILTRO_CARACTERISTICAS"), QStringLiteral("A_Fichas INTEGER PRIMARY KEY"));
+}
+
 void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
   AnadeCampoHayRuta(bd);
   AnadeCamposUltimosPartos(bd);
@@ -249,6 +253,7 @@ void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
   CreaConsultaVideos(bd);
   AmpliaIndices(bd);
   CreaAvisoCaracteristicasRepetidas(bd);
+  CreaTablaFiltroCaracteristicas(bd);
 }
 
 }  // namespace core

@@ -33,6 +33,8 @@ void AmpliaIndices(db::Database& bd);
 // The mark in t_sistema that a characteristic may be held twice, and the
 // triggers of T_CARACTERISTICAS, T_FICHAS and T_GANADERIAS that set it.
 void CreaAvisoCaracteristicasRepetidas(db::Database& bd);
+// The table of the animals the characteristics filter chose.
+void CreaTablaFiltroCaracteristicas(db::Database& bd);
 
 // True when T_SISTEMA has a column of exactly that name (with case).
 bool ExisteCampoSistema(db::Database& bd, const QString& nombre);

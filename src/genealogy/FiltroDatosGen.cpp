@@ -1,5 +1,7 @@
 #include "genealogy/FiltroDatosGen.h"
 
+#include "animals/FiltroCaracteristicas.h"
+
 
 namespace genealogy::datosgen {
 
@@ -23,7 +25,7 @@ Condicion condicion(const FiltroDatosGen& f) {
       t << QStringLiteral("t_fichas.FechaBaja IS NULL");
       break;
   }
-  if (f.caracteristicas) t << QStringLiteral("t_fichas.sel <> 0");
+  if (f.caracteristicas) t << animals::CondicionFiltrados(QStringLiteral("t_fichas"));
   const auto anade = [&](const QString& termino, const db::Params& valores) {
     t << termino;
     c.params << valores;

@@ -17,7 +17,7 @@ struct FiltroDatosGen {
   enum class Vivos { Todos, Vivos, Muertos };
   Vivos vivos = Vivos::Todos;
   QChar sexo;  // 'M', 'H' or none
-  bool caracteristicas = false;  // the marks (sel) of the characteristics filter
+  bool caracteristicas = false;  // only the animals the characteristics filter chose
   std::optional<qint64> explotacion, destino, causaBaja;
   QString guarismoIni, guarismoFin, numeroIni, numeroFin, crotalIni, crotalFin, sigla;
   QDate nacimientoIni, nacimientoFin, bajaIni, bajaFin;

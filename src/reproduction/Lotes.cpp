@@ -3,6 +3,7 @@
 #include <QVector>
 #include <utility>
 
+#include "animals/FiltroCaracteristicas.h"
 #include "core/Consanguinidad.h"
 #include "platform/CodigoGenealogico.h"
 
@@ -43,7 +44,7 @@ QString consultaLotes(const QString& where) {
 
 db::Snapshot ListaLotes(db::Database& bd, qint32 idGanaderia, bool filtrado) {
   return bd.snapshot(consultaLotes(QStringLiteral("WHERE T_LOTES.A_Ganaderias = ?") +
-                                   (filtrado ? QStringLiteral(" AND T_FICHAS.sel = 1") : QString()) +
+                                   (filtrado ? QStringLiteral(" AND ") + animals::CondicionFiltrados(QStringLiteral("T_FICHAS")) : QString()) +
                                    QStringLiteral(" ORDER BY T_LOTES.FechaInicio DESC, T_LOTES.A_Lotes DESC")),
                      {idGanaderia});
 }

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "animals/FiltroCaracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Resenas.h"
@@ -342,7 +343,7 @@ void frmLotes::Form_Activate() {
   if (const qint32 pendiente = reproduction::TomaLotePendiente()) idLote = pendiente;
   mostrarSemental = true;
   if (!flag) return CargaLotes(false);
-  if (!bd().scalar(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE sel = 1 LIMIT 1")).isNull()) return CargaLotes(true);
+  if (animals::HayFiltrados(bd())) return CargaLotes(true);
   core::MuestraInformacion(
       QStringLiteral("No ha filtrado por ninguna caracteristica o no existen resultados con los filtros determinados"));
   CargaLotes(false);

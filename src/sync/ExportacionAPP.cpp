@@ -12,6 +12,7 @@
 #include <vector>
 #include <cmath>
 
+#include "animals/FiltroCaracteristicas.h"
 #include "core/Globales.h"
 #include "platform/Db.h"
 #include "platform/Guardado.h"
@@ -96,7 +97,7 @@ const QVector<Tabla>& tablas() {
              "LEFT JOIN T_DESTINOS D ON D.A_Destinos = F.A_Destinos LEFT JOIN T_RAZAS R ON R.a_Razas = F.a_razas "
              "WHERE %6 BETWEEN ? AND ? ORDER BY F.A_Fichas")
              .arg(fecha(QStringLiteral("F.FechaBaja")), fecha(QStringLiteral("F.FechaNacimiento")),
-                  siNo(QStringLiteral("F.Tentado")), siNo(QStringLiteral("F.Reproductor")), siNo(QStringLiteral("F.sel")),
+                  siNo(QStringLiteral("F.Tentado")), siNo(QStringLiteral("F.Reproductor")), siNo(animals::CondicionFiltrados(QStringLiteral("F"))),
                   guarismo(QStringLiteral("F"))),
          QStringLiteral("ntttttttttrttnttnnnnnttt"), kRangoEnConsulta});
     v.push_back({QStringLiteral("T_CARACTERISTICAS"),

@@ -18,6 +18,7 @@
 #include <thread>
 #include <optional>
 
+#include "animals/FiltroCaracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
@@ -254,7 +255,7 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
       db::Database& b = db::Database::en(ruta);
       db::sinEsperarAlDisco(b, [&] {
         b.transaccion([&] {
-          b.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel > 0 OR sel < 0"));
+          animals::QuitaSeleccionEjemplares(b);
           b.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE (selgen > 0 OR selgen < 0) AND "
                                    "A_Ganaderias IS NOT ?"),
                     {g::idGanaderia});
@@ -313,12 +314,11 @@ void frmEjemplaresIphone::cmdFiltrar_Click() {
     v << db::val(txtGuarismoIni->text()) << db::val(txtGuarismoFin->text());
   }
   try {
-    if (ckCaracteristicas->isChecked()) {
-      f += QStringLiteral(" AND F.sel <> 0");
-    } else {
-      bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0"));
-      f += QStringLiteral(" AND F.sel = 0");
-    }
+    // With the box clear the filter's choice is dropped: every animal passes.
+    if (ckCaracteristicas->isChecked())
+      f += QStringLiteral(" AND ") + animals::CondicionFiltrados(QStringLiteral("F"));
+    else
+      animals::QuitaSeleccionEjemplares();
     O_Fecha_Nac->setChecked(true);
     filtro_ = f;
     valores_ = v;

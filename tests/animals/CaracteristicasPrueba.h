@@ -101,8 +101,9 @@ class CatalogoPrueba : public ::testing::Test {
     for (const auto& f : rs.filas()) r << f[0].toString();
     return r;
   }
+  // The animals the characteristics filter chose.
   QStringList seleccionados() {
-    const db::Snapshot rs = bd().snapshot("SELECT A_Fichas FROM T_FICHAS WHERE sel <> 0 ORDER BY 1");
+    const db::Snapshot rs = bd().snapshot("SELECT A_Fichas FROM T_FILTRO_CARACTERISTICAS ORDER BY 1");
     QStringList r;
     for (const auto& f : rs.filas()) r << f[0].toString();
     return r;

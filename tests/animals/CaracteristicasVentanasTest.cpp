@@ -402,7 +402,7 @@ TEST_F(VentanaHistorico, ModificarYAnadirConElEditor) {
 TEST_F(Ventanas, FiltroMarcaYSelecciona) {
   da(toro, pelo, 0, negro);
   da(vaca, pelo, bragado, negro);
-  bd().execute("UPDATE T_FICHAS SET sel = 1");
+  bd().execute("INSERT INTO T_FILTRO_CARACTERISTICAS SELECT A_Fichas FROM T_FICHAS");
   bd().execute("UPDATE T_APARTADOS SET Datos = 1");
   auto* w = abre<frmFiltroCaracteristicas>("frmFiltroCaracteristicas");
   w->carga();

@@ -1,4 +1,4 @@
-// The filter of animals by characteristics: the animals it marks and the
+// The filter of animals by characteristics: the animals it chooses and the
 // lines that describe it.
 #include "animals/CaracteristicasPrueba.h"
 #include "animals/FiltroCaracteristicas.h"
@@ -24,7 +24,7 @@ class Filtro : public prueba::CatalogoPrueba {
     da(ajena, pelo, lucero, colorado, otra);
     da(muerta, pelo, bragado, 0);
     da(cornudo, cuerna, -1, cornalon);
-    bd().execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas = ?", {nadie});
+    bd().execute("INSERT INTO T_FILTRO_CARACTERISTICAS VALUES (?)", {nadie});
   }
   void marca(const QString& tabla, qint64 k) { InvierteMarca(tabla, k); }
   QString ids(std::initializer_list<qint32> l) {
@@ -89,20 +89,27 @@ TEST_F(Filtro, AceptarEsTodoONada) {
   EXPECT_EQ(seleccionados(), QStringList{QString::number(toro)});
 }
 
-// Only the marks that change are written, and the end is the same as
-// clearing every mark first: a mark other than 0 or 1 counts as set.
-TEST_F(Filtro, AceptarEscribeSoloLasMarcasQueCambian) {
+// The choice lives apart from the animals: "Aceptar" writes no row of
+// T_FICHAS, replaces an earlier choice whole, and ignores rows of animals
+// that no longer exist.
+TEST_F(Filtro, AceptarNoReescribeLosAnimales) {
   marca("T_TIPOS_CARACTERISTICAS", negro);
-  bd().execute("UPDATE T_FICHAS SET sel = -1 WHERE A_Fichas IN (?, ?)", {toro, vaca});
-  EXPECT_EQ(FiltraEjemplares(), 1);
-  EXPECT_EQ(seleccionados(), QStringList{QString::number(toro)});
-  EXPECT_EQ(bd().scalar("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {toro}).toInt(), 1);
+  bd().execute("INSERT INTO T_FILTRO_CARACTERISTICAS VALUES (?)", {vaca});
+  bd().execute("INSERT INTO T_CARACTERISTICAS (A_Fichas, A_Apartados, A_SubApartados, A_Tipos_Caracteristicas) "
+               "VALUES (987654, ?, 0, ?)",
+               {pelo, negro});
   bd().executeScript(
-      "CREATE TEMP TABLE escritas (n INTEGER); CREATE TEMP TRIGGER cuenta AFTER UPDATE OF sel ON T_FICHAS "
+      "CREATE TEMP TABLE escritas (n INTEGER); CREATE TEMP TRIGGER cuenta AFTER UPDATE ON T_FICHAS "
       "BEGIN INSERT INTO escritas VALUES (NEW.A_Fichas); END;");
   EXPECT_EQ(FiltraEjemplares(), 1);
+  EXPECT_EQ(seleccionados(), QStringList{QString::number(toro)});
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM escritas").toInt(), 0);
-  // Nothing marked in the catalogue: nobody is selected.
+  EXPECT_TRUE(HayFiltrados(bd()));
+  // The animal chosen deleted: nothing is left to filter by.
+  bd().execute("DELETE FROM T_CARACTERISTICAS WHERE A_Fichas = ?", {toro});
+  bd().execute("DELETE FROM T_FICHAS WHERE A_Fichas = ?", {toro});
+  EXPECT_FALSE(HayFiltrados(bd()));
+  // Nothing marked in the catalogue: nobody is chosen.
   marca("T_TIPOS_CARACTERISTICAS", negro);
   EXPECT_EQ(FiltraEjemplares(), 0);
   EXPECT_TRUE(seleccionados().isEmpty());

@@ -382,6 +382,7 @@ void envejece(db::Database& bd) {
       "DROP VIEW IF EXISTS Q_VIDEOS;"
       "DROP TABLE IF EXISTS T_VIDEOS_URL;"
       "DROP TABLE IF EXISTS T_AUX_LOTE_3;"
+      "DROP TABLE IF EXISTS T_FILTRO_CARACTERISTICAS;"
       "ALTER TABLE T_CONTROL_CUBRICIONES ADD COLUMN mes4 INTEGER;");
   bd.execute("INSERT INTO T_CONTROL_CUBRICIONES (mes1, mes4) VALUES ('X', 12)");
   bd.execute("INSERT INTO T_CONTROL_CUBRICIONES (mes1, mes4) VALUES ('Y', NULL)");
@@ -406,6 +407,7 @@ TEST(Actualizaciones, DosVecesSobreUnaBaseAntiguaYLaSegundaNoCambiaNada) {
   EXPECT_TRUE(bd.existeColumna("T_APARTADOS", "NoImprimir"));
   EXPECT_TRUE(bd.existeTabla("T_VIDEOS_URL"));
   EXPECT_TRUE(bd.existeTabla("T_AUX_LOTE_3"));
+  EXPECT_TRUE(bd.existeTabla("T_FILTRO_CARACTERISTICAS"));
   EXPECT_TRUE(bd.existeTabla("Q_VIDEOS"));
   // New columns get their first values; an existing one keeps its own.
   const db::Snapshot s = bd.snapshot("SELECT * FROM t_sistema");

@@ -58,7 +58,7 @@ TEST_F(VentanasDatosGen, ElFiltroLigaLoTecleado) {
   const qint32 b = anadeAnimal(bd, {{"Sigla", "ABC"}, {"FechaNacimiento", "2010-02-28"}, {"A_Ganaderias", h},
                                     {"Numero", "95"}, {"Sexo", "H"}, {"FechaBaja", "2012-01-01"}});
   const qint32 c = anadeAnimal(bd, {{"Sigla", "ABC"}, {"FechaNacimiento", "2010-03-01"}, {"A_Ganaderias", h}});
-  bd.execute("UPDATE T_FICHAS SET sel = 1");
+  bd.execute("INSERT INTO T_FILTRO_CARACTERISTICAS SELECT A_Fichas FROM T_FICHAS");
   const auto halla = [&](FiltroDatosGen f) {
     marcaSeleccion(bd, condicion(f), h);
     return marcados();
@@ -87,8 +87,13 @@ TEST_F(VentanasDatosGen, ElFiltroLigaLoTecleado) {
   f = {};
   f.guarismoIni = "2010";  // one bound: no range
   EXPECT_TRUE(halla(f).contains(c));
-  // The characteristics marks are neither needed nor cleared without them.
-  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 0").toInt(), 0);
+  // The characteristics filter's choice is neither needed nor cleared without it.
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FILTRO_CARACTERISTICAS").toInt(),
+            bd.scalar("SELECT count(*) FROM T_FICHAS").toInt());
+  bd.execute("DELETE FROM T_FILTRO_CARACTERISTICAS WHERE A_Fichas <> ?", {b});
+  f = {};
+  f.caracteristicas = true;
+  EXPECT_EQ(halla(f), QList<qint32>{b});
 
   f = {};
   f.sexo = 'M';

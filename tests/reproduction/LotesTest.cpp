@@ -56,7 +56,8 @@ TEST_F(Lotes, ListaDeLaGanaderiaMasNuevoPrimeroYFiltro) {
   lote(otro, "2022-01-01");
   lote(toro, "2023-01-01", db::nulo(), gan + 100);
   EXPECT_EQ(columna(ListaLotes(bd(), gan, false), "Nombre"), (QStringList{"OTRO", "TORO"}));
-  bd().execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas = ?", {toro});
+  // The sires the characteristics filter chose.
+  bd().execute("INSERT INTO T_FILTRO_CARACTERISTICAS VALUES (?)", {toro});
   EXPECT_EQ(columna(ListaLotes(bd(), gan, true), "Nombre"), (QStringList{"TORO"}));
 }
 

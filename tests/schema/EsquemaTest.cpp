@@ -237,9 +237,10 @@ TEST(Esquema, EspanaConSusCincuentaYDosProvincias) {
 TEST(Esquema, ClavesAutonumericasNoSeReutilizan) {
   BaseNueva base;
   db::Database& bd = base.bd();
+  // The animals the characteristics filter chose are keyed by the animals' own keys.
   for (const QString& t : tablasDe(bd)) {
     const QString sql = sqlDe(bd, t);
-    if (sql.contains("INTEGER PRIMARY KEY")) {
+    if (sql.contains("INTEGER PRIMARY KEY") && t != "T_FILTRO_CARACTERISTICAS") {
       EXPECT_TRUE(sql.contains("AUTOINCREMENT")) << t.toStdString();
     }
   }

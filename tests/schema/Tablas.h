@@ -69,6 +69,7 @@ inline constexpr TablaEsperada kTablasBaseDatos[] = {
      "A_Caracteristricas A_Fichas A_Apartados A_SubApartados A_Tipos_Caracteristicas A_Ganaderias "
      "CodCaracteristica Codigo CodigoMadre Datos"},
     {"T_HISTORICO", "a_historico a_fichas Fecha Apartado Subapartado Caracteristica Estado"},
+    {"T_FILTRO_CARACTERISTICAS", "A_Fichas"},
     // Register book
     {"T_REGISTRO",
      "A_Registro A_Fichas A_Explotaciones FechaAltaBaja AltaBaja Causa CodigoProcenDest NumeroGuia Declarado "

@@ -49,11 +49,12 @@ TEST_F(EjemplaresIphone, MarcasFiltroYOrden) {
   for (const char* n : {"9", "12", "100"}) animal("M", n, propia);
   animal("H", "1", propia);
   animal("M", "5", otra);
-  bd().execute("UPDATE T_FICHAS SET selgen = 1, sel = 1");
+  bd().execute("UPDATE T_FICHAS SET selgen = 1");
+  bd().execute("INSERT INTO T_FILTRO_CARACTERISTICAS SELECT A_Fichas FROM T_FICHAS");
   auto* w = new frmEjemplaresIphone;
   EXPECT_EQ(marcados(propia), 4);
   EXPECT_EQ(marcados(otra), 0);
-  EXPECT_EQ(bd().scalar("SELECT COUNT(*) FROM T_FICHAS WHERE sel <> 0").toInt(), 0);
+  EXPECT_EQ(bd().scalar("SELECT COUNT(*) FROM T_FILTRO_CARACTERISTICAS").toInt(), 0);
   auto codigo = [&](int fila) { return w->gridEjemplares->model()->index(fila, 0).data().toString(); };
   ASSERT_EQ(w->gridEjemplares->model()->rowCount(), 4);
   EXPECT_EQ(codigo(0), "ABC 015 H 001");
@@ -98,6 +99,14 @@ TEST_F(EjemplaresIphone, MarcasFiltroYOrden) {
   w->cmdFiltrar_Click();
   EXPECT_EQ(w->gridEjemplares->model()->rowCount(), 0);
   EXPECT_FALSE(w->invierteMarca());
+  // The cow the characteristics filter chose; with the box clear the choice goes.
+  bd().execute("INSERT INTO T_FILTRO_CARACTERISTICAS SELECT A_Fichas FROM T_FICHAS WHERE Sexo = 'H'");
+  w->cmdFiltrar_Click();
+  EXPECT_EQ(w->gridEjemplares->model()->rowCount(), 1);
+  w->ckCaracteristicas->setChecked(false);
+  w->cmdFiltrar_Click();
+  EXPECT_EQ(w->gridEjemplares->model()->rowCount(), 1);
+  EXPECT_EQ(bd().scalar("SELECT COUNT(*) FROM T_FILTRO_CARACTERISTICAS").toInt(), 0);
   delete w;
 }
 
