@@ -44,20 +44,22 @@ int alCancelar(zip_t*, void* ud) { return static_cast<Estado*>(ud)->cancelar ? 1
 // What an archive must hold once written: name and size (-1 a folder).
 using Esperados = QHash<QString, qint64>;
 
+// The fastest deflate: a database shrinks almost as much as at the
+// slowest, in a thirtieth of the time.
+constexpr int kNivel = 1;
+
 // Adds one file under `nombre`, deflated on several threads.
 QString anadeArchivo(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados, Estado& estado) {
   const qint64 antes = estado.total;
   zip_source_t* fuente =
-      fuenteDeflada(z, ruta, 1, [&estado, antes](qint64 leidos) { return estado.avanza(antes + leidos); });
+      fuenteDeflada(z, ruta, kNivel, [&estado, antes](qint64 leidos) { return estado.avanza(antes + leidos); });
   if (!fuente) return QStringLiteral("No se puede leer \"%1\".").arg(nativo(ruta));
   const zip_int64_t indice = zip_file_add(z, nombre.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
   if (indice < 0) {
     zip_source_free(fuente);
     return QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(ruta), errorZip(z));
   }
-  // The fastest deflate: a database shrinks almost as much as at the
-  // slowest, in a thirtieth of the time.
-  zip_set_file_compression(z, indice, ZIP_CM_DEFLATE, 1);
+  zip_set_file_compression(z, indice, ZIP_CM_DEFLATE, kNivel);
   esperados.insert(nombre, QFileInfo(ruta).size());
   estado.total += QFileInfo(ruta).size();
   return {};

@@ -195,6 +195,7 @@ class Fuente {
   // it and leaves it for the reader.
   void trabaja() {
     z_stream z{};
+    // the memory level of libzip's own deflate, which sizes the blocks
     const bool iniciado = deflateInit2(&z, nivel_, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) == Z_OK;
     QFile f(ruta_);
     const bool abierto = f.open(QIODevice::ReadOnly);
