@@ -198,12 +198,17 @@ void BM_VentanaFichaCerrar(benchmark::State& st) {
   core::bd().execute(QStringLiteral("UPDATE t_sistema SET copiaSeguridadAuto = 1, copiaSeguridadAutoModo = 0, "
                                     "copiaSeguridadAutoRuta = ?"),
                      {copias.path()});
+  // The chooser, once made, is what a closed card brings back.
+  delete new frmSelectGanaderia;
   for (auto _ : st) {
     st.PauseTiming();
     QPointer<frmFichas> f = abreFicha();
     st.ResumeTiming();
     f->close();
-    if (!espera([] { return ventana<frmSelectGanaderia>() != nullptr; })) st.SkipWithError("no volvió al inicio");
+    if (!espera([] { return ventana<frmSelectGanaderia>() != nullptr; })) {
+      st.SkipWithError("no volvió al inicio");
+      break;
+    }
     st.PauseTiming();
     delete f.data();
     delete ventana<frmSelectGanaderia>();

@@ -14,7 +14,9 @@
 #include <atomic>
 #include <memory>
 
+#include "platform/Archivos.h"
 #include "platform/Guardado.h"
+#include "platform/ZipDeflado.h"
 
 namespace comprimido {
 
@@ -24,38 +26,46 @@ QString nativo(const QString& r) { return QDir::toNativeSeparators(r); }
 
 QString errorZip(zip_t* z) { return QString::fromUtf8(zip_strerror(z)); }
 
+// The progress of an archive being written: bytes of its files handed over
+// out of all of them.
 struct Estado {
   const Avance* avance;
+  qint64 total = 0;  // the files added so far, then all of them
   bool cancelar = false;
-};
 
-void alProgreso(zip_t*, double fraccion, void* ud) {
-  auto* e = static_cast<Estado*>(ud);
-  if (e->avance && *e->avance && !(*e->avance)(fraccion)) e->cancelar = true;
-}
+  bool avanza(qint64 hecho) {
+    if (avance && *avance && !(*avance)(total ? double(hecho) / double(total) : 1.0)) cancelar = true;
+    return !cancelar;
+  }
+};
 
 int alCancelar(zip_t*, void* ud) { return static_cast<Estado*>(ud)->cancelar ? 1 : 0; }
 
 // What an archive must hold once written: name and size (-1 a folder).
 using Esperados = QHash<QString, qint64>;
 
-// Adds one file under `nombre`.
-QString anadeArchivo(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados) {
-  zip_source_t* fuente = zip_source_file_create(QFile::encodeName(ruta).constData(), 0, -1, nullptr);
+// The fastest deflate: a database shrinks almost as much as at the
+// slowest, in a thirtieth of the time.
+constexpr int kNivel = 1;
+
+// Adds one file under `nombre`, deflated on several threads.
+QString anadeArchivo(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados, Estado& estado) {
+  const qint64 antes = estado.total;
+  zip_source_t* fuente =
+      fuenteDeflada(z, ruta, kNivel, [&estado, antes](qint64 leidos) { return estado.avanza(antes + leidos); });
   if (!fuente) return QStringLiteral("No se puede leer \"%1\".").arg(nativo(ruta));
   const zip_int64_t indice = zip_file_add(z, nombre.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
   if (indice < 0) {
     zip_source_free(fuente);
     return QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(ruta), errorZip(z));
   }
-  // The fastest deflate: a database shrinks almost as much as at the
-  // slowest, in a thirtieth of the time.
-  zip_set_file_compression(z, indice, ZIP_CM_DEFLATE, 1);
+  zip_set_file_compression(z, indice, ZIP_CM_DEFLATE, kNivel);
   esperados.insert(nombre, QFileInfo(ruta).size());
+  estado.total += QFileInfo(ruta).size();
   return {};
 }
 
-QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados) {
+QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre, Esperados& esperados, Estado& estado) {
   if (zip_dir_add(z, nombre.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
     return QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(ruta), errorZip(z));
   esperados.insert(nombre, -1);
@@ -70,7 +80,7 @@ QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre, Esper
     const QString dentro = nombre + base.relativeFilePath(r);
     QString error;
     if (!fi.isDir()) {
-      error = anadeArchivo(z, r, dentro, esperados);
+      error = anadeArchivo(z, r, dentro, esperados, estado);
     } else if (zip_dir_add(z, (dentro + QLatin1Char('/')).toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0) {
       error = QStringLiteral("No se puede añadir \"%1\": %2").arg(nativo(r), errorZip(z));
     } else {
@@ -178,7 +188,6 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
     zip_t* z = zip_open(QFile::encodeName(temporal).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
     if (!z) return QStringLiteral("No se puede crear el archivo comprimido \"%1\".").arg(nativo(archivo));
     Estado estado{&avance};
-    zip_register_progress_callback_with_state(z, 0.01, alProgreso, nullptr, &estado);
     zip_register_cancel_callback_with_state(z, alCancelar, nullptr, &estado);
     QString error;
     Esperados esperados;
@@ -187,9 +196,9 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
       QString nombre = e.nombre.isEmpty() ? fi.fileName() : e.nombre;
       if (fi.isDir()) {
         if (!nombre.endsWith(QLatin1Char('/'))) nombre += QLatin1Char('/');
-        error = anadeCarpeta(z, e.ruta, nombre, esperados);
+        error = anadeCarpeta(z, e.ruta, nombre, esperados, estado);
       } else {
-        error = anadeArchivo(z, e.ruta, nombre, esperados);
+        error = anadeArchivo(z, e.ruta, nombre, esperados, estado);
       }
       if (!error.isEmpty()) break;
     }
@@ -198,7 +207,7 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
       return error;
     }
     if (zip_close(z) < 0) {
-      const bool cancelado = zip_error_code_zip(zip_get_error(z)) == ZIP_ER_CANCELLED;
+      const bool cancelado = estado.cancelar || zip_error_code_zip(zip_get_error(z)) == ZIP_ER_CANCELLED;
       error = cancelado ? QStringLiteral("Cancelado por el usuario.")
                         : QStringLiteral("No se puede escribir el archivo comprimido: %1").arg(errorZip(z));
       zip_discard(z);
@@ -206,8 +215,12 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
       return error;
     }
     // A cancel that came as the last entry was written still counts.
-    if (estado.cancelar) return QStringLiteral("Cancelado por el usuario.");
-    return compruebaEscrito(temporal, esperados);
+    if (estado.cancelar || !estado.avanza(estado.total)) return QStringLiteral("Cancelado por el usuario.");
+    if (QString e = compruebaEscrito(temporal, esperados); !e.isEmpty()) return e;
+    // On the disk before it takes its name: never a short archive under it.
+    if (!archivos::vuelcaADisco(temporal))
+      return QStringLiteral("No se puede escribir el archivo comprimido \"%1\".").arg(nativo(archivo));
+    return {};
   });
 }
 

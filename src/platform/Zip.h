@@ -1,6 +1,7 @@
 #pragma once
 // Zip archives: made from files and folders, listed and extracted. An
-// archive is written under a temporary name and renamed when complete.
+// archive is written under a temporary name, its files deflated on several
+// threads (ZipDeflado.h), read back, put on the disk and only then renamed.
 // Extraction refuses absolute names, ".." and links, refuses archives that
 // would grow past their limits or the free disk, writes everything into a
 // staging folder first and moves it into place only when every entry came

@@ -6,11 +6,15 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "platform/Zip.h"
+#include "platform/ZipDeflado.h"
 #include "support/Documentos.h"
 #include "support/Impresion.h"
+#include "support/Servidores.h"
 
 namespace {
 
@@ -303,6 +307,108 @@ TEST(Zip, SoloNombreBase) {
               "El archivo comprimido contiene un nombre no permitido: \"" + malo + "\". No se ha extraído nada.");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("g")));
   }
+}
+
+// Bytes that deflate partly: runs of text with random stretches between.
+QByteArray mezcla(qint64 n) {
+  QByteArray r;
+  r.reserve(n);
+  QRandomGenerator azar(n);
+  while (r.size() < n) {
+    if (azar.bounded(3) == 0)
+      for (int i = azar.bounded(1, 600); i > 0; --i) r.append(char(azar.bounded(256)));
+    else
+      r.append(QByteArray("toro bravo de la ganadería ").repeated(azar.bounded(1, 40)));
+  }
+  r.truncate(n);
+  return r;
+}
+
+// Files cut into small pieces deflated on one or several threads come out
+// whole: through our extraction (libzip checks the CRC), and through
+// Python's zipfile where there is one. Sizes around the piece boundaries.
+TEST(Zip, PiezasDefladasEnParaleloSeLeenEnteras) {
+  constexpr qint64 p = 4096;
+  struct Caso {
+    qint64 tamano;
+    int hilos;
+  };
+  const Caso casos[] = {{0, 4}, {1, 4}, {p - 1, 4}, {p, 4}, {p + 1, 4}, {5 * p + 7, 1}, {40 * p + 123, 4}, {300 * p, 8}};
+  QTemporaryDir dir;
+  QStringList pares;
+  for (const Caso& c : casos) {
+    const QString n = QString::number(c.tamano) + "-" + QString::number(c.hilos);
+    const QString origen = dir.filePath(n + ".imp"), zip = dir.filePath(n + ".cop");
+    escribe(origen, mezcla(c.tamano));
+    QFile::setPermissions(origen, QFile::ReadOwner | QFile::WriteOwner);
+    comprimido::pruebas::fijaPiezas(p, c.hilos);
+    QVector<double> avances;
+    const QString error = comprimido::crea(zip, {{origen, "datos/ferrumba.imp"}}, [&](double f) {
+      avances << f;
+      return true;
+    });
+    comprimido::pruebas::fijaPiezas(0, 0);
+    ASSERT_EQ(error, "") << n.toStdString();
+    EXPECT_TRUE(std::is_sorted(avances.begin(), avances.end()));
+    EXPECT_EQ(avances.value(avances.size() - 1), 1.0);
+
+    ASSERT_EQ(comprimido::extraeEntrada(zip, "datos/ferrumba.imp", dir.filePath("fuera"), {}), "");
+    EXPECT_TRUE(lee(dir.filePath("fuera")) == lee(origen)) << n.toStdString();
+    // the file's time and permissions, as libzip's own file source gives
+    int e = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &e);
+    ASSERT_NE(z, nullptr);
+    zip_stat_t st;
+    zip_uint8_t sistema = 0;
+    zip_uint32_t atributos = 0;
+    ASSERT_EQ(zip_stat_index(z, 0, 0, &st), 0);
+    ASSERT_EQ(zip_file_get_external_attributes(z, 0, 0, &sistema, &atributos), 0);
+    EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_LE(std::abs(qint64(st.mtime) - QFileInfo(origen).lastModified().toSecsSinceEpoch()), 2);
+    EXPECT_EQ(sistema, ZIP_OPSYS_UNIX);
+    EXPECT_EQ(atributos >> 16, 0100600u);
+    zip_discard(z);
+    pares << zip << origen;
+  }
+  const QString python = prueba::python("zipfile");
+  if (python.isEmpty()) GTEST_SKIP() << "falta python3 para leer los archivos con otro lector";
+  QProcess py;
+  py.start(python, QStringList{"-c",
+                               "import sys, zipfile\n"
+                               "a = sys.argv[1:]\n"
+                               "for archivo, origen in zip(a[::2], a[1::2]):\n"
+                               "    with zipfile.ZipFile(archivo) as z:\n"
+                               "        assert z.testzip() is None, archivo\n"
+                               "        assert z.namelist() == ['datos/ferrumba.imp'], archivo\n"
+                               "        assert z.read('datos/ferrumba.imp') == open(origen, 'rb').read(), archivo\n"} +
+                       pares);
+  ASSERT_TRUE(py.waitForFinished(60000));
+  EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+}
+
+// A file that changes while its pieces are being deflated fails the archive
+// instead of leaving an entry whose CRC does not match its bytes.
+TEST(Zip, ArchivoQueCambiaAlComprimirloNoSeGuarda) {
+  QTemporaryDir dir;
+  const QString origen = dir.filePath("ferrumba.imp"), zip = dir.filePath("copia.cop");
+  escribe(origen, mezcla(40 * 4096));
+  escribe(zip, "copia anterior");
+  comprimido::pruebas::fijaPiezas(4096, 1);  // two pieces ahead of the writer at the most
+  bool cambiado = false;
+  const QString error = comprimido::crea(zip, {{origen, ""}}, [&](double) {
+    if (!cambiado) {
+      QFile f(origen);
+      EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+      f.seek(39 * 4096);
+      f.write("otra cosa");
+      cambiado = true;
+    }
+    return true;
+  });
+  comprimido::pruebas::fijaPiezas(0, 0);
+  EXPECT_TRUE(error.startsWith("No se puede escribir el archivo comprimido")) << error.toStdString();
+  EXPECT_EQ(lee(zip), "copia anterior");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"copia.cop", "ferrumba.imp"}));
 }
 
 }  // namespace

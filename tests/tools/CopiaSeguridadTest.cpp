@@ -19,6 +19,7 @@
 #include "platform/Formularios.h"
 #include "platform/LectorBase.h"
 #include "platform/Zip.h"
+#include "platform/ZipDeflado.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
 #include "support/HerramientasJet.h"
@@ -157,6 +158,29 @@ TEST_F(Copias, CopiaQueNoTerminaDejaLaAnterior) {
   QDir(fotos).removeRecursively();
   EXPECT_EQ(tools::CopiaFotografias(imagenes), "No hay fotografías que copiar.");
   EXPECT_EQ(leeArchivo(imagenes), "fotos anteriores");
+}
+
+// The data archive deflated in small pieces on several threads holds the
+// consistent copy of the database byte for byte, and restores.
+TEST_F(Copias, CopiaEnPiezasSeRestauraByteAByte) {
+  core::EjecutaActualizaciones(carpeta.bd(), carpeta.ruta());
+  const QString datos = fuera.filePath("datos.cop"), copia = fuera.filePath("copia.imp");
+  comprimido::pruebas::fijaPiezas(16384, 4);
+  const QString error = tools::CopiaDatos(datos);
+  comprimido::pruebas::fijaPiezas(0, 0);
+  ASSERT_EQ(error, "");
+  carpeta.bd().copiaCompleta(copia);
+  ASSERT_GT(QFileInfo(copia).size(), 8 * 16384);
+  ASSERT_EQ(comprimido::extraeEntrada(datos, "ferrumba.imp", fuera.filePath("extraida.imp"), {}), "");
+  EXPECT_TRUE(leeArchivo(fuera.filePath("extraida.imp")) == leeArchivo(copia));
+
+  const QString antes = prueba::volcado(carpeta.bd());
+  prueba::anadeGanaderia(carpeta.bd(), "BBB", "Ganadería B");
+  ASSERT_EQ(tools::RestauraDatos(datos), "");
+  db::Database::cierraTodas();
+  core::Arranque a = core::Main(carpeta.ruta());
+  ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), antes);
 }
 
 TEST_F(Copias, RestauracionesRechazadasNoTocanNada) {
