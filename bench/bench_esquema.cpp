@@ -2,7 +2,10 @@
 // window lists the herd's tested or fought animals and marks them.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "bench_comun.h"
@@ -31,13 +34,34 @@ int prepara() {
       .toInt();
 }
 
+// Counts the paintings of a widget.
+class Pintadas : public QObject {
+ public:
+  int veces = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++veces;
+    return false;
+  }
+};
+
+// From the card's command until the grid is filled and painted with its
+// first row current.
 void BM_EsquemaListaYMarca(benchmark::State& st) {
   const int listados = prepara();
   int filas = 0;
   for (auto _ : st) {
-    frmEsquema w;
-    w.carga();
-    filas = w.lista()->cuenta();
+    auto* w = new frmEsquema;
+    w->TiCalificaciones = true;
+    Pintadas pintadas;
+    w->lista()->grid()->viewport()->installEventFilter(&pintadas);
+    w->show();
+    QApplication::processEvents();  // the window and its grid painted
+    filas = w->lista()->cuenta();
+    const bool enLaPrimera = w->lista()->grid()->currentIndex().row() == 0;
+    st.PauseTiming();
+    if (pintadas.veces == 0 || !enLaPrimera) st.SkipWithError("la lista no se pintó en su primera fila");
+    delete w;
+    st.ResumeTiming();
   }
   if (filas != listados || listados == 0) st.SkipWithError("la lista no tiene los ejemplares de la ganadería");
   const int marcados = core::bd().scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel = 1")).toInt();

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <numeric>
 #include <tuple>
 
 #include "core/Busquedas.h"
@@ -20,9 +22,11 @@ namespace grading {
 
 CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f) {
   CondicionEsquema c;
+  // The unary + keeps the engine from fetching every tested or fought animal
+  // of all herds by key; the herd's animals are walked and each looked up.
   c.sql = QStringLiteral(
-      "T_FICHAS.A_Ganaderias = ? AND T_FICHAS.A_Fichas <> 1 AND (T_FICHAS.A_Fichas IN (SELECT A_Fichas FROM T_TIENTAS) "
-      "OR T_FICHAS.A_Fichas IN (SELECT A_Fichas FROM T_TOROS_LIDIA))");
+      "T_FICHAS.A_Ganaderias = ? AND T_FICHAS.A_Fichas <> 1 AND (+T_FICHAS.A_Fichas IN (SELECT A_Fichas FROM T_TIENTAS) "
+      "OR +T_FICHAS.A_Fichas IN (SELECT A_Fichas FROM T_TOROS_LIDIA))");
   c.params << g::idGanaderia;
   if (f.soloConEsquema) {
     c.sql += QStringLiteral(" AND T_FICHAS.puntuaesquema IS NOT NULL AND T_FICHAS.puntuaesquema <> ''");
@@ -55,16 +59,23 @@ CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f) {
 
 namespace {
 
-// One listed animal: its key, its packed text, what the list is ordered by
-// and its mark.
+// One listed animal: its key, where its packed text is, what the list is
+// ordered by and its mark.
 struct FilaEsquema {
   qint64 clave = 0;
-  QString texto;
-  QByteArray guarismo;
+  qint32 inicio = 0, largo = 0;  // of the text in the read's buffer
+  int guarismo = 0;              // among the read's guarismos
   bool sinSexo = true;
   QString sexo;
   double numero = 0;
   int sel = 0;  // 1 or 0 as stored; -1 any other value
+};
+
+// What a read gives: the animals and the texts they point into.
+struct Leidas {
+  QVector<FilaEsquema> filas;
+  QVector<QByteArray> guarismos;  // each different one, as read
+  QByteArray textos;
 };
 
 // Puts the list in its order, as "ORDER BY guarismo(FechaNacimiento, 3),
@@ -72,15 +83,16 @@ struct FilaEsquema {
 // and then as the Spanish collation orders, the number's value, the key.
 // The few guarismos and sexes are ranked once, so that thousands of animals
 // are sorted by numbers.
-void Ordena(QVector<FilaEsquema>& filas) {
-  QMap<QByteArray, int> guarismos;
+void Ordena(Leidas& l) {
+  QVector<FilaEsquema>& filas = l.filas;
+  QVector<int> porBytes(l.guarismos.size());
+  std::iota(porBytes.begin(), porBytes.end(), 0);
+  std::sort(porBytes.begin(), porBytes.end(), [&](int a, int b) { return l.guarismos[a] < l.guarismos[b]; });
+  QVector<int> rangoGuarismo(l.guarismos.size());
+  for (int i = 0; i < porBytes.size(); ++i) rangoGuarismo[porBytes[i]] = i;
   QVector<QString> sexos;
-  for (const FilaEsquema& f : filas) {
-    guarismos.insert(f.guarismo, 0);
+  for (const FilaEsquema& f : filas)
     if (!f.sinSexo && !sexos.contains(f.sexo)) sexos << f.sexo;
-  }
-  int i = 0;
-  for (auto it = guarismos.begin(); it != guarismos.end(); ++it) it.value() = i++;
   std::sort(sexos.begin(), sexos.end(), [](const QString& a, const QString& b) { return db::comparaTexto(a, b) < 0; });
   QHash<QString, int> rangoSexo;  // texts the collation takes as equal share a rank
   for (int k = 0, rango = 0; k < sexos.size(); ++k) {
@@ -97,7 +109,7 @@ void Ordena(QVector<FilaEsquema>& filas) {
   claves.reserve(filas.size());
   for (int k = 0; k < filas.size(); ++k) {
     const FilaEsquema& f = filas[k];
-    claves.append({guarismos.value(f.guarismo), f.sinSexo ? 0 : rangoSexo.value(f.sexo), f.numero, f.clave, k});
+    claves.append({rangoGuarismo[f.guarismo], f.sinSexo ? 0 : rangoSexo.value(f.sexo), f.numero, f.clave, k});
   }
   std::sort(claves.begin(), claves.end(), [](const Clave& a, const Clave& b) {
     return std::tie(a.guarismo, a.sexo, a.numero, a.clave) < std::tie(b.guarismo, b.sexo, b.numero, b.clave);
@@ -133,46 +145,87 @@ qint64 digitos(QByteArrayView t) {
   return v;
 }
 
-// guarismo(fecha, 3) of a date that is not Null: an ISO date read here, any
-// other text as the SQL function reads it.
-QByteArray guarismo(QByteArrayView fecha) {
+// A whole number written in `buf`, at least `cifras` digits; gives its
+// length.
+int escribe(qint64 n, char* buf, int cifras) {
+  char c[24];
+  const auto fin = std::to_chars(c, c + sizeof c, n).ptr;
+  const int largo = int(fin - c);
+  const int ceros = std::max(0, cifras - largo);
+  std::fill_n(buf, ceros, '0');
+  std::copy(c, fin, buf + ceros);
+  return ceros + largo;
+}
+
+// guarismo(fecha, 3) of a date that is not Null, appended to `a`: an ISO
+// date read here, any other text as the SQL function reads it.
+void agregaGuarismo(QByteArrayView fecha, QByteArray& a) {
   if (fecha.size() == 10 && fecha[4] == '-' && fecha[7] == '-') {
-    const qint64 a = digitos(fecha.first(4)), m = digitos(fecha.sliced(5, 2)), d = digitos(fecha.sliced(8, 2));
-    if (a >= 0 && m >= 0 && d >= 0) {
-      if (!QDate::isValid(int(a), int(m), int(d))) return {};
-      return QByteArray::number(m > 6 ? a + 1 : a).right(3);
+    const qint64 an = digitos(fecha.first(4)), m = digitos(fecha.sliced(5, 2)), d = digitos(fecha.sliced(8, 2));
+    if (an >= 0 && m >= 0 && d >= 0) {
+      if (!QDate::isValid(int(an), int(m), int(d))) return;
+      char buf[24];
+      const int n = escribe(m > 6 ? an + 1 : an, buf, 0);
+      a.append(buf + std::max(0, n - 3), std::min(n, 3));
+      return;
     }
   }
-  return cg::guarismo(cg::leeFecha(QString::fromUtf8(fecha)), 3).toUtf8();
+  a.append(cg::guarismo(cg::leeFecha(QString::fromUtf8(fecha)), 3).toUtf8());
 }
 
-// formato(Numero, '000') of a number that is not Null.
-QByteArray numero000(QByteArrayView numero) {
-  if (const qint64 n = digitos(numero); n >= 0) return QByteArray::number(n).rightJustified(3, '0');
+// formato(Numero, '000') of a number that is not Null, appended to `a`.
+void agregaNumero000(QByteArrayView numero, QByteArray& a) {
+  if (const qint64 n = digitos(numero); n >= 0) {
+    char buf[24];
+    a.append(buf, escribe(n, buf, 3));
+    return;
+  }
   const QString t = QString::fromUtf8(numero);
-  return (t.trimmed().isEmpty() ? t : cg::numero000(t)).toUtf8();
+  a.append((t.trimmed().isEmpty() ? t : cg::numero000(t)).toUtf8());
 }
 
-// The animals of the condition in list order. The texts are made here, not
-// by SQL functions: a whole herd is read at once.
-QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
+}  // namespace
+
+// Reads the animals of the condition in list order. The texts are made
+// here, not by SQL functions, and kept as read.
+struct LectorEsquema {
+  static Leidas lee(const CondicionEsquema& c);
+  static void entrega(Leidas&& l, TextosEsquema& lista);
+};
+
+Leidas LectorEsquema::lee(const CondicionEsquema& c) {
   db::Lectura l(core::bd(),
                 QStringLiteral("SELECT A_Fichas, Sigla, FechaNacimiento, Sexo, Numero, Nombre, PuntuaTemp, "
                                "puntuaesquema, sel FROM T_FICHAS WHERE %1")
                     .arg(c.sql),
                 c.params);
   const char sep = char(kSeparadorLista);
-  QVector<FilaEsquema> r;
-  QByteArray texto;
+  Leidas r;
+  QHash<QByteArray, int> guarismos;
+  QByteArray& texto = r.textos;
   while (l.siguiente()) {
     FilaEsquema f;
     f.clave = l.entero(0);
-    f.guarismo = nulo(l, 2) ? QByteArray() : guarismo(l.utf8(2));
+    f.inicio = static_cast<qint32>(texto.size());
+    texto.append(l.utf8(1)).append(sep);
+    const qsizetype g = texto.size();
+    if (!nulo(l, 2)) agregaGuarismo(l.utf8(2), texto);
+    {
+      const QByteArray visto = QByteArray::fromRawData(texto.constData() + g, texto.size() - g);
+      auto it = guarismos.constFind(visto);
+      if (it == guarismos.cend()) {
+        r.guarismos << QByteArray(visto.constData(), visto.size());
+        it = guarismos.insert(r.guarismos.last(), int(r.guarismos.size() - 1));
+      }
+      f.guarismo = it.value();
+    }
+    texto.append(sep);
     f.sinSexo = nulo(l, 3);
     // the usual sexes shared, not made again for every animal
     static const QString hembra = QStringLiteral("H"), macho = QStringLiteral("M");
     const QByteArrayView sexo = l.utf8(3);
     f.sexo = sexo == "H" ? hembra : sexo == "M" ? macho : QString::fromUtf8(sexo);
+    texto.append(sexo).append(sep);
     // as val(ifnull(Numero, 0)); the kind is asked before the text, which
     // may convert the value
     const bool sinNumero = nulo(l, 4);
@@ -184,16 +237,47 @@ QVector<FilaEsquema> LeeFilas(const CondicionEsquema& c) {
     else if (const qint64 n = digitos(numero); n >= 0) f.numero = double(n);
     else f.numero = db::val(QString::fromUtf8(numero));
     f.sel = estadoMarca(l, 8);
-    texto.clear();
-    texto.append(l.utf8(1)).append(sep).append(f.guarismo).append(sep).append(l.utf8(3)).append(sep);
-    if (!sinNumero) texto.append(numero000(numero));
+    if (!sinNumero) agregaNumero000(numero, texto);
     texto.append(sep).append(l.utf8(5)).append(sep).append(l.utf8(6)).append(sep).append(l.utf8(7));
-    f.texto = QString::fromUtf8(texto);
-    r.append(std::move(f));
+    f.largo = static_cast<qint32>(texto.size() - f.inicio);
+    r.filas.append(std::move(f));
   }
   Ordena(r);
   return r;
 }
+
+void LectorEsquema::entrega(Leidas&& l, TextosEsquema& lista) {
+  lista.claves_.clear();
+  lista.inicio_.clear();
+  lista.largo_.clear();
+  lista.claves_.reserve(l.filas.size());
+  lista.inicio_.reserve(l.filas.size());
+  lista.largo_.reserve(l.filas.size());
+  for (const FilaEsquema& f : l.filas) {
+    lista.claves_ << f.clave;
+    lista.inicio_ << f.inicio;
+    lista.largo_ << f.largo;
+  }
+  lista.textos_ = std::move(l.textos);
+}
+
+QString TextosEsquema::fila(int f) const {
+  return QString::fromUtf8(textos_.constData() + inicio_[f], largo_[f]);
+}
+
+QString TextosEsquema::texto(int f, int columna) const {
+  QByteArrayView t(textos_.constData() + inicio_[f], largo_[f]);
+  const char sep = char(kSeparadorLista);
+  for (int c = 0; c < columna; ++c) {
+    const qsizetype i = t.indexOf(sep);
+    if (i < 0) return {};
+    t = t.sliced(i + 1);
+  }
+  const qsizetype fin = t.indexOf(sep);
+  return QString::fromUtf8(fin < 0 ? t : t.first(fin));
+}
+
+namespace {
 
 // Sets the mark of those animals, some hundreds a statement.
 void FijaMarca(const QVector<qint64>& fichas, int marca) {
@@ -225,36 +309,42 @@ void MarcaFilas(const QVector<FilaEsquema>& filas) {
   FijaMarca(marcar, 1);
 }
 
-void Separa(const QVector<FilaEsquema>& filas, QVector<qint64>& claves, QVector<QString>& textos) {
-  claves.clear();
+void Separa(const TextosEsquema& lista, QVector<qint64>& claves, QVector<QString>& textos) {
+  claves = lista.claves();
   textos.clear();
-  claves.reserve(filas.size());
-  textos.reserve(filas.size());
-  for (const FilaEsquema& f : filas) {
-    claves << f.clave;
-    textos << f.texto;
-  }
+  textos.reserve(lista.cuenta());
+  for (int f = 0; f < lista.cuenta(); ++f) textos << lista.fila(f);
 }
 
 }  // namespace
 
+void LeeListaEsquema(const CondicionEsquema& c, TextosEsquema& lista) { LectorEsquema::entrega(LectorEsquema::lee(c), lista); }
+
 void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
-  Separa(LeeFilas(c), claves, filas);
+  TextosEsquema lista;
+  LeeListaEsquema(c, lista);
+  Separa(lista, claves, filas);
 }
 
 void DesmarcaTodas() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1")); }
 
 void MarcaEjemplaresListado(const CondicionEsquema& c) {
-  core::bd().transaccion([&] { MarcaFilas(LeeFilas(c)); });
+  core::bd().transaccion([&] { MarcaFilas(LectorEsquema::lee(c).filas); });
+}
+
+void ListaYMarcaEsquema(const CondicionEsquema& c, TextosEsquema& lista) {
+  Leidas leidas;
+  core::bd().transaccion([&] {
+    leidas = LectorEsquema::lee(c);
+    MarcaFilas(leidas.filas);
+  });
+  LectorEsquema::entrega(std::move(leidas), lista);
 }
 
 void ListaYMarcaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
-  QVector<FilaEsquema> leidas;
-  core::bd().transaccion([&] {
-    leidas = LeeFilas(c);
-    MarcaFilas(leidas);
-  });
-  Separa(leidas, claves, filas);
+  TextosEsquema lista;
+  ListaYMarcaEsquema(c, lista);
+  Separa(lista, claves, filas);
 }
 
 void DesmarcaFicha(qint32 ficha) {

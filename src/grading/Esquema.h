@@ -28,10 +28,27 @@ struct CondicionEsquema {
 CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f);
 // The list by guarismo, sex and number: each animal's key and its texts
 // SIGLA, GUARISMO, SEXO, NUMERO (000), NOMBRE, puntuatemp and puntuaesquema
-// joined by kSeparadorLista (a whole herd is read at once; a row is split
-// when it is shown).
+// joined by kSeparadorLista.
 void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas);
 inline constexpr char16_t kSeparadorLista = 0x1f;
+
+// The same list as the grid keeps it: a whole herd is read at once, so the
+// rows stay as stored (UTF-8, one buffer) and a text is made only for a row
+// shown.
+class TextosEsquema {
+ public:
+  int cuenta() const { return static_cast<int>(claves_.size()); }
+  const QVector<qint64>& claves() const { return claves_; }
+  QString fila(int fila) const;                 // the packed row
+  QString texto(int fila, int columna) const;  // one column of it
+
+ private:
+  friend struct LectorEsquema;
+  QVector<qint64> claves_;
+  QVector<qint32> inicio_, largo_;  // of each row in textos_
+  QByteArray textos_;
+};
+void LeeListaEsquema(const CondicionEsquema& c, TextosEsquema& lista);
 
 // Clears every mark of the database.
 void DesmarcaTodas();
@@ -40,6 +57,7 @@ void DesmarcaTodas();
 void MarcaEjemplaresListado(const CondicionEsquema& c);
 // Both at once: the list read once, marked, and given.
 void ListaYMarcaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas);
+void ListaYMarcaEsquema(const CondicionEsquema& c, TextosEsquema& lista);
 // Unmarks one animal.
 void DesmarcaFicha(qint32 ficha);
 

@@ -43,12 +43,10 @@ ListaEsquema::ListaEsquema(QObject* padre) : QAbstractTableModel(padre) {
 }
 
 void ListaEsquema::carga(const CondicionEsquema& c, bool marca) {
-  QVector<qint64> claves;
-  QVector<QString> filas;
-  if (marca) ListaYMarcaEsquema(c, claves, filas);
-  else LeeListaEsquema(c, claves, filas);
+  TextosEsquema filas;
+  if (marca) ListaYMarcaEsquema(c, filas);
+  else LeeListaEsquema(c, filas);
   beginResetModel();
-  claves_ = std::move(claves);
   filas_ = std::move(filas);
   endResetModel();
   grid_->horizontalHeader()->setStretchLastSection(false);
@@ -59,27 +57,27 @@ void ListaEsquema::carga(const CondicionEsquema& c, bool marca) {
 
 qint64 ListaEsquema::clave() const {
   const int f = grid_->currentIndex().row();
-  return f >= 0 && f < claves_.size() ? claves_[f] : -1;
+  return f >= 0 && f < filas_.cuenta() ? filas_.claves()[f] : -1;
 }
 
 void ListaEsquema::irA(int fila) {
-  if (fila < 0 || fila >= claves_.size()) return;
+  if (fila < 0 || fila >= filas_.cuenta()) return;
   grid_->setCurrentIndex(index(fila, 0));
   grid_->selectRow(fila);
 }
 
 bool ListaEsquema::posicionaClave(qint64 clave) {
-  const int f = static_cast<int>(claves_.indexOf(clave));
+  const int f = static_cast<int>(filas_.claves().indexOf(clave));
   irA(f);
   return f >= 0;
 }
 
-int ListaEsquema::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : claves_.size(); }
+int ListaEsquema::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : filas_.cuenta(); }
 int ListaEsquema::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : 7; }
 
 QVariant ListaEsquema::data(const QModelIndex& i, int rol) const {
   if (!i.isValid() || rol != Qt::DisplayRole) return {};
-  return filas_[i.row()].section(QChar(kSeparadorLista), i.column(), i.column());
+  return filas_.texto(i.row(), i.column());
 }
 
 QVariant ListaEsquema::headerData(int seccion, Qt::Orientation o, int rol) const {

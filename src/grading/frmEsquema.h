@@ -15,8 +15,8 @@ class QTableView;
 
 namespace grading {
 
-// The list of the esquema selection in its grid: one packed text per animal,
-// split when the row is shown.
+// The list of the esquema selection in its grid: the rows as read, a text
+// made only when a row is shown.
 class ListaEsquema : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -26,7 +26,7 @@ class ListaEsquema : public QAbstractTableModel {
   // Reads the list (and marks it, with `marca`); the first row becomes
   // current.
   void carga(const CondicionEsquema& c, bool marca = false);
-  int cuenta() const { return claves_.size(); }
+  int cuenta() const { return filas_.cuenta(); }
   qint64 clave() const;  // of the current row; -1 when none
   void irA(int fila);
   bool posicionaClave(qint64 clave);
@@ -38,8 +38,7 @@ class ListaEsquema : public QAbstractTableModel {
 
  private:
   QTableView* grid_;
-  QVector<qint64> claves_;
-  QVector<QString> filas_;
+  TextosEsquema filas_;
 };
 
 }  // namespace grading

@@ -265,6 +265,27 @@ TEST_F(Esquema, ListaComoLaHaceLaBaseDeDatos) {
   }
 }
 
+// Each column of the grid is its piece of the row, accented texts and empty
+// pieces (first, middle and last) included.
+TEST_F(Esquema, LaRejillaMuestraCadaColumnaDeSuFila) {
+  const qint32 a = animal(QDate(2015, 9, 1), "H", "7");
+  const qint32 b = animal({}, "M", "");
+  bd().execute("UPDATE T_FICHAS SET Nombre = 'Cañí Árnica', PuntuaTemp = 'Ñ é/ü', puntuaesquema = '1 2' WHERE A_Fichas = ?",
+               {a});
+  bd().execute("UPDATE T_FICHAS SET Sigla = NULL, Nombre = NULL, Numero = NULL WHERE A_Fichas = ?", {b});
+  Abierta<frmEsquema> w;
+  QTableView* grid = w->lista()->grid();
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  QStringList filas;
+  for (int f = 0; f < 2; ++f) {
+    QStringList columnas;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) columnas << grid->model()->index(f, c).data().toString();
+    filas << columnas.join('|');
+  }
+  EXPECT_EQ(filas, (QStringList{"||M||||", "ABC|016|H|007|Cañí Árnica|Ñ é/ü|1 2"}));
+  EXPECT_FALSE(grid->model()->index(0, 7).data().isValid());
+}
+
 TEST_F(Esquema, PasadaDeTresEjemplares) {
   const qint32 a = animal(QDate(2015, 1, 1), "H", "1");
   const qint32 b = animal(QDate(2015, 1, 1), "H", "2");
