@@ -96,16 +96,17 @@ void condiciones(const FiltroFichas& f, qint32 idGanaderia, bool dentroGanaderia
     w += QStringLiteral(" AND ") + kAnio + QStringLiteral(" BETWEEN ? AND ?");
     p << *f.gmoIni << f.gmoFin.value_or(*f.gmoIni);
   }
-  // characteristics held in the herd
+  // characteristics held in the herd; each animal's rows are found by its
+  // own key ("+" keeps the engine from walking every row of the herd per animal)
   if (f.apartado == Eleccion::Ninguna) {
     w += QStringLiteral(
         " AND NOT EXISTS (SELECT 1 FROM T_CARACTERISTICAS TC WHERE TC.A_Fichas = T_FICHAS.A_Fichas"
-        " AND TC.A_Apartados > 0 AND TC.a_GANADERIAS = ?)");
+        " AND TC.A_Apartados > 0 AND +TC.a_GANADERIAS = ?)");
     p << idGanaderia;
   } else if (f.apartado == Eleccion::Una) {
     w += QStringLiteral(
         " AND EXISTS (SELECT 1 FROM T_CARACTERISTICAS TC WHERE TC.A_Fichas = T_FICHAS.A_Fichas"
-        " AND TC.A_Apartados = ? AND TC.a_GANADERIAS = ?");
+        " AND TC.A_Apartados = ? AND +TC.a_GANADERIAS = ?");
     p << f.idApartado << idGanaderia;
     if (f.subapartado == Eleccion::Ninguna) {
       w += QStringLiteral(" AND (TC.A_SubApartados IS NULL OR TC.A_SubApartados IN (0, -1))");

@@ -144,6 +144,29 @@ TEST_F(Prueba, CadaFiltroDaSusAnimales) {
   }
 }
 
+// The characteristics filters look up each animal's rows by its key, never
+// by walking the herd's rows for every animal (minutes on a large herd).
+TEST_F(Prueba, FiltrosDeCaracteristicasBuscanPorElAnimal) {
+  const std::vector<std::function<void(FiltroFichas&)>> casos = {
+      [this](FiltroFichas& f) { f.apartado = Eleccion::Una, f.idApartado = r.capa; },
+      [this](FiltroFichas& f) {
+        f.apartado = Eleccion::Una, f.idApartado = r.capa;
+        f.subapartado = Eleccion::Una, f.idSubapartado = r.s1;
+      },
+      [](FiltroFichas& f) { f.apartado = Eleccion::Ninguna; }};
+  for (const auto& fija : casos) {
+    FiltroFichas f;
+    fija(f);
+    for (const Consulta& c : {ConsultaFichas(f, r.A), ConsultaClavesLista(ConsultaFichas(f, r.A))}) {
+      const db::Snapshot plan = carpeta.bd().snapshot("EXPLAIN QUERY PLAN " + c.sql, c.params);
+      QStringList pasos;
+      for (const auto& fila : plan.filas()) pasos << fila.value(3).toString();
+      const QString todo = pasos.join('\n');
+      EXPECT_TRUE(todo.contains("SEARCH TC USING INDEX ix_caracteristicas_ficha (A_Fichas=?")) << todo.toStdString();
+    }
+  }
+}
+
 TEST_F(Prueba, ColumnasDeLaLista) {
   FiltroFichas f;
   f.orden = Orden::Nombre;
