@@ -411,7 +411,7 @@ void BM_VentanaFiltroTresEntradas(benchmark::State& st) {
     hijo<QPushButton>(w, "cmdAceptar")->click();
     espera([&vivo] { return !vivo || !vivo->isVisible(); });
     st.PauseTiming();
-    marcados = b.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE sel = 1")).toInt();
+    marcados = b.scalar(QStringLiteral("SELECT count(*) FROM T_FILTRO_CARACTERISTICAS")).toInt();
     delete vivo.data();
     st.ResumeTiming();
   }
