@@ -28,8 +28,8 @@ QString CondicionFiltrados(const QString& alias) {
 }
 
 bool HayFiltrados(db::Database& b) {
-  return !b.scalar(QStringLiteral("SELECT 1 FROM %1 m JOIN T_FICHAS f ON f.A_Fichas = m.A_Fichas LIMIT 1")
-                       .arg(kFiltrados))
+  return !b.scalar(
+               QStringLiteral("SELECT 1 FROM %1 m JOIN T_FICHAS f ON f.A_Fichas = m.A_Fichas LIMIT 1").arg(kFiltrados))
               .isNull();
 }
 

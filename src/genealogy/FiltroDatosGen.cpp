@@ -2,7 +2,6 @@
 
 #include "animals/FiltroCaracteristicas.h"
 
-
 namespace genealogy::datosgen {
 
 namespace {

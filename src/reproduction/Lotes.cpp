@@ -43,10 +43,12 @@ QString consultaLotes(const QString& where) {
 }  // namespace
 
 db::Snapshot ListaLotes(db::Database& bd, qint32 idGanaderia, bool filtrado) {
-  return bd.snapshot(consultaLotes(QStringLiteral("WHERE T_LOTES.A_Ganaderias = ?") +
-                                   (filtrado ? QStringLiteral(" AND ") + animals::CondicionFiltrados(QStringLiteral("T_FICHAS")) : QString()) +
-                                   QStringLiteral(" ORDER BY T_LOTES.FechaInicio DESC, T_LOTES.A_Lotes DESC")),
-                     {idGanaderia});
+  return bd.snapshot(
+      consultaLotes(
+          QStringLiteral("WHERE T_LOTES.A_Ganaderias = ?") +
+          (filtrado ? QStringLiteral(" AND ") + animals::CondicionFiltrados(QStringLiteral("T_FICHAS")) : QString()) +
+          QStringLiteral(" ORDER BY T_LOTES.FechaInicio DESC, T_LOTES.A_Lotes DESC")),
+      {idGanaderia});
 }
 
 QPair<QDate, QDate> VentanaVacia(const QDate& inicio, const QDate& fin) {

@@ -97,8 +97,8 @@ const QVector<Tabla>& tablas() {
              "LEFT JOIN T_DESTINOS D ON D.A_Destinos = F.A_Destinos LEFT JOIN T_RAZAS R ON R.a_Razas = F.a_razas "
              "WHERE %6 BETWEEN ? AND ? ORDER BY F.A_Fichas")
              .arg(fecha(QStringLiteral("F.FechaBaja")), fecha(QStringLiteral("F.FechaNacimiento")),
-                  siNo(QStringLiteral("F.Tentado")), siNo(QStringLiteral("F.Reproductor")), siNo(animals::CondicionFiltrados(QStringLiteral("F"))),
-                  guarismo(QStringLiteral("F"))),
+                  siNo(QStringLiteral("F.Tentado")), siNo(QStringLiteral("F.Reproductor")),
+                  siNo(animals::CondicionFiltrados(QStringLiteral("F"))), guarismo(QStringLiteral("F"))),
          QStringLiteral("ntttttttttrttnttnnnnnttt"), kRangoEnConsulta});
     v.push_back({QStringLiteral("T_CARACTERISTICAS"),
                  QStringLiteral("CREATE TABLE IF NOT EXISTS T_CARACTERISTICAS (apartado char(30),subapartado "
