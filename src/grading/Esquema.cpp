@@ -309,21 +309,10 @@ void MarcaFilas(const QVector<FilaEsquema>& filas) {
   FijaMarca(marcar, 1);
 }
 
-void Separa(const TextosEsquema& lista, QVector<qint64>& claves, QVector<QString>& textos) {
-  claves = lista.claves();
-  textos.clear();
-  textos.reserve(lista.cuenta());
-  for (int f = 0; f < lista.cuenta(); ++f) textos << lista.fila(f);
-}
-
 }  // namespace
 
-void LeeListaEsquema(const CondicionEsquema& c, TextosEsquema& lista) { LectorEsquema::entrega(LectorEsquema::lee(c), lista); }
-
-void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
-  TextosEsquema lista;
-  LeeListaEsquema(c, lista);
-  Separa(lista, claves, filas);
+void LeeListaEsquema(const CondicionEsquema& c, TextosEsquema& lista) {
+  LectorEsquema::entrega(LectorEsquema::lee(c), lista);
 }
 
 void DesmarcaTodas() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel = 1")); }
@@ -341,11 +330,6 @@ void ListaYMarcaEsquema(const CondicionEsquema& c, TextosEsquema& lista) {
   LectorEsquema::entrega(std::move(leidas), lista);
 }
 
-void ListaYMarcaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas) {
-  TextosEsquema lista;
-  ListaYMarcaEsquema(c, lista);
-  Separa(lista, claves, filas);
-}
 
 void DesmarcaFicha(qint32 ficha) {
   core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE A_Fichas = ?"), {ficha});

@@ -26,15 +26,12 @@ struct CondicionEsquema {
   db::Params params;
 };
 CondicionEsquema CondicionListaEsquema(const FiltroEsquema& f);
-// The list by guarismo, sex and number: each animal's key and its texts
-// SIGLA, GUARISMO, SEXO, NUMERO (000), NOMBRE, puntuatemp and puntuaesquema
-// joined by kSeparadorLista.
-void LeeListaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas);
 inline constexpr char16_t kSeparadorLista = 0x1f;
 
-// The same list as the grid keeps it: a whole herd is read at once, so the
-// rows stay as stored (UTF-8, one buffer) and a text is made only for a row
-// shown.
+// The list by guarismo, sex and number: each animal's key and its texts
+// SIGLA, GUARISMO, SEXO, NUMERO (000), NOMBRE, puntuatemp and puntuaesquema
+// joined by kSeparadorLista. A whole herd is read at once, so the rows stay
+// as stored (UTF-8, one buffer) and a text is made only for a row shown.
 class TextosEsquema {
  public:
   int cuenta() const { return static_cast<int>(claves_.size()); }
@@ -56,7 +53,6 @@ void DesmarcaTodas();
 // whose mark stays are not written.
 void MarcaEjemplaresListado(const CondicionEsquema& c);
 // Both at once: the list read once, marked, and given.
-void ListaYMarcaEsquema(const CondicionEsquema& c, QVector<qint64>& claves, QVector<QString>& filas);
 void ListaYMarcaEsquema(const CondicionEsquema& c, TextosEsquema& lista);
 // Unmarks one animal.
 void DesmarcaFicha(qint32 ficha);

@@ -167,10 +167,9 @@ TEST_F(Esquema, FiltrosDeLaSeleccion) {
     const grading::CondicionEsquema c = grading::CondicionListaEsquema(*filtro);
     grading::MarcaEjemplaresListado(c);
     QList<qint32> listados;
-    QVector<qint64> claves;
-    QVector<QString> filas;
-    grading::LeeListaEsquema(c, claves, filas);
-    for (qint64 k : claves) listados << static_cast<qint32>(k);
+    grading::TextosEsquema lista;
+    grading::LeeListaEsquema(c, lista);
+    for (qint64 k : lista.claves()) listados << static_cast<qint32>(k);
     EXPECT_EQ(listados, esperados);
     QList<qint32> ordenados = esperados;
     std::sort(ordenados.begin(), ordenados.end());
@@ -223,11 +222,10 @@ TEST_F(Esquema, LaMarcaEscribeSoloLoQueCambia) {
   EXPECT_EQ(marcadas(), (QList<qint32>{a, b}));
   EXPECT_EQ(valor("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {rara}).toInt(), 2);
   db::pruebas::fallaEscritura(0);  // counts from here
-  QVector<qint64> claves;
-  QVector<QString> filas;
-  grading::ListaYMarcaEsquema(c, claves, filas);
+  grading::TextosEsquema lista;
+  grading::ListaYMarcaEsquema(c, lista);
   EXPECT_EQ(db::pruebas::escriturasContadas(), 0);
-  EXPECT_EQ(claves, (QVector<qint64>{a, b, rara}));
+  EXPECT_EQ(lista.claves(), (QVector<qint64>{a, b, rara}));
 }
 
 // The list made in the program reads as the engine's functions would make
@@ -255,13 +253,13 @@ TEST_F(Esquema, ListaComoLaHaceLaBaseDeDatos) {
                      "WHERE %1 ORDER BY guarismo(FechaNacimiento, 3), Sexo, val(ifnull(Numero, 0)), A_Fichas")
           .arg(c.sql),
       c.params);
-  QVector<qint64> claves;
-  QVector<QString> filas;
-  grading::LeeListaEsquema(c, claves, filas);
+  grading::TextosEsquema lista;
+  grading::LeeListaEsquema(c, lista);
+  const QVector<qint64>& claves = lista.claves();
   ASSERT_EQ(claves.size(), esperada.recordCount());
   for (int i = 0; i < claves.size(); ++i) {
     EXPECT_EQ(claves[i], esperada.filas()[i][0].toLongLong()) << i;
-    EXPECT_EQ(filas[i], esperada.filas()[i][1].toString()) << i;
+    EXPECT_EQ(lista.fila(i), esperada.filas()[i][1].toString()) << i;
   }
 }
 
