@@ -204,7 +204,7 @@ QString escribe(const QString& ruta, const QVector<Tabla>& hojas) {
 
 QString ExportaConsultaExcel(const db::Snapshot& s, const QStringList& titulos) {
   const QString propuesta =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Consulta.xlsx"));
+      QStringLiteral("Consulta.xlsx");
   const Tabla t = tablaDe(s, titulos);
   const QString ruta = guardado::guardaComo(QStringLiteral("Guardar en Excel"), propuesta,
                                             QStringLiteral("Libro de Excel|*.xlsx"),
