@@ -49,8 +49,10 @@ class PanelFiltrosFichas : public QWidget {
   QRadioButton *optHermanos, *optHijos, *optNietos, *optNoAplica;
   QCheckBox* chkHijosMostrarGanaderia;
 
- private:
+  // The herd's siglas into cmbSigla ("Sin Datos" when it has no animal).
   void CargaSiglas(qint32 idGanaderia);
+
+ private:
   void CargaDestinos();
   void CargaGuarismos();
   void CargaApartados();

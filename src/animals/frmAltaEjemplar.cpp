@@ -34,6 +34,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/EstadoControles.h"
 
 namespace {
 
@@ -412,6 +413,13 @@ void frmAltaEjemplar::showEvent(QShowEvent* e) {
   }
 }
 
+bool frmAltaEjemplar::salirSinGrabar() {
+  if (inicial_.isEmpty() || ui::EstadoControles(this) == inicial_) return true;
+  return dlg::dialogos().mensaje({core::kTitulo,
+                                  QStringLiteral("Ha escrito datos que no se han grabado. ¿Desea salir sin grabarlos?"),
+                                  dlg::Botones::SiNo, dlg::Icono::Pregunta, dlg::Respuesta::No}) == dlg::Respuesta::Si;
+}
+
 void frmAltaEjemplar::Form_Load() {
   if (cargada_) return;
   cargada_ = true;
@@ -436,6 +444,7 @@ void frmAltaEjemplar::Form_Load() {
 void frmAltaEjemplar::Form_Activate() {
   CompruebaSigla();
   txtNombre_->setFocus();
+  if (inicial_.isEmpty()) inicial_ = ui::EstadoControles(this);
 }
 
 void frmAltaEjemplar::CompruebaSigla() {
@@ -740,6 +749,7 @@ void frmAltaEjemplar::btnGrabar_Click() {
   if (otro) {
     txtNombre_->clear();
     txtNombre_->setFocus();
+    inicial_ = ui::EstadoControles(this);
     return;
   }
   accept();
@@ -759,7 +769,10 @@ bool frmAltaEjemplar::eventFilter(QObject* o, QEvent* e) {
 void frmAltaEjemplar::keyPressEvent(QKeyEvent* e) {
   if (e->modifiers() & Qt::ControlModifier) {
     if (e->key() == Qt::Key_O) return btnGrabar_Click();
-    if (e->key() == Qt::Key_S) return reject();
+    if (e->key() == Qt::Key_S) {
+      if (salirSinGrabar()) reject();
+      return;
+    }
   }
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !txtObservaciones_->hasFocus()) {
     focusNextChild();

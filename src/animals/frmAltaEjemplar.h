@@ -4,6 +4,7 @@
 // a new animal.
 
 #include <QDialog>
+#include <QStringList>
 #include <QVector>
 
 #include "animals/AltaEjemplar.h"
@@ -99,6 +100,10 @@ class frmAltaEjemplar : public QDialog {
   QString VL_CodCausaBaja = QStringLiteral("-1");
   qint32 VL_A_Matadero = -1;
   bool cargada_ = false;
+  // The controls as the window opened (or started the next animal): Ctrl+S
+  // asks before dropping what was typed since.
+  QStringList inicial_;
+  bool salirSinGrabar();
 
   QLineEdit *txtNombre_, *txtCrotal_, *txtSigla_, *txtNumeroIdentificacion_, *txtNumero_, *txtExpAntiguo_;
   QLineEdit *txtNumeroExtremadura_, *txtProcedencia_, *txtDocumento_;

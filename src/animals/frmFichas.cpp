@@ -429,6 +429,9 @@ FiltroFichas frmFichas::filtro() const {
 // card active again) idFicha goes first: the animal a window asked for, such
 // as the one just registered. No detail is filled.
 void frmFichas::reconstruye(bool primeroIdFicha) {
+  // A herd that had no animals when the card opened gets its siglas with
+  // its first animals, as a later start would show them.
+  if (filtros_->cmbSigla->currentText() == QLatin1String("Sin Datos")) filtros_->CargaSiglas(g::idGanaderia);
   const qint32 antes = fichaActual();
   const FiltroFichas f = filtro();
   filtros_->habilitaCaracteristica(f.apartado == Eleccion::Una);

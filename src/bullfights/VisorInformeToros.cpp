@@ -44,7 +44,7 @@ void VisorInformeToros::carga() {
 
 QString VisorInformeToros::ExportaWord() {
   const QString propuesta =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("InformeFerrumba"));
+      QStringLiteral("InformeFerrumba");
   return guardado::guardaComo(QStringLiteral("Salvar documento de word"), propuesta,
                               QStringLiteral("Documento de Word|*.rtf"),
                               [this](const QString& ruta) { return informe::exportaRtf(documento(), ruta); });

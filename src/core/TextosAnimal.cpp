@@ -56,8 +56,10 @@ QString DameTextoTienta(qint32 idFicha, bool resumido, bool anexarTexto, const Q
   if (rs.vacio()) return {};
   const QString observaciones = LeeCampo(rs, QStringLiteral("ObserAnimal"));
   if (resumido && anexarTexto) return observaciones + kCR + texto;
+  // No " por " with nothing after it when the tienta has no torero.
+  const QString probador = LeeCampo(rs, QStringLiteral("Probador"));
   const QString linea =
-      LeeCampo(rs, QStringLiteral("FechaTienta")) + QStringLiteral(" por ") + LeeCampo(rs, QStringLiteral("Probador"));
+      LeeCampo(rs, QStringLiteral("FechaTienta")) + (probador.isEmpty() ? QString() : QStringLiteral(" por ") + probador);
   return resumido ? linea : linea + kCR + observaciones;
 }
 

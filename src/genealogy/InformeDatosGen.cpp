@@ -892,10 +892,26 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
   hoja::Tabla& t = doc.tabla;
   t.nombre = QStringLiteral("Informe");
   const int lugar = col.puntuaciones ? std::clamp(p.ordenPuntuaciones - 1, 0, columnas) : -1;
+  // The coefficient, kept as text ("24,65%"), goes as a number in per cent.
+  const auto porCiento = [](const QVariant& v) -> QVariant {
+    QString texto = v.toString().trimmed();
+    if (texto.endsWith(QLatin1Char('%'))) texto.chop(1);
+    bool ok = false;
+    const double x = texto.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QVariant(x / 100.0) : v;
+  };
+  QVector<bool> enPorCiento;
   for (int n = 0; n <= columnas; ++n) {
-    if (n == lugar) t.titulos << QStringLiteral("Puntuaciones");
-    if (n < columnas) t.titulos << def.columnas[n].nombre;
+    if (n == lugar) {
+      t.titulos << QStringLiteral("Puntuaciones");
+      enPorCiento << false;
+    }
+    if (n < columnas) {
+      t.titulos << def.columnas[n].nombre;
+      enPorCiento << (def.columnas[n].campo.compare(QLatin1String("cons_ejemplar"), Qt::CaseInsensitive) == 0);
+    }
   }
+  t.porCiento = enPorCiento;
   for (const auto& fila : filas) {
     QVector<QVariant> v;
     for (int n = 0; n <= columnas; ++n) {
@@ -907,6 +923,8 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
       } else if (fechas[n]) {
         const QDate f = db::aFecha(fila[i]);
         v << (f.isValid() ? QVariant(f) : QVariant());
+      } else if (enPorCiento.value(v.size()) && !fila[i].isNull()) {
+        v << porCiento(fila[i]);
       } else {
         v << fila[i];
       }

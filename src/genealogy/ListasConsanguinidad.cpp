@@ -1,6 +1,7 @@
 #include "genealogy/ListasConsanguinidad.h"
 
 #include "core/Mensajes.h"
+#include "platform/CodigoGenealogico.h"
 
 namespace genealogy {
 
@@ -14,8 +15,8 @@ void EscribeFilaReservada(db::Database& bd, qint32 idPadre, qint32 idMadre) {
 
 db::Snapshot ListaPareja(db::Database& bd, qint32 idGanaderia, const QString& sexo, bool soloVivos, bool porNumero) {
   QString sql = QStringLiteral(
-      "SELECT A_FICHAS, Sigla, Numero, Sexo, Nombre, guarismo(FechaNacimiento, 2) AS GUARISMO FROM T_FICHAS "
-      "WHERE A_Ganaderias = ? AND Sexo = ?");
+      "SELECT A_FICHAS, Sigla, Numero, Sexo, Nombre, guarismo(FechaNacimiento, 2) AS GUARISMO, ") +
+                cg::expresionSql() + QStringLiteral(" AS CG FROM T_FICHAS WHERE A_Ganaderias = ? AND Sexo = ?");
   if (soloVivos) sql += QStringLiteral(" AND FechaBaja IS NULL");
   sql += porNumero ? QStringLiteral(" ORDER BY val(ifnull(Numero, 0)), A_FICHAS")
                    : QStringLiteral(" ORDER BY Nombre, A_FICHAS");
@@ -25,9 +26,7 @@ db::Snapshot ListaPareja(db::Database& bd, qint32 idGanaderia, const QString& se
 QString CodigoPareja(const db::Snapshot& rs, int fila) {
   db::Snapshot r = rs;
   r.move(fila);
-  return core::LeeCampo(r, QStringLiteral("Sigla")) + QLatin1Char(' ') + core::LeeCampo(r, QStringLiteral("GUARISMO")) +
-         QLatin1Char(' ') + core::LeeCampo(r, QStringLiteral("Sexo")) + QLatin1Char(' ') +
-         core::LeeCampo(r, QStringLiteral("Numero"));
+  return core::LeeCampo(r, QStringLiteral("CG"));
 }
 
 namespace {

@@ -14,10 +14,10 @@ void EscribeFilaReservada(db::Database& bd, qint32 idPadre, qint32 idMadre);
 
 // Animals of one sex ("M" or "H") of the herd for the planned-mating
 // pickers, living ones only or all, by name or by number. Columns A_FICHAS,
-// Sigla, Numero, Sexo, Nombre and GUARISMO (two digits).
+// Sigla, Numero, Sexo, Nombre, GUARISMO (two digits) and CG.
 db::Snapshot ListaPareja(db::Database& bd, qint32 idGanaderia, const QString& sexo, bool soloVivos, bool porNumero);
-// The code a pick writes: sigla, guarismo, sex and number as stored, one
-// blank between them ("ABC 05 M 7"; empty parts keep their blanks).
+// The code a pick writes: the animal's code as the program writes it
+// everywhere ("ABC005M007").
 QString CodigoPareja(const db::Snapshot& rs, int fila);
 
 // Searches over the rows in their order; each gives the row, or -1.

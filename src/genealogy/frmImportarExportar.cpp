@@ -1,5 +1,6 @@
 #include "genealogy/frmImportarExportar.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ frmImportarExportar::frmImportarExportar(QWidget* padre) : QDialog(padre) {
 void frmImportarExportar::cmdExportar_Click() { forms::abreModal(QStringLiteral("frmGCI"), cmdExportar->text()); }
 
 void frmImportarExportar::cmdImportar_Click() {
-  const QString ruta = dlg::dialogos().abrirArchivo(QStringLiteral("Carpeta para la Datos"), archivos::carpetaPrograma(),
+  const QString ruta = dlg::dialogos().abrirArchivo(QStringLiteral("Carpeta para la Datos"), archivos::carpetaParaAbrir(),
                                                      guardado::filtroQt(QStringLiteral(
                                                          "Restaurar Ferrumba Genealogia|*.imp")));
   if (ruta.isEmpty()) return;
@@ -62,6 +63,14 @@ void frmImportarExportar::cmdImportar_Click() {
 void frmImportarExportar::ImportaArchivoGenealogia(const QString& ruta) {
   if (!QFileInfo(ruta).isFile()) {
     core::MuestraInformacion(QStringLiteral("El archivo solicitado no existe."));
+    return;
+  }
+  // The live database, the template or another file of the program is no
+  // file received from another breeder.
+  if (!guardado::destinoProhibido(ruta).isEmpty()) {
+    core::MuestraError(QStringLiteral("\"%1\" es un archivo del propio programa, no un archivo de intercambio "
+                                      "recibido de otro ganadero. No se ha importado nada.")
+                           .arg(QDir::toNativeSeparators(ruta)));
     return;
   }
   const QString problema = CompruebaArchivoGenealogia(ruta);

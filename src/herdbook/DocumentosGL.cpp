@@ -196,12 +196,10 @@ int OcultaMarcados(const Perfil& p) {
   int n = 0;
   bd.transaccion([&] {
     n = bd.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = 1 WHERE A_Fichas IN (%2)").arg(q(p.ocultar), listados(p)));
-    if (marcaEnFila(p)) {
-      bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE A_Fichas IN (%1)").arg(listados(p)));
-      bd.execute(QStringLiteral("DELETE FROM %1").arg(q(p.tabla)));
-    } else {
+    // A selection keeps its marks and work rows: the hidden animals are
+    // still printed and saved. A work list drops their rows.
+    if (!marcaEnFila(p))
       bd.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3").arg(q(p.tabla), condicionMarcada(p), conAnimal(p)));
-    }
   });
   return n;
 }

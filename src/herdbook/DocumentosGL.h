@@ -80,8 +80,9 @@ ResultadoMarca CambiaMarca(const Perfil& p, qint64 ficha);
 ResultadoMarca MarcaTodos(const Perfil& p);
 // Unmarks every row.
 void DesmarcaTodos(const Perfil& p);
-// Sets the profile's hiding flag on the marked animals and unmarks them
-// (they leave the list, so they leave the document too). Gives how many.
+// Sets the profile's hiding flag on the marked animals. A selection (GL3)
+// keeps them marked, so the document still lists them; a work list (GL2,
+// GL4) drops their rows. Gives how many.
 int OcultaMarcados(const Perfil& p);
 // Unmarks the marked rows after the limit, in table order. True when it cut.
 bool RecortaMarcas(const Perfil& p);

@@ -219,11 +219,8 @@ void SeleccionAnimales::ordena(int opcion) {
 
 void SeleccionAnimales::oculta() {
   if (modelo_->rowCount() > 0 && CuentaMarcados(*perfil_) > 0) {
-    int n = 0;
-    if (lookup::Intenta([&] { n = OcultaMarcados(*perfil_); })) {
-      rotulo(0);
-      lee(0);
-    }
+    // The marks stay, and so does the count.
+    if (lookup::Intenta([&] { OcultaMarcados(*perfil_); })) lee(0);
   }
   chkMostrar_->setChecked(false);
   ArmaBotonOcultar(*perfil_, cmdAceptar_, false);

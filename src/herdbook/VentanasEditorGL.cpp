@@ -117,8 +117,7 @@ frmEditarGL::frmEditarGL(QWidget* padre) : QDialog(padre) {
                               {"Destino", "destino"},
                               {"F. Baja", "fechabaja"},
                               {"Causa Baja", "causabaja"},
-                              {"GMO.", "guarismo"},
-                              {"aFichas", "codigo"}},
+                              {"GMO.", "guarismo"}},
                              {"declarado"}, this);
   grdEjemplares_ = movements::Rejilla("grdEjemplares", modelo_);
   connect(grdEjemplares_, &QTableView::clicked, this, [this](const QModelIndex& i) {

@@ -13,6 +13,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "lookup/AltaLocalidad.h"
 #include "platform/Formularios.h"
 #include "ui/ControlesComunes.h"
 
@@ -51,7 +52,10 @@ EditorExplotacion::EditorExplotacion(const char* nombre, const QString& titulo, 
   Marco1_ = new QFrame;
   Marco1_->setObjectName(QStringLiteral("Marco1"));
   Marco1_->setFrameShape(QFrame::StyledPanel);
-  Marco1_->setMinimumWidth(240);
+  // A fixed width, and lists that ask for no room of their own: the boxes
+  // and their "..." buttons stay where they are when a list opens.
+  Marco1_->setFixedWidth(240);
+  for (QListWidget* l : {lstProvincias_, lstMunicipios_}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   auto* marco = new QVBoxLayout(Marco1_);
   marco->addWidget(lstProvincias_);
   marco->addWidget(lstMunicipios_);
@@ -184,9 +188,26 @@ void EditorExplotacion::cmdMuestraMunicipio_Click() {
   lstMunicipios_->setFocus();
   const qint32 provincia = provinciaDeMunicipios();
   if (provincia < 0) return;
-  const db::Snapshot l = DameLocalidades(provincia, municipiosOrdenados());
-  for (const auto& fila : l.filas()) lstMunicipios_->addItem(fila[1].toString());
-  if (lstMunicipios_->count() > 0) lstMunicipios_->setCurrentRow(0);
+  const auto llena = [&](std::optional<qint64> elegir) {
+    lstMunicipios_->clear();
+    const db::Snapshot l = DameLocalidades(provincia, municipiosOrdenados());
+    int fila = 0;
+    for (const auto& f : l.filas()) {
+      if (elegir && f[0].toLongLong() == *elegir) fila = lstMunicipios_->count();
+      lstMunicipios_->addItem(f[1].toString());
+    }
+    if (lstMunicipios_->count() > 0) lstMunicipios_->setCurrentRow(fila);
+  };
+  llena(std::nullopt);
+  // A province without localities (a new office has none): the first one
+  // is added here and chosen.
+  if (lstMunicipios_->count() == 0)
+    if (const auto nueva = lookup::OfreceLocalidadNueva(provincia, txtProvincia_->text(), this)) {
+      llena(nueva);
+      Marco1_->show();
+      lstMunicipios_->show();
+      lstMunicipios_->setFocus();
+    }
 }
 
 bool EditorExplotacion::leeNumeros(DatosExplotacion& d, bool hectareasObligatorias) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
+#include "lookup/AltaLocalidad.h"
 #include "lookup/Lista.h"
 #include "lookup/Lugares.h"
 #include "lookup/Ventana.h"
@@ -121,19 +122,34 @@ void SelectorLocalidad::cmdMuestraMunicipio_Click() {
   lstMunicipios->setFocus();
   QListWidgetItem* provincia = lstProvincias->currentItem();
   if (!provincia) return;
-  Intenta([&] {
-    QString sql = QStringLiteral("SELECT A_Localidades, Localidad FROM T_LOCALIDADES WHERE A_Provincias = ?");
-    if (opciones_.municipiosOrdenados) sql += QStringLiteral(" ORDER BY Localidad");
-    const db::Snapshot rs = core::bd().snapshot(sql, {provincia->data(Qt::UserRole)});
-    for (const auto& fila : rs.filas()) {
-      auto* item = new QListWidgetItem(fila[1].toString(), lstMunicipios);
-      item->setData(Qt::UserRole, fila[0]);
+  const qint64 idProvincia = provincia->data(Qt::UserRole).toLongLong();
+  const auto llena = [&](std::optional<qint64> elegir) {
+    lstMunicipios->clear();
+    int elegida = 0;
+    Intenta([&] {
+      QString sql = QStringLiteral("SELECT A_Localidades, Localidad FROM T_LOCALIDADES WHERE A_Provincias = ?");
+      if (opciones_.municipiosOrdenados) sql += QStringLiteral(" ORDER BY Localidad");
+      const db::Snapshot rs = core::bd().snapshot(sql, {idProvincia});
+      for (const auto& fila : rs.filas()) {
+        if (elegir && fila[0].toLongLong() == *elegir) elegida = lstMunicipios->count();
+        auto* item = new QListWidgetItem(fila[1].toString(), lstMunicipios);
+        item->setData(Qt::UserRole, fila[0]);
+      }
+    });
+    if (lstMunicipios->count() > 0) {
+      lstMunicipios->setCurrentRow(elegida);
+      lstMunicipios_Click();
     }
-  });
-  if (lstMunicipios->count() > 0) {
-    lstMunicipios->setCurrentRow(0);
-    lstMunicipios_Click();
-  }
+  };
+  llena(std::nullopt);
+  // A province without localities: the first one is added here and chosen.
+  if (lstMunicipios->count() == 0)
+    if (const auto nueva = OfreceLocalidadNueva(idProvincia, provincia->text(), lstMunicipios->window())) {
+      llena(nueva);
+      Marco1->show();
+      lstMunicipios->show();
+      lstMunicipios->setFocus();
+    }
 }
 
 void SelectorLocalidad::lstMunicipios_Click() {

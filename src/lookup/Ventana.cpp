@@ -81,7 +81,7 @@ void Ventana::dimensiona(double divisorAlto, double divisorAncho) {
 void Ventana::guardaYCierra(Lista* lista, const std::function<qint64()>& guarda) {
   qint64 clave = -1;
   if (!Intenta([&] { clave = guarda(); })) return;
-  lista->requeryEn(clave);
+  if (lista) lista->requeryEn(clave);
   close();
 }
 

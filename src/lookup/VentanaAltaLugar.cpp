@@ -46,7 +46,9 @@ void VentanaAltaLugar::btnGrabar_Click() {
     close();
     return;
   }
-  guardaYCierra(lista(), [&] { return graba(core::TextoONulo(txtNombre_->text())); });
+  qint64 clave = -1;
+  guardaYCierra(lista(), [&] { return clave = graba(core::TextoONulo(txtNombre_->text())); });
+  if (clave >= 0) emit grabado(clave);
 }
 
 void VentanaAltaLugar::btnSalir_Click() { close(); }

@@ -18,13 +18,17 @@ class VentanaAltaLugar : public Ventana {
 
   QLineEdit* txtNombre() const { return txtNombre_; }
 
+ signals:
+  // The row was saved.
+  void grabado(qint64 clave);
+
  public slots:
   void btnGrabar_Click();
   void btnSalir_Click();
 
  protected:
   // lista: the places window's list of this level, which shows the saved
-  // row.
+  // row; none when another window opened this one.
   VentanaAltaLugar(const char* nombre, const QString& etiqueta, Lista* lista, QWidget* padre);
 
   // The name shown when modifying.

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include "core/Globales.h"
@@ -52,8 +53,16 @@ QString nombreFoto(qint32 idFicha, int n) {
 
 QString DameNombreFotoLibre(qint32 idFicha) {
   const QDir dir(CarpetaFotos());
-  for (int n = 0; n < 100; ++n)
-    if (!QFileInfo::exists(dir.filePath(nombreFoto(idFicha, n)))) return nombreFoto(idFicha, n);
+  // A name is free when no file has it and no row names it: a row whose
+  // file is missing keeps its name.
+  QSet<QString> enFilas;
+  const db::Snapshot s = bd().snapshot(QStringLiteral("SELECT archivo FROM T_FOTOS WHERE archivo LIKE ?"),
+                                       {QString::number(idFicha) + QStringLiteral("f%")});
+  for (const auto& f : s.filas()) enFilas.insert(texto(f[0]).toLower());
+  for (int n = 0; n < 100; ++n) {
+    const QString nombre = nombreFoto(idFicha, n);
+    if (!enFilas.contains(nombre.toLower()) && !QFileInfo::exists(dir.filePath(nombre))) return nombre;
+  }
   return {};
 }
 

@@ -36,8 +36,8 @@ QString CarpetaFotos();
 QString RutaFoto(const QString& archivo);
 // Whether the photo's file is there.
 bool ExisteFoto(const QString& archivo);
-// <key>f00.jpg .. <key>f99.jpg: the first name with no file in the folder;
-// "" when all 100 are taken.
+// <key>f00.jpg .. <key>f99.jpg: the first name with no file in the folder
+// and no photo row naming it; "" when all 100 are taken.
 QString DameNombreFotoLibre(qint32 idFicha);
 // The largest file taken as a photo.
 inline constexpr qint64 kTamanoMaximoFoto = 50ll * 1024 * 1024;

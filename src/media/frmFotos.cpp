@@ -84,6 +84,12 @@ frmFotos::frmFotos(QWidget* padre) : QDialog(padre) {
   for (int i = 0; i < 3; ++i) {
     panel[i] = new media::MarcoFoto(marcos[i], this);
     panel[i]->imagen()->setProperty("Index", i);
+    lblNoDisponible[i] = new QLabel(QStringLiteral("Fotografía no disponible"), panel[i]);
+    lblNoDisponible[i]->setObjectName(QStringLiteral("lblNoDisponible%1").arg(i + 1));
+    lblNoDisponible[i]->setAlignment(Qt::AlignCenter);
+    lblNoDisponible[i]->setWordWrap(true);
+    lblNoDisponible[i]->hide();
+    (new QVBoxLayout(panel[i]))->addWidget(lblNoDisponible[i]);
     chkFoto[i] = new QCheckBox(QStringLiteral("Foto Predeterminada"), this);
     chkFoto[i]->setObjectName(QString::fromLatin1(casillas[i]));
     auto* v = ui::Boton(ver[i], QStringLiteral("Ver"), this);
@@ -212,7 +218,10 @@ void frmFotos::alCambiarAnimal() {
 }
 
 void frmFotos::LimpiaFotos() {
-  for (auto* p : panel) p->limpia();
+  for (int i = 0; i < 3; ++i) {
+    panel[i]->limpia();
+    lblNoDisponible[i]->hide();
+  }
 }
 
 void frmFotos::MuestraPrimeraPagina() {
@@ -222,9 +231,9 @@ void frmFotos::MuestraPrimeraPagina() {
 }
 
 void frmFotos::CargaFotos() {
+  LimpiaFotos();
   for (int i = 0; i < 3; ++i) {
     chkFoto[i]->setChecked(false);
-    panel[i]->limpia();
     idFotoPanel[i] = -1;
   }
   auto* m = Modelo(gridVideos);
@@ -238,9 +247,14 @@ void frmFotos::CargaFotos() {
   if (cursor >= 0 && cursor < n) {
     for (int k = 0; k < 3 && cursor < n; ++k, ++cursor) {
       const QString archivo = core::TextoDeValor(m->valor(cursor, QStringLiteral("archivo")));
-      if (!media::ExisteFoto(archivo)) continue;
-      if (!panel[k]->muestra(media::RutaFoto(archivo)))
+      if (!media::ExisteFoto(archivo)) {
+        lblNoDisponible[k]->show();
+        continue;
+      }
+      if (!panel[k]->muestra(media::RutaFoto(archivo))) {
+        lblNoDisponible[k]->show();
         core::MuestraInformacion(QStringLiteral("%1, %2").arg(panel[k]->codigoError()).arg(panel[k]->error()));
+      }
       idFotoPanel[k] = m->valor(cursor, QStringLiteral("A_FOTOS")).toLongLong();
       if (marca && m->valor(cursor, QStringLiteral("predeterminada")).toInt() != 0) chkFoto[k]->setChecked(true);
     }
@@ -290,8 +304,8 @@ void frmFotos::cmdBaja_Click() {
     return;
   }
   leeFotos();
+  LimpiaFotos();
   for (int i = 0; i < 3; ++i) {
-    panel[i]->limpia();
     idFotoPanel[i] = -1;
     chkFoto[i]->setChecked(false);
   }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTableView;
@@ -38,6 +39,8 @@ class frmFotos : public QDialog {
   QRadioButton *optNombre, *optNumero;
   QLineEdit *txtSexo, *txtBusca;
   media::MarcoFoto* panel[3];
+  // "Fotografía no disponible" over a pane whose row has no readable file.
+  QLabel* lblNoDisponible[3];
   QCheckBox* chkFoto[3];
   qint64 idFotoPanel[3] = {-1, -1, -1};
   // The paging cursor: a row of the photo list, or -1 / its count (before

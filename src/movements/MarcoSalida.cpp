@@ -216,6 +216,9 @@ void MarcoSalida::Form_Load() {
   gridToros_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   BloqueaDatosDestino(true, false);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  // The chosen animals read in the same letter as the candidates above.
+  gridToros_->setFont(gridCompras_->font());
+  gridToros_->horizontalHeader()->setFont(gridCompras_->horizontalHeader()->font());
   // The small "..." buttons keep their width beside their boxes.
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(40);

@@ -72,17 +72,63 @@ QString reemplazaArchivo(const QString& origen, const QString& destino, const QS
   return {};
 }
 
+namespace {
+QString& ultimaCarpeta() {
+  static QString c;
+  return c;
+}
+bool esCarpeta(const QString& c) { return !c.isEmpty() && QFileInfo(c).isDir(); }
+
+// The program folder or one of its folders other than Informes: no dialog
+// starts there.
+bool propiaDelPrograma(const QString& c) {
+  if (carpeta().isEmpty()) return false;
+  const QString dentro = QDir(carpeta()).relativeFilePath(QFileInfo(c).absoluteFilePath());
+  if (dentro.startsWith(QLatin1String("..")) || QFileInfo(dentro).isAbsolute()) return false;
+  return dentro.compare(QLatin1String("Informes"), Qt::CaseInsensitive) != 0;
+}
+bool usable(const QString& c) { return esCarpeta(c) && !propiaDelPrograma(c); }
+
+// The names the staged database and the exchange template's staging copy
+// have in Informes, without extension.
+bool nombreDeInformes(const QString& nombre) {
+  const QString base = QFileInfo(nombre).completeBaseName().toLower();
+  return base == QLatin1String("ferrumba") || base == QLatin1String("ferrumbagenealogia");
+}
+}  // namespace
+
+QString carpetaDocumentos() {
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return esCarpeta(documentos) ? documentos : QDir::homePath();
+}
+
+void anotaCarpetaUsada(const QString& archivo) {
+  if (!archivo.isEmpty()) ultimaCarpeta() = QFileInfo(archivo).absolutePath();
+}
+
+QString carpetaInicial() {
+  if (usable(ultimaCarpeta())) return ultimaCarpeta();
+  if (!carpeta().isEmpty() && esCarpeta(ruta(QStringLiteral("Informes")))) return ruta(QStringLiteral("Informes"));
+  return carpetaDocumentos();
+}
+
+QString carpetaParaAbrir() { return usable(ultimaCarpeta()) ? ultimaCarpeta() : carpetaDocumentos(); }
+
 QString propuestaParaGuardar(const QString& propuesta) {
-  QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documentos.isEmpty()) documentos = QDir::homePath();
-  if (propuesta.isEmpty()) return documentos;
+  QString inicial = carpetaInicial();
   const QFileInfo fi(propuesta);
-  if (fi.isRelative()) return QDir(documentos).filePath(propuesta);
+  const auto en = [&](const QString& nombre) {
+    // Never proposed over the staged files that Informes keeps.
+    if (QDir(inicial) == QDir(ruta(QStringLiteral("Informes"))) && nombreDeInformes(nombre)) inicial = carpetaDocumentos();
+    return QDir(inicial).filePath(nombre);
+  };
+  if (propuesta.isEmpty()) return inicial;
+  if (fi.isRelative()) return en(propuesta);
   const QString programa = carpeta();
   if (!programa.isEmpty()) {
     const QString dentro = QDir(programa).relativeFilePath(fi.absolutePath());
     if (dentro == QLatin1String(".") || (!dentro.startsWith(QLatin1String("..")) && QFileInfo(dentro).isRelative()))
-      return QDir(documentos).filePath(fi.fileName());
+      return en(fi.fileName());
   }
   return propuesta;
 }

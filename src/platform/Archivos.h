@@ -26,9 +26,19 @@ bool nombreSeguro(const QString& nombre);
 // Gives "" on success, otherwise the reason.
 QString reemplazaArchivo(const QString& origen, const QString& destino, const QString& respaldo = {});
 
+// The user's documents folder; the home folder when there is none.
+QString carpetaDocumentos();
+// Remembers the folder of a file the user chose in a file dialog.
+void anotaCarpetaUsada(const QString& archivo);
+// Where a save dialog starts: the folder used last, else the program
+// folder's Informes, else the documents folder.
+QString carpetaInicial();
+// Where an open dialog starts: the folder used last, else the documents
+// folder.
+QString carpetaParaAbrir();
 // Where a save dialog opens for a proposed name: a bare name or a name in
-// the program folder goes to the user's documents folder; any other path
-// stays as it is.
+// the program folder goes to carpetaInicial() (to the documents folder when
+// it would name a staged file of Informes); any other path stays as it is.
 QString propuestaParaGuardar(const QString& propuesta);
 
 // Forces a file, or a folder's list of files, out to the disk, so that a

@@ -79,13 +79,19 @@ std::optional<QString> DialogosQt::entrada(const QString& titulo, const QString&
 }
 
 QString DialogosQt::abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) {
-  return QFileDialog::getOpenFileName(padre(), titulo, carpeta, filtro);
+  const QString ruta =
+      QFileDialog::getOpenFileName(padre(), titulo, carpeta.isEmpty() ? archivos::carpetaParaAbrir() : carpeta, filtro);
+  archivos::anotaCarpetaUsada(ruta);
+  return ruta;
 }
 
 QString DialogosQt::guardarArchivo(const QString& titulo, const QString& ruta, const QString& filtro) {
   // The caller asks before replacing a file (guardado::pideRuta). The
   // dialog never opens among the program's own files.
-  return QFileDialog::getSaveFileName(padre(), titulo, archivos::propuestaParaGuardar(ruta), filtro, nullptr, QFileDialog::DontConfirmOverwrite);
+  const QString elegida = QFileDialog::getSaveFileName(padre(), titulo, archivos::propuestaParaGuardar(ruta), filtro,
+                                                       nullptr, QFileDialog::DontConfirmOverwrite);
+  archivos::anotaCarpetaUsada(elegida);
+  return elegida;
 }
 
 QString DialogosQt::elegirCarpeta(const QString& titulo, const QString& carpeta) {

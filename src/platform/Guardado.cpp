@@ -105,6 +105,9 @@ QString destinoProhibido(const QString& ruta) {
     const QStringList partes = dentro.split(QLatin1Char('/'));
     if (carpetaPropia(partes.first())) return motivo;
     if (partes.size() == 1 && archivosPropios().contains(partes.first())) return motivo;
+    // The staged database and the template's staging copy in Informes.
+    if (partes.size() == 2 && partes.first() == QLatin1String("informes") && archivosPropios().contains(partes.last()))
+      return motivo;
   }
   // A hard link shares the file under another name.
   if (QFileInfo(ruta).isFile())

@@ -14,7 +14,8 @@ using Escritor = std::function<QString(const QString& ruta)>;
 
 // Why ruta may not be written by a save: the live database and its
 // companions (-wal, -shm, -journal), the key file, the exchange template,
-// the lock file, and anything inside the fotos, DivHie and img folders of
+// the lock file, the staged database and template of Informes, and
+// anything inside the fotos, DivHie and img folders of
 // the program folder, also reached through a link, a hard link or another
 // spelling of the path. "" when it may be written.
 QString destinoProhibido(const QString& ruta);

@@ -121,6 +121,8 @@ QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
   format_set_num_format(fechaHora, "dd/mm/yyyy hh:mm:ss");
 
   // Number formats by decimals ("#,##0" and "#,##0.0..."), made once.
+  lxw_format* porCiento = workbook_add_format(libro);
+  format_set_num_format(porCiento, "0.00%");
   QVector<lxw_format*> formatosNumero;
   auto formatoNumero = [&](int decimales) -> lxw_format* {
     if (decimales < 0) return nullptr;
@@ -157,7 +159,8 @@ QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
         switch (x.tipo) {
           case Celda::Tipo::Vacia: break;
           case Celda::Tipo::Numero:
-            worksheet_write_number(hoja, r + 1, c, x.numero, formatoNumero(t.decimales.value(c, -1)));
+            worksheet_write_number(hoja, r + 1, c, x.numero,
+                                   t.porCiento.value(c, false) ? porCiento : formatoNumero(t.decimales.value(c, -1)));
             break;
           case Celda::Tipo::Logico: worksheet_write_boolean(hoja, r + 1, c, int(x.numero), nullptr); break;
           case Celda::Tipo::Fecha: worksheet_write_datetime(hoja, r + 1, c, &d, fecha); break;
@@ -204,7 +207,7 @@ QString escribe(const QString& ruta, const QVector<Tabla>& hojas) {
 
 QString ExportaConsultaExcel(const db::Snapshot& s, const QStringList& titulos) {
   const QString propuesta =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Consulta.xlsx"));
+      QStringLiteral("Consulta.xlsx");
   const Tabla t = tablaDe(s, titulos);
   const QString ruta = guardado::guardaComo(QStringLiteral("Guardar en Excel"), propuesta,
                                             QStringLiteral("Libro de Excel|*.xlsx"),

@@ -20,6 +20,7 @@ struct Tabla {
   QVector<QVector<QVariant>> filas;
   QVector<double> anchos;      // in characters; missing or 0 fits the contents
   QVector<int> decimales;      // numbers shown with this many decimals; missing or -1 as they come
+  QVector<bool> porCiento;     // numbers shown as a percentage with two decimals (0.2465 as 24,65 %)
 };
 
 // The sheet of a result set: its rows, and its column names as titles unless

@@ -224,7 +224,7 @@ void HojaEnBlancoAndalucia::showEvent(QShowEvent* e) {
 QString HojaEnBlancoAndalucia::cmdGuardarPDF_Click() {
   return guardado::guardaComo(
       QStringLiteral("Salvar documento de pdf"),
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Informe")),
+      QStringLiteral("Informe"),
       QStringLiteral("Documento de PDF|*.pdf"), [this](const QString& ruta) { return informe::exportaPdf(hoja_, ruta); });
 }
 

@@ -63,7 +63,7 @@ bool ImprimeLote(const QVector<PeticionHoja>& lista, QWidget* padre) {
 
 QString GuardaLotePdf(const QVector<PeticionHoja>& lista, QWidget* padre) {
   const QString propuesta =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Fichas"));
+      QStringLiteral("Fichas");
   // The run is built once the file is chosen; a cancelled run writes nothing.
   return guardado::guardaComo(QStringLiteral("Salvar documento de pdf"), propuesta,
                               QStringLiteral("Documento de PDF|*.pdf"), [&](const QString& ruta) {

@@ -352,8 +352,11 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
     if (!txtDestino->hasFocus()) txtDestino_Change();
   });
   connect(txtDestino, &QLineEdit::editingFinished, this, &frmAnadirPartos::txtDestino_Change);
-  connect(cbSexo, &QComboBox::currentTextChanged, this,
-          [this](const QString& t) { chkAborto->setChecked(t == QLatin1String("Aborto")); });
+  // Every choice ticks or clears the box, also choosing again what the list
+  // already reads (the box is cleared after each calf added).
+  const auto sexoElegido = [this] { chkAborto->setChecked(cbSexo->currentText() == QLatin1String("Aborto")); };
+  connect(cbSexo, &QComboBox::currentTextChanged, this, sexoElegido);
+  connect(cbSexo, &QComboBox::activated, this, sexoElegido);
   connect(chkAborto, &QCheckBox::toggled, this, [this](bool si) {
     lblFBaja->setVisible(si);
     dtFechaBaja->setVisible(si);
@@ -408,6 +411,12 @@ bool frmAnadirPartos::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
+  // A letter typed in the sex list that finds the choice it already reads
+  // changes nothing in the list; the box follows it all the same.
+  if (o == cbSexo && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().trimmed().isEmpty())
+    QMetaObject::invokeMethod(
+        this, [this] { chkAborto->setChecked(cbSexo->currentText() == QLatin1String("Aborto")); },
+        Qt::QueuedConnection);
   if (e->type() == QEvent::FocusOut &&
       (panel || o == cbSexo || o == txtNombre || o == txtDestino || o == dtFechaNacimiento))
     CompruebaDatosCompletos();

@@ -1,6 +1,7 @@
 #include "tools/frmUtilidades.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,19 @@ dlg::Respuesta pregunta(const QString& texto) {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// Starts a timer when the watched widget shows and stops it when it hides.
+class TimerMientrasSeVe : public QObject {
+ public:
+  TimerMientrasSeVe(QTimer* timer, QObject* padre) : QObject(padre), timer_(timer) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) timer_->start();
+    if (e->type() == QEvent::Hide) timer_->stop();
+    return false;
+  }
+
+ private:
+  QTimer* timer_;
+};
 }  // namespace
 
 frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
@@ -183,7 +197,8 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(100);
   connect(timer1_, &QTimer::timeout, this, &frmUtilidades::Timer1_Timer);
-  timer1_->start();
+  // The bar runs only while the busy panel shows.
+  picture1_->installEventFilter(new TimerMientrasSeVe(timer1_, picture1_));
 
   mnuSubida_ = new QMenu(QStringLiteral("Subida"), this);
   mnuSubida_->setObjectName(QStringLiteral("mnuSubida"));

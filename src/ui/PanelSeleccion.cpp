@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "core/Globales.h"
@@ -120,6 +121,27 @@ PanelSeleccion::PanelSeleccion(OpcionesSeleccion opciones, QWidget* ventana)
   });
 }
 
+namespace {
+// A number bound: as whole numbers when the bound and the animal's number
+// both are one ("1" to "19" takes 2 to 9, not 100), as text otherwise.
+void numero(const QString& cota, const char* comparacion, QString& w, db::Params& p) {
+  if (cota.isEmpty()) return;
+  static const QRegularExpression entero(QStringLiteral("^[0-9]{1,9}$"));
+  const QString c = QLatin1String(comparacion);
+  if (!entero.match(cota.trimmed()).hasMatch()) {
+    w += QStringLiteral(" AND T_FICHAS.Numero ") + c + QStringLiteral(" ?");
+    p << cota;
+    return;
+  }
+  w += QStringLiteral(
+           " AND (CASE WHEN trim(T_FICHAS.Numero) <> '' AND trim(T_FICHAS.Numero) NOT GLOB '*[^0-9]*' "
+           "AND length(trim(T_FICHAS.Numero)) <= 9 THEN CAST(trim(T_FICHAS.Numero) AS INTEGER) %1 ? "
+           "ELSE T_FICHAS.Numero %1 ? END)")
+           .arg(c);
+  p << cota.trimmed().toInt() << cota;
+}
+}  // namespace
+
 QString PanelSeleccion::devolverFiltro(int modo, db::Params& p) const {
   const auto [conjunto, valores] = op_.conjunto();
   QString w = QStringLiteral(" WHERE ") + conjunto;
@@ -146,10 +168,8 @@ QString PanelSeleccion::devolverFiltro(int modo, db::Params& p) const {
   if (!estado.isEmpty() && estado != QLatin1String("Todos"))
     w += estado == QLatin1String("Vivos") ? QStringLiteral(" AND T_FICHAS.FechaBaja IS NULL")
                                           : QStringLiteral(" AND T_FICHAS.FechaBaja IS NOT NULL");
-  if (!filtro.txtNumeroDesde->text().isEmpty())
-    y(QStringLiteral("T_FICHAS.Numero >= ?"), filtro.txtNumeroDesde->text());
-  if (!filtro.txtNumeroHasta->text().isEmpty())
-    y(QStringLiteral("T_FICHAS.Numero <= ?"), filtro.txtNumeroHasta->text());
+  numero(filtro.txtNumeroDesde->text(), ">=", w, p);
+  numero(filtro.txtNumeroHasta->text(), "<=", w, p);
   if (!filtro.txtCrotalDesde->text().isEmpty())
     y(kCrotal + QStringLiteral(" >= ?"), op_.numeroCrotal(filtro.txtCrotalDesde->text()));
   if (!filtro.txtCrotalHasta->text().isEmpty())

@@ -509,8 +509,9 @@ const std::vector<GrupoRedim>& gruposRedim() {
         {
             {{"frmMenuRegistro"}, tipo({"TDBGrid"}), rejilla(9, 9, true, true)},
             {{"frmCalificacionesTienta"}, tipo({"TDBGrid"}), rejilla(8, 8, true, true)},
-            {{"frmPlazas"}, tipo({"TextBox"}), arial(6)},
-            {{"frmPlazas"}, tipo({"TDBGrid"}), rejilla(6, 6, false, true, false)},
+            // The picker reads like the other lists (the design's 6 is too small to read).
+            {{"frmPlazas"}, tipo({"TextBox"}), arial(9)},
+            {{"frmPlazas"}, tipo({"TDBGrid"}), rejilla(8, 8, false, true, false)},
             {{"frmPuntuacionesLidia", "frmPuntuacionesTienta"}, tipo({"TextBox"}), arial(7)},
             {{"frmPuntuacionesLidia", "frmPuntuacionesTienta"}, tipo({"TDBGrid"}), rejilla(7, 7, false, false, false)},
             {{"frmConsultaGl2", "frmConsultaGl3", "frmConsultaGl4"}, textos() - prefijo({"img", "gif"}), arial(10)},

@@ -261,7 +261,8 @@ QPushButton* VisorInforme::anadeBotonImprimeHoja() {
 }
 
 QString VisorInforme::carpetaPropuesta(const QString& nombre) const {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nombre);
+  // The dialog places a bare name (archivos::propuestaParaGuardar).
+  return nombre;
 }
 
 QString VisorInforme::guardaPdf(const QString& propuesta) {

@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 #include "animals/AltaEjemplar.h"
 #include "animals/FechaOpcional.h"
@@ -558,6 +560,32 @@ TEST_F(Ventana, TientaDeUnEjemplarEditado) {
   tienta->editor()->setDate({2019, 5, 9});
   EXPECT_FALSE(tienta->fecha().isValid());
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_TIENTAS"), 0);
+}
+
+// Ctrl+S closes without saving: at once when nothing was typed, after a
+// question when something was.
+TEST_F(Ventana, CtrlSPreguntaAntesDePerderLoEscrito) {
+  const auto ctrlS = [](QWidget* f) { QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier); };
+  QPointer<frmAltaEjemplar> f = abre(false);
+  f->show();
+  const size_t antes = guion->llamadas.size();
+  ctrlS(f);
+  EXPECT_EQ(guion->llamadas.size(), antes);
+  EXPECT_TRUE(f.isNull() || !f->isVisible());
+
+  f = abre(false);
+  f->show();
+  QTest::keyClicks(prueba::control(f, "txtNombre"), "LUCERO");
+  guion->respuestas = {Respuesta::No};
+  ctrlS(prueba::control(f, "txtNombre"));
+  EXPECT_EQ(guion->ultimo(), "Ha escrito datos que no se han grabado. ¿Desea salir sin grabarlos?");
+  ASSERT_FALSE(f.isNull());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(texto<QLineEdit>(f, "txtNombre"), "LUCERO");
+  guion->respuestas = {Respuesta::Si};
+  ctrlS(f);
+  EXPECT_TRUE(f.isNull() || !f->isVisible());
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE Nombre = 'LUCERO'"), 0);
 }
 
 TEST_F(Ventana, NuevoPreguntaSiAnadirOtro) {

@@ -86,6 +86,21 @@ TEST_F(Card, AbreConLasAltasPorSexoYNumero) {
   EXPECT_EQ(prueba::control<QLabel>(f, "lblNombreP")->styleSheet(), "");  // same herd: not marked
 }
 
+// A herd without animals reads "Sin Datos"; its first animal brings the
+// siglas at the next refresh, not only after a restart.
+TEST_F(Card, SiglasDelPrimerEjemplarSinReiniciar) {
+  g::idGanaderia = prueba::anadeGanaderia(carpeta.bd(), "NUE", "Nueva");
+  f->CargaFichas();
+  auto* sigla = prueba::control<QComboBox>(f, "cmbSigla");
+  EXPECT_EQ(sigla->currentText(), "Sin Datos");
+  carpeta.bd().insert("T_FICHAS", {{"Nombre", "PRIMERO"}, {"Sigla", "NUE"}, {"Sexo", "M"}, {"Numero", "1"},
+                                   {"A_Ganaderias", g::idGanaderia}});
+  f->FiltraFichas();
+  EXPECT_EQ(sigla->currentText(), "Todas");
+  EXPECT_EQ(sigla->count(), 2);
+  EXPECT_EQ(lista(), QStringList{"PRIMERO"});
+}
+
 TEST_F(Card, FiltrosQueSiguenASusListas) {
   elige("cmbSexo", "Hembras");
   EXPECT_EQ(lista(), (QStringList{"HIJA", "MEDIO", "HUERFANA"}));

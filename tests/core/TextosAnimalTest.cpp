@@ -85,6 +85,9 @@ TEST_F(TextosAnimal, Tienta) {
   EXPECT_EQ(core::DameTextoTienta(toro, false, false, ""), " por Probador\r");
   tienta(nada, QDate(2018, 3, 15), 0, "x");
   EXPECT_EQ(core::DameDatosTienta(nada, false), "15/03/2018 / ");
+  // No torero: the date alone, no " por " left hanging.
+  EXPECT_EQ(core::DameTextoTienta(nada, true, false, ""), "15/03/2018");
+  EXPECT_EQ(core::DameTextoTienta(nada, false, false, ""), "15/03/2018\rx");
 }
 
 TEST_F(TextosAnimal, Lidia) {

@@ -363,4 +363,22 @@ TEST_F(InformeDatosGenTest, PdfYHojaDeCalculoConFechasYPuntuaciones) {
   EXPECT_EQ(celdas.value("C3").valor, "");
 }
 
+// The coefficient, kept as text, goes to the sheet as a number in per cent.
+TEST_F(InformeDatosGenTest, ConsanguinidadComoPorcentajeEnLaHoja) {
+  bd.execute("UPDATE T_FICHAS SET Consanguinidad = '24,65%' WHERE A_Fichas = ?", {hijo});
+  DefinicionDatosGen::escribeEnCurso(bd, columnasDe({"Nombre", "Consanguinidad"}), {});
+  ParametrosDatosGen p;
+  p.nombreInforme = "Consanguinidad";
+  p.orden = clausulaOrden({"Nombre"}, true, false);
+  const informe::Documento doc = documentoDatosGen(p, leeDatosGen(bd, p));
+  const QString xlsx = dir.filePath("cons.xlsx");
+  ASSERT_EQ(hoja::escribe(xlsx, {doc.tabla}), "");
+  const auto celdas = prueba::leeHoja(xlsx);
+  EXPECT_EQ(celdas.value("B1").valor, "Consanguinidad");
+  EXPECT_EQ(celdas.value("A2").valor, "Lucero");
+  EXPECT_EQ(celdas.value("B2").tipo, "n");
+  EXPECT_NEAR(celdas.value("B2").valor.toDouble(), 0.2465, 1e-9);
+  EXPECT_EQ(celdas.value("B2").formato, "0.00%");
+}
+
 }  // namespace

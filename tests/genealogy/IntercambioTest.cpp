@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -604,6 +605,31 @@ TEST(ImportacionGenealogia, ArchivosRechazados) {
   }
   w.ImportaArchivoGenealogia(dir + "/no-existe.imp");
   EXPECT_EQ(guion->ultimo(), "El archivo solicitado no existe.");
+  EXPECT_EQ(prueba::volcado(d.bd), antes);
+}
+
+// The program's own files are never taken as a file to import: the live
+// database, the template and its staging copy in Informes.
+TEST(ImportacionGenealogia, RechazaLosArchivosDelPrograma) {
+  Destino d;
+  if (!QFile::exists(g::rutaBaseGenealogia)) core::CreaBaseGenealogia(g::rutaBaseGenealogia);
+  db::Database::cierra(g::rutaBaseGenealogia);
+  const QString copia = d.carpeta.ruta() + "/Informes/ferrumbagenealogia.imp";
+  ASSERT_TRUE(QFile::copy(g::rutaBaseGenealogia, copia));
+  ASSERT_TRUE(CompruebaArchivoGenealogia(g::rutaBaseGenealogia).isEmpty()) << "the template reads as an exchange file";
+  prueba::GuionDialogos guion;
+  const QString antes = prueba::volcado(d.bd);
+  frmImportarExportar w;
+  for (const QString& propio : {g::rutaBaseDatos, g::rutaBaseGenealogia, copia}) {
+    guion->llamadas.clear();
+    guion->textos = {propio};
+    w.cmdImportar_Click();
+    ASSERT_EQ(guion->llamadas.size(), 2u) << propio.toStdString();
+    EXPECT_NE(guion->llamadas[0].texto, d.carpeta.ruta()) << "the dialog does not open among the program's files";
+    EXPECT_EQ(guion->ultimo(), "\"" + QDir::toNativeSeparators(propio) +
+                                   "\" es un archivo del propio programa, no un archivo de intercambio recibido de "
+                                   "otro ganadero. No se ha importado nada.");
+  }
   EXPECT_EQ(prueba::volcado(d.bd), antes);
 }
 

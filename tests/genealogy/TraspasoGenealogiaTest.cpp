@@ -7,6 +7,7 @@
 
 #include "core/Globales.h"
 #include "genealogy/frmGCI.h"
+#include "platform/Archivos.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
 
@@ -24,8 +25,8 @@ TEST(TraspasoGenealogia, NoSustituyeLaBaseDeDatosYProponeDocumentos) {
     guion->respuestas = {dlg::Respuesta::Si};
     EXPECT_FALSE(genealogy::GuardaArchivoGenealogia(g::rutaBaseGenealogia)) << elegido.toStdString();
     ASSERT_EQ(guion->llamadas.size(), 2u);
-    EXPECT_EQ(guion->llamadas[0].texto,
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("ferrumbaGenealogia"));
+    // Not in Informes, whose ferrumbagenealogia.imp is the template's staging copy.
+    EXPECT_EQ(guion->llamadas[0].texto, QDir(archivos::carpetaDocumentos()).filePath("ferrumbaGenealogia"));
     EXPECT_TRUE(guion->llamadas[1].texto.contains("es un archivo del propio programa"))
         << guion->llamadas[1].texto.toStdString();
   }

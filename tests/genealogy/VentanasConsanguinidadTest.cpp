@@ -66,7 +66,7 @@ TEST_F(VentanasConsanguinidad, ConsanguinidadFutura) {
   w->show();
   // Only a cow chosen: nothing is written, the sire's name box takes the focus.
   Elige(w, "btnAyudaHembra", QStringLiteral("PALOMA"));
-  EXPECT_EQ(control(w, "txtcodigohembra")->text(), QStringLiteral("ABC 05 H 5"));
+  EXPECT_EQ(control(w, "txtcodigohembra")->text(), QStringLiteral("ABC005H005"));
   EXPECT_EQ(control(w, "txtnombrehembra")->text(), QStringLiteral("PALOMA"));
   EXPECT_EQ(w->idHembra, vaca);
   const QString antes = prueba::volcado(bd);

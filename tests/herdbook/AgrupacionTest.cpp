@@ -174,7 +174,7 @@ TEST_F(Documentos, AgrupacionGL2LimiteAlImprimirEnOrdenDeTabla) {
   }
 }
 
-TEST_F(Documentos, AgrupacionGL3CuarentaYCincoRechazadoYOcultarDesmarca) {
+TEST_F(Documentos, AgrupacionGL3CuarentaYCincoRechazadoYOcultarNoDesmarca) {
   for (Variante v : kVariantes) {
     const Perfil& p = perfil(v, Documento::GL3);
     bd.execute("DELETE FROM T_FICHAS");
@@ -187,10 +187,10 @@ TEST_F(Documentos, AgrupacionGL3CuarentaYCincoRechazadoYOcultarDesmarca) {
     EXPECT_EQ(QString::fromUtf8(p.textoLimite), "Ya ha marcado 44 animales para GL3");
     EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL3 WHERE a_fichas = ?", {fichas[44]}), 0);
     EXPECT_EQ(cuenta("SELECT sel FROM T_FICHAS WHERE A_Fichas = ?", {fichas[44]}), 0);
-    // Hiding takes the hidden animals off the document too.
+    // Hiding takes them off the list but leaves them on the document.
     EXPECT_EQ(OcultaMarcados(p), 44);
-    EXPECT_EQ(CuentaAnimalesDocumento(p), 0);
-    EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE sel = 1"), 0);
+    EXPECT_EQ(CuentaAnimalesDocumento(p), 44);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE sel = 1"), 44);
     EXPECT_EQ(nombresDe(CandidatosSel(p)), QStringList{"V44"});
   }
 }

@@ -133,7 +133,7 @@ TEST_F(Documentos, LimiteAlMarcar) {
   }
 }
 
-TEST_F(Documentos, OcultarDesmarcaYSacaDeLaLista) {
+TEST_F(Documentos, OcultarSacaDeLaListaSinDesmarcar) {
   const Perfil& p = unionDe(Documento::GL3);
   const qint64 a = animal("Uno", "2020-01-01"), b = animal("Dos", "2020-01-01");
   animal("Tres", "2020-01-01");
@@ -142,8 +142,8 @@ TEST_F(Documentos, OcultarDesmarcaYSacaDeLaLista) {
   CambiaMarca(p, b);
   compruebaAtomicidad(bd, [&] { OcultaMarcados(p); });
   EXPECT_EQ(OcultaMarcados(p), 2);
-  EXPECT_EQ(CuentaMarcados(p), 0);
-  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE sel = 1"), 0);
+  EXPECT_EQ(CuentaMarcados(p), 2) << "the document still lists them";
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE sel = 1"), 2);
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE nomostrarGL3 = 1"), 2);
   EXPECT_EQ(CandidatosSel(p).recordCount(), 1);
   // The GL2 list takes its hidden rows out as well.

@@ -1,8 +1,11 @@
 // The GL3 and GL4 inclusion editor: the filter, excluding and including
 // again the listed animals, one box at a time, and the printed list.
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 
 #include "Apoyo.h"
 #include "herdbook/ConsultasUnion.h"
@@ -69,6 +72,25 @@ TEST_F(Editor, ElFiltroEligeLosEjemplaresDeLaGanaderia) {
   control(w, "txtAnoBaja")->setText("dos mil");
   w->btnImprimir_Click();
   EXPECT_EQ(guion->ultimo(), "El año de baja debe ser un número, por ejemplo 2015.");
+}
+
+// The eight columns of the list, the code shown whole; no internal key.
+TEST_F(Editor, OchoColumnasYElCodigoEntero) {
+  animal("Toro15", "2014-08-10", "M", {{"NumeroIdentificacion", "ES9"}, {"Numero", "123"}});
+  w->resize(1024, 740);
+  w->show();
+  w->btnImprimir_Click();
+  QApplication::processEvents();
+  QAbstractItemModel* m = w->grid()->model();
+  QStringList titulos;
+  for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(titulos, (QStringList{"Excl.", "Nombre", "Código", "Num.Idenfificación", "Destino", "F. Baja",
+                                  "Causa Baja", "GMO."}));
+  const QModelIndex codigo = m->index(0, 2);
+  EXPECT_EQ(codigo.data().toString(), "ABC015M123");
+  const QFontMetrics fm(w->grid()->font());
+  EXPECT_GE(w->grid()->columnWidth(2), fm.horizontalAdvance(codigo.data().toString()))
+      << w->grid()->columnWidth(2);
 }
 
 TEST_F(Editor, EliminarYRecuperarActuanSobreLaUltimaLista) {

@@ -117,6 +117,48 @@ TEST_F(VentanasDocumentos, GL3DeLaCabeceraAlSello) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL3_REALIZADOS"), 0) << "imprimir no guarda";
 }
 
+// Hiding in a GL3 selection leaves the animals marked: they leave the list,
+// and the document accepted afterwards still lists them.
+TEST_F(VentanasDocumentos, GL3OcultarNoDesmarca) {
+  animal("PRIMERA", "2019-05-01");
+  animal("SEGUNDA", "2019-05-01");
+  animal("TERCERA", "2019-05-01");
+  for (Variante v : {Variante::Union, Variante::Asociacion, Variante::Agrupacion, Variante::Bexal}) {
+    const Perfil& p = perfil(v, Documento::GL3);
+    bd.execute("UPDATE T_FICHAS SET nomostrarGL3 = 0, \"FechaGL-3\" = NULL");
+    int filas = -1, marcados = -1, lineas = -1;
+    QString rotulo, hoja;
+    forms::alAbrirModal([&](QWidget* w) {
+      auto* s = qobject_cast<SeleccionAnimales*>(w);
+      ASSERT_NE(s, nullptr) << p.seleccion;
+      for (int i : {0, 1}) {
+        s->grid()->setCurrentIndex(s->grid()->model()->index(i, 0));
+        s->marcaActual(false);
+      }
+      if (auto* l = w->findChild<QLabel*>("lblNumMarcados")) rotulo = l->text();
+      control<QCheckBox>(w, "chkMostrar")->click();
+      pulsa(w, "cmdAceptar");
+      filas = s->grid()->model()->rowCount();
+      marcados = CuentaMarcados(p);
+      if (auto* l = w->findChild<QLabel*>("lblNumMarcados")) EXPECT_EQ(l->text(), rotulo) << p.seleccion;
+      pulsa(w, "btnAceptar");
+    });
+    forms::alAbrirModal([&](QWidget* w) {
+      const informe::Documento& d = qobject_cast<VisorInforme*>(w)->documento();
+      for (int i = 0; i < d.cuenta(); ++i) hoja += d.texto(i);
+      lineas = cuenta("SELECT count(*) FROM T_GL3");
+    });
+    forms::muestraModal(forms::crea(QString::fromLatin1(p.seleccion)));
+    forms::cierraModalesSinAccion(false);
+    EXPECT_EQ(filas, 1) << p.seleccion;
+    EXPECT_EQ(marcados, 2) << p.seleccion;
+    EXPECT_EQ(lineas, 2) << p.seleccion;
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE nomostrarGL3 = 1 AND sel = 1"), 2) << p.seleccion;
+    EXPECT_TRUE(hoja.contains("PRIMERA") && hoja.contains("SEGUNDA")) << p.seleccion << hoja.toStdString();
+    EXPECT_FALSE(hoja.contains("TERCERA")) << p.seleccion;
+  }
+}
+
 TEST_F(VentanasDocumentos, MenuDeLaUnionAbreSusSubmenusYAvisaDeLoQueFalta) {
   forms::cierraModalesSinAccion(true);
   QWidget* menu = forms::crea("frmDocumUnion");

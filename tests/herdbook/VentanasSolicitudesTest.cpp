@@ -167,7 +167,7 @@ TEST_F(VentanasSolicitudes, Gl2DeLaAsociacion) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL2_REALIZADOS"), 0) << "la asociación no guarda documentos";
 }
 
-// GL3: "Propietario" only for an exact "P", no limit, hiding unmarks, PDF,
+// GL3: "Propietario" only for an exact "P", no limit, hiding keeps the mark, PDF,
 // Yes writes the header's date.
 TEST_F(VentanasSolicitudes, Gl3DeLaAsociacion) {
   bd.execute("UPDATE T_GANADERIAS SET tiporepresentante = 'p' WHERE A_Ganaderias = ?", {g::idGanaderia});
@@ -185,7 +185,7 @@ TEST_F(VentanasSolicitudes, Gl3DeLaAsociacion) {
     s->marcaActual(false);  // "Oculta"
     control<QCheckBox>(w, "chkMostrar")->click();
     pulsa(w, "cmdAceptar");
-    EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL3"), 0) << "ocultar desmarca";
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_GL3"), 1) << "ocultar no desmarca";
     s->grid()->setCurrentIndex(s->grid()->model()->index(0, 0));
     s->marcaActual(false);
     pulsa(w, "btnAceptar");
@@ -196,7 +196,8 @@ TEST_F(VentanasSolicitudes, Gl3DeLaAsociacion) {
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmConfGL3Asociacion", "frmDocumGL3Asociacion", "frmGL3Asociacion"}));
   EXPECT_EQ(capacidad, "Representante");
   EXPECT_EQ(bd.scalar("SELECT \"FechaGL-3\" FROM T_FICHAS WHERE A_Fichas = ?", {a}).toString(), "2024-03-05");
-  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ? AND nomostrarGL3 = 1 AND \"FechaGL-3\" IS NULL",
+  // The hidden animal stayed marked: the document lists and stamps it.
+  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE A_Fichas = ? AND nomostrarGL3 = 1 AND \"FechaGL-3\" = '2024-03-05'",
                    {b}),
             1);
 }

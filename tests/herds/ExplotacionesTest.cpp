@@ -210,6 +210,76 @@ TEST_F(Explotaciones, MunicipiosSinProvinciaElegida) {
   EXPECT_EQ(columnaDe(sinLugar, "A_Localidades").toInt(), 0);
 }
 
+// A province without localities (a new office has none): the list says so,
+// the first locality is added there and chosen, and the farm is saved with it.
+TEST_F(Explotaciones, PrimeraLocalidadDesdeLaListaDeMunicipios) {
+  auto& f = *new frmAnadirExplotacion;
+  f.cmdMuestraProvincia_Click();
+  ASSERT_EQ(texto(&f, "txtProvincia"), "ÁVILA");
+  const QString pregunta = "La provincia ÁVILA no tiene todavía ninguna localidad. ¿Desea añadirla ahora?";
+  guion_->respuestas = {dlg::Respuesta::No};
+  f.cmdMuestraMunicipio_Click();
+  EXPECT_EQ(guion_->ultimo(), pregunta);
+  EXPECT_EQ(control<QListWidget>(&f, "lstMunicipios")->count(), 0);
+
+  guion_->respuestas = {dlg::Respuesta::Si};
+  bool abierta = false;
+  forms::alAbrirModal([&](QWidget* w) {
+    abierta = w->objectName() == "frmAltaLocalidades";
+    control(w, "txtNombre")->setText("PIEDRAHÍTA");
+    pulsa(w, "btnGrabar");
+  });
+  f.cmdMuestraMunicipio_Click();
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(guion_->ultimo(), pregunta);
+  EXPECT_EQ(texto(&f, "txtMunicipio"), "PIEDRAHÍTA");
+  EXPECT_TRUE(control<QListWidget>(&f, "lstMunicipios")->isVisibleTo(&f));
+  const QVariant nueva = carpeta_.bd().scalar("SELECT A_Localidades FROM T_LOCALIDADES WHERE Localidad = 'PIEDRAHÍTA'");
+  EXPECT_EQ(carpeta_.bd().scalar("SELECT A_Provincias FROM T_LOCALIDADES WHERE A_Localidades = ?", {nueva}).toInt(),
+            carpeta_.bd().scalar("SELECT A_Provincias FROM T_PROVINCIAS WHERE Provincia = 'ÁVILA'").toInt());
+  control(&f, "txtNombre")->setText("EL ROBLE");
+  control(&f, "txtHectareas")->setText("10");
+  guion_->respuestas = {dlg::Respuesta::No};
+  pulsa(&f, "cmdAceptar");
+  EXPECT_EQ(cuenta("Nombre = 'EL ROBLE' AND A_Localidades = " + nueva.toString()), 1);
+
+  // The province has a locality now: no question.
+  auto& otra = *new frmAnadirExplotacion;
+  otra.cmdMuestraProvincia_Click();
+  guion_->llamadas.clear();
+  otra.cmdMuestraMunicipio_Click();
+  EXPECT_TRUE(guion_->textosMostrados().isEmpty());
+  EXPECT_EQ(texto(&otra, "txtMunicipio"), "PIEDRAHÍTA");
+}
+
+// Opening a list moves neither the boxes nor their "..." buttons, so a
+// second click lands where the first did.
+TEST_F(Explotaciones, LosBotonesNoSeMuevenAlAbrirUnaLista) {
+  for (EditorExplotacion* f : {static_cast<EditorExplotacion*>(new frmAnadirExplotacion),
+                               static_cast<EditorExplotacion*>(new frmModifExplotacion(defecto_))}) {
+    f->resize(1024, 600);
+    f->show();
+    QApplication::processEvents();
+    const auto lugares = [f] {
+      QList<QRect> r;
+      for (const char* n : {"cmdMuestraProvincia", "cmdMuestraMunicipio", "txtProvincia", "txtMunicipio"}) {
+        auto* w = control<QWidget>(f, n);
+        r << QRect(w->mapTo(f, QPoint(0, 0)), w->size());
+      }
+      return r;
+    };
+    const QList<QRect> antes = lugares();
+    f->cmdMuestraProvincia_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(lugares(), antes) << f->objectName().toStdString();
+    control<QListWidget>(f, "lstProvincias")->setCurrentRow(1);
+    f->cmdMuestraMunicipio_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(lugares(), antes) << f->objectName().toStdString();
+    f->close();
+  }
+}
+
 // A failure while saving never leaves the table without its default farm.
 TEST_F(Explotaciones, LaMarcaPorDefectoYElGuardadoVanJuntos) {
   carpeta_.bd().execute(

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "Apoyo.h"
+#include "lookup/frmAltaLocalidades.h"
 #include "lookup/frmAnadirPlaza.h"
 #include "lookup/frmMataderos.h"
 #include "lookup/frmModifMatadero.h"
@@ -105,6 +106,31 @@ TEST_F(Plazas, BajaDeUnaPlaza) {
   EXPECT_EQ(entradas().last(), "Va a eliminar la plaza B");
   EXPECT_EQ(prueba::columna(*w->lista(), "NOMBRE"), QStringList{"A"});
   EXPECT_EQ(w->lista()->fila(), 0);
+}
+
+// A province without localities: the chooser offers to add the first one
+// there and chooses it.
+TEST_F(Plazas, PrimeraLocalidadDeUnaProvinciaDesdeElSelector) {
+  inserta("T_PROVINCIAS", {{"Provincia", "Almería"}});  // first by name
+  Abierta<frmPlazas> lista;
+  prueba::alAbrir<frmAnadirPlaza>([&](frmAnadirPlaza* a) {
+    auto& s = a->selector();
+    s.cmdMuestraProvincia_Click();
+    ASSERT_EQ(s.txtProvincia->text(), "Almería");
+    guion->respuestas = {dlg::Respuesta::Si};
+    prueba::alAbrir<frmAltaLocalidades>([](frmAltaLocalidades* l) {
+      l->txtNombre()->setText("Níjar");
+      l->btnGrabar_Click();
+    });
+    s.cmdMuestraMunicipio_Click();
+    EXPECT_EQ(guion->ultimo(), "La provincia Almería no tiene todavía ninguna localidad. ¿Desea añadirla ahora?");
+    EXPECT_EQ(s.txtMunicipio->text(), "Níjar");
+    ASSERT_TRUE(s.elegida.has_value());
+    EXPECT_EQ(bd().scalar("SELECT Localidad FROM T_LOCALIDADES WHERE A_Localidades = ?", {*s.elegida}).toString(),
+              "Níjar");
+    a->close();
+  });
+  lista->cmdAlta_Click();
 }
 
 TEST_F(Plazas, AltaConSusComprobaciones) {

@@ -49,6 +49,22 @@ TEST_F(Medios, NombresDeFotoLibresSaltanLosTomadosPorArchivos) {
   EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_FOTOS WHERE A_FICHAS = ?", {toro}).toInt(), 2);
 }
 
+// A row whose file went missing keeps its name: the next photo never
+// takes it, so two rows never name one file.
+TEST_F(Medios, NombresDeFotoLibresSaltanLosDeOtrasFilas) {
+  const QString k = QString::number(toro);
+  carpeta.bd().execute("INSERT INTO T_FOTOS (A_FICHAS, titulo, archivo) VALUES (?, 'Campo', ?)", {toro, k + "F00.JPG"});
+  carpeta.bd().execute("INSERT INTO T_FOTOS (A_FICHAS, titulo, archivo) VALUES (?, 'Tentadero', ?)", {toro, k + "f01.jpg"});
+  toca(k + "f02.jpg");
+  EXPECT_EQ(media::DameNombreFotoLibre(toro), k + "f03.jpg");
+  EXPECT_EQ(media::AnadeFoto(toro, origen, "Nueva"), k + "f03.jpg");
+  EXPECT_EQ(carpeta.bd().scalar("SELECT count(DISTINCT lower(archivo)) FROM T_FOTOS").toInt(), 3);
+  // Another animal whose key begins the same is not in the way.
+  const qint32 otro = anadeAnimal(carpeta.bd(), ganaderia, "ABC", "M", "124", QDate(2006, 3, 10), "OTRO");
+  carpeta.bd().execute("INSERT INTO T_FOTOS (A_FICHAS, titulo, archivo) VALUES (?, 'x', ?)", {otro, QString::number(otro) + "f00.jpg"});
+  EXPECT_EQ(media::DameNombreFotoLibre(toro), k + "f04.jpg");
+}
+
 TEST_F(Medios, SoloSeTomanComoFotoImagenesDeTamanoRazonable) {
   const QString texto = carpeta.ruta() + "/origen/notas.jpg";
   escribeArchivo(texto, "esto no es una imagen");

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -64,6 +65,24 @@ class VentanasFotos : public ::testing::Test {
   Carpeta carpeta;
   qint32 ganaderia = 0, toro = 0, otro = 0;
 };
+
+// A row whose file is missing says so in its pane, as the card does.
+TEST_F(VentanasFotos, FilaSinArchivoDiceFotografiaNoDisponible) {
+  fotos(4);
+  QFile::remove(QDir(media::CarpetaFotos()).filePath("p2.jpg"));
+  frmFotos* w = abre(toro);
+  const auto avisos = [w] {
+    QString r;
+    for (auto* l : w->lblNoDisponible) r += l->isVisibleTo(w) ? "X" : "-";
+    return r;
+  };
+  EXPECT_EQ(panes(w), "p1 - p3");
+  EXPECT_EQ(avisos(), "-X-");
+  EXPECT_EQ(w->lblNoDisponible[1]->text(), "Fotografía no disponible");
+  pulsa(w, "cmdSiguiente");
+  EXPECT_EQ(panes(w), "p4 - -");
+  EXPECT_EQ(avisos(), "---") << "panes without a row stay blank";
+}
 
 TEST_F(VentanasFotos, PaginaDeTresEnTresYVuelveAlPrincipio) {
   fotos(7, 1);

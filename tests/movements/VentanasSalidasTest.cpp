@@ -1,6 +1,8 @@
 // The sale, death and slaughter windows: choosing animals, the checks in
 // their order, and a recording from the window.
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -57,6 +59,23 @@ class VentanasSalidas : public ::testing::Test {
     movements::PonFila(w->gridCompras(), static_cast<int>(nombres.indexOf(nombre)));
   }
 };
+
+// The list of chosen animals reads in the candidates' letter.
+TEST_F(VentanasSalidas, LasDosListasConLaMismaLetra) {
+  for (const char* nombre : {"frmBajaMuertes", "frmBajaVenta"}) {
+    auto* w = abre<movements::MarcoSalida>(nombre);
+    w->resize(1024, 740);
+    w->show();
+    QApplication::processEvents();
+    const QFont arriba = w->gridCompras()->font(), abajo = w->gridToros()->font();
+    EXPECT_EQ(abajo.family(), arriba.family()) << nombre;
+    EXPECT_EQ(abajo.pointSizeF(), arriba.pointSizeF()) << nombre;
+    EXPECT_EQ(w->gridToros()->horizontalHeader()->font().pointSizeF(),
+              w->gridCompras()->horizontalHeader()->font().pointSizeF())
+        << nombre;
+    w->close();
+  }
+}
 
 TEST_F(VentanasSalidas, VentaDesdeLaVentana) {
   auto* w = abre<frmBajaVenta>("frmBajaVenta");

@@ -91,15 +91,39 @@ TEST(Guardado, LosArchivosDelProgramaNoSeSustituyen) {
   EXPECT_EQ(sumaDe(p.filePath("ferrumba.imp")), antes);
 }
 
-TEST(Guardado, ElDialogoProponeLaCarpetaDeDocumentos) {
+// Save dialogs start in the program folder's Informes, then in the folder
+// used last; never on the staged files of Informes. Open dialogs start in
+// the folder used last or in the documents folder.
+TEST(Guardado, LosDialogosEmpiezanEnInformesOEnLaUltimaCarpeta) {
   prueba::Carpeta carpeta;
-  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString propia = QDir(carpeta.ruta()).filePath("ferrumbaGenealogia");
-  EXPECT_EQ(archivos::propuestaParaGuardar(propia), QDir(documentos).filePath("ferrumbaGenealogia"));
-  EXPECT_EQ(archivos::propuestaParaGuardar(QDir(carpeta.ruta()).filePath("fotos/x.zip")),
-            QDir(documentos).filePath("x.zip"));
-  EXPECT_EQ(archivos::propuestaParaGuardar("Informe"), QDir(documentos).filePath("Informe"));
+  archivos::anotaCarpetaUsada("/no/existe/x.pdf");  // forgotten: the folder is gone
+  const QString informes = QDir(carpeta.ruta()).filePath("Informes");
+  const QString documentos = archivos::carpetaDocumentos();
+  EXPECT_TRUE(QFileInfo(documentos).isDir());
+  EXPECT_EQ(archivos::propuestaParaGuardar("Informe"), QDir(informes).filePath("Informe"));
+  EXPECT_EQ(archivos::propuestaParaGuardar(QDir(carpeta.ruta()).filePath("copia.cop")), QDir(informes).filePath("copia.cop"));
+  EXPECT_EQ(archivos::propuestaParaGuardar(QDir(carpeta.ruta()).filePath("fotos/x.zip")), QDir(informes).filePath("x.zip"));
+  EXPECT_EQ(archivos::propuestaParaGuardar("ferrumbaGenealogia"), QDir(documentos).filePath("ferrumbaGenealogia"));
+  EXPECT_EQ(archivos::propuestaParaGuardar("FERRUMBA.imp"), QDir(documentos).filePath("FERRUMBA.imp"));
   EXPECT_EQ(archivos::propuestaParaGuardar("/otra/carpeta/Informe.pdf"), "/otra/carpeta/Informe.pdf");
+  EXPECT_EQ(archivos::carpetaParaAbrir(), documentos);
+  // The staged files of Informes are the program's own.
+  for (const char* propio : {"Informes/ferrumba.imp", "informes/FerrumbaGenealogia.imp", "Informes/ferrumba.imp-wal"})
+    EXPECT_FALSE(guardado::destinoProhibido(QDir(carpeta.ruta()).filePath(propio)).isEmpty()) << propio;
+  EXPECT_TRUE(guardado::destinoProhibido(QDir(informes).filePath("Informe.pdf")).isEmpty());
+
+  // A folder of the program other than Informes is not remembered.
+  archivos::anotaCarpetaUsada(QDir(carpeta.ruta()).filePath("fotos/x.zip"));
+  EXPECT_EQ(archivos::carpetaInicial(), informes);
+  QTemporaryDir fuera;
+  const QString otra = fuera.path();
+  archivos::anotaCarpetaUsada(QDir(otra).filePath("Informe.pdf"));
+  EXPECT_EQ(archivos::propuestaParaGuardar("Fichas"), QDir(otra).filePath("Fichas"));
+  EXPECT_EQ(archivos::propuestaParaGuardar("ferrumbaGenealogia"), QDir(otra).filePath("ferrumbaGenealogia"));
+  EXPECT_EQ(archivos::carpetaParaAbrir(), otra);
+  archivos::anotaCarpetaUsada("");  // a cancelled dialog changes nothing
+  EXPECT_EQ(archivos::carpetaInicial(), otra);
+  archivos::anotaCarpetaUsada("/no/existe/x.pdf");
 }
 
 }  // namespace

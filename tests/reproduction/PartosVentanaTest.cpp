@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <cmath>
 #include <QComboBox>
@@ -144,6 +145,53 @@ TEST_F(VentanaPartos, FincaAjenaPreguntaSalvoEnAbortos) {
   EXPECT_EQ(w.gridToros->item(2, 2)->text(), "A");
   EXPECT_EQ(w.gridToros->item(2, 22)->text(), "Verdadero");
   EXPECT_FALSE(w.chkAborto->isChecked());
+}
+
+// After a calf is added the list still reads "Aborto" and the box is clear:
+// choosing "Aborto" again, with the mouse in the pop-up, with the keys or by
+// typing, ticks it; any other choice clears it.
+TEST_F(VentanaPartos, ElegirAbortoMarcaLaCasillaDeCualquierModo) {
+  frmAnadirPartos w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const auto trasAnadirAborto = [&] {
+    anade(w, "", "Aborto");
+    ASSERT_EQ(w.cbSexo->currentText(), "Aborto");
+    ASSERT_FALSE(w.chkAborto->isChecked());
+  };
+  const auto conRaton = [&](const QString& texto) {
+    w.cbSexo->showPopup();
+    QAbstractItemView* v = w.cbSexo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }));
+    const QModelIndex i = v->model()->index(w.cbSexo->findText(texto), 0);
+    const QPoint p = v->visualRect(i).center();
+    QTest::mouseMove(v->viewport(), p);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->isVisible(); }));
+  };
+  trasAnadirAborto();
+  conRaton("Aborto");
+  EXPECT_TRUE(w.chkAborto->isChecked()) << "ratón";
+  conRaton("Hembra");
+  EXPECT_FALSE(w.chkAborto->isChecked());
+
+  trasAnadirAborto();
+  w.cbSexo->setFocus();
+  QTest::keyClick(w.cbSexo, Qt::Key_A);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.chkAborto->isChecked(); }));
+  QTest::keyClick(w.cbSexo, Qt::Key_Up);
+  EXPECT_EQ(w.cbSexo->currentText(), "Hembra");
+  EXPECT_FALSE(w.chkAborto->isChecked());
+  QTest::keyClick(w.cbSexo, Qt::Key_Down);
+  EXPECT_TRUE(w.chkAborto->isChecked()) << "flechas";
+
+  // The pop-up opened with the keys, Enter on the same entry.
+  trasAnadirAborto();
+  w.cbSexo->showPopup();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.cbSexo->view()->isVisible(); }));
+  QTest::keyClick(w.cbSexo->view(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.cbSexo->view()->isVisible(); }));
+  EXPECT_TRUE(w.chkAborto->isChecked()) << "Intro en la lista";
 }
 
 TEST_F(VentanaPartos, FincaDesconocidaVaciaLaCaja) {

@@ -62,6 +62,7 @@ QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n) {
   }
   // Styles with a date format (cellXfs index -> has date numFmt).
   QList<bool> esFecha, esNegrita;
+  QStringList formatoXf;
   {
     QXmlStreamReader x(lee(dir.filePath("xl/styles.xml")));
     QMap<int, QString> formatos;
@@ -82,6 +83,8 @@ QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n) {
         const int id = x.attributes().value("numFmtId").toInt();
         esFecha << ((id >= 14 && id <= 22) || formatos.value(id).contains(QLatin1String("yy")));
         esNegrita << fuentesNegrita.value(x.attributes().value("fontId").toInt());
+        static const QMap<int, QString> integrados = {{9, "0%"}, {10, "0.00%"}, {2, "0.00"}, {4, "#,##0.00"}};
+        formatoXf << formatos.value(id, integrados.value(id));
       }
     }
   }
@@ -115,6 +118,7 @@ QMap<QString, CeldaLeida> leeHoja(const QString& xlsx, int n) {
         c = {s < esFecha.size() && esFecha[s] ? "d" : "n", v};
       }
       c.negrita = s < esNegrita.size() && esNegrita[s];
+      c.formato = formatoXf.value(s);
       r[ref] = c;
     }
   }

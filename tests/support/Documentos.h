@@ -22,6 +22,7 @@ struct CeldaLeida {
   QString tipo;
   QString valor;
   bool negrita = false;
+  QString formato;  // number format code ("0.00%"), "" for General
 };
 
 // The cells of sheet n (1 first) by reference ("A1"); also "__congelada"

@@ -40,8 +40,8 @@ std::optional<QString> DialogosGuion::entrada(const QString& titulo, const QStri
   return siguiente(textos);
 }
 
-QString DialogosGuion::abrirArchivo(const QString& titulo, const QString&, const QString&) {
-  llamadas.push_back({Llamada::Tipo::AbrirArchivo, titulo, {}});
+QString DialogosGuion::abrirArchivo(const QString& titulo, const QString& carpeta, const QString&) {
+  llamadas.push_back({Llamada::Tipo::AbrirArchivo, titulo, carpeta});
   return siguiente(textos).value_or(QString());
 }
 

@@ -98,6 +98,41 @@ TEST_F(SinGanaderia, ConjuntoFiltrosYCuentas) {
   EXPECT_EQ(listados(v), QStringList{"propia"});
 }
 
+// Number bounds compare as whole numbers when the bound and the number both
+// are one, as text otherwise.
+TEST_F(SinGanaderia, RangoDeNumerosComoNumeros) {
+  carpeta.bd().execute("DELETE FROM T_FICHAS");
+  QStringList numeros;
+  for (int n = 1; n <= 120; ++n) numeros << QString::number(n);
+  numeros << "007" << "12A" << "B7";
+  for (const QString& n : numeros)
+    carpeta.bd().insert("T_FICHAS", {{"Nombre", "n" + n}, {"Sigla", "ZZZ"}, {"A_Ganaderias", 0}, {"Sexo", "M"},
+                                     {"Numero", n}, {"FechaNacimiento", "2019-03-01"}});
+  auto* v = abre();
+  const auto nombres = [](int desde, int hasta, QStringList mas = {}) {
+    QStringList r = mas;
+    for (int n = desde; n <= hasta; ++n) r << "n" + QString::number(n);
+    r.sort();
+    return r;
+  };
+  const struct {
+    QString desde, hasta;
+    QStringList esperados;
+  } casos[] = {
+      {"1", "19", nombres(1, 19, {"n007", "n12A"})},
+      {"", "9", nombres(1, 9, {"n007", "n12A"})},
+      {"100", "", nombres(100, 120, {"n12A", "nB7"})},
+      {"B", "", {"nB7"}},  // a bound that is no number: as text
+  };
+  for (const auto& c : casos) {
+    prueba::pulsa(v, "btnBorrarFiltro");
+    prueba::control<QLineEdit>(v, "txtNumeroDesde")->setText(c.desde);
+    prueba::control<QLineEdit>(v, "txtNumeroHasta")->setText(c.hasta);
+    prueba::pulsa(v, "btnFiltros");
+    EXPECT_EQ(listados(v), c.esperados) << c.desde.toStdString() << "-" << c.hasta.toStdString();
+  }
+}
+
 TEST_F(SinGanaderia, MarcasYAceptarEnUnaTransaccion) {
   auto* v = abre();
   prueba::pulsa(v, "btnAceptar");

@@ -66,8 +66,12 @@ TEST_F(Utilidades, MenuConSusFilasYTeclas) {
     EXPECT_FALSE(prueba::control<QPushButton>(m, b)->isVisible()) << b;
   EXPECT_FALSE(m->progreso()->isVisible());
   EXPECT_FALSE(m->Picture1()->isVisible());
-  EXPECT_TRUE(m->Timer1()->isActive());
+  EXPECT_FALSE(m->Timer1()->isActive()) << "no tick while the busy panel is hidden";
   EXPECT_EQ(m->Timer1()->interval(), 100);
+  m->Picture1()->show();
+  EXPECT_TRUE(m->Timer1()->isActive());
+  m->Picture1()->hide();
+  EXPECT_FALSE(m->Timer1()->isActive());
 
   // Ctrl+U opens the UGM, Ctrl+P nothing; a window not built yet is named.
   forms::cierraModalesSinAccion(true);

@@ -230,7 +230,7 @@ TEST_F(Rejillas, EstiloDeRejillaYFilaResaltada) {
     muestra(v);
     const bool fichas = QString(nombre) == "frmFichas";
     EXPECT_EQ(t->font().family(), "Arial");
-    EXPECT_EQ(t->font().pointSize(), fichas ? 8 : 6);
+    EXPECT_EQ(t->font().pointSize(), 8) << "the plaza picker reads like the card";
     EXPECT_EQ(t->verticalHeader()->defaultSectionSize(), QFontMetrics(t->font()).height() + 6);
     t->setCurrentIndex(m->index(1, 0));
     QApplication::processEvents();
