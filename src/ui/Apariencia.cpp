@@ -18,6 +18,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
+#include "platform/Pantalla.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
 #include "ui/Imagenes.h"
@@ -26,8 +27,6 @@
 namespace ui {
 
 namespace {
-
-QSize pantallaSimulada;
 
 const QString kIcono = QStringLiteral("img/Ferrumba.ico");
 const QString kLogo = QStringLiteral("img/logotip-JPG-Ferrumba.png");
@@ -219,11 +218,10 @@ const QStringList kCentradas = {
     "frmInformes", "frmCafSubApartado",      "frmInfoPelo", "frmImportarTorvela", "frmRepararRutasVideos", "frmAPP",
     "frmAPP2",     "frmMuestraFichasCalidad"};
 
-QRect geometriaPantalla() {
-  if (!pantallaSimulada.isEmpty()) return QRect(QPoint(0, 0), pantallaSimulada);
-  if (auto* s = QGuiApplication::primaryScreen()) return s->geometry();
-  return QRect(0, 0, kAnchoReferencia, kAltoReferencia);
-}
+QRect geometriaPantalla() { return pantalla::geometriaPantalla(); }
+
+// What a window's frame takes above it.
+constexpr int kAltoBarraTitulo = 30;
 
 QSizeF pantallaPixeles() { return QSizeF(geometriaPantalla().size()); }
 
@@ -233,8 +231,8 @@ void ponTamanoTrabajo(QWidget* v, QSizeF twips) {
   v->setProperty("altoTrabajo", twips.height());
   v->setProperty("anchoTrabajo", twips.width());
   QSize px(qRound(twips.width() / kTwipsPorPixel), qRound(twips.height() / kTwipsPorPixel));
-  if (auto* s = QGuiApplication::primaryScreen(); s && pantallaSimulada.isEmpty())
-    px = px.boundedTo(s->availableGeometry().size());
+  // Within the screen's free area, its title bar included.
+  px = px.boundedTo(pantalla::areaPantalla().size() - QSize(0, kAltoBarraTitulo));
   v->resize(px);
 }
 
@@ -303,7 +301,7 @@ int PosicionCentrada(double pantalla, double ventana) {
 
 QSizeF PantallaEnTwips() { return pantallaPixeles() * kTwipsPorPixel; }
 
-void SimulaPantalla(QSize pixeles) { pantallaSimulada = pixeles; }
+void SimulaPantalla(QSize pixeles) { pantalla::simulaPantalla(pixeles); }
 
 void SecuenciaCarga(QWidget* ventana, Tamano tamano) {
   switch (tamano) {
