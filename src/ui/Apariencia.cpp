@@ -9,6 +9,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -236,6 +239,29 @@ void ponTamanoTrabajo(QWidget* v, QSizeF twips) {
   v->resize(px);
 }
 
+// A button given a width of its own when it was built keeps room for the
+// text it shows in the window's font and look.
+void ensanchaBotones(QWidget* v) {
+  for (QPushButton* b : v->findChildren<QPushButton*>()) {
+    const int minimo = b->minimumWidth();
+    if (minimo <= 0 || b->text().isEmpty()) continue;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.rect = QRect(0, 0, minimo, std::max(b->height(), b->minimumHeight()));
+    o.features = b->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    QString texto = b->text();
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    // with room for the focus frame's wider border
+    int pide = b->fontMetrics().horizontalAdvance(texto) + 2;
+    if (!b->icon().isNull()) pide += b->iconSize().width() + 4;
+    const int falta = pide - b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+    if (falta <= 0) continue;
+    if (b->maximumWidth() < minimo + falta) b->setMaximumWidth(minimo + falta);
+    b->setMinimumWidth(minimo + falta);
+  }
+}
+
 void ponImagen(QLabel* l, const QImage& imagen) {
   l->setProperty("imagenOriginal", imagen);
   l->setPixmap(QPixmap::fromImage(imagen));
@@ -283,6 +309,7 @@ void carga(QWidget* v, std::optional<Divisores> divisores) {
   CargaColores();
   AplicaColores(v);
   AjustaAlContenido(ajustadas);
+  ensanchaBotones(v);
   if (kCentradas.contains(nombre)) CentraFormulario(v);
 }
 
