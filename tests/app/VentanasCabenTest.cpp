@@ -94,10 +94,14 @@ QString nombreDe(QWidget* w) {
   QString n = w->objectName();
   if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
   QString texto;
-  if (auto* l = qobject_cast<QLabel*>(w)) texto = l->text();
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) texto = b->text();
-  else if (auto* c = qobject_cast<QComboBox*>(w)) texto = c->currentText();
-  else if (auto* g = qobject_cast<QGroupBox*>(w)) texto = g->title();
+  if (auto* l = qobject_cast<QLabel*>(w))
+    texto = l->text();
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    texto = b->text();
+  else if (auto* c = qobject_cast<QComboBox*>(w))
+    texto = c->currentText();
+  else if (auto* g = qobject_cast<QGroupBox*>(w))
+    texto = g->title();
   if (!texto.isEmpty()) n += QStringLiteral(" \"") + texto.left(40) + QLatin1Char('"');
   return n;
 }
@@ -125,8 +129,7 @@ QStringList defectos(QWidget* v, QSize pantalla) {
   if (v->width() > u.width() || v->height() > u.height())
     d << QStringLiteral("la ventana mide %1x%2").arg(v->width()).arg(v->height());
   for (QWidget* w : v->findChildren<QWidget*>()) {
-    if (w->isWindow() || !w->isVisibleTo(v) || w->objectName().startsWith(QLatin1String("qt_")) ||
-        dentroDeVista(w, v))
+    if (w->isWindow() || !w->isVisibleTo(v) || w->objectName().startsWith(QLatin1String("qt_")) || dentroDeVista(w, v))
       continue;
     // A scrolled body of controls; a page or a picture shown at its size
     // scrolls as a viewer does.
@@ -166,6 +169,7 @@ TEST_P(Pantallas, CadaVentanaCabeYSeLee) {
   const QStringList nombres = forms::registradas();
   ASSERT_GT(nombres.size(), 100);
   QStringList fallos;
+  int vistas = 0;
   for (const QString& nombre : nombres) {
     QPointer<QWidget> v = forms::crea(nombre);
     if (!v) continue;
@@ -177,12 +181,17 @@ TEST_P(Pantallas, CadaVentanaCabeYSeLee) {
       v->resize(util(pantalla));
       for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
-    if (v && v->isVisible())
+    if (v && v->isVisible()) {
+      ++vistas;
       for (const QString& d : defectos(v, pantalla)) fallos << nombre + QStringLiteral(": ") + d;
+    }
     prueba::cierraVentanas();
   }
   pantalla::simulaPantalla({});
   forms::cierraModalesSinAccion(false);
+  // A few windows close at once with nothing to show (no animal chosen,
+  // no rows); nearly all are looked at.
+  EXPECT_GE(vistas * 10, nombres.size() * 9);
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
 }
 
