@@ -156,7 +156,8 @@ void PanelFiltrosFichas::colocaParentescos(bool debajo) {
     filaGrupos_->addWidget(cal, 0, 1);
     filaGrupos_->addWidget(par, 0, 2);
   }
-  const int partes[] = {3, debajo ? 0 : 3, debajo ? 0 : 2};
+  // narrow, the groups keep their own widths and what is left stays empty
+  const int partes[] = {debajo ? 0 : 3, debajo ? 0 : 3, debajo ? 1 : 2};
   for (int c = 0; c < 3; ++c) filaGrupos_->setColumnStretch(c, partes[c]);
   // On a narrow window the value list shares the scores' room, so that
   // "Cualquiera" reads whole.
