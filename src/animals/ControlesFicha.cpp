@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 
 namespace animals::ficha {
@@ -16,8 +18,16 @@ class Lista : public QComboBox {
  public:
   explicit Lista(int ancho) : ancho_(ancho) {
     if (ancho) setMinimumWidth(ancho);
+    connect(this, &QComboBox::currentTextChanged, this, [this] { updateGeometry(); });
   }
   QSize sizeHint() const override { return QComboBox::sizeHint().expandedTo(QSize(ancho_, 0)); }
+  // Made narrow, it still shows its choice whole.
+  QSize minimumSizeHint() const override {
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    const QSize texto(fontMetrics().horizontalAdvance(currentText()), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &o, texto, this).expandedTo(QComboBox::minimumSizeHint());
+  }
 
  private:
   int ancho_;

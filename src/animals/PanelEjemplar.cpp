@@ -62,11 +62,27 @@ PanelDatosEjemplar::PanelDatosEjemplar(QWidget* padre) : QGroupBox(QStringLitera
   resenas->setWordWrap(true);
   g->addWidget(resenas, 5, 1, 1, 3);
   fila(6, 0, QStringLiteral("Cod. Explotación"), valor(etiquetas_, "lblCodExplotacion"));
-  fila(6, 2, QStringLiteral("Exp. Torvela Antiguo"), valor(etiquetas_, "lblExpAntiguo"));
+  tituloExpAntiguo_ = titulo(QStringLiteral("Exp. Torvela Antiguo"));
+  g->addWidget(tituloExpAntiguo_, 6, 2);
+  g->addWidget(valor(etiquetas_, "lblExpAntiguo"), 6, 3);
   fila(7, 0, QStringLiteral("Explotación"), valor(etiquetas_, "lblExplotacion"), 3);
   fila(8, 0, QStringLiteral("Causa Baja"), valor(etiquetas_, "lblCausaBaja"), 3);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
+}
+
+void PanelDatosEjemplar::colocaEstrecho(bool estrecho) {
+  auto* g = static_cast<QGridLayout*>(layout());
+  QLabel* valorAntiguo = etiqueta("lblExpAntiguo");
+  g->removeWidget(tituloExpAntiguo_);
+  g->removeWidget(valorAntiguo);
+  if (estrecho) {
+    g->addWidget(tituloExpAntiguo_, 9, 0, 1, 2);
+    g->addWidget(valorAntiguo, 9, 2, 1, 2);
+  } else {
+    g->addWidget(tituloExpAntiguo_, 6, 2);
+    g->addWidget(valorAntiguo, 6, 3);
+  }
 }
 
 QLabel* PanelDatosEjemplar::etiqueta(const char* nombre) const { return etiquetas_.value(QString::fromUtf8(nombre)); }

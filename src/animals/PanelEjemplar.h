@@ -21,9 +21,12 @@ class PanelDatosEjemplar : public QGroupBox {
   void limpia();
   // A value label by name (lblNombre, lblEdad...).
   QLabel* etiqueta(const char* nombre) const;
+  // On a narrow window the old farm code takes a line of its own.
+  void colocaEstrecho(bool estrecho);
 
  private:
   QHash<QString, QLabel*> etiquetas_;
+  QLabel* tituloExpAntiguo_ = nullptr;
 };
 
 class PanelGenealogia : public QGroupBox {

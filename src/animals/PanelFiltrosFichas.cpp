@@ -56,7 +56,7 @@ PanelFiltrosFichas::PanelFiltrosFichas(QWidget* padre) : QWidget(padre) {
   cmbTipoCaracteristica = combo("cmbTipoCaracteristica", 110);
   auto* car = new QLabel(QStringLiteral("Características"));
   car->setStyleSheet(QStringLiteral("font-weight: bold"));
-  g->addWidget(car, 1, 0);
+  g->addWidget(car, 1, 0, 1, 2);
   g->addWidget(titulo(QStringLiteral("Apartado")), 2, 0);
   g->addWidget(cmbApartado, 2, 1);
   g->addWidget(titulo(QStringLiteral("SubApartado")), 2, 2);
@@ -133,29 +133,34 @@ PanelFiltrosFichas::PanelFiltrosFichas(QWidget* padre) : QWidget(padre) {
   connect(cmbTipoCalificaciones, &QComboBox::activated, this, &PanelFiltrosFichas::cambiaTipoCalificaciones);
 }
 
-// The family group beside the scores and grades, or on a narrow window in
-// one row under them.
+// The scores, the grades and the family group in one row, or on a narrow
+// window the scores beside the family group and the grades under them.
 void PanelFiltrosFichas::colocaParentescos(bool debajo) {
   QWidget* par = fraParentescos_;
   auto* gpa = static_cast<QGridLayout*>(par->layout());
   QWidget* opciones[] = {optHijos, optHermanos, optNietos, optNoAplica, chkHijosMostrarGanaderia};
   for (QWidget* w : opciones) gpa->removeWidget(w);
-  filaGrupos_->removeWidget(par);
+  QWidget* punt = cmbValorPuntuacion->parentWidget();
+  QWidget* cal = cmbCARCaracteristicas->parentWidget();
+  for (QWidget* w : {punt, cal, par}) filaGrupos_->removeWidget(w);
+  gpa->addWidget(optHijos, 0, 0);
+  gpa->addWidget(optHermanos, 0, 1);
+  gpa->addWidget(optNietos, 1, 0);
+  gpa->addWidget(optNoAplica, 1, 1);
+  gpa->addWidget(chkHijosMostrarGanaderia, 2, 0, 1, 2);
+  filaGrupos_->addWidget(punt, 0, 0);
   if (debajo) {
-    for (int i = 0; i < 5; ++i) gpa->addWidget(opciones[i], 0, i);
-    filaGrupos_->addWidget(par, 1, 0, 1, 2);
+    filaGrupos_->addWidget(par, 0, 1);
+    filaGrupos_->addWidget(cal, 1, 0, 1, 2);
   } else {
-    gpa->addWidget(optHijos, 0, 0);
-    gpa->addWidget(optHermanos, 0, 1);
-    gpa->addWidget(optNietos, 1, 0);
-    gpa->addWidget(optNoAplica, 1, 1);
-    gpa->addWidget(chkHijosMostrarGanaderia, 2, 0, 1, 2);
+    filaGrupos_->addWidget(cal, 0, 1);
     filaGrupos_->addWidget(par, 0, 2);
   }
-  const int partes[] = {3, 3, debajo ? 0 : 2};
+  // narrow, the groups keep their own widths and what is left stays empty
+  const int partes[] = {debajo ? 0 : 3, debajo ? 0 : 3, debajo ? 1 : 2};
   for (int c = 0; c < 3; ++c) filaGrupos_->setColumnStretch(c, partes[c]);
-  // With the family group underneath, the scores have room: the value list
-  // shares it, so that "Cualquiera" reads whole.
+  // On a narrow window the value list shares the scores' room, so that
+  // "Cualquiera" reads whole.
   if (auto* g = static_cast<QGridLayout*>(cmbValorPuntuacion->parentWidget()->layout()))
     g->setColumnStretch(5, debajo ? 1 : 0);
 }

@@ -234,14 +234,32 @@ QWidget* frmFichas::construyeBusqueda() {
   h->addWidget(titulo(QStringLiteral("SIGLA")));
   h->addWidget(filtros_->cmbSigla);
   h->addSpacing(8);
-  h->addWidget(titulo(QStringLiteral("Ordenar:")));
-  h->addWidget(filtros_->cmbOrdenar);
+  fraOrden_ = new QWidget;
+  fraOrden_->setObjectName(QStringLiteral("fraOrdenar"));
+  auto* ho = new QHBoxLayout(fraOrden_);
+  ho->setContentsMargins(0, 0, 0, 0);
+  ho->setSpacing(4);
+  ho->addWidget(titulo(QStringLiteral("Ordenar:")));
+  ho->addWidget(filtros_->cmbOrdenar);
+  h->addWidget(fraOrden_);
   return caja;
 }
 
+// The order list closes the search row, or on a narrow window it stands in
+// the filters' frame, right of the characteristics' heading.
+void frmFichas::colocaOrden(bool enFiltros) {
+  auto* busqueda = static_cast<QHBoxLayout*>(txtBuscaCrotal_->parentWidget()->layout());
+  auto* rejilla = static_cast<QGridLayout*>(filtros_->findChild<QWidget*>(QStringLiteral("fraFiltros"))->layout());
+  busqueda->removeWidget(fraOrden_);
+  rejilla->removeWidget(fraOrden_);
+  if (enFiltros)
+    rejilla->addWidget(fraOrden_, 1, 2, 1, 4, Qt::AlignRight);
+  else
+    busqueda->addWidget(fraOrden_);
+}
+
 QWidget* frmFichas::construyePie() {
-  auto* pie = new QFrame;
-  auto* h = new QHBoxLayout(pie);
+  auto* h = new QHBoxLayout;
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(6);
   h->addWidget(new QLabel(QStringLiteral("Cuenta:")));
@@ -255,7 +273,7 @@ QWidget* frmFichas::construyePie() {
   O_Actual_->setChecked(true);
   O_Actual_->hide();
   O_Todas_ = opcion("O_Todas", QStringLiteral("Todas"));
-  auto* grupo = new QButtonGroup(pie);
+  auto* grupo = new QButtonGroup(this);
   grupo->addButton(O_Actual_);
   grupo->addButton(O_Todas_);
   h->addWidget(O_Actual_);
@@ -269,6 +287,11 @@ QWidget* frmFichas::construyePie() {
   connect(excel, &QPushButton::clicked, this, &frmFichas::imgExportarExcel_Click);
   h->addWidget(excel);
   h->addStretch(1);
+  auto* version = new QWidget;
+  version->setObjectName(QStringLiteral("fraVersion"));
+  auto* hv = new QHBoxLayout(version);
+  hv->setContentsMargins(0, 0, 0, 0);
+  hv->setSpacing(6);
   lblAnio_ = new QLabel;
   lblAnio_->setObjectName(QStringLiteral("lblAnio"));
   lblVersion_ = new QLabel;
@@ -279,10 +302,31 @@ QWidget* frmFichas::construyePie() {
   actualizar->setCursor(Qt::PointingHandCursor);
   actualizar->setToolTip(QStringLiteral("Comprueba la última versión de FERRUMBA"));
   connect(actualizar, &QPushButton::clicked, this, &frmFichas::lblActualizarTorvela_Click);
-  h->addWidget(lblAnio_);
-  h->addWidget(lblVersion_);
-  h->addWidget(actualizar);
-  return pie;
+  hv->addWidget(lblAnio_);
+  hv->addWidget(lblVersion_);
+  hv->addWidget(actualizar);
+  auto* rejillaPie = new QGridLayout;
+  rejillaPie->setContentsMargins(0, 0, 0, 0);
+  rejillaPie->setSpacing(2);
+  rejillaPie->addLayout(h, 0, 0);
+  rejillaPie->addWidget(version, 0, 1);
+  auto* marco = new QFrame;
+  marco->setObjectName(QStringLiteral("fraPie"));
+  marco->setLayout(rejillaPie);
+  pie_ = marco;
+  return marco;
+}
+
+// The year, the version and the update link beside the count, or on a
+// narrow window in a line under it.
+void frmFichas::colocaPie(bool debajo) {
+  auto* g = static_cast<QGridLayout*>(pie_->layout());
+  QWidget* version = pie_->findChild<QWidget*>(QStringLiteral("fraVersion"));
+  g->removeWidget(version);
+  if (debajo)
+    g->addWidget(version, 1, 0, Qt::AlignRight);
+  else
+    g->addWidget(version, 0, 1);
 }
 
 void frmFichas::conecta() {
@@ -547,9 +591,9 @@ void frmFichas::preparaMedidas() {
     const int ancho = b->minimumWidth() == b->maximumWidth() ? b->minimumWidth() : 0;
     medidas_.push_back({b, b->minimumSize(), {ancho, 0}});
   }
-  // lists down to three quarters of their width
+  // lists down to the width of the choice they show
   for (QComboBox* c : contenido_->findChildren<QComboBox*>())
-    if (c->minimumWidth() > 0) medidas_.push_back({c, c->minimumSize(), {std::max(40, c->minimumWidth() * 3 / 4), 0}});
+    if (c->minimumWidth() > 0) medidas_.push_back({c, c->minimumSize(), {0, 0}});
   QWidget* marco = pestanas_->marcoFoto();
   medidas_.push_back({marco, marco->minimumSize(), {160, 110}});
   for (QLayout* l : contenido_->findChildren<QLayout*>()) {
@@ -567,6 +611,8 @@ void frmFichas::preparaMedidas() {
   reserva(datos_->etiqueta("lblEdad"), QStringLiteral("88 Año(s) 88 Mes(es) 88 Día(s)"));
   reserva(datos_->etiqueta("lblNacimiento"), QStringLiteral("88/88/8888"));
   reserva(txtBuscaNombre_, QStringLiteral("MMMMMMMM"));
+  reserva(txtBuscaCrotal_, QStringLiteral("8888"));
+  reserva(txtBuscaNumero_, QStringLiteral("888"));
   preparada_ = true;
 }
 
@@ -612,6 +658,9 @@ void frmFichas::ponCompacta(bool estrecha, bool baja) {
     }
   }
   filtros_->colocaParentescos(estrecha);
+  datos_->colocaEstrecho(estrecha);
+  colocaPie(estrecha);
+  colocaOrden(estrecha);
   // on a narrow window the detail keeps its width and the list takes what remains
   auto* cuerpo = static_cast<QHBoxLayout*>(contenido_->layout());
   cuerpo->setStretch(0, estrecha ? 1 : 62);

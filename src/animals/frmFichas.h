@@ -94,6 +94,8 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void preparaMedidas();
   void ajustaMedidas();
   void ponCompacta(bool estrecha, bool baja);
+  void colocaPie(bool debajo);
+  void colocaOrden(bool enFiltros);
 
   // list
   void cargaLista(const animals::Consulta& c);
@@ -200,6 +202,8 @@ class frmFichas : public QWidget, public animals::FichaActual {
   genealogy::PanelConsanguinidad* panel_ = nullptr;
   QLabel *lblAnio_, *lblVersion_;
   QWidget* contenido_ = nullptr;  // the body under the button rows
+  QWidget* pie_ = nullptr;        // the count, the filters' reset and the version
+  QWidget* fraOrden_ = nullptr;   // the order list and its caption
   // Minimum sizes, margins and spacings of the natural card and of the
   // compact one; each dimension is compacted on its own.
   struct Medida {

@@ -1,6 +1,7 @@
 #include "genealogy/frmInfoConsGanaderia.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QPushButton>
 
 #include "core/Globales.h"
@@ -15,7 +16,10 @@ frmInfoConsGanaderia::frmInfoConsGanaderia(QWidget* padre) : VisorInforme(padre)
   setObjectName(QStringLiteral("frmInfoConsGanaderia"));
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
-  if (auto* word = findChild<QPushButton*>(QStringLiteral("cmdWord"))) word->setText(QStringLiteral("&Guardar para Word"));
+  if (auto* word = findChild<QPushButton*>(QStringLiteral("cmdWord"))) {
+    word->setText(QStringLiteral("&Guardar para Word"));
+    word->setMinimumWidth(std::max(word->minimumWidth(), word->sizeHint().width()));
+  }
 }
 
 void frmInfoConsGanaderia::showEvent(QShowEvent* e) {

@@ -130,11 +130,16 @@ frmDocumSacrificios::frmDocumSacrificios(QWidget* padre) : QDialog(padre) {
   for (int p = 0; p < 3; ++p) {
     auto* w = new QWidget(paginas_);
     lay[p] = new QVBoxLayout(w);
+    // seven sections to a page: tight enough for a 768-pixel screen
+    lay[p]->setContentsMargins(6, 4, 6, 4);
+    lay[p]->setSpacing(4);
     paginas_->addWidget(w);
   }
   for (const Seccion& s : secciones) {
     auto* g = new QGroupBox(QString::fromUtf8(s.titulo), paginas_->widget(s.pagina));
     auto* l = new QGridLayout(g);
+    l->setContentsMargins(9, 3, 9, 3);
+    l->setVerticalSpacing(3);
     int fila = 0;
     const QString t = QString::fromUtf8(s.titulo);
     if (t.startsWith(QLatin1String("A.3"))) {

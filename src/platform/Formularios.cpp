@@ -98,6 +98,14 @@ bool registrada(const QString& nombre) {
   return it != ventanas().constEnd() && *it;
 }
 
+QStringList registradas() {
+  QStringList r;
+  for (auto it = ventanas().constBegin(); it != ventanas().constEnd(); ++it)
+    if (*it) r << it.key();
+  r.sort();
+  return r;
+}
+
 QWidget* crea(const QString& nombre) {
   const auto it = ventanas().constFind(nombre);
   if (it == ventanas().constEnd() || !*it) return nullptr;

@@ -42,6 +42,8 @@ using Crea = std::function<QWidget*()>;
 void registra(const QString& nombre, Crea crea);
 void olvidaRegistro(const QString& nombre);  // tests
 bool registrada(const QString& nombre);
+// The names of the registered windows, sorted.
+QStringList registradas();
 // A new window of that name, or nullptr when none is registered.
 QWidget* crea(const QString& nombre);
 // Opens the registered window modally and gives muestraModal's result. When

@@ -6,25 +6,38 @@
 namespace pantalla {
 
 namespace {
+constexpr int kAltoBarraTareas = 40;
 int anchoSimulado = 0;
+QSize simulada;
 int ocultada = 0;
 int mostrada = 0;
 }  // namespace
 
 int anchoPantalla() {
   if (anchoSimulado > 0) return anchoSimulado;
-  if (auto* s = QGuiApplication::primaryScreen()) return s->geometry().width();
-  return 0;
+  return geometriaPantalla().width();
+}
+
+QRect geometriaPantalla() {
+  if (!simulada.isEmpty()) return QRect(QPoint(0, 0), simulada);
+  if (auto* s = QGuiApplication::primaryScreen()) return s->geometry();
+  return QRect(0, 0, 1024, 768);
 }
 
 QRect areaPantalla() {
+  // A pretended screen keeps a taskbar along its foot, as the usual desktop.
+  if (!simulada.isEmpty()) return QRect(QPoint(0, 0), simulada - QSize(0, kAltoBarraTareas));
   if (auto* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
   return QRect(0, 0, 1024, 768);
 }
 
+void simulaPantalla(QSize pixeles) { simulada = pixeles; }
+bool pantallaSimulada() { return !simulada.isEmpty(); }
+
 Modo Monitor::modoActual() {
-  if (auto* s = QGuiApplication::primaryScreen()) return {s->geometry().width(), s->geometry().height()};
-  return {};
+  if (simulada.isEmpty() && !QGuiApplication::primaryScreen()) return {};
+  const QRect g = geometriaPantalla();
+  return {g.width(), g.height()};
 }
 
 namespace {

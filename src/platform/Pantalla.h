@@ -3,16 +3,23 @@
 // nothing off Windows; the 800-pixel test still holds.
 
 #include <QRect>
+#include <QSize>
 #include <memory>
 
 namespace pantalla {
 
 // Width in pixels of the primary screen's current mode.
 int anchoPantalla();
+// The primary screen's whole area, in pixels.
+QRect geometriaPantalla();
 // The available area of the primary screen.
 QRect areaPantalla();
 // For tests: pretend the screen has this width (0 = real).
 void simulaAncho(int ancho);
+// For tests: pretend the screen has this size in pixels (empty = real),
+// with a 40-pixel taskbar along its foot.
+void simulaPantalla(QSize pixeles);
+bool pantallaSimulada();
 
 void ocultaBarraTareas();
 void muestraBarraTareas();

@@ -130,7 +130,7 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   cmdEstableceCaracteristicas = ui::Boton("cmdEstableceCaracteristicas", QStringLiteral("Establece Filtro de Caracteristicas"));
   filtros->addWidget(marco("Frame3", {}, this, {ckCaracteristicas, cmdEstableceCaracteristicas}));
   cmdFiltrar = ui::Boton("cmdFiltrar", QStringLiteral("Filtrar"), this);
-  filtros->addWidget(cmdFiltrar);
+  filtros->addStretch(1);
   raiz->addLayout(filtros);
 
   auto* fila2 = new QHBoxLayout;
@@ -154,6 +154,8 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   fila2->addWidget(txtBusNumIden);
   fila2->addWidget(btnBusNumIden);
   fila2->addStretch(1);
+  // under the filters' row, so that it fits a 1024-pixel screen
+  fila2->addWidget(cmdFiltrar);
   raiz->addLayout(fila2);
 
   auto* fila3 = new QHBoxLayout;

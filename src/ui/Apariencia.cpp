@@ -9,6 +9,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
+#include "platform/Pantalla.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
 #include "ui/Imagenes.h"
@@ -26,8 +30,6 @@
 namespace ui {
 
 namespace {
-
-QSize pantallaSimulada;
 
 const QString kIcono = QStringLiteral("img/Ferrumba.ico");
 const QString kLogo = QStringLiteral("img/logotip-JPG-Ferrumba.png");
@@ -219,11 +221,10 @@ const QStringList kCentradas = {
     "frmInformes", "frmCafSubApartado",      "frmInfoPelo", "frmImportarTorvela", "frmRepararRutasVideos", "frmAPP",
     "frmAPP2",     "frmMuestraFichasCalidad"};
 
-QRect geometriaPantalla() {
-  if (!pantallaSimulada.isEmpty()) return QRect(QPoint(0, 0), pantallaSimulada);
-  if (auto* s = QGuiApplication::primaryScreen()) return s->geometry();
-  return QRect(0, 0, kAnchoReferencia, kAltoReferencia);
-}
+QRect geometriaPantalla() { return pantalla::geometriaPantalla(); }
+
+// What a window's frame takes above it.
+constexpr int kAltoBarraTitulo = 30;
 
 QSizeF pantallaPixeles() { return QSizeF(geometriaPantalla().size()); }
 
@@ -233,9 +234,32 @@ void ponTamanoTrabajo(QWidget* v, QSizeF twips) {
   v->setProperty("altoTrabajo", twips.height());
   v->setProperty("anchoTrabajo", twips.width());
   QSize px(qRound(twips.width() / kTwipsPorPixel), qRound(twips.height() / kTwipsPorPixel));
-  if (auto* s = QGuiApplication::primaryScreen(); s && pantallaSimulada.isEmpty())
-    px = px.boundedTo(s->availableGeometry().size());
+  // Within the screen's free area, its title bar included.
+  px = px.boundedTo(pantalla::areaPantalla().size() - QSize(0, kAltoBarraTitulo));
   v->resize(px);
+}
+
+// A button given a width of its own when it was built keeps room for the
+// text it shows in the window's font and look.
+void ensanchaBotones(QWidget* v) {
+  for (QPushButton* b : v->findChildren<QPushButton*>()) {
+    const int minimo = b->minimumWidth();
+    if (minimo <= 0 || b->text().isEmpty()) continue;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.rect = QRect(0, 0, minimo, std::max(b->height(), b->minimumHeight()));
+    o.features = b->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    QString texto = b->text();
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    // with room for the focus frame's wider border
+    int pide = b->fontMetrics().horizontalAdvance(texto) + 2;
+    if (!b->icon().isNull()) pide += b->iconSize().width() + 4;
+    const int falta = pide - b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+    if (falta <= 0) continue;
+    if (b->maximumWidth() < minimo + falta) b->setMaximumWidth(minimo + falta);
+    b->setMinimumWidth(minimo + falta);
+  }
 }
 
 void ponImagen(QLabel* l, const QImage& imagen) {
@@ -285,6 +309,7 @@ void carga(QWidget* v, std::optional<Divisores> divisores) {
   CargaColores();
   AplicaColores(v);
   AjustaAlContenido(ajustadas);
+  ensanchaBotones(v);
   if (kCentradas.contains(nombre)) CentraFormulario(v);
 }
 
@@ -303,7 +328,7 @@ int PosicionCentrada(double pantalla, double ventana) {
 
 QSizeF PantallaEnTwips() { return pantallaPixeles() * kTwipsPorPixel; }
 
-void SimulaPantalla(QSize pixeles) { pantallaSimulada = pixeles; }
+void SimulaPantalla(QSize pixeles) { pantalla::simulaPantalla(pixeles); }
 
 void SecuenciaCarga(QWidget* ventana, Tamano tamano) {
   switch (tamano) {

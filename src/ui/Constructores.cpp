@@ -26,7 +26,8 @@ QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre) {
   b->setObjectName(QString::fromUtf8(nombre));
   b->setAutoDefault(false);
   b->setMinimumHeight(30);
-  b->setMinimumWidth(std::max(96, b->sizeHint().width()));
+  // A picker's "..." stays narrow beside its box.
+  b->setMinimumWidth(texto == QLatin1String("...") ? 30 : std::max(96, b->sizeHint().width()));
   return b;
 }
 

@@ -167,7 +167,7 @@ void muestraBoton(QWidget* w, const QString& tipo) {
   const QColor texto = AColor(valor(w, tipo, "ForeColor"));
   const QColor gris(200, 200, 200);
   ponHoja(w, QStringLiteral("QAbstractButton { color: %1; background: %2; border: 1px solid %3; border-radius: 4px;"
-                            " padding: 3px 12px; }"
+                            " padding: 3px 6px; }"
                             "QAbstractButton:hover { background: %4; }"
                             "QAbstractButton:pressed, QAbstractButton:checked { background: %5; }"
                             "QAbstractButton:focus { border: 2px solid %3; }"

@@ -68,6 +68,8 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   cmdPdf_->setToolTip(QStringLiteral("Guardar como documento PDF"));
   cmdWord_->setToolTip(QStringLiteral("Guardar como documento de Word"));
   cmdExcel_->setToolTip(QStringLiteral("Guardar la tabla en Excel"));
+  // at their text's width, so that a bar with a button more fits the screen
+  for (QPushButton* b : {cmdImprimir_, cmdPdf_, cmdWord_, cmdExcel_}) b->setMinimumWidth(b->sizeHint().width());
   barra_->addWidget(cmdPrimera_);
   barra_->addWidget(cmdAnterior_);
   barra_->addWidget(new QLabel(QStringLiteral("Página"), this));

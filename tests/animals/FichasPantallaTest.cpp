@@ -82,8 +82,7 @@ TEST_P(FichasPantalla, DetalleALaVistaSinDesplazar) {
 INSTANTIATE_TEST_SUITE_P(Casos, FichasPantalla,
                          ::testing::Values(Pantalla{{1366, 768}, false, false}, Pantalla{{1280, 800}, false, false},
                                            Pantalla{{1920, 1080}, false, false}, Pantalla{{1440, 900}, false, false},
-                                           // still too narrow: only sideways
-                                           Pantalla{{1024, 768}, true, false}));
+                                           Pantalla{{1024, 768}, false, false}));
 
 // On the laptop screen a name search in a long list leaves the animal found
 // on the screen, not only inside the list below the screen's edge, and the
