@@ -7,6 +7,7 @@ namespace core {
 
 int AnioDeDosCifras(int anio, const QDate& hoy) {
   int a = hoy.year() / 100 * 100 + anio;
+  if (a + 100 <= hoy.year() + 5) a += 100;
   if (a > hoy.year() + 5) a -= 100;
   return a;
 }

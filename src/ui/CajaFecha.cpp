@@ -46,6 +46,7 @@ class Vigia : public QObject {
           if (!c || c->window() != ventana || (w && (c == w || c->isAncestorOf(w) || c->eximido(w)))) continue;
           if (!c->confirma()) {
             if (e->type() != QEvent::Shortcut) comido_ = w;
+            e->accept();
             return true;
           }
         }
@@ -79,6 +80,12 @@ CajaFecha::CajaFecha(const QDate& fecha, QWidget* padre) : QDateEdit(fecha, padr
 void CajaFecha::prepara() {
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   setCalendarPopup(true);
+}
+
+void CajaFecha::aLaCaja(QEvent* e) {
+  // straight to the text, as the spin box does: a key it leaves is not
+  // passed up to this box again
+  static_cast<QObject*>(lineEdit())->event(e);
 }
 
 bool CajaFecha::eximido(const QWidget* w) const {
@@ -160,8 +167,15 @@ void CajaFecha::keyPressEvent(QKeyEvent* e) {
   switch (k) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (!confirma()) {
-        e->accept();
+      if (libre_) {
+        // read once; the window sees Enter as after any box
+        if (confirma()) {
+          selectAll();
+          e->ignore();
+          emit editingFinished();
+        } else {
+          e->accept();
+        }
         return;
       }
       QDateEdit::keyPressEvent(e);
@@ -187,13 +201,15 @@ void CajaFecha::keyPressEvent(QKeyEvent* e) {
       const bool edita = k == Qt::Key_Backspace || k == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
                          e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
                          e->matches(QKeySequence::Redo) ||
-                         (mods == Qt::NoModifier && !e->text().isEmpty() && e->text().at(0).isPrint());
+                         (mods == Qt::NoModifier && !e->text().isEmpty() && QChar::isPrint(e->text().toUcs4().value(0)));
       if (edita) empiezaTecleo();
       if (libre_) {
         // as in a text box: the key goes to the text as it stands; one the
         // text does not take (a window's Ctrl+key) finds the date read
-        QCoreApplication::sendEvent(lineEdit(), e);
-        if (!e->isAccepted() && !confirma()) e->accept();
+        aLaCaja(e);
+        const bool modificador = k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt ||
+                                 k == Qt::Key_Meta || k == Qt::Key_AltGr || k == Qt::Key_CapsLock;
+        if (!e->isAccepted() && !modificador && !confirma()) e->accept();
         return;
       }
     }
@@ -203,7 +219,7 @@ void CajaFecha::keyPressEvent(QKeyEvent* e) {
 
 void CajaFecha::focusInEvent(QFocusEvent* e) {
   if (libre_) {
-    QCoreApplication::sendEvent(lineEdit(), e);
+    aLaCaja(e);
     QWidget::focusInEvent(e);
     return;
   }
@@ -228,7 +244,7 @@ void CajaFecha::focusOutEvent(QFocusEvent* e) {
     // to another window or to the pop-up leaves the text as typed.
     if (avisando_ || r == Qt::MouseFocusReason || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason ||
         r == Qt::NoFocusReason) {
-      QCoreApplication::sendEvent(lineEdit(), e);
+      aLaCaja(e);
       QWidget::focusOutEvent(e);
       return;
     }

@@ -47,6 +47,7 @@ class CajaFecha : public QDateEdit {
 
  private:
   void prepara();
+  void aLaCaja(QEvent* e);
   void empiezaTecleo();
   void acabaTecleo();
   // Back to the last good date, the typed text dropped.
