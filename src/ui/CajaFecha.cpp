@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
+#include <utility>
 
 #include "core/FechaTecleada.h"
 #include "core/Mensajes.h"
@@ -12,9 +14,15 @@ namespace ui {
 
 namespace {
 
-// The boxes with a typed text not read yet. A click (or a shortcut) on
-// another control of their window reads it first, and does nothing when the
-// text is refused.
+bool EsModificador(int tecla) {
+  return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
+         tecla == Qt::Key_AltGr || tecla == Qt::Key_CapsLock;
+}
+
+// The boxes with a typed text not read yet. The text is read before anything
+// else of the window sees that the user is done with the box: a click or a
+// shortcut on another of its controls, the box losing the focus, a key the
+// window takes (Enter, Ctrl+letter). Refused, that does nothing.
 class Vigia : public QObject {
  public:
   static Vigia& una() {
@@ -32,15 +40,21 @@ class Vigia : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (cajas_.isEmpty() && !comido_) return false;
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::Shortcut: {
-        if (cajas_.isEmpty()) break;
         // a shortcut of an action belongs to the active window
         QWidget* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
         QWidget* ventana = w ? w->window() : QApplication::activeWindow();
         if (!ventana || (!w && e->type() != QEvent::Shortcut)) break;
+        if (rehusada_ && e->type() != QEvent::Shortcut && rehusada_->window() == ventana) {
+          // the click that took the focus from a refused box
+          rehusada_ = nullptr;
+          comido_ = w;
+          return true;
+        }
         const QList<QPointer<CajaFecha>> cajas = cajas_;
         for (const QPointer<CajaFecha>& c : cajas) {
           if (!c || c->window() != ventana || (w && (c == w || c->isAncestorOf(w) || c->eximido(w)))) continue;
@@ -58,6 +72,34 @@ class Vigia : public QObject {
           return true;
         }
         break;
+      case QEvent::FocusOut: {
+        auto* c = qobject_cast<CajaFecha*>(o);
+        if (!c || !cajas_.contains(c)) break;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::NoFocusReason) break;
+        if (c->confirma()) break;
+        if (r == Qt::MouseFocusReason) {
+          rehusada_ = c;
+          QTimer::singleShot(0, this, [this] { rehusada_ = nullptr; });
+        }
+        return true;
+      }
+      case QEvent::KeyPress: {
+        auto* c = qobject_cast<CajaFecha*>(o);
+        if (!c || !cajas_.contains(c)) break;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int t = k->key();
+        const bool enter = t == Qt::Key_Return || t == Qt::Key_Enter;
+        const bool edicion = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
+                             k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
+                             k->matches(QKeySequence::Redo);
+        const bool orden = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !EsModificador(t) && !edicion;
+        if ((enter || orden) && !c->confirma()) {
+          e->accept();
+          return true;
+        }
+        break;
+      }
       default:
         break;
     }
@@ -67,6 +109,7 @@ class Vigia : public QObject {
  private:
   QList<QPointer<CajaFecha>> cajas_;
   QPointer<QWidget> comido_;
+  QPointer<CajaFecha> rehusada_;
 };
 
 QString Escrita(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -145,6 +188,7 @@ bool CajaFecha::confirma() {
                 .arg(Escrita(fecha), Escrita(minimumDate()), Escrita(maximumDate()));
   }
   if (error.isEmpty()) {
+    recienLeida_ = true;
     acabaTecleo();
     marcaError(false);
     setDate(fecha);
@@ -164,10 +208,11 @@ void CajaFecha::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const int k = e->key();
+  const bool recienLeida = std::exchange(recienLeida_, false);
   switch (k) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (libre_) {
+      if (libre_ || recienLeida) {
         // read once; the window sees Enter as after any box
         if (confirma()) {
           selectAll();
@@ -207,9 +252,7 @@ void CajaFecha::keyPressEvent(QKeyEvent* e) {
         // as in a text box: the key goes to the text as it stands; one the
         // text does not take (a window's Ctrl+key) finds the date read
         aLaCaja(e);
-        const bool modificador = k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt ||
-                                 k == Qt::Key_Meta || k == Qt::Key_AltGr || k == Qt::Key_CapsLock;
-        if (!e->isAccepted() && !modificador && !confirma()) e->accept();
+        if (!e->isAccepted() && !EsModificador(k) && !confirma()) e->accept();
         return;
       }
     }
@@ -239,16 +282,11 @@ void CajaFecha::focusInEvent(QFocusEvent* e) {
 
 void CajaFecha::focusOutEvent(QFocusEvent* e) {
   if (libre_) {
-    const Qt::FocusReason r = e->reason();
-    // A click is read by the watcher before it reaches its control; a move
-    // to another window or to the pop-up leaves the text as typed.
-    if (avisando_ || r == Qt::MouseFocusReason || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason ||
-        r == Qt::NoFocusReason) {
-      aLaCaja(e);
-      QWidget::focusOutEvent(e);
-      return;
-    }
-    if (!confirma()) return;
+    // left for another window or the pop-up: the text stays as typed (a
+    // move inside the window has been read by the watcher)
+    aLaCaja(e);
+    QWidget::focusOutEvent(e);
+    return;
   }
   QDateEdit::focusOutEvent(e);
 }

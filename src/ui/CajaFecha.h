@@ -57,6 +57,7 @@ class CajaFecha : public QDateEdit {
   bool libre_ = false;
   bool erronea_ = false;
   bool avisando_ = false;
+  bool recienLeida_ = false;  // Enter after the watcher read the text
   QPalette paletaBuena_;
   QList<QPointer<QWidget>> eximidos_;
 };

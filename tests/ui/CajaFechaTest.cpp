@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <functional>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -155,6 +157,18 @@ TEST_F(Caja, UnaFechaCorregidaSeToma) {
   EXPECT_EQ(guion->textosMostrados().size(), 1);
 }
 
+// A window's own keys on its controls: Ctrl+S saves.
+struct TeclasVentana : QObject {
+  std::function<void()> graba;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_S || !(k->modifiers() & Qt::ControlModifier)) return false;
+    graba();
+    return true;
+  }
+};
+
 // A save started from the keyboard (a window's Ctrl+key) or by a button that
 // takes no focus reads the typed date first.
 TEST_F(Caja, OtrasFormasDeGrabarLeenLaFechaAntes) {
@@ -169,14 +183,25 @@ TEST_F(Caja, OtrasFormasDeGrabarLeenLaFechaAntes) {
   QTest::keyClick(w.windowHandle(), Qt::Key_G, Qt::ControlModifier);
   QTest::qWait(200);  // the shortcut's animated click
   EXPECT_EQ(leida, QDate(2021, 3, 1));
+  TeclasVentana teclas;
+  teclas.graba = [&] {
+    ++grabado;
+    leida = fecha->date();
+  };
+  fecha->installEventFilter(&teclas);
+  teclea("10/3/2021");
+  QTest::keyClick(fecha, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(leida, QDate(2021, 3, 10));
   teclea("31/04/2024");
   grabado = 0;
+  QTest::keyClick(fecha, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(guion->textosMostrados().size(), 1);
   QTest::keyClick(w.windowHandle(), Qt::Key_G, Qt::ControlModifier);
   QTest::qWait(200);
-  EXPECT_EQ(guion->textosMostrados().size(), 1);
+  EXPECT_EQ(guion->textosMostrados().size(), 2);
   QTest::mouseClick(grabar, Qt::LeftButton);
   EXPECT_EQ(grabado, 0);
-  EXPECT_EQ(guion->textosMostrados().size(), 2) << guion->textosMostrados().join("|").toStdString();
+  EXPECT_EQ(guion->textosMostrados().size(), 3);
 }
 
 TEST_F(Caja, ConservaCalendarioTeclasYNombre) {
