@@ -267,15 +267,19 @@ void CajaFecha::focusInEvent(QFocusEvent* e) {
     return;
   }
   QDateEdit::focusInEvent(e);
+  // What is typed replaces the whole date, not the part the box selects by
+  // itself (the day); a click leaves the cursor where it went.
   switch (e->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
     case Qt::OtherFocusReason:
-      // what is typed replaces the whole date
       selectAll();
       break;
+    case Qt::MouseFocusReason:
+      break;
     default:
+      if (lineEdit()->hasSelectedText()) selectAll();
       break;
   }
 }

@@ -243,6 +243,23 @@ TEST_F(Caja, UnaCajaQueAdmiteNingunaTomaLaCajaVacia) {
                                  kCorrija);
 }
 
+// A window that opens with the focus in the box: typing replaces the date.
+TEST(CajaFechaSola, AlAbrirLaVentanaLoTecleadoSustituyeLaFecha) {
+  prueba::GuionDialogos guion;
+  QWidget w;
+  auto* fecha = new ui::CajaFecha(QDate(2026, 12, 19), &w);
+  fecha->setFocus();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(fecha->hasFocus());
+  Teclas(fecha, "10/03/2021");
+  EXPECT_EQ(fecha->text(), "10/03/2021");
+  QTest::keyClick(fecha, Qt::Key_Return);
+  EXPECT_EQ(fecha->date(), QDate(2021, 3, 10));
+  EXPECT_TRUE(guion->llamadas.empty());
+}
+
 // Texts: a maximum counts the characters the user sees, control characters
 // of a paste are dropped.
 TEST(TextoEntero, ElMaximoCuentaCaracteresEnterosYLosControlesSeQuitan) {
