@@ -57,7 +57,9 @@ class Vigia : public QObject {
         }
         const QList<QPointer<CajaFecha>> cajas = cajas_;
         for (const QPointer<CajaFecha>& c : cajas) {
-          if (!c || c->window() != ventana || (w && (c == w || c->isAncestorOf(w) || c->eximido(w)))) continue;
+          if (!c || !c->isVisible() || !c->isEnabled() || c->window() != ventana ||
+              (w && (c == w || c->isAncestorOf(w) || c->eximido(w))))
+            continue;
           if (!c->confirma()) {
             if (e->type() != QEvent::Shortcut) comido_ = w;
             e->accept();
