@@ -41,8 +41,8 @@ FechaTecleada LeeFechaTecleada(const QString& texto, const QDate& hoy) {
     r.error = QStringLiteral("Falta la fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021.");
     return r;
   }
-  const QString noEsFecha = QStringLiteral("«%1» no es una fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021.")
-                                .arg(limpio);
+  const QString noEsFecha =
+      QStringLiteral("«%1» no es una fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021.").arg(limpio);
   QString t;
   if (!Normaliza(limpio, t)) {
     r.error = noEsFecha;
@@ -68,8 +68,8 @@ FechaTecleada LeeFechaTecleada(const QString& texto, const QDate& hoy) {
   }
   const int dia = d.toInt(), mes = m.toInt();
   const int anio = a.size() == 2 ? AnioDeDosCifras(a.toInt(), hoy) : a.toInt();
-  const QString escrita = DosCifras(dia) + u'/' + DosCifras(mes) + u'/' +
-                          QStringLiteral("%1").arg(anio, 4, 10, QChar(u'0'));
+  const QString escrita =
+      DosCifras(dia) + u'/' + DosCifras(mes) + u'/' + QStringLiteral("%1").arg(anio, 4, 10, QChar(u'0'));
   const QString prefijo = QStringLiteral("La fecha %1 no existe: ").arg(escrita);
   if (mes < 1 || mes > 12) {
     r.error = prefijo + QStringLiteral("el mes ha de estar entre 1 y 12.");

@@ -13,8 +13,8 @@ int AnioDeDosCifras(int anio, const QDate& hoy = QDate::currentDate());
 
 // A typed date: the date, or why the text gives none.
 struct FechaTecleada {
-  QDate fecha;    // invalid when the text is no date
-  QString error;  // empty when the date is good
+  QDate fecha;         // invalid when the text is no date
+  QString error;       // empty when the date is good
   bool vacia = false;  // nothing but blanks was typed
 };
 // Reads day/month/year (day and month of one or two digits, the year of two

@@ -245,10 +245,10 @@ void CajaFecha::keyPressEvent(QKeyEvent* e) {
       break;
     default: {
       const auto mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-      const bool edita = k == Qt::Key_Backspace || k == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
-                         e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
-                         e->matches(QKeySequence::Redo) ||
-                         (mods == Qt::NoModifier && !e->text().isEmpty() && QChar::isPrint(e->text().toUcs4().value(0)));
+      const bool edita =
+          k == Qt::Key_Backspace || k == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
+          e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+          (mods == Qt::NoModifier && !e->text().isEmpty() && QChar::isPrint(e->text().toUcs4().value(0)));
       if (edita) empiezaTecleo();
       if (libre_) {
         // as in a text box: the key goes to the text as it stands; one the

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <functional>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "support/Entorno.h"
 #include "ui/CajaFecha.h"
@@ -72,7 +72,7 @@ TEST_F(Caja, LasFormasDeUnaOficinaSeLeenAlSalirDeLaCaja) {
     QDate fecha;
   };
   const Caso casos[] = {
-      {"10/03/2021", {2021, 3, 10}}, {"10/3/2021", {2021, 3, 10}}, {"1/3/2021", {2021, 3, 1}},
+      {"10/03/2021", {2021, 3, 10}}, {"10/3/2021", {2021, 3, 10}},  {"1/3/2021", {2021, 3, 1}},
       {"10-03-2021", {2021, 3, 10}}, {"10.03.2021", {2021, 3, 10}}, {"10032021", {2021, 3, 10}},
       {"100321", {2021, 3, 10}},     {"10/03/21", {2021, 3, 10}},   {"1/3/21", {2021, 3, 1}},
       {"29022024", {2024, 2, 29}},   {"010124", {2024, 1, 1}},      {"١٠/٠٣/٢٠٢١", {2021, 3, 10}},
