@@ -4,6 +4,8 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 
+#include "ui/CajaFecha.h"
+
 namespace animals {
 
 FechaOpcional::FechaOpcional(const char* nombre, QWidget* padre) : QWidget(padre) {
@@ -12,7 +14,9 @@ FechaOpcional::FechaOpcional(const char* nombre, QWidget* padre) : QWidget(padre
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(2);
   marca_ = new QCheckBox(this);
-  editor_ = new QDateEdit(this);
+  auto* caja = new ui::CajaFecha(this);
+  caja->exime(marca_);  // unticking drops what was typed
+  editor_ = caja;
   editor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   editor_->setCalendarPopup(true);
   editor_->setDate(QDate::currentDate());

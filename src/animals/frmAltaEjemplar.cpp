@@ -32,6 +32,7 @@
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
 #include "ui/EstadoControles.h"
@@ -55,7 +56,7 @@ QPushButton* puntos(const char* nombre) {
 }
 
 QDateEdit* fecha(const char* nombre) {
-  auto* d = new QDateEdit;
+  auto* d = new ui::CajaFecha;
   d->setObjectName(QString::fromLatin1(nombre));
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   d->setCalendarPopup(true);

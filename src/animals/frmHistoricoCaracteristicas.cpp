@@ -17,6 +17,7 @@
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 using animals::OrdenHistorico;
@@ -157,7 +158,7 @@ void llena(QComboBox* c, const QStringList& elementos) {
 }  // namespace
 
 frmHistoricoEditar::frmHistoricoEditar(QWidget* padre) : Ventana("frmHistoricoEditar", padre) {
-  dtaFecha_ = new QDateEdit(QDate::currentDate(), this);
+  dtaFecha_ = new ui::CajaFecha(QDate::currentDate(), this);
   dtaFecha_->setObjectName(QStringLiteral("dtaFecha"));
   dtaFecha_->setCalendarPopup(true);
   dtaFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Formularios.h"
+#include "ui/CajaFecha.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QWidget* fechaConCasilla(const char* nombre, QCheckBox*& casilla, QDateEdit*& fe
   h->setContentsMargins(0, 0, 0, 0);
   casilla = new QCheckBox(w);
   casilla->setObjectName(QString::fromLatin1(nombre) + QStringLiteral("_chk"));
-  fecha = new QDateEdit(QDate::currentDate(), w);
+  fecha = new ui::CajaFecha(QDate::currentDate(), w);
   fecha->setObjectName(QString::fromLatin1(nombre) + QStringLiteral("_fecha"));
   fecha->setCalendarPopup(true);
   fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -22,6 +22,7 @@
 #include "core/Mensajes.h"
 #include "lookup/Lista.h"
 #include "platform/Formularios.h"
+#include "ui/CajaFecha.h"
 
 namespace bf = bullfights;
 
@@ -185,7 +186,7 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   gt->setColumnStretch(3, 1);
 
   // The register panel.
-  dtFechaSalida_ = new QDateEdit(this);
+  dtFechaSalida_ = new ui::CajaFecha(this);
   dtFechaSalida_->setObjectName(QStringLiteral("dtFechaSalida"));
   dtFechaSalida_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   dtFechaSalida_->setReadOnly(true);  // the bullfight's date

@@ -19,11 +19,12 @@
 #include "lookup/VentanaPersonas.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 
 namespace {
 
 QDateEdit* fecha(const char* nombre, QWidget* padre) {
-  auto* d = new QDateEdit(QDate::currentDate(), padre);
+  auto* d = new ui::CajaFecha(QDate::currentDate(), padre);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -10,6 +10,7 @@
 #include "core/Mensajes.h"
 #include "genealogy/ConsanguinidadMedia.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 #include "ui/TrabajoConProgreso.h"
 
@@ -20,7 +21,7 @@ frmFechaConsanguinidadMedia::frmFechaConsanguinidadMedia(QWidget* padre) : QDial
   setAttribute(Qt::WA_DeleteOnClose);
   auto* Label1 = new QLabel(QStringLiteral("Indique la fecha para realizar el cálculo"));
   Label1->setObjectName(QStringLiteral("Label1"));
-  txtFecha = new QDateEdit(QDate::currentDate());
+  txtFecha = new ui::CajaFecha(QDate::currentDate());
   txtFecha->setObjectName(QStringLiteral("txtFecha"));
   txtFecha->setCalendarPopup(true);
   txtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -12,6 +12,7 @@
 #include "core/Mensajes.h"
 #include "genealogy/DefinicionDatosGen.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 using namespace genealogy::datosgen;
@@ -23,7 +24,7 @@ frmGuardarInformeGenealogicos::frmGuardarInformeGenealogicos(QWidget* padre) : Q
   txtObservaciones = new QTextEdit;
   txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
   txtObservaciones->setAcceptRichText(false);
-  dtFecha = new QDateEdit(QDate::currentDate());
+  dtFecha = new ui::CajaFecha(QDate::currentDate());
   dtFecha->setObjectName(QStringLiteral("dtFecha"));
   dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   dtFecha->setCalendarPopup(true);

@@ -22,6 +22,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace grading {
@@ -60,7 +61,7 @@ frmTientasGrande::frmTientasGrande(QWidget* padre) : QDialog(padre) {
   for (QLineEdit* c : {txtNumExplotacion_, txtNumero_, txtSigla_, txtGuarismo_, txtNombre_, txtDestino_, txtTorero_})
     c->setReadOnly(true);
   cmbSexo_->setEnabled(false);
-  dtTienta_ = new QDateEdit;
+  dtTienta_ = new ui::CajaFecha;
   dtTienta_->setObjectName(QStringLiteral("dtTienta"));
   dtTienta_->setCalendarPopup(true);
   dtTienta_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -26,6 +26,7 @@
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace grading {
@@ -74,7 +75,7 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   txtNumExplotacion_ = ui::Caja("txtNumExplotacion");
   txtLugarTienta_ = ui::Caja("txtLugarTienta", 50);
   txtTorero_ = ui::Caja("txtTorero");
-  dtTienta_ = new QDateEdit;
+  dtTienta_ = new ui::CajaFecha;
   dtTienta_->setObjectName(QStringLiteral("dtTienta"));
   dtTienta_->setCalendarPopup(true);
   dtTienta_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

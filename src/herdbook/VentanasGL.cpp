@@ -16,6 +16,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace herdbook {
@@ -40,7 +41,7 @@ QTableView* rejilla(QWidget* padre, const char* nombre, db::ModeloTabla* modelo)
 using namespace controles;
 
 QDateEdit* SelectorFecha(QWidget* padre, const char* nombre) {
-  auto* d = new QDateEdit(QDate::currentDate(), padre);
+  auto* d = new ui::CajaFecha(QDate::currentDate(), padre);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

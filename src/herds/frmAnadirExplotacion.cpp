@@ -12,12 +12,13 @@
 #include "herds/frmEditarGanaderias.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/TextoEntero.h"
 
 using namespace herds;
 
 frmAnadirExplotacion::frmAnadirExplotacion(QWidget* padre)
     : EditorExplotacion("frmAnadirExplotacion", QStringLiteral("Nueva explotación"), true, padre) {
-  txtNumExplotacion_->setMaxLength(25);
+  ui::LimitaTexto(txtNumExplotacion_, 25);
   CargaGanaderiaActual();
   chkPropia_->setChecked(true);
   chkDefecto_->setChecked(true);

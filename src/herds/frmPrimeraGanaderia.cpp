@@ -13,6 +13,7 @@
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
 #include "ui/Apariencia.h"
+#include "ui/TextoEntero.h"
 
 frmPrimeraGanaderia::frmPrimeraGanaderia(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmPrimeraGanaderia"));
@@ -32,10 +33,10 @@ frmPrimeraGanaderia::frmPrimeraGanaderia(QWidget* padre) : QDialog(padre) {
   });
   txtNombre_ = new QLineEdit;
   txtNombre_->setObjectName(QStringLiteral("txtNombre"));
-  txtNombre_->setMaxLength(100);
+  ui::LimitaTexto(txtNombre_, 100);
   txtRepresentante_ = new QLineEdit;
   txtRepresentante_->setObjectName(QStringLiteral("txtRepresentante"));
-  txtRepresentante_->setMaxLength(100);
+  ui::LimitaTexto(txtRepresentante_, 100);
   optPropietario_ = new QRadioButton(QStringLiteral("Propietario"));
   optPropietario_->setObjectName(QStringLiteral("optPropietario"));
   optPropietario_->setChecked(true);

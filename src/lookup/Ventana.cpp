@@ -15,6 +15,7 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TextoEntero.h"
 
 namespace lookup {
 
@@ -121,7 +122,7 @@ Campos::Campos(QVector<CampoPanel> definicion, QWidget* padre) : def_(std::move(
       w = p;
     } else {
       auto* l = new QLineEdit(padre);
-      if (c.maximo > 0) l->setMaxLength(c.maximo);
+      ui::LimitaTexto(l, c.maximo);
       w = l;
     }
     w->setObjectName(QString::fromLatin1(c.caja));

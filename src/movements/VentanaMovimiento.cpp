@@ -12,6 +12,7 @@
 
 #include "core/Globales.h"
 #include "platform/ModeloTabla.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace movements {
@@ -74,7 +75,7 @@ QTableWidget* VentanaMovimiento::listaElegidos(const char* nombre) {
 }
 
 QDateEdit* VentanaMovimiento::selectorFecha(const char* nombre, QWidget* dentro) {
-  auto* d = new QDateEdit(dentro ? dentro : this);
+  auto* d = new ui::CajaFecha(dentro ? dentro : this);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

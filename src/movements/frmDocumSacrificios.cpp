@@ -16,6 +16,7 @@
 #include "movements/frmWorkCadenaAlimentaria.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 using namespace movements;
@@ -168,9 +169,9 @@ frmDocumSacrificios::frmDocumSacrificios(QWidget* padre) : QDialog(padre) {
       "TUBERCULOSIS (TB), BRUCELOSIS (BB), LEUCOSIS (LE), PERINEUMONIA (PCB), ENFALOPATIA (EET) Y LENGUA AZUL (LA)"));
   // Page 3: place, dates and the farm.
   auto* g3 = new QGridLayout;
-  ccExpedicion_ = new QDateEdit(QDate::currentDate(), paginas_->widget(2));
+  ccExpedicion_ = new ui::CajaFecha(QDate::currentDate(), paginas_->widget(2));
   ccExpedicion_->setObjectName(QStringLiteral("ccExpedicion"));
-  txtFechaSalida_ = new QDateEdit(QDate::currentDate(), paginas_->widget(2));
+  txtFechaSalida_ = new ui::CajaFecha(QDate::currentDate(), paginas_->widget(2));
   txtFechaSalida_->setObjectName(QStringLiteral("txtFechaSalida"));
   for (QDateEdit* d : {ccExpedicion_, txtFechaSalida_}) {
     d->setCalendarPopup(true);

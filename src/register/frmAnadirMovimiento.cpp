@@ -18,6 +18,7 @@
 #include "register/EntradasRegistro.h"
 #include "register/ReglasRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/ControlesComunes.h"
 
 using namespace registro;
@@ -32,7 +33,7 @@ frmAnadirMovimiento::frmAnadirMovimiento(QWidget* padre) : QDialog(padre) {
   txtCrotal_->setMaximumWidth(90);
   txtNumIdentificacion_ = ctl::caja("txtNumIdentificacion", 0, true);
   auto* cmdSelecEjemplar = ctl::botonPuntos("cmdSelecEjemplar");
-  dtaFecha_ = new QDateEdit(QDate::currentDate());
+  dtaFecha_ = new ui::CajaFecha(QDate::currentDate());
   dtaFecha_->setObjectName(QStringLiteral("dtaFecha"));
   dtaFecha_->setCalendarPopup(true);
   dtaFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

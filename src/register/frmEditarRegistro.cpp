@@ -18,6 +18,7 @@
 #include "register/Controles.h"
 #include "register/ReglasRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/ControlesComunes.h"
 
 using namespace registro;
@@ -28,7 +29,7 @@ frmEditarRegistro::frmEditarRegistro(QWidget* padre) : QDialog(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(g::tituloAplicacion);
 
-  dtaFecha_ = new QDateEdit(QDate::currentDate());
+  dtaFecha_ = new ui::CajaFecha(QDate::currentDate());
   dtaFecha_->setObjectName(QStringLiteral("dtaFecha"));
   dtaFecha_->setCalendarPopup(true);
   dtaFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

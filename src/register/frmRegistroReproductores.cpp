@@ -16,6 +16,7 @@
 #include "register/Controles.h"
 #include "register/EntradasRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/ControlesComunes.h"
 
 using namespace registro;
@@ -28,7 +29,7 @@ frmRegistroReproductores::frmRegistroReproductores(QWidget* padre) : QDialog(pad
 
   txtProcedencia_ = ctl::caja("txtProcedencia");
   txtDocumento_ = ctl::caja("txtDocumento");
-  dtFMovimiento_ = new QDateEdit(QDate::currentDate());
+  dtFMovimiento_ = new ui::CajaFecha(QDate::currentDate());
   dtFMovimiento_->setObjectName(QStringLiteral("dtFMovimiento"));
   dtFMovimiento_->setCalendarPopup(true);
   dtFMovimiento_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -22,6 +22,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TextoEntero.h"
 
 namespace registro {
 
@@ -252,7 +253,7 @@ void frmRegistroV2::cmdInforme_Click() {
 
 void frmRegistroV2::cmbBuscar_Click() {
   txtBuscaCrotal_->clear();
-  txtBuscaCrotal_->setMaxLength(porCrotal() ? 4 : 50);
+  ui::LimitaTexto(txtBuscaCrotal_, porCrotal() ? 4 : 50);
 }
 
 void frmRegistroV2::btnBuscaCrotal_Click() {

@@ -9,6 +9,7 @@
 #include "core/Globales.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 frmFechaSubvencion::frmFechaSubvencion(QWidget* padre) : QDialog(padre) {
@@ -18,7 +19,7 @@ frmFechaSubvencion::frmFechaSubvencion(QWidget* padre) : QDialog(padre) {
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setFixedSize(120, 48);
   imgLogo->setScaledContents(true);
-  txtFecha_ = new QDateEdit(QDate::currentDate(), this);
+  txtFecha_ = new ui::CajaFecha(QDate::currentDate(), this);
   txtFecha_->setObjectName(QStringLiteral("txtFecha"));
   txtFecha_->setCalendarPopup(true);
   txtFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

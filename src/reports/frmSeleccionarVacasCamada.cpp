@@ -28,6 +28,7 @@
 #include "platform/Informe.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace cam = reports::camada;
@@ -144,7 +145,7 @@ frmSeleccionarVacasCamada::frmSeleccionarVacasCamada(QWidget* padre) : QDialog(p
   ll->addWidget(txtBuscaNombre, 2, 1, 1, 2);
   ll->addWidget(btnBuscaNombre, 2, 3);
 
-  dtFechaImpresion = new QDateEdit(QDate::currentDate(), this);
+  dtFechaImpresion = new ui::CajaFecha(QDate::currentDate(), this);
   dtFechaImpresion->setObjectName(QStringLiteral("dtFechaImpresion"));
   dtFechaImpresion->setCalendarPopup(true);
   dtFechaImpresion->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

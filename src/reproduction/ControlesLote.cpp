@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace reproduction {
@@ -19,7 +20,7 @@ QLabel* NotaLote(const QString& texto, QWidget* padre) {
 }
 
 QDateEdit* FechaLote(const char* nombre, QWidget* padre) {
-  auto* d = new QDateEdit(padre);
+  auto* d = new ui::CajaFecha(padre);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -30,6 +30,7 @@
 #include "register/ApuntesRegistro.h"
 #include "reproduction/ListaPartos.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace reproduction {
@@ -48,7 +49,7 @@ QLabel* Dato(const char* nombre) {
   return l;
 }
 QDateEdit* Fecha(const char* nombre) {
-  auto* d = new QDateEdit(QDate::currentDate());
+  auto* d = new ui::CajaFecha(QDate::currentDate());
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -22,6 +22,7 @@
 #include "reproduction/DialogosLote.h"
 #include "reproduction/frmLotes.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace reproduction {
@@ -76,7 +77,7 @@ DialogoLote::DialogoLote(const QString& nombre, const QString& rotuloNumero, QWi
 
   auto* form = new QGridLayout;
   form->addWidget(new QLabel(QStringLiteral("Fecha Inicio"), this), 0, 0);
-  dtFechaInicio = new QDateEdit(QDate::currentDate(), this);
+  dtFechaInicio = new ui::CajaFecha(QDate::currentDate(), this);
   dtFechaInicio->setObjectName(QStringLiteral("dtFechaInicio"));
   dtFechaInicio->setCalendarPopup(true);
   dtFechaInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

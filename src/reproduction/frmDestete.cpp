@@ -18,6 +18,7 @@
 #include "platform/Formularios.h"
 #include "reproduction/Destete.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace reproduction {
@@ -75,7 +76,7 @@ frmDestete::frmDestete(QWidget* padre) : QDialog(padre) {
                                         QStringLiteral("Sel.")});
   gridFecha = RejillaLectura("gridFecha", {QStringLiteral("Fecha Nacimento"), QStringLiteral("Nombre"),
                                     QStringLiteral("Num. Iden.")});
-  dtFecha = new QDateEdit(QDate::currentDate());
+  dtFecha = new ui::CajaFecha(QDate::currentDate());
   dtFecha->setObjectName(QStringLiteral("dtFecha"));
   dtFecha->setCalendarPopup(true);
   dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -24,6 +24,7 @@
 #include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TextoEntero.h"
 
 namespace reproduction {
 
@@ -40,13 +41,13 @@ frmEditarLote2::frmEditarLote2(QWidget* padre) : QDialog(padre) {
   dtFechaInicio = FechaLote("dtFechaInicio", this);
   txtSemental = new QLineEdit(this);
   txtSemental->setObjectName(QStringLiteral("txtSemental"));
-  txtSemental->setMaxLength(30);
+  ui::LimitaTexto(txtSemental, 30);
   txtSemental->setEnabled(false);
   auto* puntos = ui::Boton("cmdSemental", QStringLiteral("..."), this);
   puntos->setEnabled(false);
   txtUbicacion = new QLineEdit(this);
   txtUbicacion->setObjectName(QStringLiteral("txtUbicacion"));
-  txtUbicacion->setMaxLength(30);
+  ui::LimitaTexto(txtUbicacion, 30);
   dtFechaFin = new animals::FechaOpcional("dtFechaFin", this);
   dtFechaFinGL1 = FechaLote("dtFechaFinGL1", this);
   DTFechaGL1 = new animals::FechaOpcional("DTFechaGL1", this);

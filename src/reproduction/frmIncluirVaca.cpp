@@ -20,6 +20,7 @@
 #include "platform/Formularios.h"
 #include "reproduction/EdicionLote.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 #include "ui/ModeloMarcas.h"
 
@@ -34,7 +35,7 @@ frmIncluirVaca::frmIncluirVaca(QWidget* padre) : QDialog(padre) {
   auto* raiz = new QVBoxLayout(this);
   auto* cabecera = new QHBoxLayout;
   cabecera->addWidget(new QLabel(QStringLiteral("Fecha en la que se produce el cambio"), this));
-  dtFechaCambio = new QDateEdit(this);
+  dtFechaCambio = new ui::CajaFecha(this);
   dtFechaCambio->setObjectName(QStringLiteral("dtFechaCambio"));
   dtFechaCambio->setCalendarPopup(true);
   dtFechaCambio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -27,6 +27,7 @@
 #include "platform/ModeloTabla.h"
 #include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 #include "ui/TrabajoConProgreso.h"
 
@@ -170,7 +171,7 @@ void frmLotes::construye() {
   auto* busca = new QGridLayout;
   busca->addWidget(new QLabel(QStringLiteral("Localiza un ejemplar"), this), 0, 0, 1, 4);
   busca->addWidget(new QLabel(QStringLiteral("Fecha de Inicio"), this), 1, 0);
-  cmbFechaP = new QDateEdit(QDate::currentDate(), this);
+  cmbFechaP = new ui::CajaFecha(QDate::currentDate(), this);
   cmbFechaP->setObjectName(QStringLiteral("cmbFechaP"));
   cmbFechaP->setCalendarPopup(true);
   cmbFechaP->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -272,7 +273,7 @@ void frmLotes::construye() {
   gridMover->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ml->addWidget(gridMover, 1, 0, 1, 3);
   ml->addWidget(new QLabel(QStringLiteral("Fecha del Cambio"), frMover), 2, 0);
-  dtFechaCambio = new QDateEdit(frMover);
+  dtFechaCambio = new ui::CajaFecha(frMover);
   dtFechaCambio->setObjectName(QStringLiteral("dtFechaCambio"));
   dtFechaCambio->setCalendarPopup(true);
   dtFechaCambio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

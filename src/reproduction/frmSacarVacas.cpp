@@ -15,6 +15,7 @@
 #include "platform/ModeloTabla.h"
 #include "reproduction/EdicionLote.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace reproduction {
@@ -30,7 +31,7 @@ frmSacarVacas::frmSacarVacas(QWidget* padre) : QDialog(padre) {
   auto* raiz = new QVBoxLayout(this);
   auto* fila = new QHBoxLayout;
   fila->addWidget(new QLabel(QStringLiteral("Fecha en la que se produce el cambio"), this));
-  dtFechaCambio = new QDateEdit(this);
+  dtFechaCambio = new ui::CajaFecha(this);
   dtFechaCambio->setObjectName(QStringLiteral("dtFechaCambio"));
   dtFechaCambio->setCalendarPopup(true);
   dtFechaCambio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

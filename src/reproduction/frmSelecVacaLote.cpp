@@ -21,6 +21,7 @@
 #include "platform/Formularios.h"
 #include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 #include "ui/ModeloMarcas.h"
 
@@ -71,7 +72,7 @@ frmSelecVacaLote::frmSelecVacaLote(QWidget* padre) : QDialog(padre) {
 
   auto* cabecera = new QHBoxLayout;
   cabecera->addWidget(new QLabel(QStringLiteral("Fecha en la que se produce el cambio"), this));
-  dtFechaCambio = new QDateEdit(this);
+  dtFechaCambio = new ui::CajaFecha(this);
   dtFechaCambio->setObjectName(QStringLiteral("dtFechaCambio"));
   dtFechaCambio->setCalendarPopup(true);
   dtFechaCambio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

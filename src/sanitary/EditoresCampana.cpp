@@ -15,6 +15,7 @@
 #include "sanitary/Campanas.h"
 #include "sanitary/ListaCampanas.h"
 #include "sanitary/MenuCampanas.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -36,7 +37,7 @@ QDate dia(const QVariant& v) {
 }
 
 QDateEdit* calendario(QWidget* padre) {
-  auto* d = new QDateEdit(QDate::currentDate(), padre);
+  auto* d = new ui::CajaFecha(QDate::currentDate(), padre);
   d->setObjectName(QStringLiteral("cmbFecha"));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

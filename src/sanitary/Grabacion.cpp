@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -74,7 +75,7 @@ VentanaGrabacion::VentanaGrabacion(const DefinicionGrabacion& def, QWidget* padr
   lista_ = new lookup::Lista("gridDesEjemplares", columnas, def.editor ? "A_FICHAS" : "A_Fichas", this);
   lista_->setObjectName(QStringLiteral("dtaDesprasitado"));
 
-  cmbFecha_ = new QDateEdit(this);
+  cmbFecha_ = new ui::CajaFecha(this);
   cmbFecha_->setObjectName(QStringLiteral("cmbFecha"));
   cmbFecha_->setCalendarPopup(true);
   cmbFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

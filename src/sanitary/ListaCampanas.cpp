@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "sanitary/Tratamientos.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -142,7 +143,7 @@ frmNuevoEjemplarCamapanaS::frmNuevoEjemplarCamapanaS(QWidget* padre)
 
   auto* buscar = new QGroupBox(QStringLiteral("Buscar Ejemplar"), this);
   auto* txtBusNumero = ui::Caja("txtBusNumero", 4, buscar);
-  auto* fecha = new QDateEdit(buscar);
+  auto* fecha = new ui::CajaFecha(buscar);
   fecha->setObjectName(QStringLiteral("dtFechaNacimiento"));
   fecha->setCalendarPopup(true);
   fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

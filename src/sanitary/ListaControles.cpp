@@ -12,6 +12,7 @@
 #include "core/Globales.h"
 #include "platform/Formularios.h"
 #include "sanitary/Tratamientos.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -169,7 +170,7 @@ frmLocalizaControl::frmLocalizaControl(QWidget* padre) : VentanaSanitaria("frmLo
   ckFecha_ = new QCheckBox(QStringLiteral("Por Fecha"), this);
   ckFecha_->setObjectName(QStringLiteral("ckFecha"));
   ckFecha_->setAutoFillBackground(true);
-  cmbFecha_ = new QDateEdit(QDate::currentDate(), this);
+  cmbFecha_ = new ui::CajaFecha(QDate::currentDate(), this);
   cmbFecha_->setObjectName(QStringLiteral("cmbFecha"));
   cmbFecha_->setCalendarPopup(true);
   cmbFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

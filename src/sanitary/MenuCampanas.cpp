@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "sanitary/Campanas.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -153,7 +154,7 @@ frmCampanaSanitaria::frmCampanaSanitaria(QWidget* padre) : VentanaSanitaria("frm
 
 frmNuevaCTuberculosis::frmNuevaCTuberculosis(QWidget* padre) : VentanaSanitaria("frmNuevaCTuberculosis", padre) {
   auto fecha = [this](const char* nombre) {
-    auto* d = new QDateEdit(QDate::currentDate(), this);
+    auto* d = new ui::CajaFecha(QDate::currentDate(), this);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -14,6 +14,7 @@
 
 #include "core/Globales.h"
 #include "platform/Formularios.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -65,7 +66,7 @@ QLabel* logo(QWidget* padre) {
 }
 
 QDateEdit* calendario(QWidget* padre) {
-  auto* d = new QDateEdit(QDate::currentDate(), padre);
+  auto* d = new ui::CajaFecha(QDate::currentDate(), padre);
   d->setObjectName(QStringLiteral("cmbFecha"));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

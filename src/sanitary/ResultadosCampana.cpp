@@ -15,6 +15,7 @@
 
 #include "platform/Formularios.h"
 #include "sanitary/Campanas.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -31,7 +32,7 @@ const DefinicionResultados kLeucosis{"frmLeucosisAcc", "LEUCOSIS", false, "btnSa
 const ColumnaLista kPositivo{"Positivo", "Positivo", ColumnaLista::Tipo::VerdaderoFalso};
 
 QDateEdit* fechaCaja(const char* nombre, QWidget* padre) {
-  auto* d = new QDateEdit(QDate::currentDate(), padre);
+  auto* d = new ui::CajaFecha(QDate::currentDate(), padre);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

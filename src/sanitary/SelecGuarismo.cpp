@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sanitary {
@@ -32,7 +33,7 @@ const QString kNuevaCampana = QStringLiteral("Nueva Campaña de Saneamiento");
 
 DialogoGuarismo::DialogoGuarismo(const char* nombre, const char* fin, const char* salir, QWidget* padre)
     : VentanaSanitaria(nombre, padre) {
-  dtFecha_ = new QDateEdit(QDate::currentDate(), this);
+  dtFecha_ = new ui::CajaFecha(QDate::currentDate(), this);
   dtFecha_->setObjectName(QStringLiteral("dtFecha"));
   dtFecha_->setCalendarPopup(true);
   dtFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -12,6 +12,7 @@
 #include "platform/CodigoGenealogico.h"
 #include "platform/Hoja.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 
 namespace sincro {
@@ -59,11 +60,11 @@ frmFiltroLotesIphone::frmFiltroLotesIphone(QWidget* padre) : QDialog(padre) {
   raiz->addWidget(Label15);
   auto* form = new QFormLayout;
   const QDate hoy = QDate::currentDate();
-  txtFechaIni = new QDateEdit(QDate(hoy.year(), 1, 1), this);
+  txtFechaIni = new ui::CajaFecha(QDate(hoy.year(), 1, 1), this);
   txtFechaIni->setObjectName(QStringLiteral("txtFechaIni"));
   txtFechaIni->setCalendarPopup(true);
   txtFechaIni->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  txtFechaFin = new QDateEdit(QDate(hoy.year(), 12, 31), this);
+  txtFechaFin = new ui::CajaFecha(QDate(hoy.year(), 12, 31), this);
   txtFechaFin->setObjectName(QStringLiteral("txtFechaFin"));
   txtFechaFin->setCalendarPopup(true);
   txtFechaFin->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

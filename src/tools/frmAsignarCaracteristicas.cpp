@@ -15,6 +15,7 @@
 #include "platform/Formularios.h"
 #include "tools/RejillasCaracteristicas.h"
 #include "tools/frmEjemplaresFiltros.h"
+#include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
 #include "ui/Progreso.h"
@@ -158,7 +159,7 @@ frmAsignarCaractGrupo::frmAsignarCaractGrupo(QWidget* padre)
   l->addWidget(cambio(cambio_, true, seleccion(cmdSeleccionarEjemplares)), 1);
 
   auto* derecha = new QVBoxLayout;
-  txtFecha_ = new QDateEdit(QDate::currentDate());
+  txtFecha_ = new ui::CajaFecha(QDate::currentDate());
   txtFecha_->setObjectName(QStringLiteral("txtFecha"));
   txtFecha_->setCalendarPopup(true);
   txtFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

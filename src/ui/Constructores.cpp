@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/TextoEntero.h"
+
 namespace ui {
 
 QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre) {
@@ -84,7 +86,7 @@ void OrdenTabulacion(const QList<QWidget*>& orden) {
 QLineEdit* Caja(const char* nombre, int maximo, QWidget* padre) {
   auto* c = new QLineEdit(padre);
   c->setObjectName(QString::fromUtf8(nombre));
-  if (maximo > 0) c->setMaxLength(maximo);
+  LimitaTexto(c, maximo);
   return c;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Constructores.h"
+#include "ui/TextoEntero.h"
 
 namespace ui::ctl {
 
@@ -59,14 +60,7 @@ QPlainTextEdit* cajaVarias(const char* nombre, int maximo) {
   e->setObjectName(QString::fromUtf8(nombre));
   e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   e->setTabChangesFocus(true);
-  if (maximo > 0) {
-    QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, maximo] {
-      const QString t = e->toPlainText();
-      if (t.size() <= maximo) return;
-      e->setPlainText(t.left(maximo));
-      e->moveCursor(QTextCursor::End);
-    });
-  }
+  LimitaTexto(e, maximo);
   return e;
 }
 

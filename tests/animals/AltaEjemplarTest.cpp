@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "animals/AltaEjemplar.h"
@@ -611,6 +612,73 @@ TEST_F(Ventana, NuevoPreguntaSiAnadirOtro) {
   f->btnGrabar_Click();
   EXPECT_EQ(guion->ultimo(), "La ganadería introducida, es incorrecta o no existe");
   EXPECT_EQ(texto<QLineEdit>(f, "txtSigla"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The birth date typed key by key into the real box, then "Grabar" clicked.
+TEST_F(Ventana, LaFechaDeNacimientoTecleadaEsLaQueSeGraba) {
+  const QString kAbril = QStringLiteral(
+      "La fecha 31/04/2024 no existe: abril de 2024 tiene 30 días.\n\nCorríjala, o pulse Esc para volver a la fecha "
+      "anterior.");
+  for (const char* fecha : {"31/04/2024", "10/03/2021"}) {
+    auto* f = abre(false);
+    ASSERT_TRUE(prueba::activa(f));
+    prueba::control(f, "txtNombre")->setText("TECLEADO");
+    prueba::control(f, "txtSigla")->setText("AAA");
+    f->CompruebaSigla();
+    prueba::control(f, "txtNumero")->setText("3");
+    prueba::control(f, "txtProcedencia")->setText("ES060000001");
+    prueba::control(f, "txtDocumento")->setText("G-9");
+    prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
+    f->VL_A_Explotaciones = granja;
+    guion->llamadas.clear();
+    auto* caja = prueba::control<QDateEdit>(f, "dtFechaNacimiento");
+    prueba::tecleaFecha(caja, fecha);
+    QTest::mouseClick(prueba::control<QPushButton>(f, "btnGrabar"), Qt::LeftButton);
+    const QStringList filas = prueba::filas(bd, "SELECT FechaNacimiento FROM T_FICHAS WHERE Nombre = 'TECLEADO'");
+    if (QString(fecha) == "10/03/2021") {
+      EXPECT_EQ(filas, QStringList{"2021-03-10"});
+      EXPECT_EQ(guion->ultimo(), "¿Desea añadir otro ejemplar?");
+    } else {
+      EXPECT_TRUE(filas.isEmpty());
+      EXPECT_EQ(guion->textosMostrados(), QStringList{kAbril});
+      EXPECT_TRUE(caja->hasFocus());
+      EXPECT_TRUE(f->isVisible());
+    }
+    prueba::cierraVentanas();
+  }
+}
+
+// A name of 30 characters ending in an emoji, and one with a pasted NUL,
+// read back as valid text.
+TEST_F(Ventana, UnNombreConEmojiOConNulSeGuardaEntero) {
+  const QString emoji = QString::fromUtf8("🐂");
+  const QString largo = QString(29, u'N') + emoji;
+  int numero = 30;
+  for (const QString& pegado : {QString(29, u'N') + emoji + "X", QStringLiteral("TO") + QChar(0) + "RO"}) {
+    auto* f = abre(false);
+    prueba::control(f, "txtNombre")->insert(pegado);
+    prueba::control(f, "txtSigla")->setText("AAA");
+    f->CompruebaSigla();
+    prueba::control(f, "txtNumero")->setText(QString::number(++numero));
+    prueba::control(f, "txtProcedencia")->setText("ES060000001");
+    prueba::control(f, "txtDocumento")->setText("G-9");
+    prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
+    f->VL_A_Explotaciones = granja;
+    f->btnGrabar_Click();
+    prueba::cierraVentanas();
+  }
+  const QStringList nombres =
+      prueba::filas(bd, "SELECT Nombre FROM T_FICHAS WHERE Numero IN ('31', '32') ORDER BY A_Fichas");
+  ASSERT_EQ(nombres.size(), 2) << guion->textosMostrados().join("|").toStdString();
+  EXPECT_EQ(nombres[0], largo);
+  EXPECT_EQ(nombres[1], "TORO");
+  // stored as valid UTF-8, the emoji whole
+  EXPECT_EQ(bd.scalar("SELECT hex(Nombre) FROM T_FICHAS WHERE Numero = '31'").toString(),
+            QString(largo.toUtf8().toHex().toUpper()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "lookup/frmAuxiliares.h"
 #include "lookup/frmCausasBaja.h"
 #include "lookup/frmToreros.h"
+#include "ui/TextoEntero.h"
 
 using prueba::Abierta;
 using prueba::Llamador;
@@ -145,7 +146,7 @@ TEST_F(Toreros, MantenimientoDesdeElMenu) {
   frmAuxiliares menu;
   prueba::alAbrir<frmToreros>([&](frmToreros* w) {
     EXPECT_TRUE(w->findChild<QPushButton*>("cmdAlta")->isVisible());
-    EXPECT_EQ(static_cast<QLineEdit*>(w->campos().caja("txtNombre"))->maxLength(), 30);
+    EXPECT_EQ(ui::MaximoTexto(static_cast<QLineEdit*>(w->campos().caja("txtNombre"))), 30);
     emit w->lista()->dobleClic();
     w->btnAceptar_Click();
   });

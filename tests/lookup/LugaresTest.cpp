@@ -11,6 +11,7 @@
 #include "lookup/frmAltaPais.h"
 #include "lookup/frmAltaProvincia.h"
 #include "lookup/frmPPLocalidades.h"
+#include "ui/TextoEntero.h"
 
 using prueba::Abierta;
 using prueba::Lookup;
@@ -119,7 +120,7 @@ TEST_F(Lugares, AltaYCambioDeNombre) {
   w->paises()->irA(0);
   prueba::alAbrir<frmAltaLocalidades>([](frmAltaLocalidades* a) {
     EXPECT_EQ(a->txtNombre()->text(), "Mérida");
-    EXPECT_EQ(a->txtNombre()->maxLength(), 30);
+    EXPECT_EQ(ui::MaximoTexto(a->txtNombre()), 30);
     a->txtNombre()->setText("Emerita");
     a->btnGrabar_Click();
   });

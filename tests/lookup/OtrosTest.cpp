@@ -13,6 +13,7 @@
 #include "lookup/frmRazas.h"
 #include "lookup/frmResenas.h"
 #include "lookup/frmTrofeos.h"
+#include "ui/TextoEntero.h"
 
 using prueba::Abierta;
 using prueba::Lookup;
@@ -48,8 +49,8 @@ TEST_F(Lookup, TrofeosDeLosDosPaneles) {
 
     (f->*p.alta)();
     EXPECT_TRUE(p.p.edicion->isVisible());
-    EXPECT_EQ(p.p.codigo->maxLength(), 3);
-    EXPECT_EQ(p.p.descripcion->maxLength(), 20);
+    EXPECT_EQ(ui::MaximoTexto(p.p.codigo), 3);
+    EXPECT_EQ(ui::MaximoTexto(p.p.descripcion), 20);
     p.p.descripcion->setText("Oreja");
     (f->*p.aceptar)();
     EXPECT_EQ(guion->ultimo(), p.faltaCodigo);

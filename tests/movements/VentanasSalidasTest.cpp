@@ -268,3 +268,36 @@ TEST_F(VentanasSalidas, EditorDeVentas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exit date typed key by key into the real box, the death saved with the
+// mouse.
+TEST_F(VentanasSalidas, LaFechaDeBajaTecleadaEsLaQueSeGraba) {
+  const QString kAbril = QStringLiteral(
+      "La fecha 31/04/2024 no existe: abril de 2024 tiene 30 días.\n\nCorríjala, o pulse Esc para volver a la fecha "
+      "anterior.");
+  for (const char* fecha : {"31/04/2024", "10/03/2021"}) {
+    auto* w = abre<frmBajaMuertes>("frmBajaMuertes");
+    ASSERT_TRUE(activa(w));
+    control<QComboBox>(w, "Combo_Causa_Muertes")->setCurrentIndex(1);
+    guion->llamadas.clear();
+    tecleaFecha(control<QDateEdit>(w, "dtFechaBaja"), fecha);
+    situa(w, "Linda");
+    QTest::mouseClick(control<QPushButton>(w, "cmdIncluir"), Qt::LeftButton);
+    w->seleccionaElegido(0);
+    control(w, "txtDocumSanitario")->setText("D9");
+    QTest::mouseClick(control<QPushButton>(w, "btnAceptar"), Qt::LeftButton);
+    const QStringList filas = prueba::filas(bd, "SELECT ifnull(FechaBaja, '') FROM T_FICHAS WHERE A_Fichas = ?", {vaca});
+    if (QString(fecha) == "10/03/2021") {
+      EXPECT_EQ(filas, QStringList{"2021-03-10"}) << guion->textosMostrados().join("|").toStdString();
+    } else {
+      EXPECT_EQ(filas, QStringList{""});
+      EXPECT_EQ(guion->textosMostrados(), (QStringList{kAbril, kAbril}));
+      EXPECT_TRUE(control<QDateEdit>(w, "dtFechaBaja")->hasFocus());
+    }
+    cierraVentanas();
+  }
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "register/frmRegistroV2.h"
 #include "ui/Apariencia.h"
 #include "support/Ventanas.h"
+#include "ui/TextoEntero.h"
 
 using namespace prueba;
 
@@ -182,7 +183,7 @@ TEST_F(LibroVentana, ColumnasOrdenesYBusqueda) {
   auto* combo = control<QComboBox>(libro, "cmbBuscar");
   combo->setCurrentIndex(1);
   libro->cmbBuscar_Click();
-  EXPECT_EQ(control(libro, "txtBuscaCrotal")->maxLength(), 50);
+  EXPECT_EQ(ui::MaximoTexto(control(libro, "txtBuscaCrotal")), 50);
   control(libro, "txtBuscaCrotal")->setText("G-1");
   pulsa(libro, "btnBuscaCrotal");
   EXPECT_EQ(guion->ultimo(), "El Código de Guía G-1 no se encuentra en ninguna explotación de esta ganadería.");

@@ -450,3 +450,38 @@ TEST_F(VentanaPartos, LasCasillasDelRegistroSeLeen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The calving date typed key by key into the real box, the calf added and
+// the calving saved with the mouse.
+TEST_F(VentanaPartos, LaFechaTecleadaEsLaQueSeGraba) {
+  const QString kAbril = QStringLiteral(
+      "La fecha 31/04/2024 no existe: abril de 2024 tiene 30 días.\n\nCorríjala, o pulse Esc para volver a la fecha "
+      "anterior.");
+  for (const char* fecha : {"31/04/2024", "10/03/2021"}) {
+    frmAnadirPartos w;
+    ASSERT_TRUE(prueba::activa(&w));
+    w.txtNombre->setText("LUCERO");
+    w.cbSexo->setCurrentText("Macho");
+    w.txtNumeroId->setText("ES0006");
+    w.txtDestino->setText("ES1");
+    guion->llamadas.clear();
+    prueba::tecleaFecha(w.dtFechaNacimiento, fecha);
+    QTest::mouseClick(w.btnAnadir, Qt::LeftButton);
+    QTest::mouseClick(w.btnGrabar, Qt::LeftButton);
+    const QStringList filas =
+        prueba::filas(bd(), "SELECT FechaNacimiento FROM T_FICHAS WHERE NumeroIdentificacion = 'ES0006'");
+    if (QString(fecha) == "10/03/2021") {
+      EXPECT_EQ(filas, QStringList{"2021-03-10"});
+      EXPECT_EQ(guion->ultimo(), "Se han incluido 1 ejemplares.");
+    } else {
+      EXPECT_TRUE(filas.isEmpty());
+      EXPECT_EQ(w.filasCria(), 0);
+      EXPECT_EQ(guion->textosMostrados(), (QStringList{kAbril, kAbril}));
+      EXPECT_TRUE(w.dtFechaNacimiento->hasFocus());
+    }
+  }
+}
+
+}  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace prueba {
 
@@ -20,6 +22,21 @@ T* control(QWidget* w, const char* nombre) {
 }
 
 inline void pulsa(QWidget* w, const char* boton) { control<QPushButton>(w, boton)->click(); }
+
+// Into the date box as with Tab (its text selected) and `texto` typed key
+// by key; the window must be shown and active.
+inline void tecleaFecha(QDateEdit* caja, const QString& texto) {
+  caja->setFocus(Qt::TabFocusReason);
+  caja->selectAll();
+  QTest::keyClicks(caja, texto);
+}
+
+// Shows the window and waits until it is the active one.
+inline bool activa(QWidget* w) {
+  w->show();
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w);
+}
 
 // The texts of one column of a grid.
 inline QStringList columna(QTableView* grid, int col) {

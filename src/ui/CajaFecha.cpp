@@ -1,0 +1,337 @@
+#include "ui/CajaFecha.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <utility>
+
+#include "core/FechaTecleada.h"
+#include "core/Mensajes.h"
+
+namespace ui {
+
+namespace {
+
+bool EsModificador(int tecla) {
+  return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
+         tecla == Qt::Key_AltGr || tecla == Qt::Key_CapsLock;
+}
+
+// The boxes with a typed text not read yet. The text is read before anything
+// else of the window sees that the user is done with the box: a click or a
+// shortcut on another of its controls, the box losing the focus, a key the
+// window takes (Enter, Ctrl+letter). Refused, that does nothing.
+class Vigia : public QObject {
+ public:
+  static Vigia& una() {
+    static auto* v = [] {
+      auto* n = new Vigia;
+      qApp->installEventFilter(n);
+      return n;
+    }();
+    return *v;
+  }
+  void anade(CajaFecha* c) {
+    if (!cajas_.contains(c)) cajas_ << c;
+  }
+  void quita(CajaFecha* c) { cajas_.removeAll(c); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (cajas_.isEmpty() && !comido_) return false;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Shortcut: {
+        // a shortcut of an action belongs to the active window
+        QWidget* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
+        QWidget* ventana = w ? w->window() : QApplication::activeWindow();
+        if (!ventana || (!w && e->type() != QEvent::Shortcut)) break;
+        if (rehusada_ && e->type() != QEvent::Shortcut && rehusada_->window() == ventana) {
+          // the click that took the focus from a refused box
+          rehusada_ = nullptr;
+          comido_ = w;
+          return true;
+        }
+        const QList<QPointer<CajaFecha>> cajas = cajas_;
+        for (const QPointer<CajaFecha>& c : cajas) {
+          if (!c || !c->isVisible() || !c->isEnabled() || c->window() != ventana ||
+              (w && (c == w || c->isAncestorOf(w) || c->eximido(w))))
+            continue;
+          if (!c->confirma()) {
+            if (e->type() != QEvent::Shortcut) comido_ = w;
+            e->accept();
+            return true;
+          }
+        }
+        break;
+      }
+      case QEvent::MouseButtonRelease:
+        if (comido_ && o == comido_) {
+          comido_ = nullptr;
+          return true;
+        }
+        break;
+      case QEvent::FocusOut: {
+        auto* c = qobject_cast<CajaFecha*>(o);
+        if (!c || !cajas_.contains(c)) break;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::NoFocusReason) break;
+        if (c->confirma()) break;
+        if (r == Qt::MouseFocusReason) {
+          rehusada_ = c;
+          QTimer::singleShot(0, this, [this] { rehusada_ = nullptr; });
+        }
+        return true;
+      }
+      case QEvent::KeyPress: {
+        auto* c = qobject_cast<CajaFecha*>(o);
+        if (!c || !cajas_.contains(c)) break;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int t = k->key();
+        const bool enter = t == Qt::Key_Return || t == Qt::Key_Enter;
+        const bool edicion = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
+                             k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
+                             k->matches(QKeySequence::Redo);
+        const bool orden = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !EsModificador(t) && !edicion;
+        if ((enter || orden) && !c->confirma()) {
+          e->accept();
+          return true;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<CajaFecha>> cajas_;
+  QPointer<QWidget> comido_;
+  QPointer<CajaFecha> rehusada_;
+};
+
+QString Escrita(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+CajaFecha::CajaFecha(QWidget* padre) : QDateEdit(padre) { prepara(); }
+
+CajaFecha::CajaFecha(const QDate& fecha, QWidget* padre) : QDateEdit(fecha, padre) { prepara(); }
+
+void CajaFecha::prepara() {
+  setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  setCalendarPopup(true);
+}
+
+void CajaFecha::aLaCaja(QEvent* e) {
+  // straight to the text, as the spin box does: a key it leaves is not
+  // passed up to this box again
+  static_cast<QObject*>(lineEdit())->event(e);
+}
+
+bool CajaFecha::eximido(const QWidget* w) const {
+  for (const QPointer<QWidget>& e : eximidos_)
+    if (e && (e == w || e->isAncestorOf(w))) return true;
+  return false;
+}
+
+void CajaFecha::empiezaTecleo() {
+  if (libre_) return;
+  libre_ = true;
+  // the spin box would read the text at every key, and move the cursor
+  lineEdit()->blockSignals(true);
+  Vigia::una().anade(this);
+}
+
+void CajaFecha::acabaTecleo() {
+  if (!libre_) return;
+  libre_ = false;
+  lineEdit()->blockSignals(false);
+  Vigia::una().quita(this);
+}
+
+void CajaFecha::vuelve() {
+  acabaTecleo();
+  marcaError(false);
+  setDate(date());
+  selectAll();
+}
+
+void CajaFecha::marcaError(bool si) {
+  if (si == erronea_) return;
+  erronea_ = si;
+  setProperty("fechaErronea", si);
+  if (si) {
+    paletaBuena_ = lineEdit()->palette();
+    QPalette p = paletaBuena_;
+    p.setColor(QPalette::Base, QColor(0xFF, 0xD6, 0xD6));
+    p.setColor(QPalette::Text, QColor(0x9C, 0x00, 0x06));
+    lineEdit()->setPalette(p);
+  } else {
+    lineEdit()->setPalette(paletaBuena_);
+  }
+}
+
+bool CajaFecha::confirma() {
+  if (!libre_) return true;
+  if (avisando_) return false;
+  const core::FechaTecleada f = core::LeeFechaTecleada(lineEdit()->text());
+  QDate fecha = f.fecha;
+  QString error = f.error;
+  if (f.vacia && !specialValueText().isEmpty()) {
+    fecha = minimumDate();
+    error.clear();
+  } else if (fecha.isValid() && (fecha < minimumDate() || fecha > maximumDate())) {
+    error = QStringLiteral("La fecha %1 no se admite aquí: ha de estar entre el %2 y el %3.")
+                .arg(Escrita(fecha), Escrita(minimumDate()), Escrita(maximumDate()));
+  }
+  if (error.isEmpty()) {
+    recienLeida_ = true;
+    acabaTecleo();
+    marcaError(false);
+    setDate(fecha);
+    return true;
+  }
+  marcaError(true);
+  avisando_ = true;
+  core::MuestraAviso(error + QStringLiteral("\n\nCorríjala, o pulse Esc para volver a la fecha anterior."));
+  avisando_ = false;
+  if (isVisible()) setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+void CajaFecha::keyPressEvent(QKeyEvent* e) {
+  if (isReadOnly()) {
+    QDateEdit::keyPressEvent(e);
+    return;
+  }
+  const int k = e->key();
+  const bool recienLeida = std::exchange(recienLeida_, false);
+  switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (libre_ || recienLeida) {
+        // read once; the window sees Enter as after any box
+        if (confirma()) {
+          selectAll();
+          e->ignore();
+          emit editingFinished();
+        } else {
+          e->accept();
+        }
+        return;
+      }
+      QDateEdit::keyPressEvent(e);
+      return;
+    case Qt::Key_Escape:
+      if (libre_ || erronea_) {
+        vuelve();
+        e->accept();
+        return;
+      }
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (!confirma()) {
+        e->accept();
+        return;
+      }
+      break;
+    default: {
+      const auto mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+      const bool edita =
+          k == Qt::Key_Backspace || k == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
+          e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+          (mods == Qt::NoModifier && !e->text().isEmpty() && QChar::isPrint(e->text().toUcs4().value(0)));
+      if (edita) empiezaTecleo();
+      if (libre_) {
+        // as in a text box: the key goes to the text as it stands; one the
+        // text does not take (a window's Ctrl+key) finds the date read
+        aLaCaja(e);
+        if (!e->isAccepted() && !EsModificador(k) && !confirma()) e->accept();
+        return;
+      }
+    }
+  }
+  QDateEdit::keyPressEvent(e);
+}
+
+void CajaFecha::focusInEvent(QFocusEvent* e) {
+  if (libre_) {
+    aLaCaja(e);
+    QWidget::focusInEvent(e);
+    return;
+  }
+  QDateEdit::focusInEvent(e);
+  // What is typed replaces the whole date, not the part the box selects by
+  // itself (the day); a click leaves the cursor where it went.
+  switch (e->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+      selectAll();
+      break;
+    case Qt::MouseFocusReason:
+      break;
+    default:
+      if (lineEdit()->hasSelectedText()) selectAll();
+      break;
+  }
+}
+
+void CajaFecha::focusOutEvent(QFocusEvent* e) {
+  if (libre_) {
+    // left for another window or the pop-up: the text stays as typed (a
+    // move inside the window has been read by the watcher)
+    aLaCaja(e);
+    QWidget::focusOutEvent(e);
+    return;
+  }
+  QDateEdit::focusOutEvent(e);
+}
+
+bool CajaFecha::focusNextPrevChild(bool siguiente) {
+  if (!confirma()) return true;
+  // Tab goes to the next control, not to the date's next part
+  return QAbstractSpinBox::focusNextPrevChild(siguiente);
+}
+
+void CajaFecha::wheelEvent(QWheelEvent* e) {
+  if (!confirma()) {
+    e->accept();
+    return;
+  }
+  QDateEdit::wheelEvent(e);
+}
+
+void CajaFecha::mousePressEvent(QMouseEvent* e) {
+  // the calendar's arrow starts from the typed date
+  if (!confirma()) {
+    e->accept();
+    return;
+  }
+  QDateEdit::mousePressEvent(e);
+}
+
+void CajaFecha::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::EnabledChange && !isEnabled() && (libre_ || erronea_)) vuelve();
+  QDateEdit::changeEvent(e);
+}
+
+QValidator::State CajaFecha::validate(QString& texto, int& pos) const {
+  if (libre_) return QValidator::Intermediate;
+  return QDateEdit::validate(texto, pos);
+}
+
+void CajaFecha::fixup(QString& texto) const {
+  if (!libre_) QDateEdit::fixup(texto);
+}
+
+}  // namespace ui
