@@ -187,8 +187,10 @@ namespace {
 QString visible(const QString& ruta) {
   static const QRegularExpression temporal(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
   const QFileInfo fi(ruta);
-  const auto m = temporal.match(fi.fileName());
-  return m.hasMatch() ? fi.absoluteDir().filePath(m.captured(1)) : fi.absoluteFilePath();
+  QString nombre = fi.fileName();
+  // A save inside a save (the report exporters) nests them.
+  for (auto m = temporal.match(nombre); m.hasMatch(); m = temporal.match(nombre)) nombre = m.captured(1);
+  return fi.absoluteDir().filePath(nombre);
 }
 }  // namespace
 

@@ -75,6 +75,18 @@ TEST(Escritura, PdfRtfYExcelEnUnDiscoQueSeLlenaDejanElArchivoAnterior) {
   }
 }
 
+// The report viewer's save wraps the exporter's own: the user's name is told.
+TEST(Escritura, GuardarComoNombraElArchivoDelUsuario) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("informe.pdf");
+  prueba::DiscoLleno lleno(2000, -1);
+  const informe::Documento d = documento();
+  EXPECT_EQ(guardado::escribeSeguro(ruta, [&](const QString& t) { return informe::exportaPdf(d, t); }),
+            guardado::mensajeSinEspacio(ruta));
+  EXPECT_TRUE(guardado::mensajeSinEspacio(ruta).contains("\"informe.pdf\"")) << qPrintable(guardado::mensajeSinEspacio(ruta));
+  EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden));
+}
+
 TEST(Escritura, UnDiscoLlenoDeVerdadSeNombra) {
   if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   guardado::Salida s(QStringLiteral("/dev/full"));
