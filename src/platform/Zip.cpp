@@ -110,7 +110,7 @@ QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre, Esper
 }
 
 // Reads a written archive back: every entry expected there, each file at
-// its size, nothing else.
+// its size and its CRC, nothing else.
 QString compruebaEscrito(const QString& ruta, const Esperados& esperados) {
   int codigo = 0;
   zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
@@ -118,12 +118,23 @@ QString compruebaEscrito(const QString& ruta, const Esperados& esperados) {
   if (!z) return malo;
   const zip_int64_t n = zip_get_num_entries(z, 0);
   bool bien = n == esperados.size();
+  QByteArray bloque(1 << 20, Qt::Uninitialized);
   for (zip_int64_t i = 0; bien && i < n; ++i) {
     zip_stat_t st;
     bien = zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_NAME) && (st.valid & ZIP_STAT_SIZE);
     const QString nombre = bien ? QString::fromUtf8(st.name) : QString();
     bien = bien && esperados.contains(nombre) &&
            (esperados.value(nombre) < 0 || qint64(st.size) == esperados.value(nombre));
+    // Every file read to its end, where the library checks its CRC.
+    if (bien && esperados.value(nombre) >= 0) {
+      zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+      bien = f != nullptr;
+      zip_int64_t leidos = 0;
+      zip_uint64_t total = 0;
+      while (bien && (leidos = zip_fread(f, bloque.data(), zip_uint64_t(bloque.size()))) > 0) total += zip_uint64_t(leidos);
+      bien = bien && leidos == 0 && total == st.size;
+      if (f) zip_fclose(f);
+    }
   }
   zip_discard(z);
   return bien ? QString() : malo;
