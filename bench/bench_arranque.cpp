@@ -62,6 +62,9 @@ void BM_ArranqueHastaSelectorDeGanaderias(benchmark::State& st) {
     filas = static_cast<int>(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U'").toInt()) *
             filas;
     delete selector;
+    // The check of every page goes on after the chooser is up; it is not
+    // let run into the next start.
+    core::ResultadoComprobacionBase(true);
     a.bloqueo.reset();
     db::Database::cierraTodas();
     st.ResumeTiming();
@@ -69,5 +72,28 @@ void BM_ArranqueHastaSelectorDeGanaderias(benchmark::State& st) {
   st.counters["ganaderias"] = filas;
 }
 BENCHMARK(BM_ArranqueHastaSelectorDeGanaderias)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same start up to the end of the check of every page of the database,
+// which the user does not wait for.
+void BM_ArranqueHastaComprobarLaBase(benchmark::State& st) {
+  const QString ruta = carpeta();
+  for (auto _ : st) {
+    core::Arranque a = core::Main(ruta);
+    auto* selector = new frmSelectGanaderia;
+    selector->show();
+    QCoreApplication::processEvents();
+    const std::optional<QString> r = core::ResultadoComprobacionBase(true);
+    st.PauseTiming();
+    delete selector;
+    if (a.resultado != core::Resultado::Correcto || !r || !r->isEmpty()) {
+      st.SkipWithError("el arranque o la comprobación no terminaron bien");
+      return;
+    }
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+    st.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ArranqueHastaComprobarLaBase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

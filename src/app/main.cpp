@@ -1,5 +1,7 @@
 // Ferrumba: management of fighting-cattle herds.
 #include <QApplication>
+#include <QTimer>
+#include <QtDebug>
 
 #include "app/Ventanas.h"
 #include "core/Arranque.h"
@@ -46,8 +48,8 @@ int main(int argc, char** argv) {
   } catch (const db::Error& e) {
     core::MuestraError(QStringLiteral("No se ha podido iniciar el programa.\n%1").arg(e.mensaje()));
   } catch (const std::exception& e) {
-    core::MuestraError(
-        QStringLiteral("No se ha podido iniciar el programa.\nDetalle: %1").arg(QString::fromLocal8Bit(e.what())));
+    qWarning().noquote() << "Inicio:" << e.what();
+    core::MuestraError(QStringLiteral("No se ha podido iniciar el programa."));
   }
   return 1;
 }
@@ -86,7 +88,19 @@ int arranca(Aplicacion& app) {
   }
 
   frmSelectGanaderia::Muestra();
-  return app.exec();
+  // The check of every page of the database ends after the chooser is up;
+  // a damaged file is told as soon as it is known.
+  QTimer comprobacion;
+  QObject::connect(&comprobacion, &QTimer::timeout, &app, [&comprobacion] {
+    const std::optional<QString> r = core::ResultadoComprobacionBase();
+    if (!r) return;
+    comprobacion.stop();
+    if (!r->isEmpty()) core::MuestraAviso(*r);
+  });
+  comprobacion.start(100);
+  const int salida = app.exec();
+  core::ParaComprobacionBase();
+  return salida;
 }
 
 }  // namespace

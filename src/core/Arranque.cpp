@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QtDebug>
 #include <atomic>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 
@@ -16,6 +18,7 @@
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
+#include "platform/Guardado.h"
 #include "platform/Instancia.h"
 #include "platform/LectorBase.h"
 #include "platform/Pantalla.h"
@@ -224,6 +227,114 @@ QString CompruebaBaseRestaurada(const QString& ruta, bool entera) {
   return motivo;
 }
 
+namespace {
+QString sinEspacioAlIniciar() {
+  return QStringLiteral("No se puede iniciar el programa: no hay espacio libre suficiente en el disco de la carpeta "
+                        "de datos del programa (%1). Libere espacio en ese disco y vuelva a abrir el programa.")
+      .arg(QDir::toNativeSeparators(archivos::carpetaPrograma()));
+}
+
+QString nativa(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
+
+// What to do with a file the program cannot use: set it aside, so that the
+// next start makes a new database where the last good backup can be
+// restored.
+QString apartela(const QString& ruta) {
+  return QStringLiteral("Cámbiele el nombre (o muévalo a otra carpeta) y vuelva a abrir el programa: se creará una "
+                        "base de datos nueva en la que podrá restaurar su última copia de seguridad buena (Copia de "
+                        "seguridad, Restaurar copia). El programa no ha modificado \"%1\".")
+      .arg(nativa(ruta));
+}
+
+// The check of every page, on its worker.
+struct Comprobacion {
+  std::mutex m;
+  std::thread hilo;
+  std::atomic<bool> parar{false};
+  std::optional<QString> resultado = QString();  // none started: nothing to tell
+  ~Comprobacion() { para(); }
+  void para() {
+    parar = true;
+    if (hilo.joinable()) hilo.join();
+    parar = false;
+  }
+};
+Comprobacion& comprobacion() {
+  static Comprobacion c;
+  return c;
+}
+}  // namespace
+
+QString MensajeBaseDanada(const QString& ruta) {
+  return QStringLiteral("La base de datos \"%1\" está dañada: una parte de sus datos no se puede leer. Mientras "
+                        "siga dañada no se harán copias de seguridad, porque no servirían para recuperar los datos. "
+                        "Restaure la última copia de seguridad buena (Copia de seguridad, Restaurar copia): el "
+                        "programa guarda aparte la base de datos dañada y no la borra.")
+      .arg(nativa(ruta));
+}
+
+QString CompruebaBaseViva(const QString& ruta) {
+  const QFileInfo fi(ruta);
+  if (fi.isDir())
+    return QStringLiteral("En el lugar de la base de datos del programa hay una carpeta, \"%1\", y no un archivo. "
+                          "Cámbiele el nombre (o muévala a otra carpeta) y vuelva a abrir el programa.")
+        .arg(nativa(ruta));
+  QStringList tablas;
+  switch (db::revisa(ruta, false, nullptr, &tablas)) {
+    case db::Revision::Vacia:
+      return QStringLiteral("La base de datos \"%1\" está vacía: el archivo tiene 0 bytes y no contiene ningún dato. ")
+                 .arg(nativa(ruta)) +
+             apartela(ruta);
+    case db::Revision::NoEsBase:
+      return QStringLiteral("El archivo \"%1\" no es una base de datos. ").arg(nativa(ruta)) + apartela(ruta);
+    case db::Revision::Danada:
+      return QStringLiteral("La base de datos \"%1\" está dañada y el programa no puede trabajar con ella. ")
+                 .arg(nativa(ruta)) +
+             apartela(ruta);
+    case db::Revision::Ilegible:
+    case db::Revision::Interrumpida:
+      if (archivos::discoLleno(fi.absolutePath())) return guardado::mensajeSinEspacio(ruta);
+      return QStringLiteral("No se puede leer la base de datos \"%1\". Compruebe que tiene permiso para leer y "
+                            "modificar ese archivo.")
+          .arg(nativa(ruta));
+    case db::Revision::Sana:
+      break;
+  }
+  if (!tablas.contains(QStringLiteral("t_sistema"), Qt::CaseInsensitive))
+    return QStringLiteral("El archivo \"%1\" no es una base de datos de Ferrumba. ").arg(nativa(ruta)) +
+           apartela(ruta);
+  // The read-only mark counts even where the system would let us write.
+  if (!fi.isWritable() || !(fi.permissions() & QFileDevice::WriteOwner))
+    return QStringLiteral("La base de datos \"%1\" es de solo lectura: el programa no podría guardar ningún "
+                          "cambio. Quítele la marca de solo lectura (o pida permiso para modificarla) y vuelva a "
+                          "abrir el programa.")
+        .arg(nativa(ruta));
+  return {};
+}
+
+void IniciaComprobacionBase(const QString& ruta) {
+  Comprobacion& c = comprobacion();
+  c.para();
+  {
+    std::lock_guard<std::mutex> l(c.m);
+    c.resultado.reset();
+  }
+  c.hilo = std::thread([ruta, &c] {
+    const db::Revision r = db::revisa(ruta, true, &c.parar);
+    std::lock_guard<std::mutex> l(c.m);
+    c.resultado = r == db::Revision::Danada ? MensajeBaseDanada(ruta) : QString();
+  });
+}
+
+std::optional<QString> ResultadoComprobacionBase(bool esperar) {
+  Comprobacion& c = comprobacion();
+  if (esperar && c.hilo.joinable()) c.hilo.join();
+  std::lock_guard<std::mutex> l(c.m);
+  return c.resultado;
+}
+
+void ParaComprobacionBase() { comprobacion().para(); }
+
 void fijaEjecutorArranque(EjecutorArranque ejecutor) { ejecutorArranque() = std::move(ejecutor); }
 
 void QuitaRestosDePreparacion(const QString& carpeta) {
@@ -297,6 +408,7 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
   // all the work is done on a copy beside the live file, the restored file
   // itself only read; messages wait until it is over.
   QString motivo, noBorrable, error;
+  bool sinEspacio = false;  // only the room was missing: the staged file stays for a later start
   const Trabajo trabajo = [&](const std::function<void(int, int)>& avance) {
     const auto paso = [&](int n) {
       if (n == corteEn) throw CorteSimulado{};
@@ -306,9 +418,13 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
     try {
       if (!esSqlite(pendiente)) {
         motivo = QStringLiteral("no es una base de datos");
+      } else if (archivos::discoLleno(carpeta, QFileInfo(pendiente).size() + QFileInfo(pendiente + "-wal").size())) {
+        motivo = QStringLiteral("no hay espacio en el disco");
+        sinEspacio = true;
       } else if (!copiaEntera(pendiente, nueva) ||
                  (QFileInfo::exists(pendiente + "-wal") && !copiaEntera(pendiente + "-wal", nueva + "-wal"))) {
         motivo = QStringLiteral("no se ha podido copiar");
+        sinEspacio = archivos::discoLleno(carpeta, QFileInfo(pendiente).size());
       } else {
         // The permissions the live database had.
         const QFileDevice::Permissions permisos = QFileInfo::exists(viva)
@@ -326,9 +442,13 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
       }
     } catch (const db::Error& e) {
       motivo = motivoDeError(pendiente, e);
+      sinEspacio = e.esDiscoLleno();
       db::Database::cierra(nueva);
     }
-    if (motivo.isEmpty() && !archivos::vuelcaADisco(nueva)) motivo = QStringLiteral("no se ha podido escribir");
+    if (motivo.isEmpty() && !archivos::vuelcaADisco(nueva)) {
+      motivo = QStringLiteral("no se ha podido escribir");
+      sinEspacio = archivos::discoLleno(carpeta, QFileInfo(pendiente).size());
+    }
     if (!motivo.isEmpty()) {
       quitaTrabajo(nueva);
       return;
@@ -395,6 +515,14 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
     return false;  // as if the program had been killed there
   }
 
+  if (!motivo.isEmpty() && sinEspacio) {
+    MuestraAviso(QStringLiteral("La copia de seguridad restaurada no se ha podido colocar: no hay espacio libre "
+                                "suficiente en el disco de la carpeta %1. Se sigue trabajando con la base de datos "
+                                "actual. La copia restaurada se conserva y se colocará al abrir el programa cuando "
+                                "haya espacio: libere espacio en ese disco y vuelva a abrir el programa.")
+                     .arg(QDir::toNativeSeparators(carpeta)));
+    return false;
+  }
   if (!motivo.isEmpty()) {
     const QString apartada = nombreLibre(pendiente + QStringLiteral(".rechazada"));
     if (!QFile::rename(pendiente, apartada)) borra(pendiente);
@@ -447,9 +575,12 @@ Arranque Main(const QString& carpeta) {
 
   r.bloqueo = std::make_shared<instancia::Bloqueo>(archivos::carpetaPrograma());
   if (!r.bloqueo->adquirido() && !r.bloqueo->otraInstancia()) {
-    MuestraError(QStringLiteral("No se puede escribir en la carpeta de datos del programa (%1). Compruebe que "
-                                "existe y que tiene permiso para escribir en ella.")
-                     .arg(QDir::toNativeSeparators(archivos::carpetaPrograma())));
+    if (archivos::discoLleno(archivos::carpetaPrograma()))
+      MuestraError(sinEspacioAlIniciar());
+    else
+      MuestraError(QStringLiteral("No se puede escribir en la carpeta de datos del programa (%1). Compruebe que "
+                                  "existe y que tiene permiso para escribir en ella.")
+                       .arg(QDir::toNativeSeparators(archivos::carpetaPrograma())));
     r.resultado = Resultado::Error;
     r.bloqueo.reset();
     return r;
@@ -473,9 +604,14 @@ Arranque Main(const QString& carpeta) {
     g::rutaBaseDatos = archivos::ruta(QStringLiteral("ferrumba.imp"));
     g::rutaBaseGenealogia = archivos::ruta(QStringLiteral("ferrumbagenealogia.imp"));
 
-    if (!QFileInfo::exists(g::rutaBaseDatos)) {
+    if (!QFileInfo::exists(g::rutaBaseDatos) && !QFileInfo(g::rutaBaseDatos).isSymLink()) {
       CreaBaseDatos(g::rutaBaseDatos, QDir::toNativeSeparators(archivos::carpetaPrograma()));
       r.instalacionNueva = true;
+    } else if (const QString motivo = CompruebaBaseViva(g::rutaBaseDatos); !motivo.isEmpty()) {
+      // Before anything opens it: nothing is written into a file that is not ours.
+      MuestraError(motivo);
+      r.resultado = Resultado::Error;
+      return r;
     }
     if (!QFileInfo::exists(g::rutaBaseGenealogia)) CreaBaseGenealogia(g::rutaBaseGenealogia);
 
@@ -488,13 +624,17 @@ Arranque Main(const QString& carpeta) {
     // Stored passwords that the key file can no longer open.
     const QString aviso = secretos::AvisoClavePerdida(bd(), secretos::almacen(), secretos::rutaClavePorDefecto());
     if (!aviso.isEmpty()) MuestraAviso(aviso);
+    if (!r.instalacionNueva) IniciaComprobacionBase(g::rutaBaseDatos);
   } catch (const db::Error& e) {
-    MuestraError(e.mensaje());
+    if (e.esDiscoLleno() || archivos::discoLleno(archivos::carpetaPrograma()))
+      MuestraError(sinEspacioAlIniciar());
+    else
+      MuestraError(e.mensaje());
     r.resultado = Resultado::Error;
     return r;
   } catch (const std::exception& e) {
-    MuestraError(
-        QStringLiteral("No se ha podido iniciar el programa.\nDetalle: %1").arg(QString::fromLocal8Bit(e.what())));
+    qWarning().noquote() << "Inicio:" << e.what();
+    MuestraError(QStringLiteral("No se ha podido iniciar el programa."));
     r.resultado = Resultado::Error;
     return r;
   }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace instancia {
 class Bloqueo;
@@ -70,6 +71,23 @@ void cortaCambioEn(int paso);
 // `entera` false skips the soundness check, for a file the program has just
 // built itself.
 QString CompruebaBaseRestaurada(const QString& ruta, bool entera = true);
+
+// Why the live database at `ruta` cannot be worked with, found by a cheap
+// look that writes nothing: a folder in its place, an empty file, a file
+// that is not a database of the program, a damaged schema, a read-only
+// file. "" when it can.
+QString CompruebaBaseViva(const QString& ruta);
+// What the check of every page of the live database says when it is
+// damaged.
+QString MensajeBaseDanada(const QString& ruta);
+// The check of every page of the live database, started by Main on a worker
+// of its own that only reads, so that the start does not wait for it.
+void IniciaComprobacionBase(const QString& ruta);
+// Its outcome: unset while it runs, "" when the file is sound (or none was
+// started), else the message. `esperar` waits for it.
+std::optional<QString> ResultadoComprobacionBase(bool esperar = false);
+// Stops a check still running (at the end of the program).
+void ParaComprobacionBase();
 
 // True when VERSION is exactly "4.19"; otherwise shows the message.
 bool CompruebaVersionBaseDatos();

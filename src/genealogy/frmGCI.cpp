@@ -76,6 +76,8 @@ bool GuardaArchivoGenealogia(const QString& rutaPlantilla) {
     critico(noRealizado);
   else if (!carpeta.isWritable())
     critico(QStringLiteral("No tiene permisos de escritura para hacer el traspaso de la genealogía"));
+  else if (error == guardado::mensajeSinEspacio(ruta))
+    critico(error);
   else
     critico(QStringLiteral("Ha ocurrido un problema haciendo el traspaso de la genealogía, intentelo de nuevo "
                            "comprobando que la unidad esté lista y preparada y si sigue ocurriendo contacte con "

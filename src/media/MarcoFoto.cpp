@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtDebug>
+
+#include "media/Medios.h"
 
 namespace media {
 
@@ -38,6 +41,7 @@ QImage LeeImagen(const QString& ruta, QSize maximo) {
   QImageReader r(ruta);
   r.setAutoTransform(true);
   const QSize n = r.size();
+  if (PixelesDeMas(n)) return {};
   if (n.isValid() && maximo.isValid() && (n.width() > maximo.width() || n.height() > maximo.height()))
     r.setScaledSize(n.scaled(maximo, Qt::KeepAspectRatio));
   return r.read();
@@ -51,6 +55,11 @@ MarcoFoto::MarcoFoto(const char* nombre, QWidget* padre) : QFrame(padre) {
   foto_->setObjectName(QStringLiteral("FOTO"));
   foto_->setScaledContents(true);
   foto_->hide();
+  aviso_ = new QLabel(this);
+  aviso_->setObjectName(QStringLiteral("AVISO"));
+  aviso_->setAlignment(Qt::AlignCenter);
+  aviso_->setWordWrap(true);
+  aviso_->hide();
   // The sizes a pane passes through while its window is laid out come in
   // one go: only the last one is scaled.
   espera_ = new QTimer(this);
@@ -64,10 +73,14 @@ bool MarcoFoto::muestra(const QString& ruta) {
   QImageReader r(ruta);
   r.setAutoTransform(true);
   natural_ = r.size();
-  if (!natural_.isValid() || !r.canRead()) {
+  if (!natural_.isValid() || !r.canRead() || PixelesDeMas(natural_)) {
     codigoError_ = int(r.error()) + 1;
-    error_ = r.errorString();
+    qInfo().noquote() << "Imagen" << ruta << ":" << r.errorString();
+    error_ = PixelesDeMas(natural_) ? QStringLiteral("La imagen es demasiado grande para mostrarla.")
+                                    : QStringLiteral("No se puede mostrar la imagen: el archivo está dañado o no es "
+                                                     "una imagen.");
     natural_ = {};
+    avisa(error_);
     return false;
   }
   ruta_ = ruta;
@@ -84,12 +97,24 @@ void MarcoFoto::limpia() {
   espera_->stop();
   foto_->clear();
   foto_->hide();
+  aviso_->clear();
+  aviso_->hide();
+}
+
+QString MarcoFoto::aviso() const { return aviso_->isHidden() ? QString() : aviso_->text(); }
+
+void MarcoFoto::avisa(const QString& texto) {
+  foto_->hide();
+  aviso_->setText(texto);
+  aviso_->setGeometry(contentsRect().adjusted(4, 4, -4, -4));
+  aviso_->show();
 }
 
 bool MarcoFoto::cargando() const { return espera_->isActive() || !pedida_.isEmpty(); }
 
 void MarcoFoto::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
+  aviso_->setGeometry(contentsRect().adjusted(4, 4, -4, -4));
   if (!ruta_.isEmpty()) pinta();
 }
 
@@ -172,6 +197,8 @@ void MarcoFoto::alDescodificar(const QString& clave) {
   if (QImage* img = cache().object(clave)) {
     foto_->setPixmap(QPixmap::fromImage(*img));
     foto_->setProperty("ruta", ruta_);
+  } else {
+    avisa(QStringLiteral("No se puede mostrar la imagen: el archivo está dañado o es demasiado grande."));
   }
   emit mostrada();
 }

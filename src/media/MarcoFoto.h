@@ -32,6 +32,8 @@ class MarcoFoto : public QFrame {
   bool vacio() const { return ruta_.isEmpty(); }
   // The picture is still being scaled (the placeholder shows).
   bool cargando() const;
+  // The words the pane shows in place of a picture it cannot show, "" when none.
+  QString aviso() const;
 
  signals:
   // The scaled picture is in the pane.
@@ -44,7 +46,9 @@ class MarcoFoto : public QFrame {
   void pinta();
   void descodifica();
   void alDescodificar(const QString& clave);
+  void avisa(const QString& texto);
   QLabel* foto_;
+  QLabel* aviso_;
   QTimer* espera_;
   QString pedida_;  // the picture being scaled, "" when none
   QString ruta_, error_;

@@ -66,6 +66,10 @@ QString DameNombreFotoLibre(qint32 idFicha) {
   return {};
 }
 
+bool PixelesDeMas(QSize tamano) {
+  return tamano.isValid() && qint64(tamano.width()) * qint64(tamano.height()) > kPixelesMaximosFoto;
+}
+
 QString CompruebaFoto(const QString& origen) {
   const QString nombre = QDir::toNativeSeparators(origen);
   const QFileInfo fi(origen);
@@ -78,6 +82,12 @@ QString CompruebaFoto(const QString& origen) {
   QImageReader lector(origen);
   if (!lector.canRead() || !lector.size().isValid())
     return QStringLiteral("El archivo %1 no es una imagen que el programa pueda mostrar.").arg(nombre);
+  if (PixelesDeMas(lector.size()))
+    return QStringLiteral("La imagen %1 mide %2 × %3 píxeles: una fotografía no puede pasar de %4 megapíxeles.")
+        .arg(nombre)
+        .arg(lector.size().width())
+        .arg(lector.size().height())
+        .arg(kPixelesMaximosFoto / 1'000'000);
   return {};
 }
 

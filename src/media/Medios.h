@@ -3,6 +3,7 @@
 // folder, the media (registered folders) that hold video files, the video
 // links, and the photo report import. Each action is its own transaction.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,6 +42,11 @@ bool ExisteFoto(const QString& archivo);
 QString DameNombreFotoLibre(qint32 idFicha);
 // The largest file taken as a photo.
 inline constexpr qint64 kTamanoMaximoFoto = 50ll * 1024 * 1024;
+// The most pixels a photo may have: beyond it the picture is refused (a
+// small file can unpack into gigabytes).
+inline constexpr qint64 kPixelesMaximosFoto = 100'000'000;
+bool PixelesDeMas(QSize tamano);
+
 // "" when origen is a picture the program can read and no larger than
 // kTamanoMaximoFoto; otherwise why not, in Spanish.
 QString CompruebaFoto(const QString& origen);

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <algorithm>
+#include <atomic>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -13,6 +16,8 @@
 namespace archivos {
 
 namespace {
+std::atomic<qint64> espacioFingido{-1};
+
 QString& carpeta() {
   static QString c;
   return c;
@@ -147,5 +152,22 @@ bool vuelcaADisco(const QString& ruta) {
   return f.flush();
 #endif
 }
+
+qint64 espacioLibre(const QString& carpeta) {
+  if (const qint64 f = espacioFingido.load(); f >= 0) return f;
+  QString ruta = carpeta;
+  while (!QFileInfo::exists(ruta) && QFileInfo(ruta).path() != ruta) ruta = QFileInfo(ruta).path();
+  const QStorageInfo disco(ruta);
+  return disco.isValid() ? disco.bytesAvailable() : -1;
+}
+
+bool discoLleno(const QString& carpeta, qint64 bytes) {
+  const qint64 libre = espacioLibre(carpeta);
+  return libre >= 0 && libre < std::max<qint64>(bytes, qint64(1) << 20);
+}
+
+namespace pruebas {
+void fijaEspacioLibre(qint64 bytes) { espacioFingido = bytes; }
+}  // namespace pruebas
 
 }  // namespace archivos

@@ -45,4 +45,16 @@ QString propuestaParaGuardar(const QString& propuesta);
 // power cut after it keeps what was written. False when it failed.
 bool vuelcaADisco(const QString& ruta);
 
+// The free space on the disk of a folder (or of its nearest existing
+// parent); -1 when unknown.
+qint64 espacioLibre(const QString& carpeta);
+// True when the disk of that folder has less than `bytes` free (at least a
+// little room is always asked for).
+bool discoLleno(const QString& carpeta, qint64 bytes = 0);
+
+namespace pruebas {
+// The free space every disk reports (-1 asks the disk).
+void fijaEspacioLibre(qint64 bytes);
+}  // namespace pruebas
+
 }  // namespace archivos

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QtDebug>
 #include <atomic>
 
 namespace db {
@@ -47,7 +49,9 @@ QString Error::textoCodigo(int codigo) {
 }
 
 Error Error::delMotor(int codigo, const QString& textoMotor, const QString& sql) {
-  Error e(QStringLiteral("%1\nDetalle: %2").arg(textoCodigo(codigo), textoMotor), codigo, sql);
+  // The engine speaks English: its words go to the log, the user reads ours.
+  qInfo().noquote() << "Motor de la base de datos:" << codigo << textoMotor << (sql.isEmpty() ? QString() : sql);
+  Error e(textoCodigo(codigo), codigo, sql);
   e.detalle_ = textoMotor;
   return e;
 }
@@ -55,6 +59,10 @@ Error Error::delMotor(int codigo, const QString& textoMotor, const QString& sql)
 bool Error::esBloqueo() const {
   return (codigo_ & 0xff) == SQLITE_BUSY || (codigo_ & 0xff) == SQLITE_LOCKED;
 }
+
+bool Error::esDanada() const { return (codigo_ & 0xff) == SQLITE_CORRUPT || (codigo_ & 0xff) == SQLITE_NOTADB; }
+
+bool Error::esDiscoLleno() const { return (codigo_ & 0xff) == SQLITE_FULL; }
 
 bool Error::esClaveDuplicada() const {
   return codigo_ == SQLITE_CONSTRAINT_UNIQUE || codigo_ == SQLITE_CONSTRAINT_PRIMARYKEY;
@@ -537,7 +545,16 @@ Database::Database(const QString& ruta, const QString& nombreConexion) : ruta_(r
     const QSqlError e = c.lastError();
     c = QSqlDatabase();
     QSqlDatabase::removeDatabase(nombre_);
-    throw Error(QStringLiteral("No se puede abrir la base de datos %1: %2").arg(ruta, e.text()));
+    qWarning().noquote() << "No se abre" << ruta << ":" << e.text();
+    const QFileInfo fi(ruta);
+    const QString motivo =
+        fi.isDir() ? QStringLiteral("es una carpeta, no un archivo")
+        : !fi.exists() && !QFileInfo(fi.absolutePath()).isWritable()
+            ? QStringLiteral("no existe y su carpeta no se puede escribir")
+            : fi.exists() && !fi.isReadable() ? QStringLiteral("no tiene permiso para leerlo")
+                                              : QStringLiteral("no se puede leer");
+    throw Error(QStringLiteral("No se puede abrir la base de datos \"%1\": %2.").arg(QDir::toNativeSeparators(ruta), motivo),
+                SQLITE_CANTOPEN);
   }
   registraExtensiones(c);
   ejecuta(c, QStringLiteral("PRAGMA foreign_keys = ON"), {});
@@ -806,9 +823,8 @@ void Database::transaccion(const std::function<void()>& f) {
     // leaves the transaction open: end it, so that nothing is half-saved
     // and the next save starts clean.
     deshaceHasta(punto);
-    Error r(QStringLiteral("%1 No se ha guardado ningún cambio.\nDetalle: %2")
-                .arg(Error::textoCodigo(e.codigo()), e.detalle().isEmpty() ? e.mensaje() : e.detalle()),
-            e.codigo(), e.sql());
+    Error r(QStringLiteral("%1 No se ha guardado ningún cambio.").arg(Error::textoCodigo(e.codigo())), e.codigo(),
+            e.sql());
     throw r;
   }
 }
@@ -863,6 +879,63 @@ bool Database::existeColumna(const QString& tabla, const QString& columna) {
 QString Database::tipoColumna(const QString& tabla, const QString& columna) {
   return scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE lower(name) = lower(?)"), {tabla, columna})
       .toString();
+}
+
+void registraExtensiones(sqlite3* s);  // DbExtensiones.cpp
+
+Revision revisa(const QString& ruta, bool paginas, const std::atomic<bool>* parar, QStringList* tablas) {
+  const QFileInfo fi(ruta);
+  if (fi.isDir()) return Revision::Ilegible;
+  {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Revision::Ilegible;
+    if (f.size() == 0) return Revision::Vacia;
+    if (f.read(16) != QByteArray("SQLite format 3\0", 16)) return Revision::NoEsBase;
+  }
+  sqlite3* bd = nullptr;
+  // Opened to read and write, created never: a journal left by a cut is
+  // recovered as the program's own connection would.
+  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    qWarning().noquote() << "Revisión de" << ruta << ":" << (bd ? sqlite3_errmsg(bd) : "");
+    sqlite3_close(bd);
+    return Revision::Ilegible;
+  }
+  sqlite3_busy_timeout(bd, esperaBloqueo.load());
+  registraExtensiones(bd);  // the indexes are ordered by our collation
+  if (parar)
+    sqlite3_progress_handler(
+        bd, 1000, [](void* p) { return static_cast<const std::atomic<bool>*>(p)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(parar));
+  Revision r = Revision::Sana;
+  const auto filas = [&](const char* sql, QStringList& salida) {
+    sqlite3_stmt* s = nullptr;
+    int c = sqlite3_prepare_v2(bd, sql, -1, &s, nullptr);
+    if (c == SQLITE_OK)
+      while ((c = sqlite3_step(s)) == SQLITE_ROW)
+        salida << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    if (c != SQLITE_DONE) c = sqlite3_errcode(bd);
+    sqlite3_finalize(s);
+    if (c != SQLITE_DONE && c != SQLITE_OK) {
+      qWarning().noquote() << "Revisión de" << ruta << ":" << sqlite3_errmsg(bd);
+      r = (c & 0xff) == SQLITE_INTERRUPT  ? Revision::Interrumpida
+          : (c & 0xff) == SQLITE_CORRUPT || (c & 0xff) == SQLITE_NOTADB ? Revision::Danada
+                                                                         : Revision::Ilegible;
+    }
+  };
+  QStringList nombres;
+  filas("SELECT name FROM sqlite_master WHERE type = 'table'", nombres);
+  if (r == Revision::Sana && tablas) *tablas = nombres;
+  if (r == Revision::Sana && paginas) {
+    QStringList resultado;
+    filas("PRAGMA quick_check", resultado);
+    if (r == Revision::Sana && resultado != QStringList{QStringLiteral("ok")}) {
+      qWarning().noquote() << "Revisión de" << ruta << ":" << resultado.mid(0, 5).join(QStringLiteral("; "));
+      r = Revision::Danada;
+    }
+  }
+  sqlite3_close(bd);
+  return r;
 }
 
 }  // namespace db

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -34,6 +35,8 @@ class Error : public std::runtime_error {
   QString sql() const { return sql_; }
   bool esClaveDuplicada() const;  // UNIQUE or PRIMARY KEY violated
   bool esBloqueo() const;         // another program holds the file
+  bool esDiscoLleno() const;      // no room left on the disk
+  bool esDanada() const;          // the file is damaged or no database
 
  private:
   QString mensaje_;
@@ -236,6 +239,15 @@ class Database {
   int profundidad_ = 0;
   bool walPendiente_ = false;
 };
+
+// What a look at a database file found, without writing to it.
+enum class Revision { Sana, Vacia, NoEsBase, Danada, Ilegible, Interrumpida };
+// Looks at the file at `ruta`: its header, then, opened on a connection of
+// its own that writes nothing, its schema; `paginas` also has the engine
+// check every page (quick_check). `parar`, when set, stops that check
+// (Interrumpida). `tablas` receives the names of its tables.
+Revision revisa(const QString& ruta, bool paginas, const std::atomic<bool>* parar = nullptr,
+                QStringList* tablas = nullptr);
 
 // Fault injection for tests: from this call on, the nth statement that
 // writes (INSERT, UPDATE, DELETE, REPLACE, CREATE, DROP, ALTER) fails with an

@@ -386,9 +386,14 @@ QString formato(const QString& valor, const QString& patron) {
   return n < 0 ? QLatin1Char('-') + r : r;
 }
 
+void registraExtensiones(sqlite3* s);
+
 void registraExtensiones(QSqlDatabase& conexion) {
   const QVariant h = conexion.driver()->handle();
-  auto* s = *static_cast<sqlite3* const*>(h.data());
+  registraExtensiones(*static_cast<sqlite3* const*>(h.data()));
+}
+
+void registraExtensiones(sqlite3* s) {
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_collation(s, "ES", SQLITE_UTF8, nullptr, colacionEs);
   sqlite3_create_function(s, "like", 2, det, nullptr, fnLike, nullptr, nullptr);

@@ -8,16 +8,21 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
+#include <QtDebug>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Archivos.h"
+#include "platform/Db.h"
 #include "platform/Dialogos.h"
 
 namespace guardado {
 
 namespace {
+std::atomic<qint64> capacidad{-1};
+
 std::function<bool(const QString&)>& abridor() {
   static std::function<bool(const QString&)> a;
   return a;
@@ -159,15 +164,124 @@ QString escribeSeguro(const QString& ruta, const Escritor& escribe) {
   QString error;
   try {
     error = escribe(temporal);
+  } catch (const db::Error& e) {
+    error = e.mensaje();
   } catch (const std::exception& e) {
-    error = QString::fromUtf8(e.what());
+    qWarning().noquote() << "Escritura de" << ruta << ":" << e.what();
+    error = motivoEscritura(ruta);
   }
   if (error.isEmpty() && !QFileInfo(temporal).isFile()) error = QStringLiteral("No se ha escrito el documento.");
-  if (error.isEmpty() && !renombra(temporal, ruta))
-    error = QStringLiteral("No se ha podido escribir \"%1\".").arg(QDir::toNativeSeparators(ruta));
-  if (!error.isEmpty()) QFile::remove(temporal);
-  return error;
+  // On the disk before it takes the name: never a short file under it.
+  if (error.isEmpty() && !archivos::vuelcaADisco(temporal)) error = motivoEscritura(ruta);
+  if (error.isEmpty() && !renombra(temporal, ruta)) error = motivoEscritura(ruta);
+  if (!error.isEmpty()) {
+    QFile::remove(temporal);
+    // Whatever the writer said, a full disk is the cause the user can mend.
+    if (error != cancelado() && archivos::discoLleno(destino.absolutePath())) error = mensajeSinEspacio(ruta);
+    return error;
+  }
+  archivos::vuelcaADisco(destino.absolutePath());
+  return {};
 }
+
+namespace {
+// The user's name for a file: a temporary file of escribeSeguro stands for
+// its target.
+QString visible(const QString& ruta) {
+  static const QRegularExpression temporal(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
+  const QFileInfo fi(ruta);
+  QString nombre = fi.fileName();
+  // A save inside a save (the report exporters) nests them.
+  for (auto m = temporal.match(nombre); m.hasMatch(); m = temporal.match(nombre)) nombre = m.captured(1);
+  return fi.absoluteDir().filePath(nombre);
+}
+}  // namespace
+
+QString mensajeSinEspacio(const QString& archivo) {
+  const QString ruta = visible(archivo);
+  return QStringLiteral("No hay espacio libre suficiente en el disco para guardar \"%1\": el disco de la carpeta "
+                        "\"%2\" está lleno. Libere espacio en ese disco o guarde el archivo en otra carpeta.")
+      .arg(QFileInfo(ruta).fileName(), QDir::toNativeSeparators(QFileInfo(ruta).absolutePath()));
+}
+
+QString motivoEscritura(const QString& ruta, bool sinEspacio) {
+  if (sinEspacio || archivos::discoLleno(QFileInfo(ruta).absolutePath())) return mensajeSinEspacio(ruta);
+  return QStringLiteral("No se ha podido escribir \"%1\".").arg(QDir::toNativeSeparators(visible(ruta)));
+}
+
+Salida::Salida(const QString& ruta) : archivo_(ruta) {}
+
+Salida::~Salida() {
+  if (archivo_.isOpen()) archivo_.close();
+}
+
+bool Salida::abre() {
+  escritos_ = 0;
+  fallo_ = sinEspacio_ = false;
+  if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    anotaFallo();
+    return false;
+  }
+  return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+void Salida::anotaFallo() {
+  if (!fallo_) qWarning().noquote() << "Escritura de" << archivo_.fileName() << ":" << archivo_.errorString();
+  fallo_ = true;
+  // The system says "no space left" as a resource error.
+  sinEspacio_ = sinEspacio_ || archivo_.error() == QFileDevice::ResourceError;
+}
+
+qint64 Salida::writeData(const char* datos, qint64 largo) {
+  if (fallo_) return -1;
+  const qint64 limite = capacidad.load();
+  if (limite >= 0 && archivo_.pos() + largo > limite) {
+    // As a full disk does: what fits is written, the rest refused.
+    if (archivo_.pos() < limite) archivo_.write(datos, limite - archivo_.pos());
+    archivo_.flush();
+    fallo_ = sinEspacio_ = true;
+    return -1;
+  }
+  const qint64 n = archivo_.write(datos, largo);
+  if (n != largo) {
+    anotaFallo();
+    return -1;
+  }
+  escritos_ += n;
+  return n;
+}
+
+bool Salida::seek(qint64 pos) {
+  if (!archivo_.seek(pos)) {
+    anotaFallo();
+    return false;
+  }
+  return QIODevice::seek(pos);
+}
+
+QString Salida::motivo() const { return fallo_ ? motivoEscritura(archivo_.fileName(), sinEspacio_) : QString(); }
+
+qint64 Salida::size() const { return archivo_.size(); }
+
+QString Salida::termina() {
+  const QString ruta = archivo_.fileName();
+  if (!fallo_ && archivo_.isOpen() && !archivo_.flush()) anotaFallo();
+  if (archivo_.isOpen()) archivo_.close();
+  if (!fallo_ && archivo_.error() != QFileDevice::NoError) anotaFallo();
+  if (isOpen()) QIODevice::close();
+  if (!fallo_ && !archivos::vuelcaADisco(ruta)) fallo_ = true;
+  return fallo_ ? motivoEscritura(ruta, sinEspacio_) : QString();
+}
+
+QString escribeDatos(const QString& ruta, const QByteArray& datos) {
+  Salida s(ruta);
+  if (s.abre()) s.write(datos);
+  return s.termina();
+}
+
+namespace pruebas {
+void fijaCapacidad(qint64 bytes) { capacidad = bytes; }
+}  // namespace pruebas
 
 QString cancelado() { return QStringLiteral("\x01cancelado"); }
 

@@ -4,6 +4,8 @@
 // written under a temporary name beside the target and renamed when
 // complete, so that a failure never leaves a half-written file.
 
+#include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <functional>
 
@@ -26,11 +28,55 @@ QString destinoProhibido(const QString& ruta);
 // existe. ¿Desea reemplazarlo?"; one of the program's own files is refused
 // with destinoProhibido's reason. "" when the user cancelled or was refused.
 QString pideRuta(const QString& titulo, const QString& propuesta, const QString& filtro);
-// Runs escribe on a temporary file beside ruta and renames it over ruta
-// when it succeeded; on failure removes the temporary file and leaves ruta
-// as it was. Refuses the program's own files (destinoProhibido). Gives ""
-// or the reason.
+// Runs escribe on a temporary file beside ruta, forces it out to the disk
+// and renames it over ruta when all of it succeeded; on failure removes the
+// temporary file and leaves ruta as it was, byte for byte. Refuses the
+// program's own files (destinoProhibido). Gives "" or the reason; a full
+// disk is named as such, with its folder.
 QString escribeSeguro(const QString& ruta, const Escritor& escribe);
+// The reason given when the disk that holds ruta's folder is full.
+QString mensajeSinEspacio(const QString& ruta);
+// Why writing ruta failed: the full disk when `sinEspacio` or when its disk
+// has (almost) no room left, else that the file could not be written.
+QString motivoEscritura(const QString& ruta, bool sinEspacio = false);
+
+// A file written for the user through one device: the first failed write
+// is kept with its cause (a full disk told apart from the rest), and
+// termina() flushes it, puts it on the disk and closes it. Writers that
+// take a device (QPdfWriter, streams) write through it.
+class Salida : public QIODevice {
+ public:
+  explicit Salida(const QString& ruta);
+  ~Salida() override;
+  // Creates or empties the file for writing.
+  bool abre();
+  // "" when every byte reached the disk, else the reason (motivoEscritura).
+  QString termina();
+  bool sinEspacio() const { return sinEspacio_; }
+  QString motivo() const;  // the reason of the first failure, "" when none
+  bool seek(qint64 pos) override;
+  qint64 size() const override;
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* datos, qint64 largo) override;
+
+ private:
+  void anotaFallo();
+  QFile archivo_;
+  qint64 escritos_ = 0;
+  bool fallo_ = false;
+  bool sinEspacio_ = false;
+};
+// Writes `datos` whole to ruta through a Salida: "" or the reason.
+QString escribeDatos(const QString& ruta, const QByteArray& datos);
+
+namespace pruebas {
+// Every Salida fails, as on a full disk, once it would hold more than
+// `bytes` (-1 turns it off).
+void fijaCapacidad(qint64 bytes);
+}  // namespace pruebas
+
 // What an Escritor gives when the user stopped it: nothing is written and
 // guardaComo tells nothing.
 QString cancelado();

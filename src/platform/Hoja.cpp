@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QtDebug>
 #include <algorithm>
 
 #include "platform/Dialogos.h"
@@ -100,7 +102,7 @@ QString nombreHoja(const QString& nombre, int i) {
   return n.isEmpty() ? QStringLiteral("Hoja%1").arg(i + 1) : n;
 }
 
-QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
+QString escribeBorrador(const QString& ruta, const QVector<Tabla>& hojas) {
   for (const Tabla& t : hojas) {
     if (t.filas.size() + 1 > kFilasMaximas) return QStringLiteral("La hoja tiene demasiadas filas para Excel.");
     int columnas = t.titulos.size();
@@ -182,9 +184,23 @@ QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
   }
   if (hojas.isEmpty()) workbook_add_worksheet(libro, "Hoja1");
   const lxw_error e = workbook_close(libro);
-  if (e != LXW_NO_ERROR)
-    return QStringLiteral("No se puede escribir el libro de Excel: %1").arg(QString::fromUtf8(lxw_strerror(e)));
+  if (e != LXW_NO_ERROR) {
+    qWarning().noquote() << "Libro de Excel" << ruta << ":" << lxw_strerror(e);
+    return guardado::motivoEscritura(ruta);
+  }
   return {};
+}
+
+// The library writes its own file and keeps its write errors to itself: it
+// writes a draft in the temporary folder, which then goes to `ruta` through
+// a device that sees every failure.
+QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
+  QTemporaryFile borrador(QDir(QDir::tempPath()).filePath(QStringLiteral("ferrumba-libro-XXXXXX.xlsx")));
+  if (!borrador.open()) return guardado::motivoEscritura(borrador.fileTemplate());
+  borrador.close();
+  if (QString error = escribeBorrador(borrador.fileName(), hojas); !error.isEmpty()) return error;
+  if (!borrador.open()) return guardado::motivoEscritura(borrador.fileName());
+  return guardado::escribeDatos(ruta, borrador.readAll());
 }
 
 }  // namespace

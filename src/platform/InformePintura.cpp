@@ -241,7 +241,10 @@ QString exportaPdf(const Documento& d, const QString& ruta) { return exportaPdf(
 
 QString exportaPdf(const Documento& d, const QString& ruta, const std::function<void(int)>& avance) {
   return guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
-    QPdfWriter w(temporal);
+    // QPainter::end() does not tell a failed write: the device does.
+    guardado::Salida salida(temporal);
+    if (!salida.abre()) return salida.termina();
+    QPdfWriter w(&salida);
     w.setPageLayout(disposicion(d.formato(0)));
     w.setResolution(1200);
     w.setTitle(d.titulo);
@@ -258,7 +261,9 @@ QString exportaPdf(const Documento& d, const QString& ruta, const std::function<
       pintor.pinta(d.paginas[i], false);
       if (avance) avance(i + 1);
     }
-    if (!p.end()) return QStringLiteral("No se puede escribir el documento PDF.");
+    const bool terminado = p.end();
+    if (const QString error = salida.termina(); !error.isEmpty()) return error;
+    if (!terminado) return QStringLiteral("No se puede escribir el documento PDF.");
     return {};
   });
 }

@@ -200,12 +200,7 @@ QString exportaRtf(const Documento& d, const QString& ruta) {
     }
   }
   rtf += "}\n";
-  return guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
-    QSaveFile f(temporal);
-    if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size() || !f.commit())
-      return QStringLiteral("No se puede escribir el documento de Word.");
-    return {};
-  });
+  return guardado::escribeSeguro(ruta, [&](const QString& temporal) { return guardado::escribeDatos(temporal, rtf); });
 }
 
 }  // namespace informe

@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QtDebug>
 #include <atomic>
+#include <cerrno>
 #include <memory>
 
 #include "platform/Archivos.h"
@@ -24,7 +26,23 @@ namespace {
 
 QString nativo(const QString& r) { return QDir::toNativeSeparators(r); }
 
-QString errorZip(zip_t* z) { return QString::fromUtf8(zip_strerror(z)); }
+// The library's own words go to the log; the user is told the cause in
+// Spanish, a full disk named as such.
+QString errorZip(zip_t* z, const QString& ruta = {}) {
+  zip_error_t* e = zip_get_error(z);
+  qWarning().noquote() << "Archivo comprimido" << ruta << ":" << zip_strerror(z);
+  if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) == ENOSPC)
+    return guardado::mensajeSinEspacio(ruta);
+  switch (zip_error_code_zip(e)) {
+    case ZIP_ER_MEMORY: return QStringLiteral("no hay memoria suficiente");
+    case ZIP_ER_READ: return QStringLiteral("no se ha podido leer un archivo");
+    case ZIP_ER_CRC:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_COMPRESSED_DATA: return QStringLiteral("el archivo comprimido está dañado");
+    default: return ruta.isEmpty() ? QStringLiteral("no se ha podido escribir")
+                                   : guardado::motivoEscritura(ruta);
+  }
+}
 
 // The progress of an archive being written: bytes of its files handed over
 // out of all of them.
@@ -92,7 +110,7 @@ QString anadeCarpeta(zip_t* z, const QString& ruta, const QString& nombre, Esper
 }
 
 // Reads a written archive back: every entry expected there, each file at
-// its size, nothing else.
+// its size and its CRC, nothing else.
 QString compruebaEscrito(const QString& ruta, const Esperados& esperados) {
   int codigo = 0;
   zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
@@ -100,12 +118,23 @@ QString compruebaEscrito(const QString& ruta, const Esperados& esperados) {
   if (!z) return malo;
   const zip_int64_t n = zip_get_num_entries(z, 0);
   bool bien = n == esperados.size();
+  QByteArray bloque(1 << 20, Qt::Uninitialized);
   for (zip_int64_t i = 0; bien && i < n; ++i) {
     zip_stat_t st;
     bien = zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_NAME) && (st.valid & ZIP_STAT_SIZE);
     const QString nombre = bien ? QString::fromUtf8(st.name) : QString();
     bien = bien && esperados.contains(nombre) &&
            (esperados.value(nombre) < 0 || qint64(st.size) == esperados.value(nombre));
+    // Every file read to its end, where the library checks its CRC.
+    if (bien && esperados.value(nombre) >= 0) {
+      zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+      bien = f != nullptr;
+      zip_int64_t leidos = 0;
+      zip_uint64_t total = 0;
+      while (bien && (leidos = zip_fread(f, bloque.data(), zip_uint64_t(bloque.size()))) > 0) total += zip_uint64_t(leidos);
+      bien = bien && leidos == 0 && total == st.size;
+      if (f) zip_fclose(f);
+    }
   }
   zip_discard(z);
   return bien ? QString() : malo;
@@ -152,7 +181,8 @@ QString copiaEntrada(zip_t* z, zip_uint64_t indice, const QString& nombre, zip_u
       break;
     }
     if (salida.write(buf, leidos) != leidos) {
-      error = QStringLiteral("No se puede escribir \"%1\": %2").arg(nativo(donde), salida.errorString());
+      qWarning().noquote() << "Extracción a" << donde << ":" << salida.errorString();
+      error = guardado::motivoEscritura(donde, salida.error() == QFileDevice::ResourceError);
       break;
     }
     if (!leido(zip_uint64_t(leidos))) {
@@ -209,7 +239,7 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
     if (zip_close(z) < 0) {
       const bool cancelado = estado.cancelar || zip_error_code_zip(zip_get_error(z)) == ZIP_ER_CANCELLED;
       error = cancelado ? QStringLiteral("Cancelado por el usuario.")
-                        : QStringLiteral("No se puede escribir el archivo comprimido: %1").arg(errorZip(z));
+                        : QStringLiteral("No se puede escribir el archivo comprimido. %1").arg(errorZip(z, temporal));
       zip_discard(z);
       QFile::remove(temporal);
       return error;
@@ -232,18 +262,11 @@ QStringList lista(const QString& archivo, QString* error) {
 
 namespace {
 
-std::atomic<qint64> espacioFingido{-1};
 std::atomic<int> movimientoFallido{0};
 
 }  // namespace
 
-qint64 espacioLibre(const QString& carpeta) {
-  if (const qint64 f = espacioFingido.load(); f >= 0) return f;
-  QString ruta = carpeta;
-  while (!QFileInfo::exists(ruta) && QFileInfo(ruta).path() != ruta) ruta = QFileInfo(ruta).path();
-  const QStorageInfo disco(ruta);
-  return disco.isValid() ? disco.bytesAvailable() : -1;
-}
+qint64 espacioLibre(const QString& carpeta) { return archivos::espacioLibre(carpeta); }
 
 namespace {
 
@@ -553,7 +576,7 @@ QString extraeEntrada(const QString& archivo, const QString& nombre, const QStri
 }
 
 namespace pruebas {
-void fijaEspacioLibre(qint64 bytes) { espacioFingido = bytes; }
+void fijaEspacioLibre(qint64 bytes) { archivos::pruebas::fijaEspacioLibre(bytes); }
 void fallaMovimiento(int n) { movimientoFallido = n; }
 }  // namespace pruebas
 

@@ -317,8 +317,10 @@ QString frmInformeProduccion::GuardaPdf() {
       ruta, [this](const QString& destino) { return ui::exportaConProgreso(documento(), destino, ui::escribePdf, this); });
   if (error == guardado::cancelado()) return {};
   if (!error.isEmpty()) {
-    core::MuestraError(
-        QStringLiteral("El archivo destino está en uso por otra aplicación. Cierre el archivo e inténtelo de nuevo"));
+    core::MuestraError(error == guardado::mensajeSinEspacio(ruta)
+                           ? error
+                           : QStringLiteral("El archivo destino está en uso por otra aplicación. Cierre el archivo e "
+                                            "inténtelo de nuevo"));
     return {};
   }
   return ruta;

@@ -423,13 +423,13 @@ void resenaAscii(const std::string& v, std::string& out) {
 // from their bytes; any other value (a real, a blob, a text the engine would
 // mend) goes through texto(), LimpiaValorAPP and Windows1252. `fichas` holds the animals of the range: filled
 // by the animals' own table, read by the tables of their records.
-void vuelcaTabla(db::Database& bd, const Tabla& t, const RangoGuarismos& rango, Fichas& fichas, QFile& f,
+void vuelcaTabla(db::Database& bd, const Tabla& t, const RangoGuarismos& rango, Fichas& fichas, guardado::Salida& f,
                  ui::Avance* avance) {
   std::string pendiente;
   pendiente.reserve(1 << 21);
   auto vacia = [&f, &pendiente] {
     if (f.write(pendiente.data(), qint64(pendiente.size())) != qint64(pendiente.size()))
-      throw db::Error(QStringLiteral("No se ha podido escribir en el archivo: ") + f.errorString());
+      throw db::Error(f.motivo());
     pendiente.clear();
   };
   pendiente += Windows1252(t.crear).toStdString();
@@ -573,9 +573,8 @@ ResultadoAPP EscribeFicheroAPP(db::Database& bd, const QString& ruta, const Rang
   QString fallo;
   bool cancelado = false;
   const QString error = guardado::escribeSeguro(ruta, [&](const QString& temporal) -> QString {
-    QFile f(temporal);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return QStringLiteral("Error: No se puede crear el archivo - ") + f.errorString();
+    guardado::Salida f(temporal);
+    if (!f.abre()) return QStringLiteral("Error: No se puede crear el archivo - ") + f.termina();
     const auto& ts = tablas();
     Fichas fichas;
     for (int i = 0; i < ts.size(); ++i) {
@@ -592,8 +591,7 @@ ResultadoAPP EscribeFicheroAPP(db::Database& bd, const QString& ruta, const Rang
       }
       if (despuesDeTabla) despuesDeTabla(ts[i].nombre, kProgreso[i]);
     }
-    if (!f.flush()) return QStringLiteral("Error: No se puede escribir el archivo - ") + f.errorString();
-    f.close();
+    if (const QString e = f.termina(); !e.isEmpty()) return QStringLiteral("Error: No se puede escribir el archivo - ") + e;
     return {};
   });
   if (cancelado) throw ui::Cancelado();

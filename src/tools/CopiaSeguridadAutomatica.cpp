@@ -9,6 +9,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
+#include "platform/Guardado.h"
 #include "platform/Zip.h"
 #include "ui/Progreso.h"
 
@@ -31,6 +32,13 @@ QString NombreCopiaAutomatica(const QString& carpeta, const QDateTime& momento) 
                                     .arg(limpio(core::DameVersionBaseDatos())));
 }
 
+QString MensajeCopiaBaseDanada() {
+  return QStringLiteral("La base de datos está dañada y no se ha hecho la copia de seguridad: una copia de una base "
+                        "de datos dañada no serviría para recuperar los datos. Restaure la última copia de seguridad "
+                        "buena (Copia de seguridad, Restaurar copia): el programa guarda aparte la base de datos "
+                        "dañada y no la borra.");
+}
+
 QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avance) {
   // a consistent copy of the open database, then the zip of that copy
   QTemporaryDir temporal;
@@ -39,9 +47,19 @@ QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avan
   try {
     core::bd().copiaCompleta(copia);
   } catch (const db::Error& e) {
+    if (e.esDanada()) return MensajeCopiaBaseDanada();
+    if (e.esDiscoLleno()) return guardado::mensajeSinEspacio(copia);
     return e.mensaje();
   }
   if (avance && !avance(0.0)) return QStringLiteral("Cancelado por el usuario.");
+  // A copy of a damaged database is no backup: it is checked before it is zipped.
+  switch (db::revisa(copia, true)) {
+    case db::Revision::Sana: break;
+    case db::Revision::Danada:
+    case db::Revision::NoEsBase:
+    case db::Revision::Vacia: return MensajeCopiaBaseDanada();
+    default: return QStringLiteral("No se ha podido comprobar la copia de la base de datos.");
+  }
   return comprimido::crea(archivo, {{copia, QFileInfo(g::rutaBaseDatos).fileName()}}, avance);
 }
 

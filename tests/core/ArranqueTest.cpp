@@ -543,4 +543,106 @@ TEST(Actualizaciones, ExisteCampoSistemaDistingueMayusculas) {
   EXPECT_FALSE(core::ExisteCampoSistema(carpeta.bd(), "REPARARCARACTERISTICAS"));
 }
 
+
+// Each kind of file in the place of the live database is told before the
+// user types anything, and the file stays as it was.
+TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
+  enum class Tipo { Vacia, Carpeta, Texto, Esquema, SoloLectura, SinConfiguracion };
+  const struct {
+    const char* nombre;
+    Tipo tipo;
+    QString dice;
+  } casos[] = {
+      {"vacía", Tipo::Vacia, "está vacía: el archivo tiene 0 bytes"},
+      {"carpeta", Tipo::Carpeta, "hay una carpeta"},
+      {"texto", Tipo::Texto, "no es una base de datos."},
+      {"esquema dañado", Tipo::Esquema, "está dañada y el programa no puede trabajar con ella"},
+      {"solo lectura", Tipo::SoloLectura, "es de solo lectura"},
+      {"de otro programa", Tipo::SinConfiguracion, "no es una base de datos de Ferrumba"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Carpeta carpeta(c.tipo == Tipo::Esquema || c.tipo == Tipo::SoloLectura);
+    const QString viva = carpeta.ruta() + "/ferrumba.imp";
+    switch (c.tipo) {
+      case Tipo::Vacia: ASSERT_TRUE(prueba::escribeArchivo(viva, "")); break;
+      case Tipo::Carpeta: ASSERT_TRUE(QDir().mkpath(viva)); break;
+      case Tipo::Texto: ASSERT_TRUE(prueba::escribeArchivo(viva, QByteArray(5000, 'x'))); break;
+      case Tipo::Esquema:
+        carpeta.bd().execute("PRAGMA writable_schema = ON");
+        carpeta.bd().execute("UPDATE sqlite_master SET sql = 'CREATE TABLE T_TOREROS (' WHERE name = 'T_TOREROS'");
+        break;
+      case Tipo::SoloLectura: break;
+      case Tipo::SinConfiguracion:
+        db::Database::en(viva).execute("CREATE TABLE clientes (id INTEGER PRIMARY KEY)");
+        break;
+    }
+    db::Database::cierraTodas();
+    if (c.tipo == Tipo::SoloLectura) QFile(viva).setPermissions(QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray antes = prueba::leeArchivo(viva);
+    GuionDialogos guion;
+    EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+    ASSERT_EQ(guion->llamadas.size(), 1u);
+    EXPECT_TRUE(guion->ultimo().contains(c.dice)) << qPrintable(guion->ultimo());
+    for (const char* ingles : {"no such table", "malformed", "unable to open", "Detalle"})
+      EXPECT_FALSE(guion->ultimo().contains(ingles)) << qPrintable(guion->ultimo());
+    db::Database::cierraTodas();
+    EXPECT_EQ(prueba::leeArchivo(viva), antes);
+    EXPECT_EQ(QFileInfo(viva).isDir(), c.tipo == Tipo::Carpeta);
+    EXPECT_FALSE(QFileInfo::exists(viva + "-wal"));
+    QFile(viva).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+}
+
+// A page of zeros is found by the check of every page, which ends after the
+// start; a sound file says nothing.
+TEST(Arranque, PaginaDanadaSeDiceTrasElArranque) {
+  for (const bool danada : {false, true}) {
+    SCOPED_TRACE(danada);
+    Carpeta carpeta;
+    const QString viva = carpeta.rutaBaseDatos();
+    carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+    carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    db::Database::cierraTodas();
+    if (danada) prueba::danaPagina(viva, prueba::paginasDe(viva) - 2);
+    GuionDialogos guion;
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    EXPECT_TRUE(guion->llamadas.empty());
+    const std::optional<QString> r = core::ResultadoComprobacionBase(true);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(*r, danada ? core::MensajeBaseDanada(viva) : QString());
+  }
+}
+
+// A staged restore that finds the disk full is kept for a later start, not
+// set aside as refused.
+TEST(Arranque, RestauracionSinEspacioSeConservaParaOtroArranque) {
+  Carpeta carpeta;
+  GuionDialogos guion;
+  const QString pendiente =
+      preparaPendiente(carpeta.ruta(), [](db::Database& p) { prueba::anadeGanaderia(p, "RES", "RESTAURADA"); });
+  const QByteArray preparada = prueba::leeArchivo(pendiente);
+  db::Database::cierraTodas();
+  {
+    prueba::DiscoLleno lleno(-1, 1000);
+    EXPECT_FALSE(core::PasaBaseDatosPendiente(carpeta.ruta()));
+  }
+  ASSERT_EQ(guion->llamadas.size(), 1u);
+  EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
+  EXPECT_EQ(prueba::leeArchivo(pendiente), preparada);
+  EXPECT_TRUE(QDir(carpeta.ruta() + "/Informes").entryList({"*.rechazada*"}, QDir::Files).isEmpty());
+  // With room again, the next start puts it in place.
+  ASSERT_TRUE(core::PasaBaseDatosPendiente(carpeta.ruta()));
+  EXPECT_EQ(carpeta.bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'RES'").toString(), "RESTAURADA");
+}
+
+TEST(Arranque, DiscoLlenoAlEmpezarSeNombra) {
+  Carpeta carpeta(false);
+  GuionDialogos guion;
+  prueba::DiscoLleno lleno(-1, 0);
+  EXPECT_EQ(core::Main("/dev/null/ferrumba").resultado, core::Resultado::Error);
+  EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
+}
+
 }  // namespace

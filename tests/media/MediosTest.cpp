@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTest>
 
 #include "core/Actualizaciones.h"
 #include "media/Medios.h"
@@ -16,6 +18,32 @@
 using namespace prueba;
 
 namespace {
+
+// A PNG file of that size: its first rows of pixels, deflated (or `datos`
+// as they are, when given), then its end.
+QByteArray png(quint32 ancho, quint32 alto, const QByteArray& datos = {}) {
+  const auto crc = [](const QByteArray& d) {
+    quint32 c = 0xffffffffu;
+    for (const char b : d) {
+      c ^= quint8(b);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+  };
+  const auto grande = [](quint32 v) {
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+  };
+  const auto trozo = [&](const char* tipo, const QByteArray& d) {
+    const QByteArray t = QByteArray(tipo) + d;
+    return grande(quint32(d.size())) + t + grande(crc(t));
+  };
+  const QByteArray filas =
+      datos.isEmpty() ? qCompress(QByteArray(qsizetype(4) * (1 + 3 * ancho), '\0')).mid(4) : datos;
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) +
+         trozo("IHDR", grande(ancho) + grande(alto) + QByteArray("\x08\x02\x00\x00\x00", 5)) +
+         trozo("IDAT", filas) + trozo("IEND", {});
+}
 
 class Medios : public ::testing::Test {
  protected:
@@ -75,10 +103,15 @@ TEST_F(Medios, SoloSeTomanComoFotoImagenesDeTamanoRazonable) {
     f.write(prueba::leeArchivo(origen));
     ASSERT_TRUE(f.resize(media::kTamanoMaximoFoto + 1));  // sparse: nothing written to the disk
   }
+  // A few kilobytes that would unpack into 10 GB of pixels.
+  const QString bomba = carpeta.ruta() + "/origen/bomba.png";
+  escribeArchivo(bomba, png(60000, 60000));
   const struct {
     QString archivo, mensaje;
   } casos[] = {
       {texto, "El archivo " + QDir::toNativeSeparators(texto) + " no es una imagen que el programa pueda mostrar."},
+      {bomba, "La imagen " + QDir::toNativeSeparators(bomba) +
+                  " mide 60000 × 60000 píxeles: una fotografía no puede pasar de 100 megapíxeles."},
       {enorme, "El archivo " + QDir::toNativeSeparators(enorme) +
                    " ocupa 51 MB: una fotografía no puede pasar de 50 MB."},
       {carpeta.ruta() + "/origen/no-existe.jpg",
@@ -394,6 +427,25 @@ TEST_F(Reportaje, UnFalloDejaTodoComoEstabaYUnaCancelacionGuardaLoHecho) {
   EXPECT_EQ(log().size(), 2);
   EXPECT_EQ(fotos().size(), 2);
   EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_FOTOS").toInt(), 2);
+}
+
+// A picture too big or that cannot be decoded says so in its frame.
+TEST_F(Medios, ElMarcoDiceQueNoPuedeMostrarLaImagen) {
+  const QString bomba = carpeta.ruta() + "/origen/bomba.png", rota = carpeta.ruta() + "/origen/rota.png";
+  escribeArchivo(bomba, png(60000, 60000));
+  escribeArchivo(rota, png(200, 100, QByteArray(64, 'x')));  // a sane size, pixels garbled
+  media::MarcoFoto marco("marco");
+  marco.resize(300, 200);
+  marco.show();
+  EXPECT_FALSE(marco.muestra(bomba));
+  EXPECT_EQ(marco.aviso(), "La imagen es demasiado grande para mostrarla.");
+  ASSERT_TRUE(marco.muestra(rota));
+  for (int i = 0; i < 200 && marco.cargando(); ++i) QTest::qWait(10);
+  EXPECT_EQ(marco.aviso(), "No se puede mostrar la imagen: el archivo está dañado o es demasiado grande.");
+  ASSERT_TRUE(marco.muestra(origen));
+  for (int i = 0; i < 200 && marco.cargando(); ++i) QTest::qWait(10);
+  EXPECT_EQ(marco.aviso(), "");
+  EXPECT_FALSE(marco.imagen()->pixmap().isNull());
 }
 
 }  // namespace

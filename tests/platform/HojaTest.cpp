@@ -144,8 +144,8 @@ TEST(Guardado, FalloDejaElArchivoAnteriorYNingunTemporal) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"informe.pdf"});
   // A writer that throws is a failure too.
   EXPECT_EQ(guardado::escribeSeguro(dir.filePath("nuevo.pdf"),
-                                    [](const QString&) -> QString { throw std::runtime_error("roto"); }),
-            "roto");
+                                    [](const QString&) -> QString { throw std::runtime_error("broken"); }),
+            "No se ha podido escribir \"" + QDir::toNativeSeparators(dir.filePath("nuevo.pdf")) + "\".");
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("nuevo.pdf")));
 
   // Through the dialog: the user is told and no file is left.

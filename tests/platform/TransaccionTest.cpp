@@ -46,7 +46,7 @@ TEST_F(Transaccion, CommitFallidoDeshaceTodoYLaSiguienteGuarda) {
   } catch (const db::Error& e) {
     EXPECT_EQ(e.mensaje(),
               "Los datos no cumplen una regla de la base de datos (un valor repetido, que falta o que otros datos "
-              "usan). No se ha guardado ningún cambio.\nDetalle: FOREIGN KEY constraint failed");
+              "usan). No se ha guardado ningún cambio.");
   }
   EXPECT_FALSE(bd().enTransaccion());
   EXPECT_EQ(filas(), 0);
@@ -93,7 +93,8 @@ TEST_F(Transaccion, BloqueoDeOtroProgramaFallaLimpioYLuegoGuarda) {
     bd().transaccion([&] { bd().insert("t", {{"nombre", "DOS"}}); });
     FAIL() << "the save should fail while the other program writes";
   } catch (const db::Error& e) {
-    EXPECT_EQ(e.mensaje(), "La base de datos está ocupada por otro programa.\nDetalle: database is locked");
+    EXPECT_EQ(e.mensaje(), "La base de datos está ocupada por otro programa.");
+    EXPECT_EQ(e.detalle(), "database is locked");
   }
   EXPECT_FALSE(bd().enTransaccion());
   sqlite3_exec(otra(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -10,8 +10,43 @@
 #include "core/Instalacion.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
+#include "platform/Guardado.h"
 
 namespace prueba {
+
+DiscoLleno::DiscoLleno(qint64 cabe, qint64 libre) {
+  guardado::pruebas::fijaCapacidad(cabe);
+  archivos::pruebas::fijaEspacioLibre(libre);
+}
+
+DiscoLleno::~DiscoLleno() {
+  guardado::pruebas::fijaCapacidad(-1);
+  archivos::pruebas::fijaEspacioLibre(-1);
+}
+
+namespace {
+int tamanoPagina(QFile& f) {
+  f.seek(16);
+  const QByteArray b = f.read(2);
+  const int t = (uchar(b[0]) << 8) | uchar(b[1]);
+  return t == 1 ? 65536 : t;
+}
+}  // namespace
+
+void danaPagina(const QString& ruta, int pagina) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  const int t = tamanoPagina(f);
+  ASSERT_LE(qint64(pagina) * t, f.size());
+  f.seek(qint64(pagina - 1) * t);
+  f.write(QByteArray(t, '\0'));
+}
+
+int paginasDe(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  return int(f.size() / tamanoPagina(f));
+}
 
 dlg::Respuesta DialogosGuion::mensaje(const dlg::Mensaje& m) {
   llamadas.push_back({Llamada::Tipo::Mensaje, m.titulo, m.texto, m.botones, m.icono, m.predeterminada});

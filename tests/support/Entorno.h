@@ -83,6 +83,24 @@ class FalloEscritura {
   FalloEscritura& operator=(const FalloEscritura&) = delete;
 };
 
+// The disk fills up: every file written for the user through
+// guardado::Salida fails, as on a full disk, once it would hold more than
+// `cabe` bytes; and every disk reports `libre` bytes free. For the lifetime
+// of the object.
+class DiscoLleno {
+ public:
+  explicit DiscoLleno(qint64 cabe, qint64 libre = 0);
+  ~DiscoLleno();
+  DiscoLleno(const DiscoLleno&) = delete;
+  DiscoLleno& operator=(const DiscoLleno&) = delete;
+};
+
+// Writes zeros over page `pagina` (1 first) of the database file at `ruta`,
+// as a failing disk does; the file must be closed.
+void danaPagina(const QString& ruta, int pagina);
+// The pages of the database file at `ruta` (closed).
+int paginasDe(const QString& ruta);
+
 // Every row of every table, in a stable order: compare two dumps to show
 // that a failed save left the database as it was.
 QString volcado(db::Database& bd);

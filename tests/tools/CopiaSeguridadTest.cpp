@@ -25,6 +25,7 @@
 #include "support/HerramientasJet.h"
 #include "support/Ventanas.h"
 #include "tools/CopiaSeguridad.h"
+#include "tools/CopiaSeguridadAutomatica.h"
 #include "tools/frmCopiaSeguridad.h"
 #include "ui/Progreso.h"
 
@@ -606,6 +607,55 @@ TEST_F(Copias, VentanaDiceElMotivoDelFallo) {
             "La copia de seguridad no se ha podido realizar con éxito. Puede que haya seleccionado cancelar en vez de "
             "guardar, sino es asi asegurese de que ha elegido una carpeta válida y de que tiene espacio suficiente en "
             "disco\n\nNo hay fotografías que copiar.");
+}
+
+}  // namespace
+
+namespace {
+
+// A database damaged as a failing disk leaves it is never zipped as a good
+// backup: the user is told so and no archive is written.
+TEST_F(Copias, BaseDanadaNoSeCopia) {
+  enum class Dano { PaginaDeTabla, PaginaDeIndice, EntradaDelEsquema };
+  const struct {
+    const char* nombre;
+    Dano dano;
+  } casos[] = {{"página de una tabla", Dano::PaginaDeTabla},
+               {"página de un índice", Dano::PaginaDeIndice},
+               {"entrada del esquema", Dano::EntradaDelEsquema}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::Carpeta otra;
+    const QString viva = otra.rutaBaseDatos();
+    otra.bd().execute("CREATE TABLE zz (x TEXT)");
+    db::Database::cierraTodas();
+    const int antes = prueba::paginasDe(viva);
+    otra.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                      "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    db::Database::cierraTodas();
+    const int conTabla = prueba::paginasDe(viva);
+    switch (c.dano) {
+      case Dano::PaginaDeTabla: prueba::danaPagina(viva, (antes + conTabla) / 2); break;
+      case Dano::PaginaDeIndice: {
+        otra.bd().execute("CREATE INDEX ix_zz ON zz (x)");
+        db::Database::cierraTodas();
+        prueba::danaPagina(viva, (conTabla + prueba::paginasDe(viva)) / 2);
+        break;
+      }
+      case Dano::EntradaDelEsquema:
+        otra.bd().execute("PRAGMA writable_schema = ON");
+        otra.bd().execute("UPDATE sqlite_master SET sql = 'CREATE TABLE zz (x TEXT' WHERE name = 'zz'");
+        db::Database::cierraTodas();
+        break;
+    }
+    const QByteArray danada = leeArchivo(viva);
+    const QString datos = fuera.filePath("datos.cop");
+    EXPECT_EQ(tools::CopiaDatos(datos), tools::MensajeCopiaBaseDanada());
+    EXPECT_FALSE(QFileInfo::exists(datos));
+    EXPECT_TRUE(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    db::Database::cierraTodas();
+    EXPECT_EQ(leeArchivo(viva), danada);
+  }
 }
 
 }  // namespace
