@@ -179,7 +179,7 @@ QString ConsultaListadoTientas() {
 
 informe::Documento ListadoTientas() {
   informe::Documento d(QStringLiteral("Listado de Tientas"), true);
-  const db::Snapshot rs = core::bd().snapshot(ConsultaListadoTientas());
+  db::Snapshot rs = core::bd().snapshot(ConsultaListadoTientas());
   informe::Redactor r(d, [](informe::Redactor& r) { titulo(r, QStringLiteral("Listado de Tientas")); });
   using informe::Columna;
   QVector<Columna> columnas{
@@ -198,7 +198,7 @@ informe::Documento ListadoTientas() {
   informe::OpcionesTabla o;
   o.cuerpo = Fuente().tam(8);
   o.cabecera = Fuente().tam(8).bold();
-  informe::tabla(r, rs, columnas, o);
+  informe::tabla(r, std::move(rs), columnas, o);
   r.termina();
   return d;
 }

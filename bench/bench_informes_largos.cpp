@@ -1,0 +1,93 @@
+// Long reports as the breeder waits for them on the 50,000-animal database:
+// from the window's opening until its first page is painted, and until the
+// whole document is laid out (what printing and the exports get), with the
+// peak memory the layout adds.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+
+#include "bench_comun.h"
+#include "core/Globales.h"
+#include "grading/VisoresTienta.h"
+#include "reports/Subvenciones.h"
+
+namespace {
+
+// Resident and peak memory of the process, in MB (/proc/self/status).
+double memoria(const char* campo) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& l : f.readAll().split('\n'))
+    if (l.startsWith(campo)) return l.mid(qstrlen(campo)).trimmed().split(' ').value(0).toDouble() / 1024;
+  return 0;
+}
+// From here on the peak is measured afresh.
+void reiniciaPico() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+bool esperaA(const std::function<bool()>& listo) {
+  QElapsedTimer t;
+  t.start();
+  while (!listo() && t.elapsed() < 120000) QApplication::processEvents(QEventLoop::AllEvents, 1);
+  return listo();
+}
+
+// Opens the window `hace` gives, times its first painted page ("primera",
+// ms) and its whole layout (the time of the run), and the memory it adds.
+void mide(benchmark::State& st, const std::function<VisorInforme*()>& hace) {
+  std::vector<double> primeras;
+  double pico = 0;
+  int paginas = 0;
+  for (auto _ : st) {
+    const double antes = memoria("VmRSS:");
+    reiniciaPico();
+    QElapsedTimer t;
+    t.start();
+    QPointer<VisorInforme> w = hace();
+    w->show();
+    const bool primera = esperaA([&] {
+      return w && w->paginaActual() == 1 && !w->findChild<QLabel*>(QStringLiteral("hoja"))->pixmap().isNull();
+    });
+    primeras.push_back(t.elapsed());
+    if (!primera) st.SkipWithError("no se mostró la primera página");
+    esperaA([&] { return w && !w->cargando(); });
+    paginas = w ? w->documento().cuenta() : 0;
+    st.PauseTiming();
+    pico = std::max(pico, memoria("VmHWM:") - antes);
+    delete w.data();
+    QApplication::processEvents();
+    st.ResumeTiming();
+  }
+  std::sort(primeras.begin(), primeras.end());
+  st.counters["primera_ms"] = primeras.empty() ? 0 : primeras[primeras.size() / 2];
+  st.counters["paginas"] = paginas;
+  st.counters["memoria_MB"] = pico;
+}
+
+void BM_ListadoTientasPrimeraPagina(benchmark::State& st) {
+  int apuntes = 0;
+  banco::ExplotacionMayor(&apuntes);
+  mide(st, [] { return new frmListadoTientasPelcano; });
+}
+BENCHMARK(BM_ListadoTientasPrimeraPagina)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_InformeSubvencionesPrimeraPagina(benchmark::State& st) {
+  int apuntes = 0;
+  banco::ExplotacionMayor(&apuntes);
+  const QDate fecha = db::aFecha(core::bd().scalar(QStringLiteral("SELECT max(FechaBaja) FROM T_FICHAS"))).addDays(91);
+  mide(st, [fecha] {
+    auto* w = new frmInformeSubvenciones;
+    w->fecha = fecha;
+    return w;
+  });
+}
+BENCHMARK(BM_InformeSubvencionesPrimeraPagina)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
