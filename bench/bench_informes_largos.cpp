@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <functional>
+#include <malloc.h>
 
 #include "bench_comun.h"
 #include "core/Globales.h"
@@ -46,6 +47,7 @@ void mide(benchmark::State& st, const std::function<VisorInforme*()>& hace) {
   double pico = 0;
   int paginas = 0;
   for (auto _ : st) {
+    malloc_trim(0);  // what earlier runs freed goes back, so that it is not counted as reused
     const double antes = memoria("VmRSS:");
     reiniciaPico();
     QElapsedTimer t;
@@ -57,6 +59,9 @@ void mide(benchmark::State& st, const std::function<VisorInforme*()>& hace) {
     });
     primeras.push_back(t.elapsed());
     if (!primera) st.SkipWithError("no se mostró la primera página");
+    // To look at the window as the first page shows: BANCO_CAPTURA=carpeta.
+    if (qEnvironmentVariableIsSet("BANCO_CAPTURA") && w)
+      w->grab().save(qEnvironmentVariable("BANCO_CAPTURA") + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
     esperaA([&] { return w && !w->cargando(); });
     paginas = w ? w->documento().cuenta() : 0;
     st.PauseTiming();

@@ -244,6 +244,8 @@ void VisorInforme::muestra(informe::Documento d) {
 }
 
 void VisorInforme::irAPagina(int n) {
+  // A page not laid yet is gone to once it is.
+  paginaPedida_ = hilo_ && n > cuenta() ? n : 0;
   if (cuenta() == 0) return;
   pagina_ = std::clamp(n, 1, cuenta());
   actualizaControles();
@@ -457,13 +459,35 @@ void VisorInforme::done(int r) {
   QDialog::done(r);
 }
 
-void VisorInforme::cargaAlMostrar(std::function<informe::Documento()> construye) {
+void VisorInforme::cargaAlMostrar(std::function<informe::Documento()> construye, bool enSegundoPlano) {
   construye_ = std::move(construye);
+  enSegundoPlano_ = enSegundoPlano;
 }
 
 void VisorInforme::showEvent(QShowEvent* e) {
-  if (construye_) empiezaCarga();
+  if (construye_) {
+    if (enSegundoPlano_) empiezaCarga();
+    else cargaAqui();
+  }
   QDialog::showEvent(e);
+}
+
+void VisorInforme::cargaAqui() {
+  const auto construye = std::move(construye_);
+  construye_ = {};
+  const QString titulo = windowTitle();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    muestra(construye());
+  } catch (const db::Error& err) {
+    core::MuestraError(err.mensaje());
+  } catch (const ui::Cancelado&) {
+    // The user stopped the reading: no document to show.
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+  QApplication::restoreOverrideCursor();
+  setWindowTitle(titulo);
+  zoom(100);
 }
 
 void VisorInforme::empiezaCarga() {
@@ -502,6 +526,10 @@ void VisorInforme::hayPaginas() {
     pagina_ = 1;
     dibuja();
   }
+  if (paginaPedida_ > 0 && paginaPedida_ <= carga_->cuenta()) {
+    irAPagina(paginaPedida_);
+    paginaPedida_ = 0;
+  }
   if (prgCarga_->maximum() == 0) lblCarga_->setText(QStringLiteral("Preparando la página %1...").arg(cuenta() + 1));
   actualizaControles();
 }
@@ -537,7 +565,8 @@ void VisorInforme::terminaCarga() {
     doc_ = std::move(*c->resultado);
     setWindowTitle(titulo);
     if (doc_.cuenta() == 0) pagina_ = 0;
-    else pagina_ = std::clamp(pagina_, 1, doc_.cuenta());
+    else pagina_ = std::clamp(paginaPedida_ > 0 ? paginaPedida_ : pagina_, 1, doc_.cuenta());
+    paginaPedida_ = 0;
     actualizaControles();
     dibuja();
     return;

@@ -39,8 +39,10 @@ class VisorInforme : public QDialog {
   // own title. Its first page shows as soon as it is laid, the rest follow
   // behind the progress bar and its "Cancelar", which stops the layout and
   // closes the window. A database failure is told and leaves it empty; a
-  // construye that throws ui::Cancelado closes the window.
-  void cargaAlMostrar(std::function<informe::Documento()> construye);
+  // construye that throws ui::Cancelado closes the window. Work that needs
+  // the window's thread (its own progress dialog) passes enSegundoPlano
+  // false: then it is built there, with the hourglass, before the window shows.
+  void cargaAlMostrar(std::function<informe::Documento()> construye, bool enSegundoPlano = true);
   // The whole document: while it is still being laid out, waits for it
   // (empty when the user cancelled meanwhile). Printing and exports use it.
   const informe::Documento& documento() const;
@@ -100,6 +102,7 @@ class VisorInforme : public QDialog {
   QString carpetaPropuesta(const QString& nombre) const;
   int cuenta() const;  // the pages there are to show now
   void empiezaCarga();
+  void cargaAqui();
   void hayPaginas();
   void avanceCarga();
   void terminaCarga();
@@ -124,6 +127,8 @@ class VisorInforme : public QDialog {
   QPushButton* cmdGuardarPdf_ = nullptr;
   bool word_ = true, excel_ = true, soloImprimir_ = false;
   std::function<informe::Documento()> construye_;
+  bool enSegundoPlano_ = true;
+  int paginaPedida_ = 0;  // asked for before it was laid
   // The layout on its worker: the pages laid so far, its progress.
   struct Carga;
   std::shared_ptr<Carga> carga_;
