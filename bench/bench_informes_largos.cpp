@@ -40,12 +40,11 @@ bool esperaA(const std::function<bool()>& listo) {
   return listo();
 }
 
-// Opens the window `hace` gives, times its first painted page ("primera",
-// ms) and its whole layout (the time of the run), and the memory it adds.
+// Opens the window `hace` gives once a repetition: the time of the run is
+// until its whole layout is done (what printing and the exports wait for);
+// "primera_ms" until its first page is painted; "memoria_MB" the peak the
+// window adds to the process.
 void mide(benchmark::State& st, const std::function<VisorInforme*()>& hace) {
-  std::vector<double> primeras;
-  double pico = 0;
-  int paginas = 0;
   for (auto _ : st) {
     malloc_trim(0);  // what earlier runs freed goes back, so that it is not counted as reused
     const double antes = memoria("VmRSS:");
@@ -57,23 +56,20 @@ void mide(benchmark::State& st, const std::function<VisorInforme*()>& hace) {
     const bool primera = esperaA([&] {
       return w && w->paginaActual() == 1 && !w->findChild<QLabel*>(QStringLiteral("hoja"))->pixmap().isNull();
     });
-    primeras.push_back(t.elapsed());
+    st.counters["primera_ms"] = double(t.elapsed());
     if (!primera) st.SkipWithError("no se mostró la primera página");
     // To look at the window as the first page shows: BANCO_CAPTURA=carpeta.
     if (qEnvironmentVariableIsSet("BANCO_CAPTURA") && w)
-      w->grab().save(qEnvironmentVariable("BANCO_CAPTURA") + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
+      w->grab().save(qEnvironmentVariable("BANCO_CAPTURA") + QLatin1Char('/') + w->objectName() +
+                     QStringLiteral(".png"));
     esperaA([&] { return w && !w->cargando(); });
-    paginas = w ? w->documento().cuenta() : 0;
     st.PauseTiming();
-    pico = std::max(pico, memoria("VmHWM:") - antes);
+    st.counters["paginas"] = w ? w->documento().cuenta() : 0;
+    st.counters["memoria_MB"] = memoria("VmHWM:") - antes;
     delete w.data();
     QApplication::processEvents();
     st.ResumeTiming();
   }
-  std::sort(primeras.begin(), primeras.end());
-  st.counters["primera_ms"] = primeras.empty() ? 0 : primeras[primeras.size() / 2];
-  st.counters["paginas"] = paginas;
-  st.counters["memoria_MB"] = pico;
 }
 
 void BM_ListadoTientasPrimeraPagina(benchmark::State& st) {
@@ -81,7 +77,11 @@ void BM_ListadoTientasPrimeraPagina(benchmark::State& st) {
   banco::ExplotacionMayor(&apuntes);
   mide(st, [] { return new frmListadoTientasPelcano; });
 }
-BENCHMARK(BM_ListadoTientasPrimeraPagina)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ListadoTientasPrimeraPagina)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 void BM_InformeSubvencionesPrimeraPagina(benchmark::State& st) {
   int apuntes = 0;
@@ -93,6 +93,10 @@ void BM_InformeSubvencionesPrimeraPagina(benchmark::State& st) {
     return w;
   });
 }
-BENCHMARK(BM_InformeSubvencionesPrimeraPagina)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_InformeSubvencionesPrimeraPagina)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace

@@ -442,7 +442,7 @@ void VisorInforme::imprimeHojaActual() {
 void VisorInforme::imprimePrimeraHoja(const informe::Documento& d) { informe::imprime(d, nullptr, true, 1, 1); }
 
 void VisorInforme::closeEvent(QCloseEvent* e) {
-  cancelaCarga();
+  detenCarga();
   if (!cerrado_) {
     cerrado_ = true;
     alCerrar();
@@ -451,7 +451,7 @@ void VisorInforme::closeEvent(QCloseEvent* e) {
 }
 
 void VisorInforme::done(int r) {
-  cancelaCarga();
+  detenCarga();
   if (!cerrado_) {
     cerrado_ = true;
     alCerrar();
@@ -510,7 +510,7 @@ void VisorInforme::empiezaCarga() {
     informe::sigueMaquetacion(nullptr);
     db::Database::cierraTodas();
   });
-  connect(hilo_, &QThread::finished, this, &VisorInforme::terminaCarga, Qt::QueuedConnection);
+  connect(hilo_, &QThread::finished, this, [this] { terminaCarga(); }, Qt::QueuedConnection);
   doc_ = informe::Documento();
   pagina_ = 0;
   lblCarga_->setText(QStringLiteral("Preparando el informe..."));
@@ -552,7 +552,16 @@ void VisorInforme::cancelaCarga() {
   if (carga_) carga_->cancelado.store(true);
 }
 
-void VisorInforme::terminaCarga() {
+// The window closing: the layout stops now, before the window (and what
+// construye reads of it) goes.
+void VisorInforme::detenCarga() {
+  if (!hilo_) return;
+  cancelaCarga();
+  hilo_->wait();
+  terminaCarga(true);
+}
+
+void VisorInforme::terminaCarga(bool cerrando) {
   if (!hilo_) return;
   hilo_->wait();
   delete hilo_;
@@ -576,6 +585,7 @@ void VisorInforme::terminaCarga() {
   actualizaControles();
   dibuja();
   cancelada_ = c->error.isEmpty();
+  if (cerrando) return;
   if (!c->error.isEmpty()) core::MuestraError(c->error);
   // The user stopped it: no document to show.
   else QTimer::singleShot(0, this, &QWidget::close);

@@ -105,8 +105,9 @@ class VisorInforme : public QDialog {
   void cargaAqui();
   void hayPaginas();
   void avanceCarga();
-  void terminaCarga();
+  void terminaCarga(bool cerrando = false);
   void cancelaCarga();
+  void detenCarga();
   // Waits for the layout; false when there is no document (cancelled).
   bool esperaCarga();
 

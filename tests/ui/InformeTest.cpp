@@ -354,6 +354,29 @@ TEST_F(Informe, CargaEnSegundoPlanoPrimeraPaginaYCancelar) {
   EXPECT_TRUE(parada.load());
   EXPECT_EQ(prueba::volcado(carpeta.bd()), volcado);
   EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}).isEmpty());
+
+  // Closed while laying out: the layout has stopped once the window is closed.
+  std::atomic<bool> detenida{false};
+  auto* x = new VisorInforme;
+  x->setAttribute(Qt::WA_DeleteOnClose, false);
+  x->cargaAlMostrar([&] {
+    informe::Documento d("Sin fin");
+    informe::Redactor r(d);
+    try {
+      for (;;) r.saltaPagina();
+    } catch (...) {
+      detenida = true;
+      throw;
+    }
+    return d;
+  });
+  x->show();
+  ASSERT_TRUE(espera([&] { return x->paginaActual() == 1; }));
+  x->close();
+  EXPECT_TRUE(detenida.load());
+  EXPECT_FALSE(x->cargando());
+  EXPECT_EQ(x->documento().cuenta(), 0);
+  delete x;
 }
 
 }  // namespace
