@@ -177,9 +177,11 @@ QString ConsultaListadoTientas() {
       .arg(cg::expresionSql(QStringLiteral("f"), cg::Variante::BlancoNumero));
 }
 
-informe::Documento ListadoTientas() {
-  informe::Documento d(QStringLiteral("Listado de Tientas"), true);
-  const db::Snapshot rs = core::bd().snapshot(ConsultaListadoTientas());
+namespace {
+// Tientas past which the listing lays its first rows first.
+constexpr int kTientasListadoLargo = 400;
+
+void listado(informe::Documento& d, db::Snapshot&& rs, bool completo) {
   informe::Redactor r(d, [](informe::Redactor& r) { titulo(r, QStringLiteral("Listado de Tientas")); });
   using informe::Columna;
   QVector<Columna> columnas{
@@ -198,8 +200,23 @@ informe::Documento ListadoTientas() {
   informe::OpcionesTabla o;
   o.cuerpo = Fuente().tam(8);
   o.cabecera = Fuente().tam(8).bold();
-  informe::tabla(r, rs, columnas, o);
-  r.termina();
+  informe::tabla(r, std::move(rs), columnas, o);
+  if (completo) r.termina();
+}
+}  // namespace
+
+informe::Documento ListadoTientas() {
+  informe::Documento d(QStringLiteral("Listado de Tientas"), true);
+  db::Database& bd = core::bd();
+  if (bd.scalar(QStringLiteral("SELECT count(*) FROM T_TIENTAS")).toInt() > kTientasListadoLargo) {
+    // A long listing: its first rows are read and laid first, so that a
+    // viewer following this document shows its first pages while the whole
+    // is read. Then the whole is laid again from the start into the same
+    // document (the viewer follows it by its address), the same first pages.
+    listado(d, bd.snapshot(ConsultaListadoTientas() + QStringLiteral(" LIMIT 60")), false);
+    d = informe::Documento(d.titulo, true);
+  }
+  listado(d, bd.snapshot(ConsultaListadoTientas()), true);
   return d;
 }
 

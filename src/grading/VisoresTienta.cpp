@@ -4,7 +4,6 @@
 
 #include "core/Globales.h"
 #include "grading/HojasTienta.h"
-#include "lookup/Ventana.h"
 
 VisorHojaTienta::VisorHojaTienta(const char* nombre, int tipoHoja, QWidget* padre)
     : VisorInforme(padre), tipoHoja_(tipoHoja) {
@@ -15,30 +14,34 @@ VisorHojaTienta::VisorHojaTienta(const char* nombre, int tipoHoja, QWidget* padr
 void VisorHojaTienta::carga() {
   if (cargado_) return;
   cargado_ = true;
-  informe::Documento d;
-  lookup::Intenta([&] {
-    if (tipoHoja_ == 0) {
-      d = grading::ListadoTientas();
-    } else if (tipoHoja_ == 2) {
-      grading::CabeceraHojaTienta c;
-      c.idFicha = property("idFicha").toInt();
-      c.Nombre = property("Nombre").toString();
-      c.codgen = property("codgen").toString();
-      c.NumeroIden = property("NumeroIden").toString();
-      c.FechaNacimiento = property("FechaNacimiento").toString();
-      const char* sufijos[6] = {"P", "M", "AP", "AaP", "AM", "AaM"};
-      for (int i = 0; i < 6; ++i) {
-        c.nombres[i] = property(QByteArray("Nombre") + sufijos[i]).toString();
-        c.codigos[i] = property(QByteArray("CodGen") + sufijos[i]).toString();
-        c.puntuaciones[i] = property(QByteArray("Puntua") + sufijos[i]).toString();
-      }
-      d = grading::HojaTientaAnimal(c);
-    } else {
-      d = grading::HojaTienta(tipoHoja_, property("codgen").toString());
+  // What the caller set is read here; the document is laid on the viewer's worker.
+  const int tipo = tipoHoja_;
+  grading::CabeceraHojaTienta c;
+  QString codgen = property("codgen").toString();
+  if (tipo == 2) {
+    c.idFicha = property("idFicha").toInt();
+    c.Nombre = property("Nombre").toString();
+    c.codgen = codgen;
+    c.NumeroIden = property("NumeroIden").toString();
+    c.FechaNacimiento = property("FechaNacimiento").toString();
+    const char* sufijos[6] = {"P", "M", "AP", "AaP", "AM", "AaM"};
+    for (int i = 0; i < 6; ++i) {
+      c.nombres[i] = property(QByteArray("Nombre") + sufijos[i]).toString();
+      c.codigos[i] = property(QByteArray("CodGen") + sufijos[i]).toString();
+      c.puntuaciones[i] = property(QByteArray("Puntua") + sufijos[i]).toString();
+    }
+  }
+  setWindowTitle(g::tituloAplicacion);
+  cargaAlMostrar([tipo, c, codgen] {
+    try {
+      if (tipo == 0) return grading::ListadoTientas();
+      if (tipo == 2) return grading::HojaTientaAnimal(c);
+      return grading::HojaTienta(tipo, codgen);
+    } catch (const db::Error& e) {
+      throw db::Error(
+          QStringLiteral("No se ha podido completar la operación en la base de datos:\n%1").arg(e.mensaje()));
     }
   });
-  muestra(std::move(d));
-  setWindowTitle(g::tituloAplicacion);
 }
 
 void VisorHojaTienta::showEvent(QShowEvent* e) {

@@ -122,6 +122,11 @@ class Snapshot {
   bool esSiNo(const QString& nombre) const;  // column declared BOOLEAN
   const Columnas& columnas() const { return columnas_; }
   const QVector<QVector<QVariant>>& filas() const { return filas_; }
+  // Lets the values of a row already read go (a long listing laid row by
+  // row); the row stays, empty.
+  void sueltaFila(int fila) {
+    if (fila >= 0 && fila < filas_.size()) filas_[fila] = {};
+  }
 
  private:
   Columnas columnas_;

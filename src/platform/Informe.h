@@ -294,6 +294,23 @@ void fijaImpresoraArchivo(const QString& rutaPdf);
 // {} restores).
 void fijaDialogoImpresora(std::function<bool(QPrinter&)> dialogo);
 
+// Follows the layout of a long document on the thread that lays it out, so
+// that its first pages can be shown while the rest is laid. Either call may
+// throw to stop the layout (the user cancelled).
+class Seguimiento {
+ public:
+  virtual ~Seguimiento() = default;
+  // Pages 0..hechas-1 of d are laid (all but their footers).
+  virtual void paginas(const Documento& d, int hechas) = 0;
+  // The footers are about to be added: the pages change from here on.
+  virtual void terminando(const Documento& d) = 0;
+  // Rows of a table laid so far, and their count.
+  virtual void filas(int hechas, int total) = 0;
+};
+// Follows the layouts of this thread with s (nullptr stops): the document of
+// the first Redactor made after this call is the one followed.
+void sigueMaquetacion(Seguimiento* s);
+
 // Page margins in twips.
 struct Margenes {
   double izquierdo = mm(15), superior = mm(12), derecho = mm(15), inferior = mm(12);
@@ -449,5 +466,8 @@ struct OpcionesTabla {
 // with their titles (repeated on the pages they continue on) and totals,
 // per-page and carried sums. Totals are counted here, once per call.
 void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnas, const OpcionesTabla& o = {});
+// The same, letting each row go once laid: a long listing holds its rows
+// once, not in the result and in the pages at the same time.
+void tabla(Redactor& r, db::Snapshot&& filas, const QVector<Columna>& columnas, const OpcionesTabla& o = {});
 
 }  // namespace informe

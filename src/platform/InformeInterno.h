@@ -8,4 +8,7 @@ namespace informe::detalle {
 // The Spanish locale of printed numbers.
 const QLocale& espanol();
 
+// Tells the layout's follower (see sigueMaquetacion) the rows of a table laid.
+void filasLaidas(int hechas, int total);
+
 }  // namespace informe::detalle

@@ -11,8 +11,27 @@
 
 namespace informe {
 
+namespace {
+// What this thread's layout is followed by, and the document followed.
+thread_local Seguimiento* seguimiento = nullptr;
+thread_local const Documento* seguido = nullptr;
+bool seguida(const Documento& d) { return seguimiento && seguido == &d; }
+}  // namespace
+
+void sigueMaquetacion(Seguimiento* s) {
+  seguimiento = s;
+  seguido = nullptr;
+}
+
+namespace detalle {
+void filasLaidas(int hechas, int total) {
+  if (seguimiento) seguimiento->filas(hechas, total);
+}
+}  // namespace detalle
+
 Redactor::Redactor(Documento& d, std::function<void(Redactor&)> cabecera, Margenes m)
     : doc_(d), cabecera_(std::move(cabecera)), m_(m) {
+  if (seguimiento && !seguido) seguido = &d;
   empiezaPagina();
 }
 
@@ -30,7 +49,10 @@ void ajusta(QVector<Elemento>& elementos) {
 }  // namespace
 
 void Redactor::empiezaPagina() {
-  if (!doc_.paginas.isEmpty()) ajusta(doc_.paginas.last().elementos);
+  if (!doc_.paginas.isEmpty()) {
+    ajusta(doc_.paginas.last().elementos);
+    if (seguida(doc_)) seguimiento->paginas(doc_, doc_.cuenta());
+  }
   doc_.nueva();
   actual_ = doc_.cuenta() - 1;
   y = m_.superior;
@@ -187,6 +209,11 @@ double Redactor::parrafo(const QString& t, const Fuente& f, int alineacion, doub
 }
 
 void Redactor::termina() {
+  if (seguida(doc_)) {
+    if (!doc_.paginas.isEmpty()) ajusta(doc_.paginas.last().elementos);
+    seguimiento->paginas(doc_, doc_.cuenta());
+    seguimiento->terminando(doc_);
+  }
   const int guardada = actual_;
   const int total = doc_.cuenta();
   for (int i = 0; i < total; ++i) {

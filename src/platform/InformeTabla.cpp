@@ -81,7 +81,9 @@ QVariant valorExcel(const Columna& c, const QVariant& v) {
 }
 }  // namespace
 
-void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnasDadas, const OpcionesTabla& o) {
+namespace {
+void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& columnasDadas,
+             const OpcionesTabla& o) {
   QVector<Columna> cols = columnasDadas;
   double suma = 0;
   for (const Columna& c : cols) suma += c.ancho;
@@ -287,10 +289,11 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
   arriba = r.y;
 
 
-  db::Snapshot s = filas;
   int cuentaTotal = 0, alterna = 0;
   bool primerGrupo = true;
+  const int cuantas = s.recordCount();
   for (s.moveFirst(); !s.eof(); s.moveNext()) {
+    if (s.posicion() % 64 == 0) detalle::filasLaidas(s.posicion(), cuantas);
     // The first level whose value changed closes the groups within it.
     int cambia = grupos.size();
     for (int k = 0; k < grupos.size(); ++k)
@@ -350,7 +353,9 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
       excel.filas << valores;
       excel.soloFilas << valores;
     }
+    if (suelta) s.sueltaFila(s.posicion());
   }
+  detalle::filasLaidas(cuantas, cuantas);
   cierraGrupos(0);
   if (!o.textoTotal.isEmpty()) {
     const QString rotulo = QStringLiteral("%1: %2").arg(o.textoTotal).arg(cuentaTotal);
@@ -363,6 +368,18 @@ void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& colum
   }
   r.linea(QPointF(r.izquierda(), r.y), QPointF(r.izquierda() + ancho, r.y), 10);
   if (o.paraExcel) r.documento().anadeParteExcel(std::move(excel));
+}
+}  // namespace
+
+void tabla(Redactor& r, const db::Snapshot& filas, const QVector<Columna>& columnas, const OpcionesTabla& o) {
+  db::Snapshot s = filas;
+  tablaDe(r, s, false, columnas, o);
+}
+
+void tabla(Redactor& r, db::Snapshot&& filas, const QVector<Columna>& columnas, const OpcionesTabla& o) {
+  db::Snapshot s = std::move(filas);
+  filas = {};
+  tablaDe(r, s, true, columnas, o);
 }
 
 }  // namespace informe

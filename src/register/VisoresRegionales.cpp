@@ -182,7 +182,8 @@ VisorLibroRegional::VisorLibroRegional(const Libro& libro, QWidget* padre) : Vis
   comoDocumento(libro.botonPdf ? QStringLiteral("Informe") : QString());
   if (libro.botonHoja) anadeBotonImprimeHoja();
   if (libro.maximizada) setWindowState(windowState() | Qt::WindowMaximized);
-  cargaAlMostrar([this] { return libro_.construye(*this); });
+  // Some books run their own progress dialog: built on the window's thread.
+  cargaAlMostrar([this] { return libro_.construye(*this); }, false);
 }
 
 HojaEnBlancoAndalucia* HojaEnBlancoAndalucia::crea(const QString& nombre) {

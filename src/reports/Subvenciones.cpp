@@ -31,7 +31,7 @@ Subvenciones AnimalesSubvencion(db::Database& bd, const QDate& fecha) {
   return r;
 }
 
-informe::Documento DocumentoSubvenciones(const Subvenciones& s, const QDate& fecha) {
+informe::Documento DocumentoSubvenciones(Subvenciones s, const QDate& fecha) {
   using informe::mm;
   informe::Documento d(QStringLiteral("Informe de Subvenciones"), true);
   informe::Redactor r(d, [&](informe::Redactor& c) {
@@ -60,7 +60,7 @@ informe::Documento DocumentoSubvenciones(const Subvenciones& s, const QDate& fec
       {QStringLiteral("CG Madre"), mm(30), Qt::AlignLeft, QStringLiteral("CGMadre")},
       {QStringLiteral("Nombre Madre"), mm(40), Qt::AlignLeft, QStringLiteral("NombreMadre")},
       {QStringLiteral("Identif. Madre"), mm(32), Qt::AlignLeft, QStringLiteral("IdentificacionMadre")}};
-  informe::tabla(r, s.filas, columnas);
+  informe::tabla(r, std::move(s.filas), columnas);
   r.termina();
   return d;
 }

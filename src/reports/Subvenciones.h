@@ -18,7 +18,8 @@ struct Subvenciones {
 // same rows.
 Subvenciones AnimalesSubvencion(db::Database& bd, const QDate& fecha);
 
-informe::Documento DocumentoSubvenciones(const Subvenciones& s, const QDate& fecha);
+// The rows are let go as they are laid.
+informe::Documento DocumentoSubvenciones(Subvenciones s, const QDate& fecha);
 
 }  // namespace reports
 

@@ -4,6 +4,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMutex>
+#include <QProgressBar>
+#include <QThread>
 #include <QHBoxLayout>
 #include <QShortcut>
 #include <QLabel>
@@ -16,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 #include <functional>
 
 #include "core/Mensajes.h"
@@ -28,6 +34,68 @@
 namespace {
 constexpr int kMargenVista = 16;  // pixels around the page
 }
+
+// Between the worker laying out the document and the window: the pages
+// laid so far (shared, not copied: each page's items stay where the worker
+// put them), how far the rows have gone, and the user's cancel.
+struct VisorInforme::Carga : informe::Seguimiento {
+  QMutex cerrojo;
+  QVector<informe::Pagina> paginasHechas;  // each with its paper set
+  bool terminando_ = false;                // footers being added: pages no longer lent
+  int filasHechas = 0, filasTotal = 0;
+  std::atomic<bool> cancelado{false};
+  VisorInforme* visor = nullptr;  // outlives the worker (its destructor waits for it)
+  QElapsedTimer ultimoAvance;
+  // Set by the worker when it ends.
+  std::optional<informe::Documento> resultado;
+  QString error;
+  bool paradaPorCancelado = false;
+
+  void sigue() const {
+    if (cancelado.load()) throw ui::Cancelado();
+  }
+  void paginas(const informe::Documento& d, int hechas) override {
+    sigue();
+    bool nuevas = false;
+    {
+      QMutexLocker l(&cerrojo);
+      if (terminando_) return;
+      for (int i = paginasHechas.size(); i < hechas; ++i) {
+        informe::Pagina p = d.paginas[i];
+        p.formato = d.formato(i);
+        paginasHechas.append(std::move(p));
+        nuevas = true;
+      }
+    }
+    if (nuevas) QMetaObject::invokeMethod(visor, [v = visor] { v->hayPaginas(); }, Qt::QueuedConnection);
+  }
+  void terminando(const informe::Documento&) override {
+    QMutexLocker l(&cerrojo);
+    terminando_ = true;
+    paginasHechas.clear();
+  }
+  void filas(int hechas, int total) override {
+    sigue();
+    if (ultimoAvance.isValid() && ultimoAvance.elapsed() < 80 && hechas < total) return;
+    ultimoAvance.start();
+    {
+      QMutexLocker l(&cerrojo);
+      filasHechas = hechas;
+      filasTotal = total;
+    }
+    QMetaObject::invokeMethod(visor, [v = visor] { v->avanceCarga(); }, Qt::QueuedConnection);
+  }
+  // A copy of a page laid (shared with the worker's), if it is there.
+  std::optional<informe::Pagina> pagina(int i) {
+    QMutexLocker l(&cerrojo);
+    if (i < 0 || i >= paginasHechas.size()) return std::nullopt;
+    return paginasHechas[i];
+  }
+  int cuenta() {
+    QMutexLocker l(&cerrojo);
+    return paginasHechas.size();
+  }
+};
 
 VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("VisorInforme"));
@@ -88,6 +156,28 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   barra_->addStretch(1);
   raiz->addLayout(barra_);
 
+  // The layout's progress, while the window builds its document.
+  auto* carga = new QHBoxLayout;
+  lblCarga_ = new QLabel(this);
+  lblCarga_->setObjectName(QStringLiteral("lblCarga"));
+  prgCarga_ = new QProgressBar(this);
+  prgCarga_->setObjectName(QStringLiteral("prgCarga"));
+  prgCarga_->setMaximumWidth(320);
+  cmdCancelarCarga_ = ui::Boton("cmdCancelarCarga", QStringLiteral("Cancelar"), this);
+  cmdCancelarCarga_->setToolTip(QStringLiteral("Dejar de preparar el informe y cerrar la ventana"));
+  carga->addWidget(lblCarga_);
+  carga->addWidget(prgCarga_, 1);
+  carga->addWidget(cmdCancelarCarga_);
+  carga->addStretch(1);
+  for (QWidget* w : {static_cast<QWidget*>(lblCarga_), static_cast<QWidget*>(prgCarga_),
+                     static_cast<QWidget*>(cmdCancelarCarga_)})
+    w->hide();
+  raiz->addLayout(carga);
+  connect(cmdCancelarCarga_, &QPushButton::clicked, this, [this] {
+    cancelaCarga();
+    QTimer::singleShot(0, this, &QWidget::close);
+  });
+
   CRViewer1_ = new QScrollArea(this);
   CRViewer1_->setObjectName(QStringLiteral("CRViewer1"));
   CRViewer1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -129,8 +219,23 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
 }
 
 // The page box losing focus while the window goes must not page a document
-// already gone.
-VisorInforme::~VisorInforme() { txtPagina_->blockSignals(true); }
+// already gone. A layout still running is stopped and waited for.
+VisorInforme::~VisorInforme() {
+  txtPagina_->blockSignals(true);
+  if (hilo_) {
+    cancelaCarga();
+    hilo_->wait();
+    delete hilo_;
+    hilo_ = nullptr;
+  }
+}
+
+const informe::Documento& VisorInforme::documento() const {
+  const_cast<VisorInforme*>(this)->esperaCarga();
+  return doc_;
+}
+
+int VisorInforme::cuenta() const { return hilo_ && carga_ ? carga_->cuenta() : doc_.cuenta(); }
 
 void VisorInforme::muestra(informe::Documento d) {
   doc_ = std::move(d);
@@ -141,8 +246,10 @@ void VisorInforme::muestra(informe::Documento d) {
 }
 
 void VisorInforme::irAPagina(int n) {
-  if (doc_.cuenta() == 0) return;
-  pagina_ = std::clamp(n, 1, doc_.cuenta());
+  // A page not laid yet is gone to once it is.
+  paginaPedida_ = hilo_ && n > cuenta() ? n : 0;
+  if (cuenta() == 0) return;
+  pagina_ = std::clamp(n, 1, cuenta());
   actualizaControles();
   dibuja();
   CRViewer1_->verticalScrollBar()->setValue(0);
@@ -170,7 +277,10 @@ void VisorInforme::zoomAnchoPagina() {
 
 int VisorInforme::zoomActual() const {
   const double dpi = logicalDpiX();
-  const QSizeF real = doc_.tamano(std::max(0, pagina_ - 1)) * dpi / 1440.0;  // pixels at 100 %
+  QSizeF tamano = doc_.tamano(std::max(0, pagina_ - 1));
+  if (hilo_ && carga_)
+    if (const auto p = carga_->pagina(std::max(0, pagina_ - 1))) tamano = p->formato->tamano();
+  const QSizeF real = tamano * dpi / 1440.0;  // pixels at 100 %
   const QSize vista = CRViewer1_->viewport()->size() - QSize(2 * kMargenVista, 2 * kMargenVista);
   switch (modo_) {
     case Modo::PaginaEntera:
@@ -185,13 +295,27 @@ int VisorInforme::zoomActual() const {
 }
 
 void VisorInforme::dibuja() {
-  if (pagina_ < 1 || pagina_ > doc_.cuenta()) {
+  // While the layout runs, the pages laid so far (none lent while the
+  // footers are added: the page drawn stays).
+  std::optional<informe::Pagina> prestada;
+  if (hilo_ && carga_) {
+    prestada = carga_->pagina(pagina_ - 1);
+    if (!prestada) {
+      if (pagina_ < 1) {
+        hoja_->setPixmap(QPixmap());
+        hoja_->adjustSize();
+      }
+      return;
+    }
+  } else if (pagina_ < 1 || pagina_ > doc_.cuenta()) {
     hoja_->setPixmap(QPixmap());
     hoja_->adjustSize();
     return;
   }
+  const informe::Pagina& pagina = prestada ? *prestada : doc_.paginas[pagina_ - 1];
+  const QSizeF tamano = prestada ? prestada->formato->tamano() : doc_.tamano(pagina_ - 1);
   const double dpi = logicalDpiX() * zoomActual() / 100.0;
-  const QSize tam = (doc_.tamano(pagina_ - 1) * dpi / 1440.0).toSize();
+  const QSize tam = (tamano * dpi / 1440.0).toSize();
   const qreal ratio = devicePixelRatioF();
   QImage imagen(tam * ratio, QImage::Format_RGB32);
   imagen.setDevicePixelRatio(ratio);
@@ -199,28 +323,34 @@ void VisorInforme::dibuja() {
   {
     QPainter p(&imagen);
     informe::pintaEn(p, dpi);
-    informe::pinta(p, doc_.paginas[pagina_ - 1]);
+    informe::pinta(p, pagina);
   }
   hoja_->setPixmap(QPixmap::fromImage(imagen));
   hoja_->adjustSize();
 }
 
 void VisorInforme::actualizaControles() {
-  const int n = doc_.cuenta();
+  const int n = cuenta();
   txtPagina_->setRange(n ? 1 : 0, n);
   txtPagina_->setValue(pagina_);
-  lblPaginas_->setText(QStringLiteral("de %1").arg(n));
+  // Pages still being laid: the count so far.
+  lblPaginas_->setText(hilo_ ? QStringLiteral("de %1…").arg(n) : QStringLiteral("de %1").arg(n));
   cmdPrimera_->setEnabled(pagina_ > 1);
   cmdAnterior_->setEnabled(pagina_ > 1);
   cmdSiguiente_->setEnabled(pagina_ < n);
   cmdUltima_->setEnabled(pagina_ < n);
   cmdImprimir_->setEnabled(n > 0);
   cmdPdf_->setEnabled(n > 0);
+  for (QWidget* w : {static_cast<QWidget*>(lblCarga_), static_cast<QWidget*>(prgCarga_),
+                     static_cast<QWidget*>(cmdCancelarCarga_)})
+    w->setVisible(hilo_ != nullptr);
   // A window's own "&Guardar en PDF" stands in for the generic button.
   cmdPdf_->setVisible(!soloImprimir_ && !cmdGuardarPdf_);
   cmdWord_->setVisible(word_ && !soloImprimir_);
   cmdWord_->setEnabled(n > 0);
-  cmdExcel_->setVisible(excel_ && !soloImprimir_ && !doc_.tabla.titulos.isEmpty());
+  // The table is known once the whole document is.
+  cmdExcel_->setVisible(excel_ && !soloImprimir_ && (hilo_ || !doc_.tabla.titulos.isEmpty()));
+  cmdExcel_->setEnabled(!hilo_);
   if (cmdGuardarPdf_) cmdGuardarPdf_->setVisible(!soloImprimir_);
 }
 
@@ -268,7 +398,7 @@ QString VisorInforme::carpetaPropuesta(const QString& nombre) const {
 }
 
 QString VisorInforme::guardaPdf(const QString& propuesta) {
-  if (soloImprimir_) return {};
+  if (soloImprimir_ || !esperaCarga()) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de pdf"), carpetaPropuesta(propuesta),
                               QStringLiteral("Documento de PDF|*.pdf"),
                               [this](const QString& ruta) {
@@ -277,7 +407,7 @@ QString VisorInforme::guardaPdf(const QString& propuesta) {
 }
 
 QString VisorInforme::guardaWord() {
-  if (soloImprimir_) return {};
+  if (soloImprimir_ || !esperaCarga()) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de word"),
                               carpetaPropuesta(QStringLiteral("InformeFerrumba")),
                               QStringLiteral("Documento de Word|*.rtf"),
@@ -292,7 +422,7 @@ QString VisorInforme::guardaWord() {
 }
 
 QString VisorInforme::guardaExcel() {
-  if (doc_.tabla.titulos.isEmpty() || soloImprimir_) return {};
+  if (soloImprimir_ || !esperaCarga() || doc_.tabla.titulos.isEmpty()) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de excel"),
                               carpetaPropuesta(QStringLiteral("InformeFerrumba")),
                               QStringLiteral("Documento de Excel|*.xlsx"),
@@ -306,15 +436,16 @@ QString VisorInforme::guardaExcel() {
                               });
 }
 
-bool VisorInforme::imprime() { return informe::imprime(doc_, this, false, 1, 0); }
+bool VisorInforme::imprime() { return esperaCarga() && informe::imprime(doc_, this, false, 1, 0); }
 
 void VisorInforme::imprimeHojaActual() {
-  if (pagina_ > 0) informe::imprime(doc_, this, true, pagina_, pagina_);
+  if (esperaCarga() && pagina_ > 0) informe::imprime(doc_, this, true, pagina_, pagina_);
 }
 
 void VisorInforme::imprimePrimeraHoja(const informe::Documento& d) { informe::imprime(d, nullptr, true, 1, 1); }
 
 void VisorInforme::closeEvent(QCloseEvent* e) {
+  detenCarga();
   if (!cerrado_) {
     cerrado_ = true;
     alCerrar();
@@ -323,6 +454,7 @@ void VisorInforme::closeEvent(QCloseEvent* e) {
 }
 
 void VisorInforme::done(int r) {
+  detenCarga();
   if (!cerrado_) {
     cerrado_ = true;
     alCerrar();
@@ -330,29 +462,146 @@ void VisorInforme::done(int r) {
   QDialog::done(r);
 }
 
-void VisorInforme::cargaAlMostrar(std::function<informe::Documento()> construye) {
+void VisorInforme::cargaAlMostrar(std::function<informe::Documento()> construye, bool enSegundoPlano) {
   construye_ = std::move(construye);
+  enSegundoPlano_ = enSegundoPlano;
 }
 
 void VisorInforme::showEvent(QShowEvent* e) {
   if (construye_) {
-    const auto construye = std::move(construye_);
-    construye_ = {};
-    const QString titulo = windowTitle();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-      muestra(construye());
-    } catch (const db::Error& err) {
-      core::MuestraError(err.mensaje());
-    } catch (const ui::Cancelado&) {
-      // The user stopped the reading: no document to show.
-      QTimer::singleShot(0, this, &QWidget::close);
-    }
-    QApplication::restoreOverrideCursor();
-    setWindowTitle(titulo);
-    zoom(100);
+    if (enSegundoPlano_) empiezaCarga();
+    else cargaAqui();
   }
   QDialog::showEvent(e);
+}
+
+void VisorInforme::cargaAqui() {
+  const auto construye = std::move(construye_);
+  construye_ = {};
+  const QString titulo = windowTitle();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    muestra(construye());
+  } catch (const db::Error& err) {
+    core::MuestraError(err.mensaje());
+  } catch (const ui::Cancelado&) {
+    // The user stopped the reading: no document to show.
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+  QApplication::restoreOverrideCursor();
+  setWindowTitle(titulo);
+  zoom(100);
+}
+
+void VisorInforme::empiezaCarga() {
+  const auto construye = std::move(construye_);
+  construye_ = {};
+  carga_ = std::make_shared<Carga>();
+  carga_->visor = this;
+  std::shared_ptr<Carga> c = carga_;
+  hilo_ = QThread::create([c, construye] {
+    informe::sigueMaquetacion(c.get());
+    try {
+      c->resultado = construye();
+    } catch (const ui::Cancelado&) {
+      c->paradaPorCancelado = true;
+    } catch (const db::Error& err) {
+      c->error = err.mensaje();
+    } catch (const std::exception& err) {
+      c->error = QString::fromUtf8(err.what());
+    }
+    informe::sigueMaquetacion(nullptr);
+    db::Database::cierraTodas();
+  });
+  connect(hilo_, &QThread::finished, this, [this] { terminaCarga(); }, Qt::QueuedConnection);
+  doc_ = informe::Documento();
+  pagina_ = 0;
+  lblCarga_->setText(QStringLiteral("Preparando el informe..."));
+  prgCarga_->setRange(0, 0);
+  zoom(100);
+  actualizaControles();
+  hilo_->start();
+}
+
+void VisorInforme::hayPaginas() {
+  if (!hilo_) return;
+  if (pagina_ == 0 && carga_->cuenta() > 0) {
+    pagina_ = 1;
+    dibuja();
+  }
+  if (paginaPedida_ > 0 && paginaPedida_ <= carga_->cuenta()) {
+    irAPagina(paginaPedida_);
+    paginaPedida_ = 0;
+  }
+  if (prgCarga_->maximum() == 0) lblCarga_->setText(QStringLiteral("Preparando la página %1...").arg(cuenta() + 1));
+  actualizaControles();
+}
+
+void VisorInforme::avanceCarga() {
+  if (!hilo_) return;
+  int hechas = 0, total = 0;
+  {
+    QMutexLocker l(&carga_->cerrojo);
+    hechas = carga_->filasHechas;
+    total = carga_->filasTotal;
+  }
+  if (total <= 0) return;
+  lblCarga_->setText(QStringLiteral("Preparando el informe..."));
+  prgCarga_->setRange(0, total);
+  prgCarga_->setValue(std::min(hechas, total));
+}
+
+void VisorInforme::cancelaCarga() {
+  if (carga_) carga_->cancelado.store(true);
+}
+
+// The window closing: the layout stops now, before the window (and what
+// construye reads of it) goes.
+void VisorInforme::detenCarga() {
+  if (!hilo_) return;
+  cancelaCarga();
+  hilo_->wait();
+  terminaCarga(true);
+}
+
+void VisorInforme::terminaCarga(bool cerrando) {
+  if (!hilo_) return;
+  hilo_->wait();
+  delete hilo_;
+  hilo_ = nullptr;
+  const std::shared_ptr<Carga> c = std::move(carga_);
+  if (espera_) espera_->quit();
+  if (c->resultado && !c->cancelado.load()) {
+    // The window keeps its own title.
+    const QString titulo = windowTitle();
+    doc_ = std::move(*c->resultado);
+    setWindowTitle(titulo);
+    if (doc_.cuenta() == 0) pagina_ = 0;
+    else pagina_ = std::clamp(paginaPedida_ > 0 ? paginaPedida_ : pagina_, 1, doc_.cuenta());
+    paginaPedida_ = 0;
+    actualizaControles();
+    dibuja();
+    return;
+  }
+  doc_ = informe::Documento();
+  pagina_ = 0;
+  actualizaControles();
+  dibuja();
+  cancelada_ = c->error.isEmpty();
+  if (cerrando) return;
+  if (!c->error.isEmpty()) core::MuestraError(c->error);
+  // The user stopped it: no document to show.
+  else QTimer::singleShot(0, this, &QWidget::close);
+}
+
+bool VisorInforme::esperaCarga() {
+  while (hilo_) {
+    QEventLoop bucle;
+    espera_ = &bucle;
+    bucle.exec();
+    espera_ = nullptr;
+  }
+  return !cancelada_;
 }
 
 void VisorInforme::resizeEvent(QResizeEvent* e) {

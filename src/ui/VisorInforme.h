@@ -5,15 +5,21 @@
 // ones printed and exported. Windows of official documents derive from it
 // and add their own buttons and their question on closing. The window
 // deletes itself when closed. Keys: PgUp/PgDn, Home/End page through;
-// Ctrl+P prints.
+// Ctrl+P prints. A document the window builds itself (cargaAlMostrar) is
+// laid out on a worker: its pages show as they are laid, with the progress
+// of the rest and "Cancelar".
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 #include "platform/Informe.h"
 
 class QComboBox;
+class QEventLoop;
 class QLabel;
+class QProgressBar;
+class QThread;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -27,13 +33,21 @@ class VisorInforme : public QDialog {
 
   // Shows the document from its first page; the window takes its title.
   void muestra(informe::Documento d);
-  // Windows that read their data when they first show: then, with the
-  // hourglass, the document is built and shown at 100 %, the window keeping
-  // its own title; a database failure is told and leaves it empty; a
-  // construye that throws ui::Cancelado (the user stopped its progress)
-  // closes the window.
-  void cargaAlMostrar(std::function<informe::Documento()> construye);
-  const informe::Documento& documento() const { return doc_; }
+  // Windows that read their data when they first show: then the document
+  // is built on a worker thread (construye opens its own database
+  // connection there, core::bd()) and shown at 100 %, the window keeping its
+  // own title. Its first page shows as soon as it is laid, the rest follow
+  // behind the progress bar and its "Cancelar", which stops the layout and
+  // closes the window. A database failure is told and leaves it empty; a
+  // construye that throws ui::Cancelado closes the window. Work that needs
+  // the window's thread (its own progress dialog) passes enSegundoPlano
+  // false: then it is built there, with the hourglass, before the window shows.
+  void cargaAlMostrar(std::function<informe::Documento()> construye, bool enSegundoPlano = true);
+  // The whole document: while it is still being laid out, waits for it
+  // (empty when the user cancelled meanwhile). Printing and exports use it.
+  const informe::Documento& documento() const;
+  // True while the document is laid out.
+  bool cargando() const { return hilo_ != nullptr; }
 
   // The page on screen, 1 first (0 when the document is empty).
   int paginaActual() const { return pagina_; }
@@ -86,6 +100,16 @@ class VisorInforme : public QDialog {
   void dibuja();
   void actualizaControles();
   QString carpetaPropuesta(const QString& nombre) const;
+  int cuenta() const;  // the pages there are to show now
+  void empiezaCarga();
+  void cargaAqui();
+  void hayPaginas();
+  void avanceCarga();
+  void terminaCarga(bool cerrando = false);
+  void cancelaCarga();
+  void detenCarga();
+  // Waits for the layout; false when there is no document (cancelled).
+  bool esperaCarga();
 
   informe::Documento doc_;
   int pagina_ = 0;
@@ -104,4 +128,15 @@ class VisorInforme : public QDialog {
   QPushButton* cmdGuardarPdf_ = nullptr;
   bool word_ = true, excel_ = true, soloImprimir_ = false;
   std::function<informe::Documento()> construye_;
+  bool enSegundoPlano_ = true;
+  int paginaPedida_ = 0;  // asked for before it was laid
+  // The layout on its worker: the pages laid so far, its progress.
+  struct Carga;
+  std::shared_ptr<Carga> carga_;
+  QThread* hilo_ = nullptr;
+  QEventLoop* espera_ = nullptr;
+  bool cancelada_ = false;  // the layout was stopped: no document
+  QLabel* lblCarga_ = nullptr;
+  QProgressBar* prgCarga_ = nullptr;
+  QPushButton* cmdCancelarCarga_ = nullptr;
 };

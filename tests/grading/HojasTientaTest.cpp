@@ -1,6 +1,7 @@
 // The tienta sheets and the customised tientas listing: their lines, markers,
 // the default photo, and the PDF save.
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -128,6 +129,91 @@ TEST_F(Hojas, VentanasYListado) {
   Abierta<frmFichaTienta2> f2;
   f2.previa()->setProperty("codgen", "XYZ");
   EXPECT_TRUE(f2->documento().texto(0).contains("XYZ"));
+}
+
+}  // namespace
+
+namespace {
+
+// A long listing: 240 animals, two tientas each, three grades of three
+// kinds, some with long names that wrap.
+class ListadoLargo : public Hojas {
+ protected:
+  void SetUp() override {
+    Hojas::SetUp();
+    vacia({"T_CATEGORIAS_TIENTA", "T_SUBCATEGORIAS_TIENTA", "T_TIPOS_CALIFICACIONES_TIENTA", "T_TOREROS"});
+    QVector<qint64> cat, sub, tipo;
+    for (int i = 0; i < 3; ++i) {
+      cat << inserta("T_CATEGORIAS_TIENTA", {{"CodCategoriasTienta", QString::number(i)},
+                                             {"Descripcion", QString("Apartado %1").arg(i)}});
+      sub << inserta("T_SUBCATEGORIAS_TIENTA", {{"Descripcion", QString("Sub %1").arg(i)}});
+      tipo << inserta("T_TIPOS_CALIFICACIONES_TIENTA", {{"Descripcion", QString("Calificación %1").arg(i)},
+                                                        {"Orden", i + 1},
+                                                        {"ValorCalificacion", 10 - i},
+                                                        {"PorcGrupo", 30 + i}});
+    }
+    const qint64 torero = inserta("T_TOREROS", {{"Nombre", "El Viti"}});
+    bd().transaccion([&] {
+    for (int a = 0; a < 240; ++a) {
+      const QString nombre = a % 17 == 0 ? QString("Nombre muy largo de la vaca número %1 que no cabe").arg(a)
+                                         : QString("Vaca %1").arg(a);
+      const qint32 f = ficha({"ABC", QDate(2000 + a % 20, 1 + a % 12, 1 + a % 28), a % 3 ? "H" : "M",
+                              QString::number(a), 0, {}, {}, nombre});
+      for (int k = 0; k < 2; ++k)
+        inserta("T_TIENTAS", {{"A_Fichas", f},
+                              {"A_Toreros", k ? QVariant(torero) : QVariant(0)},
+                              {"FechaTienta", QDate(2010 + k, 1 + a % 12, 1 + a % 28)},
+                              {"Lugar", QString("Plaza %1").arg(a % 5)}});
+      for (int i = 0; i < 3; ++i)
+        inserta("T_CALIFICACIONES_TIENTA", {{"A_Fichas", f},
+                                            {"A_Categorias_Tienta", cat[i]},
+                                            {"A_Subcategorias_Tienta", sub[(a + i) % 3]},
+                                            {"A_Tipos_Calificaciones_Tienta", tipo[(a * 7 + i) % 3]}});
+    }
+    });
+  }
+  // Everything drawn on a page, item by item: kind, place, text, font, colours.
+  static QString huella(const informe::Pagina& p) {
+    QStringList r;
+    for (const informe::Elemento& e : p.elementos)
+      r << QStringLiteral("%1 %2,%3,%4,%5 %6 %7/%8/%9 %10 %11 %12 %13")
+               .arg(int(e.tipo))
+               .arg(e.rect.x(), 0, 'f', 1)
+               .arg(e.rect.y(), 0, 'f', 1)
+               .arg(e.rect.width(), 0, 'f', 1)
+               .arg(e.rect.height(), 0, 'f', 1)
+               .arg(e.texto)
+               .arg(e.fuente.puntos)
+               .arg(e.fuente.negrita)
+               .arg(e.fuente.familia.nombre())
+               .arg(e.alineacion)
+               .arg(e.fondo.isValid() ? QString::number(QColor(e.fondo).rgba(), 16) : QString("-"))
+               .arg(QColor(e.trazo).rgba(), 0, 16)
+               .arg(e.grosor);
+    return QString::fromLatin1(QCryptographicHash::hash(r.join('\n').toUtf8(), QCryptographicHash::Sha1).toHex());
+  }
+  // The page count and the prints of pages 1, 2, the middle one and the last two.
+  static QStringList muestra(const informe::Documento& d) {
+    QStringList r{QString::number(d.cuenta())};
+    for (int p : {0, 1, d.cuenta() / 2, d.cuenta() - 2, d.cuenta() - 1}) r << huella(d.paginas.value(p));
+    return r;
+  }
+};
+
+// Laid out by the listing as it was before its pages were shown while laid.
+const QStringList kListadoLargo = {"50", "cec05ec680ec98148ecd5475fcc4881e029f4ab7",
+                                   "4e43b9d8e6217da7b5fd6934d856f458e068b0fc",
+                                   "8665068c43ea720985c6e086bcf388401edc2db0",
+                                   "79ecb512dc798816f7b5000ada9c074c612843e3",
+                                   "01988a40380f905e0f9cac8f9ab7f8c1de828d99"};
+
+TEST_F(ListadoLargo, PaginasComoAntesEnElVisorYFueraDeEl) {
+  EXPECT_EQ(bd().snapshot(grading::ConsultaListadoTientas()).recordCount(), 1440);
+  const QStringList directo = muestra(grading::ListadoTientas());
+  EXPECT_EQ(directo, kListadoLargo) << directo.join("\", \"").toStdString();
+  Abierta<frmListadoTientasPelcano> w;
+  EXPECT_EQ(muestra(w->documento()), kListadoLargo);
+  EXPECT_EQ(w->documento().tabla.filas.size(), 1440);
 }
 
 }  // namespace

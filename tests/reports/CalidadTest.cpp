@@ -232,10 +232,10 @@ TEST_F(Calidad, VisoresConElTituloDelProgramaYFalloContado) {
   bd.execute("DROP TABLE T_EJEMPLARCALIDAD");
   auto* v = qobject_cast<VisorInforme*>(forms::crea("frmInformeCalidad2"));
   v->show();
+  EXPECT_EQ(v->documento().cuenta(), 0);  // once the layout has stopped
   ASSERT_EQ(guion->llamadas.size(), 1u);
   EXPECT_EQ(guion->llamadas.back().icono, dlg::Icono::Critico);
   EXPECT_TRUE(v->isVisible());
-  EXPECT_EQ(v->documento().cuenta(), 0);
 }
 
 TEST_F(Calidad, SinHijosJuzgadosNoHaceNada) {

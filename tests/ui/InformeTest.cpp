@@ -3,7 +3,12 @@
 // viewer, printing and its PDF, Word and Excel exports read back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
+#include <atomic>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -274,6 +279,104 @@ TEST_F(Informe, DocumentoVacioYApaisado) {
   l.termina();
   EXPECT_GE(largo.cuenta(), 2);
   EXPECT_TRUE(largo.texto(largo.cuenta() - 1).contains("palabra399"));
+}
+
+
+// A document laid out on the viewer's worker: its first page shows while
+// the rest is laid; printing and exports get the whole; "Cancelar" stops
+// the layout, closes the window and leaves nothing written.
+TEST_F(Informe, CargaEnSegundoPlanoPrimeraPaginaYCancelar) {
+  prueba::GuionDialogos guion;
+  const QString ruta = carpeta.rutaBaseDatos();
+  carpeta.bd().executeScript("CREATE TABLE apuntes (id INTEGER PRIMARY KEY, texto TEXT)");
+  auto espera = [](const std::function<bool()>& listo) {
+    QElapsedTimer t;
+    t.start();
+    while (!listo() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return listo();
+  };
+  std::atomic<bool> suelta{false};
+  auto* v = new VisorInforme;
+  v->cargaAlMostrar([&] {
+    informe::Documento d("Largo");
+    informe::Redactor r(d);
+    for (int i = 0; i < 30; ++i) {
+      if (i == 1)
+        while (!suelta.load()) QThread::msleep(2);
+      r.parrafo(QString("Página de prueba %1").arg(i + 1), informe::Fuente());
+      r.saltaPagina();
+    }
+    r.termina();
+    return d;
+  });
+  v->setWindowTitle("Propio");
+  v->show();
+  ASSERT_TRUE(espera([&] { return v->paginaActual() == 1; }));
+  EXPECT_TRUE(v->cargando());
+  EXPECT_FALSE(v->findChild<QLabel*>("hoja")->pixmap().isNull());
+  EXPECT_TRUE(prueba::control<QPushButton>(v, "cmdCancelarCarga")->isVisible());
+  EXPECT_EQ(prueba::control<QLabel>(v, "lblPaginas")->text(), "de 1…");
+  suelta = true;
+  const informe::Documento& d = v->documento();  // waits for the rest
+  EXPECT_FALSE(v->cargando());
+  EXPECT_EQ(d.cuenta(), 31);
+  EXPECT_EQ(d.texto(0), "Página de prueba 1\nPágina 1 de 31");
+  EXPECT_EQ(v->windowTitle(), "Propio");
+  EXPECT_EQ(prueba::control<QLabel>(v, "lblPaginas")->text(), "de 31");
+  EXPECT_FALSE(prueba::control<QPushButton>(v, "cmdCancelarCarga")->isVisible());
+  delete v;
+
+  // Cancelled half-way: the work's transaction is rolled back, no file written.
+  const QString volcado = prueba::volcado(carpeta.bd());
+  QPointer<VisorInforme> c = new VisorInforme;
+  std::atomic<bool> parada{false};
+  c->cargaAlMostrar([&] {
+    informe::Documento d("Sin fin");
+    db::Database::en(ruta).transaccion([&] {
+      db::Database::en(ruta).insert("apuntes", {{"texto", "a medias"}});
+      informe::Redactor r(d);
+      try {
+        for (int i = 0;; ++i) {
+          r.parrafo(QString("Página %1").arg(i), informe::Fuente());
+          r.saltaPagina();
+        }
+      } catch (...) {
+        parada = true;
+        throw;
+      }
+    });
+    return d;
+  });
+  c->show();
+  ASSERT_TRUE(espera([&] { return c && c->paginaActual() == 1; }));
+  prueba::pulsa(c, "cmdCancelarCarga");
+  EXPECT_TRUE(espera([&] { return c.isNull(); }));
+  EXPECT_TRUE(parada.load());
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), volcado);
+  EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}).isEmpty());
+
+  // Closed while laying out: the layout has stopped once the window is closed.
+  std::atomic<bool> detenida{false};
+  auto* x = new VisorInforme;
+  x->setAttribute(Qt::WA_DeleteOnClose, false);
+  x->cargaAlMostrar([&] {
+    informe::Documento d("Sin fin");
+    informe::Redactor r(d);
+    try {
+      for (;;) r.saltaPagina();
+    } catch (...) {
+      detenida = true;
+      throw;
+    }
+    return d;
+  });
+  x->show();
+  ASSERT_TRUE(espera([&] { return x->paginaActual() == 1; }));
+  x->close();
+  EXPECT_TRUE(detenida.load());
+  EXPECT_FALSE(x->cargando());
+  EXPECT_EQ(x->documento().cuenta(), 0);
+  delete x;
 }
 
 }  // namespace
