@@ -53,6 +53,8 @@ QByteArray rtfColor(const QColor& c) { return QByteArray::number(c.red() | (c.gr
 
 // Word places the baseline of a line of exact height at four fifths of it.
 constexpr double kAscenso = 0.8;
+// Where the text of a page starts below the header that holds its drawings.
+constexpr double kCabecera = 58;
 
 // One line of a text as the page draws it.
 struct Renglon {
@@ -73,6 +75,8 @@ struct Medidas {
   std::unique_ptr<MedidaRapida> rapida;
   double ascenso = 0, descenso = 0, interlinea = 0;
 };
+
+QByteArray seccion(const Formato& f);
 
 class Escritor {
  public:
@@ -225,12 +229,18 @@ QByteArray Escritor::estilo(const Renglon& r) {
 
 QByteArray propiedad(const char* n, const QByteArray& v) { return "{\\sp{\\sn " + QByteArray(n) + "}{\\sv " + v + "}}"; }
 
-QByteArray inicioForma(const QRectF& c, int z, bool detras) {
+// The start of a shape placed on the page, of its type; a reader takes the
+// type first and the rest after it.
+QByteArray inicioForma(const QRectF& c, int z, bool detras, const char* tipo) {
   return "{\\shp{\\*\\shpinst\\shpleft" + num(c.left()) + "\\shptop" + num(c.top()) + "\\shpright" + num(c.right()) +
          "\\shpbottom" + num(c.bottom()) + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0" +
-         (detras ? "\\shpfblwtxt1" : "\\shpfblwtxt0") + "\\shpz" + QByteArray::number(z) +
-         propiedad("fBehindDocument", detras ? "1" : "0") + propiedad("fLayoutInCell", "0") +
-         propiedad("fAllowOverlap", "1");
+         (detras ? "\\shpfblwtxt1" : "\\shpfblwtxt0") + "\\shpz" + QByteArray::number(z) + propiedad("shapeType", tipo);
+}
+
+// Its end: behind the text or over it.
+QByteArray finForma(bool detras) {
+  return propiedad("fLayoutInCell", "0") + propiedad("fAllowOverlap", "1") +
+         propiedad("fBehindDocument", detras ? "1" : "0") + "}}";
 }
 
 // A line of text that has no place in the flow, in a borderless text box of
@@ -242,27 +252,26 @@ QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
                            : r.alineacion == Qt::AlignRight   ? r.izquierda - margen
                                                               : r.izquierda - margen / 2;
   const QRectF caja(izquierda, arriba, r.derecha - r.izquierda + margen, alto + 20);
-  QByteArray s = inicioForma(caja, formas_++, false);
-  s += propiedad("shapeType", "202") + propiedad("fFilled", "0") + propiedad("fLine", "0") +
+  QByteArray s = inicioForma(caja, formas_++, false, "202");
+  s += propiedad("fFilled", "0") + propiedad("fLine", "0") +
        propiedad("dxTextLeft", "0") + propiedad("dxTextRight", "0") + propiedad("dyTextTop", "0") +
        propiedad("dyTextBottom", "0") + propiedad("fFitShapeToText", "0") + propiedad("WrapText", "2");
   const QByteArray al = r.alineacion == Qt::AlignRight ? "\\qr" : r.alineacion == Qt::AlignHCenter ? "\\qc" : "\\ql";
   s += "{\\shptxt\\pard\\plain" + al + "\\sl-" + num(alto) + "\\slmult0{" + estilo(r) + " " + rtfTexto(r.texto) +
-       "}\\par}}}";
-  return s;
+       "}\\par}";
+  return s + finForma(false);
 }
 
 // A box or a line as a drawing shape behind the text.
 QByteArray Escritor::forma(const Elemento& e, int z) {
   const QRectF c = e.rect.normalized();
-  QByteArray r = inicioForma(c, z, true);
-  if (e.tipo == Elemento::Tipo::Linea) {
-    r += propiedad("shapeType", "20");
+  const bool linea = e.tipo == Elemento::Tipo::Linea;
+  QByteArray r = inicioForma(c, z, true, linea ? "20" : "1");
+  if (linea) {
     if (e.rect.width() < 0) r += propiedad("fFlipH", "1");
     if (e.rect.height() < 0) r += propiedad("fFlipV", "1");
     r += propiedad("fFilled", "0");
   } else {
-    r += propiedad("shapeType", "1");
     r += propiedad("fFilled", e.fondo.isValid() ? "1" : "0");
     if (e.fondo.isValid()) r += propiedad("fillColor", rtfColor(e.fondo.color()));
   }
@@ -270,7 +279,7 @@ QByteArray Escritor::forma(const Elemento& e, int z) {
   r += propiedad("fLine", borde ? "1" : "0");
   // Widths in EMUs: 635 a twip.
   if (borde) r += propiedad("lineWidth", num(e.grosor * 635)) + propiedad("lineColor", rtfColor(e.trazo.color()));
-  return r + "}}";
+  return r + finForma(true);
 }
 
 // A picture placed on the page at its size; each picture is encoded once.
@@ -292,9 +301,7 @@ QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
   }
   QByteArray pict = *it;
   pict.replace("@GOAL@", "\\picwgoal" + num(rect.width()) + "\\pichgoal" + num(rect.height()));
-  QByteArray r = inicioForma(rect, z, true);
-  r += propiedad("shapeType", "75") + propiedad("fLine", "0") + propiedad("pib", pict);
-  return r + "}}";
+  return inicioForma(rect, z, true, "75") + propiedad("fLine", "0") + propiedad("pib", pict) + finForma(true);
 }
 
 // The filled drawings of a page (a pie's slices) as one picture over the box
@@ -328,8 +335,11 @@ std::optional<Elemento> imagenDeTrazados(const Pagina& pagina) {
 QByteArray Escritor::pagina(int n) {
   const Pagina& pagina = d_.paginas[n];
   const QSizeF tam = d_.tamano(n);
-  // Shapes in the page's order: what comes later is drawn over.
-  QByteArray formas;
+  formas_ = 0;
+  // Shapes in the page's order: what comes later is drawn over. Pictures
+  // go after the drawings: a word processor that meets a picture first puts
+  // the drawings after it over the text.
+  QByteArray formas, imagenes;
   const std::optional<Elemento> trazados = imagenDeTrazados(pagina);
   bool trazadosPuestos = false;
   std::vector<Renglon> lineas;
@@ -344,29 +354,23 @@ QByteArray Escritor::pagina(int n) {
         formas += forma(e, formas_++);
         break;
       case Elemento::Tipo::Imagen:
-        if (!e.imagen.isNull() && !e.rect.isEmpty()) formas += imagen(e.imagen, e.rect, formas_++);
+        if (!e.imagen.isNull() && !e.rect.isEmpty()) imagenes += imagen(e.imagen, e.rect, formas_++);
         break;
       case Elemento::Tipo::Trazado:
-        if (!trazadosPuestos && trazados) formas += imagen(trazados->imagen, trazados->rect, formas_++);
+        if (!trazadosPuestos && trazados) imagenes += imagen(trazados->imagen, trazados->rect, formas_++);
         trazadosPuestos = true;
         break;
     }
   }
   std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon& a, const Renglon& b) { return a.base < b.base; });
+  formas += imagenes;
 
   // The flow: one paragraph of exact height per baseline, spacers between.
   QByteArray cuerpo;
   QByteArray sueltas;  // text boxes of the lines left out of the flow
-  double arriba = 0;   // where the next paragraph starts
+  double arriba = kCabecera;  // where the next paragraph starts
   const double limite = tam.height() - 40;
-  bool primero = true;
-  auto parrafo = [&](double alto) {
-    QByteArray p = "\\pard\\plain\\nowidctlpar\\sl-" + num(alto) + "\\slmult0";
-    if (primero && n > 0 && d_.formato(n) == d_.formato(n - 1)) p += "\\pagebb";
-    if (primero) p += "{\\fs2 " + formas + "}";
-    primero = false;
-    return p;
-  };
+  auto parrafo = [&](double alto) { return "\\pard\\plain\\nowidctlpar\\sl-" + num(alto) + "\\slmult0"; };
   for (size_t i = 0; i < lineas.size();) {
     size_t j = i;
     while (j < lineas.size() && lineas[j].base - lineas[i].base <= 20) ++j;
@@ -412,12 +416,15 @@ QByteArray Escritor::pagina(int n) {
     cuerpo += parrafo(alto) + tabs + " " + texto + "\\par\n";
     arriba = inicio + alto;
   }
-  if (primero || !sueltas.isEmpty()) {
-    // The page's last paragraph holds the text boxes (and the shapes of a page with no text).
-    const QByteArray p = parrafo(20);
-    cuerpo += p + "{\\fs2 " + sueltas + "}\\par\n";
-  }
-  return cuerpo;
+  // The page's last paragraph holds the text boxes.
+  if (!sueltas.isEmpty() || cuerpo.isEmpty()) cuerpo += parrafo(20) + "{\\fs2 " + sueltas + "}\\par\n";
+  // Each page is a section of its own whose header holds the page's
+  // drawings: what a header holds is drawn behind the text of the page,
+  // where a word processor may draw shapes anchored in the text over it.
+  QByteArray r = n > 0 ? "\\sect" : "";
+  r += seccion(d_.formato(n));
+  r += "{\\header\\pard\\plain\\sl-20\\slmult0{\\fs2 " + formas + "}\\par}\n";
+  return r + cuerpo;
 }
 
 QByteArray seccion(const Formato& f) {
@@ -429,8 +436,6 @@ QByteArray seccion(const Formato& f) {
 QByteArray Escritor::escribe() {
   QByteArray cuerpo;
   for (int n = 0; n < d_.paginas.size(); ++n) {
-    if (n == 0) cuerpo += seccion(d_.formato(0));
-    else if (d_.formato(n) != d_.formato(n - 1)) cuerpo += "\\sect" + seccion(d_.formato(n));
     cuerpo += pagina(n);
   }
   const QSizeF tam = d_.tamano();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -32,7 +33,8 @@ namespace {
 
 struct Palabra {
   QString texto;
-  double x = 0, y = 0;  // top-left corner, mm
+  double x = 0, y = 0;          // top-left corner, mm
+  double ancho = 0, alto = 0;  // mm
 };
 
 // The words of each page of a PDF, as pdftotext places them.
@@ -43,7 +45,7 @@ QVector<QVector<Palabra>> palabras(const QString& pdf) {
   const QString xml = QString::fromUtf8(p.readAllStandardOutput());
   QVector<QVector<Palabra>> r;
   static const QRegularExpression palabra(
-      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
   constexpr double kMmPorPunto = 25.4 / 72;
   for (auto it = palabra.globalMatch(xml); it.hasNext();) {
     const auto m = it.next();
@@ -52,32 +54,71 @@ QVector<QVector<Palabra>> palabras(const QString& pdf) {
       continue;
     }
     if (r.isEmpty()) continue;
-    QString t = m.captured(3);
+    QString t = m.captured(5);
     t.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     t.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    r.last().append(Palabra{t, m.captured(1).toDouble() * kMmPorPunto, m.captured(2).toDouble() * kMmPorPunto});
+    const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+    r.last().append(Palabra{t, x * kMmPorPunto, y * kMmPorPunto, (m.captured(3).toDouble() - x) * kMmPorPunto,
+                            (m.captured(4).toDouble() - y) * kMmPorPunto});
   }
   return r;
 }
 
-// The share of the program's words found on the same page of the other PDF
-// within `tolerancia` mm of their place; the first few missing in `faltan`.
+// The pages of a PDF drawn in grey at 50 dpi.
+constexpr int kPuntos = 50;
+QVector<QImage> paginasEnGris(const QString& pdf, const QString& carpeta) {
+  const QString base = QDir(carpeta).filePath(QFileInfo(pdf).completeBaseName());
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kPuntos),
+                                                  QStringLiteral("-gray"), pdf, base});
+  QVector<QImage> r;
+  QStringList archivos = QDir(carpeta).entryList({QFileInfo(base).fileName() + QStringLiteral("-*.pgm")}, QDir::Files);
+  std::sort(archivos.begin(), archivos.end(), [](const QString& a, const QString& b) {
+    return a.section('-', -1).section('.', 0, 0).toInt() < b.section('-', -1).section('.', 0, 0).toInt();
+  });
+  for (const QString& a : archivos) r << QImage(QDir(carpeta).filePath(a)).convertToFormat(QImage::Format_Grayscale8);
+  return r;
+}
+
+// The ink of a word: its dark dots on the page drawn.
+int tinta(const QImage& pagina, const Palabra& w) {
+  const double px = kPuntos / 25.4;
+  const QRect r = QRect(int(w.x * px), int(w.y * px), std::max(1, int(w.ancho * px)), std::max(1, int(w.alto * px)))
+                      .intersected(pagina.rect());
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += qGray(pagina.pixel(x, y)) < 140;
+  return n;
+}
+
+// The share of the program's words found, and seen, on the same page of the
+// other PDF within `tolerancia` mm of their place; the first few missing in
+// `faltan`.
 double coinciden(const QVector<QVector<Palabra>>& nuestras, const QVector<QVector<Palabra>>& suyas,
-                 double tolerancia, QStringList& faltan) {
+                 const QVector<QImage>& nuestrasPaginas, const QVector<QImage>& suyasPaginas, double tolerancia,
+                 QStringList& faltan) {
   int total = 0, halladas = 0;
   for (int n = 0; n < nuestras.size(); ++n) {
     const QVector<Palabra> otras = suyas.value(n);
     QVector<bool> usada(otras.size(), false);
     for (const Palabra& w : nuestras[n]) {
       ++total;
-      bool hallada = false;
-      for (int i = 0; i < otras.size() && !hallada; ++i)
+      int hallada = -1;
+      for (int i = 0; i < otras.size() && hallada < 0; ++i)
         if (!usada[i] && otras[i].texto == w.texto && std::abs(otras[i].x - w.x) <= tolerancia &&
             std::abs(otras[i].y - w.y) <= tolerancia)
-          usada[i] = hallada = true;
-      if (hallada) ++halladas;
+          hallada = i;
+      // Found where it is also seen: not hidden under a fill nor cut away.
+      const bool vista = hallada >= 0 && tinta(suyasPaginas.value(n), otras[hallada]) * 2 >=
+                                             tinta(nuestrasPaginas.value(n), w);
+      if (hallada >= 0) usada[hallada] = true;
+      if (vista) ++halladas;
       else if (faltan.size() < 12)
-        faltan << QStringLiteral("p%1 «%2» (%3, %4)").arg(n + 1).arg(w.texto).arg(w.x, 0, 'f', 1).arg(w.y, 0, 'f', 1);
+        faltan << QStringLiteral("p%1 «%2» (%3, %4)%5")
+                      .arg(n + 1)
+                      .arg(w.texto)
+                      .arg(w.x, 0, 'f', 1)
+                      .arg(w.y, 0, 'f', 1)
+                      .arg(hallada >= 0 ? QStringLiteral(" oculta") : QString());
     }
   }
   return total == 0 ? 1.0 : double(halladas) / total;
@@ -224,7 +265,8 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
     ASSERT_TRUE(QFile::exists(suyo)) << salidaLo.toStdString();
     EXPECT_EQ(prueba::paginasPdf(suyo), d.cuenta());
     QStringList faltan;
-    const double parte = coinciden(palabras(nuestro), palabras(suyo), 4.0, faltan);
+    const double parte = coinciden(palabras(nuestro), palabras(suyo), paginasEnGris(nuestro, salida.path()),
+                                   paginasEnGris(suyo, salida.filePath("lo")), 4.0, faltan);
     EXPECT_GE(parte, 0.95) << faltan.join(QStringLiteral("; ")).toStdString();
     std::printf("%s: %d páginas, %.1f %% de las palabras en su sitio\n", qPrintable(nombre), d.cuenta(), 100 * parte);
   }
