@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -149,8 +150,8 @@ class WordComoPdf : public ::testing::Test {
         "SELECT DISTINCT Sigla FROM T_FICHAS WHERE Sigla <> '' UNION SELECT Sigla FROM T_GANADERIAS WHERE Sigla <> ''"));
     for (const auto& f : siglas.filas()) {
       const QString s = f[0].toString();
-      dibujo({120, 60}, QColor(200, 30, 40), QColor(30, 120, 60)).save(archivos::ruta("DivHie/" + s + "_c.bmp"));
-      dibujo({64, 64}, Qt::white, Qt::black).save(archivos::ruta("DivHie/" + s + "_h.bmp"));
+      dibujo({300, 150}, QColor(200, 30, 40), QColor(30, 120, 60)).save(archivos::ruta("DivHie/" + s + "_c.bmp"));
+      dibujo({200, 200}, Qt::white, Qt::black).save(archivos::ruta("DivHie/" + s + "_h.bmp"));
     }
     const db::Snapshot fotos = bd.snapshot(QStringLiteral("SELECT DISTINCT archivo FROM T_FOTOS"));
     for (const auto& f : fotos.filas())
@@ -204,7 +205,8 @@ QVector<std::pair<QString, informe::Documento>> informes() {
   // Production of the cows of the largest herd and destino.
   const db::Snapshot s = bd.snapshot(QStringLiteral(
       "SELECT f.A_Ganaderias, d.Descripcion, COUNT(*) AS n FROM T_FICHAS f JOIN T_DESTINOS d ON d.A_Destinos = "
-      "f.A_Destinos WHERE upper(f.Sexo) = 'H' GROUP BY f.A_Ganaderias, d.A_Destinos ORDER BY n DESC LIMIT 1"));
+      "f.A_Destinos WHERE upper(f.Sexo) = 'H' AND f.A_Fichas IN (SELECT A_Madre FROM T_FICHAS) "
+      "GROUP BY f.A_Ganaderias, d.A_Destinos ORDER BY n DESC LIMIT 1"));
   reports::DatosInformeProduccion dp;
   dp.ganaderia = g::idGanaderia = s.campo(QStringLiteral("A_Ganaderias")).toInt();
   dp.destino = s.campo(QStringLiteral("Descripcion")).toString();
@@ -270,6 +272,16 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
     EXPECT_GE(parte, 0.95) << faltan.join(QStringLiteral("; ")).toStdString();
     std::printf("%s: %d páginas, %.1f %% de las palabras en su sitio\n", qPrintable(nombre), d.cuenta(), 100 * parte);
   }
+  // The tree draws the same few pictures in its 62 boxes: its PDF holds each once.
+  const QString arbol = salida.filePath(QStringLiteral("arbol.pdf"));
+  EXPECT_LT(QFileInfo(arbol).size(), 300 * 1024);
+  QProcess imagenes;
+  imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), arbol});
+  imagenes.waitForFinished(60000);
+  const QStringList lista = QString::fromUtf8(imagenes.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  QSet<QString> objetos;  // pdfimages lists each use, with the object it draws
+  for (const QString& l : lista.mid(2)) objetos << l.simplified().section(' ', 10, 10);
+  EXPECT_LE(objetos.size(), 6) << lista.join('\n').toStdString();
 }
 
 }  // namespace
