@@ -220,11 +220,11 @@ QVector<std::pair<QString, informe::Documento>> informes() {
   const reports::Generado gen = reports::DescripcionGenerador({"1", "2", "4", "5", "9", "10", "11", "13"}, {});
   r.append({QStringLiteral("generador"), reports::DocumentoGenerador(bd, gen.descripcion)});
 
-  // The age pie of the living animals.
+  // The age pie of some living animals, of nine ages.
   bd.execute(QStringLiteral("DELETE FROM T_INFOPIRAMIDE"));
   bd.execute(QStringLiteral(
       "INSERT INTO T_INFOPIRAMIDE (A_Fichas, Edad, Guarismo) SELECT A_Fichas, "
-      "MIN(12, CAST((julianday('now') - julianday(FechaNacimiento)) / 365.25 AS INTEGER)), "
+      "1 + A_Fichas % 9, "
       "anioganadero(FechaNacimiento) FROM T_FICHAS WHERE FechaBaja IS NULL AND FechaNacimiento IS NOT NULL "
       "AND A_Fichas > 1 LIMIT 400"));
   r.append({QStringLiteral("tarta"), reports::DocumentoPiramideEdades(bd)});
