@@ -53,6 +53,8 @@ QByteArray rtfColor(const QColor& c) { return QByteArray::number(c.red() | (c.gr
 
 // Word places the baseline of a line of exact height at four fifths of it.
 constexpr double kAscenso = 0.8;
+// Word keeps at most 64 tab stops in a paragraph.
+constexpr size_t kMaxTabs = 60;
 // Where the text of a page starts below the header that holds its drawings.
 constexpr double kCabecera = 58;
 
@@ -165,11 +167,15 @@ void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
     lineas = texto.split(QLatin1Char('\n'));
   }
   const int h = e.alineacion & Qt::AlignHorizontal_Mask;
-  const int alineacion = (h & Qt::AlignRight) ? Qt::AlignRight : (h & Qt::AlignHCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+  const int alineacion = (h & Qt::AlignRight)     ? Qt::AlignRight
+                         : (h & Qt::AlignHCenter) ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft;
   const double total = m.fm->height() + (lineas.size() - 1) * m.interlinea;
   double arriba = e.rect.top();
-  if (e.alineacion & Qt::AlignBottom) arriba = e.rect.bottom() - total;
-  else if (e.alineacion & Qt::AlignVCenter) arriba = e.rect.top() + (e.rect.height() - total) / 2;
+  if (e.alineacion & Qt::AlignBottom)
+    arriba = e.rect.bottom() - total;
+  else if (e.alineacion & Qt::AlignVCenter)
+    arriba = e.rect.top() + (e.rect.height() - total) / 2;
   const double ancho = e.rect.width();
   for (int i = 0; i < lineas.size(); ++i) {
     Renglon l;
@@ -187,8 +193,10 @@ void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
     // left, its start on the right, both ends when centred.
     double a = m.rapida->ancho(t);
     for (bool delante = alineacion == Qt::AlignRight; a > ancho + 1 && t.size() > 1;) {
-      if (delante) t.remove(0, 1);
-      else t.chop(1);
+      if (delante)
+        t.remove(0, 1);
+      else
+        t.chop(1);
       if (alineacion == Qt::AlignHCenter) delante = !delante;
       a = m.rapida->ancho(t);
     }
@@ -227,13 +235,17 @@ QByteArray Escritor::estilo(const Renglon& r) {
   return s;
 }
 
-QByteArray propiedad(const char* n, const QByteArray& v) { return "{\\sp{\\sn " + QByteArray(n) + "}{\\sv " + v + "}}"; }
+QByteArray propiedad(const char* n, const QByteArray& v) {
+  return "{\\sp{\\sn " + QByteArray(n) + "}{\\sv " + v + "}}";
+}
 
 // The start of a shape placed on the page, of its type; a reader takes the
-// type first and the rest after it.
+// type first and the rest after it. Those behind the text go in the page's
+// header.
 QByteArray inicioForma(const QRectF& c, int z, bool detras, const char* tipo) {
   return "{\\shp{\\*\\shpinst\\shpleft" + num(c.left()) + "\\shptop" + num(c.top()) + "\\shpright" + num(c.right()) +
-         "\\shpbottom" + num(c.bottom()) + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0" +
+         "\\shpbottom" + num(c.bottom()) + (detras ? "\\shpfhdr1" : "\\shpfhdr0") +
+         "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0" +
          (detras ? "\\shpfblwtxt1" : "\\shpfblwtxt0") + "\\shpz" + QByteArray::number(z) + propiedad("shapeType", tipo);
 }
 
@@ -248,14 +260,14 @@ QByteArray finForma(bool detras) {
 QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
   const double margen = mm(2);
   const double arriba = r.base - kAscenso * alto;
-  const double izquierda = r.alineacion == Qt::AlignLeft      ? r.izquierda
-                           : r.alineacion == Qt::AlignRight   ? r.izquierda - margen
-                                                              : r.izquierda - margen / 2;
+  const double izquierda = r.alineacion == Qt::AlignLeft    ? r.izquierda
+                           : r.alineacion == Qt::AlignRight ? r.izquierda - margen
+                                                            : r.izquierda - margen / 2;
   const QRectF caja(izquierda, arriba, r.derecha - r.izquierda + margen, alto + 20);
   QByteArray s = inicioForma(caja, formas_++, false, "202");
-  s += propiedad("fFilled", "0") + propiedad("fLine", "0") +
-       propiedad("dxTextLeft", "0") + propiedad("dxTextRight", "0") + propiedad("dyTextTop", "0") +
-       propiedad("dyTextBottom", "0") + propiedad("fFitShapeToText", "0") + propiedad("WrapText", "2");
+  s += propiedad("fFilled", "0") + propiedad("fLine", "0") + propiedad("dxTextLeft", "0") +
+       propiedad("dxTextRight", "0") + propiedad("dyTextTop", "0") + propiedad("dyTextBottom", "0") +
+       propiedad("fFitShapeToText", "0") + propiedad("WrapText", "2");
   const QByteArray al = r.alineacion == Qt::AlignRight ? "\\qr" : r.alineacion == Qt::AlignHCenter ? "\\qc" : "\\ql";
   s += "{\\shptxt\\pard\\plain" + al + "\\sl-" + num(alto) + "\\slmult0{" + estilo(r) + " " + rtfTexto(r.texto) +
        "}\\par}";
@@ -291,9 +303,9 @@ QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
     b.open(QIODevice::WriteOnly);
     img.save(&b, "PNG");
     const QByteArray uid = QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex();
-    QByteArray p = "{\\pict{\\*\\blipuid " + uid + "}\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" +
+    QByteArray p = "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" +
                    QByteArray::number(img.height());
-    p += "@GOAL@\n";
+    p += "@GOAL@{\\*\\blipuid " + uid + "}\n";
     const QByteArray hex = png.toHex();
     for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
     p += "}";
@@ -367,7 +379,7 @@ QByteArray Escritor::pagina(int n) {
 
   // The flow: one paragraph of exact height per baseline, spacers between.
   QByteArray cuerpo;
-  QByteArray sueltas;  // text boxes of the lines left out of the flow
+  QByteArray sueltas;         // text boxes of the lines left out of the flow
   double arriba = kCabecera;  // where the next paragraph starts
   const double limite = tam.height() - 40;
   auto parrafo = [&](double alto) { return "\\pard\\plain\\nowidctlpar\\sl-" + num(alto) + "\\slmult0"; };
@@ -389,7 +401,7 @@ QByteArray Escritor::pagina(int n) {
     double fin = 0;
     for (size_t k = i; k < j; ++k) {
       const Renglon& l = lineas[k];
-      if (cabe && l.izquierda >= fin + 10 && l.x > 0 && l.derecha <= tam.width()) {
+      if (cabe && l.izquierda >= fin + 10 && l.x > 0 && l.derecha <= tam.width() && enFlujo.size() < kMaxTabs) {
         enFlujo.push_back(&l);
         fin = l.derecha;
       } else {
@@ -408,8 +420,10 @@ QByteArray Escritor::pagina(int n) {
     }
     QByteArray tabs, texto;
     for (const Renglon* l : enFlujo) {
-      if (l->alineacion == Qt::AlignRight) tabs += "\\tqr";
-      else if (l->alineacion == Qt::AlignHCenter) tabs += "\\tqc";
+      if (l->alineacion == Qt::AlignRight)
+        tabs += "\\tqr";
+      else if (l->alineacion == Qt::AlignHCenter)
+        tabs += "\\tqc";
       tabs += "\\tx" + num(l->x);
       texto += "\\tab{" + estilo(*l) + " " + rtfTexto(l->texto) + "}";
     }
@@ -447,8 +461,7 @@ QByteArray Escritor::escribe() {
     rtf += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue" +
            QByteArray::number(qBlue(c)) + ";";
   rtf += "}\n{\\info{\\title " + rtfTexto(d_.titulo) + "}}\n";
-  rtf += "\\paperw" + num(tam.width()) + "\\paperh" + num(tam.height()) +
-         "\\margl0\\margr0\\margt0\\margb0";
+  rtf += "\\paperw" + num(tam.width()) + "\\paperh" + num(tam.height()) + "\\margl0\\margr0\\margt0\\margb0";
   if (d_.apaisado) rtf += "\\landscape";
   rtf += "\n" + cuerpo + "}\n";
   return rtf;

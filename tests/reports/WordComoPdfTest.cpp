@@ -22,9 +22,9 @@
 #include "platform/Archivos.h"
 #include "platform/Informe.h"
 #include "reports/CargaHoja.h"
-#include "reports/PlantillasHoja.h"
 #include "reports/Generador.h"
 #include "reports/Piramides.h"
+#include "reports/PlantillasHoja.h"
 #include "reports/Produccion.h"
 #include "reports/VentanasHoja.h"
 #include "support/Documentos.h"
@@ -34,7 +34,7 @@ namespace {
 
 struct Palabra {
   QString texto;
-  double x = 0, y = 0;          // top-left corner, mm
+  double x = 0, y = 0;         // top-left corner, mm
   double ancho = 0, alto = 0;  // mm
 };
 
@@ -45,8 +45,8 @@ QVector<QVector<Palabra>> palabras(const QString& pdf) {
   p.waitForFinished(120000);
   const QString xml = QString::fromUtf8(p.readAllStandardOutput());
   QVector<QVector<Palabra>> r;
-  static const QRegularExpression palabra(
-      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  static const QRegularExpression palabra(QStringLiteral(
+      "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
   constexpr double kMmPorPunto = 25.4 / 72;
   for (auto it = palabra.globalMatch(xml); it.hasNext();) {
     const auto m = it.next();
@@ -69,8 +69,8 @@ QVector<QVector<Palabra>> palabras(const QString& pdf) {
 constexpr int kPuntos = 50;
 QVector<QImage> paginasEnGris(const QString& pdf, const QString& carpeta) {
   const QString base = QDir(carpeta).filePath(QFileInfo(pdf).completeBaseName());
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kPuntos),
-                                                  QStringLiteral("-gray"), pdf, base});
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(kPuntos), QStringLiteral("-gray"), pdf, base});
   QVector<QImage> r;
   QStringList archivos = QDir(carpeta).entryList({QFileInfo(base).fileName() + QStringLiteral("-*.pgm")}, QDir::Files);
   std::sort(archivos.begin(), archivos.end(), [](const QString& a, const QString& b) {
@@ -109,10 +109,11 @@ double coinciden(const QVector<QVector<Palabra>>& nuestras, const QVector<QVecto
             std::abs(otras[i].y - w.y) <= tolerancia)
           hallada = i;
       // Found where it is also seen: not hidden under a fill nor cut away.
-      const bool vista = hallada >= 0 && tinta(suyasPaginas.value(n), otras[hallada]) * 2 >=
-                                             tinta(nuestrasPaginas.value(n), w);
+      const bool vista =
+          hallada >= 0 && tinta(suyasPaginas.value(n), otras[hallada]) * 2 >= tinta(nuestrasPaginas.value(n), w);
       if (hallada >= 0) usada[hallada] = true;
-      if (vista) ++halladas;
+      if (vista)
+        ++halladas;
       else if (faltan.size() < 12)
         faltan << QStringLiteral("p%1 «%2» (%3, %4)%5")
                       .arg(n + 1)
@@ -138,7 +139,9 @@ class WordComoPdf : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
     sintetico::Opciones o;
-    o.animales = 1200;
+    // A small herd keeps the test short; FERRUMBA_ANIMALES_WORD asks for a bigger one.
+    o.animales = qEnvironmentVariableIntValue("FERRUMBA_ANIMALES_WORD");
+    if (o.animales <= 0) o.animales = 1200;
     sintetico::Genera(dir_->path(), o);
     archivos::fijaCarpetaPrograma(dir_->path());
     g::rutaBaseDatos = QDir(dir_->path()).filePath(QStringLiteral("ferrumba.imp"));
@@ -146,8 +149,9 @@ class WordComoPdf : public ::testing::Test {
     // The herds' device (wider than tall) and brand pictures, and the photos.
     QDir().mkpath(archivos::ruta(QStringLiteral("DivHie")));
     QDir().mkpath(archivos::ruta(QStringLiteral("fotos")));
-    const db::Snapshot siglas = bd.snapshot(QStringLiteral(
-        "SELECT DISTINCT Sigla FROM T_FICHAS WHERE Sigla <> '' UNION SELECT Sigla FROM T_GANADERIAS WHERE Sigla <> ''"));
+    const db::Snapshot siglas =
+        bd.snapshot(QStringLiteral("SELECT DISTINCT Sigla FROM T_FICHAS WHERE Sigla <> '' UNION SELECT Sigla FROM "
+                                   "T_GANADERIAS WHERE Sigla <> ''"));
     for (const auto& f : siglas.filas()) {
       const QString s = f[0].toString();
       dibujo({300, 150}, QColor(200, 30, 40), QColor(30, 120, 60)).save(archivos::ruta("DivHie/" + s + "_c.bmp"));
@@ -170,11 +174,11 @@ QVector<std::pair<QString, informe::Documento>> informes() {
   db::Database& bd = core::bd();
   QVector<std::pair<QString, informe::Documento>> r;
   // An animal with parents, calves and a photo: its sheet and its tree.
-  const qint32 id = bd.scalar(QStringLiteral(
-                                  "SELECT f.A_Fichas FROM T_FICHAS f JOIN T_FOTOS p ON p.A_FICHAS = f.A_Fichas "
-                                  "WHERE f.A_Padre > 0 AND f.A_Madre > 0 AND p.predeterminada <> 0 AND EXISTS "
-                                  "(SELECT 1 FROM T_FICHAS c WHERE c.A_Padre = f.A_Fichas) ORDER BY f.A_Fichas DESC"))
-                         .toInt();
+  const qint32 id =
+      bd.scalar(QStringLiteral("SELECT f.A_Fichas FROM T_FICHAS f JOIN T_FOTOS p ON p.A_FICHAS = f.A_Fichas "
+                               "WHERE f.A_Padre > 0 AND f.A_Madre > 0 AND p.predeterminada <> 0 AND EXISTS "
+                               "(SELECT 1 FROM T_FICHAS c WHERE c.A_Padre = f.A_Fichas) ORDER BY f.A_Fichas DESC"))
+          .toInt();
   reports::HojaMaquetada hoja;
   reports::DatosHoja datos;
   r.append({QStringLiteral("ficha"),
@@ -187,20 +191,23 @@ QVector<std::pair<QString, informe::Documento>> informes() {
                 .documento});
 
   // The genealogical data report of 300 marked animals.
-  bd.execute(QStringLiteral("UPDATE T_FICHAS SET SelGen = (A_Fichas IN (SELECT A_Fichas FROM T_FICHAS "
-                            "WHERE A_Fichas > 1 ORDER BY A_Fichas LIMIT 300))"));
+  bd.execute(
+      QStringLiteral("UPDATE T_FICHAS SET SelGen = (A_Fichas IN (SELECT A_Fichas FROM T_FICHAS "
+                     "WHERE A_Fichas > 1 ORDER BY A_Fichas LIMIT 300))"));
   using namespace genealogy::datosgen;
   const double caracter = 0.21 * 567;
   QVector<ColumnaDatosGen> columnas;
-  for (const auto& [nombre, letras] : std::vector<std::pair<QString, int>>{{QStringLiteral("Cod. Genealógico"), 12},
-                                                                           {QStringLiteral("Nombre"), 16},
-                                                                           {QStringLiteral("Sexo"), 3},
-                                                                           {QStringLiteral("Guarismo"), 6},
-                                                                           {QStringLiteral("Cod. Genealógico (Madre)"), 12}})
+  for (const auto& [nombre, letras] :
+       std::vector<std::pair<QString, int>>{{QStringLiteral("Cod. Genealógico"), 12},
+                                            {QStringLiteral("Nombre"), 16},
+                                            {QStringLiteral("Sexo"), 3},
+                                            {QStringLiteral("Guarismo"), 6},
+                                            {QStringLiteral("Cod. Genealógico (Madre)"), 12}})
     columnas.append({nombre, DameCampoSQL(nombre), letras * caracter});
   DefinicionDatosGen::escribeEnCurso(bd, columnas, {});
   ParametrosDatosGen p;
-  r.append({QStringLiteral("datosgen"), documentoDatosGen(p, leeDatosGen(bd, p), archivos::ruta(QStringLiteral("DivHie")))});
+  r.append(
+      {QStringLiteral("datosgen"), documentoDatosGen(p, leeDatosGen(bd, p), archivos::ruta(QStringLiteral("DivHie")))});
 
   // Production of the cows of the largest herd and destino.
   const db::Snapshot s = bd.snapshot(QStringLiteral(
@@ -257,7 +264,8 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
   if (qEnvironmentVariableIsSet("FERRUMBA_GUARDA_WORD")) {
     const QString destino = qEnvironmentVariable("FERRUMBA_GUARDA_WORD");
     QDir().mkpath(destino);
-    for (const QString& f : QDir(salida.path()).entryList(QDir::Files)) QFile::copy(salida.filePath(f), destino + "/" + f);
+    for (const QString& f : QDir(salida.path()).entryList(QDir::Files))
+      QFile::copy(salida.filePath(f), destino + "/" + f);
     for (const QString& f : QDir(salida.filePath("lo")).entryList(QDir::Files))
       QFile::copy(salida.filePath("lo/" + f), destino + "/lo-" + f);
   }
