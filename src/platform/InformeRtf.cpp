@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -53,6 +54,8 @@ QByteArray rtfColor(const QColor& c) { return QByteArray::number(c.red() | (c.gr
 
 // Word places the baseline of a line of exact height at four fifths of it.
 constexpr double kAscenso = 0.8;
+// Drawing shapes a document keeps as shapes; more go as a picture a page.
+constexpr int kMaxFormas = 600;
 // Word keeps at most 64 tab stops in a paragraph.
 constexpr size_t kMaxTabs = 60;
 // Where the text of a page starts below the header that holds its drawings.
@@ -78,6 +81,106 @@ struct Medidas {
   double ascenso = 0, descenso = 0, interlinea = 0;
 };
 
+// The lines and boxes of a page as one vector picture, a Windows metafile
+// in twips of the page: a word processor lays a few thousand drawing shapes
+// in minutes, a picture a page in a moment.
+class Metarchivo {
+ public:
+  void caja(const QRectF& r, const Color& fondo, double grosor, const QColor& trazo) {
+    pluma(grosor > 0 ? std::optional<QColor>(trazo) : std::nullopt, grosor);
+    brocha(fondo.isValid() ? std::optional<QColor>(fondo.color()) : std::nullopt);
+    const QRect c = r.normalized().toRect();
+    registro(0x041B, {c.bottom() + 1, c.right() + 1, c.top(), c.left()});
+    ++dibujos_;
+  }
+  void linea(const QPointF& a, const QPointF& b, double grosor, const QColor& trazo) {
+    pluma(trazo, grosor);
+    registro(0x0214, {qRound(a.y()), qRound(a.x())});
+    registro(0x0213, {qRound(b.y()), qRound(b.x())});
+    ++dibujos_;
+  }
+  bool vacio() const { return dibujos_ == 0; }
+  // The metafile, its window the page.
+  QByteArray datos(const QSizeF& tam) const {
+    QByteArray cuerpo;
+    auto anade = [&](quint16 funcion, std::initializer_list<int> p) {
+      palabra(cuerpo, quint32(3 + p.size()), true);
+      palabra(cuerpo, funcion);
+      for (const int v : p) palabra(cuerpo, palabraDe(v));
+    };
+    anade(0x0103, {8});  // anisotropic
+    anade(0x020B, {0, 0});
+    anade(0x020C, {qRound(tam.height()), qRound(tam.width())});
+    anade(0x0102, {1});  // transparent
+    cuerpo += registros_;
+    palabra(cuerpo, 3, true);
+    palabra(cuerpo, 0);
+    QByteArray r;
+    palabra(r, 1);
+    palabra(r, 9);
+    palabra(r, 0x0300);
+    palabra(r, quint32(9 + cuerpo.size() / 2), true);
+    palabra(r, 4);  // objects at most at once
+    palabra(r, mayor_, true);
+    palabra(r, 0);
+    return r + cuerpo;
+  }
+
+ private:
+  // Coordinates are signed words; colours take a whole word.
+  static quint16 palabraDe(int v) { return v < 0 ? quint16(qint16(std::max(v, -32768))) : quint16(std::min(v, 65535)); }
+  static void palabra(QByteArray& b, quint32 v, bool doble = false) {
+    b += char(v & 0xff);
+    b += char((v >> 8) & 0xff);
+    if (doble) {
+      b += char((v >> 16) & 0xff);
+      b += char((v >> 24) & 0xff);
+    }
+  }
+  void registro(quint16 funcion, std::initializer_list<int> p) {
+    const quint32 tam = quint32(3 + p.size());
+    mayor_ = std::max(mayor_, tam);
+    palabra(registros_, tam, true);
+    palabra(registros_, funcion);
+    for (const int v : p) palabra(registros_, palabraDe(v));
+  }
+  void pluma(const std::optional<QColor>& c, double grosor) {
+    const QString clave = c ? c->name() + QString::number(qRound(grosor)) : QStringLiteral("-");
+    if (clave == plumaActual_) return;
+    plumaActual_ = clave;
+    const int rg = c ? (c->red() | (c->green() << 8)) : 0, b = c ? c->blue() : 0;
+    cambia(pluma_, 0x02FA, {c ? 0 : 5, std::max(1, qRound(grosor)), 0, rg, b});  // solid or none
+  }
+  void brocha(const std::optional<QColor>& c) {
+    const QString clave = c ? c->name() : QStringLiteral("-");
+    if (clave == brochaActual_) return;
+    brochaActual_ = clave;
+    const int rg = c ? (c->red() | (c->green() << 8)) : 0, b = c ? c->blue() : 0;
+    cambia(brocha_, 0x02FC, {c ? 0 : 1, rg, b, 0});  // solid or none
+  }
+  // A new object takes the lowest free slot of the metafile's table; it is
+  // selected and the one it replaces deleted.
+  void cambia(int& actual, quint16 crea, std::initializer_list<int> p) {
+    int libre = 0;
+    while (usados_[libre]) ++libre;
+    usados_[libre] = true;
+    registro(crea, p);
+    registro(0x012D, {libre});
+    if (actual >= 0) {
+      registro(0x01F0, {actual});
+      usados_[actual] = false;
+    }
+    actual = libre;
+  }
+
+  QByteArray registros_;
+  quint32 mayor_ = 3;
+  int dibujos_ = 0;
+  int pluma_ = -1, brocha_ = -1;
+  std::array<bool, 4> usados_{};
+  QString plumaActual_, brochaActual_;
+};
+
 QByteArray seccion(const Formato& f);
 
 class Escritor {
@@ -95,6 +198,7 @@ class Escritor {
   QByteArray cajaDeTexto(const Renglon& r, double alto);
   QByteArray forma(const Elemento& e, int z);
   QByteArray imagen(const QImage& img, const QRectF& rect, int z);
+  QByteArray dibujos(const Metarchivo& m, const QSizeF& tam, int z);
 
   const Documento& d_;
   std::vector<std::pair<Fuente, std::unique_ptr<Medidas>>> medidas_;
@@ -103,6 +207,7 @@ class Escritor {
   // Each picture encoded once, by its content.
   QHash<qint64, QByteArray> imagenesPorClave_;
   int formas_ = 0;
+  bool metarchivo_ = false;  // lines and boxes as one picture a page
 };
 
 Medidas& Escritor::medidas(const Fuente& f) {
@@ -303,8 +408,8 @@ QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
     b.open(QIODevice::WriteOnly);
     img.save(&b, "PNG");
     const QByteArray uid = QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex();
-    QByteArray p = "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" +
-                   QByteArray::number(img.height());
+    QByteArray p =
+        "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" + QByteArray::number(img.height());
     p += "@GOAL@{\\*\\blipuid " + uid + "}\n";
     const QByteArray hex = png.toHex();
     for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
@@ -314,6 +419,19 @@ QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
   QByteArray pict = *it;
   pict.replace("@GOAL@", "\\picwgoal" + num(rect.width()) + "\\pichgoal" + num(rect.height()));
   return inicioForma(rect, z, true, "75") + propiedad("fLine", "0") + propiedad("pib", pict) + finForma(true);
+}
+
+// A page's lines and boxes, as one picture over the page behind the text.
+QByteArray Escritor::dibujos(const Metarchivo& m, const QSizeF& tam, int z) {
+  const QByteArray hex = m.datos(tam).toHex();
+  // Its size in hundredths of a millimetre, as a metafile gives it.
+  QByteArray p = "{\\pict\\wmetafile8\\picw" + num(tam.width() / kTwipsPorMm * 100) + "\\pich" +
+                 num(tam.height() / kTwipsPorMm * 100) + "\\picwgoal" + num(tam.width()) + "\\pichgoal" +
+                 num(tam.height()) + "\n";
+  for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
+  p += "}";
+  return inicioForma(QRectF(QPointF(), tam), z, true, "75") + propiedad("fLine", "0") + propiedad("pib", p) +
+         finForma(true);
 }
 
 // The filled drawings of a page (a pie's slices) as one picture over the box
@@ -355,15 +473,27 @@ QByteArray Escritor::pagina(int n) {
   const std::optional<Elemento> trazados = imagenDeTrazados(pagina);
   bool trazadosPuestos = false;
   std::vector<Renglon> lineas;
+  Metarchivo meta;
   for (const Elemento& e : pagina.elementos) {
     switch (e.tipo) {
       case Elemento::Tipo::Texto:
-        if (e.fondo.isValid()) formas += forma(e, formas_++);
+        if (e.fondo.isValid() && metarchivo_)
+          meta.caja(e.rect, e.fondo, 0, {});
+        else if (e.fondo.isValid())
+          formas += forma(e, formas_++);
         renglones(e, lineas);
         break;
       case Elemento::Tipo::Linea:
+        if (metarchivo_)
+          meta.linea(e.rect.topLeft(), e.rect.bottomRight(), e.grosor, e.trazo.color());
+        else
+          formas += forma(e, formas_++);
+        break;
       case Elemento::Tipo::Caja:
-        formas += forma(e, formas_++);
+        if (metarchivo_)
+          meta.caja(e.rect, e.fondo, e.grosor, e.trazo.color());
+        else
+          formas += forma(e, formas_++);
         break;
       case Elemento::Tipo::Imagen:
         if (!e.imagen.isNull() && !e.rect.isEmpty()) imagenes += imagen(e.imagen, e.rect, formas_++);
@@ -375,6 +505,7 @@ QByteArray Escritor::pagina(int n) {
     }
   }
   std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon& a, const Renglon& b) { return a.base < b.base; });
+  if (!meta.vacio()) formas = dibujos(meta, tam, formas_++) + formas;
   formas += imagenes;
 
   // The flow: one paragraph of exact height per baseline, spacers between.
@@ -448,6 +579,14 @@ QByteArray seccion(const Formato& f) {
 }
 
 QByteArray Escritor::escribe() {
+  // A long document's drawings go as pictures: a word processor takes
+  // minutes over thousands of shapes.
+  int formas = 0;
+  for (const Pagina& p : d_.paginas)
+    for (const Elemento& e : p.elementos)
+      formas += e.tipo == Elemento::Tipo::Linea || e.tipo == Elemento::Tipo::Caja ||
+                (e.tipo == Elemento::Tipo::Texto && e.fondo.isValid());
+  metarchivo_ = formas > kMaxFormas;
   QByteArray cuerpo;
   for (int n = 0; n < d_.paginas.size(); ++n) {
     cuerpo += pagina(n);
