@@ -91,6 +91,19 @@ int tinta(const QImage& pagina, const Palabra& w) {
   return n;
 }
 
+// How far apart two drawings of a page are: the mean difference of their
+// dots' greys, 0 to 255.
+double diferencia(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 255;
+  double suma = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const uchar* p = a.constScanLine(y);
+    const uchar* q = b.constScanLine(y);
+    for (int x = 0; x < a.width(); ++x) suma += std::abs(int(p[x]) - int(q[x]));
+  }
+  return suma / (double(a.width()) * a.height());
+}
+
 // The share of the program's words found, and seen, on the same page of the
 // other PDF within `tolerancia` mm of their place; the first few missing in
 // `faltan`.
@@ -275,10 +288,16 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
     ASSERT_TRUE(QFile::exists(suyo)) << salidaLo.toStdString();
     EXPECT_EQ(prueba::paginasPdf(suyo), d.cuenta());
     QStringList faltan;
-    const double parte = coinciden(palabras(nuestro), palabras(suyo), paginasEnGris(nuestro, salida.path()),
-                                   paginasEnGris(suyo, salida.filePath("lo")), 4.0, faltan);
+    const QVector<QImage> nuestras = paginasEnGris(nuestro, salida.path());
+    const QVector<QImage> suyas = paginasEnGris(suyo, salida.filePath("lo"));
+    const double parte = coinciden(palabras(nuestro), palabras(suyo), nuestras, suyas, 4.0, faltan);
+    // Fills, lines and pictures in their places and colours: the pages look alike.
+    double peor = 0;
+    for (int n = 0; n < nuestras.size(); ++n) peor = std::max(peor, diferencia(nuestras[n], suyas.value(n)));
+    EXPECT_LT(peor, 6.0);
     EXPECT_GE(parte, 0.95) << faltan.join(QStringLiteral("; ")).toStdString();
-    std::printf("%s: %d páginas, %.1f %% de las palabras en su sitio\n", qPrintable(nombre), d.cuenta(), 100 * parte);
+    std::printf("%s: %d páginas, %.1f %% de las palabras en su sitio, diferencia %.2f\n", qPrintable(nombre),
+                d.cuenta(), 100 * parte, peor);
   }
   // The tree draws the same few pictures in its 62 boxes: its PDF holds each once.
   const QString arbol = salida.filePath(QStringLiteral("arbol.pdf"));
