@@ -6,9 +6,11 @@
 // place: a word processor lays thousands of those in a moment, where it
 // takes minutes over as many text boxes. A line that cannot take its place
 // in that flow (too close under the one before, overlapping a neighbour,
-// at the foot of the page) goes in a text box of its own. Lines and boxes
-// are drawing shapes behind the text, pictures are placed on the page, and
-// filled drawings (a pie's slices) go as one picture at their place.
+// at the foot of the page) goes in a text box of its own. Each page is a
+// section whose header holds its drawings, behind its text: lines and boxes
+// as drawing shapes (in a long document, as one vector picture a page),
+// pictures at their place and size, and filled drawings (a pie's slices)
+// as one picture at their place.
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFontMetricsF>
@@ -103,15 +105,10 @@ class Metarchivo {
   // The metafile, its window the page.
   QByteArray datos(const QSizeF& tam) const {
     QByteArray cuerpo;
-    auto anade = [&](quint16 funcion, std::initializer_list<int> p) {
-      palabra(cuerpo, quint32(3 + p.size()), true);
-      palabra(cuerpo, funcion);
-      for (const int v : p) palabra(cuerpo, palabraDe(v));
-    };
-    anade(0x0103, {8});  // anisotropic
-    anade(0x020B, {0, 0});
-    anade(0x020C, {qRound(tam.height()), qRound(tam.width())});
-    anade(0x0102, {1});  // transparent
+    escribe(cuerpo, 0x0103, {8});  // anisotropic
+    escribe(cuerpo, 0x020B, {0, 0});
+    escribe(cuerpo, 0x020C, {qRound(tam.height()), qRound(tam.width())});
+    escribe(cuerpo, 0x0102, {1});  // transparent
     cuerpo += registros_;
     palabra(cuerpo, 3, true);
     palabra(cuerpo, 0);
@@ -137,12 +134,14 @@ class Metarchivo {
       b += char((v >> 24) & 0xff);
     }
   }
+  static void escribe(QByteArray& b, quint16 funcion, std::initializer_list<int> p) {
+    palabra(b, quint32(3 + p.size()), true);
+    palabra(b, funcion);
+    for (const int v : p) palabra(b, palabraDe(v));
+  }
   void registro(quint16 funcion, std::initializer_list<int> p) {
-    const quint32 tam = quint32(3 + p.size());
-    mayor_ = std::max(mayor_, tam);
-    palabra(registros_, tam, true);
-    palabra(registros_, funcion);
-    for (const int v : p) palabra(registros_, palabraDe(v));
+    mayor_ = std::max(mayor_, quint32(3 + p.size()));
+    escribe(registros_, funcion, p);
   }
   void pluma(const std::optional<QColor>& c, double grosor) {
     const QString clave = c ? c->name() + QString::number(qRound(grosor)) : QStringLiteral("-");
