@@ -121,9 +121,10 @@ double coinciden(const QVector<QVector<Palabra>>& nuestras, const QVector<QVecto
         if (!usada[i] && otras[i].texto == w.texto && std::abs(otras[i].x - w.x) <= tolerancia &&
             std::abs(otras[i].y - w.y) <= tolerancia)
           hallada = i;
-      // Found where it is also seen: not hidden under a fill nor cut away.
+      // Found where it is also seen: not hidden under a fill nor cut away (a digit drawn at 50 dpi is a few
+      // dots, shaded differently by each drawing).
       const bool vista =
-          hallada >= 0 && tinta(suyasPaginas.value(n), otras[hallada]) * 2 >= tinta(nuestrasPaginas.value(n), w);
+          hallada >= 0 && tinta(suyasPaginas.value(n), otras[hallada]) * 2 + 1 >= tinta(nuestrasPaginas.value(n), w);
       if (hallada >= 0) usada[hallada] = true;
       if (vista)
         ++halladas;
