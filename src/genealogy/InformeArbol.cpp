@@ -152,9 +152,11 @@ void anadeImagen(informe::Pagina& pagina, const QRectF& r, const QString& ruta) 
   if (ruta.isEmpty()) return;
   QImage img(ruta);
   if (img.isNull()) return;
+  // Fitted into its box keeping its shape, centred.
+  const QSizeF tam = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
   informe::Elemento e;
   e.tipo = informe::Elemento::Tipo::Imagen;
-  e.rect = r;
+  e.rect = QRectF(r.center() - QPointF(tam.width() / 2, tam.height() / 2), tam);
   e.imagen = img;
   e.texto = QFileInfo(ruta).fileName();
   pagina.elementos.append(e);

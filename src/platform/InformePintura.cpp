@@ -1,4 +1,5 @@
 // Drawing pages: on a painter, into PDF and on printers.
+#include <QCryptographicHash>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
@@ -59,6 +60,7 @@ class Pintor {
   static constexpr qsizetype kMaxFormas = 20000;
 
   void texto(const Elemento& e);
+  const QImage& imagen(const QImage& img);
   Tipo& tipo(const Fuente& f);
   const Forma& forma(Tipo& t, const QString& texto);
   void vacia();
@@ -76,7 +78,28 @@ class Pintor {
   std::vector<std::unique_ptr<Tipo>> tipos_;
   Tipo* actual_ = nullptr;  // the painter's font
   qsizetype formas_ = 0;
+  // One picture for each content drawn: a PDF stores a picture once however
+  // often it is drawn, but knows it by the object, and the same file read
+  // for every box of a tree is a new object each time.
+  QHash<qint64, QImage> porObjeto_;
+  QHash<QByteArray, QImage> porContenido_;
 };
+
+const QImage& Pintor::imagen(const QImage& img) {
+  const auto hecha = porObjeto_.constFind(img.cacheKey());
+  if (hecha != porObjeto_.cend()) return *hecha;
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  const QByteArray cabeza = QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()) + 'f' +
+                            QByteArray::number(int(img.format()));
+  h.addData(cabeza);
+  for (int y = 0; y < img.height(); ++y)
+    h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constScanLine(y)),
+                             (qsizetype(img.width()) * img.depth() + 7) / 8));
+  const QByteArray clave = h.result();
+  auto igual = porContenido_.constFind(clave);
+  if (igual == porContenido_.cend()) igual = porContenido_.insert(clave, img);
+  return *porObjeto_.insert(img.cacheKey(), *igual);
+}
 
 bool mismoTipo(const Fuente& a, const Fuente& b) {
   return a.puntos == b.puntos && a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayada == b.subrayada &&
@@ -213,7 +236,7 @@ void Pintor::pinta(const Pagina& pagina, bool sinPlantilla) {
         }
         break;
       case Elemento::Tipo::Imagen:
-        p_.drawImage(e.rect, e.imagen);
+        if (!e.imagen.isNull()) p_.drawImage(e.rect, imagen(e.imagen));
         break;
       case Elemento::Tipo::Trazado:
         p_.setPen(e.grosor > 0 ? QPen(e.trazo.color(), e.grosor) : QPen(Qt::NoPen));

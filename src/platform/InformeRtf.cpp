@@ -1,8 +1,26 @@
-// Documents written as RTF for Word.
+// Documents written as RTF for Word: each page of the document one page of
+// the file, on its paper with no margins, everything where the page has it.
+//
+// Texts stay text a word processor edits. Their lines go as paragraphs of
+// exact height, one a baseline of the page, with a tab stop at each text's
+// place: a word processor lays thousands of those in a moment, where it
+// takes minutes over as many text boxes. A line that cannot take its place
+// in that flow (too close under the one before, overlapping a neighbour,
+// at the foot of the page) goes in a text box of its own. Each page is a
+// section whose header holds its drawings, behind its text: lines and boxes
+// as drawing shapes (in a long document, as one vector picture a page),
+// pictures at their place and size, and filled drawings (a pie's slices)
+// as one picture at their place.
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
-#include <QSaveFile>
+#include <QTextLayout>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 
 #include "platform/Guardado.h"
 #include "platform/Informe.h"
@@ -10,6 +28,9 @@
 namespace informe {
 
 namespace {
+
+QByteArray num(double v) { return QByteArray::number(qRound(v)); }
+
 QByteArray rtfTexto(const QString& t) {
   QByteArray r;
   for (const QChar c : t) {
@@ -17,8 +38,6 @@ QByteArray rtfTexto(const QString& t) {
     if (u == '\\' || u == '{' || u == '}') {
       r += '\\';
       r += char(u);
-    } else if (u == '\n') {
-      r += "\\line ";
     } else if (u == '\t') {
       r += "\\tab ";
     } else if (u < 0x20) {
@@ -34,64 +53,397 @@ QByteArray rtfTexto(const QString& t) {
 
 QByteArray rtfColor(const QColor& c) { return QByteArray::number(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
-// The boxes and lines of a page as RTF shapes (behind the text, positioned
-// from the page's corner).
-QByteArray rtfFormas(const Pagina& pagina) {
-  QByteArray r;
-  int z = 0;
-  for (const Elemento& e : pagina.elementos) {
-    if (e.tipo != Elemento::Tipo::Caja && e.tipo != Elemento::Tipo::Linea) continue;
-    const QRectF c = e.rect.normalized();
-    auto sp = [](const char* n, const QByteArray& v) { return "{\\sp{\\sn " + QByteArray(n) + "}{\\sv " + v + "}}"; };
-    r += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(qRound(c.left())) + "\\shptop" +
-         QByteArray::number(qRound(c.top())) + "\\shpright" + QByteArray::number(qRound(c.right())) + "\\shpbottom" +
-         QByteArray::number(qRound(c.bottom())) +
-         "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz" +
-         QByteArray::number(z++);
-    if (e.tipo == Elemento::Tipo::Linea) {
-      r += sp("shapeType", "20");
-      if (e.rect.width() < 0) r += sp("fFlipH", "1");
-      if (e.rect.height() < 0) r += sp("fFlipV", "1");
-      r += sp("fFilled", "0");
-    } else {
-      r += sp("shapeType", "1");
-      r += sp("fFilled", e.fondo.isValid() ? "1" : "0");
-      if (e.fondo.isValid()) r += sp("fillColor", rtfColor(e.fondo.color()));
-    }
-    r += sp("fLine", e.grosor > 0 ? "1" : "0");
-    if (e.grosor > 0)
-      r += sp("lineWidth", QByteArray::number(qRound(e.grosor * 635))) + sp("lineColor", rtfColor(e.trazo.color()));
-    r += sp("fBehindDocument", "1") + "}}";
+// Word places the baseline of a line of exact height at four fifths of it.
+constexpr double kAscenso = 0.8;
+// Drawing shapes a document keeps as shapes; more go as a picture a page.
+constexpr int kMaxFormas = 600;
+// Word keeps at most 64 tab stops in a paragraph.
+constexpr size_t kMaxTabs = 60;
+// Where the text of a page starts below the header that holds its drawings.
+constexpr double kCabecera = 58;
+
+// One line of a text as the page draws it.
+struct Renglon {
+  double x = 0;          // the tab stop: left end, centre or right end
+  int alineacion = 0;    // Qt::AlignLeft, AlignHCenter or AlignRight
+  double izquierda = 0;  // where its glyphs start and end
+  double derecha = 0;
+  double base = 0;  // baseline
+  double ascenso = 0, descenso = 0;
+  QString texto;
+  const Fuente* fuente = nullptr;
+};
+
+// Measures of one font, kept for the whole document.
+struct Medidas {
+  QFont qf;
+  std::unique_ptr<QFontMetricsF> fm;
+  std::unique_ptr<MedidaRapida> rapida;
+  double ascenso = 0, descenso = 0, interlinea = 0;
+};
+
+// The lines and boxes of a page as one vector picture, a Windows metafile
+// in twips of the page: a word processor lays a few thousand drawing shapes
+// in minutes, a picture a page in a moment.
+class Metarchivo {
+ public:
+  void caja(const QRectF& r, const Color& fondo, double grosor, const QColor& trazo) {
+    pluma(grosor > 0 ? std::optional<QColor>(trazo) : std::nullopt, grosor);
+    brocha(fondo.isValid() ? std::optional<QColor>(fondo.color()) : std::nullopt);
+    const QRect c = r.normalized().toRect();
+    registro(0x041B, {c.bottom() + 1, c.right() + 1, c.top(), c.left()});
+    ++dibujos_;
   }
-  return r;
+  void linea(const QPointF& a, const QPointF& b, double grosor, const QColor& trazo) {
+    pluma(trazo, grosor);
+    registro(0x0214, {qRound(a.y()), qRound(a.x())});
+    registro(0x0213, {qRound(b.y()), qRound(b.x())});
+    ++dibujos_;
+  }
+  bool vacio() const { return dibujos_ == 0; }
+  // The metafile, its window the page.
+  QByteArray datos(const QSizeF& tam) const {
+    QByteArray cuerpo;
+    escribe(cuerpo, 0x0103, {8});  // anisotropic
+    escribe(cuerpo, 0x020B, {0, 0});
+    escribe(cuerpo, 0x020C, {qRound(tam.height()), qRound(tam.width())});
+    escribe(cuerpo, 0x0102, {1});  // transparent
+    cuerpo += registros_;
+    palabra(cuerpo, 3, true);
+    palabra(cuerpo, 0);
+    QByteArray r;
+    palabra(r, 1);
+    palabra(r, 9);
+    palabra(r, 0x0300);
+    palabra(r, quint32(9 + cuerpo.size() / 2), true);
+    palabra(r, 4);  // objects at most at once
+    palabra(r, mayor_, true);
+    palabra(r, 0);
+    return r + cuerpo;
+  }
+
+ private:
+  // Coordinates are signed words; colours take a whole word.
+  static quint16 palabraDe(int v) { return v < 0 ? quint16(qint16(std::max(v, -32768))) : quint16(std::min(v, 65535)); }
+  static void palabra(QByteArray& b, quint32 v, bool doble = false) {
+    b += char(v & 0xff);
+    b += char((v >> 8) & 0xff);
+    if (doble) {
+      b += char((v >> 16) & 0xff);
+      b += char((v >> 24) & 0xff);
+    }
+  }
+  static void escribe(QByteArray& b, quint16 funcion, std::initializer_list<int> p) {
+    palabra(b, quint32(3 + p.size()), true);
+    palabra(b, funcion);
+    for (const int v : p) palabra(b, palabraDe(v));
+  }
+  void registro(quint16 funcion, std::initializer_list<int> p) {
+    mayor_ = std::max(mayor_, quint32(3 + p.size()));
+    escribe(registros_, funcion, p);
+  }
+  void pluma(const std::optional<QColor>& c, double grosor) {
+    const QString clave = c ? c->name() + QString::number(qRound(grosor)) : QStringLiteral("-");
+    if (clave == plumaActual_) return;
+    plumaActual_ = clave;
+    const int rg = c ? (c->red() | (c->green() << 8)) : 0, b = c ? c->blue() : 0;
+    cambia(pluma_, 0x02FA, {c ? 0 : 5, std::max(1, qRound(grosor)), 0, rg, b});  // solid or none
+  }
+  void brocha(const std::optional<QColor>& c) {
+    const QString clave = c ? c->name() : QStringLiteral("-");
+    if (clave == brochaActual_) return;
+    brochaActual_ = clave;
+    const int rg = c ? (c->red() | (c->green() << 8)) : 0, b = c ? c->blue() : 0;
+    cambia(brocha_, 0x02FC, {c ? 0 : 1, rg, b, 0});  // solid or none
+  }
+  // A new object takes the lowest free slot of the metafile's table; it is
+  // selected and the one it replaces deleted.
+  void cambia(int& actual, quint16 crea, std::initializer_list<int> p) {
+    int libre = 0;
+    while (usados_[libre]) ++libre;
+    usados_[libre] = true;
+    registro(crea, p);
+    registro(0x012D, {libre});
+    if (actual >= 0) {
+      registro(0x01F0, {actual});
+      usados_[actual] = false;
+    }
+    actual = libre;
+  }
+
+  QByteArray registros_;
+  quint32 mayor_ = 3;
+  int dibujos_ = 0;
+  int pluma_ = -1, brocha_ = -1;
+  std::array<bool, 4> usados_{};
+  QString plumaActual_, brochaActual_;
+};
+
+QByteArray seccion(const Formato& f);
+
+class Escritor {
+ public:
+  explicit Escritor(const Documento& d) : d_(d) {}
+  QByteArray escribe();
+
+ private:
+  Medidas& medidas(const Fuente& f);
+  int indiceFuente(const QString& familia);
+  int indiceColor(const QColor& c);
+  void renglones(const Elemento& e, std::vector<Renglon>& r);
+  QByteArray pagina(int n);
+  QByteArray estilo(const Renglon& r);
+  QByteArray cajaDeTexto(const Renglon& r, double alto);
+  QByteArray forma(const Elemento& e, int z);
+  QByteArray imagen(const QImage& img, const QRectF& rect, int z);
+  QByteArray dibujos(const Metarchivo& m, const QSizeF& tam, int z);
+
+  const Documento& d_;
+  std::vector<std::pair<Fuente, std::unique_ptr<Medidas>>> medidas_;
+  QStringList familias_{QStringLiteral("Liberation Sans")};
+  QVector<QRgb> colores_;
+  // Each picture encoded once, by its content.
+  QHash<qint64, QByteArray> imagenesPorClave_;
+  int formas_ = 0;
+  bool metarchivo_ = false;  // lines and boxes as one picture a page
+};
+
+Medidas& Escritor::medidas(const Fuente& f) {
+  for (auto& [fuente, m] : medidas_)
+    if (fuente.puntos == f.puntos && fuente.negrita == f.negrita && fuente.cursiva == f.cursiva &&
+        fuente.familia == f.familia)
+      return *m;
+  auto m = std::make_unique<Medidas>();
+  Fuente sinColor = f;
+  sinColor.subrayada = false;
+  m->qf = qfont(sinColor);
+  m->fm = std::make_unique<QFontMetricsF>(m->qf);
+  m->rapida = std::make_unique<MedidaRapida>(sinColor);
+  m->ascenso = m->fm->ascent();
+  m->descenso = m->fm->descent();
+  m->interlinea = m->fm->lineSpacing();
+  medidas_.emplace_back(f, std::move(m));
+  return *medidas_.back().second;
 }
 
-QByteArray rtfImagen(const QImage& img, const QSizeF& tam) {
-  QByteArray png;
-  QBuffer b(&png);
-  b.open(QIODevice::WriteOnly);
-  img.save(&b, "PNG");
-  QByteArray r = "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" +
-                 QByteArray::number(img.height()) + "\\picwgoal" + QByteArray::number(qRound(tam.width())) +
-                 "\\pichgoal" + QByteArray::number(qRound(tam.height())) + "\n";
-  const QByteArray hex = png.toHex();
-  for (int i = 0; i < hex.size(); i += 128) r += hex.mid(i, 128) + '\n';
-  return r + "}";
+int Escritor::indiceFuente(const QString& familia) {
+  const int i = int(familias_.indexOf(familia));
+  if (i >= 0) return i;
+  familias_ << familia;
+  return int(familias_.size()) - 1;
 }
-}  // namespace
 
-namespace {
-// The filled shapes of a page (a pie's slices), which RTF has no drawing for, as one picture over the
-// box they cover; none when the page has none.
+int Escritor::indiceColor(const QColor& c) {
+  const QRgb v = c.rgb() & 0xffffff;
+  if (v == 0) return 0;  // black: the default colour
+  int i = int(colores_.indexOf(v));
+  if (i < 0) {
+    colores_ << v;
+    i = int(colores_.size()) - 1;
+  }
+  return i + 1;
+}
+
+// The lines of a text where the page draws them: wrapped at the box's width
+// when it wraps, placed by its alignment, and cut to the box as the page
+// clips them.
+void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
+  if (e.texto.trimmed().isEmpty()) return;
+  Medidas& m = medidas(e.fuente);
+  QString texto = e.texto;
+  texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  QStringList lineas;
+  if (e.ajustar) {
+    QString t = texto;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout capa(t, m.qf);
+    QTextOption op;
+    op.setWrapMode(QTextOption::WordWrap);
+    capa.setTextOption(op);
+    capa.beginLayout();
+    for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+      l.setLineWidth(e.rect.width());
+      lineas << t.mid(l.textStart(), l.textLength()).remove(QChar::LineSeparator);
+    }
+    capa.endLayout();
+  } else {
+    lineas = texto.split(QLatin1Char('\n'));
+  }
+  const int h = e.alineacion & Qt::AlignHorizontal_Mask;
+  const int alineacion = (h & Qt::AlignRight)     ? Qt::AlignRight
+                         : (h & Qt::AlignHCenter) ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft;
+  const double total = m.fm->height() + (lineas.size() - 1) * m.interlinea;
+  double arriba = e.rect.top();
+  if (e.alineacion & Qt::AlignBottom)
+    arriba = e.rect.bottom() - total;
+  else if (e.alineacion & Qt::AlignVCenter)
+    arriba = e.rect.top() + (e.rect.height() - total) / 2;
+  const double ancho = e.rect.width();
+  for (int i = 0; i < lineas.size(); ++i) {
+    Renglon l;
+    l.base = arriba + m.ascenso + i * m.interlinea;
+    l.ascenso = m.ascenso;
+    l.descenso = m.descenso;
+    // A line mostly outside the box is clipped away.
+    const double alto = m.ascenso + m.descenso;
+    const double dentro = std::min(l.base + m.descenso, e.rect.bottom()) - std::max(l.base - m.ascenso, e.rect.top());
+    if (dentro < alto / 2) continue;
+    QString t = lineas[i];
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    if (t.trimmed().isEmpty()) continue;
+    // Cut to the box's width as the page clips it: the end of a text on the
+    // left, its start on the right, both ends when centred.
+    double a = m.rapida->ancho(t);
+    for (bool delante = alineacion == Qt::AlignRight; a > ancho + 1 && t.size() > 1;) {
+      if (delante)
+        t.remove(0, 1);
+      else
+        t.chop(1);
+      if (alineacion == Qt::AlignHCenter) delante = !delante;
+      a = m.rapida->ancho(t);
+    }
+    l.alineacion = alineacion;
+    if (alineacion == Qt::AlignRight) {
+      l.x = e.rect.right();
+      l.izquierda = l.x - a;
+      l.derecha = l.x;
+    } else if (alineacion == Qt::AlignHCenter) {
+      l.x = e.rect.center().x();
+      l.izquierda = l.x - a / 2;
+      l.derecha = l.x + a / 2;
+    } else {
+      l.x = e.rect.left();
+      l.izquierda = l.x;
+      l.derecha = l.x + a;
+    }
+    l.texto = t;
+    l.fuente = &e.fuente;
+    r.push_back(std::move(l));
+  }
+}
+
+QByteArray Escritor::estilo(const Renglon& r) {
+  const Fuente& f = *r.fuente;
+  // Sizes go in half points; the width of a finer size is kept by scaling.
+  const int medios = std::max(2, qRound(f.puntos * 2));
+  QByteArray s = "\\f" + QByteArray::number(indiceFuente(f.familia.nombre())) + "\\fs" + QByteArray::number(medios);
+  const int escala = qRound(f.puntos * 200 / medios);
+  if (escala != 100) s += "\\charscalex" + QByteArray::number(escala);
+  if (f.negrita) s += "\\b";
+  if (f.cursiva) s += "\\i";
+  if (f.subrayada) s += "\\ul";
+  const int color = f.color.isValid() ? indiceColor(f.color.color()) : 0;
+  if (color > 0) s += "\\cf" + QByteArray::number(color);
+  return s;
+}
+
+QByteArray propiedad(const char* n, const QByteArray& v) {
+  return "{\\sp{\\sn " + QByteArray(n) + "}{\\sv " + v + "}}";
+}
+
+// The start of a shape placed on the page, of its type; a reader takes the
+// type first and the rest after it. Those behind the text go in the page's
+// header.
+QByteArray inicioForma(const QRectF& c, int z, bool detras, const char* tipo) {
+  return "{\\shp{\\*\\shpinst\\shpleft" + num(c.left()) + "\\shptop" + num(c.top()) + "\\shpright" + num(c.right()) +
+         "\\shpbottom" + num(c.bottom()) + (detras ? "\\shpfhdr1" : "\\shpfhdr0") +
+         "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0" +
+         (detras ? "\\shpfblwtxt1" : "\\shpfblwtxt0") + "\\shpz" + QByteArray::number(z) + propiedad("shapeType", tipo);
+}
+
+// Its end: behind the text or over it.
+QByteArray finForma(bool detras) {
+  return propiedad("fLayoutInCell", "0") + propiedad("fAllowOverlap", "1") +
+         propiedad("fBehindDocument", detras ? "1" : "0") + "}}";
+}
+
+// A line of text that has no place in the flow, in a borderless text box of
+// its own over its place.
+QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
+  const double margen = mm(2);
+  const double arriba = r.base - kAscenso * alto;
+  const double izquierda = r.alineacion == Qt::AlignLeft    ? r.izquierda
+                           : r.alineacion == Qt::AlignRight ? r.izquierda - margen
+                                                            : r.izquierda - margen / 2;
+  const QRectF caja(izquierda, arriba, r.derecha - r.izquierda + margen, alto + 20);
+  QByteArray s = inicioForma(caja, formas_++, false, "202");
+  s += propiedad("fFilled", "0") + propiedad("fLine", "0") + propiedad("dxTextLeft", "0") +
+       propiedad("dxTextRight", "0") + propiedad("dyTextTop", "0") + propiedad("dyTextBottom", "0") +
+       propiedad("fFitShapeToText", "0") + propiedad("WrapText", "2");
+  const QByteArray al = r.alineacion == Qt::AlignRight ? "\\qr" : r.alineacion == Qt::AlignHCenter ? "\\qc" : "\\ql";
+  s += "{\\shptxt\\pard\\plain" + al + "\\sl-" + num(alto) + "\\slmult0{" + estilo(r) + " " + rtfTexto(r.texto) +
+       "}\\par}";
+  return s + finForma(false);
+}
+
+// A box or a line as a drawing shape behind the text.
+QByteArray Escritor::forma(const Elemento& e, int z) {
+  const QRectF c = e.rect.normalized();
+  const bool linea = e.tipo == Elemento::Tipo::Linea;
+  QByteArray r = inicioForma(c, z, true, linea ? "20" : "1");
+  if (linea) {
+    if (e.rect.width() < 0) r += propiedad("fFlipH", "1");
+    if (e.rect.height() < 0) r += propiedad("fFlipV", "1");
+    r += propiedad("fFilled", "0");
+  } else {
+    r += propiedad("fFilled", e.fondo.isValid() ? "1" : "0");
+    if (e.fondo.isValid()) r += propiedad("fillColor", rtfColor(e.fondo.color()));
+  }
+  const bool borde = e.grosor > 0 && e.tipo != Elemento::Tipo::Texto;
+  r += propiedad("fLine", borde ? "1" : "0");
+  // Widths in EMUs: 635 a twip.
+  if (borde) r += propiedad("lineWidth", num(e.grosor * 635)) + propiedad("lineColor", rtfColor(e.trazo.color()));
+  return r + finForma(true);
+}
+
+// A picture placed on the page at its size; each picture is encoded once.
+QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
+  auto it = imagenesPorClave_.constFind(img.cacheKey());
+  if (it == imagenesPorClave_.cend()) {
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    const QByteArray uid = QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex();
+    QByteArray p =
+        "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" + QByteArray::number(img.height());
+    p += "@GOAL@{\\*\\blipuid " + uid + "}\n";
+    const QByteArray hex = png.toHex();
+    for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
+    p += "}";
+    it = imagenesPorClave_.insert(img.cacheKey(), p);
+  }
+  QByteArray pict = *it;
+  pict.replace("@GOAL@", "\\picwgoal" + num(rect.width()) + "\\pichgoal" + num(rect.height()));
+  return inicioForma(rect, z, true, "75") + propiedad("fLine", "0") + propiedad("pib", pict) + finForma(true);
+}
+
+// A page's lines and boxes, as one picture over the page behind the text.
+QByteArray Escritor::dibujos(const Metarchivo& m, const QSizeF& tam, int z) {
+  const QByteArray hex = m.datos(tam).toHex();
+  // Its size in hundredths of a millimetre, as a metafile gives it.
+  QByteArray p = "{\\pict\\wmetafile8\\picw" + num(tam.width() / kTwipsPorMm * 100) + "\\pich" +
+                 num(tam.height() / kTwipsPorMm * 100) + "\\picwgoal" + num(tam.width()) + "\\pichgoal" +
+                 num(tam.height()) + "\n";
+  for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
+  p += "}";
+  return inicioForma(QRectF(QPointF(), tam), z, true, "75") + propiedad("fLine", "0") + propiedad("pib", p) +
+         finForma(true);
+}
+
+// The filled drawings of a page (a pie's slices) as one picture over the box
+// they cover, on a clear ground; none when the page has none.
 std::optional<Elemento> imagenDeTrazados(const Pagina& pagina) {
   QRectF caja;
   for (const Elemento& e : pagina.elementos)
-    if (e.tipo == Elemento::Tipo::Trazado) caja = caja.united(e.trazado.boundingRect().adjusted(-e.grosor, -e.grosor, e.grosor, e.grosor));
+    if (e.tipo == Elemento::Tipo::Trazado)
+      caja = caja.united(e.trazado.boundingRect().adjusted(-e.grosor, -e.grosor, e.grosor, e.grosor));
   if (caja.isEmpty()) return std::nullopt;
   constexpr double kPuntos = 200;
   const QSize px = (caja.size() * kPuntos / 1440.0).toSize().expandedTo(QSize(1, 1));
   QImage img(px, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::white);
+  img.fill(Qt::transparent);
   {
     QPainter p(&img);
     pintaEn(p, kPuntos);
@@ -107,99 +459,155 @@ std::optional<Elemento> imagenDeTrazados(const Pagina& pagina) {
   e.imagen = std::move(img);
   return e;
 }
+
+QByteArray Escritor::pagina(int n) {
+  const Pagina& pagina = d_.paginas[n];
+  const QSizeF tam = d_.tamano(n);
+  formas_ = 0;
+  // Shapes in the page's order: what comes later is drawn over. Pictures
+  // go after the drawings: a word processor that meets a picture first puts
+  // the drawings after it over the text.
+  QByteArray formas, imagenes;
+  const std::optional<Elemento> trazados = imagenDeTrazados(pagina);
+  bool trazadosPuestos = false;
+  std::vector<Renglon> lineas;
+  Metarchivo meta;
+  for (const Elemento& e : pagina.elementos) {
+    switch (e.tipo) {
+      case Elemento::Tipo::Texto:
+        if (e.fondo.isValid() && metarchivo_)
+          meta.caja(e.rect, e.fondo, 0, {});
+        else if (e.fondo.isValid())
+          formas += forma(e, formas_++);
+        renglones(e, lineas);
+        break;
+      case Elemento::Tipo::Linea:
+        if (metarchivo_)
+          meta.linea(e.rect.topLeft(), e.rect.bottomRight(), e.grosor, e.trazo.color());
+        else
+          formas += forma(e, formas_++);
+        break;
+      case Elemento::Tipo::Caja:
+        if (metarchivo_)
+          meta.caja(e.rect, e.fondo, e.grosor, e.trazo.color());
+        else
+          formas += forma(e, formas_++);
+        break;
+      case Elemento::Tipo::Imagen:
+        if (!e.imagen.isNull() && !e.rect.isEmpty()) imagenes += imagen(e.imagen, e.rect, formas_++);
+        break;
+      case Elemento::Tipo::Trazado:
+        if (!trazadosPuestos && trazados) imagenes += imagen(trazados->imagen, trazados->rect, formas_++);
+        trazadosPuestos = true;
+        break;
+    }
+  }
+  std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon& a, const Renglon& b) { return a.base < b.base; });
+  if (!meta.vacio()) formas = dibujos(meta, tam, formas_++) + formas;
+  formas += imagenes;
+
+  // The flow: one paragraph of exact height per baseline, spacers between.
+  QByteArray cuerpo;
+  QByteArray sueltas;         // text boxes of the lines left out of the flow
+  double arriba = kCabecera;  // where the next paragraph starts
+  const double limite = tam.height() - 40;
+  auto parrafo = [&](double alto) { return "\\pard\\plain\\nowidctlpar\\sl-" + num(alto) + "\\slmult0"; };
+  for (size_t i = 0; i < lineas.size();) {
+    size_t j = i;
+    while (j < lineas.size() && lineas[j].base - lineas[i].base <= 20) ++j;
+    const double base = lineas[i].base;
+    double ascenso = 0, descenso = 0;
+    for (size_t k = i; k < j; ++k) {
+      ascenso = std::max(ascenso, lineas[k].ascenso);
+      descenso = std::max(descenso, lineas[k].descenso);
+    }
+    const double altoIdeal = std::ceil(std::max(ascenso / kAscenso, descenso / (1 - kAscenso)));
+    double alto = altoIdeal;
+    double inicio = base - kAscenso * alto;
+    const bool cabe = inicio > arriba - 0.15 * ascenso && base + (1 - kAscenso) * alto <= limite;
+    // Lines in the flow: one after another, none over the one before.
+    std::vector<const Renglon*> enFlujo;
+    double fin = 0;
+    for (size_t k = i; k < j; ++k) {
+      const Renglon& l = lineas[k];
+      if (cabe && l.izquierda >= fin + 10 && l.x > 0 && l.derecha <= tam.width() && enFlujo.size() < kMaxTabs) {
+        enFlujo.push_back(&l);
+        fin = l.derecha;
+      } else {
+        sueltas += cajaDeTexto(l, altoIdeal);
+      }
+    }
+    i = j;
+    if (enFlujo.empty()) continue;
+    if (inicio - arriba >= 15) {
+      cuerpo += parrafo(inicio - arriba) + "\\par\n";
+      arriba = inicio;
+    } else {
+      // Too close under the one before for a spacer: this line takes the room.
+      alto = (base - arriba) / kAscenso;
+      inicio = arriba;
+    }
+    QByteArray tabs, texto;
+    for (const Renglon* l : enFlujo) {
+      if (l->alineacion == Qt::AlignRight)
+        tabs += "\\tqr";
+      else if (l->alineacion == Qt::AlignHCenter)
+        tabs += "\\tqc";
+      tabs += "\\tx" + num(l->x);
+      texto += "\\tab{" + estilo(*l) + " " + rtfTexto(l->texto) + "}";
+    }
+    cuerpo += parrafo(alto) + tabs + " " + texto + "\\par\n";
+    arriba = inicio + alto;
+  }
+  // The page's last paragraph holds the text boxes.
+  if (!sueltas.isEmpty() || cuerpo.isEmpty()) cuerpo += parrafo(20) + "{\\fs2 " + sueltas + "}\\par\n";
+  // Each page is a section of its own whose header holds the page's
+  // drawings: what a header holds is drawn behind the text of the page,
+  // where a word processor may draw shapes anchored in the text over it.
+  QByteArray r = n > 0 ? "\\sect" : "";
+  r += seccion(d_.formato(n));
+  r += "{\\header\\pard\\plain\\sl-20\\slmult0{\\fs2 " + formas + "}\\par}\n";
+  return r + cuerpo;
+}
+
+QByteArray seccion(const Formato& f) {
+  const QSizeF t = f.tamano();
+  return "\\sectd\\sbkpage\\pgwsxn" + num(t.width()) + "\\pghsxn" + num(t.height()) +
+         "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\\headery0\\footery0" + (f.apaisado ? "\\lndscpsxn" : "") + "\n";
+}
+
+QByteArray Escritor::escribe() {
+  // A long document's drawings go as pictures: a word processor takes
+  // minutes over thousands of shapes.
+  int formas = 0;
+  for (const Pagina& p : d_.paginas)
+    for (const Elemento& e : p.elementos)
+      formas += e.tipo == Elemento::Tipo::Linea || e.tipo == Elemento::Tipo::Caja ||
+                (e.tipo == Elemento::Tipo::Texto && e.fondo.isValid());
+  metarchivo_ = formas > kMaxFormas;
+  QByteArray cuerpo;
+  for (int n = 0; n < d_.paginas.size(); ++n) {
+    cuerpo += pagina(n);
+  }
+  const QSizeF tam = d_.tamano();
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+  for (int i = 0; i < familias_.size(); ++i)
+    rtf += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " + rtfTexto(familias_[i]) + ";}";
+  rtf += "}\n{\\colortbl;";
+  for (const QRgb c : colores_)
+    rtf += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue" +
+           QByteArray::number(qBlue(c)) + ";";
+  rtf += "}\n{\\info{\\title " + rtfTexto(d_.titulo) + "}}\n";
+  rtf += "\\paperw" + num(tam.width()) + "\\paperh" + num(tam.height()) + "\\margl0\\margr0\\margt0\\margb0";
+  if (d_.apaisado) rtf += "\\landscape";
+  rtf += "\n" + cuerpo + "}\n";
+  return rtf;
+}
+
 }  // namespace
 
 QString exportaRtf(const Documento& d, const QString& ruta) {
-  // Fonts used.
-  QStringList familias{QStringLiteral("Liberation Sans")};
-  for (const Pagina& p : d.paginas)
-    for (const Elemento& e : p.elementos)
-      if (e.tipo == Elemento::Tipo::Texto && !familias.contains(e.fuente.familia.nombre()))
-        familias << e.fuente.familia.nombre();
-  // The left margin is where the leftmost text or picture starts.
-  double margen = -1;
-  for (const Pagina& p : d.paginas)
-    for (const Elemento& e : p.elementos)
-      if (e.tipo == Elemento::Tipo::Texto || e.tipo == Elemento::Tipo::Imagen)
-        margen = margen < 0 ? e.rect.left() : std::min(margen, e.rect.left());
-  margen = margen < 0 ? mm(15) : std::max(0.0, margen);
-  const QSizeF tam = d.tamano();
-
-  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
-  for (int i = 0; i < familias.size(); ++i)
-    rtf += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " + rtfTexto(familias[i]) + ";}";
-  rtf += "}\n{\\info{\\title " + rtfTexto(d.titulo) + "}}\n";
-  rtf += "\\paperw" + QByteArray::number(qRound(tam.width())) + "\\paperh" + QByteArray::number(qRound(tam.height()));
-  rtf += "\\margl" + QByteArray::number(qRound(margen)) + "\\margr" + QByteArray::number(qRound(margen)) +
-         "\\margt" + QByteArray::number(qRound(mm(10))) + "\\margb" + QByteArray::number(qRound(mm(10)));
-  if (d.apaisado) rtf += "\\landscape";
-  rtf += "\n";
-
-  for (int n = 0; n < d.paginas.size(); ++n) {
-    if (n > 0 && d.formato(n) != d.formato(n - 1)) {
-      // A part on other paper: a new section with its own page size.
-      const Formato f = d.formato(n);
-      rtf += "\\sect\\sectd\\sbkpage\\pgwsxn" + QByteArray::number(qRound(f.tamano().width())) + "\\pghsxn" +
-             QByteArray::number(qRound(f.tamano().height())) + (f.apaisado ? "\\lndscpsxn" : "") + "\n";
-    } else if (n > 0) {
-      rtf += "\\page\n";
-    }
-    // Texts and pictures in reading order, one paragraph per line of the page.
-    QVector<const Elemento*> elementos;
-    for (const Elemento& e : d.paginas[n].elementos)
-      if (e.tipo == Elemento::Tipo::Texto || e.tipo == Elemento::Tipo::Imagen) elementos << &e;
-    const std::optional<Elemento> trazados = imagenDeTrazados(d.paginas[n]);
-    if (trazados) elementos << &*trazados;
-    std::stable_sort(elementos.begin(), elementos.end(), [](const Elemento* a, const Elemento* b) {
-      const int fa = qRound(a->rect.top() / 40), fb = qRound(b->rect.top() / 40);
-      return fa != fb ? fa < fb : a->rect.left() < b->rect.left();
-    });
-    // Boxes and lines as drawing shapes placed on the page, anchored in the
-    // page's first paragraph.
-    QByteArray formas = rtfFormas(d.paginas[n]);
-    if (elementos.isEmpty() && !formas.isEmpty()) rtf += "\\pard\\plain " + formas + "\\par\n";
-    double abajo = mm(10);
-    for (int i = 0; i < elementos.size();) {
-      const double arriba = elementos[i]->rect.top();
-      int j = i;
-      while (j < elementos.size() && qRound(elementos[j]->rect.top() / 40) == qRound(arriba / 40)) ++j;
-      const int espacio = qRound(std::clamp(arriba - abajo, 0.0, 600.0));
-      rtf += "\\pard\\plain\\sb" + QByteArray::number(espacio);
-      QByteArray contenido;
-      double hasta = 0;
-      for (int k = i; k < j; ++k) {
-        const Elemento& e = *elementos[k];
-        abajo = std::max(abajo, e.rect.bottom());
-        if (e.tipo == Elemento::Tipo::Imagen) {
-          contenido += rtfImagen(e.imagen, e.rect.size());
-          continue;
-        }
-        if (e.texto.isEmpty()) continue;
-        // A tab stop at the text's anchor, unless it starts the line.
-        const int h = e.alineacion & Qt::AlignHorizontal_Mask;
-        const double x = (h & Qt::AlignRight)     ? e.rect.right()
-                         : (h & Qt::AlignHCenter) ? e.rect.center().x()
-                                                  : e.rect.left();
-        const double pos = x - margen;
-        if (pos > hasta + 20 || k > i) {
-          const double parada = std::max(pos, hasta + 20);
-          rtf += (h & Qt::AlignRight) ? "\\tqr" : (h & Qt::AlignHCenter) ? "\\tqc" : "";
-          rtf += "\\tx" + QByteArray::number(qRound(parada));
-          contenido += "\\tab ";
-          hasta = parada;
-        }
-        const int f = std::max<int>(0, familias.indexOf(e.fuente.familia.nombre()));
-        contenido += "{\\f" + QByteArray::number(f) + "\\fs" + QByteArray::number(qRound(e.fuente.puntos * 2)) +
-                     (e.fuente.negrita ? "\\b" : "") + (e.fuente.cursiva ? "\\i" : "") +
-                     (e.fuente.subrayada ? "\\ul" : "") + " " + rtfTexto(e.texto) + "}";
-        hasta = std::max(hasta, pos + (h & (Qt::AlignRight | Qt::AlignHCenter) ? 0 : ancho(e.texto, e.fuente)));
-      }
-      rtf += " " + formas + contenido + "\\par\n";
-      formas.clear();
-      i = j;
-    }
-  }
-  rtf += "}\n";
+  const QByteArray rtf = Escritor(d).escribe();
   return guardado::escribeSeguro(ruta, [&](const QString& temporal) { return guardado::escribeDatos(temporal, rtf); });
 }
 

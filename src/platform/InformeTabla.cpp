@@ -103,14 +103,26 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
     for (int i = 0; i < cols.size(); ++i) h = std::max(h, alto(textos.value(i), f, cols[i].ancho - 2 * pad));
     return h + 2 * pad;
   };
-  QStringList titulos;
-  for (const Columna& c : cols) titulos << c.titulo;
-  const double altoCabecera = altoFila(titulos, o.cabecera);
+  // A heading whose longest word is wider than its column takes a
+  // narrower type: a word is never cut.
+  QVector<Fuente> fuentesTitulo;
+  double altoCabecera = 0;
+  for (const Columna& c : cols) {
+    const double sitio = c.ancho - 2 * pad;
+    Fuente f = o.cabecera;
+    for (const QString& palabra : c.titulo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+      const Fuente g = cabeEn(palabra, o.cabecera, sitio);
+      if (g.puntos < f.puntos) f = g;
+    }
+    fuentesTitulo << f;
+    altoCabecera = std::max(altoCabecera, alto(c.titulo, f, sitio));
+  }
+  altoCabecera += 2 * pad;
   auto cabecera = [&] {
     r.caja(QRectF(r.izquierda(), r.y, ancho, altoCabecera), 10, o.fondoCabecera);
     for (int i = 0; i < cols.size(); ++i)
       r.texto(QRectF(xs[i] + pad, r.y + pad, cols[i].ancho - 2 * pad, altoCabecera - 2 * pad), cols[i].titulo,
-              o.cabecera, cols[i].alineacion | Qt::AlignVCenter, true);
+              fuentesTitulo[i], cols[i].alineacion | Qt::AlignVCenter, true);
     r.y += altoCabecera;
   };
 

@@ -50,9 +50,10 @@ informe::Documento DocumentoProduccion(db::Database& bd, const DatosInformeProdu
       return t + QStringLiteral("  ") + informe::fecha(s.campo(fecha)) + QStringLiteral("\n") + core::LeeCampo(s, padre);
     };
     c.tipo = informe::Columna::Tipo::Texto;
-    // In Excel the calf, the calving date (a date cell) and the sire each take a column.
+    // In Excel the calf, the calving date (a date cell) and the sire each take a column; the dates' is
+    // titled as the year report titles its calving dates, in either kind of report.
     const QString ano = QString::number(d.anoFinal - k);
-    c.titulosExcel = {QStringLiteral("Cría ") + ano, c.titulo, QStringLiteral("Padre ") + ano};
+    c.titulosExcel = {QStringLiteral("Cría ") + ano, QStringLiteral("F.Parto ") + ano, QStringLiteral("Padre ") + ano};
     c.valoresExcel = [=](const db::Snapshot& s) -> QVector<QVariant> {
       const QString t = core::LeeCampo(s, cria);
       if (t.isEmpty()) return {};

@@ -107,7 +107,8 @@ TEST_F(InformeArbol, DibujosDeDivHie) {
   ASSERT_EQ(imagenes(p), 1);
   for (const auto& e : p.elementos)
     if (e.tipo == informe::Elemento::Tipo::Imagen) {
-      EXPECT_EQ(e.rect, QRectF(3600, 1500, 800, 200));
+      // Its shape kept (2:1) in the 4:1 box, centred.
+      EXPECT_EQ(e.rect, QRectF(3800, 1500, 400, 200));
     }
   // A name that would leave the folder finds no picture.
   informe::Pagina q;

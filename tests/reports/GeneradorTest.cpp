@@ -61,6 +61,23 @@ void elige(QListWidget* l, const QString& texto) {
   ADD_FAILURE() << texto.toStdString();
 }
 
+// Headings keep their words whole: "Año ganadero" in its narrow column.
+TEST_F(Generador, CabecerasConSusPalabrasEnteras) {
+  ficha({{"Nombre", "Toro"}, {"FechaNacimiento", "2010-09-01"}});
+  const auto g = reports::DescripcionGenerador({"1", "2", "4", "5", "9", "10", "11", "13"}, {});
+  ASSERT_EQ(g.error, "");
+  const informe::Documento d = reports::DocumentoGenerador(bd(), g.descripcion);
+  ASSERT_GT(d.cuenta(), 0);
+  int titulos = 0;
+  for (const informe::Elemento& e : d.paginas[0].elementos) {
+    if (e.tipo != informe::Elemento::Tipo::Texto || !e.ajustar) continue;
+    for (const QString& palabra : e.texto.split(' ', Qt::SkipEmptyParts))
+      EXPECT_LE(informe::ancho(palabra, e.fuente), e.rect.width() + 0.5) << e.texto.toStdString();
+    titulos += e.texto == "Año ganadero";
+  }
+  EXPECT_EQ(titulos, 1);
+}
+
 TEST_F(Generador, LosCuatroPasos) {
   bd().execute("INSERT INTO T_TABLAS_INFORMES (A_Tablas_Informes, Descripcion) VALUES (2, 'Lidias')");
   bd().execute("INSERT INTO T_INFORMES (A_INFORMES, Descripcion, A_Tablas_Informes, TAMANO) "

@@ -316,6 +316,13 @@ TEST_F(Produccion, ExcelDeUnInformeAgrupadoTraeCadaSementalConSusCifras) {
   ASSERT_FALSE(prod.isEmpty());
   EXPECT_TRUE(prod[0].contains("Cría 2010|F.Parto 2010|Padre 2010")) << prod[0].toStdString();
   EXPECT_TRUE(prod.join('\n').contains("H-0412|[d]")) << prod.join('\n').toStdString();
+  // By cattle year the column of calving dates has the same title, not the year's "GMO 2010".
+  dp.tipoInforme = "gmo";
+  ASSERT_NO_THROW(reports::CalculaProduccionVacas(bd, 5, "gmo", 2010));
+  ASSERT_EQ(hoja::escribe(ruta, {reports::DocumentoProduccion(bd, dp).tabla}), "");
+  const QStringList gmo = filasHoja(ruta);
+  ASSERT_FALSE(gmo.isEmpty());
+  EXPECT_TRUE(gmo[0].contains("Cría 2010|F.Parto 2010|Padre 2010")) << gmo[0].toStdString();
 }
 
 TEST_F(Produccion, ActualizacionAnadeLasFechas) {

@@ -5,6 +5,8 @@
 // the print-only viewer.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,7 +95,8 @@ TEST_F(InformeHojas, PapelPorDocumentoYPorParteAnadida) {
   const QString rtf = dir.filePath("todo.rtf");
   ASSERT_EQ(informe::exportaRtf(todo, rtf), "");
   const QByteArray crudo = prueba::leeArchivo(rtf);
-  EXPECT_TRUE(crudo.contains("\\pgwsxn11906\\pghsxn8391\\lndscpsxn")) << crudo.left(600).toStdString();
+  EXPECT_TRUE(QString::fromLatin1(crudo).contains(QRegularExpression("\\\\pgwsxn11906\\\\pghsxn8391[^\\n]*\\\\lndscpsxn")))
+      << crudo.left(600).toStdString();
   EXPECT_EQ(prueba::textoRtf(crudo).count('\f'), 5);
 }
 

@@ -129,10 +129,11 @@ TEST_F(Informe, PdfRtfYExcelSeLeenDeVuelta) {
   const QString rtf = dir.filePath("a.rtf");
   ASSERT_EQ(informe::exportaRtf(d, rtf), "");
   const QString texto = prueba::textoRtf(prueba::leeArchivo(rtf));
-  EXPECT_TRUE(texto.startsWith("\tListado de animales\n"));  // beside the picture
-  EXPECT_TRUE(texto.contains("Código\tNombre\tNacimiento\tPeso (kg)\n"));
-  EXPECT_TRUE(texto.contains("0007\tÑoño el de la «Peña» {llave} \\ barra\t12/03/2015\t407,5\n"));
-  EXPECT_TRUE(texto.contains("Total Ganadería B: 40\t18.400,0\n"));
+  // Each line of the page a paragraph, a tab before each text.
+  EXPECT_TRUE(texto.contains("\n\tListado de animales\n"));
+  EXPECT_TRUE(texto.contains("\n\tCódigo\tNombre\tNacimiento\tPeso (kg)\n"));
+  EXPECT_TRUE(texto.contains("\n\t0007\tÑoño el de la «Peña» {llave} \\ barra\t12/03/2015\t407,5\n"));
+  EXPECT_TRUE(texto.contains("\n\tTotal Ganadería B: 40\t18.400,0\n"));
   EXPECT_EQ(texto.count('\f'), d.cuenta() - 1);
   // Boxes and lines (the table's borders and shading) go as shapes.
   int formas = 0;
@@ -140,7 +141,8 @@ TEST_F(Informe, PdfRtfYExcelSeLeenDeVuelta) {
     for (const auto& e : p.elementos)
       formas += e.tipo == informe::Elemento::Tipo::Caja || e.tipo == informe::Elemento::Tipo::Linea;
   EXPECT_GT(formas, 50);
-  EXPECT_EQ(prueba::leeArchivo(rtf).count("{\\shp{\\*\\shpinst"), formas);
+  const QByteArray crudo = prueba::leeArchivo(rtf);
+  EXPECT_EQ(crudo.count("{\\sp{\\sn shapeType}{\\sv 1}}") + crudo.count("{\\sp{\\sn shapeType}{\\sv 20}}"), formas);
   EXPECT_TRUE(texto.contains(QString("Página %1 de %1").arg(d.cuenta())));
 
   const QString xlsx = dir.filePath("a.xlsx");
