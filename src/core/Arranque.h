@@ -70,6 +70,10 @@ void cortaCambioEn(int paso);
 // `entera` false skips the soundness check, for a file the program has just
 // built itself.
 QString CompruebaBaseRestaurada(const QString& ruta, bool entera = true);
+// The soundness part alone (the engine's page and record check), on a
+// connection of the calling thread; "" or the reason CompruebaBaseRestaurada
+// would give for it.
+QString CompruebaPaginasBaseRestaurada(const QString& ruta);
 
 // True when VERSION is exactly "4.19"; otherwise shows the message.
 bool CompruebaVersionBaseDatos();
