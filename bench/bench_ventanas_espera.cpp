@@ -84,11 +84,17 @@ void cierra(QWidget* w) {
   QApplication::processEvents();
 }
 
-// Opens and closes the window on every iteration; the counter is the
-// grid's rows.
+// No animal marked, as the windows that mark leave them when they close.
+void desmarca() { core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0, selgen = 0 WHERE sel OR selgen")); }
+
+// Opens and closes the window on every iteration, with no animal marked
+// before; the counter is the grid's rows.
 void abreVentana(benchmark::State& st, const char* nombre, const Propiedades& props, const char* grid) {
   int filas = 0;
   for (auto _ : st) {
+    st.PauseTiming();
+    desmarca();
+    st.ResumeTiming();
     QWidget* w = abre(st, nombre, props, grid);
     if (!w) return;
     st.PauseTiming();
@@ -189,6 +195,7 @@ void BM_VentanaEjemplaresInformeHijosFiltrar(benchmark::State& st) {
   int filas = 0;
   for (auto _ : st) {
     st.PauseTiming();
+    desmarca();
     w = abre(st, "frmEjemplaresInformeHijos", {}, "gridEjemplares");
     if (!w) return;
     QTableView* g = rejilla(w, "gridEjemplares");
