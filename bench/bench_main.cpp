@@ -9,6 +9,7 @@
 #include "bench_comun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/Ventanas.h"
@@ -20,7 +21,16 @@ namespace banco {
 
 qint32 ExplotacionMayor(int* apuntes) {
   static QTemporaryDir dir;
-  [[maybe_unused]] static const sintetico::Resumen resumen = sintetico::Genera(dir.path(), sintetico::Opciones{});
+  // FERRUMBA_BANCO_BD: a database made before by ferrumba-sintetico, copied
+  // instead of made again (for profiling).
+  [[maybe_unused]] static const bool hecha = [] {
+    const QString copia = qEnvironmentVariable("FERRUMBA_BANCO_BD");
+    if (copia.isEmpty())
+      sintetico::Genera(dir.path(), sintetico::Opciones{});
+    else
+      QFile::copy(copia, QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp")));
+    return true;
+  }();
   archivos::fijaCarpetaPrograma(dir.path());
   g::rutaBaseDatos = QDir(dir.path()).filePath(QStringLiteral("ferrumba.imp"));
   const db::Snapshot s = core::bd().snapshot(QStringLiteral(

@@ -79,12 +79,16 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
 // could run (plain tables of its own are kept). Gives "" when it is, else
 // why not. Only reads. `entera` false leaves out the soundness of a file
 // this program has just built.
+QString motivoPaginas(db::Database& bd) {
+  const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA quick_check"));
+  if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
+    return QStringLiteral("el archivo está dañado");
+  return {};
+}
+
 QString motivoRechazo(db::Database& bd, bool entera = true) {
-  if (entera) {
-    const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA quick_check"));
-    if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
-      return QStringLiteral("el archivo está dañado");
-  }
+  if (entera)
+    if (QString motivo = motivoPaginas(bd); !motivo.isEmpty()) return motivo;
   const QString memoria = QStringLiteral(":memory:");
   db::Database& modelo = db::Database::en(memoria);
   QString motivo;
@@ -213,19 +217,28 @@ EjecutorArranque& ejecutorArranque() {
   return e;
 }
 
-}  // namespace
-
-QString CompruebaBaseRestaurada(const QString& ruta, bool entera) {
+// The reason f gives for the file, on this thread's connection to it,
+// closed after; one that cannot be read has its own.
+template <class F>
+QString motivoEn(const QString& ruta, F f) {
   if (!esSqlite(ruta)) return QStringLiteral("no es una base de datos");
   QString motivo;
   try {
-    motivo = motivoRechazo(db::Database::en(ruta), entera);
+    motivo = f(db::Database::en(ruta));
   } catch (const db::Error& e) {
     motivo = motivoDeError(ruta, e);
   }
   db::Database::cierra(ruta);
   return motivo;
 }
+
+}  // namespace
+
+QString CompruebaBaseRestaurada(const QString& ruta, bool entera) {
+  return motivoEn(ruta, [entera](db::Database& bd) { return motivoRechazo(bd, entera); });
+}
+
+QString CompruebaPaginasBaseRestaurada(const QString& ruta) { return motivoEn(ruta, motivoPaginas); }
 
 namespace {
 QString sinEspacioAlIniciar() {

@@ -71,6 +71,10 @@ void cortaCambioEn(int paso);
 // `entera` false skips the soundness check, for a file the program has just
 // built itself.
 QString CompruebaBaseRestaurada(const QString& ruta, bool entera = true);
+// The soundness part alone (the engine's page and record check), on a
+// connection of the calling thread; "" or the reason CompruebaBaseRestaurada
+// would give for it.
+QString CompruebaPaginasBaseRestaurada(const QString& ruta);
 
 // Why the live database at `ruta` cannot be worked with, found by a cheap
 // look that writes nothing: a folder in its place, an empty file, a file

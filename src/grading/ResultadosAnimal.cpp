@@ -304,17 +304,7 @@ QString TextoCalificacionCanon(const QString& categoria, const QString& subcateg
 
 ResultadoCanon LlenaCanon(qint32 ganaderia) {
   ResultadoCanon r;
-  const QString codigo = [](const char* a) { return cg::expresionSql(QLatin1String(a), cg::Variante::BlancoNumero); }(
-      "f");
-  const db::Snapshot fichas = bd().snapshot(
-      QStringLiteral("SELECT f.A_Fichas, ifnull(f.Nombre, ''), %1, ifnull(p.Nombre, ''), "
-                     "CASE WHEN p.A_Fichas IS NULL THEN '' ELSE %2 END, ifnull(m.Nombre, ''), "
-                     "CASE WHEN m.A_Fichas IS NULL THEN '' ELSE %3 END FROM T_FICHAS f "
-                     "LEFT JOIN T_FICHAS p ON p.A_Fichas = f.A_Padre LEFT JOIN T_FICHAS m ON m.A_Fichas = f.A_Madre "
-                     "WHERE f.A_Ganaderias = ? AND f.A_Fichas <> 1 ORDER BY f.A_Fichas")
-          .arg(codigo, cg::expresionSql(QStringLiteral("p"), cg::Variante::BlancoNumero),
-               cg::expresionSql(QStringLiteral("m"), cg::Variante::BlancoNumero)),
-      {ganaderia});
+  const auto codigo = [](const char* a) { return cg::expresionSql(QLatin1String(a), cg::Variante::BlancoNumero); };
   const db::Snapshot grados = bd().snapshot(
       QStringLiteral("SELECT c.A_Fichas, ca.CodCategoriasTienta, s.CodCalificacionTienta, k.CodCalificacionTienta "
                      "FROM T_CALIFICACIONES_TIENTA c JOIN T_FICHAS f ON f.A_Fichas = c.A_Fichas "
@@ -322,9 +312,14 @@ ResultadoCanon LlenaCanon(qint32 ganaderia) {
                      "c.A_Tipos_Calificaciones_Tienta "
                      "LEFT JOIN T_SUBCATEGORIAS_TIENTA s ON s.A_Subcategorias_Tienta = c.A_Subcategorias_Tienta "
                      "LEFT JOIN T_CATEGORIAS_TIENTA ca ON ca.A_Categorias_Tienta = c.A_Categorias_Tienta "
-                     "WHERE f.A_Ganaderias = ? AND ifnull(k.Descripcion, '') <> '' AND "
+                     "WHERE f.A_Ganaderias = ? AND f.A_Fichas <> 1 AND ifnull(k.Descripcion, '') <> '' AND "
                      "c.A_Tipos_Calificaciones_Tienta <> -1 ORDER BY c.A_Fichas, c.A_Calificaciones_Tienta"),
       {ganaderia});
+  // The grades of each animal, in the animals' order.
+  std::map<qint64, QStringList> calificaciones;
+  for (const auto& f : grados.filas())
+    calificaciones[f[0].toLongLong()] << TextoCalificacionCanon(f[1].toString(), f[2].toString(), f[3].toString());
+
   const db::Snapshot notas = bd().snapshot(
       QStringLiteral("SELECT n.A_Fichas, upper(i.Descripcion), ifnull(v.Descripcion, '') FROM T_NOTAS_TIENTA n "
                      "JOIN T_FICHAS f ON f.A_Fichas = n.A_Fichas "
@@ -334,55 +329,64 @@ ResultadoCanon LlenaCanon(qint32 ganaderia) {
                      "WHERE f.A_Ganaderias = ? AND i.Descripcion IN ('CABALLO', 'TORERO', 'CONJUNTO') "
                      "ORDER BY n.A_Fichas, n.A_Notas_Calificaciones"),
       {ganaderia});
-
-  QHash<qint64, QStringList> calificaciones;
-  for (const auto& f : grados.filas())
-    calificaciones[f[0].toLongLong()] << TextoCalificacionCanon(f[1].toString(), f[2].toString(), f[3].toString());
   // The first score read of each item.
-  QHash<qint64, std::array<QString, 3>> puntuaciones;
-  QHash<qint64, std::array<bool, 3>> vistas;
+  std::map<qint64, std::array<QVariant, 3>> puntuaciones;
   for (const auto& f : notas.filas()) {
     const QString item = f[1].toString();
     const int i = item == QLatin1String("CABALLO") ? 0 : item == QLatin1String("TORERO") ? 1 : 2;
-    auto& visto = vistas[f[0].toLongLong()];
-    if (visto[i]) continue;
-    visto[i] = true;
-    puntuaciones[f[0].toLongLong()][i] = f[2].toString();
+    QVariant& v = puntuaciones[f[0].toLongLong()][i];
+    if (!v.isValid()) v = f[2].toString();
   }
-
-  const QStringList base{QStringLiteral("a_fichas"), QStringLiteral("nombreejem"), QStringLiteral("codejem"),
-                         QStringLiteral("nombrep"),  QStringLiteral("codp"),       QStringLiteral("nombrem"),
-                         QStringLiteral("codm"),     QStringLiteral("caballo"),    QStringLiteral("torero"),
-                         QStringLiteral("conjunto")};
-  // The insert of an animal with n grades: the grade columns after the last
-  // one are left empty.
-  const auto insercion = [&](int n) {
-    QStringList columnas = base;
-    for (int i = 1; i <= n; ++i) columnas << QStringLiteral("Calificacion%1").arg(i);
-    return QStringLiteral("INSERT INTO T_CANON (%1) VALUES (%2)")
-        .arg(columnas.join(QStringLiteral(", ")), db::marcas(columnas.size()));
-  };
 
   bd().transaccion([&] {
     bd().execute(QStringLiteral("DELETE FROM T_CANON"));
-    std::map<int, std::unique_ptr<db::Preparada>> inserciones;
+    // The lines go in inside the engine, the scores from a table of the
+    // connection; the grades are added to the animals that have them.
+    bd().execute(QStringLiteral(
+        "CREATE TEMP TABLE canon_puntuaciones (a_fichas INTEGER PRIMARY KEY, caballo TEXT, torero TEXT, conjunto TEXT)"));
+    {
+      db::Preparada anade(bd(), QStringLiteral("INSERT INTO canon_puntuaciones VALUES (?, ?, ?, ?)"));
+      for (const auto& [id, v] : puntuaciones) anade.ejecuta({id, v[0], v[1], v[2]});
+    }
+    r.ejemplares = bd().execute(
+        QStringLiteral("INSERT INTO T_CANON (a_fichas, nombreejem, codejem, nombrep, codp, nombrem, codm, caballo, "
+                       "torero, conjunto) "
+                       "SELECT f.A_Fichas, ifnull(f.Nombre, ''), %1, ifnull(p.Nombre, ''), "
+                       "CASE WHEN p.A_Fichas IS NULL THEN '' ELSE %2 END, ifnull(m.Nombre, ''), "
+                       "CASE WHEN m.A_Fichas IS NULL THEN '' ELSE %3 END, ifnull(s.caballo, ''), "
+                       "ifnull(s.torero, ''), ifnull(s.conjunto, '') FROM T_FICHAS f "
+                       "LEFT JOIN T_FICHAS p ON p.A_Fichas = f.A_Padre LEFT JOIN T_FICHAS m ON m.A_Fichas = f.A_Madre "
+                       "LEFT JOIN temp.canon_puntuaciones s ON s.a_fichas = f.A_Fichas "
+                       "WHERE f.A_Ganaderias = ? AND f.A_Fichas <> 1 ORDER BY f.A_Fichas")
+            .arg(codigo("f"), codigo("p"), codigo("m")),
+        {ganaderia});
+    bd().execute(QStringLiteral("DROP TABLE temp.canon_puntuaciones"));
+    // Each animal's line by its row key (the table has no index).
+    QHash<qint64, std::pair<qint64, QString>> lineas;
+    {
+      const db::Snapshot l = bd().snapshot(QStringLiteral("SELECT a_fichas, rowid, codejem FROM T_CANON"));
+      for (const auto& f : l.filas()) lineas.insert(f[0].toLongLong(), {f[1].toLongLong(), f[2].toString()});
+    }
+    std::map<int, std::unique_ptr<db::Preparada>> cambios;
     db::Params p;
-    for (const auto& f : fichas.filas()) {
-      const qint64 id = f[0].toLongLong();
-      p.clear();
-      for (int i = 0; i < 7; ++i) p << f[i];
-      const auto pu = puntuaciones.value(id);
-      for (const QString& v : pu) p << (v.isNull() ? QString(QLatin1String("")) : v);
-      const QStringList c = calificaciones.value(id);
-      if (c.size() > kColumnasCanon) r.recortados << f[2].toString();
+    for (const auto& [id, c] : calificaciones) {
+      const auto linea = lineas.constFind(id);
+      if (linea == lineas.cend()) continue;
+      if (c.size() > kColumnasCanon) r.recortados << linea->second;
       const int n = std::min<int>(c.size(), kColumnasCanon);
+      auto& cambio = cambios[n];
+      if (!cambio) {
+        QStringList columnas;
+        for (int i = 1; i <= n; ++i) columnas << QStringLiteral("Calificacion%1 = ?").arg(i);
+        cambio = std::make_unique<db::Preparada>(
+            bd(), QStringLiteral("UPDATE T_CANON SET %1 WHERE rowid = ?").arg(columnas.join(QStringLiteral(", "))));
+      }
+      p.clear();
       for (int i = 0; i < n; ++i) p << c[i];
-      auto& ins = inserciones[n];
-      if (!ins) ins = std::make_unique<db::Preparada>(bd(), insercion(n));
-      ins->ejecuta(p);
+      p << linea->first;
+      cambio->ejecuta(p);
     }
   });
-  r.ejemplares = fichas.recordCount();
   return r;
 }
 

@@ -16,6 +16,8 @@ void ModeloLista::carga(const db::Snapshot& datos) {
   campos_ = datos.columnas();
   siNo_.clear();
   for (int i = 0; i < campos_.cuenta(); ++i) siNo_ << datos.esSiNo(campos_.nombre(i));
+  indices_.clear();
+  for (const ColumnaLista& c : columnas_) indices_ << campos_.indice(c.campo);
   filas_ = datos.filas();
   endResetModel();
 }
@@ -46,20 +48,23 @@ int ModeloLista::columnCount(const QModelIndex& p) const { return p.isValid() ? 
 QVariant ModeloLista::data(const QModelIndex& i, int rol) const {
   if (!i.isValid()) return {};
   const ColumnaLista& col = columnas_[i.column()];
-  const QVariant v = valor(i.row(), col.campo);
+  // The roles a column answers, before its value is looked at: sizing the
+  // columns asks every cell for many others.
+  const bool casilla = col.tipo == ColumnaLista::Tipo::Casilla;
+  if (casilla && rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  if (rol != (casilla ? int(Qt::CheckStateRole) : int(Qt::DisplayRole))) return {};
+  const int c = indices_.value(i.column(), -1);
+  const QVariant v = c < 0 || i.row() >= filas_.size() ? db::nulo() : filas_[i.row()][c];
   switch (col.tipo) {
     case ColumnaLista::Tipo::Casilla:
-      if (rol == Qt::CheckStateRole) return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
-      if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-      return {};
+      return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
     case ColumnaLista::Tipo::VerdaderoFalso:
-      if (rol != Qt::DisplayRole || v.isNull()) return {};
+      if (v.isNull()) return {};
       if (v.toString() == QLatin1String("1")) return QStringLiteral("True");
       if (v.toString() == QLatin1String("0")) return QStringLiteral("False");
       return v.toString();
     case ColumnaLista::Tipo::Texto:
-      if (rol != Qt::DisplayRole) return {};
-      return core::TextoDeValor(v, esSiNo(col.campo));
+      return core::TextoDeValor(v, c >= 0 && siNo_.value(c));
   }
   return {};
 }

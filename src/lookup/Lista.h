@@ -40,6 +40,7 @@ class ModeloLista : public QAbstractTableModel {
   QVector<ColumnaLista> columnas_;
   db::Columnas campos_;
   QVector<bool> siNo_;
+  QVector<int> indices_;  // of each grid column's field in the rows, -1 when absent
   QVector<QVector<QVariant>> filas_;
 };
 

@@ -54,8 +54,10 @@ db::Snapshot MuestraVacasPosibles(db::Database& bd, OrdenPosibles orden) {
 
 void DesmarcaFichas(db::Database& bd) {
   bd.transaccion([&] {
-    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0"));
-    bd.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0"));
+    // Only the rows whose mark changes: rewriting every row of the herds
+    // (and both marks' indexes) is most of the cost.
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET sel = 0 WHERE sel IS NOT 0"));
+    bd.execute(QStringLiteral("UPDATE T_FICHAS SET selgen = 0 WHERE selgen IS NOT 0"));
   });
 }
 

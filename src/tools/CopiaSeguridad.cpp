@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtDebug>
+#include <future>
+#include <optional>
 
 #include "core/Arranque.h"
 #include "platform/Archivos.h"
@@ -55,6 +57,18 @@ QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::A
                      .arg(por)
                : QStringLiteral("La copia de seguridad no se puede restaurar: %1 No se ha restaurado nada.").arg(por);
   };
+  const auto rechazada = [](const QString& motivo) {
+    return QStringLiteral("La copia de seguridad no se puede restaurar (%1). No se ha restaurado nada.").arg(motivo);
+  };
+  // The verdict of the page and record check, waited for: the refusal when
+  // the file is damaged. Every way out of here waits for it.
+  std::future<QString> paginas;
+  const auto danada = [&]() -> std::optional<QString> {
+    if (!paginas.valid()) return std::nullopt;
+    const QString motivo = paginas.get();
+    if (motivo.isEmpty()) return std::nullopt;
+    return rechazada(motivo);
+  };
   try {
     if (jet) {
       auto lector = lectura::AbreLector(ruta);
@@ -64,30 +78,44 @@ QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::A
       if (aviso) *aviso = AvisoConversion(hecha);
     } else {
       if (avance) avance->rotulo(QStringLiteral("Comprobando la copia de seguridad..."));
-      const QString motivo = core::CompruebaBaseRestaurada(ruta);
-      if (!motivo.isEmpty())
-        return QStringLiteral("La copia de seguridad no se puede restaurar (%1). No se ha restaurado nada.").arg(motivo);
+      // The page and record check reads the whole file: it runs on a
+      // worker of its own while the file is read and rebuilt, and what it
+      // finds goes before anything else. The file is opened here first, so
+      // that it is in its final journal mode before both read it (one that
+      // cannot be opened is told by the checks).
+      try {
+        db::Database::en(ruta);
+      } catch (const db::Error&) {
+      }
+      paginas = std::async(std::launch::async, [ruta] { return core::CompruebaPaginasBaseRestaurada(ruta); });
+      const QString esquema = core::CompruebaBaseRestaurada(ruta, false);
+      if (!esquema.isEmpty()) return danada().value_or(rechazada(esquema));
       std::optional<QString> version;
       {
         auto lector = lectura::AbreLector(ruta);
         version = VersionDelPrograma(*lector);
       }
-      if (!version) return kNoEsCopia;
+      if (!version) return danada().value_or(kNoEsCopia);
       if (VersionPosterior(*version))
-        return QStringLiteral("La copia de seguridad es de una versión posterior del programa (%1) y esta versión "
-                              "no la puede restaurar. No se ha restaurado nada.")
-            .arg(*version);
+        return danada().value_or(
+            QStringLiteral("La copia de seguridad es de una versión posterior del programa (%1) y esta versión "
+                           "no la puede restaurar. No se ha restaurado nada.")
+                .arg(*version));
       if (avance) avance->rotulo(QStringLiteral("Preparando los datos restaurados..."));
       ReconstruyeBaseDatos(ruta, nueva, archivos::carpetaPrograma(), avance);
+      if (const auto d = danada()) {
+        QFile::remove(nueva);
+        return *d;
+      }
     }
   } catch (const ui::Cancelado&) {
-    return kCancelado;
+    return danada().value_or(kCancelado);
   } catch (const db::Error& e) {
     if (!e.detalle().isEmpty()) qWarning().noquote() << "Restauración de" << archivo << ":" << e.detalle();
-    return noConvertida(e.mensaje());
+    return danada().value_or(noConvertida(e.mensaje()));
   } catch (const std::exception& e) {
     qWarning().noquote() << "Restauración de" << archivo << ":" << e.what();
-    return noConvertida(QStringLiteral("el archivo está dañado"));
+    return danada().value_or(noConvertida(QStringLiteral("el archivo está dañado")));
   }
   db::Database::cierra(ruta);
   for (const char* sufijo : {"-wal", "-shm", "-journal"}) QFile::remove(ruta + QString::fromLatin1(sufijo));

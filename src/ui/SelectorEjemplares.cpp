@@ -19,6 +19,7 @@
 #include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "platform/Sincronia.h"
 #include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
@@ -202,13 +203,20 @@ void SelectorEjemplares::Carga() {
   const auto [cond, p] = condicion();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    core::bd().transaccion([&] {
-      core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET %1 = 0 WHERE %1 <> 0").arg(m));
-      if (op_.marcaAlCargar)
-        core::bd().execute(
-          QStringLiteral("UPDATE T_FICHAS SET %1 = 1 WHERE A_Fichas IN (SELECT T_FICHAS.A_Fichas%2%3)")
-              .arg(m, desde(), cond),
-          p);
+    // Only the marks that change are written (an animal already marked
+    // stays so), and they are scratch marks: the commit does not wait for
+    // the disk.
+    const QString lista = QStringLiteral("(SELECT T_FICHAS.A_Fichas%1%2)").arg(desde(), cond);
+    db::Database& bd = core::bd();
+    db::sinEsperarAlDisco(bd, [&] {
+      bd.transaccion([&] {
+        if (!op_.marcaAlCargar) {
+          bd.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = 0 WHERE %1 <> 0").arg(m));
+          return;
+        }
+        bd.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = 0 WHERE %1 <> 0 AND A_Fichas NOT IN %2").arg(m, lista), p);
+        bd.execute(QStringLiteral("UPDATE T_FICHAS SET %1 = 1 WHERE %1 IS NOT 1 AND A_Fichas IN %2").arg(m, lista), p);
+      });
     });
   } catch (...) {
     QApplication::restoreOverrideCursor();
@@ -245,10 +253,13 @@ void SelectorEjemplares::marca(bool valor) {
   db::Params todos{valor ? 1 : 0};
   todos += p;
   try {
+    // Only the rows whose mark changes.
+    db::Params p2{todos[0]};
+    p2 += todos;
     core::bd().execute(
-        QStringLiteral("UPDATE T_FICHAS SET %1 = ? WHERE A_Fichas IN (SELECT T_FICHAS.A_Fichas%2%3)")
+        QStringLiteral("UPDATE T_FICHAS SET %1 = ? WHERE %1 IS NOT ? AND A_Fichas IN (SELECT T_FICHAS.A_Fichas%2%3)")
             .arg(op_.marca, desde(), cond),
-        todos);
+        p2);
   } catch (...) {
     QApplication::restoreOverrideCursor();
     throw;

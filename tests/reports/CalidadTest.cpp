@@ -292,6 +292,36 @@ TEST_F(Selector, AlAbrirMarcaSoloLaLista) {
   w->close();
 }
 
+// Opening and marking write only the marks that change, and leave them as
+// clearing every mark and marking the list did, whatever was stored.
+TEST_F(Selector, LasMarcasQuedanComoSiempre) {
+  const qint32 otra = anadeGanaderia(bd, "XYZ", "Otra");
+  for (int i = 0; i < 6; ++i) {
+    animal("ABC", QString::number(50 + i), i % 2 ? "H" : "M", "2005-01-01", -1, -1, QString("P%1").arg(i));
+    animal("XYZ", QString::number(50 + i), "H", "2005-01-01", -1, -1, QString("Q%1").arg(i), otra);
+  }
+  const auto siembra = [&] {
+    bd.execute("UPDATE T_FICHAS SET sel = CASE A_Fichas % 6 WHEN 0 THEN 0 WHEN 1 THEN 1 WHEN 2 THEN -1 WHEN 3 THEN 2 "
+               "WHEN 4 THEN 0.5 ELSE 'x' END");
+  };
+  const auto marcas = [&] { return filas("SELECT A_Fichas, quote(sel) FROM T_FICHAS ORDER BY A_Fichas"); };
+  const QString lista = "(SELECT A_Fichas FROM T_FICHAS WHERE A_Ganaderias = ? AND Sexo = 'H')";
+  siembra();
+  bd.execute("UPDATE T_FICHAS SET sel = 0 WHERE sel <> 0");
+  bd.execute("UPDATE T_FICHAS SET sel = 1 WHERE A_Fichas IN " + lista, {g::idGanaderia});
+  const auto abiertas = marcas();
+  bd.execute("UPDATE T_FICHAS SET sel = 0 WHERE A_Fichas IN " + lista, {g::idGanaderia});
+  const auto desmarcadas = marcas();
+  siembra();
+  auto* w = abre("FichaIndividual", {{"estado", "Todos"}, {"sexo", "H"}});
+  EXPECT_EQ(marcas(), abiertas);
+  w->DesmarcaTodos();
+  EXPECT_EQ(marcas(), desmarcadas);
+  w->MarcaTodos();
+  EXPECT_EQ(marcas(), abiertas);
+  w->close();
+}
+
 TEST_F(Selector, BusquedasLiterales) {
   for (const char* n : {"AxB", "A_B", "50 Toro", "50% Bravo", "O'Neil", "Otro"}) animal("ABC", "40", "M", "2004-01-01", -1, -1, n);
   auto* w = abre("FichaIndividual");

@@ -141,6 +141,40 @@ TEST_F(VacasPosibles, RenovarConLasMarcadasEsAtomico) {
   EXPECT_EQ(RenuevaLoteConVacas(bd(), 999999, toro, gan, dia), 0);
 }
 
+// Clearing the marks writes only the rows that hold one, and ends as clearing
+// every row did, whatever was stored in them.
+TEST_F(VacasPosibles, DesmarcarDejaTodoACero) {
+  const QVariantList valores{0, 1, -1, 2, 0.5, QStringLiteral("x"), 0.0};
+  for (int i = 0; i < valores.size(); ++i) {
+    const qint32 v = vaca(QStringLiteral("V%1").arg(i), QString::number(i + 1));
+    bd().execute("UPDATE T_FICHAS SET sel = ?, selgen = ? WHERE A_Fichas = ?",
+                 {valores[i], valores[valores.size() - 1 - i], v});
+  }
+  const auto marcas = [&] {
+    return bd().snapshot("SELECT A_Fichas, quote(sel), quote(selgen) FROM T_FICHAS ORDER BY A_Fichas").filas();
+  };
+  // As every row was cleared before.
+  bd().execute("UPDATE T_FICHAS SET sel = 0");
+  bd().execute("UPDATE T_FICHAS SET selgen = 0");
+  const auto esperadas = marcas();
+  for (int i = 0; i < valores.size(); ++i) {
+    const qint32 v = static_cast<qint32>(bd().scalar("SELECT A_Fichas FROM T_FICHAS WHERE Nombre = ?",
+                                                     {QStringLiteral("V%1").arg(i)}).toLongLong());
+    bd().execute("UPDATE T_FICHAS SET sel = ?, selgen = ? WHERE A_Fichas = ?",
+                 {valores[i], valores[valores.size() - 1 - i], v});
+  }
+  const auto antes = marcas();
+  {
+    // Both marks go together or not at all.
+    prueba::FalloEscritura fallo(2);
+    EXPECT_THROW(DesmarcaFichas(bd()), db::Error);
+  }
+  EXPECT_EQ(marcas(), antes);
+  DesmarcaFichas(bd());
+  EXPECT_EQ(marcas(), esperadas);
+  EXPECT_EQ(bd().execute("UPDATE T_FICHAS SET sel = 0 WHERE sel IS NOT 0"), 0);
+}
+
 TEST_F(VacasPosibles, RenovarNoLlevaVacasMovidasNiMuertas) {
   const qint32 l = lote("2021-01-01", db::nulo());
   const qint32 queda = vaca("QUEDA", "1");

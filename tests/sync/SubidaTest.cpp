@@ -13,6 +13,7 @@
 
 #include "core/Globales.h"
 #include "platform/Archivos.h"
+#include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
 #include "platform/Secretos.h"
 #include "platform/Servicios.h"
@@ -486,6 +487,81 @@ TEST_F(Subida, ElVolcadoAlTerminalPortatil) {
   }
   EXPECT_EQ(palm.scalar("SELECT count(*) FROM t_palm").toInt(), total);
   EXPECT_EQ(sincro::ExportaPalm(), total - 2);
+}
+
+// The export as it was written row by row through the program, into a table
+// beside t_palm: the reference the engine's copy must match.
+void exportaFilaAFila(db::Database& bd, db::Database& palm) {
+  const db::Snapshot rs = bd.snapshot(
+      QStringLiteral("SELECT f.A_Fichas, f.A_Padre, f.A_Madre, %1 AS Codigo, f.FechaNacimiento, d.Descripcion, "
+                     "t.FechaTienta, t.ObserAnimal, f.Nombre, f.NumeroIdentificacion, f.FechaBaja "
+                     "FROM (T_FICHAS f LEFT JOIN T_DESTINOS d ON f.A_Destinos = d.A_Destinos) "
+                     "LEFT JOIN T_TIENTAS t ON f.A_Fichas = t.A_Fichas ORDER BY f.A_Fichas, t.A_Tientas")
+          .arg(cg::expresionSql(QStringLiteral("f"), cg::Variante::Compacto2)));
+  QHash<qint64, QString> notas;
+  const db::Snapshot puntuaciones = bd.snapshot("SELECT A_Fichas, Puntuacion FROM T_NOTAS_TIENTA ORDER BY rowid");
+  for (const auto& f : puntuaciones.filas()) {
+    QString& t = notas[f[0].toLongLong()];
+    if (!t.isEmpty()) t += QStringLiteral(" - ");
+    t += f[1].isNull() ? QString() : f[1].toString();
+  }
+  palm.execute("DROP TABLE IF EXISTS t_antes");
+  palm.execute("CREATE TABLE t_antes AS SELECT * FROM t_palm WHERE 0");
+  db::Preparada alta(palm, "INSERT INTO t_antes VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  for (const auto& f : rs.filas()) {
+    db::Params p(f.begin(), f.end());
+    p << notas.value(f[0].toLongLong());
+    alta.ejecuta(p);
+  }
+}
+
+TEST_F(Subida, ElVolcadoAlTerminalPortatilComoFilaAFila) {
+  db::Database& bd = carpeta.bd();
+  const qint64 destino = bd.insert("T_DESTINOS", {{"Descripcion", "Tentadero"}});
+  const auto ficha = [&](const QVariant& numero, const QVariant& nacido, const QVariant& dest, const QVariant& padre) {
+    return bd.insert("T_FICHAS", {{"Sigla", "ABC"}, {"Numero", numero}, {"Sexo", "H"}, {"Nombre", "Ñ"},
+                                  {"FechaNacimiento", nacido}, {"A_Destinos", dest}, {"A_Padre", padre},
+                                  {"A_Ganaderias", ganaderia}});
+  };
+  const qint64 a = ficha("7", "2003-08-15", destino, db::nulo());
+  const qint64 b = ficha(db::nulo(), db::nulo(), 999, "12");
+  const qint64 c = ficha("12a", "2003-06-30", db::nulo(), -1);
+  const qint64 d = ficha("1", "2010-01-01", destino, 0);
+  const qint64 e = ficha("2", "2011-01-01", destino, 0);
+  const qint64 vacia = ficha("3", "2012-01-01", destino, 0);
+  for (const char* f : {"2007-01-01", "2005-01-01", "2006-01-01"})
+    bd.insert("T_TIENTAS", {{"A_Fichas", a}, {"FechaTienta", f}, {"ObserAnimal", QString("obs ") + f}});
+  bd.insert("T_TIENTAS", {{"A_Fichas", c}, {"FechaTienta", db::nulo()}, {"ObserAnimal", ""}});
+  // Scores out of entry order between animals, empty and Null ones, a
+  // blank, and notes of no animal or of an animal that does not exist.
+  const QList<std::pair<QVariant, QVariant>> notas{
+      {a, "7"}, {b, db::nulo()}, {a, ""}, {c, ""}, {a, "8"}, {b, ""}, {c, db::nulo()}, {d, db::nulo()},
+      {a, db::nulo()}, {a, "9"}, {b, "5"}, {c, " "}, {c, "4"}, {db::nulo(), "3"}, {9999, "2"}, {d, db::nulo()}, {vacia, ""}};
+  for (const auto& [f, p] : notas) bd.insert("T_NOTAS_TIENTA", {{"A_Fichas", f}, {"Puntuacion", p}});
+  (void)e;
+  ASSERT_GT(sincro::ExportaPalm(), 0);
+  db::Database& palm = db::Database::en(sincro::RutaPalm());
+  exportaFilaAFila(bd, palm);
+  const auto filas = [&](const char* tabla) {
+    const db::Snapshot s = palm.snapshot(QStringLiteral("SELECT quote(a_fichas), quote(a_padre), quote(a_madre), quote(codigo), "
+                                        "quote(fechanacimiento), quote(destino), quote(fechatienta), "
+                                        "quote(obseranimal), quote(nombre), quote(numeroidentificacion), "
+                                        "quote(fechabaja), quote(puntuaciones) FROM %1 ORDER BY rowid")
+                                            .arg(QLatin1String(tabla)));
+    return s.filas();
+  };
+  const auto nuevas = filas("t_palm");
+  EXPECT_EQ(nuevas, filas("t_antes"));
+  EXPECT_EQ(nuevas.size(), bd.scalar("SELECT count(*) FROM T_FICHAS").toInt() + 2);
+  EXPECT_EQ(palm.scalar("SELECT puntuaciones FROM t_palm WHERE a_fichas = ? LIMIT 1", {a}).toString(),
+            "7 -  - 8 -  - 9");
+  EXPECT_EQ(palm.scalar("SELECT puntuaciones FROM t_palm WHERE a_fichas = ?", {c}).toString(), "  - 4");
+  EXPECT_TRUE(palm.scalar("SELECT puntuaciones FROM t_palm WHERE a_fichas = ?", {e}).isNull());
+  EXPECT_TRUE(palm.scalar("SELECT puntuaciones FROM t_palm WHERE a_fichas = ?", {d}).isNull());
+  EXPECT_EQ(palm.scalar("SELECT quote(puntuaciones) FROM t_palm WHERE a_fichas = ?", {vacia}).toString(), "''");
+  // The animals' database is not left attached.
+  const db::Snapshot bases = palm.snapshot("PRAGMA database_list");
+  for (const auto& f : bases.filas()) EXPECT_NE(f[1].toString(), "principal");
 }
 
 }  // namespace

@@ -531,6 +531,26 @@ TEST_F(Copias, ArchivoDeAccessAjenoNoSeRestaura) {
   EXPECT_EQ(prueba::volcado(carpeta.bd()), viva);
 }
 
+// Damage the page and record check finds while the schema reads well: it is
+// what the user is told, whatever the rebuild met meanwhile, and nothing is
+// staged.
+TEST_F(Copias, PaginasDanadasConElEsquemaSanoSeRechazan) {
+  qint64 raiz = 0;
+  QByteArray danada = baseDatos([&](db::Database& bd) {
+    bd.transaccion([&] {
+      for (int i = 0; i < 3000; ++i)
+        bd.insert("T_FICHAS", {{"Nombre", QString("TORO %1 ").arg(i).repeated(8)}, {"Sigla", "ABC"}});
+    });
+    raiz = bd.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'T_FICHAS'").toLongLong();
+  });
+  ASSERT_GT(raiz, 1);
+  danada.replace((raiz - 1) * 4096 + 12, 400, QByteArray(400, '\x7f'));
+  zipAMano(fuera.filePath("copia.cop"), {{"ferrumba.imp", danada}});
+  EXPECT_EQ(tools::RestauraDatos(fuera.filePath("copia.cop")),
+            "La copia de seguridad no se puede restaurar (el archivo está dañado). No se ha restaurado nada.");
+  EXPECT_TRUE(informes().isEmpty());
+}
+
 // A damaged database says so in Spanish; the engine's own words stay out.
 TEST_F(Copias, CopiaDanadaLoDiceEnCastellano) {
   QByteArray danada = baseDatos();
