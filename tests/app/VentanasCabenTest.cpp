@@ -183,6 +183,9 @@ TEST_P(Pantallas, CadaVentanaCabeYSeLee) {
     }
     if (v && v->isVisible()) {
       ++vistas;
+      // A report viewer still laying out its pages may have just changed a
+      // text: let the layouts catch up before measuring.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       for (const QString& d : defectos(v, pantalla)) fallos << nombre + QStringLiteral(": ") + d;
     }
     prueba::cierraVentanas();
