@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 #include "platform/Dialogos.h"
 
@@ -13,6 +14,10 @@ namespace banco {
 qint32 ExplotacionMayor(int* apuntes);
 // The user's own herd with the most animals (of the current database).
 qint32 GanaderiaMayor();
+
+// Processes events until listo() holds and once more, so that what was
+// made ready is also painted. False after `ms` milliseconds.
+bool espera(const std::function<bool()>& listo, int ms = 5000);
 
 // Answers every dialog with its safe choice and remembers the last text.
 class DialogosMudos : public dlg::Dialogos {

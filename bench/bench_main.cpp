@@ -3,16 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <cstdio>
 
-#include "bench_comun.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "app/Ventanas.h"
+#include "bench_comun.h"
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "synthetic/Sintetico.h"
@@ -49,6 +48,17 @@ qint32 GanaderiaMayor() {
 
 int DialogosMudos::mostrados = 0;
 QString DialogosMudos::ultimo;
+
+bool espera(const std::function<bool()>& listo, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!listo()) {
+    QApplication::processEvents();
+    if (t.elapsed() > ms) return false;
+  }
+  QApplication::processEvents();
+  return true;
+}
 
 dlg::Respuesta DialogosMudos::mensaje(const dlg::Mensaje& m) {
   ++mostrados;

@@ -11,16 +11,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "bench_comun.h"
 #include "animals/frmFichas.h"
 #include "animals/frmFiltroCaracteristicas.h"
-#include "app/Ventanas.h"
 #include "animals/frmSelecToro.h"
+#include "app/Ventanas.h"
+#include "bench_comun.h"
 #include "core/Globales.h"
 #include "core/Reparaciones.h"
 #include "genealogy/frmGCI.h"
@@ -29,8 +29,8 @@
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Archivos.h"
 #include "reproduction/frmLotes.h"
-#include "synthetic/Sintetico.h"
 #include "sync/frmEjemplaresIphone.h"
+#include "synthetic/Sintetico.h"
 #include "ui/Apariencia.h"
 
 namespace {
@@ -61,20 +61,6 @@ qint32 prepara() {
   return g::idGanaderia;
 }
 
-// Processes events until listo() holds and once more, so that what was
-// made ready is also painted. False after five seconds.
-template <class F>
-bool espera(F listo) {
-  QElapsedTimer t;
-  t.start();
-  while (!listo()) {
-    QApplication::processEvents();
-    if (t.elapsed() > 5000) return false;
-  }
-  QApplication::processEvents();
-  return true;
-}
-
 template <class T>
 T* hijo(QWidget* w, const char* nombre) {
   return w->findChild<T*>(QString::fromLatin1(nombre));
@@ -90,15 +76,15 @@ T* ventana() {
 // The card listed, its row current and its detail shown.
 bool fichaLista(frmFichas* f) {
   auto* grid = hijo<QTableView>(f, "gridFichas");
-  return f->isVisible() && grid->model()->rowCount() > 0 && grid->currentIndex().isValid() &&
-         f->fichaActual() != 0 && !hijo<QLabel>(f, "lblNumero")->text().isEmpty();
+  return f->isVisible() && grid->model()->rowCount() > 0 && grid->currentIndex().isValid() && f->fichaActual() != 0 &&
+         !hijo<QLabel>(f, "lblNumero")->text().isEmpty();
 }
 
 // The card of the largest herd, shown and listed, as "Entrar" leaves it.
 frmFichas* abreFicha() {
   auto* f = new frmFichas;
   f->showMaximized();
-  espera([f] { return fichaLista(f); });
+  banco::espera([f] { return fichaLista(f); });
   return f;
 }
 
@@ -115,7 +101,7 @@ void entra(benchmark::State& st, qint32 herd) {
   st.ResumeTiming();
   inicio->cmdEntrar_Click();
   frmFichas* f = ventana<frmFichas>();
-  if (!f || !espera([f] { return fichaLista(f); })) st.SkipWithError("la ficha no mostró su primer animal");
+  if (!f || !banco::espera([f] { return fichaLista(f); })) st.SkipWithError("la ficha no mostró su primer animal");
   st.PauseTiming();
   delete f;
   delete inicio.data();
@@ -205,7 +191,7 @@ void BM_VentanaFichaCerrar(benchmark::State& st) {
     QPointer<frmFichas> f = abreFicha();
     st.ResumeTiming();
     f->close();
-    if (!espera([] { return ventana<frmSelectGanaderia>() != nullptr; })) {
+    if (!banco::espera([] { return ventana<frmSelectGanaderia>() != nullptr; })) {
       st.SkipWithError("no volvió al inicio");
       break;
     }
@@ -232,7 +218,7 @@ void cambiaLista(benchmark::State& st, const char* nombre, int a, int b) {
   const auto elige = [&](int i) {
     c->setCurrentIndex(i);
     emit c->activated(i);
-    espera([f] { return fichaLista(f); });
+    banco::espera([f] { return fichaLista(f); });
   };
   for (auto _ : st) {
     st.PauseTiming();
@@ -271,10 +257,10 @@ void BM_VentanaFichaQuitarFiltros(benchmark::State& st) {
     st.PauseTiming();
     mostrar->setCurrentIndex(2);
     emit mostrar->activated(2);
-    espera([f] { return fichaLista(f); });
+    banco::espera([f] { return fichaLista(f); });
     st.ResumeTiming();
     quitar->click();
-    espera([f] { return fichaLista(f); });
+    banco::espera([f] { return fichaLista(f); });
   }
   st.counters["animales"] = f->dataFichas().recordCount();
   delete f;
@@ -294,7 +280,7 @@ void BM_VentanaFichaBuscaNombre(benchmark::State& st) {
   for (auto _ : st) {
     caja->setText(nombre);
     emit caja->returnPressed();
-    espera([f, &nombre] {
+    banco::espera([f, &nombre] {
       return fichaLista(f) && f->campoActual(QStringLiteral("nombre")).toString().startsWith(nombre);
     });
   }
@@ -329,7 +315,7 @@ void BM_VentanaSelecToro(benchmark::State& st) {
     s->Cond.conNumero = false;
     s->show();
     auto* grid = hijo<QTableView>(s, "gridFichas");
-    if (!espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin toros");
+    if (!banco::espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin toros");
     filas = grid->model()->rowCount();
     delete s;
   }
@@ -345,7 +331,7 @@ void BM_VentanaTientas(benchmark::State& st) {
     auto* t = new grading::frmTientas;
     t->show();
     auto* grid = hijo<QTableView>(t, "gridTientas");
-    if (!espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin tientas");
+    if (!banco::espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin tientas");
     filas = grid->model()->rowCount();
     delete t;
   }
@@ -361,7 +347,7 @@ void BM_VentanaLotes(benchmark::State& st) {
     auto* l = new reproduction::frmLotes;
     l->show();
     l->activateWindow();
-    if (!espera([l] { return l->hayLote() && l->hayVaca(); })) st.SkipWithError("sin lotes con vacas");
+    if (!banco::espera([l] { return l->hayLote() && l->hayVaca(); })) st.SkipWithError("sin lotes con vacas");
     filas = l->filaVaca() >= 0 ? 1 : 0;
     delete l;
   }
@@ -377,7 +363,7 @@ void BM_VentanaEsquema(benchmark::State& st) {
     auto* e = new frmEsquema;
     e->show();
     auto* grid = e->findChild<QTableView*>();
-    if (!espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin ejemplares");
+    if (!banco::espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin ejemplares");
     filas = grid->model()->rowCount();
     delete e;
   }
@@ -397,19 +383,19 @@ void BM_VentanaFiltroTresEntradas(benchmark::State& st) {
     w->show();
     QApplication::processEvents();
     // the window clears the marks when it opens; three are marked again
-    const QVariant pelo =
-        b.scalar(QStringLiteral("SELECT A_Apartados FROM T_APARTADOS WHERE Descripcion = 'Pelo'"));
+    const QVariant pelo = b.scalar(QStringLiteral("SELECT A_Apartados FROM T_APARTADOS WHERE Descripcion = 'Pelo'"));
     b.execute(QStringLiteral("UPDATE T_TIPOS_CARACTERISTICAS SET Datos = 1 WHERE A_Tipos_Caracteristicas IN (SELECT "
                              "A_Tipos_Caracteristicas FROM T_TIPOS_CARACTERISTICAS WHERE A_Apartados = ? ORDER BY "
                              "CodCaracteristica LIMIT 2)"),
               {pelo});
-    b.execute(QStringLiteral("UPDATE T_TIPOS_CARACTERISTICAS SET Datos = 1 WHERE A_Tipos_Caracteristicas = (SELECT "
-                             "min(t.A_Tipos_Caracteristicas) FROM T_TIPOS_CARACTERISTICAS t JOIN T_APARTADOS a ON "
-                             "a.A_Apartados = t.A_Apartados WHERE a.Descripcion = 'Encornadura')"));
+    b.execute(
+        QStringLiteral("UPDATE T_TIPOS_CARACTERISTICAS SET Datos = 1 WHERE A_Tipos_Caracteristicas = (SELECT "
+                       "min(t.A_Tipos_Caracteristicas) FROM T_TIPOS_CARACTERISTICAS t JOIN T_APARTADOS a ON "
+                       "a.A_Apartados = t.A_Apartados WHERE a.Descripcion = 'Encornadura')"));
     QPointer<QWidget> vivo(w);
     st.ResumeTiming();
     hijo<QPushButton>(w, "cmdAceptar")->click();
-    espera([&vivo] { return !vivo || !vivo->isVisible(); });
+    banco::espera([&vivo] { return !vivo || !vivo->isVisible(); });
     st.PauseTiming();
     marcados = b.scalar(QStringLiteral("SELECT count(*) FROM T_FILTRO_CARACTERISTICAS")).toInt();
     delete vivo.data();
@@ -433,7 +419,7 @@ void abreLista(benchmark::State& st, const char* rejilla, const QString& antes) 
     auto* w = new Ventana;
     w->show();
     auto* grid = hijo<QTableView>(w, rejilla);
-    if (!espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin ejemplares");
+    if (!banco::espera([grid] { return grid->currentIndex().isValid(); })) st.SkipWithError("sin ejemplares");
     filas = grid->model()->rowCount();
     st.PauseTiming();
     delete w;

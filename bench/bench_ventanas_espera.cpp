@@ -34,26 +34,10 @@ qint32 prepara() {
   return g::idGanaderia;
 }
 
-// Processes events until listo() holds, then once more so that what was
-// made ready is painted. False after a minute.
-template <class F>
-bool espera(F listo) {
-  QElapsedTimer t;
-  t.start();
-  while (!listo()) {
-    QApplication::processEvents();
-    if (t.elapsed() > 60000) return false;
-  }
-  QApplication::processEvents();
-  return true;
-}
-
 // The grid shows rows and one of them is current.
 bool conFila(QTableView* g) { return g && g->model() && g->model()->rowCount() > 0 && g->currentIndex().isValid(); }
 
-QTableView* rejilla(QWidget* w, const char* nombre) {
-  return w->findChild<QTableView*>(QString::fromLatin1(nombre));
-}
+QTableView* rejilla(QWidget* w, const char* nombre) { return w->findChild<QTableView*>(QString::fromLatin1(nombre)); }
 
 using Propiedades = QList<std::pair<const char*, QVariant>>;
 
@@ -67,8 +51,8 @@ QWidget* abre(benchmark::State& st, const char* nombre, const Propiedades& props
   }
   for (const auto& [k, v] : props) w->setProperty(k, v);
   w->show();
-  const bool listo = grid ? espera([&] { return w->isVisible() && conFila(rejilla(w, grid)); })
-                          : espera([&] { return w->isVisible(); });
+  const bool listo = grid ? banco::espera([&] { return w->isVisible() && conFila(rejilla(w, grid)); }, 60000)
+                          : banco::espera([&] { return w->isVisible(); }, 60000);
   if (!listo) {
     st.SkipWithError("la ventana no mostró su primera fila");
     delete w;
@@ -160,7 +144,7 @@ void BM_VentanaIncluirVacaTodas(benchmark::State& st) {
     QTableView* g = rejilla(w, "tdbSementales");
     st.ResumeTiming();
     w->findChild<QCheckBox*>(QStringLiteral("chkMostrar"))->click();
-    if (!espera([&] { return conFila(g); })) return st.SkipWithError("la lista no mostró ninguna vaca");
+    if (!banco::espera([&] { return conFila(g); }, 60000)) return st.SkipWithError("la lista no mostró ninguna vaca");
     st.PauseTiming();
     filas = g->model()->rowCount();
     cierra(w);
@@ -175,8 +159,7 @@ void BM_VentanaSelecVacaLote(benchmark::State& st) {
   const Lote l = loteAbierto(prepara());
   if (!l.id) return st.SkipWithError("no hay ningún lote abierto");
   abreVentana(st, "frmSelecVacaLote",
-              {{"FechaInicio", QDate::currentDate()}, {"inicioLote", l.inicio}, {"finLote", QDate()},
-               {"idLote", l.id}},
+              {{"FechaInicio", QDate::currentDate()}, {"inicioLote", l.inicio}, {"finLote", QDate()}, {"idLote", l.id}},
               "tdbSementales");
 }
 BENCHMARK(BM_VentanaSelecVacaLote)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -201,7 +184,7 @@ void BM_VentanaEjemplaresInformeHijosFiltrar(benchmark::State& st) {
     QTableView* g = rejilla(w, "gridEjemplares");
     st.ResumeTiming();
     w->findChild<QPushButton*>(QStringLiteral("cmdFiltrar"))->click();
-    if (!espera([&] { return conFila(g); })) return st.SkipWithError("el filtro no mostró ninguna fila");
+    if (!banco::espera([&] { return conFila(g); }, 60000)) return st.SkipWithError("el filtro no mostró ninguna fila");
     st.PauseTiming();
     filas = g->model()->rowCount();
     cierra(w);
