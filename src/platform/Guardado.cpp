@@ -216,7 +216,6 @@ Salida::~Salida() {
 }
 
 bool Salida::abre() {
-  escritos_ = 0;
   fallo_ = sinEspacio_ = false;
   if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     anotaFallo();
@@ -247,7 +246,6 @@ qint64 Salida::writeData(const char* datos, qint64 largo) {
     anotaFallo();
     return -1;
   }
-  escritos_ += n;
   return n;
 }
 

@@ -64,7 +64,6 @@ class Salida : public QIODevice {
  private:
   void anotaFallo();
   QFile archivo_;
-  qint64 escritos_ = 0;
   bool fallo_ = false;
   bool sinEspacio_ = false;
 };

@@ -40,7 +40,9 @@ namespace {
 // hundred texts, in a few types, thousands of times.
 class Pintor {
  public:
-  explicit Pintor(QPainter& p) : p_(p) {}
+  // `unaVezCadaImagen`: each content drawn as one picture (for a PDF, which
+  // stores it once); the screen draws them as they are.
+  explicit Pintor(QPainter& p, bool unaVezCadaImagen = false) : p_(p), unaVez_(unaVezCadaImagen) {}
   void pinta(const Pagina& pagina, bool sinPlantilla);
 
  private:
@@ -81,6 +83,7 @@ class Pintor {
   // One picture for each content drawn: a PDF stores a picture once however
   // often it is drawn, but knows it by the object, and the same file read
   // for every box of a tree is a new object each time.
+  bool unaVez_;
   QHash<qint64, QImage> porObjeto_;
   QHash<QByteArray, QImage> porContenido_;
 };
@@ -236,7 +239,7 @@ void Pintor::pinta(const Pagina& pagina, bool sinPlantilla) {
         }
         break;
       case Elemento::Tipo::Imagen:
-        if (!e.imagen.isNull()) p_.drawImage(e.rect, imagen(e.imagen));
+        if (!e.imagen.isNull()) p_.drawImage(e.rect, unaVez_ ? imagen(e.imagen) : e.imagen);
         break;
       case Elemento::Tipo::Trazado:
         p_.setPen(e.grosor > 0 ? QPen(e.trazo.color(), e.grosor) : QPen(Qt::NoPen));
@@ -275,7 +278,7 @@ QString exportaPdf(const Documento& d, const QString& ruta, const std::function<
     QPainter p;
     if (!p.begin(&w)) return QStringLiteral("No se puede escribir el documento PDF.");
     pintaEn(p, w.resolution());
-    Pintor pintor(p);
+    Pintor pintor(p, true);
     for (int i = 0; i < d.paginas.size(); ++i) {
       if (i > 0) {
         if (d.formato(i) != d.formato(i - 1)) w.setPageLayout(disposicion(d.formato(i)));
@@ -424,8 +427,10 @@ bool dialogoImpresora(AjustesImpresora& a, QWidget* padre) {
   a.apaisado = impresora.pageLayout().orientation() == QPageLayout::Landscape;
   a.duplex = int(impresora.duplex());
   const QPageSize::PageSizeId id = impresora.pageLayout().pageSize().id();
-  if (id == QPageSize::A4) a.papel = Papel::A4;
-  else if (id == QPageSize::A5) a.papel = Papel::A5;
+  if (id == QPageSize::A4)
+    a.papel = Papel::A4;
+  else if (id == QPageSize::A5)
+    a.papel = Papel::A5;
   a.copias = std::max(1, impresora.copyCount());
   return true;
 }

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtDebug>
 #include <atomic>

@@ -3,26 +3,25 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMutex>
-#include <QProgressBar>
-#include <QThread>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
-#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
 #include <functional>
+#include <utility>
 
 #include "core/Mensajes.h"
 #include "platform/Guardado.h"
@@ -49,7 +48,6 @@ struct VisorInforme::Carga : informe::Seguimiento {
   // Set by the worker when it ends.
   std::optional<informe::Documento> resultado;
   QString error;
-  bool paradaPorCancelado = false;
 
   void sigue() const {
     if (cancelado.load()) throw ui::Cancelado();
@@ -67,7 +65,9 @@ struct VisorInforme::Carga : informe::Seguimiento {
         nuevas = true;
       }
     }
-    if (nuevas) QMetaObject::invokeMethod(visor, [v = visor] { v->hayPaginas(); }, Qt::QueuedConnection);
+    if (nuevas)
+      QMetaObject::invokeMethod(
+          visor, [v = visor] { v->hayPaginas(); }, Qt::QueuedConnection);
   }
   void terminando(const informe::Documento&) override {
     QMutexLocker l(&cerrojo);
@@ -83,7 +83,8 @@ struct VisorInforme::Carga : informe::Seguimiento {
       filasHechas = hechas;
       filasTotal = total;
     }
-    QMetaObject::invokeMethod(visor, [v = visor] { v->avanceCarga(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        visor, [v = visor] { v->avanceCarga(); }, Qt::QueuedConnection);
   }
   // A copy of a page laid (shared with the worker's), if it is there.
   std::optional<informe::Pagina> pagina(int i) {
@@ -169,8 +170,8 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   carga->addWidget(prgCarga_, 1);
   carga->addWidget(cmdCancelarCarga_);
   carga->addStretch(1);
-  for (QWidget* w : {static_cast<QWidget*>(lblCarga_), static_cast<QWidget*>(prgCarga_),
-                     static_cast<QWidget*>(cmdCancelarCarga_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(lblCarga_), static_cast<QWidget*>(prgCarga_), static_cast<QWidget*>(cmdCancelarCarga_)})
     w->hide();
   raiz->addLayout(carga);
   connect(cmdCancelarCarga_, &QPushButton::clicked, this, [this] {
@@ -195,9 +196,12 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   connect(cmdUltima_, &QPushButton::clicked, this, [this] { irAPagina(doc_.cuenta()); });
   connect(txtPagina_, &QSpinBox::editingFinished, this, [this] { irAPagina(txtPagina_->value()); });
   connect(cmbZoom_, &QComboBox::activated, this, [this](int i) {
-    if (i == 0) zoomPaginaEntera();
-    else if (i == 1) zoomAnchoPagina();
-    else zoom(cmbZoom_->itemText(i).section(QLatin1Char(' '), 0, 0).toInt());
+    if (i == 0)
+      zoomPaginaEntera();
+    else if (i == 1)
+      zoomAnchoPagina();
+    else
+      zoom(cmbZoom_->itemText(i).section(QLatin1Char(' '), 0, 0).toInt());
   });
   connect(cmdImprimir_, &QPushButton::clicked, this, [this] { imprime(); });
   connect(cmdPdf_, &QPushButton::clicked, this, [this] { guardaPdf(); });
@@ -211,8 +215,7 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
       {QKeySequence(Qt::Key_Home), [this] { irAPagina(1); }},
       {QKeySequence(Qt::Key_End), [this] { irAPagina(doc_.cuenta()); }},
       {QKeySequence::Print, [this] { imprime(); }}};
-  for (const auto& [tecla, accion] : teclas)
-    connect(new QShortcut(tecla, this), &QShortcut::activated, this, accion);
+  for (const auto& [tecla, accion] : teclas) connect(new QShortcut(tecla, this), &QShortcut::activated, this, accion);
 
   if (QScreen* s = QApplication::primaryScreen()) resize(s->availableSize() * 0.85);
   actualizaControles();
@@ -286,8 +289,8 @@ int VisorInforme::zoomActual() const {
     case Modo::PaginaEntera:
       return std::max(10, int(100 * std::min(vista.width() / real.width(), vista.height() / real.height())));
     case Modo::AnchoPagina:
-      return std::max(10, int(100 * (vista.width() - CRViewer1_->verticalScrollBar()->sizeHint().width()) /
-                              real.width()));
+      return std::max(10,
+                      int(100 * (vista.width() - CRViewer1_->verticalScrollBar()->sizeHint().width()) / real.width()));
     case Modo::Porcentaje:
       break;
   }
@@ -341,8 +344,8 @@ void VisorInforme::actualizaControles() {
   cmdUltima_->setEnabled(pagina_ < n);
   cmdImprimir_->setEnabled(n > 0);
   cmdPdf_->setEnabled(n > 0);
-  for (QWidget* w : {static_cast<QWidget*>(lblCarga_), static_cast<QWidget*>(prgCarga_),
-                     static_cast<QWidget*>(cmdCancelarCarga_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(lblCarga_), static_cast<QWidget*>(prgCarga_), static_cast<QWidget*>(cmdCancelarCarga_)})
     w->setVisible(hilo_ != nullptr);
   // A window's own "&Guardar en PDF" stands in for the generic button.
   cmdPdf_->setVisible(!soloImprimir_ && !cmdGuardarPdf_);
@@ -372,8 +375,10 @@ void VisorInforme::soloImprimir(bool si) {
 void VisorInforme::comoDocumento(const QString& propuestaPdf) {
   ofreceWord(false);
   ofreceExcel(false);
-  if (propuestaPdf.isEmpty()) soloImprimir();
-  else anadeBotonPdf(propuestaPdf);
+  if (propuestaPdf.isEmpty())
+    soloImprimir();
+  else
+    anadeBotonPdf(propuestaPdf);
 }
 
 QPushButton* VisorInforme::anadeBotonPdf(const QString& propuesta) {
@@ -392,26 +397,17 @@ QPushButton* VisorInforme::anadeBotonImprimeHoja() {
   return b;
 }
 
-QString VisorInforme::carpetaPropuesta(const QString& nombre) const {
-  // The dialog places a bare name (archivos::propuestaParaGuardar).
-  return nombre;
-}
-
 QString VisorInforme::guardaPdf(const QString& propuesta) {
   if (soloImprimir_ || !esperaCarga()) return {};
-  return guardado::guardaComo(QStringLiteral("Salvar documento de pdf"), carpetaPropuesta(propuesta),
-                              QStringLiteral("Documento de PDF|*.pdf"),
-                              [this](const QString& ruta) {
-                                return ui::exportaConProgreso(doc_, ruta, ui::escribePdf, this);
-                              });
+  return guardado::guardaComo(
+      QStringLiteral("Salvar documento de pdf"), propuesta, QStringLiteral("Documento de PDF|*.pdf"),
+      [this](const QString& ruta) { return ui::exportaConProgreso(doc_, ruta, ui::escribePdf, this); });
 }
 
 QString VisorInforme::guardaWord() {
   if (soloImprimir_ || !esperaCarga()) return {};
-  return guardado::guardaComo(QStringLiteral("Salvar documento de word"),
-                              carpetaPropuesta(QStringLiteral("InformeFerrumba")),
-                              QStringLiteral("Documento de Word|*.rtf"),
-                              [this](const QString& ruta) {
+  return guardado::guardaComo(QStringLiteral("Salvar documento de word"), QStringLiteral("InformeFerrumba"),
+                              QStringLiteral("Documento de Word|*.rtf"), [this](const QString& ruta) {
                                 return ui::exportaConProgreso(
                                     doc_, ruta,
                                     [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
@@ -423,10 +419,8 @@ QString VisorInforme::guardaWord() {
 
 QString VisorInforme::guardaExcel() {
   if (soloImprimir_ || !esperaCarga() || doc_.tabla.titulos.isEmpty()) return {};
-  return guardado::guardaComo(QStringLiteral("Salvar documento de excel"),
-                              carpetaPropuesta(QStringLiteral("InformeFerrumba")),
-                              QStringLiteral("Documento de Excel|*.xlsx"),
-                              [this](const QString& ruta) {
+  return guardado::guardaComo(QStringLiteral("Salvar documento de excel"), QStringLiteral("InformeFerrumba"),
+                              QStringLiteral("Documento de Excel|*.xlsx"), [this](const QString& ruta) {
                                 return ui::exportaConProgreso(
                                     doc_, ruta,
                                     [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
@@ -469,8 +463,10 @@ void VisorInforme::cargaAlMostrar(std::function<informe::Documento()> construye,
 
 void VisorInforme::showEvent(QShowEvent* e) {
   if (construye_) {
-    if (enSegundoPlano_) empiezaCarga();
-    else cargaAqui();
+    if (enSegundoPlano_)
+      empiezaCarga();
+    else
+      cargaAqui();
   }
   QDialog::showEvent(e);
 }
@@ -504,7 +500,7 @@ void VisorInforme::empiezaCarga() {
     try {
       c->resultado = construye();
     } catch (const ui::Cancelado&) {
-      c->paradaPorCancelado = true;
+      // stopped by the user: no document and no error
     } catch (const db::Error& err) {
       c->error = err.mensaje();
     } catch (const std::exception& err) {
@@ -513,7 +509,8 @@ void VisorInforme::empiezaCarga() {
     informe::sigueMaquetacion(nullptr);
     db::Database::cierraTodas();
   });
-  connect(hilo_, &QThread::finished, this, [this] { terminaCarga(); }, Qt::QueuedConnection);
+  connect(
+      hilo_, &QThread::finished, this, [this] { terminaCarga(); }, Qt::QueuedConnection);
   doc_ = informe::Documento();
   pagina_ = 0;
   lblCarga_->setText(QStringLiteral("Preparando el informe..."));
@@ -576,8 +573,10 @@ void VisorInforme::terminaCarga(bool cerrando) {
     const QString titulo = windowTitle();
     doc_ = std::move(*c->resultado);
     setWindowTitle(titulo);
-    if (doc_.cuenta() == 0) pagina_ = 0;
-    else pagina_ = std::clamp(paginaPedida_ > 0 ? paginaPedida_ : pagina_, 1, doc_.cuenta());
+    if (doc_.cuenta() == 0)
+      pagina_ = 0;
+    else
+      pagina_ = std::clamp(paginaPedida_ > 0 ? paginaPedida_ : pagina_, 1, doc_.cuenta());
     paginaPedida_ = 0;
     actualizaControles();
     dibuja();
@@ -591,15 +590,19 @@ void VisorInforme::terminaCarga(bool cerrando) {
   if (cerrando) return;
   if (!c->error.isEmpty()) core::MuestraError(c->error);
   // The user stopped it: no document to show.
-  else QTimer::singleShot(0, this, &QWidget::close);
+  else
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 bool VisorInforme::esperaCarga() {
   while (hilo_) {
     QEventLoop bucle;
-    espera_ = &bucle;
+    QEventLoop* anterior = std::exchange(espera_, &bucle);
     bucle.exec();
-    espera_ = nullptr;
+    espera_ = anterior;
+    // A wait begun inside another (a second export clicked meanwhile): the
+    // outer one ends with it.
+    if (anterior && !hilo_) anterior->quit();
   }
   return !cancelada_;
 }

@@ -99,7 +99,6 @@ class VisorInforme : public QDialog {
  private:
   void dibuja();
   void actualizaControles();
-  QString carpetaPropuesta(const QString& nombre) const;
   int cuenta() const;  // the pages there are to show now
   void empiezaCarga();
   void cargaAqui();
