@@ -889,7 +889,7 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
   r.termina();
 
   // The sheet: the columns in the same order, dates as dates.
-  hoja::Tabla& t = doc.tabla;
+  hoja::Tabla t;
   t.nombre = QStringLiteral("Informe");
   const int lugar = col.puntuaciones ? std::clamp(p.ordenPuntuaciones - 1, 0, columnas) : -1;
   // The coefficient, kept as text ("24,65%"), goes as a number in per cent.
@@ -931,6 +931,7 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
     }
     t.filas << v;
   }
+  doc.fijaTablaExcel(std::move(t));
   return doc;
 }
 

@@ -216,7 +216,7 @@ informe::Documento ListadoTientas() {
     listado(d, bd.snapshot(ConsultaListadoTientas() + QStringLiteral(" LIMIT 60")), false);
     d = informe::Documento(d.titulo, true);
   }
-  listado(d, bd.snapshot(ConsultaListadoTientas()), true);
+  listado(d, bd.snapshotPorPartes(ConsultaListadoTientas()), true);
   return d;
 }
 

@@ -16,7 +16,9 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QtDebug>
+#include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace db {
 
@@ -167,7 +169,10 @@ QVariant Snapshot::campo(int indice) const {
   if (!hayFila()) throw Error(QStringLiteral("No hay ningún registro activo."));
   if (indice < 0 || indice >= columnas_.cuenta())
     throw Error(QStringLiteral("Elemento no encontrado en esta colección."));
-  return filas_[pos_][indice];
+  if (lectura_) lee();
+  const QVector<QVariant>& fila = filas_[pos_];
+  if (indice >= fila.size()) throw Error(QStringLiteral("Los valores de esta fila ya no se guardan."));
+  return fila[indice];
 }
 
 QVariant Snapshot::campo(const QString& nombre) const {
@@ -700,10 +705,93 @@ QVariant valorComoQt(sqlite3_stmt* s, int i) {
   }
 }
 
+// Texts repeat down a column (a name, a place, a date on row after row):
+// each column remembers the texts it read lately, and an equal one shares
+// their characters instead of holding its own.
+class TextosRepetidos {
+ public:
+  explicit TextosRepetidos(int columnas) : recientes_(qsizetype(columnas) * kRecientes) {}
+  QVariant valor(sqlite3_stmt* s, int i) {
+    if (sqlite3_column_type(s, i) != SQLITE_TEXT) return valorComoQt(s, i);
+    const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+    Reciente& r = recientes_[qsizetype(i) * kRecientes + (qHash(bytes) & (kRecientes - 1))];
+    if (!r.usado || r.bytes != bytes) {
+      r.bytes = bytes.toByteArray();
+      r.texto = QString::fromUtf8(bytes);
+      r.usado = true;
+    }
+    return QVariant(r.texto);
+  }
+
+ private:
+  static constexpr qsizetype kRecientes = 64;  // a power of two
+  struct Reciente {
+    QByteArray bytes;
+    QString texto;
+    bool usado = false;
+  };
+  QVector<Reciente> recientes_;
+};
+
+// A prepared statement, finalized when let go.
 struct Sentencia {
   sqlite3_stmt* s = nullptr;
+  Sentencia() = default;
+  Sentencia(const Sentencia&) = delete;
+  Sentencia& operator=(const Sentencia&) = delete;
+  Sentencia(Sentencia&& o) noexcept : s(std::exchange(o.s, nullptr)) {}
+  Sentencia& operator=(Sentencia&& o) noexcept {
+    if (this != &o) {
+      sqlite3_finalize(s);
+      s = std::exchange(o.s, nullptr);
+    }
+    return *this;
+  }
   ~Sentencia() { sqlite3_finalize(s); }
 };
+
+
+// The statement of sql prepared on bd with its values bound: one statement
+// only, as Qt's driver demands.
+Sentencia prepara(sqlite3* bd, const QString& sql, const Params& params) {
+  const auto falla = [&] {
+    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+  };
+  Sentencia st;
+  const QByteArray texto = sql.toUtf8();
+  const char* resto = nullptr;
+  if (sqlite3_prepare_v2(bd, texto.constData(), int(texto.size()), &st.s, &resto) != SQLITE_OK) falla();
+  if (resto && !QByteArrayView(resto, texto.constData() + texto.size() - resto).trimmed().isEmpty())
+    throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute multiple statements at a time"), sql);
+  if (!st.s) throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute statement"), sql);
+  if (sqlite3_bind_parameter_count(st.s) != params.size()) throw numeroDeValores(st.s, params, sql);
+  if (enlazaEnMotor(st.s, params) != SQLITE_OK) falla();
+  return st;
+}
+
+// Steps a statement: true on a row, false at its end.
+bool paso(sqlite3* bd, sqlite3_stmt* s, const QString& sql) {
+  const int r = sqlite3_step(s);
+  if (r == SQLITE_ROW) return true;
+  if (r == SQLITE_DONE) return false;
+  throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
+}
+
+// The names and types of a statement's columns, once stepped (hayFila: on its first row).
+void columnasDe(sqlite3_stmt* s, bool hayFila, QStringList& nombres, QVector<int>& tipos) {
+  for (int i = 0; i < sqlite3_column_count(s); ++i) {
+    nombres << QString::fromUtf8(sqlite3_column_name(s, i)).remove(QLatin1Char('"'));
+    tipos << tipoComoQt(s, i, hayFila);
+  }
+}
+
+QVector<QVariant> filaDe(sqlite3_stmt* s, TextosRepetidos& textos) {
+  const int n = sqlite3_column_count(s);
+  QVector<QVariant> fila;
+  fila.reserve(n);
+  for (int i = 0; i < n; ++i) fila.append(textos.valor(s, i));
+  return fila;
+}
 
 }  // namespace
 
@@ -713,38 +801,62 @@ struct Sentencia {
 Snapshot Database::snapshot(const QString& sql, const Params& params) {
   cuentaEscritura(sql);
   sqlite3* bd = manejador(conexion());
-  const auto falla = [&] {
-    throw Error::delMotor(sqlite3_errcode(bd), QString::fromUtf8(sqlite3_errmsg(bd)), sql);
-  };
-  Sentencia st;
-  const QByteArray texto = sql.toUtf8();
-  const char* resto = nullptr;
-  if (sqlite3_prepare_v2(bd, texto.constData(), int(texto.size()), &st.s, &resto) != SQLITE_OK) falla();
-  // One statement only, as Qt's driver demands.
-  if (resto && !QByteArrayView(resto, texto.constData() + texto.size() - resto).trimmed().isEmpty())
-    throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute multiple statements at a time"), sql);
-  if (!st.s) throw Error::delMotor(SQLITE_MISUSE, QStringLiteral("Unable to execute statement"), sql);
-  if (sqlite3_bind_parameter_count(st.s) != params.size()) throw numeroDeValores(st.s, params, sql);
-  if (enlazaEnMotor(st.s, params) != SQLITE_OK) falla();
-
-  int r = sqlite3_step(st.s);
-  if (r != SQLITE_ROW && r != SQLITE_DONE) falla();
-  const int n = sqlite3_column_count(st.s);
+  Sentencia st = prepara(bd, sql, params);
+  bool fila = paso(bd, st.s, sql);
   QStringList nombres;
   QVector<int> tipos;
-  for (int i = 0; i < n; ++i) {
-    nombres << QString::fromUtf8(sqlite3_column_name(st.s, i)).remove(QLatin1Char('"'));
-    tipos << tipoComoQt(st.s, i, r == SQLITE_ROW);
-  }
+  columnasDe(st.s, fila, nombres, tipos);
   QVector<QVector<QVariant>> filas;
-  for (; r == SQLITE_ROW; r = sqlite3_step(st.s)) {
-    QVector<QVariant> fila;
-    fila.reserve(n);
-    for (int i = 0; i < n; ++i) fila.append(valorComoQt(st.s, i));
-    filas.append(std::move(fila));
-  }
-  if (r != SQLITE_DONE) falla();
+  TextosRepetidos textos(int(nombres.size()));
+  for (; fila; fila = paso(bd, st.s, sql)) filas.append(filaDe(st.s, textos));
   return Snapshot(Columnas(nombres), std::move(filas), std::move(tipos));
+}
+
+struct Snapshot::Lectura {
+  sqlite3* bd = nullptr;
+  QString sql;
+  Sentencia st;  // on the row `leidas` while it is not at its end
+  bool fila = false;
+  int leidas = 0;
+  TextosRepetidos textos{0};
+};
+
+void Snapshot::lee() const {
+  Lectura& l = *lectura_;
+  if (pos_ < l.leidas || pos_ >= filas_.size()) return;
+  constexpr int kTanda = 256;
+  const int hasta = std::min<int>(int(filas_.size()), std::max(pos_ + 1, l.leidas + kTanda));
+  for (; l.leidas < hasta; ++l.leidas) {
+    if (!l.fila) throw Error(QStringLiteral("Los datos han cambiado mientras se leían: vuelva a abrir el informe."));
+    filas_[l.leidas] = filaDe(l.st.s, l.textos);
+    l.fila = paso(l.bd, l.st.s, l.sql);
+  }
+  if (l.leidas == filas_.size()) l.st = {};  // all read: the reading of the database ends
+}
+
+Snapshot Database::snapshotPorPartes(const QString& sql, const Params& params) {
+  cuentaEscritura(sql);
+  auto l = std::make_shared<Snapshot::Lectura>();
+  l->bd = manejador(conexion());
+  l->sql = sql;
+  l->st = prepara(l->bd, sql, params);
+  // Its first step begins the reading of the database; the count, made
+  // while the statement stands, sees the same rows.
+  l->fila = paso(l->bd, l->st.s, sql);
+  QStringList nombres;
+  QVector<int> tipos;
+  columnasDe(l->st.s, l->fila, nombres, tipos);
+  const QString contar = QStringLiteral("SELECT count(*) FROM (%1)").arg(sql);
+  int cuantas = 0;
+  {
+    Sentencia c = prepara(l->bd, contar, params);
+    if (paso(l->bd, c.s, contar)) cuantas = sqlite3_column_int(c.s, 0);
+  }
+  l->textos = TextosRepetidos(int(nombres.size()));
+  Snapshot r(Columnas(nombres), QVector<QVector<QVariant>>(cuantas), std::move(tipos));
+  if (cuantas == 0) l->st = {};
+  r.lectura_ = std::move(l);
+  return r;
 }
 
 QVariant Database::scalar(const QString& sql, const Params& params) {

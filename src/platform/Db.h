@@ -121,6 +121,7 @@ class Snapshot {
   bool tieneCampo(const QString& nombre) const { return columnas_.indice(nombre) >= 0; }
   bool esSiNo(const QString& nombre) const;  // column declared BOOLEAN
   const Columnas& columnas() const { return columnas_; }
+  // The rows (of one read by parts, those read so far).
   const QVector<QVector<QVariant>>& filas() const { return filas_; }
   // Lets the values of a row already read go (a long listing laid row by
   // row); the row stays, empty.
@@ -129,10 +130,15 @@ class Snapshot {
   }
 
  private:
+  friend class Database;
+  struct Lectura;
+  void lee() const;  // by parts: reads the rows up to the cursor's
+
   Columnas columnas_;
-  QVector<QVector<QVariant>> filas_;
+  mutable QVector<QVector<QVariant>> filas_;
   QVector<int> tipos_;  // QMetaType ids from the declared types
   int pos_ = 0;
+  std::shared_ptr<Lectura> lectura_;  // read by parts: the rows still to come
 };
 
 class Database;
@@ -206,6 +212,12 @@ class Database {
   // Runs several statements separated by ';' with no parameters (schema files).
   void executeScript(const QString& sql);
   Snapshot snapshot(const QString& sql, const Params& params = {});
+  // The same result read by parts, for a long listing laid row by row: the
+  // rows are counted, then read from the engine a few hundred at a time as
+  // the cursor reaches them, so that with sueltaFila only the rows between
+  // are held. Counted and read in one reading of the database. The result
+  // is read once, front to back, on this thread, by one copy of it.
+  Snapshot snapshotPorPartes(const QString& sql, const Params& params = {});
   // First column of the first row, or Null when there is none.
   QVariant scalar(const QString& sql, const Params& params = {});
   Dynaset dynaset(const QString& tabla, const QString& clave, const QString& where = {}, const Params& params = {},

@@ -94,7 +94,7 @@ Pagina& Documento::nueva() {
 void Documento::anade(const Documento& otro) { anade(Documento(otro)); }
 
 void Documento::anade(Documento&& otro) {
-  if (paginas.isEmpty() && tabla.titulos.isEmpty()) {
+  if (paginas.isEmpty() && tabla_.titulos.isEmpty()) {
     // The first part gives the whole its paper.
     papel = otro.papel;
     apaisado = otro.apaisado;
@@ -113,40 +113,64 @@ void Documento::anade(Documento&& otro) {
 void Documento::anadeParteExcel(ParteExcel&& parte) {
   ++partesExcel_;
   if (partesExcel_ == 1) {
-    // One table: its rows alone under its titles, ready to sort and filter.
-    tabla.titulos = parte.titulos;
-    tabla.decimales = parte.decimales;
-    tabla.filas = std::move(parte.soloFilas);
-    filasPrimera_ = tabla.filas.size();
-    primeraCompleta_ = std::move(parte.filas);
+    tabla_.titulos = parte.titulos;
+    tabla_.decimales = parte.decimales;
+    primera_ = std::move(parte);
     return;
   }
   if (partesExcel_ == 2) {
     // A second table: the first one gets its headings and totals back,
     // before whatever rows were added after it.
-    QVector<QVector<QVariant>> filas = std::move(primeraCompleta_);
-    filas += tabla.filas.mid(filasPrimera_);
-    tabla.filas = std::move(filas);
-    primeraCompleta_.clear();
+    FilasExcel filas = std::move(primera_.filas);
+    filas.anade(filasExcel_);
+    filasExcel_ = std::move(filas);
+    primera_ = {};
   }
-  tabla.filas << QVector<QVariant>();
-  if (parte.titulos != tabla.titulos) {
+  filasExcel_ << QVector<QVariant>();
+  if (parte.titulos != tabla_.titulos) {
     QVector<QVariant> t;
     for (const QString& x : parte.titulos) t << x;
-    tabla.filas << t;
+    filasExcel_ << t;
   }
-  tabla.filas += std::move(parte.filas);
+  filasExcel_.anade(parte.filas);
+}
+
+hoja::Tabla Documento::tablaExcel() const {
+  hoja::Tabla t = tabla_;
+  t.filas.reserve(primera_.filas.size() + filasExcel_.size());
+  if (partesExcel_ == 1)
+    for (qsizetype i = 0; i < primera_.filas.size(); ++i)
+      if (primera_.solas.value(i)) t.filas << primera_.filas[i];
+  for (qsizetype i = 0; i < filasExcel_.size(); ++i) t.filas << filasExcel_[i];
+  return t;
+}
+
+void Documento::fijaTablaExcel(hoja::Tabla t) {
+  filasExcel_ = {};
+  for (const QVector<QVariant>& f : t.filas) filasExcel_ << f;
+  t.filas.clear();
+  tabla_ = std::move(t);
+  primera_ = {};
+  partesExcel_ = 0;
+}
+
+void Documento::nombraTablaExcel(const QString& nombre) {
+  if (tabla_.nombre.isEmpty()) tabla_.nombre = nombre;
 }
 
 void Documento::numeraPaginas() {
   for (int i = 0; i < paginas.size(); ++i)
-    for (Elemento& e : paginas[i].elementos)
-      if (e.numeroPagina) e.texto = QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas.size());
+    for (qsizetype k = 0; k < paginas[i].elementos.size(); ++k) {
+      Elemento e = paginas[i].elementos[k];
+      if (!e.numeroPagina) continue;
+      e.texto = QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas.size());
+      paginas[i].elementos.fija(k, e);
+    }
 }
 
 void Documento::anadeFilaExcel(const QVector<QVariant>& fila) {
-  if (tabla.titulos.isEmpty()) return;
-  tabla.filas << fila;
+  if (tabla_.titulos.isEmpty()) return;
+  filasExcel_ << fila;
 }
 
 QString Documento::texto(int pagina) const {

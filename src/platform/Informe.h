@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -90,6 +92,7 @@ struct Fuente {
 
   Fuente tam(double p) const;  // the same font at p points
   Fuente bold() const;         // the same font in bold
+  friend bool operator==(const Fuente&, const Fuente&) = default;
 };
 
 // Alignment flags are Qt's (Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
@@ -118,11 +121,128 @@ struct Elemento {
 Q_DECLARE_TYPEINFO(informe::Elemento, Q_RELOCATABLE_TYPE);
 namespace informe {
 
+// The items of a page, kept small: a long listing holds half a million of
+// them. Each keeps its kind and marks and the indexes of its place's four
+// figures (a page's items share their columns, rows and heights), of its
+// text (each text of the page kept once) and of its style (font, colours,
+// border, alignment: a page uses a few); an item with a picture or a shape
+// is kept whole. Read back, an item is an Elemento again, equal to the one
+// added; it changes only through fija().
+class Elementos {
+ public:
+  Elementos() = default;
+  Elementos(const QVector<Elemento>& todos);  // NOLINT: a page from a list of items
+
+  qsizetype size() const { return registros_.size(); }
+  qsizetype count() const { return size(); }
+  bool isEmpty() const { return registros_.isEmpty(); }
+  const Elemento at(qsizetype i) const;
+  const Elemento operator[](qsizetype i) const { return at(i); }
+  const Elemento first() const { return at(0); }
+  const Elemento last() const { return at(size() - 1); }
+  void append(const Elemento& e);
+  Elementos& operator<<(const Elemento& e) {
+    append(e);
+    return *this;
+  }
+  void reserve(qsizetype n) { registros_.reserve(n); }
+  // Item i becomes e.
+  void fija(qsizetype i, const Elemento& e);
+  // Keeps room for `holgura` more items and no more (a page whose body is
+  // laid, waiting for its footer).
+  void compacta(qsizetype holgura = 4);
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Elemento;
+    using difference_type = qsizetype;
+    using pointer = void;
+    using reference = const Elemento;
+    const_iterator() = default;
+    const_iterator(const Elementos* c, qsizetype i) : c_(c), i_(i) {}
+    const Elemento operator*() const { return c_->at(i_); }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator r = *this;
+      ++i_;
+      return r;
+    }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+   private:
+    const Elementos* c_ = nullptr;
+    qsizetype i_ = 0;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+ private:
+  struct Estilo {
+    Fuente fuente;
+    Color trazo, fondo;
+    double grosor = 0;
+    int alineacion = 0;
+    friend bool operator==(const Estilo&, const Estilo&) = default;
+  };
+  struct Registro {
+    quint16 x = 0, y = 0, ancho = 0, alto = 0;  // indexes into valores_
+    quint32 dato = 0;  // the text's index (kSinTexto: none), or the whole item's
+    quint16 estilo = 0;
+    quint8 marcas = 0;  // kind, wraps, form, page number, kept whole
+  };
+  Registro registro(const Elemento& e);
+  quint32 indiceTexto(const QString& t);
+  quint16 indiceEstilo(const Estilo& s);
+  int indiceValor(double v);  // -1 when the page holds all it can
+
+  QVector<Registro> registros_;
+  QVector<double> valores_;
+  QVector<QString> textos_;
+  QVector<Estilo> estilos_;
+  QVector<Elemento> enteros_;  // items with a picture or a shape
+  // While the page is laid: where each recent text and figure was put, by
+  // its hash (0 none, else index + 1). Let go by compacta().
+  QVector<quint32> vistos_;
+  bool compactada_ = false;
+};
+
 struct Pagina {
-  QVector<Elemento> elementos;
+  Elementos elementos;
   // Its own paper (pages appended from another document); none: the
   // document's.
   std::optional<Formato> formato;
+};
+
+// Rows of a sheet kept small, for the long tables a document offers to
+// Excel: each cell in nine bytes (its kind and its value; a text by its
+// index, each text once). Read back, a row is the same values again.
+class FilasExcel {
+ public:
+  qsizetype size() const { return inicios_.size(); }
+  bool isEmpty() const { return inicios_.isEmpty(); }
+  void append(const QVector<QVariant>& fila);
+  FilasExcel& operator<<(const QVector<QVariant>& fila) {
+    append(fila);
+    return *this;
+  }
+  void reserve(qsizetype filas) { inicios_.reserve(filas); }
+  QVector<QVariant> at(qsizetype i) const;
+  QVector<QVariant> operator[](qsizetype i) const { return at(i); }
+  // Appends the rows of otro (those from desde on).
+  void anade(const FilasExcel& otro, qsizetype desde = 0);
+
+ private:
+  QVariant celda(qsizetype i) const;
+  QVector<quint32> inicios_;  // each row's first cell
+  QVector<quint64> valores_;
+  QVector<quint8> tipos_;
+  QVector<QString> textos_;
+  QHash<QString, quint32> indices_;
+  QVector<QVariant> otros_;  // values of any other kind
 };
 
 class Documento {
@@ -133,10 +253,15 @@ class Documento {
   bool apaisado = false;
   Papel papel = Papel::A4;
   QVector<Pagina> paginas;
-  // A table the viewer offers for "Excel" (none when empty titles). tabla()
-  // fills it; a document of several tables gets them all, in order, each
-  // with its heading and totals rows.
-  hoja::Tabla tabla;
+  // The table the viewer offers for "Excel" (none when it has no titles).
+  // tabla() fills it; a document of several tables gets them all, in order,
+  // each with its heading and totals rows.
+  hoja::Tabla tablaExcel() const;
+  const QStringList& titulosExcel() const { return tabla_.titulos; }
+  // A report that makes its own sheet gives it whole.
+  void fijaTablaExcel(hoja::Tabla t);
+  // Names the sheet unless it is named already.
+  void nombraTablaExcel(const QString& nombre);
   // Adds a row of values under the tables written so far (a line a report
   // lays itself after a table, such as its figures).
   void anadeFilaExcel(const QVector<QVariant>& fila);
@@ -172,16 +297,24 @@ class Documento {
   struct ParteExcel {
     QStringList titulos;
     QVector<int> decimales;
-    QVector<QVector<QVariant>> filas;  // headings, rows and totals, in the order laid
-    QVector<QVector<QVariant>> soloFilas;  // the rows alone: all a document of one table exports
+    FilasExcel filas;     // headings, rows and totals, in the order laid
+    QVector<bool> solas;  // of each of them, whether it is a row (all a document of one table exports)
+    void anade(const QVector<QVariant>& fila, bool sola) {
+      filas << fila;
+      solas << sola;
+    }
   };
   void anadeParteExcel(ParteExcel&& parte);
 
  private:
+  // The sheet's titles and formats; its rows are in filasExcel_.
+  hoja::Tabla tabla_;
   int partesExcel_ = 0;
-  // The first table's headings and totals, until a second table shows they are wanted.
-  QVector<QVector<QVariant>> primeraCompleta_;
-  int filasPrimera_ = 0;
+  // The only table laid so far, whole: its rows alone are exported, unless
+  // a second table shows that the headings and totals are wanted.
+  ParteExcel primera_;
+  // Rows after the first table (of the tables after it, or added one by one).
+  FilasExcel filasExcel_;
 };
 
 // The font for drawing and measuring (sized in twips).
@@ -368,6 +501,10 @@ class Redactor {
   // Adds the footers; call once when the document is complete.
   void termina();
 
+  // The text, sharing its characters with an equal one laid before: a
+  // listing repeats its values (dates, names, numbers) row after row.
+  QString comparte(const QString& t);
+
   // "Página N de M" centred in the footer band: the usual footer.
   static void piePaginas(Redactor& r, int pagina, int total);
   // "Hoja N" centred in the footer band, N the book's sheet number
@@ -376,7 +513,6 @@ class Redactor {
 
  private:
   void empiezaPagina();
-  QString unico(const QString& t);
   Documento& doc_;
   std::function<void(Redactor&)> cabecera_;
   Margenes m_;

@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <QTextLayout>
 #include <deque>
-#include <iterator>
 
 #include "platform/Informe.h"
 
@@ -35,22 +34,9 @@ Redactor::Redactor(Documento& d, std::function<void(Redactor&)> cabecera, Margen
   empiezaPagina();
 }
 
-namespace {
-// A page whose body is laid keeps room for its footer and no more: a long
-// document holds a thousand of them.
-void ajusta(QVector<Elemento>& elementos) {
-  constexpr qsizetype kHolgura = 4;
-  if (elementos.capacity() <= elementos.size() + kHolgura) return;
-  QVector<Elemento> justos;
-  justos.reserve(elementos.size() + kHolgura);
-  std::move(elementos.begin(), elementos.end(), std::back_inserter(justos));
-  elementos.swap(justos);
-}
-}  // namespace
-
 void Redactor::empiezaPagina() {
   if (!doc_.paginas.isEmpty()) {
-    ajusta(doc_.paginas.last().elementos);
+    doc_.paginas.last().elementos.compacta();
     if (seguida(doc_)) seguimiento->paginas(doc_, doc_.cuenta());
   }
   doc_.nueva();
@@ -60,7 +46,7 @@ void Redactor::empiezaPagina() {
   inicioCuerpo_ = y;
 }
 
-QString Redactor::unico(const QString& t) {
+QString Redactor::comparte(const QString& t) {
   constexpr qsizetype kMaxTextos = 50000;  // past this many, the earlier ones are let go
   const auto visto = textos_.constFind(t);
   if (visto != textos_.cend()) return *visto;
@@ -77,7 +63,7 @@ void Redactor::texto(const QRectF& r, const QString& t, const Fuente& f, int ali
   Elemento e;
   e.tipo = Elemento::Tipo::Texto;
   e.rect = r;
-  e.texto = unico(t);
+  e.texto = comparte(t);
   e.fuente = f;
   e.alineacion = alineacion;
   e.ajustar = ajustar;
@@ -210,7 +196,7 @@ double Redactor::parrafo(const QString& t, const Fuente& f, int alineacion, doub
 
 void Redactor::termina() {
   if (seguida(doc_)) {
-    if (!doc_.paginas.isEmpty()) ajusta(doc_.paginas.last().elementos);
+    if (!doc_.paginas.isEmpty()) doc_.paginas.last().elementos.compacta();
     seguimiento->paginas(doc_, doc_.cuenta());
     seguimiento->terminando(doc_);
   }
@@ -234,8 +220,12 @@ std::function<void(Redactor&)> plantilla(std::function<void(Redactor&)> dibuja) 
   return [dibuja = std::move(dibuja)](Redactor& r) {
     const qsizetype desde = r.pagina().elementos.size();
     if (dibuja) dibuja(r);
-    auto& e = r.pagina().elementos;
-    for (qsizetype i = desde; i < e.size(); ++i) e[i].plantilla = true;
+    Elementos& e = r.pagina().elementos;
+    for (qsizetype i = desde; i < e.size(); ++i) {
+      Elemento x = e[i];
+      x.plantilla = true;
+      e.fija(i, x);
+    }
   };
 }
 
@@ -260,7 +250,10 @@ void Redactor::piePaginas(Redactor& r, int pagina, int total) {
   f.puntos = 8;
   r.texto(QRectF(r.izquierda(), r.fondo(), r.anchoUtil(), r.altoPie),
           QStringLiteral("Página %1 de %2").arg(pagina).arg(total), f, Qt::AlignHCenter | Qt::AlignBottom);
-  r.pagina().elementos.last().numeroPagina = true;
+  Elementos& e = r.pagina().elementos;
+  Elemento pie = e.last();
+  pie.numeroPagina = true;
+  e.fija(e.size() - 1, pie);
 }
 
 }  // namespace informe

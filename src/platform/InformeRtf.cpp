@@ -71,7 +71,7 @@ struct Renglon {
   double base = 0;  // baseline
   double ascenso = 0, descenso = 0;
   QString texto;
-  const Fuente* fuente = nullptr;
+  Fuente fuente;
 };
 
 // Measures of one font, kept for the whole document.
@@ -318,13 +318,13 @@ void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
       l.derecha = l.x + a;
     }
     l.texto = t;
-    l.fuente = &e.fuente;
+    l.fuente = e.fuente;
     r.push_back(std::move(l));
   }
 }
 
 QByteArray Escritor::estilo(const Renglon& r) {
-  const Fuente& f = *r.fuente;
+  const Fuente& f = r.fuente;
   // Sizes go in half points; the width of a finer size is kept by scaling.
   const int medios = std::max(2, qRound(f.puntos * 2));
   QByteArray s = "\\f" + QByteArray::number(indiceFuente(f.familia.nombre())) + "\\fs" + QByteArray::number(medios);

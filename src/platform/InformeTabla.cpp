@@ -183,7 +183,7 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
 
   Documento::ParteExcel excel;
   if (o.paraExcel) {
-    if (r.documento().tabla.nombre.isEmpty()) r.documento().tabla.nombre = r.documento().titulo;
+    r.documento().nombraTablaExcel(r.documento().titulo);
     for (const Grupo& g : grupos) excel.titulos << (g.columnaExcel.isEmpty() ? g.campo : g.columnaExcel);
     excel.decimales = QVector<int>(grupos.size(), -1);
     for (const Columna& c : cols) {
@@ -207,7 +207,7 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
       if (cols[i].suma && k < f.size()) f[k] = sumas[i];
       k += cols[i].valoresExcel ? cols[i].titulosExcel.size() : 1;
     }
-    excel.filas << f;
+    excel.anade(f, false);
   };
 
   struct Abierto {
@@ -304,6 +304,10 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
   int cuentaTotal = 0, alterna = 0;
   bool primerGrupo = true;
   const int cuantas = s.recordCount();
+  if (o.paraExcel) {
+    excel.filas.reserve(cuantas);
+    excel.solas.reserve(cuantas);
+  }
   for (s.moveFirst(); !s.eof(); s.moveNext()) {
     if (s.posicion() % 64 == 0) detalle::filasLaidas(s.posicion(), cuantas);
     // The first level whose value changed closes the groups within it.
@@ -324,7 +328,7 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
         if (g.paginaNueva && !primerGrupo && r.y > arriba) saltaPagina();
         asegura(altoTituloGrupo(a.titulo) + altoLinea);
         tituloGrupo(a.titulo);
-        if (o.paraExcel) excel.filas << QVector<QVariant>{a.titulo};
+        if (o.paraExcel) excel.anade({a.titulo}, false);
         abiertos << a;
         alterna = 0;
       }
@@ -332,6 +336,7 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
     }
     QStringList textos;
     QVector<QVariant> valores;
+    if (o.paraExcel) valores.reserve(excel.titulos.size());
     for (int k = 0; k < grupos.size(); ++k)
       valores << (grupos[k].valorExcel ? grupos[k].valorExcel(s)
                   : grupos[k].titulo   ? QVariant(abiertos[k].titulo)
@@ -346,7 +351,9 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
           const QVector<QVariant> vs = c.valoresExcel(s);
           for (int k = 0; k < c.titulosExcel.size(); ++k) valores << vs.value(k);
         } else {
-          valores << valorExcel(c, v);
+          // A text cell shares its characters with the same text in the pages.
+          const QVariant x = valorExcel(c, v);
+          valores << (x.typeId() == QMetaType::QString ? QVariant(r.comparte(x.toString())) : x);
         }
       }
       if (c.suma) numeros[i] = c.valor ? espanol().toDouble(v.toString().trimmed()) : v.toDouble();
@@ -361,10 +368,7 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
     }
     for (Abierto& a : abiertos) ++a.cuenta;
     ++cuentaTotal;
-    if (o.paraExcel) {
-      excel.filas << valores;
-      excel.soloFilas << valores;
-    }
+    if (o.paraExcel) excel.anade(valores, true);
     if (suelta) s.sueltaFila(s.posicion());
   }
   detalle::filasLaidas(cuantas, cuantas);

@@ -352,7 +352,7 @@ void VisorInforme::actualizaControles() {
   cmdWord_->setVisible(word_ && !soloImprimir_);
   cmdWord_->setEnabled(n > 0);
   // The table is known once the whole document is.
-  cmdExcel_->setVisible(excel_ && !soloImprimir_ && (hilo_ || !doc_.tabla.titulos.isEmpty()));
+  cmdExcel_->setVisible(excel_ && !soloImprimir_ && (hilo_ || !doc_.titulosExcel().isEmpty()));
   cmdExcel_->setEnabled(!hilo_);
   if (cmdGuardarPdf_) cmdGuardarPdf_->setVisible(!soloImprimir_);
 }
@@ -418,13 +418,13 @@ QString VisorInforme::guardaWord() {
 }
 
 QString VisorInforme::guardaExcel() {
-  if (soloImprimir_ || !esperaCarga() || doc_.tabla.titulos.isEmpty()) return {};
+  if (soloImprimir_ || !esperaCarga() || doc_.titulosExcel().isEmpty()) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de excel"), QStringLiteral("InformeFerrumba"),
                               QStringLiteral("Documento de Excel|*.xlsx"), [this](const QString& ruta) {
                                 return ui::exportaConProgreso(
                                     doc_, ruta,
                                     [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
-                                      return hoja::escribe(r, {d.tabla});
+                                      return hoja::escribe(r, {d.tablaExcel()});
                                     },
                                     this);
                               });

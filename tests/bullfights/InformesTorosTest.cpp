@@ -71,10 +71,10 @@ TEST_F(InformesToros, PlazasSoloCorridasDeLaGanaderiaYPlazasMarcadas) {
   // The group's total names the plaza once.
   EXPECT_TRUE(d.texto(0).contains("Total Plaza: Pamplona: 2")) << d.texto(0).toStdString();
   // Excel keeps the plaza as its own column and the date as a date.
-  ASSERT_EQ(d.tabla.titulos.value(0), "Plaza");
-  ASSERT_EQ(d.tabla.filas.size(), 2);
-  EXPECT_EQ(d.tabla.filas[0][0].toString(), "Pamplona");
-  EXPECT_EQ(d.tabla.filas[0][1], QVariant(QDate(2024, 7, 7)));
+  ASSERT_EQ(d.tablaExcel().titulos.value(0), "Plaza");
+  ASSERT_EQ(d.tablaExcel().filas.size(), 2);
+  EXPECT_EQ(d.tablaExcel().filas[0][0].toString(), "Pamplona");
+  EXPECT_EQ(d.tablaExcel().filas[0][1], QVariant(QDate(2024, 7, 7)));
   const informe::Documento vacio = bf::DocumentoInformePlazas(db::Snapshot(), "Los Llanos");
   EXPECT_TRUE(vacio.texto(0).contains("Los Llanos"));
 }

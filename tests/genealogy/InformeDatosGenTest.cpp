@@ -351,7 +351,7 @@ TEST_F(InformeDatosGenTest, PdfYHojaDeCalculoConFechasYPuntuaciones) {
     EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
 
   const QString xlsx = dir.filePath("informe.xlsx");
-  ASSERT_EQ(hoja::escribe(xlsx, {doc.tabla}), "");
+  ASSERT_EQ(hoja::escribe(xlsx, {doc.tablaExcel()}), "");
   const auto celdas = prueba::leeHoja(xlsx);
   EXPECT_EQ(celdas.value("A1").valor, "Nombre");
   EXPECT_EQ(celdas.value("B1").valor, "Puntuaciones");
@@ -372,7 +372,7 @@ TEST_F(InformeDatosGenTest, ConsanguinidadComoPorcentajeEnLaHoja) {
   p.orden = clausulaOrden({"Nombre"}, true, false);
   const informe::Documento doc = documentoDatosGen(p, leeDatosGen(bd, p));
   const QString xlsx = dir.filePath("cons.xlsx");
-  ASSERT_EQ(hoja::escribe(xlsx, {doc.tabla}), "");
+  ASSERT_EQ(hoja::escribe(xlsx, {doc.tablaExcel()}), "");
   const auto celdas = prueba::leeHoja(xlsx);
   EXPECT_EQ(celdas.value("B1").valor, "Consanguinidad");
   EXPECT_EQ(celdas.value("A2").valor, "Lucero");

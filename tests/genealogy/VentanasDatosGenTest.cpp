@@ -251,7 +251,7 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
   auto* r = new frmInformeDatosGenealogicos;
   ASSERT_TRUE(r->carga());
   EXPECT_EQ(r->documento().titulo, "Prueba");
-  EXPECT_EQ(r->documento().tabla.filas.size(), 1);
+  EXPECT_EQ(r->documento().tablaExcel().filas.size(), 1);
 
   // Saved from the report window twice: one definition, its columns kept.
   for (const char* nombre : {"Primera", "Segunda"}) {
@@ -320,8 +320,8 @@ TEST_F(VentanasDatosGen, DefinicionGuardadaSeImprimeConSusFiltrosYSeGuardaUnaVez
       auto* r = qobject_cast<frmInformeDatosGenealogicos*>(w);
       ASSERT_NE(r, nullptr);
       ++informes;
-      EXPECT_EQ(r->documento().tabla.titulos, QStringList({"Nombre", "Sexo"}));
-      EXPECT_EQ(r->documento().tabla.filas.size(), 1);
+      EXPECT_EQ(r->documento().tablaExcel().titulos, QStringList({"Nombre", "Sexo"}));
+      EXPECT_EQ(r->documento().tablaExcel().filas.size(), 1);
       forms::alAbrirModal([nombre](QWidget* g) {
         auto* s = qobject_cast<frmGuardarInformeGenealogicos*>(g);
         ASSERT_NE(s, nullptr);

@@ -213,7 +213,7 @@ TEST_F(ListadoLargo, PaginasComoAntesEnElVisorYFueraDeEl) {
   EXPECT_EQ(directo, kListadoLargo) << directo.join("\", \"").toStdString();
   Abierta<frmListadoTientasPelcano> w;
   EXPECT_EQ(muestra(w->documento()), kListadoLargo);
-  EXPECT_EQ(w->documento().tabla.filas.size(), 1440);
+  EXPECT_EQ(w->documento().tablaExcel().filas.size(), 1440);
 }
 
 }  // namespace

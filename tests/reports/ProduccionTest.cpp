@@ -291,7 +291,7 @@ TEST_F(Produccion, ExcelDeUnInformeAgrupadoTraeCadaSementalConSusCifras) {
   o.fechaFin = QDate(2010, 6, 30);
   const informe::Documento d = reports::DocumentoGuarismoProduccion(bd, o);
   const QString ruta = carpeta.ruta() + "/indice.xlsx";
-  ASSERT_EQ(hoja::escribe(ruta, {d.tabla}), "");
+  ASSERT_EQ(hoja::escribe(ruta, {d.tablaExcel()}), "");
   const QStringList filas = filasHoja(ruta);
   // Both sires in order, each heading with his cows under it and his figures after them; then the totals.
   const QStringList esperadas = {"Padre|Cod. Gen.|Nombre|Tasa %", "Semental: ABC04M27  Toro", "Alfa", "Beta",
@@ -311,7 +311,7 @@ TEST_F(Produccion, ExcelDeUnInformeAgrupadoTraeCadaSementalConSusCifras) {
   dp.ganaderia = herd;
   ASSERT_NO_THROW(reports::CalculaProduccionVacas(bd, 5, "ano", 2010));
   const informe::Documento p = reports::DocumentoProduccion(bd, dp);
-  ASSERT_EQ(hoja::escribe(ruta, {p.tabla}), "");
+  ASSERT_EQ(hoja::escribe(ruta, {p.tablaExcel()}), "");
   const QStringList prod = filasHoja(ruta);
   ASSERT_FALSE(prod.isEmpty());
   EXPECT_TRUE(prod[0].contains("Cría 2010|F.Parto 2010|Padre 2010")) << prod[0].toStdString();
@@ -319,7 +319,7 @@ TEST_F(Produccion, ExcelDeUnInformeAgrupadoTraeCadaSementalConSusCifras) {
   // By cattle year the column of calving dates has the same title, not the year's "GMO 2010".
   dp.tipoInforme = "gmo";
   ASSERT_NO_THROW(reports::CalculaProduccionVacas(bd, 5, "gmo", 2010));
-  ASSERT_EQ(hoja::escribe(ruta, {reports::DocumentoProduccion(bd, dp).tabla}), "");
+  ASSERT_EQ(hoja::escribe(ruta, {reports::DocumentoProduccion(bd, dp).tablaExcel()}), "");
   const QStringList gmo = filasHoja(ruta);
   ASSERT_FALSE(gmo.isEmpty());
   EXPECT_TRUE(gmo[0].contains("Cría 2010|F.Parto 2010|Padre 2010")) << gmo[0].toStdString();

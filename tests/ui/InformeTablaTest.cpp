@@ -177,7 +177,7 @@ TEST_F(InformeTabla, ExcelConGruposYCeldasTipadas) {
   r.termina();
 
   const QString xlsx = dir.filePath("p.xlsx");
-  ASSERT_EQ(hoja::escribe(xlsx, {d.tabla}), "");
+  ASSERT_EQ(hoja::escribe(xlsx, {d.tablaExcel()}), "");
   const auto c = prueba::leeHoja(xlsx);
   EXPECT_EQ(c["A1"].valor, "Plaza");
   EXPECT_EQ(c["A2"].valor, "Plaza A");

@@ -146,7 +146,7 @@ TEST_F(Informe, PdfRtfYExcelSeLeenDeVuelta) {
   EXPECT_TRUE(texto.contains(QString("Página %1 de %1").arg(d.cuenta())));
 
   const QString xlsx = dir.filePath("a.xlsx");
-  ASSERT_EQ(hoja::escribe(xlsx, {d.tabla}), "");
+  ASSERT_EQ(hoja::escribe(xlsx, {d.tablaExcel()}), "");
   // The group has its own column; the rest keep their types.
   const auto c = prueba::leeHoja(xlsx);
   EXPECT_EQ(c["A1"].valor, "Ganadería");

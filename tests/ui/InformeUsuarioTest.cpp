@@ -127,7 +127,7 @@ TEST_F(InformeUsuario, TablaYHojaDeExcel) {
       << doc.texto(0).toStdString();
   QTemporaryDir dir;
   const QString xlsx = dir.filePath("u.xlsx");
-  ASSERT_EQ(hoja::escribe(xlsx, {doc.tabla}), "");
+  ASSERT_EQ(hoja::escribe(xlsx, {doc.tablaExcel()}), "");
   const auto c = prueba::leeHoja(xlsx);
   EXPECT_EQ(c["A1"].valor, "Animal");
   EXPECT_EQ(c["B2"].tipo, "d");
