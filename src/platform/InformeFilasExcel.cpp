@@ -30,7 +30,7 @@ void FilasExcel::append(const QVector<QVariant>& fila) {
     quint64 valor = 0;
     if (!v.isValid()) {
       tipo = kInvalido;
-    } else {
+    } else if (!v.isNull()) {  // a Null of a kind stays as it comes
       switch (v.typeId()) {
         case QMetaType::QString: {
           const QString t = v.toString();

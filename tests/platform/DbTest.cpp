@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <thread>
 
 #include "platform/CodigoGenealogico.h"
 #include "platform/Db.h"
@@ -300,7 +301,18 @@ TEST_F(Db, InstantaneaComoElControladorDeQt) {
     ASSERT_TRUE(q.prepare(sql));
     for (int i = 0; i < p.size(); ++i) q.bindValue(i, db::valorParaGuardar(p[i]));
     ASSERT_TRUE(q.exec()) << sql.toStdString();
+    // Read whole, and read by parts as a long listing reads it.
     const db::Snapshot s = bd().snapshot(sql, p);
+    db::Snapshot partes = bd().snapshotPorPartes(sql, p);
+    ASSERT_EQ(partes.recordCount(), s.recordCount()) << sql.toStdString();
+    ASSERT_EQ(partes.columnas().nombres(), s.columnas().nombres()) << sql.toStdString();
+    for (partes.moveFirst(); !partes.eof(); partes.moveNext())
+      for (int i = 0; i < s.columnas().cuenta(); ++i) {
+        const QVariant a = s.filas()[partes.posicion()][i], b = partes.campo(i);
+        EXPECT_TRUE(a.typeId() == b.typeId() && a == b && a.isNull() == b.isNull() &&
+                    a.toString().isNull() == b.toString().isNull())
+            << sql.toStdString() << " fila " << partes.posicion() << " columna " << i;
+      }
     const QSqlRecord rec = q.record();
     ASSERT_EQ(s.columnas().cuenta(), rec.count()) << sql.toStdString();
     for (int i = 0; i < rec.count(); ++i) {
@@ -332,6 +344,61 @@ TEST_F(Db, InstantaneaComoElControladorDeQt) {
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM t").toInt(), 3);
   EXPECT_THROW(bd().snapshot("SELECT nada FROM t"), db::Error);
   EXPECT_THROW(bd().snapshot("SELECT n FROM t WHERE n = ?"), db::Error);
+  EXPECT_THROW(bd().snapshotPorPartes("SELECT 1; DELETE FROM t"), db::Error);
+  EXPECT_THROW(bd().snapshotPorPartes("SELECT n FROM t WHERE n = ?"), db::Error);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM t").toInt(), 3);
+}
+
+// A long listing read by parts: the rows counted at the start are the rows
+// read, whatever another connection writes meanwhile; texts repeated down a
+// column come back equal (and an empty one stays apart from a Null one); a
+// row let go is not read again but refused aloud.
+TEST_F(Db, LecturaPorPartesLeeLasFilasContadas) {
+  bd().transaccion([&] {
+    for (int i = 0; i < 1000; ++i)
+      bd().insert("t", {{"nombre", i % 7 == 0   ? QVariant(QString(""))
+                                   : i % 7 == 1 ? db::nulo()
+                                                : QVariant(QString("Nombre %1").arg(i % 5))},
+                        {"n", i}});
+  });
+  db::Snapshot s = bd().snapshotPorPartes("SELECT id, nombre, n FROM t WHERE n >= ? ORDER BY n", {100});
+  ASSERT_EQ(s.recordCount(), 900);
+  s.moveFirst();
+  EXPECT_EQ(s.campo("n").toInt(), 100);
+  // Another connection adds and removes rows while the listing is read.
+  std::thread([&] {
+    db::Database& otra = db::Database::en(ruta_);
+    otra.execute("DELETE FROM t WHERE n >= 500");
+    otra.insert("t", {{"nombre", QString("nueva")}, {"n", 2000}});
+    EXPECT_EQ(otra.scalar("SELECT count(*) FROM t").toInt(), 501);
+    db::Database::cierra(ruta_);
+  }).join();
+  int leidas = 0;
+  for (; !s.eof(); s.moveNext(), ++leidas) {
+    const int n = s.campo("n").toInt();
+    ASSERT_EQ(n, 100 + leidas);
+    const QVariant nombre = s.campo("nombre");
+    if (n % 7 == 0) {
+      EXPECT_TRUE(nombre.toString().isEmpty() && !nombre.toString().isNull()) << n;
+    } else if (n % 7 == 1) {
+      EXPECT_TRUE(nombre.toString().isNull()) << n;
+    } else {
+      EXPECT_EQ(nombre.toString(), QString("Nombre %1").arg(n % 5));
+    }
+    s.sueltaFila(s.posicion());
+  }
+  EXPECT_EQ(leidas, 900);
+  s.move(10);
+  EXPECT_THROW(s.campo("n"), db::Error);
+  // A result of no rows, and a jump ahead that reads the rows in between.
+  db::Snapshot vacia = bd().snapshotPorPartes("SELECT n FROM t WHERE n < 0");
+  EXPECT_EQ(vacia.recordCount(), 0);
+  EXPECT_TRUE(vacia.eof());
+  db::Snapshot salto = bd().snapshotPorPartes("SELECT n FROM t ORDER BY n");
+  salto.move(450);
+  EXPECT_EQ(salto.campo(0).toInt(), 450);
+  salto.move(3);
+  EXPECT_EQ(salto.campo(0).toInt(), 3);
 }
 
 TEST_F(Db, UnaConexionPorRutaYHilo) {
