@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
@@ -219,7 +218,8 @@ struct Pagina {
 
 // Rows of a sheet kept small, for the long tables a document offers to
 // Excel: each cell in nine bytes (its kind and its value; a text by its
-// index, each text once). Read back, a row is the same values again.
+// index, a text repeated in the rows kept once). Read back, a row is the
+// same values again.
 class FilasExcel {
  public:
   qsizetype size() const { return inicios_.size(); }
@@ -241,7 +241,7 @@ class FilasExcel {
   QVector<quint64> valores_;
   QVector<quint8> tipos_;
   QVector<QString> textos_;
-  QHash<QString, quint32> indices_;
+  QVector<quint32> vistos_;  // where recent texts were put, by their hash (0 none, else index + 1)
   QVector<QVariant> otros_;  // values of any other kind
 };
 
@@ -501,10 +501,6 @@ class Redactor {
   // Adds the footers; call once when the document is complete.
   void termina();
 
-  // The text, sharing its characters with an equal one laid before: a
-  // listing repeats its values (dates, names, numbers) row after row.
-  QString comparte(const QString& t);
-
   // "Página N de M" centred in the footer band: the usual footer.
   static void piePaginas(Redactor& r, int pagina, int total);
   // "Hoja N" centred in the footer band, N the book's sheet number
@@ -513,6 +509,7 @@ class Redactor {
 
  private:
   void empiezaPagina();
+  QString unico(const QString& t);
   Documento& doc_;
   std::function<void(Redactor&)> cabecera_;
   Margenes m_;

@@ -1,5 +1,6 @@
 // The rows a document offers to Excel, in their small form.
 #include <QDate>
+#include <QHashFunctions>
 #include <cstring>
 
 #include "platform/Informe.h"
@@ -9,6 +10,7 @@ namespace informe {
 namespace {
 // The kinds of cell kept in place; any other value is kept as it comes.
 enum Tipo : quint8 { kInvalido, kTexto, kTextoNulo, kEntero, kLargo, kReal, kFecha, kSiNo, kOtro };
+constexpr qsizetype kVistos = 1024;  // recent texts looked up, a power of two
 
 quint64 bitsDe(double d) {
   quint64 b = 0;
@@ -38,13 +40,14 @@ void FilasExcel::append(const QVector<QVariant>& fila) {
             tipo = kTextoNulo;
             break;
           }
-          auto it = indices_.constFind(t);
-          if (it == indices_.cend()) {
+          if (vistos_.isEmpty()) vistos_.resize(kVistos);
+          quint32& visto = vistos_[qHash(t) & (kVistos - 1)];
+          if (!visto || textos_.at(visto - 1) != t) {
             textos_.append(t);
-            it = indices_.insert(t, quint32(textos_.size() - 1));
+            visto = quint32(textos_.size());
           }
           tipo = kTexto;
-          valor = *it;
+          valor = visto - 1;
           break;
         }
         case QMetaType::Int:

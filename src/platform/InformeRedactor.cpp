@@ -46,7 +46,7 @@ void Redactor::empiezaPagina() {
   inicioCuerpo_ = y;
 }
 
-QString Redactor::comparte(const QString& t) {
+QString Redactor::unico(const QString& t) {
   constexpr qsizetype kMaxTextos = 50000;  // past this many, the earlier ones are let go
   const auto visto = textos_.constFind(t);
   if (visto != textos_.cend()) return *visto;
@@ -63,7 +63,7 @@ void Redactor::texto(const QRectF& r, const QString& t, const Fuente& f, int ali
   Elemento e;
   e.tipo = Elemento::Tipo::Texto;
   e.rect = r;
-  e.texto = comparte(t);
+  e.texto = unico(t);
   e.fuente = f;
   e.alineacion = alineacion;
   e.ajustar = ajustar;

@@ -351,9 +351,7 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
           const QVector<QVariant> vs = c.valoresExcel(s);
           for (int k = 0; k < c.titulosExcel.size(); ++k) valores << vs.value(k);
         } else {
-          // A text cell shares its characters with the same text in the pages.
-          const QVariant x = valorExcel(c, v);
-          valores << (x.typeId() == QMetaType::QString ? QVariant(r.comparte(x.toString())) : x);
+          valores << valorExcel(c, v);
         }
       }
       if (c.suma) numeros[i] = c.valor ? espanol().toDouble(v.toString().trimmed()) : v.toDouble();
