@@ -12,6 +12,7 @@
 #include "core/Globales.h"
 #include "genealogy/CatalogoDatosGen.h"
 #include "genealogy/DefinicionDatosGen.h"
+#include "genealogy/FiltroDatosGen.h"
 #include "genealogy/InformeDatosGen.h"
 
 namespace {
@@ -76,5 +77,38 @@ void BM_DatosGenealogicosPdf(benchmark::State& st) {
   st.counters["pico_MB"] = picoMb();
 }
 BENCHMARK(BM_DatosGenealogicosPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The report of 154 marked animals of the largest herd with the
+// consanguinity column, as "Imprimir" makes it: each coefficient worked out
+// (the whole pedigree loaded once) and written, then the rows read and the
+// pages laid.
+void BM_DatosGenealogicosConConsanguinidad(benchmark::State& st) {
+  int apuntes = 0;
+  banco::ExplotacionMayor(&apuntes);
+  db::Database& bd = core::bd();
+  bd.execute(QStringLiteral("UPDATE T_FICHAS SET SelGen = 0"));
+  bd.execute(QStringLiteral("UPDATE T_FICHAS SET SelGen = 1 WHERE A_Fichas IN (SELECT A_Fichas FROM T_FICHAS "
+                            "WHERE A_Ganaderias = ? ORDER BY FechaNacimiento DESC LIMIT 154)"),
+             {banco::GanaderiaMayor()});
+  QVector<ColumnaDatosGen> columnas;
+  for (const CampoDatosGen& c : CatalogoCampos()) {
+    if (c.caracteristica || c.nombre.startsWith(QStringLiteral("Puntuaciones"))) continue;
+    if (columnas.size() < 7 || c.campo == QStringLiteral("cons_ejemplar"))
+      columnas.append({c.nombre, c.campo, DameTamanoCampo(c.nombre, 7) / 2});
+  }
+  DefinicionDatosGen::escribeEnCurso(bd, columnas, {});
+  ParametrosDatosGen p;
+  p.tam = 0.15;
+  p.orden = clausulaOrden({QStringLiteral("Nº/Guarismo")}, false, false);
+  int paginas = 0;
+  for (auto _ : st) {
+    genealogy::Progreso mudo;
+    calculaConsanguinidadMarcados(bd, mudo);
+    paginas = documentoDatosGen(p, leeDatosGen(bd, p)).cuenta();
+  }
+  st.counters["paginas"] = paginas;
+  st.counters["animales"] = bd.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE SelGen <> 0")).toInt();
+}
+BENCHMARK(BM_DatosGenealogicosConConsanguinidad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
