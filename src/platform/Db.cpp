@@ -708,11 +708,17 @@ QVariant valorComoQt(sqlite3_stmt* s, int i) {
 // Texts repeat down a column (a name, a place, a date on row after row):
 // each column remembers the texts it read lately, and an equal one shares
 // their characters instead of holding its own.
+// A result of one row keeps nothing: the memory starts with the second.
 class TextosRepetidos {
  public:
-  explicit TextosRepetidos(int columnas) : recientes_(qsizetype(columnas) * kRecientes) {}
+  explicit TextosRepetidos(int columnas) : columnas_(columnas), primera_(columnas) {}
   QVariant valor(sqlite3_stmt* s, int i) {
+    if (primera_ > 0) {
+      --primera_;
+      return valorComoQt(s, i);
+    }
     if (sqlite3_column_type(s, i) != SQLITE_TEXT) return valorComoQt(s, i);
+    if (recientes_.isEmpty()) recientes_.resize(qsizetype(columnas_) * kRecientes);
     const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
     Reciente& r = recientes_[qsizetype(i) * kRecientes + (qHash(bytes) & (kRecientes - 1))];
     if (!r.usado || r.bytes != bytes) {
@@ -730,6 +736,8 @@ class TextosRepetidos {
     QString texto;
     bool usado = false;
   };
+  int columnas_;
+  int primera_;  // values of the first row still to come
   QVector<Reciente> recientes_;
 };
 
@@ -749,7 +757,6 @@ struct Sentencia {
   }
   ~Sentencia() { sqlite3_finalize(s); }
 };
-
 
 // The statement of sql prepared on bd with its values bound: one statement
 // only, as Qt's driver demands.
