@@ -41,6 +41,7 @@ struct VisorInforme::Carga : informe::Seguimiento {
   QMutex cerrojo;
   QVector<informe::Pagina> paginasHechas;  // each with its paper set
   bool terminando_ = false;                // footers being added: pages no longer lent
+  int contadas_ = 0;                       // the pages there were then, still the count shown
   int filasHechas = 0, filasTotal = 0;
   std::atomic<bool> cancelado{false};
   VisorInforme* visor = nullptr;  // outlives the worker (its destructor waits for it)
@@ -72,6 +73,7 @@ struct VisorInforme::Carga : informe::Seguimiento {
   void terminando(const informe::Documento&) override {
     QMutexLocker l(&cerrojo);
     terminando_ = true;
+    contadas_ = int(paginasHechas.size());
     paginasHechas.clear();
   }
   void filas(int hechas, int total) override {
@@ -94,7 +96,7 @@ struct VisorInforme::Carga : informe::Seguimiento {
   }
   int cuenta() {
     QMutexLocker l(&cerrojo);
-    return paginasHechas.size();
+    return terminando_ ? contadas_ : int(paginasHechas.size());
   }
 };
 

@@ -297,11 +297,18 @@ TEST_F(Informe, CargaEnSegundoPlanoPrimeraPaginaYCancelar) {
     while (!listo() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 5);
     return listo();
   };
-  std::atomic<bool> suelta{false};
+  std::atomic<bool> suelta{false}, enPies{false}, siguePies{false};
   auto* v = new VisorInforme;
   v->cargaAlMostrar([&] {
     informe::Documento d("Largo");
     informe::Redactor r(d);
+    r.pie = [&](informe::Redactor& p, int pagina, int total) {
+      if (pagina == 1) {
+        enPies = true;
+        while (!siguePies.load()) QThread::msleep(2);
+      }
+      informe::Redactor::piePaginas(p, pagina, total);
+    };
     for (int i = 0; i < 30; ++i) {
       if (i == 1)
         while (!suelta.load()) QThread::msleep(2);
@@ -319,6 +326,13 @@ TEST_F(Informe, CargaEnSegundoPlanoPrimeraPaginaYCancelar) {
   EXPECT_TRUE(prueba::control<QPushButton>(v, "cmdCancelarCarga")->isVisible());
   EXPECT_EQ(prueba::control<QLabel>(v, "lblPaginas")->text(), "de 1…");
   suelta = true;
+  // While the footers are added the pages laid stay counted, and the page shown stays.
+  ASSERT_TRUE(espera([&] { return enPies.load(); }));
+  espera([&] { return prueba::control<QLabel>(v, "lblPaginas")->text() != "de 1…"; });
+  EXPECT_EQ(prueba::control<QLabel>(v, "lblPaginas")->text(), "de 31…");
+  EXPECT_EQ(v->paginaActual(), 1);
+  EXPECT_FALSE(v->findChild<QLabel*>("hoja")->pixmap().isNull());
+  siguePies = true;
   const informe::Documento& d = v->documento();  // waits for the rest
   EXPECT_FALSE(v->cargando());
   EXPECT_EQ(d.cuenta(), 31);
