@@ -67,7 +67,7 @@ void Redactor::texto(const QRectF& r, const QString& t, const Fuente& f, int ali
   e.fuente = f;
   e.alineacion = alineacion;
   e.ajustar = ajustar;
-  pagina().elementos.append(std::move(e));
+  pagina().elementos.append(e);
 }
 
 void Redactor::linea(const QPointF& a, const QPointF& b, double grosor, const QColor& color) {
@@ -76,7 +76,7 @@ void Redactor::linea(const QPointF& a, const QPointF& b, double grosor, const QC
   e.rect = QRectF(a, b);
   e.grosor = grosor;
   e.trazo = color;
-  pagina().elementos.append(std::move(e));
+  pagina().elementos.append(e);
 }
 
 void Redactor::caja(const QRectF& r, double grosor, const QColor& fondo) {
@@ -85,7 +85,7 @@ void Redactor::caja(const QRectF& r, double grosor, const QColor& fondo) {
   e.rect = r;
   e.grosor = grosor;
   e.fondo = fondo;
-  pagina().elementos.append(std::move(e));
+  pagina().elementos.append(e);
 }
 
 void Redactor::trazado(const QPainterPath& camino, const QColor& fondo, double grosor, const QColor& color) {
@@ -96,7 +96,7 @@ void Redactor::trazado(const QPainterPath& camino, const QColor& fondo, double g
   e.fondo = fondo;
   e.grosor = grosor;
   e.trazo = color;
-  pagina().elementos.append(std::move(e));
+  pagina().elementos.append(e);
 }
 
 namespace {
@@ -150,7 +150,7 @@ void Redactor::imagen(const QRectF& r, const QImage& img) {
   e.imagen = img.width() > maximo.width() * 1.05 || img.height() > maximo.height() * 1.05
                  ? escalada(img, maximo)
                  : img;
-  pagina().elementos.append(std::move(e));
+  pagina().elementos.append(e);
 }
 
 void Redactor::imagen(const QRectF& r, const QString& carpeta, const QString& archivo) {
@@ -195,8 +195,8 @@ double Redactor::parrafo(const QString& t, const Fuente& f, int alineacion, doub
 }
 
 void Redactor::termina() {
+  if (!doc_.paginas.isEmpty()) doc_.paginas.last().elementos.compacta();
   if (seguida(doc_)) {
-    if (!doc_.paginas.isEmpty()) doc_.paginas.last().elementos.compacta();
     seguimiento->paginas(doc_, doc_.cuenta());
     seguimiento->terminando(doc_);
   }

@@ -74,10 +74,11 @@ void RejillaLineas::lleva(Documento& d) const {
         // A line longer than the sheet is wide (a closing rule) is narrowed, never cut.
         e.fuente = cabeEn(l.texto, fuenteDe(o_.fuente, l.estilo), ancho);
         e.alineacion = Qt::AlignLeft | Qt::AlignVCenter;
-        p.elementos.append(std::move(e));
+        p.elementos.append(e);
       }
       y += h;
     }
+    p.elementos.compacta();
   }
 }
 
