@@ -109,14 +109,17 @@ void Elementos::append(const Elemento& e) { registros_.append(registro(e)); }
 void Elementos::fija(qsizetype i, const Elemento& e) {
   Q_ASSERT(i >= 0 && i < size());
   const Registro antes = registros_.at(i);
-  if (!(antes.marcas & kEntero) && !entero(e) && antes.dato != kSinTexto && textos_.at(antes.dato) == e.texto) {
+  if (!(antes.marcas & kEntero) && !entero(e) && antes.dato != kSinTexto && !e.texto.isNull() &&
+      textos_.at(antes.dato) == e.texto) {
     // The same text: only its marks or style change.
     Elemento sinTexto = e;
     sinTexto.texto = QString();
     Registro r = registro(sinTexto);
-    r.dato = antes.dato;
-    registros_[i] = r;
-    return;
+    if (!(r.marcas & kEntero)) {
+      r.dato = antes.dato;
+      registros_[i] = r;
+      return;
+    }
   }
   registros_[i] = registro(e);
 }

@@ -123,11 +123,15 @@ TEST(PaginaCompacta, CadaElementoVuelveComoEntro) {
   Elemento conFoto = dados[2];
   conFoto.imagen = dados[8].imagen;
   p.elementos.fija(2, conFoto);
+  Elemento sinTexto = dados[3];  // an empty text becomes a Null one
+  sinTexto.texto = QString();
+  p.elementos.fija(3, sinTexto);
   p.elementos.compacta();
   p.elementos << dados[4];
   esIgual(p.elementos[0], cambiado, "marcado");
   esIgual(p.elementos[1], otroTexto, "otro texto");
   esIgual(p.elementos[2], conFoto, "con foto");
+  esIgual(p.elementos[3], sinTexto, "sin texto");
   esIgual(p.elementos.last(), dados[4], "tras compactar");
   // The others that shared the changed text keep it.
   esIgual(p.elementos[dados.size()], dados[0], "el mismo texto en otra vuelta");
