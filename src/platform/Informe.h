@@ -133,11 +133,9 @@ class Elementos {
   Elementos(const QVector<Elemento>& todos);  // NOLINT: a page from a list of items
 
   qsizetype size() const { return registros_.size(); }
-  qsizetype count() const { return size(); }
   bool isEmpty() const { return registros_.isEmpty(); }
   const Elemento at(qsizetype i) const;
   const Elemento operator[](qsizetype i) const { return at(i); }
-  const Elemento first() const { return at(0); }
   const Elemento last() const { return at(size() - 1); }
   void append(const Elemento& e);
   Elementos& operator<<(const Elemento& e) {
