@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <cstring>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "animals/PanelPestanasFicha.h"
 #include "animals/frmFichas.h"
@@ -106,9 +106,9 @@ void BM_FichaFotoDeMovil(benchmark::State& st) {
   auto* grid = f.findChild<QTableView*>(QStringLiteral("gridFichas"));
   core::bd().execute(QStringLiteral("DELETE FROM T_FOTOS WHERE archivo = 'movil.jpg'"));
   for (int fila = 0; fila < 2; ++fila)
-    core::bd().insert(QStringLiteral("T_FOTOS"), {{"A_FICHAS", f.fichaEnFila(fila)},
-                                                  {"archivo", QStringLiteral("movil.jpg")},
-                                                  {"predeterminada", 1}});
+    core::bd().insert(
+        QStringLiteral("T_FOTOS"),
+        {{"A_FICHAS", f.fichaEnFila(fila)}, {"archivo", QStringLiteral("movil.jpg")}, {"predeterminada", 1}});
   auto* panel = f.findChild<animals::PanelPestanasFicha*>();
   auto* imagen = f.findChild<QLabel*>(QStringLiteral("Imagen"));
   int fila = 0;

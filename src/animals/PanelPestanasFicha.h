@@ -62,8 +62,8 @@ class PanelPestanasFicha : public QWidget {
   db::ModeloTabla *modeloCaracteristicas_, *modeloNotas_, *modeloCalificaciones_;
   QPlainTextEdit* txtComTienta_ = nullptr;
   QLabel *Imagen_, *Label3_;
-  QImage foto_;     // decoded at the frame's size
-  QSize natural_;   // the photo's own size
+  QImage foto_;    // decoded at the frame's size
+  QSize natural_;  // the photo's own size
   QString rutaFoto_;
   QTimer* redescodifica_ = nullptr;
 };

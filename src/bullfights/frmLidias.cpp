@@ -259,6 +259,7 @@ void frmLidias::vd3Panatalla_Click() {
   QWidget* w = forms::crea(QStringLiteral("frmFotoSolo"));
   if (!w) return forms::noDisponible(QStringLiteral("Foto"));
   w->setProperty("cg", toros_->texto(QStringLiteral("Nombre")));
-  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) f->setPixmap(QPixmap::fromImage(imagen::Imagen(foto_, imagen::kPantallaCompleta)));
+  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo")))
+    f->setPixmap(QPixmap::fromImage(imagen::Imagen(foto_, imagen::kPantallaCompleta)));
   forms::muestraModal(w);
 }

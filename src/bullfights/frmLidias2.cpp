@@ -25,8 +25,8 @@
 #include "grading/Comun.h"
 #include "lookup/frmDestinos.h"
 #include "platform/Formularios.h"
-#include "platform/LectorImagen.h"
 #include "platform/Informe.h"
+#include "platform/LectorImagen.h"
 
 using lookup::ColumnaLista;
 using lookup::Lista;
@@ -503,7 +503,8 @@ void frmLidias2::vd3Panatalla_Click() {
   QWidget* w = forms::crea(QStringLiteral("frmFotoSolo"));
   if (!w) return forms::noDisponible(QStringLiteral("Foto"));
   w->setProperty("cg", toros_->texto(QStringLiteral("Nombre")));
-  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) f->setPixmap(QPixmap::fromImage(imagen::Imagen(foto_, imagen::kPantallaCompleta)));
+  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo")))
+    f->setPixmap(QPixmap::fromImage(imagen::Imagen(foto_, imagen::kPantallaCompleta)));
   forms::muestraModal(w);
 }
 

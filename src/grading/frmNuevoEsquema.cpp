@@ -355,7 +355,8 @@ void frmNuevoEsquema::cmdvd1Panatalla_Click() {
   lookup::Intenta([&] { cg = CodigoFoto(ficha); });
   w->setProperty("cg", cg);
   w->setProperty("Nombre", lblNombre_->text());
-  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) f->setPixmap(QPixmap::fromImage(imagen::Imagen(Imagen_->property("ruta").toString(), imagen::kPantallaCompleta)));
+  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo")))
+    f->setPixmap(QPixmap::fromImage(imagen::Imagen(Imagen_->property("ruta").toString(), imagen::kPantallaCompleta)));
   forms::muestraModal(w);
 }
 

@@ -29,7 +29,9 @@ QString motivo(const QString& ruta, const QString& porque) {
   return QStringLiteral("No se puede mostrar la imagen \"%1\": %2").arg(nombre(ruta), porque);
 }
 
-bool gira(QImageReader& r) { return r.autoTransform() && (r.transformation() & QImageIOHandler::TransformationRotate90); }
+bool gira(QImageReader& r) {
+  return r.autoTransform() && (r.transformation() & QImageIOHandler::TransformationRotate90);
+}
 
 // Measures the file with the reader that will decode it.
 Medida mide(const QString& ruta, QImageReader& r) {
@@ -99,7 +101,8 @@ Lectura Lee(const QString& ruta, QSize maximo, Qt::AspectRatioMode modo) {
   if (l.imagen.isNull()) {
     qInfo().noquote() << "Imagen" << ruta << ":" << r.errorString();
     l.fallo = Fallo::Danada;
-    l.motivo = motivo(ruta, QStringLiteral("el archivo está dañado o el equipo no tiene memoria suficiente para leerlo."));
+    l.motivo =
+        motivo(ruta, QStringLiteral("el archivo está dañado o el equipo no tiene memoria suficiente para leerlo."));
   }
   return l;
 }

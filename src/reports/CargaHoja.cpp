@@ -19,7 +19,6 @@ const QChar kCR(13);
 
 QString texto(const QVariant& v) { return core::TextoDeValor(v, false); }
 
-
 // The ancestors of one generation found by the codes the sheet shows for
 // their children: a code is looked up in every herd and its first animal
 // (lowest key) gives its father and mother. A code not found leaves both

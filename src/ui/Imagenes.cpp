@@ -19,7 +19,8 @@ QImage CargaImagen(const QString& ruta, int& ancho, int& alto, Color fondo, bool
     alto = m.tamano.height();
   }
   // Decoded at the size that covers the bitmap, no larger.
-  const QImage imagen = imagen::Imagen(ruta, QSize(std::max(ancho, 1), std::max(alto, 1)), Qt::KeepAspectRatioByExpanding);
+  const QImage imagen =
+      imagen::Imagen(ruta, QSize(std::max(ancho, 1), std::max(alto, 1)), Qt::KeepAspectRatioByExpanding);
   if (imagen.isNull()) throw ErrorImagen(ruta);
   QImage lienzo(std::max(ancho, 1), std::max(alto, 1), QImage::Format_RGB32);
   lienzo.fill(AColor(fondo));

@@ -537,8 +537,10 @@ TEST_F(Card, UnaFotoDeMovilDe48MegapixelesSePinta) {
   EXPECT_NEAR(double(pintada.width()) / pintada.height(), 4.0 / 3.0, 0.02);
   const QImage vista = marco->grab().toImage();
   const QPoint centro = imagen->geometry().center();
-  EXPECT_TRUE(prueba::colorCercano(vista.pixelColor(centro - QPoint(pintada.width() / 4, 0)), prueba::kIzquierdaFotoGrande));
-  EXPECT_TRUE(prueba::colorCercano(vista.pixelColor(centro + QPoint(pintada.width() / 4, 0)), prueba::kDerechaFotoGrande));
+  EXPECT_TRUE(
+      prueba::colorCercano(vista.pixelColor(centro - QPoint(pintada.width() / 4, 0)), prueba::kIzquierdaFotoGrande));
+  EXPECT_TRUE(
+      prueba::colorCercano(vista.pixelColor(centro + QPoint(pintada.width() / 4, 0)), prueba::kDerechaFotoGrande));
   EXPECT_LT(f->findChild<animals::PanelPestanasFicha*>()->memoriaFoto(), 20ll * 1024 * 1024);
 }
 

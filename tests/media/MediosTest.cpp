@@ -435,12 +435,14 @@ TEST_F(Medios, ElMarcoDiceQueNoPuedeMostrarLaImagen) {
   marco.resize(300, 200);
   marco.show();
   EXPECT_FALSE(marco.muestra(bomba));
-  EXPECT_EQ(marco.aviso(), "No se puede mostrar la imagen \"bomba.png\": mide 60000 × 60000 píxeles y el programa no "
-                           "muestra imágenes de más de 100 megapíxeles.");
+  EXPECT_EQ(marco.aviso(),
+            "No se puede mostrar la imagen \"bomba.png\": mide 60000 × 60000 píxeles y el programa no "
+            "muestra imágenes de más de 100 megapíxeles.");
   ASSERT_TRUE(marco.muestra(rota));
   for (int i = 0; i < 200 && marco.cargando(); ++i) QTest::qWait(10);
-  EXPECT_EQ(marco.aviso(), "No se puede mostrar la imagen \"rota.png\": el archivo está dañado o el equipo no tiene "
-                           "memoria suficiente para leerlo.");
+  EXPECT_EQ(marco.aviso(),
+            "No se puede mostrar la imagen \"rota.png\": el archivo está dañado o el equipo no tiene "
+            "memoria suficiente para leerlo.");
   ASSERT_TRUE(marco.muestra(origen));
   for (int i = 0; i < 200 && marco.cargando(); ++i) QTest::qWait(10);
   EXPECT_EQ(marco.aviso(), "");

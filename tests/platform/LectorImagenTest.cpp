@@ -40,7 +40,8 @@ TEST_F(LectorImagen, CadaFalloDiceSuMotivo) {
       {"notas.jpg", imagen::Fallo::NoEsImagen, "el archivo está dañado o no es una imagen."},
       {"bomba.png", imagen::Fallo::DemasiadoGrande,
        "mide 60000 × 60000 píxeles y el programa no muestra imágenes de más de 100 megapíxeles."},
-      {"rota.png", imagen::Fallo::Danada, "el archivo está dañado o el equipo no tiene memoria suficiente para leerlo."},
+      {"rota.png", imagen::Fallo::Danada,
+       "el archivo está dañado o el equipo no tiene memoria suficiente para leerlo."},
       {"cerrada.jpg", imagen::Fallo::SinPermiso, "no tiene permiso para leer el archivo."},
   };
   for (const auto& c : casos) {

@@ -46,11 +46,10 @@ QByteArray png(quint32 ancho, quint32 alto, const QByteArray& datos) {
     const QByteArray t = QByteArray(tipo) + d;
     return grande(quint32(d.size())) + t + grande(crc(t));
   };
-  const QByteArray filas =
-      datos.isEmpty() ? qCompress(QByteArray(qsizetype(4) * (1 + 3 * ancho), '\0')).mid(4) : datos;
+  const QByteArray filas = datos.isEmpty() ? qCompress(QByteArray(qsizetype(4) * (1 + 3 * ancho), '\0')).mid(4) : datos;
   return QByteArray("\x89PNG\r\n\x1a\n", 8) +
-         trozo("IHDR", grande(ancho) + grande(alto) + QByteArray("\x08\x02\x00\x00\x00", 5)) +
-         trozo("IDAT", filas) + trozo("IEND", {});
+         trozo("IHDR", grande(ancho) + grande(alto) + QByteArray("\x08\x02\x00\x00\x00", 5)) + trozo("IDAT", filas) +
+         trozo("IEND", {});
 }
 
 bool colorCercano(const QColor& visto, const QColor& esperado) {
