@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
