@@ -1,12 +1,19 @@
 // The animal card on a 5,000-animal herd: the list shown, a filter change and
-// a change of the current row.
+// a change of the current row; moving between two animals whose default
+// photos are 48-megapixel phone pictures (8000 x 6000), with the memory the
+// card keeps for the photo shown (goal: under 20 MB).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cstring>
 
+#include "animals/PanelPestanasFicha.h"
 #include "animals/frmFichas.h"
 #include "core/Globales.h"
 #include "platform/Archivos.h"
@@ -78,5 +85,42 @@ void BM_FichaCambioFila(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_FichaCambioFila)->Unit(benchmark::kMillisecond);
+
+// From the row change until the 48-megapixel photo of the new animal is
+// painted on a card of 1024 x 768.
+void BM_FichaFotoDeMovil(benchmark::State& st) {
+  prepara();
+  const QString fotos = archivos::ruta(QStringLiteral("fotos"));
+  QDir().mkpath(fotos);
+  {
+    QImage i(8000, 6000, QImage::Format_Indexed8);
+    i.setColorTable({qRgb(150, 90, 40), qRgb(60, 120, 40)});
+    for (int y = 0; y < i.height(); ++y) std::memset(i.scanLine(y), (y / 500) % 2, i.width());
+    i.save(QDir(fotos).filePath(QStringLiteral("movil.jpg")), "JPG", 85);
+  }
+  frmFichas f;
+  f.resize(1024, 768);
+  f.show();
+  QApplication::processEvents();
+  // The first two animals of the list, each with the photo as its default.
+  auto* grid = f.findChild<QTableView*>(QStringLiteral("gridFichas"));
+  core::bd().execute(QStringLiteral("DELETE FROM T_FOTOS WHERE archivo = 'movil.jpg'"));
+  for (int fila = 0; fila < 2; ++fila)
+    core::bd().insert(
+        QStringLiteral("T_FOTOS"),
+        {{"A_FICHAS", f.fichaEnFila(fila)}, {"archivo", QStringLiteral("movil.jpg")}, {"predeterminada", 1}});
+  auto* panel = f.findChild<animals::PanelPestanasFicha*>();
+  auto* imagen = f.findChild<QLabel*>(QStringLiteral("Imagen"));
+  int fila = 0;
+  for (auto _ : st) {
+    fila = 1 - fila;
+    grid->setCurrentIndex(grid->model()->index(fila, 0));
+    imagen->repaint();
+  }
+  st.counters["memoriaFotoMB"] = double(panel->memoriaFoto()) / (1024.0 * 1024.0);
+  st.counters["pixmapAncho"] = imagen->pixmap().width();
+  core::bd().execute(QStringLiteral("DELETE FROM T_FOTOS WHERE archivo = 'movil.jpg'"));
+}
+BENCHMARK(BM_FichaFotoDeMovil)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -12,6 +11,7 @@
 #include "core/Resenas.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/LectorImagen.h"
 
 namespace animals {
 
@@ -647,11 +647,13 @@ Foto FotoPredeterminada(qint32 idFicha) {
     const QString nombre = core::TextoDeValor(fila.value(0));
     if (!archivos::nombreSeguro(nombre)) continue;
     const QString ruta = fotos.filePath(nombre);
-    QImageReader lector(ruta);
-    if (QFileInfo(ruta).isFile() && lector.canRead() && lector.size().isValid() && !lector.size().isEmpty()) {
+    const imagen::Medida m = imagen::Mide(ruta);
+    if (m.valida()) {
       r.archivo = ruta;
+      r.motivo.clear();
       break;
     }
+    r.motivo = m.motivo;
   }
   return r;
 }

@@ -155,6 +155,7 @@ struct Foto {
   bool sinFotos = true;
   bool sinCambio = false;  // photos, none marked as default
   QString archivo;  // a readable file; "" when none
+  QString motivo;   // why the default photo cannot be shown, "" when it can
 };
 Foto FotoPredeterminada(qint32 idFicha);
 

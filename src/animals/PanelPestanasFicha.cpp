@@ -10,11 +10,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "animals/ControlesFicha.h"
 #include "animals/Fichas.h"
 #include "core/Globales.h"
+#include "platform/LectorImagen.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Constructores.h"
 
@@ -54,6 +56,11 @@ PanelPestanasFicha::PanelPestanasFicha(QWidget* padre) : QWidget(padre) {
   Label3_->setAlignment(Qt::AlignCenter);
   vm->addWidget(Imagen_, 1);
   vm->addWidget(Label3_);
+  marco->installEventFilter(this);
+  redescodifica_ = new QTimer(this);
+  redescodifica_->setSingleShot(true);
+  redescodifica_->setInterval(150);
+  connect(redescodifica_, &QTimer::timeout, this, &PanelPestanasFicha::redescodificaFoto);
   hf->addWidget(marco, 1);
   auto* vb = new QVBoxLayout;
   vb->setSpacing(3);
@@ -153,23 +160,65 @@ void PanelPestanasFicha::muestra(qint32 idFicha, bool macho) {
 void PanelPestanasFicha::CargaFotoPredeterminada(qint32 idFicha) {
   const Foto f = FotoPredeterminada(idFicha);
   if (f.sinCambio) return;
-  QPixmap foto;
-  if (!f.archivo.isEmpty()) foto.load(f.archivo);
-  fotoMostrada_ = foto.isNull() ? QString() : f.archivo;
-  original_ = foto;
-  Label3_->setVisible(foto.isNull());
-  Imagen_->parentWidget()->setStyleSheet(foto.isNull() ? kFondoSinFoto : kFondoFoto);
-  Imagen_->setVisible(!foto.isNull());
+  redescodifica_->stop();
+  foto_ = QImage();
+  natural_ = {};
+  rutaFoto_.clear();
+  QString motivo = f.motivo;
+  if (!f.archivo.isEmpty()) {
+    // Decoded at the frame's size, never at the camera's.
+    const imagen::Lectura l = imagen::Lee(f.archivo, cajaFoto());
+    if (!l.imagen.isNull()) {
+      foto_ = l.imagen;
+      natural_ = l.original;
+      rutaFoto_ = f.archivo;
+    }
+    motivo = l.motivo;
+  }
+  const bool sinFoto = foto_.isNull();
+  Label3_->setVisible(sinFoto);
+  Label3_->setToolTip(motivo);
+  Imagen_->parentWidget()->setStyleSheet(sinFoto ? kFondoSinFoto : kFondoFoto);
+  Imagen_->setVisible(!sinFoto);
   ajustaFoto();
 }
 
+QSize PanelPestanasFicha::cajaFoto() const {
+  const QSize caja = Imagen_->parentWidget()->contentsRect().size() - QSize(4, 4);
+  return (QSizeF(caja.expandedTo(QSize(1, 1))) * devicePixelRatioF()).toSize();
+}
+
 void PanelPestanasFicha::ajustaFoto() {
-  if (original_.isNull()) {
+  if (foto_.isNull()) {
     Imagen_->clear();
     return;
   }
-  const QSize caja = Imagen_->parentWidget()->contentsRect().size() - QSize(4, 4);
-  Imagen_->setPixmap(original_.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  const QSize caja = cajaFoto();
+  // A frame grown past the decoded picture gets it decoded again once the
+  // resizing stops; meanwhile the one there is stretched.
+  const QSize quiere = natural_.scaled(caja, Qt::KeepAspectRatio).boundedTo(natural_);
+  if (quiere.width() > foto_.width() || quiere.height() > foto_.height()) redescodifica_->start();
+  QPixmap p = QPixmap::fromImage(foto_.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  p.setDevicePixelRatio(devicePixelRatioF());
+  Imagen_->setPixmap(p);
+}
+
+void PanelPestanasFicha::redescodificaFoto() {
+  if (rutaFoto_.isEmpty()) return;
+  const QImage otra = imagen::Imagen(rutaFoto_, cajaFoto());
+  if (otra.isNull()) return;
+  foto_ = otra;
+  ajustaFoto();
+}
+
+qint64 PanelPestanasFicha::memoriaFoto() const {
+  const QPixmap p = Imagen_->pixmap();
+  return foto_.sizeInBytes() + qint64(p.width()) * p.height() * p.depth() / 8;
+}
+
+bool PanelPestanasFicha::eventFilter(QObject* o, QEvent* e) {
+  if (o == Imagen_->parentWidget() && e->type() == QEvent::Resize) ajustaFoto();
+  return QWidget::eventFilter(o, e);
 }
 
 QWidget* PanelPestanasFicha::marcoFoto() const { return Imagen_->parentWidget(); }

@@ -3,7 +3,7 @@
 // of pictures, sheets and reports; its grades, scores and tienta remark,
 // each of lidia or tienta; and under them its characteristics.
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <optional>
 
@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 namespace db {
 class ModeloTabla;
@@ -33,6 +34,8 @@ class PanelPestanasFicha : public QWidget {
   void CargaFotoPredeterminada(qint32 idFicha);
   // The photo scaled to its frame.
   void ajustaFoto();
+  // The bytes the shown photo holds: its decoded picture and the pixmap.
+  qint64 memoriaFoto() const;
   void CargaCaracteristicasFicha(qint32 idFicha);
   void CargaNotasFicha(qint32 idFicha);
   void CargaCalificacionesFicha(qint32 idFicha);
@@ -49,13 +52,20 @@ class PanelPestanasFicha : public QWidget {
   QPushButton* cmdAmpliaTienta[4];
   QRadioButton *O_Calif_Lidias, *O_Calif_Tientas, *O_Notas_Lidias, *O_Notas_Tientas, *OpAnimal, *OpTorero;
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
+  QSize cajaFoto() const;  // in device pixels
+  void redescodificaFoto();
   QTableView *gridCaracteristicas_, *GridNotas_, *GridCalificaciones_;
   db::ModeloTabla *modeloCaracteristicas_, *modeloNotas_, *modeloCalificaciones_;
   QPlainTextEdit* txtComTienta_ = nullptr;
   QLabel *Imagen_, *Label3_;
-  QPixmap original_;
-  QString fotoMostrada_;
+  QImage foto_;    // decoded at the frame's size
+  QSize natural_;  // the photo's own size
+  QString rutaFoto_;
+  QTimer* redescodifica_ = nullptr;
 };
 
 }  // namespace animals

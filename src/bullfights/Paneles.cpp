@@ -20,6 +20,7 @@
 #include "core/Mensajes.h"
 #include "core/Resenas.h"
 #include "lookup/Lista.h"
+#include "platform/LectorImagen.h"
 #include "ui/Constructores.h"
 
 namespace bullfights::paneles {
@@ -195,7 +196,7 @@ void LimpiaDatosEjemplar(QWidget* v) {
   if (auto* n = v->findChild<QLabel*>(QStringLiteral("lblNo"))) n->setVisible(true);
 }
 
-QImage MuestraDatosEjemplar(QWidget* v, const lookup::Lista& toros) {
+QString MuestraDatosEjemplar(QWidget* v, const lookup::Lista& toros) {
   const auto campo = [&](const QString& c) { return toros.texto(c); };
   const struct {
     const char* etiqueta;
@@ -245,18 +246,23 @@ QImage MuestraDatosEjemplar(QWidget* v, const lookup::Lista& toros) {
       base += 4;
     }
   }
-  // The first default photo whose file exists.
+  // The first default photo whose file exists, decoded at the label's size.
   const QString ruta = FotoPredeterminada(ClaveDe(toros.valor(QStringLiteral("A_Fichas"))));
-  const QImage foto = ruta.isEmpty() ? QImage() : QImage(ruta);
-  if (auto* imagen = v->findChild<QLabel*>(QStringLiteral("Imagen"))) {
-    if (foto.isNull())
-      imagen->clear();
+  auto* etiqueta = v->findChild<QLabel*>(QStringLiteral("Imagen"));
+  const imagen::Lectura l =
+      ruta.isEmpty() ? imagen::Lectura{} : imagen::Lee(ruta, etiqueta ? etiqueta->size() : imagen::kPantallaCompleta);
+  if (etiqueta) {
+    if (l.imagen.isNull())
+      etiqueta->clear();
     else
-      imagen->setPixmap(
-          QPixmap::fromImage(foto).scaled(imagen->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      etiqueta->setPixmap(
+          QPixmap::fromImage(l.imagen.scaled(etiqueta->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   }
-  if (auto* n = v->findChild<QLabel*>(QStringLiteral("lblNo"))) n->setVisible(foto.isNull());
-  return foto;
+  if (auto* n = v->findChild<QLabel*>(QStringLiteral("lblNo"))) {
+    n->setVisible(l.imagen.isNull());
+    n->setToolTip(l.motivo);
+  }
+  return l.imagen.isNull() ? QString() : ruta;
 }
 
 namespace {

@@ -40,8 +40,8 @@ QWidget* PaginaGenealogia();
 void MuestraDatosLidia(QWidget* v, const lookup::Lista& lidias);
 void LimpiaDatosLidia(QWidget* v);
 // The animal of the current bull, its parents, grandparents and default
-// photo (given back; null when none).
-QImage MuestraDatosEjemplar(QWidget* v, const lookup::Lista& toros);
+// photo (its file given back; "" when none is shown).
+QString MuestraDatosEjemplar(QWidget* v, const lookup::Lista& toros);
 void LimpiaDatosEjemplar(QWidget* v);
 
 // The deletion commands both browsers share: the check of the list, the

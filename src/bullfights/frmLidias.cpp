@@ -17,6 +17,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 #include "ui/frmMuestraTexto.h"
 
 using lookup::ColumnaLista;
@@ -169,7 +170,7 @@ void frmLidias::cambiaToro() {
                                      "lblObservacionesToro", "lblObservacionesMatador"};
   if (!toros_->hayFila()) {
     pn::LimpiaDatosEjemplar(this);
-    foto_ = QImage();
+    foto_.clear();
     for (const char* n : {"lblTotalPesoVivo", "lblTotalPesoCanal", "lblTotalEuros"})
       pn::pon(this, QString::fromLatin1(n), QStringLiteral("0"));
     for (const char* n : toro) pn::pon(this, QString::fromLatin1(n), QString());
@@ -258,6 +259,7 @@ void frmLidias::vd3Panatalla_Click() {
   QWidget* w = forms::crea(QStringLiteral("frmFotoSolo"));
   if (!w) return forms::noDisponible(QStringLiteral("Foto"));
   w->setProperty("cg", toros_->texto(QStringLiteral("Nombre")));
-  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) f->setPixmap(QPixmap::fromImage(foto_));
+  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo")))
+    f->setPixmap(QPixmap::fromImage(imagen::Imagen(foto_, imagen::kPantallaCompleta)));
   forms::muestraModal(w);
 }

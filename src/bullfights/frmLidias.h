@@ -47,5 +47,5 @@ class frmLidias : public lookup::Ventana, public bullfights::ListaLidias {
   lookup::Lista *lidias_, *toros_;
   QCheckBox* chPendiente_ = nullptr;
   QLabel* Imagen_ = nullptr;
-  QImage foto_;
+  QString foto_;  // the file of the photo shown, "" when none
 };

@@ -26,6 +26,7 @@
 #include "lookup/frmDestinos.h"
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
+#include "platform/LectorImagen.h"
 
 using lookup::ColumnaLista;
 using lookup::Lista;
@@ -341,7 +342,7 @@ void frmLidias2::LimpiaDatosToro() {
 
 void frmLidias2::LimpiaDatosEjemplar() {
   bf::paneles::LimpiaDatosEjemplar(this);
-  foto_ = QImage();
+  foto_.clear();
 }
 
 void frmLidias2::MuestraDatosEjemplar() { foto_ = bf::paneles::MuestraDatosEjemplar(this, *toros_); }
@@ -502,7 +503,8 @@ void frmLidias2::vd3Panatalla_Click() {
   QWidget* w = forms::crea(QStringLiteral("frmFotoSolo"));
   if (!w) return forms::noDisponible(QStringLiteral("Foto"));
   w->setProperty("cg", toros_->texto(QStringLiteral("Nombre")));
-  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) f->setPixmap(QPixmap::fromImage(foto_));
+  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo")))
+    f->setPixmap(QPixmap::fromImage(imagen::Imagen(foto_, imagen::kPantallaCompleta)));
   forms::muestraModal(w);
 }
 

@@ -91,5 +91,5 @@ class frmLidias2 : public lookup::Ventana, public bullfights::ListaLidias {
   QCheckBox* chPendiente_;
   QPlainTextEdit *lblObservacionesToro_, *lblObservacionesMatador_;
   QLabel* Imagen_;
-  QImage foto_;
+  QString foto_;  // the file of the photo shown, "" when none
 };

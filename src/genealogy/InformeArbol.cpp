@@ -15,6 +15,7 @@
 #include "herds/Configuracion.h"
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
+#include "platform/LectorImagen.h"
 #include "ui/Progreso.h"
 
 namespace genealogy {
@@ -150,7 +151,7 @@ std::pair<QString, double> nombreQueCabe(const QString& nombre, double puntos, c
 
 void anadeImagen(informe::Pagina& pagina, const QRectF& r, const QString& ruta) {
   if (ruta.isEmpty()) return;
-  QImage img(ruta);
+  const QImage img = imagen::ParaImprimir(ruta, r.size());
   if (img.isNull()) return;
   // Fitted into its box keeping its shape, centred.
   const QSizeF tam = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 
@@ -375,6 +377,15 @@ void frmArbol::llenarcampos() {
 }
 
 void frmArbol::muestraCuadros() {
+  // A herd's brand and device, decoded once at each label's size.
+  QHash<QString, QPixmap> leidas;
+  auto pintura = [&leidas](const QString& ruta, QSize tamano) {
+    if (ruta.isEmpty()) return QPixmap();
+    const QString clave = QStringLiteral("%1|%2x%3").arg(ruta).arg(tamano.width()).arg(tamano.height());
+    auto it = leidas.constFind(clave);
+    if (it == leidas.constEnd()) it = leidas.insert(clave, QPixmap::fromImage(imagen::Imagen(ruta, tamano)));
+    return *it;
+  };
   for (int i = 0; i < genealogy::kCuadrosArbol; ++i) {
     const genealogy::CuadroArbol& d = datos_.cuadros[i];
     labEjemplar_[i]->setText(d.nombre);
@@ -387,8 +398,8 @@ void frmArbol::muestraCuadros() {
       lblEstado_[i]->setStyleSheet(d.estado == QStringLiteral("Baja") ? QStringLiteral("color: #b00000;")
                                                                        : QStringLiteral("color: #2e6b1f;"));
     }
-    ImgDivisa_[i]->setPixmap(d.divisa.isEmpty() ? QPixmap() : QPixmap(d.divisa));
-    if (ImgHierro_[i]) ImgHierro_[i]->setPixmap(d.hierro.isEmpty() ? QPixmap() : QPixmap(d.hierro));
+    ImgDivisa_[i]->setPixmap(pintura(d.divisa, ImgDivisa_[i]->size()));
+    if (ImgHierro_[i]) ImgHierro_[i]->setPixmap(pintura(d.hierro, ImgHierro_[i]->size()));
     picCuadro_[i]->setCursor(i > 0 && !d.nombre.trimmed().isEmpty() ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
 }

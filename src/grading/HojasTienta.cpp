@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/LectorImagen.h"
 
 namespace grading {
 
@@ -16,6 +16,8 @@ using informe::mm;
 
 const QString kLogo = QStringLiteral("img/logotip-JPG-Ferrumba.png");
 constexpr double kAnchoFoto = 3360, kAltoFoto = 2240;
+constexpr QSize kTamanoFoto(640, 480);
+const double kAnchoLogo = mm(23.5), kAltoLogo = mm(11.8);
 
 // One value of a line with its marker: black when the value is not empty.
 void valorConMarca(informe::Redactor& r, double x, double ancho, double alto, const QString& v, const Fuente& f) {
@@ -77,17 +79,14 @@ QImage FotoPredeterminada(qint32 ficha) {
   for (const auto& f : rs.filas()) {
     const QString nombre = f[0].toString();
     if (f[1].toInt() == 0 || nombre.isEmpty() || !archivos::nombreSeguro(nombre)) continue;
-    const QString ruta = fotos.filePath(nombre);
-    if (!QFileInfo(ruta).isFile()) continue;
-    QImageReader lector(ruta);
-    const QImage img = lector.read();
+    const QImage img = imagen::Imagen(fotos.filePath(nombre), kTamanoFoto, Qt::IgnoreAspectRatio);
     if (img.isNull()) continue;
-    return img.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img.size() == kTamanoFoto ? img : img.scaled(kTamanoFoto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return {};
 }
 
-QImage LogoPrograma() { return QImage(archivos::ruta(kLogo)); }
+QImage LogoPrograma(const QSizeF& caja) { return imagen::ParaImprimir(archivos::ruta(kLogo), caja); }
 
 informe::Documento HojaTienta(int tipoHoja, const QString& codgen) {
   informe::Documento d(QStringLiteral("Ficha de Tienta"));
@@ -103,11 +102,11 @@ informe::Documento HojaTienta(int tipoHoja, const QString& codgen) {
 
 informe::Documento HojaTientaAnimal(const CabeceraHojaTienta& c) {
   informe::Documento d(QStringLiteral("Ficha de Tienta"));
-  const QImage logo = LogoPrograma();
+  const QImage logo = LogoPrograma(QSizeF(kAnchoLogo, kAltoLogo));
   const QImage foto = FotoPredeterminada(c.idFicha);
   informe::Redactor r(d);
   // Logo on both sides of the title.
-  const double anchoLogo = mm(23.5), altoLogo = mm(11.8);
+  const double anchoLogo = kAnchoLogo, altoLogo = kAltoLogo;
   if (!logo.isNull()) {
     r.imagen(QRectF(r.izquierda(), r.y, anchoLogo, altoLogo), logo);
     r.imagen(QRectF(r.derecha() - anchoLogo, r.y, anchoLogo, altoLogo), logo);

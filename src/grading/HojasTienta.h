@@ -19,10 +19,12 @@ struct CabeceraHojaTienta {
 };
 
 // The animal's first default photo whose file, inside `fotos`, can be read,
-// stretched to 640 × 480 pixels; a null image when there is none.
+// stretched to 640 × 480 pixels (decoded at that size); a null image when
+// there is none.
 QImage FotoPredeterminada(qint32 ficha);
-// The program's logo from img/ (a null image when missing).
-QImage LogoPrograma();
+// The program's logo from img/, read at the size it prints in a box of
+// `caja` twips (a null image when missing).
+QImage LogoPrograma(const QSizeF& caja);
 
 // The sheet of layout 1 or 3: its CG text and its lines with four values.
 informe::Documento HojaTienta(int tipoHoja, const QString& codgen);

@@ -21,6 +21,7 @@
 #include "lookup/Lista.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 
 using namespace grading;
 
@@ -210,9 +211,11 @@ void frmNuevoEsquema::MuestraFotoEjemplar() {
   lookup::Intenta([&] { f = LeeFotoEsquema(ficha); });
   Imagen_->clear();
   if (!f.hayFotos) return Label21_->hide();
-  QPixmap p;
-  if (!f.ruta.isEmpty() && p.load(f.ruta)) {
-    Imagen_->setPixmap(p.scaled(Imagen_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  const imagen::Lectura l = f.ruta.isEmpty() ? imagen::Lectura{} : imagen::Lee(f.ruta, Imagen_->size());
+  Label21_->setToolTip(l.motivo);
+  if (!l.imagen.isNull()) {
+    Imagen_->setPixmap(
+        QPixmap::fromImage(l.imagen.scaled(Imagen_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     Imagen_->setProperty("ruta", f.ruta);
     Label21_->hide();
     foto_ = true;
@@ -352,7 +355,8 @@ void frmNuevoEsquema::cmdvd1Panatalla_Click() {
   lookup::Intenta([&] { cg = CodigoFoto(ficha); });
   w->setProperty("cg", cg);
   w->setProperty("Nombre", lblNombre_->text());
-  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) f->setPixmap(QPixmap(Imagen_->property("ruta").toString()));
+  if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo")))
+    f->setPixmap(QPixmap::fromImage(imagen::Imagen(Imagen_->property("ruta").toString(), imagen::kPantallaCompleta)));
   forms::muestraModal(w);
 }
 

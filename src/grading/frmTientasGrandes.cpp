@@ -23,6 +23,7 @@
 #include "grading/frmTientas.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
@@ -363,14 +364,15 @@ void frmTientasGrandes::ActualizaCamposToro() {
 void frmTientasGrandes::MuestraFoto() {
   bFotoCargada_ = false;
   const QString ruta = t::FotoPredeterminada(ficha);
-  QPixmap p;
-  if (!ruta.isEmpty() && p.load(ruta)) {
-    foto_ = p;
-    imagen_->setPixmap(p);
+  const imagen::Lectura l = ruta.isEmpty() ? imagen::Lectura{} : imagen::Lee(ruta, imagen_->size());
+  lblFoto_->setToolTip(l.motivo);
+  if (!l.imagen.isNull()) {
+    rutaFoto_ = ruta;
+    imagen_->setPixmap(QPixmap::fromImage(l.imagen));
     lblFoto_->hide();
     bFotoCargada_ = true;
   } else {
-    foto_ = QPixmap();
+    rutaFoto_.clear();
     imagen_->clear();
     lblFoto_->show();
   }
@@ -510,7 +512,7 @@ void frmTientasGrandes::cmdPanatalla_Click() {
   w->setProperty("Nombre", txtNombre_->text());
   if (auto* l = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) {
     l->setScaledContents(true);
-    l->setPixmap(foto_);
+    l->setPixmap(QPixmap::fromImage(imagen::Imagen(rutaFoto_, imagen::kPantallaCompleta)));
   }
   forms::muestraModal(w);
 }

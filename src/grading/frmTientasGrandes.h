@@ -90,7 +90,7 @@ class frmTientasGrandes : public QDialog {
   QPlainTextEdit *txtObserAnimal_, *txtObservTorero_;
   QLabel *lblSiglaP_, *lblNombreP_, *lblNotasP_, *lblSiglaM_, *lblNombreM_, *lblNotasM_;
   QLabel *imagen_, *lblFoto_;
-  QPixmap foto_;
+  QString rutaFoto_;  // the photo shown, "" when none
   QTableView* grid_;
   db::ModeloTabla* modelo_;
   QListWidget* list1_;

@@ -22,6 +22,7 @@
 #include "herds/frmModificarHierro.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
 
@@ -141,13 +142,13 @@ void frmModifGanaderia::carga() {
 
 void frmModifGanaderia::MuestraHierro() {
   const QString ruta = RutaHierro(txtSigla_->text());
-  QPixmap p;
-  if (!ruta.isEmpty() && QFileInfo::exists(ruta)) p.load(ruta);
+  const QSize caja = Image1_->size() - QSize(8, 8);
+  const QImage p = ruta.isEmpty() || !QFileInfo::exists(ruta) ? QImage() : imagen::Imagen(ruta, caja);
   if (p.isNull()) {
     Image1_->clear();
     return;
   }
-  Image1_->setPixmap(p.scaled(Image1_->size() - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  Image1_->setPixmap(QPixmap::fromImage(p.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool frmModifGanaderia::hayHierro() const { return !Image1_->pixmap().isNull(); }

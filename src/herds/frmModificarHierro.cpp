@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herds/Hierros.h"
+#include "platform/LectorImagen.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
 
@@ -116,12 +117,14 @@ QString frmModificarHierro::archivoElegido() const {
 }
 
 void frmModificarHierro::muestraVistaPrevia() {
-  QPixmap p(archivoElegido());
+  const QSize caja = FOTO_->size() - QSize(8, 8);
+  const QString ruta = archivoElegido();
+  const QImage p = ruta.isEmpty() ? QImage() : imagen::Imagen(ruta, caja);
   if (p.isNull()) {
     FOTO_->clear();
     return;
   }
-  FOTO_->setPixmap(p.scaled(FOTO_->size() - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  FOTO_->setPixmap(QPixmap::fromImage(p.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void frmModificarHierro::cmdAceptar_Click() {

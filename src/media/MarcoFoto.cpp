@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -14,6 +13,7 @@
 #include <QtDebug>
 
 #include "media/Medios.h"
+#include "platform/LectorImagen.h"
 
 namespace media {
 
@@ -35,16 +35,6 @@ QRect Ajuste(QSize imagen, QSize panel) {
   const int w = qMax(1, qRound(imagen.width() * escala));
   const int h = qMax(1, qRound(imagen.height() * escala));
   return QRect((panel.width() - w) / 2, (panel.height() - h) / 2, w, h);
-}
-
-QImage LeeImagen(const QString& ruta, QSize maximo) {
-  QImageReader r(ruta);
-  r.setAutoTransform(true);
-  const QSize n = r.size();
-  if (PixelesDeMas(n)) return {};
-  if (n.isValid() && maximo.isValid() && (n.width() > maximo.width() || n.height() > maximo.height()))
-    r.setScaledSize(n.scaled(maximo, Qt::KeepAspectRatio));
-  return r.read();
 }
 
 MarcoFoto::MarcoFoto(const char* nombre, QWidget* padre) : QFrame(padre) {
@@ -70,19 +60,14 @@ MarcoFoto::MarcoFoto(const char* nombre, QWidget* padre) : QFrame(padre) {
 
 bool MarcoFoto::muestra(const QString& ruta) {
   limpia();
-  QImageReader r(ruta);
-  r.setAutoTransform(true);
-  natural_ = r.size();
-  if (!natural_.isValid() || !r.canRead() || PixelesDeMas(natural_)) {
-    codigoError_ = int(r.error()) + 1;
-    qInfo().noquote() << "Imagen" << ruta << ":" << r.errorString();
-    error_ = PixelesDeMas(natural_) ? QStringLiteral("La imagen es demasiado grande para mostrarla.")
-                                    : QStringLiteral("No se puede mostrar la imagen: el archivo está dañado o no es "
-                                                     "una imagen.");
-    natural_ = {};
+  const imagen::Medida m = imagen::Mide(ruta);
+  if (!m.valida()) {
+    codigoError_ = int(m.fallo);
+    error_ = m.motivo;
     avisa(error_);
     return false;
   }
+  natural_ = m.tamano;
   ruta_ = ruta;
   pinta();
   return true;
@@ -177,28 +162,27 @@ void MarcoFoto::descodifica() {
   const QString ruta = ruta_;
   const QSize tamano = g.size();
   QThreadPool::globalInstance()->start([yo, ruta, tamano, clave] {
-    QImageReader r(ruta);
-    r.setAutoTransform(true);
-    r.setScaledSize(tamano);
-    const QImage img = r.read();
+    const imagen::Lectura l = imagen::Lee(ruta, tamano);
     QMetaObject::invokeMethod(
         qApp,
-        [yo, clave, img] {
-          if (!img.isNull()) cache().insert(clave, new QImage(img), int(qMax<qsizetype>(1, img.sizeInBytes() / 1024)));
-          if (yo) yo->alDescodificar(clave);
+        [yo, clave, l] {
+          if (!l.imagen.isNull())
+            cache().insert(clave, new QImage(l.imagen), int(qMax<qsizetype>(1, l.imagen.sizeInBytes() / 1024)));
+          if (yo) yo->alDescodificar(clave, l.motivo);
         },
         Qt::QueuedConnection);
   });
 }
 
-void MarcoFoto::alDescodificar(const QString& clave) {
+void MarcoFoto::alDescodificar(const QString& clave, const QString& motivo) {
   if (clave != pedida_) return;  // the pane moved on meanwhile
   pedida_.clear();
   if (QImage* img = cache().object(clave)) {
     foto_->setPixmap(QPixmap::fromImage(*img));
     foto_->setProperty("ruta", ruta_);
   } else {
-    avisa(QStringLiteral("No se puede mostrar la imagen: el archivo está dañado o es demasiado grande."));
+    error_ = motivo;
+    avisa(motivo);
   }
   emit mostrada();
 }

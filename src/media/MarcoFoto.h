@@ -45,7 +45,7 @@ class MarcoFoto : public QFrame {
  private:
   void pinta();
   void descodifica();
-  void alDescodificar(const QString& clave);
+  void alDescodificar(const QString& clave, const QString& motivo);
   void avisa(const QString& texto);
   QLabel* foto_;
   QLabel* aviso_;
@@ -59,8 +59,5 @@ class MarcoFoto : public QFrame {
 // Forgets the pictures decoded for the panes (benchmarks measure a cold
 // first page).
 void VaciaCacheFotos();
-
-// The picture of a file at no more than `maximo` (kept in proportion).
-QImage LeeImagen(const QString& ruta, QSize maximo);
 
 }  // namespace media

@@ -5,15 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <QtDebug>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Guardado.h"
 #include "platform/Volumenes.h"
 
 namespace media {
@@ -66,10 +67,6 @@ QString DameNombreFotoLibre(qint32 idFicha) {
   return {};
 }
 
-bool PixelesDeMas(QSize tamano) {
-  return tamano.isValid() && qint64(tamano.width()) * qint64(tamano.height()) > kPixelesMaximosFoto;
-}
-
 QString CompruebaFoto(const QString& origen) {
   const QString nombre = QDir::toNativeSeparators(origen);
   const QFileInfo fi(origen);
@@ -79,59 +76,79 @@ QString CompruebaFoto(const QString& origen) {
         .arg(nombre)
         .arg((fi.size() + 1024 * 1024 - 1) / (1024 * 1024))
         .arg(kTamanoMaximoFoto / (1024 * 1024));
-  QImageReader lector(origen);
-  if (!lector.canRead() || !lector.size().isValid())
-    return QStringLiteral("El archivo %1 no es una imagen que el programa pueda mostrar.").arg(nombre);
-  if (PixelesDeMas(lector.size()))
+  const imagen::Medida m = imagen::Mide(origen);
+  if (m.fallo == imagen::Fallo::DemasiadoGrande)
     return QStringLiteral("La imagen %1 mide %2 × %3 píxeles: una fotografía no puede pasar de %4 megapíxeles.")
         .arg(nombre)
-        .arg(lector.size().width())
-        .arg(lector.size().height())
+        .arg(m.tamano.width())
+        .arg(m.tamano.height())
         .arg(kPixelesMaximosFoto / 1'000'000);
+  if (!m.valida()) return QStringLiteral("El archivo %1 no es una imagen que el programa pueda mostrar.").arg(nombre);
   return {};
 }
 
+namespace {
+const QString kNoSeCopia = QStringLiteral("No se puede copiar la fotografía en la carpeta de fotos: %1");
+
+// Why the copy could not be written, in Spanish; a full disk named as such.
+QString motivoCopia(const QString& nombre, bool sinEspacio) {
+  const QString carpeta = CarpetaFotos();
+  if (sinEspacio || archivos::discoLleno(carpeta))
+    return kNoSeCopia.arg(QStringLiteral("el disco de la carpeta \"%1\" está lleno. Libere espacio en ese disco y "
+                                         "vuelva a intentarlo.")
+                              .arg(QDir::toNativeSeparators(carpeta)));
+  return kNoSeCopia.arg(QStringLiteral("no se ha podido escribir \"%1\".").arg(nombre));
+}
+}  // namespace
+
 QString CopiaFoto(const QString& origen, qint32 idFicha) {
   if (const QString motivo = CompruebaFoto(origen); !motivo.isEmpty()) throw Error(motivo);
+  const QString noSeLee = QStringLiteral("No se puede leer el archivo %1").arg(QDir::toNativeSeparators(origen));
   QFile fuente(origen);
-  if (!fuente.open(QIODevice::ReadOnly))
-    throw Error(QStringLiteral("No se puede leer el archivo %1").arg(QDir::toNativeSeparators(origen)));
+  if (!fuente.open(QIODevice::ReadOnly)) throw Error(noSeLee);
   QDir().mkpath(CarpetaFotos());
   const QDir dir(CarpetaFotos());
   for (QString nombre = DameNombreFotoLibre(idFicha); !nombre.isEmpty(); nombre = DameNombreFotoLibre(idFicha)) {
-    QFile copia(dir.filePath(nombre));
-    // NewOnly: a name that another copy took meanwhile is never overwritten.
-    if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      if (QFileInfo::exists(dir.filePath(nombre))) continue;
-      throw Error(QStringLiteral("No se puede copiar la fotografía en la carpeta de fotos: %1").arg(copia.errorString()));
+    const QString ruta = dir.filePath(nombre);
+    {
+      // NewOnly: a name that another copy took meanwhile is never overwritten.
+      QFile reserva(ruta);
+      if (!reserva.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(ruta)) continue;
+        qWarning().noquote() << "Copia de" << origen << "en" << ruta << ":" << reserva.errorString();
+        throw Error(motivoCopia(nombre, false));
+      }
     }
-    // In blocks, and never more than the limit (the file may grow meanwhile).
+    // Through the checked writer, in blocks, never more than the limit (the
+    // file may grow meanwhile), and on the disk before its row is written.
+    guardado::Salida copia(ruta);
     QString motivo;
-    qint64 total = 0;
-    QByteArray bloque(256 * 1024, Qt::Uninitialized);
-    for (;;) {
-      const qint64 leidos = fuente.read(bloque.data(), bloque.size());
-      if (leidos < 0) {
-        motivo = fuente.errorString();
-        break;
-      }
-      if (leidos == 0) break;
-      total += leidos;
-      if (total > kTamanoMaximoFoto) {
-        motivo = QStringLiteral("la fotografía pasa de %1 MB").arg(kTamanoMaximoFoto / (1024 * 1024));
-        break;
-      }
-      if (copia.write(bloque.constData(), leidos) != leidos) {
-        motivo = copia.errorString();
-        break;
+    if (copia.abre()) {
+      qint64 total = 0;
+      QByteArray bloque(256 * 1024, Qt::Uninitialized);
+      for (;;) {
+        const qint64 leidos = fuente.read(bloque.data(), bloque.size());
+        if (leidos < 0) {
+          qWarning().noquote() << "Lectura de" << origen << ":" << fuente.errorString();
+          motivo = noSeLee;
+          break;
+        }
+        if (leidos == 0) break;
+        total += leidos;
+        if (total > kTamanoMaximoFoto) {
+          motivo = kNoSeCopia.arg(QStringLiteral("la fotografía pasa de %1 MB").arg(kTamanoMaximoFoto / (1024 * 1024)));
+          break;
+        }
+        if (copia.write(bloque.constData(), leidos) != leidos) break;
       }
     }
-    if (motivo.isEmpty() && !copia.flush()) motivo = copia.errorString();
+    const bool escrita = copia.termina().isEmpty();
+    if (motivo.isEmpty() && !escrita) motivo = motivoCopia(nombre, copia.sinEspacio());
     if (!motivo.isEmpty()) {
-      copia.close();
-      copia.remove();
-      throw Error(QStringLiteral("No se puede copiar la fotografía en la carpeta de fotos: %1").arg(motivo));
+      QFile::remove(ruta);
+      throw Error(motivo);
     }
+    archivos::vuelcaADisco(dir.path());
     return nombre;
   }
   throw Error(kSinNombresLibres);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/Db.h"
+#include "platform/LectorImagen.h"
 
 namespace media {
 
@@ -42,18 +43,18 @@ bool ExisteFoto(const QString& archivo);
 QString DameNombreFotoLibre(qint32 idFicha);
 // The largest file taken as a photo.
 inline constexpr qint64 kTamanoMaximoFoto = 50ll * 1024 * 1024;
-// The most pixels a photo may have: beyond it the picture is refused (a
-// small file can unpack into gigabytes).
-inline constexpr qint64 kPixelesMaximosFoto = 100'000'000;
-bool PixelesDeMas(QSize tamano);
+// The most pixels a photo may have (the picture reader's cap).
+inline constexpr qint64 kPixelesMaximosFoto = imagen::kPixelesMaximos;
 
 // "" when origen is a picture the program can read and no larger than
 // kTamanoMaximoFoto; otherwise why not, in Spanish.
 QString CompruebaFoto(const QString& origen);
 // Copies origen into the fotos folder under the first free name, creating
-// the copy exclusively (a name taken meanwhile is skipped), in blocks; gives
-// the name. Throws Error when origen is not a picture (CompruebaFoto), when
-// all names are taken or the copy fails.
+// the copy exclusively (a name taken meanwhile is skipped), in blocks,
+// through the checked writer and out to the disk; gives the name. Throws
+// Error when origen is not a picture (CompruebaFoto), when all names are
+// taken or the copy fails (a full disk told as such); a failed copy leaves
+// no file.
 QString CopiaFoto(const QString& origen, qint32 idFicha);
 // A new photo of the animal: the copy, then its row; a failed row removes
 // the copy. Gives the new file name.

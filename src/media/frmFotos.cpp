@@ -19,6 +19,7 @@
 #include "media/Medios.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 
@@ -363,7 +364,7 @@ void frmFotos::cmdVer_Click(int p) {
                  core::TextoDeValor(Modelo(gridFichas)->valor(gridFichas->currentIndex().row(), QStringLiteral("CG"))));
   if (!panel[p]->vacio())
     if (auto* l = w->findChild<QLabel*>(QStringLiteral("fotosolo")))
-      l->setPixmap(QPixmap::fromImage(media::LeeImagen(panel[p]->ruta(), QSize(1600, 1200))));
+      l->setPixmap(QPixmap::fromImage(imagen::Imagen(panel[p]->ruta(), imagen::kPantallaCompleta)));
   forms::muestraModal(w);
   Form_Activate();
 }

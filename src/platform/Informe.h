@@ -347,7 +347,7 @@ class MedidaRapida {
 
 // The picture of the file `archivo` inside `carpeta`, read at the size that
 // fills a box of `caja` twips at 300 dpi (keeping its shape). A null picture
-// when the file is missing or unreadable, or when the name leads out of the
+// when the file is missing, unreadable or too large, or when the name leads out of the
 // folder (absolute, "..", a link elsewhere). Safe on worker threads.
 QImage imagenParaCaja(const QString& carpeta, const QString& archivo, const QSizeF& caja);
 

@@ -1,12 +1,12 @@
 // Laying out a document from top to bottom: pages, their headers and footers, texts, pictures.
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMutex>
 #include <QTextLayout>
 #include <deque>
 
 #include "platform/Informe.h"
+#include "platform/LectorImagen.h"
 
 namespace informe {
 
@@ -100,9 +100,7 @@ void Redactor::trazado(const QPainterPath& camino, const QColor& fondo, double g
 }
 
 namespace {
-constexpr double kPuntosImagen = 300;  // print resolution of pictures
-
-QSize pixelesDe(const QSizeF& caja) { return (caja * kPuntosImagen / 1440.0).toSize().expandedTo(QSize(1, 1)); }
+QSize pixelesDe(const QSizeF& caja) { return imagen::PixelesImpresos(caja); }
 
 // The same picture put in boxes of one size on many pages (a logo, a brand)
 // is scaled once and shared.
@@ -130,13 +128,7 @@ QImage imagenParaCaja(const QString& carpeta, const QString& archivo, const QSiz
   const QString base = dir.canonicalPath();
   const QString ruta = QFileInfo(dir.filePath(archivo)).canonicalFilePath();
   if (base.isEmpty() || ruta.isEmpty() || !ruta.startsWith(base + QLatin1Char('/'))) return {};
-  QImageReader lector(ruta);
-  lector.setAutoTransform(true);
-  const QSize original = lector.size();
-  const QSize maximo = pixelesDe(caja);
-  if (original.isValid() && (original.width() > maximo.width() || original.height() > maximo.height()))
-    lector.setScaledSize(original.scaled(maximo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-  return lector.read();
+  return imagen::ParaImprimir(ruta, caja);
 }
 
 void Redactor::imagen(const QRectF& r, const QImage& img) {

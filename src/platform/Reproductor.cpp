@@ -215,11 +215,21 @@ void ReproductorSimple::reproduce() {
 }
 
 QString MotivoFallo(const QString& archivo, int tipo) {
-  const QString nombre = QFileInfo(archivo).fileName();
+  const QFileInfo fi(archivo);
+  const QString nombre = fi.fileName();
+  // What the file itself shows goes first: a player says the same of an
+  // empty file as of a missing one or of a damaged one.
+  if (fi.isFile() && fi.size() == 0)
+    return QStringLiteral("No se puede abrir el vídeo \"%1\": el archivo está vacío (0 bytes).").arg(nombre);
   QString texto;
   switch (tipo) {
     case 1:
-      texto = QStringLiteral("No se puede abrir el vídeo \"%1\": el archivo no existe o no se puede leer.").arg(nombre);
+      if (!fi.exists())
+        texto = QStringLiteral("No se puede abrir el vídeo \"%1\": el archivo no existe.").arg(nombre);
+      else if (!fi.isReadable())
+        texto = QStringLiteral("No se puede abrir el vídeo \"%1\": no tiene permiso para leerlo.").arg(nombre);
+      else
+        texto = QStringLiteral("No se puede abrir el vídeo \"%1\": el archivo no se puede leer.").arg(nombre);
       break;
     case 2:
       texto = QStringLiteral("No se puede reproducir el vídeo \"%1\": su formato no está admitido en este equipo "

@@ -37,8 +37,9 @@ class Reproductor : public QWidget {
   void fallo(const QString& motivo);
 };
 
-// The Spanish reason for a player's failure on a file: kind 1 an unreadable
-// resource, 2 a format it cannot decode, 3 a network failure, 4 access
+// The Spanish reason for a player's failure on a file: an empty file is
+// told as such whatever the kind; kind 1 an unreadable resource (missing,
+// not readable), 2 a format it cannot decode, 3 a network failure, 4 access
 // denied, anything else a general failure.
 QString MotivoFallo(const QString& archivo, int tipo);
 

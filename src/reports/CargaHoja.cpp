@@ -1,7 +1,6 @@
 #include "reports/CargaHoja.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
@@ -10,6 +9,7 @@
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Db.h"
+#include "platform/LectorImagen.h"
 
 namespace reports {
 
@@ -18,21 +18,6 @@ namespace {
 const QChar kCR(13);
 
 QString texto(const QVariant& v) { return core::TextoDeValor(v, false); }
-
-// Pictures are kept at a size that prints sharp in their boxes (about
-// 6 cm at 300 dpi) without carrying a camera's full resolution.
-QImage reducida(const QImage& img) {
-  constexpr int kLado = 800;
-  if (img.width() <= kLado && img.height() <= kLado) return img;
-  return img.scaled(kLado, kLado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-QImage leeImagen(const QString& ruta) {
-  if (!QFileInfo(ruta).isFile()) return {};
-  QImageReader lector(ruta);
-  lector.setAutoTransform(true);
-  return reducida(lector.read());
-}
 
 // The ancestors of one generation found by the codes the sheet shows for
 // their children: a code is looked up in every herd and its first animal
@@ -145,7 +130,7 @@ QImage ImagenGanaderia(db::Database& bd, const QString& sufijo) {
                                         {g::idGanaderia}));
   const QString nombre = sigla + sufijo;
   if (sigla.isEmpty() || !archivos::nombreSeguro(nombre)) return {};
-  return leeImagen(archivos::ruta(QStringLiteral("DivHie/") + nombre));
+  return imagen::ParaImprimir(archivos::ruta(QStringLiteral("DivHie/") + nombre), kCajaEmblemaHoja);
 }
 
 QImage FotoPredeterminadaHoja(db::Database& bd, qint32 idFicha) {
@@ -155,7 +140,7 @@ QImage FotoPredeterminadaHoja(db::Database& bd, qint32 idFicha) {
   for (const auto& f : rs.filas()) {
     const QString nombre = texto(f[0]);
     if (nombre.isEmpty() || !archivos::nombreSeguro(nombre)) continue;
-    const QImage img = leeImagen(archivos::ruta(QStringLiteral("fotos/") + nombre));
+    const QImage img = imagen::ParaImprimir(archivos::ruta(QStringLiteral("fotos/") + nombre), kCajaFotoHoja);
     if (!img.isNull()) return img;
   }
   return {};

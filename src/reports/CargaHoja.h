@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/Informe.h"
 #include "reports/BloquesHoja.h"
 
 namespace db {
@@ -80,6 +81,11 @@ DatosHoja CargaHoja(db::Database& bd, qint32 idFicha, const OpcionesHoja& opcion
 // The calves of a parent by birth date (then key), the reserved animal 1
 // never among them.
 QVector<Cria> CriasDe(db::Database& bd, qint32 idFicha, Progenitor progenitor);
+
+// The boxes the sheets print the photo and the brand or device in (twips):
+// the pictures are read at the size that prints sharp in them.
+inline const QSizeF kCajaFotoHoja(informe::mm(50), informe::mm(38));
+inline const QSizeF kCajaEmblemaHoja(informe::mm(15), informe::mm(15));
 
 // The herd's brand ("_h.bmp") or device ("_c.bmp") picture of the current
 // herd in DivHie; empty when there is none.

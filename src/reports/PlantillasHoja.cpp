@@ -16,8 +16,10 @@ namespace {
 const QColor kBanda(225, 225, 215);
 const QColor kGris(110, 110, 110);
 
+const QSizeF kCajaLogo(mm(27), mm(13.6));
+
 QImage logo() {
-  QImage l = grading::LogoPrograma();
+  QImage l = grading::LogoPrograma(kCajaLogo);
   if (l.isNull()) l = QImage(QStringLiteral(":/img/logotip-JPG-Ferrumba.png"));
   return l;
 }
@@ -63,9 +65,9 @@ void cabecera(Maqueta& m, const DatosHoja& h, const QString& titulo) {
   auto& r = m.r;
   const double top = r.y;
   const QImage l = logo();
-  if (!l.isNull()) r.imagen(QRectF(r.izquierda(), top, mm(27), mm(13.6)), l);
+  if (!l.isNull()) r.imagen(QRectF(QPointF(r.izquierda(), top), kCajaLogo), l);
   r.texto(QRectF(r.izquierda(), top + mm(3), r.anchoUtil(), mm(8)), titulo, Fuente().tam(15).bold(), Qt::AlignHCenter);
-  const double lado = mm(15);
+  const double lado = kCajaEmblemaHoja.width();
   if (!h.divisa.isNull()) r.imagen(QRectF(r.derecha() - lado, top, lado, lado), h.divisa);
   if (!h.hierro.isNull()) r.imagen(QRectF(r.derecha() - 2 * lado - mm(3), top, lado, lado), h.hierro);
   r.y = top + lado + mm(3);
@@ -76,7 +78,8 @@ void cabecera(Maqueta& m, const DatosHoja& h, const QString& titulo) {
 // Identity on the left, photo on the right; the consanguinity when asked.
 void identidad(Maqueta& m, const DatosHoja& h, const Consanguinidad& c, bool conFoto = true) {
   auto& r = m.r;
-  const double top = r.y, anchoFoto = conFoto ? mm(50) : 0, altoFoto = conFoto ? mm(38) : 0;
+  const double top = r.y, anchoFoto = conFoto ? kCajaFotoHoja.width() : 0,
+               altoFoto = conFoto ? kCajaFotoHoja.height() : 0;
   const double x = r.izquierda(), anchoEt = mm(31), anchoVal = r.anchoUtil() - anchoFoto - anchoEt - mm(4);
   const Fuente et = Fuente().tam(8.5).bold(), va = Fuente().tam(10);
   double y = top;

@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "genealogy/Arbol.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/LectorImagen.h"
 
 namespace reproduction {
 
@@ -45,11 +46,14 @@ informe::Documento GeneraInformeLotes(db::Database& bd, const CabeceraInformeLot
   const informe::Fuente normal;
   const informe::Fuente negrita = normal.bold();
   const informe::Fuente titulo = normal.tam(14).bold();
+  const double lado = informe::mm(22);
+  // Read once, at the size they print in, for every page.
+  const QImage imgHierro = hierro.isEmpty() ? QImage() : imagen::ParaImprimir(hierro, QSizeF(lado, lado));
+  const QImage imgDivisa = divisa.isEmpty() ? QImage() : imagen::ParaImprimir(divisa, QSizeF(lado, lado));
   auto cabecera = [&](informe::Redactor& r) {
     const double izq = r.izquierda(), ancho = r.anchoUtil();
-    const double lado = informe::mm(22);
-    if (!hierro.isEmpty()) r.imagen(QRectF(izq, r.y, lado, lado), QImage(hierro));
-    if (!divisa.isEmpty()) r.imagen(QRectF(r.derecha() - lado, r.y, lado, lado), QImage(divisa));
+    if (!imgHierro.isNull()) r.imagen(QRectF(izq, r.y, lado, lado), imgHierro);
+    if (!imgDivisa.isNull()) r.imagen(QRectF(r.derecha() - lado, r.y, lado, lado), imgDivisa);
     r.texto(QRectF(izq + lado, r.y, ancho - 2 * lado, informe::mm(8)), ganaderia, titulo, Qt::AlignHCenter);
     r.texto(QRectF(izq + lado, r.y + informe::mm(9), ancho - 2 * lado, informe::mm(7)),
             QStringLiteral("Lote de cubrición"), negrita, Qt::AlignHCenter);

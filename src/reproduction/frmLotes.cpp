@@ -24,6 +24,7 @@
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 #include "platform/ModeloTabla.h"
 #include "reproduction/Lotes.h"
 #include "ui/Apariencia.h"
@@ -38,6 +39,7 @@ bool preguntaInformacion(const QString& texto) {
   return dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::SiNo, dlg::Icono::Informacion}) ==
          dlg::Respuesta::Si;
 }
+const QSize kCajaFoto(320, 240);
 const QString kCerrado = QStringLiteral("Este lote ya ha sido cerrado. Esta opción ya no esta disponible");
 
 }  // namespace
@@ -158,7 +160,9 @@ void frmLotes::construye() {
     QWidget* w = forms::crea(QStringLiteral("frmFotoSolo"));
     if (!w) return forms::noDisponible(QStringLiteral("Fotografía"));
     w->setProperty("cg", findChild<QLabel*>(QStringLiteral("txtSigla"))->text());
-    if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo"))) f->setPixmap(Imagen->pixmap());
+    const QString ruta = Imagen->property("ruta").toString();
+    if (auto* f = w->findChild<QLabel*>(QStringLiteral("fotosolo")); f && !ruta.isEmpty())
+      f->setPixmap(QPixmap::fromImage(imagen::Imagen(ruta, imagen::kPantallaCompleta)));
     forms::muestraModal(w);
     Form_Activate();
   });
@@ -491,12 +495,12 @@ void frmLotes::llenaPanel(const db::Snapshot& s, int fila, bool esVaca) {
 
 void frmLotes::muestraFoto(qint32 ficha) {
   const QString archivo = FotoPredeterminadaLote(bd(), QDir(archivos::carpetaPrograma()).filePath(QStringLiteral("fotos")), ficha);
-  QPixmap p;
-  if (!archivo.isEmpty()) p.load(archivo);
+  const QImage p = archivo.isEmpty() ? QImage() : imagen::Imagen(archivo, kCajaFoto);
+  Imagen->setProperty("ruta", p.isNull() ? QString() : archivo);
   if (p.isNull())
     Imagen->clear();
   else
-    Imagen->setPixmap(p.scaled(320, 240, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Imagen->setPixmap(QPixmap::fromImage(p.scaled(kCajaFoto, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void frmLotes::MuestraDatosSemental() {

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -21,6 +20,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
+#include "platform/LectorImagen.h"
 #include "platform/Pantalla.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
@@ -346,7 +346,7 @@ void SecuenciaCarga(QWidget* ventana, Tamano tamano) {
 void SecuenciaCarga(QWidget* ventana, Divisores divisores) { carga(ventana, divisores); }
 
 void ColocaIconoYLogo(QWidget* ventana) {
-  const QImage icono = QImageReader(archivos::ruta(kIcono)).read();
+  const QImage icono = imagen::Imagen(archivos::ruta(kIcono), QSize(256, 256));
   if (icono.isNull()) return;
   ventana->setWindowIcon(QIcon(QPixmap::fromImage(icono)));
   for (const char* nombre : {"imgLogo", "imgLogoC"}) {

@@ -1,8 +1,9 @@
 #include "ui/Imagenes.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <cmath>
+
+#include "platform/LectorImagen.h"
 
 namespace ui {
 
@@ -11,13 +12,16 @@ ErrorImagen::ErrorImagen(const QString& ruta)
       descripcion_(QStringLiteral("Error loading picture ") + ruta) {}
 
 QImage CargaImagen(const QString& ruta, int& ancho, int& alto, Color fondo, bool proporciones) {
-  QImageReader lector(ruta);
-  const QImage imagen = lector.read();
-  if (imagen.isNull()) throw ErrorImagen(ruta);
+  const imagen::Medida m = imagen::Mide(ruta);
+  if (!m.valida()) throw ErrorImagen(ruta);
   if (ancho == -1 || alto == -1) {
-    ancho = imagen.width();
-    alto = imagen.height();
+    ancho = m.tamano.width();
+    alto = m.tamano.height();
   }
+  // Decoded at the size that covers the bitmap, no larger.
+  const QImage imagen =
+      imagen::Imagen(ruta, QSize(std::max(ancho, 1), std::max(alto, 1)), Qt::KeepAspectRatioByExpanding);
+  if (imagen.isNull()) throw ErrorImagen(ruta);
   QImage lienzo(std::max(ancho, 1), std::max(alto, 1), QImage::Format_RGB32);
   lienzo.fill(AColor(fondo));
   QPainter p(&lienzo);

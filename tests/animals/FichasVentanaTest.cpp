@@ -14,12 +14,14 @@
 #include <QTest>
 
 #include "Rebano.h"
+#include "animals/PanelPestanasFicha.h"
 #include "animals/Ventanas.h"
 #include "animals/frmAyuda.h"
 #include "animals/frmFichas.h"
 #include "platform/Formularios.h"
 #include "platform/Guardado.h"
 #include "support/Documentos.h"
+#include "support/Fotos.h"
 #include "support/Ventanas.h"
 
 namespace {
@@ -511,6 +513,35 @@ TEST_F(Card, FotoPredeterminada) {
   f->FiltraFichas();
   EXPECT_TRUE(texto->isVisibleTo(f));
   EXPECT_EQ(texto->text(), "Fotografía no disponible");
+}
+
+// A 48-megapixel phone photo as the default is painted on the card, decoded
+// at its frame's size: a few megabytes, not the 190 of its full size.
+TEST_F(Card, UnaFotoDeMovilDe48MegapixelesSePinta) {
+  ASSERT_TRUE(prueba::escribeFotoGrande(QDir(carpeta.ruta()).filePath("fotos/movil.jpg")));
+  carpeta.bd().insert("T_FOTOS", {{"A_FICHAS", r.id["HIJA"]}, {"archivo", "movil.jpg"}, {"predeterminada", true}});
+  f->resize(1000, 700);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  ASSERT_TRUE(f->posiciona(r.id["HIJA"]));
+  f->FiltraFichas();
+  auto* marco = prueba::control<QWidget>(f, "Shape1");
+  auto* imagen = prueba::control<QLabel>(f, "Imagen");
+  EXPECT_FALSE(prueba::control<QLabel>(f, "Label3")->isVisibleTo(f));
+  ASSERT_FALSE(imagen->pixmap().isNull());
+  // Fitted to the frame, in proportion, and painted there.
+  const QSize pintada = imagen->pixmap().size();
+  EXPECT_LE(pintada.width(), marco->width());
+  EXPECT_LE(pintada.height(), marco->height());
+  EXPECT_TRUE(pintada.width() >= marco->width() - 8 || pintada.height() >= marco->height() - 8);
+  EXPECT_NEAR(double(pintada.width()) / pintada.height(), 4.0 / 3.0, 0.02);
+  const QImage vista = marco->grab().toImage();
+  const QPoint centro = imagen->geometry().center();
+  EXPECT_TRUE(
+      prueba::colorCercano(vista.pixelColor(centro - QPoint(pintada.width() / 4, 0)), prueba::kIzquierdaFotoGrande));
+  EXPECT_TRUE(
+      prueba::colorCercano(vista.pixelColor(centro + QPoint(pintada.width() / 4, 0)), prueba::kDerechaFotoGrande));
+  EXPECT_LT(f->findChild<animals::PanelPestanasFicha*>()->memoriaFoto(), 20ll * 1024 * 1024);
 }
 
 TEST_F(Card, VueltaDelArbol) {

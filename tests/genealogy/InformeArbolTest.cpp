@@ -15,8 +15,10 @@
 #include "genealogy/Arbol.h"
 #include "genealogy/InformeArbol.h"
 #include "platform/Archivos.h"
+#include "platform/LectorImagen.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
+#include "support/Fotos.h"
 
 namespace {
 
@@ -148,6 +150,25 @@ TEST_F(InformeArbol, PanelDeLaRaizYCuadrosDibujados) {
   EXPECT_EQ(genealogy::GeneraInformeArbol(bd, fichas, 5, QString("3,13%")).raiz.value("consanguinidad"), "3,13%");
   EXPECT_FALSE(genealogy::GeneraInformeArbol(bd, fichas, 5, QString()).raiz.contains("consanguinidad"));
   EXPECT_FALSE(genealogy::GeneraInformeArbol(bd, fichas, 5, std::nullopt).documento.apaisado);
+}
+
+// The root's 48-megapixel photo is printed, read at about 300 dpi of its box.
+TEST_F(InformeArbol, LaFotoGrandeDeLaRaizSeImprime) {
+  ASSERT_TRUE(prueba::escribeFotoGrande(archivos::ruta("fotos/movil.jpg")));
+  const qint32 raiz = anadeAnimal(bd, {{"Sigla", "ABC"}, {"Sexo", "H"}});
+  bd.insert("T_FOTOS", {{"A_FICHAS", raiz}, {"archivo", "movil.jpg"}, {"predeterminada", 1}});
+  const genealogy::InformeArbol inf =
+      genealogy::GeneraInformeArbol(bd, genealogy::PosicionesArbol(bd, QString::number(raiz)), 2, std::nullopt);
+  ASSERT_EQ(inf.documento.cuenta(), 1);
+  const informe::Pagina& p = inf.documento.paginas[0];
+  ASSERT_EQ(imagenes(p), 1);
+  for (const auto& e : p.elementos)
+    if (e.tipo == informe::Elemento::Tipo::Imagen) {
+      EXPECT_EQ(e.texto, "movil.jpg");
+      const QSize caja = imagen::PixelesImpresos(e.rect.size());
+      EXPECT_LE(e.imagen.width(), caja.width() + 1);
+      EXPECT_GE(e.imagen.width(), caja.width() - 1);
+    }
 }
 
 // A long herd name or animal name fits whole in the root panel.

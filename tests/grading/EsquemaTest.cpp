@@ -18,6 +18,7 @@
 #include "grading/frmEsquema.h"
 #include "grading/frmNuevoEsquema.h"
 #include "platform/Archivos.h"
+#include "support/Fotos.h"
 
 using grading::Sistema;
 using prueba::Abierta;
@@ -361,6 +362,7 @@ TEST_F(Esquema, PadresFotoYCaracteristicas) {
   ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
   QImage(8, 8, QImage::Format_RGB32).save(&foto, "PNG");
   foto.close();
+  ASSERT_TRUE(prueba::escribeFotoGrande(QDir(archivos::ruta("fotos")).filePath("movil.jpg")));  // 48 megapixels
   struct Caso {
     QVector<QPair<QString, int>> fotos;  // file and default flag
     bool imagen, aviso;
@@ -369,6 +371,7 @@ TEST_F(Esquema, PadresFotoYCaracteristicas) {
                         {{{"falta.png", 1}, {"vaca.png", 0}}, false, true},
                         {{{"../vaca.png", 1}}, false, true},
                         {{{"falta.png", 1}, {"vaca.png", 1}}, true, false},
+                        {{{"movil.jpg", 1}}, true, false},
                         {{{"vaca.png", 0}}, false, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fotos.size());

@@ -3,7 +3,9 @@
 // single-animal window.
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -17,6 +19,9 @@
 #include "grading/frmTientas.h"
 #include "grading/frmTientasGrande.h"
 #include "grading/frmTientasGrandes.h"
+#include "platform/Archivos.h"
+#include "platform/LectorImagen.h"
+#include "support/Fotos.h"
 
 using prueba::Abierta;
 using prueba::control;
@@ -275,6 +280,35 @@ TEST_F(TientasVentanas, EdicionCargaLaTiendaYGuardaElNombre) {
   EXPECT_EQ(col("Nombre", "T_FICHAS", f).toString(), "NUEVO");
   EXPECT_EQ(col("A_Toreros", "T_TIENTAS", f).toLongLong(), tor);
   EXPECT_EQ(col("FechaTienta", "T_TIENTAS", f).toString(), "2024-02-03");
+}
+
+// The animal's 48-megapixel photo shows in the window, and large, at no more
+// than a screen's size, in the full-screen window.
+TEST_F(TientasVentanas, LaFotoGrandeDelEjemplarSeMuestra) {
+  const qint32 f = animal("M", "7", "VIEJO");
+  inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-02-03"}});
+  ASSERT_TRUE(prueba::escribeFotoGrande(archivos::ruta("fotos/movil.jpg")));
+  inserta("T_FOTOS", {{"A_FICHAS", f}, {"archivo", "movil.jpg"}, {"predeterminada", 1}});
+  Abierta<grading::frmTientasGrandes3> w(nullptr);
+  w.previa()->opcion = "Modificar";
+  w.previa()->ficha = f;
+  auto* imagen = control<QLabel>(w.get(), "Imagen");
+  ASSERT_FALSE(imagen->pixmap().isNull());
+  EXPECT_LE(imagen->pixmap().width(), imagen->width());
+  EXPECT_TRUE(control<QLabel>(w.get(), "Label21")->isHidden());
+  forms::registra("frmFotoSolo", [] {
+    auto* d = new QDialog;
+    d->setObjectName("frmFotoSolo");
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    (new QLabel(d))->setObjectName("fotosolo");
+    return d;
+  });
+  QSize grande;
+  forms::alAbrirModal([&](QWidget* v) { grande = v->findChild<QLabel*>("fotosolo")->pixmap().size(); });
+  pulsa(w.get(), "cmdPanatalla");
+  forms::alAbrirModal({});
+  forms::olvidaRegistro("frmFotoSolo");
+  EXPECT_EQ(grande, imagen::kPantallaCompleta);
 }
 
 TEST_F(TientasVentanas, VentanaSimpleAltaConLaLista) {

@@ -13,37 +13,12 @@
 #include "platform/Archivos.h"
 #include "platform/Volumenes.h"
 #include "support/Documentos.h"
+#include "support/Fotos.h"
 #include "media/Comun.h"
 
 using namespace prueba;
 
 namespace {
-
-// A PNG file of that size: its first rows of pixels, deflated (or `datos`
-// as they are, when given), then its end.
-QByteArray png(quint32 ancho, quint32 alto, const QByteArray& datos = {}) {
-  const auto crc = [](const QByteArray& d) {
-    quint32 c = 0xffffffffu;
-    for (const char b : d) {
-      c ^= quint8(b);
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return c ^ 0xffffffffu;
-  };
-  const auto grande = [](quint32 v) {
-    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    return QByteArray(b, 4);
-  };
-  const auto trozo = [&](const char* tipo, const QByteArray& d) {
-    const QByteArray t = QByteArray(tipo) + d;
-    return grande(quint32(d.size())) + t + grande(crc(t));
-  };
-  const QByteArray filas =
-      datos.isEmpty() ? qCompress(QByteArray(qsizetype(4) * (1 + 3 * ancho), '\0')).mid(4) : datos;
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) +
-         trozo("IHDR", grande(ancho) + grande(alto) + QByteArray("\x08\x02\x00\x00\x00", 5)) +
-         trozo("IDAT", filas) + trozo("IEND", {});
-}
 
 class Medios : public ::testing::Test {
  protected:
@@ -128,6 +103,28 @@ TEST_F(Medios, SoloSeTomanComoFotoImagenesDeTamanoRazonable) {
   EXPECT_TRUE(fotos().isEmpty());
   EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_FOTOS").toInt(), 0);
   // A real picture is copied whole.
+  const QString n = media::AnadeFoto(toro, origen, "Perfil");
+  EXPECT_EQ(prueba::leeArchivo(QDir(media::CarpetaFotos()).filePath(n)), prueba::leeArchivo(origen));
+}
+
+// The disk fills up while the photo is copied: told in Spanish, naming the
+// photos' folder, and neither a half file nor a row is left.
+TEST_F(Medios, UnDiscoLlenoAlAnadirUnaFotoSeDiceEnEspanol) {
+  const QString antes = volcado(carpeta.bd());
+  {
+    DiscoLleno lleno(100, -1);  // room for the start of the copy only
+    try {
+      media::AnadeFoto(toro, origen, "Perfil");
+      ADD_FAILURE() << "copied";
+    } catch (const media::Error& e) {
+      EXPECT_EQ(e.texto(), "No se puede copiar la fotografía en la carpeta de fotos: el disco de la carpeta \"" +
+                               QDir::toNativeSeparators(media::CarpetaFotos()) +
+                               "\" está lleno. Libere espacio en ese disco y vuelva a intentarlo.");
+    }
+  }
+  EXPECT_TRUE(QDir(media::CarpetaFotos()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_EQ(volcado(carpeta.bd()), antes);
+  // With room again, the same photo is copied whole.
   const QString n = media::AnadeFoto(toro, origen, "Perfil");
   EXPECT_EQ(prueba::leeArchivo(QDir(media::CarpetaFotos()).filePath(n)), prueba::leeArchivo(origen));
 }
@@ -438,10 +435,14 @@ TEST_F(Medios, ElMarcoDiceQueNoPuedeMostrarLaImagen) {
   marco.resize(300, 200);
   marco.show();
   EXPECT_FALSE(marco.muestra(bomba));
-  EXPECT_EQ(marco.aviso(), "La imagen es demasiado grande para mostrarla.");
+  EXPECT_EQ(marco.aviso(),
+            "No se puede mostrar la imagen \"bomba.png\": mide 60000 × 60000 píxeles y el programa no "
+            "muestra imágenes de más de 100 megapíxeles.");
   ASSERT_TRUE(marco.muestra(rota));
   for (int i = 0; i < 200 && marco.cargando(); ++i) QTest::qWait(10);
-  EXPECT_EQ(marco.aviso(), "No se puede mostrar la imagen: el archivo está dañado o es demasiado grande.");
+  EXPECT_EQ(marco.aviso(),
+            "No se puede mostrar la imagen \"rota.png\": el archivo está dañado o el equipo no tiene "
+            "memoria suficiente para leerlo.");
   ASSERT_TRUE(marco.muestra(origen));
   for (int i = 0; i < 200 && marco.cargando(); ++i) QTest::qWait(10);
   EXPECT_EQ(marco.aviso(), "");

@@ -73,8 +73,21 @@ TEST(Reproductor, LosMotivosEstanEnEspanol) {
   EXPECT_EQ(reproductor::MotivoFallo("/v/a.mp4", 2),
             "No se puede reproducir el vídeo \"a.mp4\": su formato no está admitido en este equipo (falta el "
             "descodificador) o el archivo está dañado.");
-  EXPECT_EQ(reproductor::MotivoFallo("/v/a.mp4", 1),
-            "No se puede abrir el vídeo \"a.mp4\": el archivo no existe o no se puede leer.");
+  EXPECT_EQ(reproductor::MotivoFallo("/v/a.mp4", 1), "No se puede abrir el vídeo \"a.mp4\": el archivo no existe.");
+}
+
+// An empty file that exists is told as empty, whatever the player made of it.
+TEST(Reproductor, UnVideoVacioSeDiceVacio) {
+  QTemporaryDir dir;
+  const QString vacio = dir.filePath("ABC005M123V01.mp4");
+  {
+    QFile f(vacio);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  for (int tipo : {1, 2, 0})
+    EXPECT_EQ(reproductor::MotivoFallo(vacio, tipo),
+              "No se puede abrir el vídeo \"ABC005M123V01.mp4\": el archivo está vacío (0 bytes).")
+        << tipo;
 }
 
 }  // namespace

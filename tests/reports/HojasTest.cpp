@@ -15,6 +15,7 @@
 #include "core/Consanguinidad.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
+#include "platform/LectorImagen.h"
 #include "reports/BloquesHoja.h"
 #include "reports/CargaHoja.h"
 #include "reports/LineasFicha.h"
@@ -24,6 +25,7 @@
 #include "reports/frmMuestraFichasIndividual.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
+#include "support/Fotos.h"
 #include "support/Impresion.h"
 #include "support/Ventanas.h"
 #include "reports/ApoyoHojas.h"
@@ -346,6 +348,18 @@ TEST_F(Hojas, ElAnimalUnoNuncaEsCria) {
   if (bd.snapshot("SELECT 1 FROM T_FICHAS WHERE A_Fichas = 1").vacio())
     bd.insert("T_FICHAS", {{"A_Fichas", 1}, {"A_Padre", toro}, {"Sexo", "M"}});
   EXPECT_TRUE(CriasDe(bd, toro, Progenitor::Padre).isEmpty());
+}
+
+// A 48-megapixel photo comes at the size that prints sharp in its box, not
+// at the camera's.
+TEST_F(Hojas, UnaFotoGrandeSeLeeAlTamanoDeSuCaja) {
+  ASSERT_TRUE(prueba::escribeFotoGrande(archivos::ruta("fotos/movil.jpg")));
+  const qint32 a = animal("ABC", "1", "H", "2010-01-01");
+  bd.insert("T_FOTOS", {{"A_FICHAS", a}, {"archivo", "movil.jpg"}, {"predeterminada", true}});
+  const DatosHoja h = CargaHoja(bd, a, {});
+  ASSERT_FALSE(h.foto.isNull());
+  EXPECT_EQ(h.foto.size(), prueba::kFotoGrande.scaled(imagen::PixelesImpresos(kCajaFotoHoja), Qt::KeepAspectRatio));
+  EXPECT_TRUE(prueba::colorCercano(h.foto.pixelColor(5, 5), prueba::kIzquierdaFotoGrande));
 }
 
 TEST_F(Hojas, ImagenesDeLaGanaderiaActualYFoto) {
