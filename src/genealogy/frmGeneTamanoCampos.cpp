@@ -1,3 +1,4 @@
+#include "genealogy/CadenaDatosGen.h"
 #include "genealogy/frmGeneTamanoCampos.h"
 
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 #include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "genealogy/CadenaDatosGen.h"
 #include "genealogy/RejillaDatosGen.h"
 #include "genealogy/frmFiltrosGenealogico.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
@@ -87,9 +87,8 @@ void frmGeneTamanoCampos::carga() {
     tamanos_ << s.campo(2).toDouble();
     gridTamanoCampos->setItem(i, 0, new QTableWidgetItem(s.campo(1).toString()));
     gridTamanoCampos->setItem(
-        i, 1,
-        new QTableWidgetItem(QString::number(static_cast<int>(tamanos_.last() / 567 / tam + 0.1)) +
-                             QStringLiteral(" carac")));
+        i, 1, new QTableWidgetItem(QString::number(static_cast<int>(tamanos_.last() / 567 / tam + 0.1)) +
+                                   QStringLiteral(" carac")));
   }
   if (!claves_.isEmpty()) gridTamanoCampos->setCurrentCell(std::min<int>(antes, claves_.size() - 1), 0);
   CalculaTamanoDisponible();
@@ -135,6 +134,6 @@ void frmGeneTamanoCampos::btnAceptar_Click() {
   p.puntuaciones = Puntuaciones;
   p.idInforme = idInforme;
   p.nombreInforme = NombreInforme;
-  idInforme = genealogy::datosgen::abreCargada<frmFiltrosGenealogico>(
-      this, idInforme, [&](frmFiltrosGenealogico& f) { f.NombreInforme = NombreInforme; });
+  idInforme = genealogy::datosgen::abreCargada<frmFiltrosGenealogico>(this, idInforme,
+                                                 [&](frmFiltrosGenealogico& f) { f.NombreInforme = NombreInforme; });
 }

@@ -21,8 +21,8 @@
 #include "animals/Ayuda.h"
 #include "animals/frmFichas.h"
 #include "animals/frmSelecToro.h"
-#include "core/Comprobaciones.h"
 #include "core/Globales.h"
+#include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -125,14 +125,10 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   btnAceptar_ = boton("btnAceptar", QStringLiteral("Aceptar"));
   btnEliminar_ = boton("btnEliminar", QStringLiteral("Eliminar"));
   auto* gd = new QGridLayout(FrDatos_);
-  const QList<QPair<QString, QWidget*>> campos = {{"Nacimiento", dtFechaNacimiento_},
-                                                  {"Nombre", txtNombre_},
-                                                  {"Número Id.", txtNumeroId_},
-                                                  {"Número", txtNumero_},
-                                                  {"Sexo", cbSexo_},
-                                                  {"Raza", txtRaza_},
-                                                  {"Pesetas", txtPesetas_},
-                                                  {"Euros", txtEuros_}};
+  const QList<QPair<QString, QWidget*>> campos = {
+      {"Nacimiento", dtFechaNacimiento_}, {"Nombre", txtNombre_},   {"Número Id.", txtNumeroId_},
+      {"Número", txtNumero_},             {"Sexo", cbSexo_},        {"Raza", txtRaza_},
+      {"Pesetas", txtPesetas_},           {"Euros", txtEuros_}};
   for (int i = 0; i < campos.size(); ++i) {
     gd->addWidget(etiqueta(campos[i].first), i / 4, (i % 4) * 2);
     gd->addWidget(campos[i].second, i / 4, (i % 4) * 2 + 1);
@@ -312,8 +308,8 @@ void frmEditarVenta::muestraLineas() {
       if (id > 0)
         *texto = core::TextoDeValor(
             core::bd().scalar(QStringLiteral("SELECT Nombre FROM T_FICHAS WHERE A_Fichas = ?"), {id}));
-    const QStringList c = {
-        l.sigla, l.nacimiento.toString(QStringLiteral("dd/MM/yyyy")), l.sexo, l.identificacion, l.nombre, madre, padre};
+    const QStringList c = {l.sigla, l.nacimiento.toString(QStringLiteral("dd/MM/yyyy")), l.sexo, l.identificacion,
+                           l.nombre, madre, padre};
     for (int k = 0; k < c.size(); ++k) {
       auto* it = new QTableWidgetItem(c[k]);
       if (k == 0) it->setTextAlignment(Qt::AlignCenter);
@@ -326,8 +322,8 @@ void frmEditarVenta::LimpiaEjemplar() {
   dtFechaNacimiento_->setDate(dtFechaNacimiento_->minimumDate());
   cbSexo_->setCurrentText(QStringLiteral("H"));
   for (QLineEdit* e : {txtNombre_, txtNumeroId_, txtNumero_}) e->clear();
-  for (QLabel* l :
-       {lblSiglaP_, lblGuarismoP_, lblNumeroP_, lblNombreP_, lblSiglaM_, lblGuarismoM_, lblNumeroM_, lblNombreM_})
+  for (QLabel* l : {lblSiglaP_, lblGuarismoP_, lblNumeroP_, lblNombreP_, lblSiglaM_, lblGuarismoM_, lblNumeroM_,
+                    lblNombreM_})
     l->clear();
   escribiendo_ = true;
   txtPesetas_->setText(QStringLiteral("0"));

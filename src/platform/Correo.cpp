@@ -42,9 +42,8 @@ QString propio(CURLcode r, const Servidor& s) {
     case CURLE_USE_SSL_FAILED:
       return QStringLiteral("El servidor de correo no admite una conexión cifrada; el mensaje no se ha enviado.");
     case CURLE_PEER_FAILED_VERIFICATION:
-      return QStringLiteral(
-                 "No se ha podido comprobar el certificado del servidor de correo \"%1\"; el mensaje no "
-                 "se ha enviado.")
+      return QStringLiteral("No se ha podido comprobar el certificado del servidor de correo \"%1\"; el mensaje no "
+                            "se ha enviado.")
           .arg(s.host);
     case CURLE_LOGIN_DENIED:
       return QStringLiteral("El servidor de correo no ha aceptado el usuario o la contraseña.");
@@ -91,7 +90,8 @@ bool hostValido(const QString& h) {
 
 QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& seguir) {
   if (!hostValido(s.host)) return QStringLiteral("El servidor de correo \"%1\" no es válido.").arg(s.host);
-  if (s.puerto < 1 || s.puerto > 65535) return QStringLiteral("El puerto del servidor de correo no es válido.");
+  if (s.puerto < 1 || s.puerto > 65535)
+    return QStringLiteral("El puerto del servidor de correo no es válido.");
   if (!direccionValida(s.direccionRemitente))
     return QStringLiteral("La dirección del remitente \"%1\" no es válida.").arg(s.direccionRemitente);
   if (!direccionValida(m.para)) return QStringLiteral("La dirección de correo \"%1\" no es válida.").arg(m.para);
@@ -102,7 +102,8 @@ QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& 
   CURL* c = curl_easy_init();
   if (!c) return QStringLiteral("No se ha podido preparar el envío del correo.");
   char detalle[CURL_ERROR_SIZE] = {};
-  const QByteArray url = (s.ssl ? "smtps://" : "smtp://") + s.host.toLatin1() + ':' + QByteArray::number(s.puerto);
+  const QByteArray url =
+      (s.ssl ? "smtps://" : "smtp://") + s.host.toLatin1() + ':' + QByteArray::number(s.puerto);
   const QByteArray de = '<' + s.direccionRemitente.toLatin1() + '>';
   const QByteArray para = '<' + m.para.toLatin1() + '>';
   const QByteArray usuario = s.usuario.toUtf8(), clave = s.clave.toUtf8(), ca = QFile::encodeName(s.certificados);
@@ -124,7 +125,9 @@ QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& 
   curlcomun::fijaSeguir(c, seguir);
 
   curl_slist* cabeceras = nullptr;
-  const QByteArray remitente = s.nombreRemitente.isEmpty() ? de : codificaCabecera(s.nombreRemitente) + ' ' + de;
+  const QByteArray remitente = s.nombreRemitente.isEmpty()
+                                   ? de
+                                   : codificaCabecera(s.nombreRemitente) + ' ' + de;
   const QList<QByteArray> lineas = {
       "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(),
       "From: " + remitente,
@@ -148,7 +151,7 @@ QString envia(const Servidor& s, const Mensaje& m, const std::function<bool()>& 
     curl_mime_filedata(a, adjunto.constData());
     curl_mime_filename(a, nombreAdjunto.constData());
     curl_mime_type(a, m.adjunto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? "application/pdf"
-                                                                                     : "application/octet-stream");
+                                                                                      : "application/octet-stream");
     curl_mime_encoder(a, "base64");
   }
   curl_easy_setopt(c, CURLOPT_MIMEPOST, mime);
