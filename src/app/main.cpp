@@ -5,6 +5,7 @@
 
 #include "app/Ventanas.h"
 #include "core/Arranque.h"
+#include "core/Fallos.h"
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
 #include "herds/frmPrimeraGanaderia.h"
@@ -26,10 +27,8 @@ class Aplicacion : public QApplication {
   bool notify(QObject* receptor, QEvent* evento) override {
     try {
       return QApplication::notify(receptor, evento);
-    } catch (const db::Error& e) {
-      core::MuestraError(e.mensaje() + QStringLiteral("\nContacte con Soporte Técnico."));
-    } catch (const std::exception& e) {
-      core::MuestraError(QString::fromLocal8Bit(e.what()) + QStringLiteral("\nContacte con Soporte Técnico."));
+    } catch (...) {
+      core::MuestraFallo(std::current_exception());
     }
     return false;
   }

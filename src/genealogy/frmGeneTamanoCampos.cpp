@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "core/Comprobaciones.h"
@@ -32,23 +33,34 @@ frmGeneTamanoCampos::frmGeneTamanoCampos(QWidget* padre) : QDialog(padre) {
   auto* g = new QGridLayout(this);
   gridTamanoCampos =
       genealogy::datosgen::rejillaLectura("gridTamanoCampos", {QStringLiteral("Nombre"), QStringLiteral("Tamaño")}, 0);
-  g->addWidget(gridTamanoCampos, 0, 0, 8, 1);
-  g->addWidget(new QLabel(QStringLiteral("Cambiar el tamaño para el")), 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("campo seleccionado")), 1, 1);
+  g->addWidget(gridTamanoCampos, 0, 0);
+  // The controls stand together at the top, beside the grid; the two lines
+  // above the box read as one caption.
+  auto* lado = new QVBoxLayout;
+  auto* rotulo = new QVBoxLayout;
+  rotulo->setSpacing(0);
+  rotulo->addWidget(new QLabel(QStringLiteral("Cambiar el tamaño para el")));
+  rotulo->addWidget(new QLabel(QStringLiteral("campo seleccionado")));
+  lado->addLayout(rotulo);
   txtTamanoCampos2 = ui::Caja("txtTamanoCampos2");
-  g->addWidget(txtTamanoCampos2, 2, 1);
+  lado->addWidget(txtTamanoCampos2);
   auto* cmdOK = ui::Boton("cmdOK", QStringLiteral("Ok"));
-  g->addWidget(cmdOK, 3, 1);
-  g->addWidget(new QLabel(QStringLiteral("Tamaño disponible en el Informe")), 4, 1);
+  lado->addWidget(cmdOK);
+  lado->addSpacing(12);
+  lado->addWidget(new QLabel(QStringLiteral("Tamaño disponible en el Informe")));
   txtDisponible = ui::Caja("txtDisponible");
   txtDisponible->setReadOnly(true);
-  g->addWidget(txtDisponible, 5, 1);
+  lado->addWidget(txtDisponible);
+  lado->addSpacing(12);
   auto* btnAceptar = ui::Boton("btnAceptar", QStringLiteral("Aceptar"));
   auto* btnSalir = ui::Boton("btnSalir", QStringLiteral("Salir"));
-  g->addWidget(btnAceptar, 6, 1);
-  g->addWidget(btnSalir, 7, 1);
-  g->addWidget(new QLabel(QStringLiteral("*Los tamaños estan expresados en caracteres")), 8, 0, 1, 2);
+  lado->addWidget(btnAceptar);
+  lado->addWidget(btnSalir);
+  lado->addStretch(1);
+  g->addLayout(lado, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("*Los tamaños estan expresados en caracteres")), 1, 0, 1, 2);
   g->setColumnStretch(0, 1);
+  g->setRowStretch(0, 1);
   connect(gridTamanoCampos, &QTableWidget::currentCellChanged, this, [this](int fila) {
     if (fila < 0 || fila >= tamanos_.size()) return;
     txtTamanoCampos2->setText(QString::number(static_cast<int>(tamanos_[fila] / 567 / tam + 0.1)));

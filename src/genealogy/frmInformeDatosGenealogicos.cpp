@@ -18,6 +18,7 @@ frmInformeDatosGenealogicos::frmInformeDatosGenealogicos(QWidget* padre) : Visor
   setObjectName(QStringLiteral("frmInformeDatosGenealogicos"));
   auto* Command1 = ui::Boton("Command1", QStringLiteral("Impresora"));
   auto* cmdGuardar = ui::Boton("cmdGuardar", QStringLiteral("&Guardar"));
+  for (QPushButton* b : {Command1, cmdGuardar}) ui::BotonDeBarra(b);
   barra()->addWidget(Command1);
   barra()->addWidget(cmdGuardar);
   connect(Command1, &QPushButton::clicked, this, &frmInformeDatosGenealogicos::Command1_Click);

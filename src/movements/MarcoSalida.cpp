@@ -111,8 +111,6 @@ void MarcoSalida::monta(QWidget* datos) {
   txtBusSexo_ = caja("txtBusSexo", 1);
   txtBuscaNumero_ = caja("txtBuscaNumero", 3);
   txtNombre_ = caja("txtNombre");
-  for (QLineEdit* c : {txtCrotal_, txtBuscaNumero_}) c->setMaximumWidth(70);
-  txtBusSexo_->setMaximumWidth(36);
   auto* bCrotal = puntos(venta ? "btnBuscarCrotal" : "btnBuscaCrotal");
   auto* bNumero = puntos(venta ? "btnBuscarNumero" : "btnBuscaNumero");
   auto* bNombre = puntos("btnBuscar");
@@ -144,7 +142,20 @@ void MarcoSalida::monta(QWidget* datos) {
   auto* orden = new QHBoxLayout;
   orden->addWidget(etiqueta(venta ? QStringLiteral("Orden:") : QStringLiteral("ORDEN:")));
   for (auto* o : {oCrotal, oNumero, oNombre, oFecha}) orden->addWidget(o);
-  orden->addStretch();
+  // A sale has one search more: the name's goes beside the order, where a
+  // name fits in its box on the smallest screen.
+  const auto buscaNombre = [&](QHBoxLayout* fila) {
+    fila->addWidget(etiqueta(venta ? QStringLiteral("Buscar nombre:") : QStringLiteral("BUSCAR NOMBRE:")));
+    fila->addWidget(txtNombre_, 1);
+    fila->addWidget(bNombre);
+  };
+  if (venta) {
+    orden->addSpacing(24);
+    buscaNombre(orden);
+    orden->addSpacing(12);
+  } else {
+    orden->addStretch();
+  }
   if (venta) {
     auto* txtNumero = caja("txtNumero");
     txtNumero->setMaximumWidth(60);
@@ -171,10 +182,12 @@ void MarcoSalida::monta(QWidget* datos) {
   busca->addWidget(txtBusSexo_);
   busca->addWidget(txtBuscaNumero_);
   busca->addWidget(bNumero);
-  busca->addSpacing(12);
-  busca->addWidget(etiqueta(venta ? QStringLiteral("Buscar nombre:") : QStringLiteral("BUSCAR NOMBRE:")));
-  busca->addWidget(txtNombre_, 1);
-  busca->addWidget(bNombre);
+  if (venta) {
+    busca->addStretch();
+  } else {
+    busca->addSpacing(12);
+    buscaNombre(busca);
+  }
   raiz->addLayout(busca);
 
   raiz->addWidget(gridToros_, 2);
@@ -222,6 +235,16 @@ void MarcoSalida::Form_Load() {
   // The small "..." buttons keep their width beside their boxes.
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(40);
+  // The search boxes as wide as what they take, in the letter they show:
+  // the rest of the row is the name's.
+  const auto ancho = [](QLineEdit* c, const QString& muestra) {
+    c->setFixedWidth(c->fontMetrics().horizontalAdvance(muestra) + 16);
+  };
+  ancho(txtCrotal_, QStringLiteral("00000"));
+  ancho(txtBusSexo_, QStringLiteral("MM"));
+  ancho(txtBuscaNumero_, QStringLiteral("0000"));
+  if (txtBusNumIden_) ancho(txtBusNumIden_, QStringLiteral("ES000000000000"));
+  txtNombre_->setMinimumWidth(txtNombre_->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('x'))) + 16);
 }
 
 void MarcoSalida::cargaCandidatos() {

@@ -224,6 +224,9 @@ void frmEditarVenta::Form_Load() {
   connect(gridVentas_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmEditarVenta::MuestraVenta);
   estado(false);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
+  // The sale's animals read in the same letter as the sales above.
+  gridToros_->setFont(gridVentas_->font());
+  gridToros_->horizontalHeader()->setFont(gridVentas_->horizontalHeader()->font());
 }
 
 void frmEditarVenta::CargaVentas() {

@@ -35,7 +35,9 @@ QByteArray codificaCabecera(const QString& texto) {
   return palabras.join("\r\n ");
 }
 
-QString motivo(CURLcode r, const char* detalle, const Servidor& s) {
+// The mail server's own wording where it says more; the rest as every
+// transfer words it. libcurl's words go to the log.
+QString propio(CURLcode r, const Servidor& s) {
   switch (r) {
     case CURLE_USE_SSL_FAILED:
       return QStringLiteral("El servidor de correo no admite una conexión cifrada; el mensaje no se ha enviado.");
@@ -60,10 +62,16 @@ QString motivo(CURLcode r, const char* detalle, const Servidor& s) {
     case CURLE_READ_ERROR:
       return QStringLiteral("No se puede leer el archivo adjunto.");
     default:
-      break;
+      return {};
   }
-  const QString d = detalle && *detalle ? QString::fromUtf8(detalle) : QString::fromUtf8(curl_easy_strerror(r));
-  return QStringLiteral("No se ha podido enviar el mensaje: %1").arg(d);
+}
+
+QString motivo(CURLcode r, const char* detalle, const Servidor& s) {
+  const QString texto = propio(r, s);
+  if (texto.isEmpty())
+    return QStringLiteral("No se ha podido enviar el mensaje. ") + curlcomun::motivo(r, s.host, detalle);
+  curlcomun::anota(r, s.host, detalle);
+  return texto;
 }
 
 }  // namespace

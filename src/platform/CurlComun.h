@@ -23,9 +23,12 @@ void fijaSeguir(CURL* c, const std::function<bool()>& seguir);
 // `ca` when not empty, which must outlive the transfer), no signals.
 void fijaVerificacion(CURL* c, const QByteArray& ca);
 
-// The Spanish reason for a failure to reach or talk to `host` that every
-// protocol shares (name lookup, connection, time-out, certificate, TLS,
-// cancel, a cut connection); "" for the others.
-QString motivoComun(CURLcode r, const QString& host);
+// The Spanish reason for any failure of a transfer with `host`: every
+// libcurl code has one, a code this program does not know a general one.
+// libcurl's own words (its text for the code and `detalle`, the handle's
+// error buffer, when given) go to the log, never to the user.
+QString motivo(CURLcode r, const QString& host, const char* detalle = nullptr);
+// Only the log line of motivo, for callers that word some codes themselves.
+void anota(CURLcode r, const QString& host, const char* detalle = nullptr);
 
 }  // namespace curlcomun

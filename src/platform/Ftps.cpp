@@ -130,27 +130,29 @@ QString Conexion::ejecuta(const QString& ruta, const QString& sobre) {
     return QStringLiteral("El servidor FTP \"%1\" no es válido.").arg(cuenta_.servidor);
   const CURLcode r = static_cast<CURLcode>(transfiere());
   if (r == CURLE_OK) return {};
-  switch (r) {
-    case CURLE_USE_SSL_FAILED:
-      return QStringLiteral("El servidor FTP \"%1\" no admite una conexión cifrada; no se ha enviado nada.")
-          .arg(cuenta_.servidor);
-    case CURLE_LOGIN_DENIED:
-      return QStringLiteral("El servidor FTP \"%1\" no ha aceptado el usuario o la contraseña.").arg(cuenta_.servidor);
-    case CURLE_REMOTE_ACCESS_DENIED:
-      return QStringLiteral("El servidor FTP no permite entrar en la carpeta de \"%1\".").arg(ruta);
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-      return QStringLiteral("No existe \"%1\" en el servidor FTP.").arg(ruta);
-    case CURLE_UPLOAD_FAILED:
-      return QStringLiteral("El servidor FTP no ha aceptado el archivo \"%1\".").arg(ruta);
-    case CURLE_QUOTE_ERROR:
-      return sobre;
-    default:
-      break;
-  }
-  const QString comun = curlcomun::motivoComun(r, cuenta_.servidor);
-  if (!comun.isEmpty()) return comun;
-  return QStringLiteral("No se ha podido comunicar con el servidor FTP \"%1\" (%2).")
-      .arg(cuenta_.servidor, QString::fromUtf8(detalle_[0] ? detalle_ : curl_easy_strerror(r)));
+  const QString propio = [&]() -> QString {
+    switch (r) {
+      case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("El servidor FTP \"%1\" no admite una conexión cifrada; no se ha enviado nada.")
+            .arg(cuenta_.servidor);
+      case CURLE_LOGIN_DENIED:
+        return QStringLiteral("El servidor FTP \"%1\" no ha aceptado el usuario o la contraseña.")
+            .arg(cuenta_.servidor);
+      case CURLE_REMOTE_ACCESS_DENIED:
+        return QStringLiteral("El servidor FTP no permite entrar en la carpeta de \"%1\".").arg(ruta);
+      case CURLE_REMOTE_FILE_NOT_FOUND:
+        return QStringLiteral("No existe \"%1\" en el servidor FTP.").arg(ruta);
+      case CURLE_UPLOAD_FAILED:
+        return QStringLiteral("El servidor FTP no ha aceptado el archivo \"%1\".").arg(ruta);
+      case CURLE_QUOTE_ERROR:
+        return sobre;
+      default:
+        return {};
+    }
+  }();
+  if (propio.isEmpty()) return curlcomun::motivo(r, cuenta_.servidor, detalle_);
+  curlcomun::anota(r, cuenta_.servidor, detalle_);
+  return propio;
 }
 
 QString Conexion::ordenes(const QStringList& lista, const QString& sobre) {

@@ -43,18 +43,20 @@ size_t alRecibir(char* datos, size_t, size_t n, void* destino) {
 }
 
 QString motivo(CURLcode r, const QString& host, const Recepcion& rec) {
-  if (r == CURLE_WRITE_ERROR && rec.excedida)
+  if (r == CURLE_WRITE_ERROR && rec.excedida) {
+    curlcomun::anota(r, host);
     return QStringLiteral("La respuesta del servidor \"%1\" es demasiado grande.").arg(host);
+  }
   // libcurl refuses a header line longer than it can hold as if memory ran
   // out.
-  if (r == CURLE_OUT_OF_MEMORY)
-    return QStringLiteral("La respuesta del servidor \"%1\" trae cabeceras demasiado grandes; no se ha podido "
-                          "recibir.")
+  if (r == CURLE_OUT_OF_MEMORY) {
+    curlcomun::anota(r, host);
+    return QStringLiteral(
+               "La respuesta del servidor \"%1\" trae cabeceras demasiado grandes; no se ha podido "
+               "recibir.")
         .arg(host);
-  const QString comun = curlcomun::motivoComun(r, host);
-  if (!comun.isEmpty()) return comun;
-  return QStringLiteral("No se ha podido comunicar con el servidor \"%1\" (%2).")
-      .arg(host, QString::fromUtf8(curl_easy_strerror(r)));
+  }
+  return curlcomun::motivo(r, host);
 }
 
 bool esRedireccion(long estado) {

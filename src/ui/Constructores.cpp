@@ -33,6 +33,16 @@ QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre) {
   return b;
 }
 
+void BotonDeBarra(QPushButton* b) {
+  QString texto = b->text();
+  texto.replace(QLatin1String("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  const int margen = 2 * (b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                          b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+  b->setMinimumWidth(b->fontMetrics().horizontalAdvance(texto) + margen + 8);
+}
+
 QRadioButton* Opcion(const char* nombre, const QString& texto, QWidget* padre, bool marcada) {
   auto* o = new QRadioButton(texto, padre);
   o->setObjectName(QString::fromUtf8(nombre));
@@ -125,8 +135,8 @@ CajasClave DialogoClave(QDialog* dialogo, int maximo) {
 void AbreListaEnCelda(QWidget* lista, const QTableView* grid, int columna, const QSize& tamano) {
   QWidget* ventana = lista->parentWidget();
   const QRect celda = grid->visualRect(grid->currentIndex());
-  QRect r(grid->viewport()->mapTo(ventana, QPoint(grid->columnViewportPosition(columna) + grid->columnWidth(columna),
-                                                  celda.top())),
+  QRect r(grid->viewport()->mapTo(
+              ventana, QPoint(grid->columnViewportPosition(columna) + grid->columnWidth(columna), celda.top())),
           tamano);
   // the room: the window, less what of it lies off the screen
   QRect sitio = ventana->rect();

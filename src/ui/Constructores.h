@@ -22,6 +22,9 @@ namespace ui {
 
 // A command button that does not take Enter as the window's default.
 QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre = nullptr);
+// A button of a bar that must fit a small screen: it may narrow down to its
+// text when the bar is short of room.
+void BotonDeBarra(QPushButton* b);
 // A radio button, chosen when `marcada`.
 QRadioButton* Opcion(const char* nombre, const QString& texto, QWidget* padre = nullptr, bool marcada = false);
 // The same, put in `capa` and, where one is given, in `grupo`.

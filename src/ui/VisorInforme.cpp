@@ -126,6 +126,9 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   txtPagina_->setToolTip(QStringLiteral("Ir a la página"));
   lblPaginas_ = new QLabel(this);
   lblPaginas_->setObjectName(QStringLiteral("lblPaginas"));
+  // As wide as the count of the longest report: the bar does not grow as
+  // pages are laid.
+  lblPaginas_->setMinimumWidth(lblPaginas_->fontMetrics().horizontalAdvance(QStringLiteral("de 99999…")));
   cmbZoom_ = new QComboBox(this);
   cmbZoom_->setObjectName(QStringLiteral("cmbZoom"));
   cmbZoom_->addItems({QStringLiteral("Página entera"), QStringLiteral("Ancho de página"), QStringLiteral("50 %"),
@@ -140,7 +143,7 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   cmdWord_->setToolTip(QStringLiteral("Guardar como documento de Word"));
   cmdExcel_->setToolTip(QStringLiteral("Guardar la tabla en Excel"));
   // at their text's width, so that a bar with a button more fits the screen
-  for (QPushButton* b : {cmdImprimir_, cmdPdf_, cmdWord_, cmdExcel_}) b->setMinimumWidth(b->sizeHint().width());
+  for (QPushButton* b : {cmdImprimir_, cmdPdf_, cmdWord_, cmdExcel_}) ui::BotonDeBarra(b);
   barra_->addWidget(cmdPrimera_);
   barra_->addWidget(cmdAnterior_);
   barra_->addWidget(new QLabel(QStringLiteral("Página"), this));
@@ -385,6 +388,7 @@ void VisorInforme::comoDocumento(const QString& propuestaPdf) {
 
 QPushButton* VisorInforme::anadeBotonPdf(const QString& propuesta) {
   auto* b = ui::Boton("cmdGuardarPDF", QStringLiteral("&Guardar en PDF"), this);
+  ui::BotonDeBarra(b);
   barra_->insertWidget(barra_->count() - 1, b);
   connect(b, &QPushButton::clicked, this, [this, propuesta] { guardaPdf(propuesta); });
   cmdGuardarPdf_ = b;
@@ -394,6 +398,7 @@ QPushButton* VisorInforme::anadeBotonPdf(const QString& propuesta) {
 
 QPushButton* VisorInforme::anadeBotonImprimeHoja() {
   auto* b = ui::Boton("cmdImprimeHoja", QStringLiteral("Imprime Hoja Actual"), this);
+  ui::BotonDeBarra(b);
   barra_->insertWidget(barra_->count() - 1, b);
   connect(b, &QPushButton::clicked, this, [this] { imprimeHojaActual(); });
   return b;

@@ -23,6 +23,8 @@
 #include "animals/Rebano.h"
 #include "app/Ventanas.h"
 #include "core/Globales.h"
+#include "genealogy/DefinicionDatosGen.h"
+#include "genealogy/frmInformeDatosGenealogicos.h"
 #include "platform/Formularios.h"
 #include "platform/Pantalla.h"
 #include "support/Entorno.h"
@@ -153,6 +155,27 @@ QStringList defectos(QWidget* v, QSize pantalla) {
   return d;
 }
 
+// Data that shows every button a window can have: the genealogical report
+// of every animal, with its table for Excel.
+void preparaDatos(db::Database& bd) {
+  using namespace genealogy::datosgen;
+  bd.execute(QStringLiteral("UPDATE T_FICHAS SET SelGen = 1"));
+  DefinicionDatosGen::escribeEnCurso(
+      bd, {{QStringLiteral("Nombre"), QStringLiteral("t_fichas.nombre"), 2000},
+           {QStringLiteral("Sexo"), QStringLiteral("t_fichas.sexo"), 600}},
+      PreguntasFiltro{});
+  frmInformeDatosGenealogicos::propiedades().idInforme = -1;
+  frmInformeDatosGenealogicos::propiedades().nombreInforme = QStringLiteral("Prueba");
+}
+
+// What the program does to a window before it shows it.
+void llena(QWidget* v) {
+  if (auto* r = qobject_cast<frmInformeDatosGenealogicos*>(v)) {
+    ASSERT_TRUE(r->carga());
+    ASSERT_FALSE(r->documento().titulosExcel().isEmpty());
+  }
+}
+
 struct Pantallas : ::testing::TestWithParam<QSize> {};
 
 void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
@@ -163,6 +186,7 @@ TEST_P(Pantallas, CadaVentanaCabeYSeLee) {
   prueba::GuionDialogos guion;
   prueba::Rebano r(carpeta.bd());
   g::idGanaderia = r.A;
+  preparaDatos(carpeta.bd());
   RegistraTodasLasVentanas();
   forms::cierraModalesSinAccion(true);
   pantalla::simulaPantalla(pantalla);
@@ -173,6 +197,7 @@ TEST_P(Pantallas, CadaVentanaCabeYSeLee) {
   for (const QString& nombre : nombres) {
     QPointer<QWidget> v = forms::crea(nombre);
     if (!v) continue;
+    llena(v);
     v->show();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     // A window that closes itself on load (nothing to show) has nothing to read.

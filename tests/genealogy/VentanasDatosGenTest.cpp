@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -218,6 +219,21 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
   t->NombreInforme = "Prueba";
   t->carga();
   EXPECT_EQ(t->gridTamanoCampos->item(0, 1)->text(), "20 carac");
+  // The two lines over the size box read as one caption, on a screen as tall
+  // as the window can be.
+  t->resize(t->width(), 700);
+  t->show();
+  QCoreApplication::processEvents();
+  QLabel *arriba = nullptr, *abajo = nullptr;
+  for (QLabel* l : t->findChildren<QLabel*>()) {
+    if (l->text() == "Cambiar el tamaño para el") arriba = l;
+    if (l->text() == "campo seleccionado") abajo = l;
+  }
+  ASSERT_TRUE(arriba && abajo);
+  EXPECT_LE(abajo->mapTo(t, QPoint()).y() - arriba->mapTo(t, QPoint(0, arriba->height())).y(), 2);
+  EXPECT_LT(t->txtTamanoCampos2->mapTo(t, QPoint()).y() - abajo->mapTo(t, QPoint(0, abajo->height())).y(),
+            abajo->height());
+  t->hide();
   t->gridTamanoCampos->setCurrentCell(1, 0);
   t->txtTamanoCampos2->setText("12,5");
   t->cmdOK_Click();

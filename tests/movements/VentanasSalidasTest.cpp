@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -15,7 +16,9 @@
 #include "movements/frmBajaMuertes.h"
 #include "movements/frmBajaSacrificio.h"
 #include "movements/frmBajaVenta.h"
+#include "movements/frmEditarVenta.h"
 #include "platform/Formularios.h"
+#include "ui/Apariencia.h"
 
 using namespace prueba;
 
@@ -75,6 +78,36 @@ TEST_F(VentanasSalidas, LasDosListasConLaMismaLetra) {
         << nombre;
     w->close();
   }
+  // The sales editor's animals, under its list of sales, the same.
+  auto* e = qobject_cast<frmEditarVenta*>(forms::crea("frmEditarVenta"));
+  ASSERT_NE(e, nullptr);
+  e->show();
+  QApplication::processEvents();
+  EXPECT_EQ(e->gridToros()->font().pointSizeF(), e->gridVentas()->font().pointSizeF());
+  EXPECT_EQ(e->gridToros()->horizontalHeader()->font().pointSizeF(),
+            e->gridVentas()->horizontalHeader()->font().pointSizeF());
+  e->close();
+}
+
+// On the smallest screen every search box of a sale shows what is typed in
+// it: a name, a whole identification number.
+TEST_F(VentanasSalidas, LasBusquedasDeLaVentaCabenEnLaPantallaPequena) {
+  ui::SimulaPantalla(QSize(1024, 768));
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  w->show();
+  QApplication::processEvents();
+  EXPECT_LE(w->width(), 1024);
+  const auto muestra = [&](const char* caja, const QString& texto) {
+    auto* c = w->findChild<QLineEdit*>(caja);
+    ASSERT_NE(c, nullptr) << caja;
+    EXPECT_GE(c->width(), c->fontMetrics().horizontalAdvance(texto)) << caja << " mide " << c->width();
+  };
+  muestra("txtNombre", "Castañuela Brava");
+  muestra("txtBusNumIden", "ES060000004676");
+  muestra("txtCrotal", "4676");
+  muestra("txtBuscaNumero", "045");
+  w->close();
+  ui::SimulaPantalla({});
 }
 
 TEST_F(VentanasSalidas, VentaDesdeLaVentana) {
