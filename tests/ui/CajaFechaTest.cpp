@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -262,6 +264,22 @@ TEST(CajaFechaSola, AlAbrirLaVentanaLoTecleadoSustituyeLaFecha) {
 
 // Texts: a maximum counts the characters the user sees, control characters
 // of a paste are dropped.
+// A click refused for a wrong date, whose release never came (it went to
+// the message): once the date is given back, the next click acts.
+TEST_F(Caja, ElClicTrasUnClicRehusadoActua) {
+  teclea("31/04/2024");
+  const QPointF dentro(5, 5);
+  QMouseEvent pulsa(QEvent::MouseButtonPress, dentro, grabar->mapToGlobal(dentro), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(grabar, &pulsa);
+  EXPECT_EQ(guion->textosMostrados().size(), 1);
+  QTest::keyClick(fecha, Qt::Key_Escape);
+  EXPECT_EQ(fecha->date(), kAntes);
+  QTest::mouseClick(grabar, Qt::LeftButton);
+  EXPECT_EQ(grabado, 1);
+  EXPECT_EQ(guion->textosMostrados().size(), 1);
+}
+
 TEST(TextoEntero, ElMaximoCuentaCaracteresEnterosYLosControlesSeQuitan) {
   const QString emoji = QString::fromUtf8("🐂");
   const QString acento = QString::fromUtf8("e\u0301");
@@ -282,8 +300,16 @@ TEST(TextoEntero, ElMaximoCuentaCaracteresEnterosYLosControlesSeQuitan) {
   c->insert(QString(29, u'A') + "B" + emoji);
   EXPECT_EQ(c->text(), QString(29, u'A') + "B");
   c->clear();
-  c->insert(QStringLiteral("TO") + QChar(0) + "RO\x01\x1f\x7f" + QChar(0x9b) + "\tBRAVO\n");
+  c->insert(QStringLiteral("TO") + QChar(0) + "RO\x01\x1f\x7f" + QChar(0x9b) + "BRAVO");
   EXPECT_EQ(c->text(), "TOROBRAVO");
+  // A pasted tab or line break is one blank: the words stay apart.
+  for (const char* pegado : {"Resto\tal\ncontado", "Resto\tal\r\ncontado", "Resto\tal\rcontado"}) {
+    c->clear();
+    QApplication::clipboard()->setText(QString::fromLatin1(pegado));
+    c->paste();
+    EXPECT_EQ(c->text(), "Resto al contado") << pegado;
+  }
+  c->clear();
   EXPECT_EQ(ui::MaximoTexto(c), 30);
   // The program sets a long text: cut the same way.
   c->setText(QString(29, u'A') + emoji + "Z");
