@@ -101,8 +101,7 @@ class Vigia : public QObject {
         if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::NoFocusReason) break;
         // clicked on a control that needs no date (the tick box of an
         // optional date, which drops the text): the text waits unread
-        if (r == Qt::MouseFocusReason && QApplication::focusWidget() && c->eximido(QApplication::focusWidget()))
-          break;
+        if (r == Qt::MouseFocusReason && QApplication::focusWidget() && c->eximido(QApplication::focusWidget())) break;
         if (c->confirma()) break;
         if (r == Qt::MouseFocusReason) {
           rehusada_ = c;

@@ -10,24 +10,24 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHash>
-#include <QTableView>
-#include <algorithm>
-#include <functional>
 #include <QDateEdit>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "animals/Rebano.h"
 #include "app/Ventanas.h"
 #include "core/Globales.h"
+#include "movements/MarcoSalida.h"
+#include "movements/frmAnadirCompra.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
-#include "movements/MarcoSalida.h"
-#include "movements/frmAnadirCompra.h"
 
 namespace {
 
@@ -111,46 +111,55 @@ void primerCandidato(QWidget* w) {
 // holding the herd's animals, a purchase, a sanitary control, a
 // slaughterhouse.
 void preparaDatos(db::Database& bd, const prueba::Rebano& r) {
-  const qint64 finca = bd.insert("T_EXPLOTACIONES", {{"NumExplotacion", "ES100"}, {"Nombre", "Dehesa"},
-                                                     {"Propia", true}, {"A_Ganaderias", r.A}});
+  const qint64 finca = bd.insert(
+      "T_EXPLOTACIONES", {{"NumExplotacion", "ES100"}, {"Nombre", "Dehesa"}, {"Propia", true}, {"A_Ganaderias", r.A}});
   bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Ganaderias = ?", {finca, r.A});
   bd.execute("UPDATE T_GANADERIAS SET fechaactivacion = '2000-01-01'");
   // born before the dates typed
   bd.execute("UPDATE T_FICHAS SET FechaNacimiento = '2020-01-01' WHERE FechaNacimiento > '2020-01-01'");
   const qint64 compra = bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 6, 1)}, {"Sigla", "BBB"}});
-  bd.insert("T_EJEMPLARES_GRUPO_COMPRA", {{"A_Grupos_Compra", compra}, {"A_Fichas", r.id.value("HIJO")},
-                                          {"PrecioPesetas", 1000}, {"PrecioEuros", 10}});
+  bd.insert(
+      "T_EJEMPLARES_GRUPO_COMPRA",
+      {{"A_Grupos_Compra", compra}, {"A_Fichas", r.id.value("HIJO")}, {"PrecioPesetas", 1000}, {"PrecioEuros", 10}});
   const qint64 control = bd.insert("T_GRUPOS_SANEAMIENTO", {{"A_GANADERIAS", r.A},
                                                             {"FechaTratamiento", QDate(2022, 1, 1)},
                                                             {"TipoTratamiento", "DESPARASITACION"},
                                                             {"tiposaneamiento", "D"}});
   bd.insert("T_MATADEROS", {{"NOMBRE", "Matadero"}, {"NUMEXPLOTACION", "ES900"}});
   auto& p = preparaciones();
-  p["frmAnadirCompra"] = {{}, [](QWidget* w) {
+  p["frmAnadirCompra"] = {{},
+                          [](QWidget* w) {
                             auto* c = qobject_cast<frmAnadirCompra*>(w);
                             c->gridCompras()->setCurrentIndex(c->gridCompras()->model()->index(0, 0));
                             prueba::pulsa(w, "btnModificar");
-                          }, 5};
+                          },
+                          5};
   p["frmDesparasitodoAcc"] = {[control](QWidget* w) {
                                 w->setProperty("IdControl", static_cast<int>(control));
                                 w->setProperty("TipoDes", QStringLiteral("DESPARASITACION"));
                                 w->setProperty("fecha", QDate(2022, 1, 1));
-                              }, {}, 5};
-  p["frmBajaMuertes"] = {{}, [](QWidget* w) {
+                              },
+                              {},
+                              5};
+  p["frmBajaMuertes"] = {{},
+                         [](QWidget* w) {
                            prueba::control<QComboBox>(w, "Combo_Causa_Muertes")->setCurrentIndex(1);
                            primerCandidato(w);
                            prueba::pulsa(w, "cmdIncluir");
                            qobject_cast<movements::MarcoSalida*>(w)->seleccionaElegido(0);
                            prueba::control(w, "txtDocumSanitario")->setText("G9");
-                         }, 5};
-  p["frmBajaSacrificio"] = {{}, [](QWidget* w) {
+                         },
+                         5};
+  p["frmBajaSacrificio"] = {{},
+                            [](QWidget* w) {
                               primerCandidato(w);
                               auto* g = qobject_cast<movements::MarcoSalida*>(w)->gridCompras();
                               g->setFocus();
                               QTest::keyClick(g, Qt::Key_Return);
                               prueba::control<QComboBox>(w, "Combo_Mataderos")->setCurrentIndex(0);
                               prueba::control(w, "txtDocumSanitario")->setText("G9");
-                            }, 5};
+                            },
+                            5};
 }
 
 void acaba() {
