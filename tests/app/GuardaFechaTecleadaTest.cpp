@@ -25,6 +25,8 @@
 #include "core/Globales.h"
 #include "movements/MarcoSalida.h"
 #include "movements/frmAnadirCompra.h"
+#include "movements/frmAnadirTraslado.h"
+#include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
@@ -112,8 +114,12 @@ void primerCandidato(QWidget* w) {
 // slaughterhouse.
 void preparaDatos(db::Database& bd, const prueba::Rebano& r) {
   const qint64 finca = bd.insert(
-      "T_EXPLOTACIONES", {{"NumExplotacion", "ES100"}, {"Nombre", "Dehesa"}, {"Propia", true}, {"A_Ganaderias", r.A}});
+      "T_EXPLOTACIONES",
+      {{"NumExplotacion", "ES100"}, {"Nombre", "Dehesa"}, {"Sigla", "AAA"}, {"Propia", true}, {"A_Ganaderias", r.A}});
   bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Ganaderias = ?", {finca, r.A});
+  bd.insert(
+      "T_EXPLOTACIONES",
+      {{"NumExplotacion", "ES200"}, {"Nombre", "Monte"}, {"Sigla", "AAA"}, {"Propia", true}, {"A_Ganaderias", r.A}});
   bd.execute("UPDATE T_GANADERIAS SET fechaactivacion = '2000-01-01'");
   // born before the dates typed
   bd.execute("UPDATE T_FICHAS SET FechaNacimiento = '2020-01-01' WHERE FechaNacimiento > '2020-01-01'");
@@ -150,6 +156,31 @@ void preparaDatos(db::Database& bd, const prueba::Rebano& r) {
                            prueba::control(w, "txtDocumSanitario")->setText("G9");
                          },
                          5};
+  // each time from the first farm, where the earlier saves took them from
+  p["frmAnadirTraslado"] = {
+      [&bd, finca, herd = r.A](QWidget* w) {
+        bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Ganaderias = ?", {finca, herd});
+        w->setProperty("TrasladoBaja", true);
+      },
+      [](QWidget* w) {
+        forms::alAbrirModal([](QWidget* c) {
+          QTableView* g = qobject_cast<frmSelProcedenciaDestino*>(c)->gridExplotaciones();
+          // the other farm
+          int f = 0;
+          while (f + 1 < g->model()->rowCount() && g->model()->index(f, 0).data().toString() == QLatin1String("ES100"))
+            ++f;
+          QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(f, 0)).center());
+          prueba::pulsa(c, "cmdSalir");
+        });
+        prueba::pulsa(w, "cmdfrmSelecProcedencia");
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w, 200);
+        prueba::control(w, "txtDocumSanitario")->setText("G7");
+        auto* t = qobject_cast<frmAnadirTraslado*>(w);
+        movements::PonFila(t->gridCompras(), 0);
+        t->gridCompras_DblClick();
+      },
+      5};
   p["frmBajaSacrificio"] = {{},
                             [](QWidget* w) {
                               primerCandidato(w);
