@@ -34,6 +34,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/PanelConsanguinidad.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace animals;
 using namespace animals::ficha;
@@ -73,6 +74,8 @@ frmFichas::frmFichas(QWidget* padre) : QWidget(padre) {
   preparaMedidas();
   ajustaMedidas();
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // the card's keys act wherever the focus is, once
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget*) { return !panel_->isVisible() && teclaPulsada(k); });
 }
 
 frmFichas::~frmFichas() {
@@ -830,16 +833,5 @@ void frmFichas::repartoColumnas() {
 bool frmFichas::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FontChange && o == gridFichas_) pedidos_.clear();
   if (e->type() == QEvent::Resize && o == gridFichas_->viewport()) repartoColumnas();
-  if (e->type() == QEvent::KeyPress && !panel_->isVisible()) {
-    // once, where the key lands first
-    if (o == QApplication::focusWidget() && static_cast<QWidget*>(o)->window() == this)
-      teclaPulsada(static_cast<QKeyEvent*>(e));
-  }
   return QWidget::eventFilter(o, e);
-}
-
-void frmFichas::keyPressEvent(QKeyEvent* e) {
-  QWidget* foco = QApplication::focusWidget();
-  if (!panel_->isVisible() && (!foco || foco == this)) teclaPulsada(e);
-  QWidget::keyPressEvent(e);
 }

@@ -79,7 +79,6 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -177,7 +176,7 @@ class frmFichas : public QWidget, public animals::FichaActual {
   void lblActualizarTorvela_Click();
   void gridFichas_DblClick();
   void btnSalir_Click();
-  void teclaPulsada(QKeyEvent* e);
+  bool teclaPulsada(QKeyEvent* e);
 
   animals::ModeloFichas* modelo_ = nullptr;
   qint32 idFichaOriginal_ = 0;

@@ -511,31 +511,33 @@ void frmFichas::btnSalir_Click() { close(); }
 
 // --- keys -------------------------------------------------------------------------
 
-void frmFichas::teclaPulsada(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F2) return cmdAyuda_Click();
-  if (!(e->modifiers() & Qt::ControlModifier)) return;
+bool frmFichas::teclaPulsada(QKeyEvent* e) {
+  // taken here: the control under it, or the card after the window opened
+  // by it closes, does not act on it again
+  if (e->key() == Qt::Key_F2) return cmdAyuda_Click(), true;
+  if (!(e->modifiers() & Qt::ControlModifier)) return false;
   switch (e->key()) {
-    case Qt::Key_A: return btnArbol_Click();
-    case Qt::Key_B: return btnRegistro_Click();
-    case Qt::Key_C: return cmdConsanguinidad_Click();
+    case Qt::Key_A: return btnArbol_Click(), true;
+    case Qt::Key_B: return btnRegistro_Click(), true;
+    case Qt::Key_C: return cmdConsanguinidad_Click(), true;
     case Qt::Key_D:
       bAbreviado = true;
       btnLidia_Click();
       bAbreviado = false;
-      return;
-    case Qt::Key_E: return btnEditar_Click();
-    case Qt::Key_F: return btnFicheros_Click();
-    case Qt::Key_I: return btnInformes_Click();
-    case Qt::Key_L: return btnLotes_Click();
-    case Qt::Key_N: return btnAlta_Click();
-    case Qt::Key_O: return cmdObservaciones_Click();
-    case Qt::Key_P: return cmdProcesos_Click();
-    case Qt::Key_R: return cmdCaracteristicas_Click();
-    case Qt::Key_S: return cmdSanidad_Click();
-    case Qt::Key_T: return btnTientas_Click();
-    case Qt::Key_U: return cmdUtilidades_Click();
-    case Qt::Key_X: return btnBaja_Click();
-    default: return;
+      return true;
+    case Qt::Key_E: return btnEditar_Click(), true;
+    case Qt::Key_F: return btnFicheros_Click(), true;
+    case Qt::Key_I: return btnInformes_Click(), true;
+    case Qt::Key_L: return btnLotes_Click(), true;
+    case Qt::Key_N: return btnAlta_Click(), true;
+    case Qt::Key_O: return cmdObservaciones_Click(), true;
+    case Qt::Key_P: return cmdProcesos_Click(), true;
+    case Qt::Key_R: return cmdCaracteristicas_Click(), true;
+    case Qt::Key_S: return cmdSanidad_Click(), true;
+    case Qt::Key_T: return btnTientas_Click(), true;
+    case Qt::Key_U: return cmdUtilidades_Click(), true;
+    case Qt::Key_X: return btnBaja_Click(), true;
+    default: return false;
   }
 }
 

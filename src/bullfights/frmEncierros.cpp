@@ -21,13 +21,13 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/FechaMascara.h"
 
 namespace {
 
-const QString kFechaVacia = QStringLiteral("__/__/____");
 
 QLineEdit* cajaFecha(QLineEdit* c) {
-  c->setInputMask(QStringLiteral("99/99/9999;_"));
+  ui::PonMascaraFecha(c);
   c->setFixedWidth(110);
   return c;
 }
@@ -169,10 +169,10 @@ void frmEncierros::MuestraDatosEncierro() {
 }
 
 void frmEncierros::busca(QLineEdit* caja, const char* campo) {
+  QDate fecha;
+  if (!ui::LeeFechaMascara(caja, QStringLiteral("Fecha buscada"), fecha)) return;
   if (modelo_->rowCount() > 0) {
     movements::PonFila(gridEncierros_, 0);
-    const QString t = caja->displayText();
-    const QDate fecha = t.contains(QLatin1Char('_')) ? QDate() : cg::leeFecha(t);
     const int f = bullfights::BuscaFechaEncierro(modelo_->datos(), QString::fromLatin1(campo), fecha);
     if (f >= 0) movements::PonFila(gridEncierros_, f);
   }

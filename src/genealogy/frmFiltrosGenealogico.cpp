@@ -24,6 +24,7 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/FechaMascara.h"
 
 using namespace genealogy::datosgen;
 
@@ -35,11 +36,7 @@ QGroupBox* marco(const char* nombre, const QString& titulo) {
   return g;
 }
 
-QLineEdit* fecha(const char* nombre) {
-  QLineEdit* c = ui::Caja(nombre);
-  c->setInputMask(QStringLiteral("99/99/9999;_"));
-  return c;
-}
+QLineEdit* fecha(const char* nombre) { return ui::CajaFechaMascara(nombre); }
 
 // "Del" and "Al" boxes in a frame.
 void rango(QGroupBox* g, QLineEdit* del, QLineEdit* al, const QString& nota = {}) {
@@ -51,7 +48,7 @@ void rango(QGroupBox* g, QLineEdit* del, QLineEdit* al, const QString& nota = {}
   if (!nota.isEmpty()) l->addWidget(new QLabel(nota), 1, 0, 1, 4);
 }
 
-QDate fechaDe(const QLineEdit* c) { return QDate::fromString(c->text(), QStringLiteral("dd/MM/yyyy")); }
+QDate fechaDe(const QLineEdit* c) { return ui::LeeFechaMascara(c).fecha; }
 
 std::optional<qint64> claveActual(const QTableWidget* t) {
   const int f = t->currentRow();
@@ -255,7 +252,34 @@ FiltroDatosGen frmFiltrosGenealogico::DameFiltroGenealogico() const {
   return f;
 }
 
+bool frmFiltrosGenealogico::compruebaFechas() {
+  struct Rango {
+    QGroupBox* marco;
+    QLineEdit* del;
+    QLineEdit* al;
+  };
+  for (const Rango& r : {Rango{frFechaNaci, txtFechaNaciIni, txtFechaNaciFin},
+                         Rango{frFechaBaja, txtFechaBajaIni, txtFechaBajaFin}}) {
+    if (!r.marco->isVisibleTo(this)) continue;
+    const QString que = r.marco->title();
+    QDate del, al;
+    if (!ui::LeeFechaMascara(r.del, que + QStringLiteral(" (Del)"), del) ||
+        !ui::LeeFechaMascara(r.al, que + QStringLiteral(" (Al)"), al))
+      return false;
+    if (del.isValid() != al.isValid()) {
+      QLineEdit* falta = del.isValid() ? r.al : r.del;
+      core::MuestraAviso(QStringLiteral("%1: falta la fecha «%2». Escriba las dos fechas del intervalo, o "
+                                        "ninguna para no filtrar por ella.")
+                             .arg(que, del.isValid() ? QStringLiteral("Al") : QStringLiteral("Del")));
+      falta->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+  }
+  return true;
+}
+
 void frmFiltrosGenealogico::cmdAceptar_Click() {
+  if (!compruebaFechas()) return;
   db::Database& bd = core::bd();
   ParametrosDatosGen& p = frmInformeDatosGenealogicos::propiedades();
   try {

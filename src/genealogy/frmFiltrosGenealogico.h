@@ -26,6 +26,9 @@ class frmFiltrosGenealogico : public QDialog {
   // What the user chose.
   genealogy::datosgen::FiltroDatosGen DameFiltroGenealogico() const;
   void cmdAceptar_Click();
+  // The typed date ranges read: false after telling the user of a date that
+  // does not read or of a range with one end only.
+  bool compruebaFechas();
 
   QRadioButton *opEjemTodos, *opEjemVivos, *opEjemMuertos, *opAmbos, *opMachos, *opHembras;
   QLineEdit *txtFechaNaciIni, *txtFechaNaciFin, *txtFechaBajaIni, *txtFechaBajaFin, *txtGuarismoIni, *txtGuarismofin,

@@ -1,6 +1,5 @@
 #include "grading/Comun.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,21 +8,16 @@
 
 #include "animals/frmAyuda.h"
 #include "platform/Formularios.h"
+#include "ui/TeclasPrevias.h"
 
 namespace grading {
 
 TeclasCtrl::TeclasCtrl(QWidget* ventana, std::function<bool(char)> accion)
-    : QObject(ventana), ventana_(ventana), accion_(std::move(accion)) {
-  qApp->installEventFilter(this);
-}
-
-bool TeclasCtrl::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return false;
-  const auto* k = static_cast<QKeyEvent*>(e);
-  if (!(k->modifiers() & Qt::ControlModifier) || k->key() < Qt::Key_A || k->key() > Qt::Key_Z) return false;
-  auto* w = qobject_cast<QWidget*>(o);
-  if (!w || w->window() != ventana_ || !ventana_->isVisible()) return false;
-  return accion_(static_cast<char>('A' + (k->key() - Qt::Key_A)));
+    : QObject(ventana) {
+  ui::PreviaTeclas(ventana, [accion = std::move(accion)](QKeyEvent* k, QWidget*) {
+    const char letra = ui::LetraControl(k);
+    return letra && accion(letra);
+  });
 }
 
 void MuestraAyuda(const QStringList& lineas) {

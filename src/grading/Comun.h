@@ -13,15 +13,11 @@ class QWidget;
 namespace grading {
 
 // Hands Ctrl+letter key presses inside `ventana` to `accion` (the letter,
-// 'A' to 'Z'); the key is swallowed when `accion` returns true.
+// 'A' to 'Z'), through the window's key preview; the key is swallowed when
+// `accion` returns true.
 class TeclasCtrl : public QObject {
  public:
   TeclasCtrl(QWidget* ventana, std::function<bool(char)> accion);
-  bool eventFilter(QObject* o, QEvent* e) override;
-
- private:
-  QWidget* ventana_;
-  std::function<bool(char)> accion_;
 };
 
 // Writes the lines into the help window, from its first line on, and shows

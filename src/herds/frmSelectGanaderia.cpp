@@ -28,6 +28,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/Progreso.h"
+#include "ui/TeclasPrevias.h"
 
 namespace {
 QPointer<frmSelectGanaderia>& elAbierto() {
@@ -158,7 +159,11 @@ frmSelectGanaderia::frmSelectGanaderia(QWidget* padre) : QWidget(padre) {
   connect(cmdConfiguracion, &QPushButton::clicked, this, &frmSelectGanaderia::cmdConfiguracion_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &frmSelectGanaderia::cmdSalir_Click);
   // The window sees every key first: Enter anywhere enters the selected herd.
-  qApp->installEventFilter(this);
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget*) {
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    cmdEntrar_Click();
+    return true;
+  });
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 
@@ -233,18 +238,6 @@ bool frmSelectGanaderia::event(QEvent* e) {
     ponVersion();
   }
   return QWidget::event(e);
-}
-
-bool frmSelectGanaderia::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* w = qobject_cast<QWidget*>(o);
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    if (w && w->window() == this && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
-      cmdEntrar_Click();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(o, e);
 }
 
 void frmSelectGanaderia::cmbOrden_Click() { Requery(); }

@@ -40,7 +40,6 @@ class frmSelectGanaderia : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void filaCambiada();

@@ -1,6 +1,5 @@
 #include "lookup/Ventana.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,33 +14,20 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 #include "ui/TextoEntero.h"
 
 namespace lookup {
-
-// Sees the keys of the window before its controls do.
-class FiltroEnter : public QObject {
- public:
-  explicit FiltroEnter(Ventana* v) : QObject(v), ventana_(v) { qApp->installEventFilter(this); }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != ventana_ || !ventana_->isVisible()) return false;
-    return ventana_->teclaEnter(w);
-  }
-
- private:
-  Ventana* ventana_;
-};
 
 Ventana::Ventana(const char* nombre, QWidget* padre) : QDialog(padre) {
   setObjectName(QString::fromLatin1(nombre));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(g::tituloAplicacion);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  new FiltroEnter(this);
+  // the window sees Enter before its controls
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) {
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && teclaEnter(foco);
+  });
 }
 
 void Ventana::carga() {

@@ -49,7 +49,6 @@ class Ventana : public QDialog {
 
  private:
   bool cargada_ = false;
-  friend class FiltroEnter;
 };
 
 // Text of a line box or of a box of several lines.

@@ -1,6 +1,5 @@
 #include "movements/VentanaMovimiento.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +13,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace movements {
 
@@ -22,7 +22,7 @@ VentanaMovimiento::VentanaMovimiento(const char* nombre, QWidget* padre) : QDial
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(g::tituloAplicacion);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  qApp->installEventFilter(this);
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
 }
 
 void VentanaMovimiento::carga() {
@@ -38,13 +38,6 @@ void VentanaMovimiento::showEvent(QShowEvent* e) {
 }
 
 bool VentanaMovimiento::tecla(QKeyEvent*, QWidget*) { return false; }
-
-bool VentanaMovimiento::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return false;
-  auto* w = qobject_cast<QWidget*>(o);
-  if (!w || w->window() != this || !isVisible()) return false;
-  return tecla(static_cast<QKeyEvent*>(e), w);
-}
 
 QPushButton* VentanaMovimiento::boton(const char* nombre, const QString& texto) {
   return ui::Boton(nombre, texto, this);

@@ -31,7 +31,6 @@ class VentanaMovimiento : public QDialog {
   // A key pressed anywhere in the window; true swallows it.
   virtual bool tecla(QKeyEvent* k, QWidget* foco);
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
   QPushButton* boton(const char* nombre, const QString& texto);
   QLineEdit* caja(const char* nombre, int maximo = 0);

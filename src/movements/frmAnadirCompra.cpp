@@ -149,6 +149,9 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   txtEuros_ = caja("txtEuros");
   txtPesetas_->setText(QStringLiteral("0"));
   txtEuros_->setText(QStringLiteral("0"));
+  // which of the two the user writes in
+  txtPesetas_->installEventFilter(this);
+  txtEuros_->installEventFilter(this);
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
   txtProcedencia_ = caja("txtProcedencia");
   txtProcedencia_->setReadOnly(true);

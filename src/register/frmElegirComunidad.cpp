@@ -20,6 +20,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/FechaMascara.h"
 
 using namespace registro;
 namespace ctl = ui::ctl;
@@ -97,7 +98,7 @@ frmElegirComunidad::frmElegirComunidad(QWidget* padre) : QDialog(padre) {
                    {new QLabel(QStringLiteral("Filtrar por ejemplares")), opEjemTodos_, opEjemVivos_, opEjemMuertos_});
 
   txtFechaMovimiento_ = ctl::caja("txtFechaMovimiento");
-  txtFechaMovimiento_->setInputMask(QStringLiteral("99/99/9999;_"));
+  ui::PonMascaraFecha(txtFechaMovimiento_);
   txtFechaMovimiento_->setFixedWidth(110);
   frFechaMovimiento_ =
       marco("frFechaMovimiento", {}, {new QLabel(QStringLiteral("Fecha de Movimiento a partir de")), txtFechaMovimiento_});
@@ -195,7 +196,11 @@ EleccionOrden frmElegirComunidad::eleccion() const {
   e.ejemplares = opEjemVivos_->isChecked()     ? EjemplaresLibro::Vivos
                  : opEjemMuertos_->isChecked() ? EjemplaresLibro::Muertos
                                                : EjemplaresLibro::Todos;
-  e.fechaMovimiento = txtFechaMovimiento_->displayText();
+  // read as every typed date ("1/3/21" too); one that does not read stays
+  // as typed and is refused
+  const core::FechaTecleada f = ui::LeeFechaMascara(txtFechaMovimiento_);
+  e.fechaMovimiento = f.fecha.isValid() ? f.fecha.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : f.vacia ? kFechaMovimientoVacia : txtFechaMovimiento_->displayText();
   e.madridPorHoja = opHoja_->isChecked();
   e.ordenExtremadura = chkOrdenExtremadura_->isChecked();
   return e;

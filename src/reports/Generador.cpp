@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/FechaTecleada.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Formularios.h"
@@ -64,8 +65,9 @@ const Entrada kCampos[] = {
 
 const char* const kOperadores[] = {"mayor que", "menor que", "igual que", "entre", "diferente"};
 
-// The value typed for a field, by its type; nothing when it does not read.
-std::optional<QVariant> leeValor(const informe::CampoCatalogo& c, const QString& texto) {
+// The value typed for a field, by its type; nothing when it does not read
+// (`porque` then says why, for a date).
+std::optional<QVariant> leeValor(const informe::CampoCatalogo& c, const QString& texto, QString* porque = nullptr) {
   const QString t = texto.trimmed();
   if (t.isEmpty()) return std::nullopt;
   switch (c.tipo) {
@@ -77,8 +79,10 @@ std::optional<QVariant> leeValor(const informe::CampoCatalogo& c, const QString&
       return std::nullopt;
     }
     case Tipo::Fecha: {
-      const QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-      if (d.isValid()) return QVariant(d);
+      // as every date box reads it: two-digit years, no separators
+      const core::FechaTecleada f = core::LeeFechaTecleada(t);
+      if (f.fecha.isValid()) return QVariant(f.fecha);
+      if (porque) *porque = f.error;
       return std::nullopt;
     }
     case Tipo::SiNo: {
@@ -185,10 +189,12 @@ Generado DescripcionGenerador(const QStringList& campos, const QVector<CriterioG
     }
     QVector<QVariant> valores;
     for (const QString& t : textos) {
-      const auto v = leeValor(*campo, t);
+      QString porque;
+      const auto v = leeValor(*campo, t, &porque);
       if (!v) {
         g.error = QStringLiteral("El valor ") + comillas(t.trimmed()) + QStringLiteral(" no es válido para ") +
                   nombre + QStringLiteral(".");
+        if (!porque.isEmpty()) g.error += QLatin1Char(' ') + porque;
         return g;
       }
       valores << *v;

@@ -20,6 +20,7 @@
 #include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
 #include "platform/Guardado.h"
+#include "ui/FechaMascara.h"
 #include "ui/InformeEnLote.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
@@ -94,7 +95,7 @@ frmInfoDatosCalidad::frmInfoDatosCalidad(QWidget* padre) : QDialog(padre) {
     c->addItems({QStringLiteral("Igual a"), QStringLiteral("Mayor que"), QStringLiteral("Menor que")});
     l2->addWidget(c, i, 1);
     auto* f = new QLineEdit(p2);
-    f->setInputMask(QStringLiteral("99/99/9999"));
+    ui::PonMascaraFecha(f);
     l2->addWidget(f, i, 2);
   }
   l2->addWidget(new QLabel(QStringLiteral("Filtrar por Crotal"), p2), 2, 0);

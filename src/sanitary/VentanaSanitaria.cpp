@@ -1,6 +1,5 @@
 #include "sanitary/VentanaSanitaria.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -11,31 +10,21 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace sanitary {
-
-// Sees Enter before the controls of a window that previews keys.
-class TeclasPrevias : public QObject {
- public:
-  explicit TeclasPrevias(VentanaSanitaria* v) : QObject(v), v_(v) { qApp->installEventFilter(this); }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || !v_->previa_) return false;
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != v_ || !v_->isVisible()) return false;
-    return v_->teclaEnter();
-  }
-
- private:
-  VentanaSanitaria* v_;
-};
 
 VentanaSanitaria::VentanaSanitaria(const char* nombre, QWidget* padre) : QDialog(padre) {
   setObjectName(QString::fromLatin1(nombre));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  new TeclasPrevias(this);
+}
+
+void VentanaSanitaria::previsualizaTeclas() {
+  if (ui::TienePreviaTeclas(this)) return;
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget*) {
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && teclaEnter();
+  });
 }
 
 void VentanaSanitaria::carga() {

@@ -28,7 +28,7 @@ class VentanaSanitaria : public QDialog {
   virtual void Form_Activate() {}
   // Enter pressed anywhere in the window when previewing keys; true swallows it.
   virtual bool teclaEnter() { return false; }
-  void previsualizaTeclas() { previa_ = true; }
+  void previsualizaTeclas();
   // The load sequence runs unless the window keeps its design look.
   void sinSecuenciaCarga() { secuencia_ = false; }
 
@@ -51,9 +51,7 @@ class VentanaSanitaria : public QDialog {
 
  private:
   bool cargada_ = false;
-  bool previa_ = false;
   bool secuencia_ = true;
-  friend class TeclasPrevias;
 };
 
 // Yes/No with the information icon, titled with the program's name.

@@ -1,10 +1,8 @@
 #include "ui/CajaFecha.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
 #include <utility>
 
 #include "core/FechaTecleada.h"
@@ -12,107 +10,17 @@
 
 namespace ui {
 
+namespace detalle {
+// The watcher of the typed boxes (TeclasPrevias.cpp).
+void Tecleando(CajaFecha* c, bool si);
+}  // namespace detalle
+
 namespace {
 
 bool EsModificador(int tecla) {
   return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
          tecla == Qt::Key_AltGr || tecla == Qt::Key_CapsLock;
 }
-
-// The boxes with a typed text not read yet. The text is read before anything
-// else of the window sees that the user is done with the box: a click or a
-// shortcut on another of its controls, the box losing the focus, a key the
-// window takes (Enter, Ctrl+letter). Refused, that does nothing.
-class Vigia : public QObject {
- public:
-  static Vigia& una() {
-    static auto* v = [] {
-      auto* n = new Vigia;
-      qApp->installEventFilter(n);
-      return n;
-    }();
-    return *v;
-  }
-  void anade(CajaFecha* c) {
-    if (!cajas_.contains(c)) cajas_ << c;
-  }
-  void quita(CajaFecha* c) { cajas_.removeAll(c); }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (cajas_.isEmpty() && !comido_) return false;
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Shortcut: {
-        // a shortcut of an action belongs to the active window
-        QWidget* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
-        QWidget* ventana = w ? w->window() : QApplication::activeWindow();
-        if (!ventana || (!w && e->type() != QEvent::Shortcut)) break;
-        if (rehusada_ && e->type() != QEvent::Shortcut && rehusada_->window() == ventana) {
-          // the click that took the focus from a refused box
-          rehusada_ = nullptr;
-          comido_ = w;
-          return true;
-        }
-        const QList<QPointer<CajaFecha>> cajas = cajas_;
-        for (const QPointer<CajaFecha>& c : cajas) {
-          if (!c || !c->isVisible() || !c->isEnabled() || c->window() != ventana ||
-              (w && (c == w || c->isAncestorOf(w) || c->eximido(w))))
-            continue;
-          if (!c->confirma()) {
-            if (e->type() != QEvent::Shortcut) comido_ = w;
-            e->accept();
-            return true;
-          }
-        }
-        break;
-      }
-      case QEvent::MouseButtonRelease:
-        if (comido_ && o == comido_) {
-          comido_ = nullptr;
-          return true;
-        }
-        break;
-      case QEvent::FocusOut: {
-        auto* c = qobject_cast<CajaFecha*>(o);
-        if (!c || !cajas_.contains(c)) break;
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::NoFocusReason) break;
-        if (c->confirma()) break;
-        if (r == Qt::MouseFocusReason) {
-          rehusada_ = c;
-          QTimer::singleShot(0, this, [this] { rehusada_ = nullptr; });
-        }
-        return true;
-      }
-      case QEvent::KeyPress: {
-        auto* c = qobject_cast<CajaFecha*>(o);
-        if (!c || !cajas_.contains(c)) break;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const int t = k->key();
-        const bool enter = t == Qt::Key_Return || t == Qt::Key_Enter;
-        const bool edicion = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
-                             k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
-                             k->matches(QKeySequence::Redo);
-        const bool orden = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !EsModificador(t) && !edicion;
-        if ((enter || orden) && !c->confirma()) {
-          e->accept();
-          return true;
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  QList<QPointer<CajaFecha>> cajas_;
-  QPointer<QWidget> comido_;
-  QPointer<CajaFecha> rehusada_;
-};
 
 QString Escrita(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -144,14 +52,14 @@ void CajaFecha::empiezaTecleo() {
   libre_ = true;
   // the spin box would read the text at every key, and move the cursor
   lineEdit()->blockSignals(true);
-  Vigia::una().anade(this);
+  detalle::Tecleando(this, true);
 }
 
 void CajaFecha::acabaTecleo() {
   if (!libre_) return;
   libre_ = false;
   lineEdit()->blockSignals(false);
-  Vigia::una().quita(this);
+  detalle::Tecleando(this, false);
 }
 
 void CajaFecha::vuelve() {

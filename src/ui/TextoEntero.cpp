@@ -28,15 +28,21 @@ class Validador : public QValidator {
   Validador(int maximo, QObject* padre) : QValidator(padre), maximo_(maximo) {}
   void ponMaximo(int maximo) { maximo_ = maximo; }
   State validate(QString& texto, int& pos) const override {
-    // control characters out, the cursor kept after the same text
+    // control characters out, a tab or a line break one blank, the cursor
+    // kept after the same text
     QString limpio;
     limpio.reserve(texto.size());
     int cursor = pos;
     for (int i = 0; i < texto.size(); ++i) {
-      if (EsControl(texto[i], false)) {
+      const QChar c = texto[i];
+      if (c == u'\n' && i > 0 && texto[i - 1] == u'\r') {
+        if (i < pos) --cursor;
+      } else if (c == u'\t' || c == u'\n' || c == u'\r') {
+        limpio += QLatin1Char(' ');
+      } else if (EsControl(c, false)) {
         if (i < pos) --cursor;
       } else {
-        limpio += texto[i];
+        limpio += c;
       }
     }
     if (maximo_ > 0) {

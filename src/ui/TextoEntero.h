@@ -2,7 +2,7 @@
 // Texts of the boxes kept whole: a maximum length counts the characters the
 // user sees (an emoji or a letter with its accent is one), never cutting one
 // in half, and a one-line box drops control characters (NUL and the like)
-// that come with a paste.
+// that come with a paste, a tab or a line break becoming one blank.
 
 #include <QString>
 

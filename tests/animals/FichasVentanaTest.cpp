@@ -292,6 +292,39 @@ TEST_F(Card, AtajosDeTecladoYAyuda) {
   EXPECT_EQ(ayuda.Ayuda(3)->text(), "");
 }
 
+// Each Ctrl shortcut opens its window once, also when that window takes the
+// focus and the card has none for a while after it closes (until the window
+// manager gives it back).
+TEST_F(Card, CadaAtajoAbreSuVentanaUnaVez) {
+  ASSERT_TRUE(prueba::activa(f));
+  const std::pair<Qt::Key, const char*> atajos[] = {
+      {Qt::Key_U, "frmUtilidades"}, {Qt::Key_F, "frmAuxiliares"}, {Qt::Key_I, "frmInformes"}, {Qt::Key_L, "frmLotes"}};
+  for (const auto& [tecla, nombre] : atajos) {
+    const QString n = QString::fromLatin1(nombre);
+    forms::registra(n, [n] {
+      auto* d = new QDialog;
+      d->setObjectName(n);
+      d->setAttribute(Qt::WA_DeleteOnClose);
+      new QLineEdit(d);
+      return d;
+    });
+    forms::olvidaModales();
+    for (int vez = 0; vez < 3; ++vez)
+      forms::alAbrirModal([](QWidget* w) {
+        w->activateWindow();
+        w->findChild<QLineEdit*>()->setFocus();
+        w->close();
+        if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+      });
+    QLineEdit* busca = prueba::control<QLineEdit>(f, "txtBuscaNombre");
+    busca->setFocus();
+    QTest::keyClick(busca, tecla, Qt::ControlModifier);
+    EXPECT_EQ(forms::modalesAbiertas(), QStringList{n}) << nombre;
+    forms::olvidaModales();
+    forms::olvidaRegistro(n);
+  }
+}
+
 TEST_F(Card, ListaVaciaYTientaEnBlanco) {
   elige("cmbSigla", "ZZZ");
   elige("cmbSexo", "Hembras");

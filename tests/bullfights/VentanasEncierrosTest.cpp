@@ -188,10 +188,20 @@ TEST_F(VentanasEncierros, ListaVaciaYBusquedaPorFecha) {
   pulsa(nav, "btnBuscaFEncierro");
   EXPECT_EQ(nav->encierroActual(), segundo);
   EXPECT_EQ(caja->displayText(), "__/__/____");
-  QTest::keyClicks(caja, "0202");  // incomplete: only empties the box
+  // half typed, or no date: refused aloud, the box kept for mending
+  QTest::keyClicks(caja, "0202");
   pulsa(nav, "btnBuscaFEncierro");
-  EXPECT_NE(nav->encierroActual(), segundo);
-  EXPECT_EQ(caja->displayText(), "__/__/____");
+  EXPECT_EQ(guion->ultimo(), "Fecha buscada: La fecha «02/02/____» está a medio escribir. Escríbala como "
+                             "día/mes/año, por ejemplo 10/03/2021.");
+  EXPECT_EQ(caja->displayText(), "02/02/____");
+  caja->clear();
+  QTest::keyClicks(caja, "310223");
+  pulsa(nav, "btnBuscaFEncierro");
+  EXPECT_EQ(guion->ultimo(), "Fecha buscada: La fecha 31/02/2023 no existe: febrero de 2023 tiene 28 días.");
+  caja->clear();
+  QTest::keyClicks(caja, "020224");  // a two-digit year reads as every date
+  pulsa(nav, "btnBuscaFEncierro");
+  EXPECT_EQ(nav->encierroActual(), segundo);
 }
 
 TEST_F(VentanasEncierros, EditorImporteErroneoYPickerSinEleccion) {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "ApoyoArbol.h"
 #include "core/Globales.h"
@@ -102,6 +103,60 @@ TEST_F(VentanasDatosGen, ElFiltroLigaLoTecleado) {
   f.nacimientoIni = QDate(2010, 2, 1);
   f.nacimientoFin = QDate(2010, 2, 28);
   EXPECT_EQ(descripcion(f), "Sexo: Machos,Ejemplares: Vivos,Fecha de Nacimiento: del 01/02/2010 al 28/02/2010");
+}
+
+// The typed date ranges: read as every date of the program, an impossible,
+// half-typed or one-ended range refused aloud (never left out silently),
+// and the range typed shown in the report's header.
+TEST_F(VentanasDatosGen, ElFiltroLeeLasFechasTecleadasORehusaEnVozAlta) {
+  const qint32 h = g::idGanaderia;
+  const qint32 marzo = anadeAnimal(bd, {{"Sigla", "AAA"}, {"FechaNacimiento", "2021-03-05"}, {"A_Ganaderias", h}});
+  anadeAnimal(bd, {{"Sigla", "AAA"}, {"FechaNacimiento", "2020-01-01"}, {"A_Ganaderias", h}});
+  auto* f = new frmFiltrosGenealogico;
+  f->idInforme = -1;
+  f->carga();
+  ASSERT_TRUE(prueba::activa(f));
+  forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
+  const auto teclea = [](QLineEdit* c, const char* texto) {
+    c->clear();
+    c->setFocus();
+    c->setCursorPosition(0);
+    QTest::keyClicks(c, QString::fromLatin1(texto));
+  };
+  struct Caso {
+    const char *del, *al, *aviso;
+  };
+  const Caso rehusados[] = {
+      {"31022021", "31122021",
+       "Fecha de Nacimiento (Del): La fecha 31/02/2021 no existe: febrero de 2021 tiene 28 días."},
+      {"01032021", "3112", "Fecha de Nacimiento (Al): La fecha «31/12/____» está a medio escribir. Escríbala como "
+                           "día/mes/año, por ejemplo 10/03/2021."},
+      {"1/3/21", "", "Fecha de Nacimiento: falta la fecha «Al». Escriba las dos fechas del intervalo, o ninguna "
+                     "para no filtrar por ella."},
+  };
+  for (const Caso& c : rehusados) {
+    teclea(f->txtFechaNaciIni, c.del);
+    teclea(f->txtFechaNaciFin, c.al);
+    f->cmdAceptar_Click();
+    EXPECT_EQ(guion->ultimo(), QString::fromUtf8(c.aviso)) << c.del << " " << c.al;
+    EXPECT_TRUE(forms::modalesAbiertas().isEmpty()) << c.del << " " << c.al;
+  }
+  FiltroDatosGen leido;
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* e = qobject_cast<frmEjemplaresGenerados*>(w);
+    ASSERT_NE(e, nullptr);
+    leido = e->filtro;
+  });
+  teclea(f->txtFechaNaciIni, "1/3/21");
+  teclea(f->txtFechaNaciFin, "31/12/21");
+  f->cmdAceptar_Click();
+  forms::cierraModalesSinAccion(false);
+  EXPECT_EQ(leido.nacimientoIni, QDate(2021, 3, 1));
+  EXPECT_EQ(leido.nacimientoFin, QDate(2021, 12, 31));
+  EXPECT_TRUE(descripcion(leido).contains(",Fecha de Nacimiento: del 01/03/2021 al 31/12/2021"))
+      << descripcion(leido).toStdString();
+  EXPECT_EQ(marcados(), QList<qint32>{marzo});
 }
 
 // Each value already computed is kept when the run is cancelled; the

@@ -1,5 +1,6 @@
 // The print dialog of the regional books, its flow into the sheets'
 // windows, the sheets themselves and the menu of the Andalucía documents.
+#include <QTest>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -209,8 +210,16 @@ TEST_F(LibrosVentanas, FechaIncorrectaYLibrosNoDisponibles) {
   control(d, "txtFechaMovimiento")->setText("31/02/2012");
   pulsa(d, "btnAceptar");
   EXPECT_EQ(guion->ultimo(), "La fecha de movimiento no es correcta.");
+  const size_t mensajes = guion->llamadas.size();
+  control(d, "txtFechaMovimiento")->setText("01/02/____");  // half typed
+  pulsa(d, "btnAceptar");
+  EXPECT_EQ(guion->llamadas.size(), mensajes + 1);
+  EXPECT_EQ(guion->ultimo(), "La fecha de movimiento no es correcta.");
   control<QRadioButton>(d, "opMurcia")->click();
-  control(d, "txtFechaMovimiento")->setText("01/02/2012");
+  // read as every typed date: a two-digit year
+  control(d, "txtFechaMovimiento")->clear();
+  control(d, "txtFechaMovimiento")->setCursorPosition(0);
+  QTest::keyClicks(control(d, "txtFechaMovimiento"), "010212");
   forms::olvidaRegistro("frmRegistroMurcia");
   pulsa(d, "btnAceptar");
   EXPECT_EQ(guion->ultimo(),

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +18,7 @@
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TeclasPrevias.h"
 #include "ui/TextoEntero.h"
 
 namespace {
@@ -262,6 +265,69 @@ TEST(CajaFechaSola, AlAbrirLaVentanaLoTecleadoSustituyeLaFecha) {
 
 // Texts: a maximum counts the characters the user sees, control characters
 // of a paste are dropped.
+// A click refused for a wrong date, whose release never came (it went to
+// the message): once the date is given back, the next click acts.
+TEST_F(Caja, ElClicTrasUnClicRehusadoActua) {
+  teclea("31/04/2024");
+  const QPointF dentro(5, 5);
+  QMouseEvent pulsa(QEvent::MouseButtonPress, dentro, grabar->mapToGlobal(dentro), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(grabar, &pulsa);
+  EXPECT_EQ(guion->textosMostrados().size(), 1);
+  QTest::keyClick(fecha, Qt::Key_Escape);
+  EXPECT_EQ(fecha->date(), kAntes);
+  QTest::mouseClick(grabar, Qt::LeftButton);
+  EXPECT_EQ(grabado, 1);
+  EXPECT_EQ(guion->textosMostrados().size(), 1);
+}
+
+// A window that sees its keys first: its Enter, Ctrl+letter, F-key and Esc
+// find the typed date read, however many windows were built and typed into
+// before it; a refused date stops the key; Esc in a box being typed gives
+// back its date and the window does not see it.
+TEST_F(Caja, LaVentanaQueVeLasTeclasAntesLasRecibeConLaFechaLeida) {
+  QList<QPair<int, QDate>> vistas;
+  ui::PreviaTeclas(&w, [&](QKeyEvent* k, QWidget*) {
+    const bool suya = k->key() == Qt::Key_Return || k->key() == Qt::Key_Escape || k->key() == Qt::Key_F5 ||
+                      ui::LetraControl(k) == 'G';
+    if (suya) vistas.append({k->key(), fecha->date()});
+    return suya;
+  });
+  // another window, built later, with a date typed and its own key preview
+  QWidget otra;
+  auto* suFecha = new ui::CajaFecha(kAntes, &otra);
+  ui::PreviaTeclas(&otra, [](QKeyEvent*, QWidget*) { return false; });
+  otra.show();
+  suFecha->setFocus();
+  Teclas(suFecha, "1/1/20");
+  suFecha->confirma();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  struct Caso {
+    Qt::Key tecla;
+    Qt::KeyboardModifiers mods;
+  };
+  for (const Caso& c : {Caso{Qt::Key_Return, {}}, Caso{Qt::Key_G, Qt::ControlModifier}, Caso{Qt::Key_F5, {}}}) {
+    vistas.clear();
+    teclea("10/03/2021");
+    QTest::keyClick(fecha, c.tecla, c.mods);
+    ASSERT_EQ(vistas.size(), 1) << c.tecla;
+    EXPECT_EQ(vistas[0].second, QDate(2021, 3, 10)) << c.tecla;
+    vistas.clear();
+    const auto mensajes = guion->textosMostrados().size();
+    teclea("31/04/2024");
+    QTest::keyClick(fecha, c.tecla, c.mods);
+    EXPECT_TRUE(vistas.isEmpty()) << c.tecla;
+    EXPECT_EQ(guion->textosMostrados().size(), mensajes + 1) << c.tecla;
+    EXPECT_TRUE(fecha->hasFocus());
+    QTest::keyClick(fecha, Qt::Key_Escape);  // the box's: the date given back
+    EXPECT_TRUE(vistas.isEmpty());
+    EXPECT_EQ(fecha->date(), kAntes);
+    QTest::keyClick(fecha, Qt::Key_Escape);  // now the window's
+    EXPECT_EQ(vistas.size(), 1);
+  }
+}
+
 TEST(TextoEntero, ElMaximoCuentaCaracteresEnterosYLosControlesSeQuitan) {
   const QString emoji = QString::fromUtf8("🐂");
   const QString acento = QString::fromUtf8("e\u0301");
@@ -282,8 +348,16 @@ TEST(TextoEntero, ElMaximoCuentaCaracteresEnterosYLosControlesSeQuitan) {
   c->insert(QString(29, u'A') + "B" + emoji);
   EXPECT_EQ(c->text(), QString(29, u'A') + "B");
   c->clear();
-  c->insert(QStringLiteral("TO") + QChar(0) + "RO\x01\x1f\x7f" + QChar(0x9b) + "\tBRAVO\n");
+  c->insert(QStringLiteral("TO") + QChar(0) + "RO\x01\x1f\x7f" + QChar(0x9b) + "BRAVO");
   EXPECT_EQ(c->text(), "TOROBRAVO");
+  // A pasted tab or line break is one blank: the words stay apart.
+  for (const char* pegado : {"Resto\tal\ncontado", "Resto\tal\r\ncontado", "Resto\tal\rcontado"}) {
+    c->clear();
+    QApplication::clipboard()->setText(QString::fromLatin1(pegado));
+    c->paste();
+    EXPECT_EQ(c->text(), "Resto al contado") << pegado;
+  }
+  c->clear();
   EXPECT_EQ(ui::MaximoTexto(c), 30);
   // The program sets a long text: cut the same way.
   c->setText(QString(29, u'A') + emoji + "Z");

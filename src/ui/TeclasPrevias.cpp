@@ -1,0 +1,188 @@
+#include "ui/TeclasPrevias.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+
+#include "ui/CajaFecha.h"
+
+namespace ui {
+
+namespace {
+
+bool EsModificador(int tecla) {
+  return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
+         tecla == Qt::Key_AltGr || tecla == Qt::Key_CapsLock;
+}
+
+// The one filter on the whole program. It reads the date boxes with a typed
+// text before anything else of their window learns that the user is done
+// with them (a click or a shortcut on another control, the box losing the
+// focus, a key the window takes), and then gives the window its keys before
+// its controls. Being the only one, no window's key can pass it by.
+class Vigia : public QObject {
+ public:
+  static Vigia& una() {
+    static auto* v = [] {
+      auto* n = new Vigia;
+      qApp->installEventFilter(n);
+      return n;
+    }();
+    return *v;
+  }
+  void anade(CajaFecha* c) {
+    if (!cajas_.contains(c)) cajas_ << c;
+  }
+  void quita(CajaFecha* c) { cajas_.removeAll(c); }
+
+  void previa(QWidget* ventana, AccionTecla accion) {
+    if (!tienePrevia(ventana))
+      QObject::connect(ventana, &QObject::destroyed, this, [this, ventana] {
+        std::erase_if(previas_, [ventana](const Previa& p) { return p.clave == ventana; });
+      });
+    previas_.push_back({ventana, ventana, std::move(accion)});
+  }
+  bool tienePrevia(const QWidget* ventana) const {
+    for (const Previa& p : previas_)
+      if (p.clave == ventana && p.ventana) return true;
+    return false;
+  }
+
+  bool leeFechas(const QWidget* ventana, const QWidget* salvo = nullptr) {
+    const QList<QPointer<CajaFecha>> cajas = cajas_;
+    for (const QPointer<CajaFecha>& c : cajas) {
+      if (!c || !c->isVisible() || !c->isEnabled() || c->window() != ventana ||
+          (salvo && (c == salvo || c->isAncestorOf(salvo) || c->eximido(salvo))))
+        continue;
+      if (!c->confirma()) return false;
+    }
+    return true;
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Shortcut: {
+        // A new press: the release of a click eaten earlier is not coming.
+        if (e->type() != QEvent::Shortcut) comido_ = nullptr;
+        if (cajas_.isEmpty()) break;
+        // a shortcut of an action belongs to the active window
+        QWidget* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
+        QWidget* ventana = w ? w->window() : QApplication::activeWindow();
+        if (!ventana || (!w && e->type() != QEvent::Shortcut)) break;
+        if (rehusada_ && e->type() != QEvent::Shortcut && rehusada_->window() == ventana) {
+          // the click that took the focus from a refused box
+          rehusada_ = nullptr;
+          comido_ = w;
+          return true;
+        }
+        if (!leeFechas(ventana, w)) {
+          if (e->type() != QEvent::Shortcut) comido_ = w;
+          e->accept();
+          return true;
+        }
+        break;
+      }
+      case QEvent::MouseButtonRelease:
+        if (comido_ && o == comido_) {
+          comido_ = nullptr;
+          return true;
+        }
+        break;
+      case QEvent::FocusOut: {
+        auto* c = qobject_cast<CajaFecha*>(o);
+        if (!c || !cajas_.contains(c)) break;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::NoFocusReason) break;
+        // clicked on a control that needs no date (the tick box of an
+        // optional date, which drops the text): the text waits unread
+        if (r == Qt::MouseFocusReason && QApplication::focusWidget() && c->eximido(QApplication::focusWidget())) break;
+        if (c->confirma()) break;
+        if (r == Qt::MouseFocusReason) {
+          rehusada_ = c;
+          QTimer::singleShot(0, this, [this] { rehusada_ = nullptr; });
+        }
+        return true;
+      }
+      case QEvent::KeyPress:
+        return tecla(o, static_cast<QKeyEvent*>(e));
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  struct Previa {
+    const QWidget* clave;
+    QPointer<QWidget> ventana;
+    AccionTecla accion;
+  };
+
+  bool tecla(QObject* o, QKeyEvent* k) {
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    const int t = k->key();
+    if (EsModificador(t)) return false;
+    QWidget* ventana = w->window();
+    const bool previa = tienePrevia(ventana);
+    if (cajas_.isEmpty() && !previa) return false;
+    const bool enter = t == Qt::Key_Return || t == Qt::Key_Enter;
+    const bool esc = t == Qt::Key_Escape;
+    const bool funcion = t >= Qt::Key_F1 && t <= Qt::Key_F35;
+    const bool edicion = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
+                         k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
+                         k->matches(QKeySequence::Redo);
+    const bool orden = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !edicion;
+    // Esc in a box being typed gives back its date; the window does not see it.
+    if (auto* c = qobject_cast<CajaFecha*>(o); esc && c && (c->tecleando() || c->erronea())) return false;
+    if ((enter || orden || (previa && (esc || funcion))) && !leeFechas(ventana)) {
+      k->accept();
+      return true;
+    }
+    if (!previa) return false;
+    // the last given first; a window closed by one is not asked again
+    QPointer<QWidget> viva = ventana;
+    for (auto i = previas_.size(); i-- > 0 && viva;) {
+      if (i >= previas_.size() || previas_[i].clave != ventana || !previas_[i].ventana) continue;
+      const AccionTecla accion = previas_[i].accion;
+      if (accion(k, w)) return true;
+    }
+    return false;
+  }
+
+  QList<QPointer<CajaFecha>> cajas_;
+  std::vector<Previa> previas_;
+  QPointer<QWidget> comido_;
+  QPointer<CajaFecha> rehusada_;
+};
+
+}  // namespace
+
+namespace detalle {
+void Tecleando(CajaFecha* c, bool si) {
+  if (si)
+    Vigia::una().anade(c);
+  else
+    Vigia::una().quita(c);
+}
+}  // namespace detalle
+
+void PreviaTeclas(QWidget* ventana, AccionTecla accion) { Vigia::una().previa(ventana, std::move(accion)); }
+
+bool TienePreviaTeclas(const QWidget* ventana) { return Vigia::una().tienePrevia(ventana); }
+
+bool LeeFechasTecleadas(QWidget* ventana) { return Vigia::una().leeFechas(ventana); }
+
+char LetraControl(const QKeyEvent* k) {
+  if (!(k->modifiers() & Qt::ControlModifier)) return 0;
+  if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) return static_cast<char>('A' + (k->key() - Qt::Key_A));
+  return 0;
+}
+
+}  // namespace ui
