@@ -326,6 +326,7 @@ TEST(Arranque, RestosDeUnaPreparacionSeQuitanYLosPermisosSeConservan) {
                               informes + "/.restaurando-abc123.imp-shm",
                               informes + "/.restaurando-abc123.imp.nueva.convirtiendo",
                               carpeta.ruta() + "/ferrumba.imp.anterior-20260101-101010.copiando",
+                              carpeta.ruta() + "/ferrumba.imp.sin-recuperar-20260101-101010-journal.copiando",
                               carpeta.ruta() + "/ferrumba.imp.importando",
                               carpeta.ruta() + "/fotos.importando/toro.jpg"};
   for (const QString& r : restos) ASSERT_TRUE(prueba::escribeArchivo(r, "resto"));
