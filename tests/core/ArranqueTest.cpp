@@ -25,9 +25,13 @@ namespace {
 using prueba::Carpeta;
 using prueba::GuionDialogos;
 
-// The previous databases kept beside the live one by swaps.
+// The previous databases kept beside the live one by swaps (a journal or
+// log of the live file goes with it under its name).
 int anteriores(const QString& carpeta) {
-  return QDir(carpeta).entryList({"ferrumba.imp.anterior-*"}, QDir::Files).size();
+  int n = 0;
+  for (const QString& f : QDir(carpeta).entryList({"ferrumba.imp.anterior-*"}, QDir::Files))
+    n += !f.endsWith("-wal") && !f.endsWith("-shm") && !f.endsWith("-journal");
+  return n;
 }
 
 // Stages a copy of a fresh database changed by `cambia` as a restore does.
@@ -681,6 +685,20 @@ TEST(Arranque, DiarioDeOtraBaseNoSeLlevaLosDatos) {
   const QByteArray antes = prueba::leeArchivo(viva);
 
   GuionDialogos guion;
+  {
+    // No room for the copy: nothing is played back and the start stops.
+    prueba::DiscoLleno lleno(-1, 1000);
+    EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+  }
+  db::Database::cierraTodas();
+  ASSERT_EQ(guion->llamadas.size(), 1u);
+  EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
+  EXPECT_TRUE(guion->ultimo().contains("El programa no ha modificado")) << qPrintable(guion->ultimo());
+  EXPECT_EQ(prueba::leeArchivo(viva), antes);
+  EXPECT_EQ(prueba::leeArchivo(viva + "-journal"), corte.diario);
+  EXPECT_TRUE(sinRecuperar(carpeta.ruta()).isEmpty());
+  guion->llamadas.clear();
+
   EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
   db::Database::cierraTodas();
   const QStringList copias = sinRecuperar(carpeta.ruta());
