@@ -2,8 +2,12 @@
 // 50,000-animal database with 200 own herds.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "bench_comun.h"
@@ -11,6 +15,7 @@
 #include "core/Globales.h"
 #include "herds/frmSelectGanaderia.h"
 #include "platform/Db.h"
+#include "platform/DbInterno.h"
 #include "synthetic/Sintetico.h"
 
 namespace {
@@ -95,5 +100,49 @@ void BM_ArranqueHastaComprobarLaBase(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_ArranqueHastaComprobarLaBase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The start after a program killed right after a save: the write-ahead log
+// left beside the database is kept with a copy of the file, then played
+// back; up to the herd chooser, as the user waits for it.
+void BM_ArranqueTrasUnCorte(benchmark::State& st) {
+  const QString ruta = carpeta();
+  const QString viva = QDir(ruta).filePath("ferrumba.imp");
+  QTemporaryDir aparte;
+  const QString base = aparte.filePath("base"), wal = aparte.filePath("wal");
+  {
+    sqlite3* c = nullptr;
+    sqlite3_open(QFile::encodeName(viva).constData(), &c);
+    db::registraExtensiones(c);
+    sqlite3_exec(c, "PRAGMA wal_autocheckpoint = 0; UPDATE T_FICHAS SET Nombre = Nombre || ' ' WHERE rowid <= 1000",
+                 nullptr, nullptr, nullptr);
+    QFile::copy(viva, base);
+    QFile::copy(viva + "-wal", wal);
+    sqlite3_close(c);
+  }
+  for (auto _ : st) {
+    st.PauseTiming();
+    for (const QString& f : QDir(ruta).entryList({"ferrumba.imp*"}, QDir::Files)) QFile::remove(QDir(ruta).filePath(f));
+    QFile::copy(base, viva);
+    QFile::copy(wal, viva + "-wal");
+    st.ResumeTiming();
+    core::Arranque a = core::Main(ruta);
+    auto* selector = new frmSelectGanaderia;
+    selector->show();
+    QCoreApplication::processEvents();
+    st.PauseTiming();
+    delete selector;
+    const bool apartada = !QDir(ruta).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files).isEmpty();
+    if (a.resultado != core::Resultado::Correcto || !apartada || banco::DialogosMudos::mostrados > 0) {
+      st.SkipWithError("el arranque tras el corte no terminó bien");
+      return;
+    }
+    core::ResultadoComprobacionBase(true);
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+    st.ResumeTiming();
+  }
+  st.counters["MB"] = double(QFileInfo(viva).size()) / (1 << 20);
+}
+BENCHMARK(BM_ArranqueTrasUnCorte)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -79,16 +79,24 @@ QString objetoAjeno(db::Database& bd, db::Database& modelo) {
 // could run (plain tables of its own are kept). Gives "" when it is, else
 // why not. Only reads. `entera` false leaves out the soundness of a file
 // this program has just built.
-QString motivoPaginas(db::Database& bd) {
-  const db::Snapshot integridad = bd.snapshot(QStringLiteral("PRAGMA quick_check"));
-  if (integridad.recordCount() != 1 || integridad.filas()[0][0].toString() != QLatin1String("ok"))
-    return QStringLiteral("el archivo está dañado");
-  return {};
+QString motivoPaginas(const QString& ruta, const std::function<bool()>& parar = {}) {
+  switch (db::revisa(ruta, db::Examen::Paginas, parar)) {
+    case db::Revision::Sana:
+    case db::Revision::Interrumpida:
+      return {};
+    case db::Revision::Vacia:
+    case db::Revision::NoEsBase:
+      return QStringLiteral("no es una base de datos");
+    case db::Revision::Ilegible:
+      return QStringLiteral("el archivo está dañado o no se puede leer");
+    default:
+      return QStringLiteral("el archivo está dañado");
+  }
 }
 
 QString motivoRechazo(db::Database& bd, bool entera = true) {
   if (entera)
-    if (QString motivo = motivoPaginas(bd); !motivo.isEmpty()) return motivo;
+    if (QString motivo = motivoPaginas(bd.ruta()); !motivo.isEmpty()) return motivo;
   const QString memoria = QStringLiteral(":memory:");
   db::Database& modelo = db::Database::en(memoria);
   QString motivo;
@@ -145,7 +153,9 @@ bool esSqlite(const QString& ruta) {
 std::pair<QVariant, QVariant> versionYFecha(const QString& viva, bool& legible) {
   legible = false;
   std::pair<QVariant, QVariant> r{kVersionBaseDatos, QDate::currentDate()};
-  if (!QFileInfo::exists(viva) || !esSqlite(viva)) return r;
+  // A journal beside it would be played back into it: the file is kept as
+  // it stands, with its journal, as the previous database.
+  if (!QFileInfo::exists(viva) || !esSqlite(viva) || !db::diariosPendientes(viva).isEmpty()) return r;
   try {
     db::Database& actual = db::Database::en(viva);
     const db::Snapshot rs =
@@ -210,6 +220,11 @@ QString motivoDeError(const QString& ruta, const db::Error& e) {
 
 // Tests: the swap stops dead before the step of that number.
 std::atomic<int> corteEn{-1};
+// Tests: called as the page check of a restored file begins.
+std::function<void()>& alComprobarPaginas() {
+  static std::function<void()> f;
+  return f;
+}
 struct CorteSimulado {};
 
 EjecutorArranque& ejecutorArranque() {
@@ -238,7 +253,10 @@ QString CompruebaBaseRestaurada(const QString& ruta, bool entera) {
   return motivoEn(ruta, [entera](db::Database& bd) { return motivoRechazo(bd, entera); });
 }
 
-QString CompruebaPaginasBaseRestaurada(const QString& ruta) { return motivoEn(ruta, motivoPaginas); }
+QString CompruebaPaginasBaseRestaurada(const QString& ruta, const std::function<bool()>& parar) {
+  if (alComprobarPaginas()) alComprobarPaginas()();
+  return motivoPaginas(ruta, parar);
+}
 
 namespace {
 QString sinEspacioAlIniciar() {
@@ -249,14 +267,85 @@ QString sinEspacioAlIniciar() {
 
 QString nativa(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
 
+// The live database and the copy of it, as it stood with its journal,
+// kept at this start before the journal was played back.
+struct CopiaSinRecuperar {
+  std::mutex m;
+  QString ruta, copia;
+};
+CopiaSinRecuperar& copiaSinRecuperar() {
+  static CopiaSinRecuperar c;
+  return c;
+}
+QString copiaDe(const QString& ruta) {
+  CopiaSinRecuperar& c = copiaSinRecuperar();
+  std::lock_guard<std::mutex> l(c.m);
+  return c.ruta == ruta ? c.copia : QString();
+}
+
+// What the kept copy is, for a file the journal's playback changed.
+QString dondeEstaLaCopia(const QString& copia) {
+  return QStringLiteral("Junto a ella había un diario de cambios sin aplicar (de un guardado que se cortó o de otra "
+                        "base de datos) y, al aplicarlo, el archivo ha cambiado. Antes, el programa guardó la base "
+                        "de datos tal como estaba, con su diario, en \"%1\": consérvela, porque puede contener sus "
+                        "datos.")
+      .arg(nativa(copia));
+}
+
 // What to do with a file the program cannot use: set it aside, so that the
 // next start makes a new database where the last good backup can be
-// restored.
-QString apartela(const QString& ruta) {
-  return QStringLiteral("Cámbiele el nombre (o muévalo a otra carpeta) y vuelva a abrir el programa: se creará una "
-                        "base de datos nueva en la que podrá restaurar su última copia de seguridad buena (Copia de "
-                        "seguridad, Restaurar copia). El programa no ha modificado \"%1\".")
-      .arg(nativa(ruta));
+// restored. `intacta` when nothing has written to it at this start.
+QString apartela(const QString& ruta, bool intacta = true) {
+  const QString copia = copiaDe(ruta);
+  QString r = QStringLiteral("Cámbiele el nombre (o muévalo a otra carpeta) y vuelva a abrir el programa: se creará "
+                             "una base de datos nueva en la que podrá restaurar su última copia de seguridad buena "
+                             "(Copia de seguridad, Restaurar copia).");
+  if (!copia.isEmpty()) return dondeEstaLaCopia(copia) + QLatin1Char(' ') + r;
+  if (intacta) r += QStringLiteral(" El programa no ha modificado \"%1\".").arg(nativa(ruta));
+  return r;
+}
+
+// Before a journal beside the live database is played back into it: the
+// file and its journals copied whole, under a dated name in the program
+// folder. "" when done (the copy's name in `copia`), else why not.
+QString guardaAntesDeRecuperar(const QString& ruta, const QStringList& diarios, QString& copia) {
+  const QString carpeta = QFileInfo(ruta).absolutePath();
+  qint64 tamano = QFileInfo(ruta).size();
+  for (const QString& d : diarios) tamano += QFileInfo(d).size();
+  const QString base = nombreLibre(ruta + QStringLiteral(".sin-recuperar-") +
+                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+  QStringList hechas;
+  bool bien = !archivos::discoLleno(carpeta, tamano);
+  // The journals first: the copy of the file takes its name last, so that a
+  // copy under that name always has its journals.
+  for (const QString& d : diarios) {
+    if (!bien) break;
+    if (!QFileInfo::exists(d)) continue;  // its connection has just ended
+    const QString a = base + d.mid(ruta.size());
+    bien = copiaEntera(d, a + QStringLiteral(".copiando")) && QFile::rename(a + QStringLiteral(".copiando"), a);
+    hechas << a;
+  }
+  bien = bien && copiaEntera(ruta, base + QStringLiteral(".copiando")) &&
+         QFile::rename(base + QStringLiteral(".copiando"), base) && archivos::vuelcaADisco(carpeta);
+  if (bien) {
+    copia = base;
+    return {};
+  }
+  for (const QString& a : hechas + QStringList{base}) {
+    QFile::remove(a);
+    QFile::remove(a + QStringLiteral(".copiando"));
+  }
+  const QString motivo =
+      archivos::discoLleno(carpeta, tamano)
+          ? QStringLiteral("no hay espacio libre suficiente en el disco de la carpeta \"%1\". Libere espacio en ese "
+                           "disco y vuelva a abrir el programa.")
+          : QStringLiteral("no se puede escribir en la carpeta \"%1\". Compruebe que tiene permiso para escribir "
+                           "en ella y vuelva a abrir el programa.");
+  return QStringLiteral("Junto a la base de datos \"%1\" hay un diario de cambios sin aplicar (de un guardado que "
+                        "se cortó o de otra base de datos), y el programa no lo aplica sin guardar antes una copia de "
+                        "los dos tal como están. La copia no se ha podido hacer: %2 El programa no ha modificado "
+                        "\"%1\".")
+      .arg(nativa(ruta), motivo.arg(nativa(carpeta)));
 }
 
 // The check of every page, on its worker.
@@ -279,12 +368,31 @@ Comprobacion& comprobacion() {
 }  // namespace
 
 QString MensajeBaseDanada(const QString& ruta) {
-  return QStringLiteral("La base de datos \"%1\" está dañada: una parte de sus datos no se puede leer. Mientras "
-                        "siga dañada no se harán copias de seguridad, porque no servirían para recuperar los datos. "
-                        "Restaure la última copia de seguridad buena (Copia de seguridad, Restaurar copia): el "
-                        "programa guarda aparte la base de datos dañada y no la borra.")
+  QString r = QStringLiteral("La base de datos \"%1\" está dañada: una parte de sus datos no se puede leer. "
+                             "Mientras siga dañada no se harán copias de seguridad, porque no servirían para "
+                             "recuperar los datos. Restaure la última copia de seguridad buena (Copia de seguridad, "
+                             "Restaurar copia): el programa guarda aparte la base de datos dañada y no la borra.")
+                  .arg(nativa(ruta));
+  if (const QString copia = copiaDe(ruta); !copia.isEmpty()) r += QLatin1Char(' ') + dondeEstaLaCopia(copia);
+  return r;
+}
+
+QString MensajeIndiceDanado(const QString& ruta) {
+  return QStringLiteral("Un índice de la base de datos \"%1\" está dañado: los datos están enteros, pero algunas "
+                        "listas y búsquedas pueden no mostrarlos todos. Para repararlo, haga ahora una copia de "
+                        "seguridad de los datos y restáurela (Copia de seguridad, Restaurar copia): al restaurarla, "
+                        "el programa vuelve a construir los índices y no se pierde ningún dato.")
       .arg(nativa(ruta));
 }
+
+namespace {
+// A damage found by a write of the start itself (an upgrade step).
+QString MensajeBaseDanadaAlIniciar(const QString& ruta) {
+  return QStringLiteral("La base de datos \"%1\" está dañada y el programa no puede trabajar con ella. ")
+             .arg(nativa(ruta)) +
+         apartela(ruta, false);
+}
+}  // namespace
 
 QString CompruebaBaseViva(const QString& ruta) {
   const QFileInfo fi(ruta);
@@ -292,8 +400,18 @@ QString CompruebaBaseViva(const QString& ruta) {
     return QStringLiteral("En el lugar de la base de datos del programa hay una carpeta, \"%1\", y no un archivo. "
                           "Cámbiele el nombre (o muévala a otra carpeta) y vuelva a abrir el programa.")
         .arg(nativa(ruta));
+  {
+    // Nothing is played back into the file before a copy of it stands.
+    CopiaSinRecuperar& c = copiaSinRecuperar();
+    QString copia;
+    if (const QStringList diarios = db::diariosPendientes(ruta); !diarios.isEmpty())
+      if (const QString error = guardaAntesDeRecuperar(ruta, diarios, copia); !error.isEmpty()) return error;
+    std::lock_guard<std::mutex> l(c.m);
+    c.ruta = ruta;
+    c.copia = copia;
+  }
   QStringList tablas;
-  switch (db::revisa(ruta, false, nullptr, &tablas)) {
+  switch (db::revisa(ruta, db::Examen::Esquema, {}, &tablas)) {
     case db::Revision::Vacia:
       return QStringLiteral("La base de datos \"%1\" está vacía: el archivo tiene 0 bytes y no contiene ningún dato. ")
                  .arg(nativa(ruta)) +
@@ -301,6 +419,7 @@ QString CompruebaBaseViva(const QString& ruta) {
     case db::Revision::NoEsBase:
       return QStringLiteral("El archivo \"%1\" no es una base de datos. ").arg(nativa(ruta)) + apartela(ruta);
     case db::Revision::Danada:
+    case db::Revision::IndiceDanado:
       return QStringLiteral("La base de datos \"%1\" está dañada y el programa no puede trabajar con ella. ")
                  .arg(nativa(ruta)) +
              apartela(ruta);
@@ -333,9 +452,11 @@ void IniciaComprobacionBase(const QString& ruta) {
     c.resultado.reset();
   }
   c.hilo = std::thread([ruta, &c] {
-    const db::Revision r = db::revisa(ruta, true, &c.parar);
+    const db::Revision r = db::revisa(ruta, db::Examen::Entero, [&c] { return c.parar.load(); });
     std::lock_guard<std::mutex> l(c.m);
-    c.resultado = r == db::Revision::Danada ? MensajeBaseDanada(ruta) : QString();
+    c.resultado = r == db::Revision::Danada         ? MensajeBaseDanada(ruta)
+                  : r == db::Revision::IndiceDanado ? MensajeIndiceDanado(ruta)
+                                                    : QString();
   });
 }
 
@@ -363,7 +484,9 @@ void QuitaRestosDePreparacion(const QString& carpeta) {
     else
       QFile::remove(ruta);
   }
-  for (const QString& f : dir.entryList({QStringLiteral("ferrumba.imp.anterior-*.copiando")}, QDir::Files))
+  for (const QString& f : dir.entryList(
+           {QStringLiteral("ferrumba.imp.anterior-*.copiando"), QStringLiteral("ferrumba.imp.sin-recuperar-*.copiando")},
+           QDir::Files))
     QFile::remove(dir.filePath(f));
   for (const char* nombre : {"ferrumba.imp.importando", "ferrumba.imp.importando.convirtiendo"})
     quitaTrabajo(dir.filePath(QString::fromLatin1(nombre)));
@@ -563,6 +686,7 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
 
 namespace pruebas {
 void cortaCambioEn(int paso) { corteEn = paso; }
+void alComprobarPaginas(std::function<void()> f) { core::alComprobarPaginas() = std::move(f); }
 }  // namespace pruebas
 
 QString DameVersionBaseDatos() {
@@ -572,7 +696,11 @@ QString DameVersionBaseDatos() {
 
 bool CompruebaVersionBaseDatos() {
   const db::Snapshot rs = bd().snapshot(QStringLiteral("SELECT VERSION FROM t_sistema"));
-  if (rs.vacio()) throw db::Error(QStringLiteral("La tabla t_sistema no tiene ninguna fila."));
+  if (rs.vacio())
+    throw db::Error(QStringLiteral("La base de datos \"%1\" no tiene la configuración del programa: su tabla "
+                                   "t_sistema está vacía. ")
+                        .arg(nativa(g::rutaBaseDatos)) +
+                    apartela(g::rutaBaseDatos));
   const QVariant v = rs.campo(0);
   if (v.isNull() || v.toString() != kVersionBaseDatos) {
     MuestraInformacion(kMensajeVersion);
@@ -606,6 +734,8 @@ Arranque Main(const QString& carpeta) {
   }
 
   try {
+    // A check of an earlier start has its own connection to the file.
+    ParaComprobacionBase();
     QuitaRestosDePreparacion(archivos::carpetaPrograma());
     PasaBaseDatosPendiente(archivos::carpetaPrograma());
 
@@ -641,6 +771,8 @@ Arranque Main(const QString& carpeta) {
   } catch (const db::Error& e) {
     if (e.esDiscoLleno() || archivos::discoLleno(archivos::carpetaPrograma()))
       MuestraError(sinEspacioAlIniciar());
+    else if (e.esDanada())
+      MuestraError(MensajeBaseDanadaAlIniciar(g::rutaBaseDatos));
     else
       MuestraError(e.mensaje());
     r.resultado = Resultado::Error;

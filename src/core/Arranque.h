@@ -61,6 +61,8 @@ namespace pruebas {
 // `paso` (0 = before the copy, 5 = right after the new file took the live
 // one's place); -1 turns it off.
 void cortaCambioEn(int paso);
+// Called as CompruebaPaginasBaseRestaurada begins; {} removes it.
+void alComprobarPaginas(std::function<void()> f);
 }  // namespace pruebas
 
 // Why the database file at `ruta` cannot take the live one's place: not a
@@ -71,21 +73,27 @@ void cortaCambioEn(int paso);
 // `entera` false skips the soundness check, for a file the program has just
 // built itself.
 QString CompruebaBaseRestaurada(const QString& ruta, bool entera = true);
-// The soundness part alone (the engine's page and record check), on a
-// connection of the calling thread; "" or the reason CompruebaBaseRestaurada
-// would give for it.
-QString CompruebaPaginasBaseRestaurada(const QString& ruta);
+// The soundness part alone (the engine's page and record check: the
+// indexes are built anew by a restore); "" or the reason
+// CompruebaBaseRestaurada would give for it. `parar` giving true stops it,
+// and it gives "".
+QString CompruebaPaginasBaseRestaurada(const QString& ruta, const std::function<bool()>& parar = {});
 
 // Why the live database at `ruta` cannot be worked with, found by a cheap
-// look that writes nothing: a folder in its place, an empty file, a file
-// that is not a database of the program, a damaged schema, a read-only
-// file. "" when it can.
+// look: a folder in its place, an empty file, a file that is not a
+// database of the program, a damaged schema, a read-only file. "" when it
+// can. A journal left beside it (a save cut short, or one of another
+// database) is played back only once the file and its journals are copied
+// whole under a dated name in its folder ("ferrumba.imp.sin-recuperar-…");
+// a file that then proves damaged or foreign is told naming that copy.
 QString CompruebaBaseViva(const QString& ruta);
-// What the check of every page of the live database says when it is
-// damaged.
+// What the check of the live database says when a page or record is
+// damaged, and when only an index is.
 QString MensajeBaseDanada(const QString& ruta);
-// The check of every page of the live database, started by Main on a worker
-// of its own that only reads, so that the start does not wait for it.
+QString MensajeIndiceDanado(const QString& ruta);
+// The full check of the live database (every page and record, every index
+// against its table), started by Main on a worker of its own that only
+// reads, so that the start does not wait for it.
 void IniciaComprobacionBase(const QString& ruta);
 // Its outcome: unset while it runs, "" when the file is sound (or none was
 // started), else the message. `esperar` waits for it.

@@ -258,13 +258,25 @@ class Database {
 };
 
 // What a look at a database file found, without writing to it.
-enum class Revision { Sana, Vacia, NoEsBase, Danada, Ilegible, Interrumpida };
+// IndiceDanado: its pages and records are sound, but an index does not
+// agree with its table.
+enum class Revision { Sana, Vacia, NoEsBase, Danada, IndiceDanado, Ilegible, Interrumpida };
+// How far the look goes: the header and the schema; also every page and
+// record (the engine's quick check); also every index against its table
+// (the full check, which takes some four times as long).
+enum class Examen { Esquema, Paginas, Entero };
 // Looks at the file at `ruta`: its header, then, opened on a connection of
-// its own that writes nothing, its schema; `paginas` also has the engine
-// check every page (quick_check). `parar`, when set, stops that check
-// (Interrumpida). `tablas` receives the names of its tables.
-Revision revisa(const QString& ruta, bool paginas, const std::atomic<bool>* parar = nullptr,
+// its own, its schema and what `examen` asks. `parar`, while the pages are
+// checked, stops the check when it gives true (Interrumpida). `tablas`
+// receives the names of its tables. The look writes nothing, but opening
+// the file plays back a journal left beside it (diariosPendientes), as the
+// program's own connection would: set it aside first where the file must
+// stay as it is.
+Revision revisa(const QString& ruta, Examen examen, const std::function<bool()>& parar = {},
                 QStringList* tablas = nullptr);
+// The journals beside the database file at `ruta` (its -journal and -wal)
+// that hold changes not yet in it, which the next opening plays back.
+QStringList diariosPendientes(const QString& ruta);
 
 // Fault injection for tests: from this call on, the nth statement that
 // writes (INSERT, UPDATE, DELETE, REPLACE, CREATE, DROP, ALTER) fails with an

@@ -1,9 +1,11 @@
 #include "platform/Guardado.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "platform/Archivos.h"
@@ -149,18 +152,68 @@ QString pideRuta(const QString& titulo, const QString& propuesta, const QString&
   return ruta;
 }
 
+namespace {
+
+// The temporaries the saves of this program are writing now.
+struct EnUso {
+  QMutex m;
+  std::set<QString> rutas;
+};
+EnUso& enUso() {
+  static EnUso e;
+  return e;
+}
+
+// A temporary name of ours: ".<target>.<8 hex>.tmp", with the engine's side
+// files (-journal, -wal, -shm) or the zip library's own ".XXXXXX".
+const QRegularExpression& nombreTemporal() {
+  static const QRegularExpression re(
+      QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp(-journal|-wal|-shm|\\.[A-Za-z0-9]{6})?$"));
+  return re;
+}
+
+// Removes from `carpeta` our temporaries left by saves cut short.
+void quitaRestos(const QDir& carpeta) {
+  const QDateTime hace = QDateTime::currentDateTime().addSecs(-10 * 60);
+  const QFileInfoList restos =
+      carpeta.entryInfoList({QStringLiteral(".*.tmp*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  QMutexLocker l(&enUso().m);
+  for (const QFileInfo& fi : restos) {
+    const QRegularExpressionMatch m = nombreTemporal().match(fi.fileName());
+    if (!m.hasMatch() || fi.lastModified() > hace) continue;
+    const QString propio = fi.absoluteFilePath().chopped(m.capturedLength(1));
+    if (enUso().rutas.count(propio) == 0) QFile::remove(fi.absoluteFilePath());
+  }
+}
+
+}  // namespace
+
+Temporal::Temporal(const QString& destino) {
+  const QFileInfo fi(destino);
+  const QDir carpeta = fi.absoluteDir();
+  quitaRestos(carpeta);
+  QMutexLocker l(&enUso().m);
+  do {
+    ruta_ = carpeta.filePath(QStringLiteral(".%1.%2.tmp").arg(fi.fileName()).arg(QRandomGenerator::global()->generate(),
+                                                                                8, 16, QLatin1Char('0')));
+  } while (QFileInfo::exists(ruta_) || enUso().rutas.count(ruta_));
+  enUso().rutas.insert(ruta_);
+}
+
+Temporal::~Temporal() {
+  for (const char* resto : {"", "-journal", "-wal", "-shm"}) QFile::remove(ruta_ + QLatin1String(resto));
+  QMutexLocker l(&enUso().m);
+  enUso().rutas.erase(ruta_);
+}
+
 QString escribeSeguro(const QString& ruta, const Escritor& escribe) {
   if (const QString prohibido = destinoProhibido(ruta); !prohibido.isEmpty()) return prohibido;
   const QFileInfo destino(ruta);
   if (destino.isDir()) return QStringLiteral("\"%1\" es una carpeta.").arg(QDir::toNativeSeparators(ruta));
   if (!destino.absoluteDir().exists())
     return QStringLiteral("No existe la carpeta \"%1\".").arg(QDir::toNativeSeparators(destino.absolutePath()));
-  QString temporal;
-  do {
-    temporal = destino.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.tmp").arg(destino.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                   QLatin1Char('0')));
-  } while (QFileInfo::exists(temporal));
+  const Temporal temporal_(ruta);
+  const QString& temporal = temporal_.ruta();
   QString error;
   try {
     error = escribe(temporal);

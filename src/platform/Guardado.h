@@ -28,6 +28,24 @@ QString destinoProhibido(const QString& ruta);
 // existe. ¿Desea reemplazarlo?"; one of the program's own files is refused
 // with destinoProhibido's reason. "" when the user cancelled or was refused.
 QString pideRuta(const QString& titulo, const QString& propuesta, const QString& filtro);
+// A hidden temporary file beside a target (".nombre.1a2b3c4d.tmp"), which
+// takes the target's place when whole; removed, with the engine's side
+// files, when the object goes. Making one first removes the program's own
+// temporaries that a save or a backup cut short (a power cut, a killed
+// program) left in that folder: those no save of this program is using and
+// nothing has written to for some minutes.
+class Temporal {
+ public:
+  explicit Temporal(const QString& destino);
+  ~Temporal();
+  Temporal(const Temporal&) = delete;
+  Temporal& operator=(const Temporal&) = delete;
+  const QString& ruta() const { return ruta_; }
+
+ private:
+  QString ruta_;
+};
+
 // Runs escribe on a temporary file beside ruta, forces it out to the disk
 // and renames it over ruta when all of it succeeded; on failure removes the
 // temporary file and leaves ruta as it was, byte for byte. Refuses the

@@ -61,7 +61,8 @@ QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::A
     return QStringLiteral("La copia de seguridad no se puede restaurar (%1). No se ha restaurado nada.").arg(motivo);
   };
   // The verdict of the page and record check, waited for: the refusal when
-  // the file is damaged. Every way out of here waits for it.
+  // the file is damaged. Every way out of here waits for it; the user's
+  // cancel stops it at once.
   std::future<QString> paginas;
   const auto danada = [&]() -> std::optional<QString> {
     if (!paginas.valid()) return std::nullopt;
@@ -87,7 +88,9 @@ QString reconstruye(const QString& ruta, const QString& archivo, bool jet, ui::A
         db::Database::en(ruta);
       } catch (const db::Error&) {
       }
-      paginas = std::async(std::launch::async, [ruta] { return core::CompruebaPaginasBaseRestaurada(ruta); });
+      paginas = std::async(std::launch::async, [ruta, avance] {
+        return core::CompruebaPaginasBaseRestaurada(ruta, [avance] { return avance && avance->cancelado(); });
+      });
       const QString esquema = core::CompruebaBaseRestaurada(ruta, false);
       if (!esquema.isEmpty()) return danada().value_or(rechazada(esquema));
       std::optional<QString> version;

@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "core/Arranque.h"
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Archivos.h"
 #include "platform/Dialogos.h"
 #include "platform/Guardado.h"
 #include "platform/Zip.h"
@@ -40,10 +40,17 @@ QString MensajeCopiaBaseDanada() {
 }
 
 QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avance) {
-  // a consistent copy of the open database, then the zip of that copy
-  QTemporaryDir temporal;
-  if (!temporal.isValid()) return QStringLiteral("no se puede crear una carpeta temporal");
-  const QString copia = temporal.filePath(QFileInfo(g::rutaBaseDatos).fileName());
+  // A consistent copy of the open database, then the zip of that copy. The
+  // copy is made beside the backup, not on the system's temporary disk: the
+  // room it needs is on the disk the user chose, and a full disk is told
+  // as that one.
+  const QFileInfo destino(archivo);
+  if (!destino.absoluteDir().exists())
+    return QStringLiteral("No existe la carpeta \"%1\".").arg(QDir::toNativeSeparators(destino.absolutePath()));
+  if (archivos::discoLleno(destino.absolutePath(), QFileInfo(g::rutaBaseDatos).size()))
+    return guardado::mensajeSinEspacio(archivo);
+  const guardado::Temporal temporal(archivo);
+  const QString& copia = temporal.ruta();
   try {
     core::bd().copiaCompleta(copia);
   } catch (const db::Error& e) {
@@ -52,8 +59,10 @@ QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avan
     return e.mensaje();
   }
   if (avance && !avance(0.0)) return QStringLiteral("Cancelado por el usuario.");
-  // A copy of a damaged database is no backup: it is checked before it is zipped.
-  switch (db::revisa(copia, true)) {
+  // A copy of a damaged database is no backup: its pages and records are
+  // checked before it is zipped. A damaged index alone does not stop it: a
+  // restore builds every index anew.
+  switch (db::revisa(copia, db::Examen::Paginas)) {
     case db::Revision::Sana: break;
     case db::Revision::Danada:
     case db::Revision::NoEsBase:

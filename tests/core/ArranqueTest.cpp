@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "core/Actualizaciones.h"
 #include "core/Arranque.h"
@@ -24,9 +25,13 @@ namespace {
 using prueba::Carpeta;
 using prueba::GuionDialogos;
 
-// The previous databases kept beside the live one by swaps.
+// The previous databases kept beside the live one by swaps (a journal or
+// log of the live file goes with it under its name).
 int anteriores(const QString& carpeta) {
-  return QDir(carpeta).entryList({"ferrumba.imp.anterior-*"}, QDir::Files).size();
+  int n = 0;
+  for (const QString& f : QDir(carpeta).entryList({"ferrumba.imp.anterior-*"}, QDir::Files))
+    n += !f.endsWith("-wal") && !f.endsWith("-shm") && !f.endsWith("-journal");
+  return n;
 }
 
 // Stages a copy of a fresh database changed by `cambia` as a restore does.
@@ -325,6 +330,7 @@ TEST(Arranque, RestosDeUnaPreparacionSeQuitanYLosPermisosSeConservan) {
                               informes + "/.restaurando-abc123.imp-shm",
                               informes + "/.restaurando-abc123.imp.nueva.convirtiendo",
                               carpeta.ruta() + "/ferrumba.imp.anterior-20260101-101010.copiando",
+                              carpeta.ruta() + "/ferrumba.imp.sin-recuperar-20260101-101010-journal.copiando",
                               carpeta.ruta() + "/ferrumba.imp.importando",
                               carpeta.ruta() + "/fotos.importando/toro.jpg"};
   for (const QString& r : restos) ASSERT_TRUE(prueba::escribeArchivo(r, "resto"));
@@ -547,7 +553,7 @@ TEST(Actualizaciones, ExisteCampoSistemaDistingueMayusculas) {
 // Each kind of file in the place of the live database is told before the
 // user types anything, and the file stays as it was.
 TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
-  enum class Tipo { Vacia, Carpeta, Texto, Esquema, SoloLectura, SinConfiguracion };
+  enum class Tipo { Vacia, Carpeta, Texto, Esquema, SoloLectura, SinConfiguracion, SistemaVacio, ListaLibre };
   const struct {
     const char* nombre;
     Tipo tipo;
@@ -559,10 +565,14 @@ TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
       {"esquema dañado", Tipo::Esquema, "está dañada y el programa no puede trabajar con ella"},
       {"solo lectura", Tipo::SoloLectura, "es de solo lectura"},
       {"de otro programa", Tipo::SinConfiguracion, "no es una base de datos de Ferrumba"},
+      {"t_sistema vacía", Tipo::SistemaVacio, "no tiene la configuración del programa: su tabla t_sistema está vacía"},
+      // found by the first write of the start, an upgrade step
+      {"lista de páginas libres dañada", Tipo::ListaLibre, "está dañada y el programa no puede trabajar con ella"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    Carpeta carpeta(c.tipo == Tipo::Esquema || c.tipo == Tipo::SoloLectura);
+    Carpeta carpeta(c.tipo == Tipo::Esquema || c.tipo == Tipo::SoloLectura || c.tipo == Tipo::SistemaVacio ||
+                    c.tipo == Tipo::ListaLibre);
     const QString viva = carpeta.ruta() + "/ferrumba.imp";
     switch (c.tipo) {
       case Tipo::Vacia: ASSERT_TRUE(prueba::escribeArchivo(viva, "")); break;
@@ -576,42 +586,164 @@ TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
       case Tipo::SinConfiguracion:
         db::Database::en(viva).execute("CREATE TABLE clientes (id INTEGER PRIMARY KEY)");
         break;
+      case Tipo::SistemaVacio: carpeta.bd().execute("DELETE FROM t_sistema"); break;
+      case Tipo::ListaLibre:
+        carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+        carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                             "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+        carpeta.bd().execute("DELETE FROM zz");
+        break;
     }
     db::Database::cierraTodas();
+    if (c.tipo == Tipo::ListaLibre) {
+      // The first page of the list of free pages says it lists far too many.
+      QFile f(viva);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      f.seek(32);
+      const QByteArray h = f.read(4);
+      const quint32 primera = (uchar(h[0]) << 24) | (uchar(h[1]) << 16) | (uchar(h[2]) << 8) | uchar(h[3]);
+      ASSERT_GT(primera, 0u);
+      f.seek(qint64(primera - 1) * 4096 + 4);
+      f.write(QByteArray("\x7f\xff\xff\xff", 4));
+    }
     if (c.tipo == Tipo::SoloLectura) QFile(viva).setPermissions(QFile::ReadOwner | QFile::ReadGroup);
     const QByteArray antes = prueba::leeArchivo(viva);
     GuionDialogos guion;
     EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
     ASSERT_EQ(guion->llamadas.size(), 1u);
     EXPECT_TRUE(guion->ultimo().contains(c.dice)) << qPrintable(guion->ultimo());
+    EXPECT_TRUE(guion->ultimo().contains(QDir::toNativeSeparators(viva))) << qPrintable(guion->ultimo());
     for (const char* ingles : {"no such table", "malformed", "unable to open", "Detalle"})
       EXPECT_FALSE(guion->ultimo().contains(ingles)) << qPrintable(guion->ultimo());
     db::Database::cierraTodas();
-    EXPECT_EQ(prueba::leeArchivo(viva), antes);
+    // An upgrade step may have been saved before the damage was met.
+    if (c.tipo == Tipo::ListaLibre)
+      EXPECT_FALSE(guion->ultimo().contains("no ha modificado")) << qPrintable(guion->ultimo());
+    else
+      EXPECT_EQ(prueba::leeArchivo(viva), antes);
     EXPECT_EQ(QFileInfo(viva).isDir(), c.tipo == Tipo::Carpeta);
     EXPECT_FALSE(QFileInfo::exists(viva + "-wal"));
     QFile(viva).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   }
 }
 
-// A page of zeros is found by the check of every page, which ends after the
-// start; a sound file says nothing.
-TEST(Arranque, PaginaDanadaSeDiceTrasElArranque) {
-  for (const bool danada : {false, true}) {
-    SCOPED_TRACE(danada);
+// The full check after the start finds a page of zeros and one bit flipped
+// in an index (which the quick check of pages misses); a sound file says
+// nothing.
+TEST(Arranque, DanoDeUnaPaginaODeUnIndiceSeDiceTrasElArranque) {
+  enum class Dano { Ninguno, Pagina, Indice };
+  const struct {
+    const char* nombre;
+    Dano dano;
+  } casos[] = {{"sana", Dano::Ninguno}, {"página de ceros", Dano::Pagina}, {"un bit de un índice", Dano::Indice}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
     Carpeta carpeta;
     const QString viva = carpeta.rutaBaseDatos();
     carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
     carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                          "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    carpeta.bd().execute("CREATE INDEX ix_zz ON zz (x)");
     db::Database::cierraTodas();
-    if (danada) prueba::danaPagina(viva, prueba::paginasDe(viva) - 2);
+    if (c.dano == Dano::Pagina) prueba::danaPagina(viva, prueba::hojasDe(viva, "zz")[5]);
+    if (c.dano == Dano::Indice) prueba::cambiaBitDeIndice(viva, "ix_zz");
     GuionDialogos guion;
     ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
     EXPECT_TRUE(guion->llamadas.empty());
     const std::optional<QString> r = core::ResultadoComprobacionBase(true);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(*r, danada ? core::MensajeBaseDanada(viva) : QString());
+    EXPECT_EQ(*r, c.dano == Dano::Pagina    ? core::MensajeBaseDanada(viva)
+                  : c.dano == Dano::Indice ? core::MensajeIndiceDanado(viva)
+                                           : QString());
+  }
+}
+
+// The files kept aside before a journal was played back into the live one.
+QStringList sinRecuperar(const QString& carpeta) {
+  return QDir(carpeta).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files, QDir::Name);
+}
+
+// A journal of another database beside the live one (a folder or a file
+// copied by hand) is played back only after the file and the journal are
+// kept as they were; the file it leaves is told, naming that copy.
+TEST(Arranque, DiarioDeOtraBaseNoSeLlevaLosDatos) {
+  Carpeta carpeta;
+  prueba::anadeGanaderia(carpeta.bd(), "SUY", "LA DEL USUARIO");
+  db::Database::cierraTodas();
+  QTemporaryDir otraCarpeta;
+  const QString otra = otraCarpeta.filePath("otra.imp");
+  {
+    db::Database& o = db::Database::en(otra);
+    o.execute("CREATE TABLE otra (x BLOB)");
+    while (o.scalar("PRAGMA page_count").toInt() < 57) o.execute("INSERT INTO otra VALUES (randomblob(4000))");
+    ASSERT_EQ(o.scalar("PRAGMA page_count").toInt(), 57);
+    db::Database::cierra(otra);
+  }
+  const prueba::Corte corte = prueba::corta(otra, "UPDATE otra SET x = randomblob(4000)", false);
+  const QString viva = carpeta.rutaBaseDatos();
+  ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", corte.diario));
+  const QByteArray antes = prueba::leeArchivo(viva);
+
+  GuionDialogos guion;
+  {
+    // No room for the copy: nothing is played back and the start stops.
+    prueba::DiscoLleno lleno(-1, 1000);
+    EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+  }
+  db::Database::cierraTodas();
+  ASSERT_EQ(guion->llamadas.size(), 1u);
+  EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
+  EXPECT_TRUE(guion->ultimo().contains("El programa no ha modificado")) << qPrintable(guion->ultimo());
+  EXPECT_EQ(prueba::leeArchivo(viva), antes);
+  EXPECT_EQ(prueba::leeArchivo(viva + "-journal"), corte.diario);
+  EXPECT_TRUE(sinRecuperar(carpeta.ruta()).isEmpty());
+  guion->llamadas.clear();
+
+  EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+  db::Database::cierraTodas();
+  const QStringList copias = sinRecuperar(carpeta.ruta());
+  ASSERT_EQ(copias, QStringList({copias.value(0), copias.value(0) + "-journal"}));
+  const QString copia = carpeta.ruta() + "/" + copias[0];
+  EXPECT_EQ(prueba::leeArchivo(copia), antes);
+  EXPECT_EQ(prueba::leeArchivo(copia + "-journal"), corte.diario);
+  ASSERT_EQ(guion->llamadas.size(), 1u);
+  EXPECT_TRUE(guion->ultimo().contains("diario de cambios sin aplicar")) << qPrintable(guion->ultimo());
+  EXPECT_TRUE(guion->ultimo().contains(QDir::toNativeSeparators(copia))) << qPrintable(guion->ultimo());
+  EXPECT_FALSE(guion->ultimo().contains("no ha modificado")) << qPrintable(guion->ultimo());
+  // Without the foreign journal, the copy holds the user's data.
+  const QString sola = otraCarpeta.filePath("sola.imp");
+  ASSERT_TRUE(QFile::copy(copia, sola));
+  EXPECT_EQ(db::Database::en(sola).scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(),
+            "LA DEL USUARIO");
+}
+
+// The journal of a save of this very file cut short is played back as
+// ever: a transaction cut half-way is undone, one saved into the log is
+// kept; nothing is said, and the file as it stood is kept too.
+TEST(Arranque, DiarioDeUnGuardadoCortadoSeRecupera) {
+  for (const bool wal : {false, true}) {
+    SCOPED_TRACE(wal ? "registro de escritura anticipada" : "diario de una transacción cortada");
+    Carpeta carpeta;
+    prueba::anadeGanaderia(carpeta.bd(), "ANT", "ANTES");
+    carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+    carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    db::Database::cierraTodas();
+    const QString viva = carpeta.rutaBaseDatos();
+    const prueba::Corte corte =
+        wal ? prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true)
+            : prueba::corta(viva, "UPDATE zz SET x = x || 'cortada'; DELETE FROM T_GANADERIAS", false);
+    ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+    ASSERT_TRUE(prueba::escribeArchivo(viva + (wal ? "-wal" : "-journal"), corte.diario));
+
+    GuionDialogos guion;
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    EXPECT_TRUE(guion->llamadas.empty()) << qPrintable(guion->textosMostrados().join("\n"));
+    EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
+    EXPECT_EQ(carpeta.bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'ANT'").toString(), "ANTES");
+    EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM zz WHERE x LIKE '%cortada'").toInt(), 0);
+    EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), wal ? 1 : 0);
+    EXPECT_EQ(sinRecuperar(carpeta.ruta()).size(), 2);
   }
 }
 

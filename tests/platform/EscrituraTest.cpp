@@ -4,6 +4,7 @@
 // of what the user reads.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,6 +130,50 @@ TEST(Escritura, ErroresDelMotorSinSuIngles) {
     EXPECT_TRUE(e.mensaje().contains("es una carpeta")) << qPrintable(e.mensaje());
   }
   db::Database::cierra(carpeta);
+}
+
+}  // namespace
+
+namespace {
+
+// What a save or a backup cut short (a power cut, a killed program) left
+// in a folder goes at the next write there: the program's own hidden
+// temporaries that nothing has written to for a while. A save still going
+// on, or a file that is not one of ours, stays.
+TEST(Escritura, RestosDeGuardadosCortadosSeQuitanAlVolverAEscribir) {
+  QTemporaryDir dir;
+  const QDateTime ayer = QDateTime::currentDateTime().addDays(-1);
+  const auto deja = [&](const QString& nombre, bool viejo) {
+    const QString ruta = dir.filePath(nombre);
+    ASSERT_TRUE(prueba::escribeArchivo(ruta, QByteArray(5000, 'x')));
+    if (!viejo) return;
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(ayer, QFileDevice::FileModificationTime));
+  };
+  const QStringList restos = {".informe.pdf.0a1b2c3d.tmp", ".Datos(1-2-2026).cop.89abcdef.tmp",
+                              ".Datos(1-2-2026).cop.89abcdef.tmp-journal", ".Datos(1-2-2026).cop.00ff00ff.tmp.Ab12Cd"};
+  const QStringList quedan = {".notas.tmp", ".informe.pdf.0a1b2c3d.tmp.bak", "informe.pdf.0a1b2c3d.tmp",
+                              ".lista.xlsx.12345678.tmp"};
+  for (const QString& n : restos) deja(n, true);
+  for (const QString& n : quedan) deja(n, n != ".lista.xlsx.12345678.tmp");  // the last one is being written now
+  // A save of this program that is writing its temporary file.
+  const guardado::Temporal enCurso(dir.filePath("otro.pdf"));
+  ASSERT_TRUE(prueba::escribeArchivo(enCurso.ruta(), "a medias"));
+  QFile f(enCurso.ruta());
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(ayer, QFileDevice::FileModificationTime));
+  f.close();
+
+  ASSERT_EQ(guardado::escribeSeguro(dir.filePath("nuevo.pdf"),
+                                    [](const QString& ruta) { return guardado::escribeDatos(ruta, "pdf"); }),
+            "");
+  QStringList esperados = quedan;
+  esperados << QFileInfo(enCurso.ruta()).fileName() << "nuevo.pdf";
+  esperados.sort();
+  QStringList hay = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+  hay.sort();
+  EXPECT_EQ(hay, esperados);
 }
 
 }  // namespace

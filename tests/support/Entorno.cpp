@@ -1,6 +1,7 @@
 #include "support/Entorno.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,10 @@
 #include "core/Globales.h"
 #include "core/Instalacion.h"
 #include "platform/Archivos.h"
+#include "platform/DbInterno.h"
 #include "platform/Formularios.h"
 #include "platform/Guardado.h"
+#include "support/Documentos.h"
 
 namespace prueba {
 
@@ -46,6 +49,69 @@ int paginasDe(const QString& ruta) {
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return 0;
   return int(f.size() / tamanoPagina(f));
+}
+
+QList<int> hojasDe(const QString& ruta, const QString& nombre) {
+  QList<int> r;
+  const db::Snapshot hojas = db::Database::en(ruta).snapshot(
+      "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno", {nombre});
+  for (const auto& f : hojas.filas()) r << f[0].toInt();
+  db::Database::cierra(ruta);
+  return r;
+}
+
+void cambiaBitDeIndice(const QString& ruta, const QString& indice) {
+  const QList<int> hojas = hojasDe(ruta, indice);
+  ASSERT_FALSE(hojas.isEmpty()) << qPrintable(indice);
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const int t = tamanoPagina(f);
+    // The last byte of the page ends the cell written first: the low byte
+    // of its row's key.
+    const qint64 donde = qint64(hojas[hojas.size() / 2]) * t - 1;
+    f.seek(donde);
+    const char b = char(f.read(1)[0] ^ 0x01);
+    f.seek(donde);
+    f.write(&b, 1);
+  }
+  db::Database& bd = db::Database::en(ruta);
+  const QString rapida = bd.scalar("PRAGMA quick_check").toString();
+  const QString entera = bd.scalar("PRAGMA integrity_check").toString();
+  db::Database::cierra(ruta);
+  ASSERT_EQ(rapida, "ok");
+  ASSERT_NE(entera, "ok");
+}
+
+Corte corta(const QString& ruta, const QString& sql, bool wal) {
+  Corte r;
+  sqlite3* c = nullptr;
+  const auto ejecuta = [&](const QString& s) {
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(c, s.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK) << error << qPrintable(s);
+    sqlite3_free(error);
+  };
+  EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(ruta).constData(), &c, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  db::registraExtensiones(c);
+  if (wal) {
+    ejecuta("PRAGMA journal_mode = WAL");
+    ejecuta("PRAGMA wal_autocheckpoint = 0");
+    ejecuta(sql);
+    r.diario = leeArchivo(ruta + "-wal");
+  } else {
+    ejecuta("PRAGMA journal_mode = DELETE");
+    // A small cache writes the changed pages into the file as it goes.
+    ejecuta("PRAGMA cache_size = 10");
+    ejecuta("BEGIN");
+    ejecuta(sql);
+    r.diario = leeArchivo(ruta + "-journal");
+  }
+  r.base = leeArchivo(ruta);
+  if (!wal) ejecuta("ROLLBACK");
+  sqlite3_close(c);
+  EXPECT_FALSE(r.diario.isEmpty());
+  for (const char* resto : {"-journal", "-wal", "-shm"}) QFile::remove(ruta + resto);
+  return r;
 }
 
 dlg::Respuesta DialogosGuion::mensaje(const dlg::Mensaje& m) {

@@ -100,6 +100,23 @@ class DiscoLleno {
 void danaPagina(const QString& ruta, int pagina);
 // The pages of the database file at `ruta` (closed).
 int paginasDe(const QString& ruta);
+// Flips one bit of a row's key in a leaf page of the index `indice` of the
+// database file at `ruta` (closed): its pages stay sound to the engine's
+// quick check, the full check finds the index wrong.
+void cambiaBitDeIndice(const QString& ruta, const QString& indice);
+// The page numbers of the leaf pages of a table or index.
+QList<int> hojasDe(const QString& ruta, const QString& nombre);
+
+// What a program killed in the middle of a save leaves beside the database
+// file at `ruta` (closed): the file as it then stands and its journal. With
+// `wal` the statement `sql` was saved into the write-ahead log but not yet
+// into the file; else its transaction was cut half-way, part of it already
+// written into the file, and the rollback journal holds what it overwrote.
+// The files at `ruta` are then left without that journal.
+struct Corte {
+  QByteArray base, diario;
+};
+Corte corta(const QString& ruta, const QString& sql, bool wal);
 
 // Every row of every table, in a stable order: compare two dumps to show
 // that a failed save left the database as it was.

@@ -17,6 +17,7 @@
 #include "core/Globales.h"
 #include "platform/Archivos.h"
 #include "platform/Formularios.h"
+#include "platform/Guardado.h"
 #include "platform/LectorBase.h"
 #include "platform/Zip.h"
 #include "platform/ZipDeflado.h"
@@ -676,6 +677,88 @@ TEST_F(Copias, BaseDanadaNoSeCopia) {
     db::Database::cierraTodas();
     EXPECT_EQ(leeArchivo(viva), danada);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The history of 1,500 animals, two rows each, each row naming its animal
+// in Apartado; and the rows found through its index that name the animal
+// the index gives: all 3,000 when the index is sound.
+int historialPorIndice(db::Database& bd) {
+  return bd
+      .scalar("SELECT count(*) FROM T_HISTORICO INDEXED BY ix_historico_ficha "
+              "WHERE a_fichas BETWEEN 1 AND 1500 AND CAST(Apartado AS INTEGER) = a_fichas")
+      .toInt();
+}
+void llenaHistorial(db::Database& bd) {
+  bd.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+             "INSERT INTO T_HISTORICO (a_fichas, Fecha, Apartado) SELECT i / 2 + 1, '2020-01-01', i / 2 + 1 FROM n");
+  ASSERT_EQ(historialPorIndice(bd), 3000);
+}
+
+// A database whose only damage is an index is backed up (the quick check
+// of pages lets it through) and the restore gives it back whole, its
+// indexes built anew.
+TEST_F(Copias, IndiceDanadoSeCopiaYSeRestauraEntero) {
+  core::EjecutaActualizaciones(carpeta.bd(), carpeta.ruta());
+  llenaHistorial(carpeta.bd());
+  const QString antes = prueba::volcado(carpeta.bd());
+  db::Database::cierraTodas();
+  prueba::cambiaBitDeIndice(carpeta.rutaBaseDatos(), "ix_historico_ficha");
+  ASSERT_LT(historialPorIndice(carpeta.bd()), 3000);
+
+  const QString datos = fuera.filePath("datos.cop");
+  ASSERT_EQ(tools::CopiaDatos(datos), "");
+  ASSERT_EQ(tools::RestauraDatos(datos), "");
+  db::Database::cierraTodas();
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  EXPECT_EQ(carpeta.bd().scalar("PRAGMA integrity_check").toString(), "ok");
+  EXPECT_EQ(historialPorIndice(carpeta.bd()), 3000);
+  EXPECT_EQ(prueba::volcado(carpeta.bd()), antes);
+  EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
+}
+
+// The user's cancel stops the check of the backup's pages at once: the
+// restore ends as cancelled, not after the check has read the whole file
+// and found its damage.
+TEST_F(Copias, CancelarLaRestauracionParaLaComprobacion) {
+  llenaHistorial(carpeta.bd());
+  db::Database::cierraTodas();
+  const QString danada = fuera.filePath("danada.imp");
+  ASSERT_TRUE(QFile::copy(carpeta.rutaBaseDatos(), danada));
+  prueba::danaPagina(danada, prueba::hojasDe(danada, "ix_historico_ficha").value(2));
+  ASSERT_EQ(core::CompruebaPaginasBaseRestaurada(danada), "el archivo está dañado");
+  zipAMano(fuera.filePath("copia.cop"), {{"ferrumba.imp", leeArchivo(danada)}});
+
+  ui::Avance avance;
+  core::pruebas::alComprobarPaginas([&avance] { avance.cancela(); });
+  const QString error = tools::RestauraDatos(fuera.filePath("copia.cop"), &avance);
+  core::pruebas::alComprobarPaginas({});
+  EXPECT_EQ(error, "Cancelado por el usuario.");
+  EXPECT_TRUE(informes().isEmpty());
+}
+
+// The consistent copy a data backup zips is made beside the backup: a
+// system temporary folder that cannot be used does not matter, and a full
+// disk is the disk of the backup's folder, named.
+TEST_F(Copias, LaCopiaDeLosDatosSePreparaJuntoALaCopiaDeSeguridad) {
+  const QString datos = fuera.filePath("datos.cop");
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(fuera.filePath("no existe")));
+  const QString error = tools::CopiaDatos(datos);
+  qputenv("TMPDIR", tmp);
+  if (tmp.isEmpty()) qunsetenv("TMPDIR");
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(comprimido::lista(datos), QStringList{"ferrumba.imp"});
+  QFile::remove(datos);
+  {
+    prueba::DiscoLleno lleno(-1, 1000);
+    EXPECT_EQ(tools::CopiaDatos(datos), guardado::mensajeSinEspacio(datos));
+  }
+  EXPECT_TRUE(guardado::mensajeSinEspacio(datos).contains(QDir::toNativeSeparators(fuera.path())));
+  EXPECT_TRUE(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace
