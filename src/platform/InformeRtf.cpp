@@ -31,11 +31,15 @@ namespace {
 
 QByteArray num(double v) { return QByteArray::number(qRound(v)); }
 
+// A run of two or more blanks goes as non-breaking ones: a reader widens
+// the blanks of a run, which moves the columns they space.
 QByteArray rtfTexto(const QString& t) {
   QByteArray r;
-  for (const QChar c : t) {
-    const ushort u = c.unicode();
-    if (u == '\\' || u == '{' || u == '}') {
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const ushort u = t[i].unicode();
+    if (u == ' ' && ((i + 1 < t.size() && t[i + 1] == u' ') || (i > 0 && t[i - 1] == u' '))) {
+      r += "\\~";
+    } else if (u == '\\' || u == '{' || u == '}') {
       r += '\\';
       r += char(u);
     } else if (u == '\t') {
@@ -202,8 +206,8 @@ class Escritor {
   std::vector<std::pair<Fuente, std::unique_ptr<Medidas>>> medidas_;
   QStringList familias_{QStringLiteral("Liberation Sans")};
   QVector<QRgb> colores_;
-  // Each picture encoded once, by its content.
-  QHash<qint64, QByteArray> imagenesPorClave_;
+  // Each picture encoded once, by its content and the dots it goes at.
+  QHash<std::pair<qint64, qint64>, QByteArray> imagenesPorClave_;
   int formas_ = 0;
   bool metarchivo_ = false;  // lines and boxes as one picture a page
 };
@@ -361,7 +365,9 @@ QByteArray finForma(bool detras) {
 // A line of text that has no place in the flow, in a borderless text box of
 // its own over its place.
 QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
-  const double margen = mm(2);
+  // Room for a reader that sets the text a little wider than it was
+  // measured: the box clips what passes its side.
+  const double margen = mm(2) + (r.derecha - r.izquierda) * 0.1;
   const double arriba = r.base - kAscenso * alto;
   const double izquierda = r.alineacion == Qt::AlignLeft    ? r.izquierda
                            : r.alineacion == Qt::AlignRight ? r.izquierda - margen
@@ -397,22 +403,57 @@ QByteArray Escritor::forma(const Elemento& e, int z) {
   return r + finForma(true);
 }
 
-// A picture placed on the page at its size; each picture is encoded once.
+// Whether a picture is opaque through and through.
+bool opaca(const QImage& img) {
+  if (!img.hasAlphaChannel()) return true;
+  const QImage a = img.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* fila = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (qAlpha(fila[x]) != 255) return false;
+  }
+  return true;
+}
+
+QByteArray codifica(const QImage& img, const char* formato, int calidad = -1) {
+  QByteArray r;
+  QBuffer b(&r);
+  b.open(QIODevice::WriteOnly);
+  img.save(&b, formato, calidad);
+  return r;
+}
+
+// A picture placed on the page at its size; each picture is encoded once
+// for each size it is shown at. A photo goes as JPEG, with no more dots
+// than the page prints of it; a drawing as PNG, whole.
 QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
-  auto it = imagenesPorClave_.constFind(img.cacheKey());
+  constexpr double kPuntosFoto = 200;
+  QSize px = (rect.size() * kPuntosFoto / 1440.0).toSize().expandedTo(QSize(1, 1));
+  if (px.width() >= img.width() || px.height() >= img.height()) px = img.size();
+  const auto clave = std::make_pair(img.cacheKey(), px.width() * 65536LL + px.height());
+  auto it = imagenesPorClave_.constFind(clave);
   if (it == imagenesPorClave_.cend()) {
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    const QByteArray uid = QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex();
+    QByteArray datos = codifica(img, "PNG");
+    QByteArray tipo = "\\pngblip";
+    QSize tam = img.size();
+    if (opaca(img)) {
+      const QImage foto = px == img.size() ? img : img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QByteArray jpeg = codifica(foto.convertToFormat(QImage::Format_RGB32), "JPEG", 80);
+      // A drawing's flat colours pack better as PNG, and stay sharp.
+      if (!jpeg.isEmpty() && jpeg.size() * 2 < datos.size()) {
+        datos = jpeg;
+        tipo = "\\jpegblip";
+        tam = foto.size();
+      }
+    }
+    const QByteArray uid = QCryptographicHash::hash(datos, QCryptographicHash::Md5).toHex();
     QByteArray p =
-        "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" + QByteArray::number(img.height());
+        "{\\pict" + tipo + "\\picw" + QByteArray::number(tam.width()) + "\\pich" + QByteArray::number(tam.height());
     p += "@GOAL@{\\*\\blipuid " + uid + "}\n";
-    const QByteArray hex = png.toHex();
+    const QByteArray hex = datos.toHex();
     for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
     p += "}";
-    it = imagenesPorClave_.insert(img.cacheKey(), p);
+    it = imagenesPorClave_.insert(clave, p);
   }
   QByteArray pict = *it;
   pict.replace("@GOAL@", "\\picwgoal" + num(rect.width()) + "\\pichgoal" + num(rect.height()));
@@ -524,7 +565,18 @@ QByteArray Escritor::pagina(int n) {
     const double altoIdeal = std::ceil(std::max(ascenso / kAscenso, descenso / (1 - kAscenso)));
     double alto = altoIdeal;
     double inicio = base - kAscenso * alto;
-    const bool cabe = inicio > arriba - 0.15 * ascenso && base + (1 - kAscenso) * alto <= limite;
+    bool cabe = inicio > arriba - 0.15 * ascenso;
+    if (!cabe) {
+      // A tight grid: the line takes the room above its baseline when that
+      // holds its letters (a font's descent reaches below its letters).
+      const double ajustado = (base - arriba) / kAscenso;
+      cabe = kAscenso * ajustado >= 0.95 * ascenso && (1 - kAscenso) * ajustado >= 0.6 * descenso;
+      if (cabe) {
+        alto = ajustado;
+        inicio = arriba;
+      }
+    }
+    cabe = cabe && base + (1 - kAscenso) * alto <= limite;
     // Lines in the flow: one after another, none over the one before.
     std::vector<const Renglon*> enFlujo;
     double fin = 0;
