@@ -195,7 +195,17 @@ class Escritor {
   int indiceFuente(const QString& familia);
   int indiceColor(const QColor& c);
   void renglones(const Elemento& e, std::vector<Renglon>& r);
-  QByteArray pagina(int n);
+  // The drawings of a page: its lines, boxes and fills (as shapes, or as
+  // one picture), its pictures after them.
+  struct Dibujos {
+    QByteArray formas, imagenes;
+    Metarchivo meta;
+    bool trazados = false;
+  };
+  void dibuja(Dibujos& d, const Elemento& e, const Pagina& p);
+  QByteArray junta(Dibujos& d, const QSizeF& tam);
+  // A page's body; the drawings in `comunes` are in the header already.
+  QByteArray pagina(int n, const QHash<QByteArray, int>& comunes, bool salto);
   QByteArray estilo(const Renglon& r);
   QByteArray cajaDeTexto(const Renglon& r, double alto);
   QByteArray forma(const Elemento& e, int z);
@@ -210,6 +220,8 @@ class Escritor {
   QHash<std::pair<qint64, qint64>, QByteArray> imagenesPorClave_;
   int formas_ = 0;
   bool metarchivo_ = false;  // lines and boxes as one picture a page
+  bool cabecera_ = false;    // the shapes written go in a header
+  int formasCabecera_ = 0;   // shapes in the header of the pages being written
 };
 
 Medidas& Escritor::medidas(const Fuente& f) {
@@ -347,11 +359,10 @@ QByteArray propiedad(const char* n, const QByteArray& v) {
 }
 
 // The start of a shape placed on the page, of its type; a reader takes the
-// type first and the rest after it. Those behind the text go in the page's
-// header.
-QByteArray inicioForma(const QRectF& c, int z, bool detras, const char* tipo) {
+// type first and the rest after it.
+QByteArray inicioForma(const QRectF& c, int z, bool detras, const char* tipo, bool cabecera) {
   return "{\\shp{\\*\\shpinst\\shpleft" + num(c.left()) + "\\shptop" + num(c.top()) + "\\shpright" + num(c.right()) +
-         "\\shpbottom" + num(c.bottom()) + (detras ? "\\shpfhdr1" : "\\shpfhdr0") +
+         "\\shpbottom" + num(c.bottom()) + (cabecera ? "\\shpfhdr1" : "\\shpfhdr0") +
          "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0" +
          (detras ? "\\shpfblwtxt1" : "\\shpfblwtxt0") + "\\shpz" + QByteArray::number(z) + propiedad("shapeType", tipo);
 }
@@ -373,7 +384,7 @@ QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
                            : r.alineacion == Qt::AlignRight ? r.izquierda - margen
                                                             : r.izquierda - margen / 2;
   const QRectF caja(izquierda, arriba, r.derecha - r.izquierda + margen, alto + 20);
-  QByteArray s = inicioForma(caja, formas_++, false, "202");
+  QByteArray s = inicioForma(caja, formas_++, false, "202", false);
   s += propiedad("fFilled", "0") + propiedad("fLine", "0") + propiedad("dxTextLeft", "0") +
        propiedad("dxTextRight", "0") + propiedad("dyTextTop", "0") + propiedad("dyTextBottom", "0") +
        propiedad("fFitShapeToText", "0") + propiedad("WrapText", "2");
@@ -387,7 +398,7 @@ QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
 QByteArray Escritor::forma(const Elemento& e, int z) {
   const QRectF c = e.rect.normalized();
   const bool linea = e.tipo == Elemento::Tipo::Linea;
-  QByteArray r = inicioForma(c, z, true, linea ? "20" : "1");
+  QByteArray r = inicioForma(c, z, true, linea ? "20" : "1", cabecera_);
   if (linea) {
     if (e.rect.width() < 0) r += propiedad("fFlipH", "1");
     if (e.rect.height() < 0) r += propiedad("fFlipV", "1");
@@ -457,7 +468,7 @@ QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
   }
   QByteArray pict = *it;
   pict.replace("@GOAL@", "\\picwgoal" + num(rect.width()) + "\\pichgoal" + num(rect.height()));
-  return inicioForma(rect, z, true, "75") + propiedad("fLine", "0") + propiedad("pib", pict) + finForma(true);
+  return inicioForma(rect, z, true, "75", cabecera_) + propiedad("fLine", "0") + propiedad("pib", pict) + finForma(true);
 }
 
 // A page's lines and boxes, as one picture over the page behind the text.
@@ -469,7 +480,7 @@ QByteArray Escritor::dibujos(const Metarchivo& m, const QSizeF& tam, int z) {
                  num(tam.height()) + "\n";
   for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
   p += "}";
-  return inicioForma(QRectF(QPointF(), tam), z, true, "75") + propiedad("fLine", "0") + propiedad("pib", p) +
+  return inicioForma(QRectF(QPointF(), tam), z, true, "75", cabecera_) + propiedad("fLine", "0") + propiedad("pib", p) +
          finForma(true);
 }
 
@@ -501,51 +512,92 @@ std::optional<Elemento> imagenDeTrazados(const Pagina& pagina) {
   return e;
 }
 
-QByteArray Escritor::pagina(int n) {
+// What a drawing is and where; none for a text without a fill, nor for the
+// filled drawings, which go as one picture a page.
+QByteArray claveDibujo(const Elemento& e) {
+  using T = Elemento::Tipo;
+  if (e.tipo == T::Trazado || (e.tipo == T::Texto && !e.fondo.isValid())) return {};
+  if (e.tipo == T::Imagen && (e.imagen.isNull() || e.rect.isEmpty())) return {};
+  QByteArray k = QByteArray::number(int(e.tipo));
+  for (const double v : {e.rect.left(), e.rect.top(), e.rect.width(), e.rect.height(), e.grosor})
+    k += ' ' + QByteArray::number(qRound(v * 4));
+  k += ' ' + QByteArray::number(e.trazo.color().rgba()) + ' ' +
+       (e.fondo.isValid() ? QByteArray::number(e.fondo.color().rgba()) : QByteArray("-"));
+  if (e.tipo == T::Imagen) k += ' ' + QByteArray::number(e.imagen.cacheKey());
+  return k;
+}
+
+// How many times a page draws each drawing.
+QHash<QByteArray, int> cuentaDibujos(const Pagina& p) {
+  QHash<QByteArray, int> r;
+  for (const Elemento& e : p.elementos)
+    if (const QByteArray k = claveDibujo(e); !k.isEmpty()) ++r[k];
+  return r;
+}
+
+void Escritor::dibuja(Dibujos& d, const Elemento& e, const Pagina& p) {
+  switch (e.tipo) {
+    case Elemento::Tipo::Texto:
+      if (e.fondo.isValid() && metarchivo_)
+        d.meta.caja(e.rect, e.fondo, 0, {});
+      else if (e.fondo.isValid())
+        d.formas += forma(e, formas_++);
+      break;
+    case Elemento::Tipo::Linea:
+      if (metarchivo_)
+        d.meta.linea(e.rect.topLeft(), e.rect.bottomRight(), e.grosor, e.trazo.color());
+      else
+        d.formas += forma(e, formas_++);
+      break;
+    case Elemento::Tipo::Caja:
+      if (metarchivo_)
+        d.meta.caja(e.rect, e.fondo, e.grosor, e.trazo.color());
+      else
+        d.formas += forma(e, formas_++);
+      break;
+    case Elemento::Tipo::Imagen:
+      if (!e.imagen.isNull() && !e.rect.isEmpty()) d.imagenes += imagen(e.imagen, e.rect, formas_++);
+      break;
+    case Elemento::Tipo::Trazado:
+      if (!d.trazados)
+        if (const std::optional<Elemento> t = imagenDeTrazados(p)) d.imagenes += imagen(t->imagen, t->rect, formas_++);
+      d.trazados = true;
+      break;
+  }
+}
+
+// Shapes in the page's order: what comes later is drawn over. Pictures go
+// after the drawings: a word processor that meets a picture first puts the
+// drawings after it over the text.
+QByteArray Escritor::junta(Dibujos& d, const QSizeF& tam) {
+  QByteArray r = d.formas;
+  if (!d.meta.vacio()) r = dibujos(d.meta, tam, formas_++) + r;
+  return r + d.imagenes;
+}
+
+QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool salto) {
   const Pagina& pagina = d_.paginas[n];
   const QSizeF tam = d_.tamano(n);
-  formas_ = 0;
-  // Shapes in the page's order: what comes later is drawn over. Pictures
-  // go after the drawings: a word processor that meets a picture first puts
-  // the drawings after it over the text.
-  QByteArray formas, imagenes;
-  const std::optional<Elemento> trazados = imagenDeTrazados(pagina);
-  bool trazadosPuestos = false;
+  formas_ = formasCabecera_;
+  cabecera_ = false;
+  // The page's own drawings go in its first paragraph, behind the text.
+  QHash<QByteArray, int> enCabecera = comunes;
+  Dibujos propios;
   std::vector<Renglon> lineas;
-  Metarchivo meta;
   for (const Elemento& e : pagina.elementos) {
-    switch (e.tipo) {
-      case Elemento::Tipo::Texto:
-        if (e.fondo.isValid() && metarchivo_)
-          meta.caja(e.rect, e.fondo, 0, {});
-        else if (e.fondo.isValid())
-          formas += forma(e, formas_++);
-        renglones(e, lineas);
-        break;
-      case Elemento::Tipo::Linea:
-        if (metarchivo_)
-          meta.linea(e.rect.topLeft(), e.rect.bottomRight(), e.grosor, e.trazo.color());
-        else
-          formas += forma(e, formas_++);
-        break;
-      case Elemento::Tipo::Caja:
-        if (metarchivo_)
-          meta.caja(e.rect, e.fondo, e.grosor, e.trazo.color());
-        else
-          formas += forma(e, formas_++);
-        break;
-      case Elemento::Tipo::Imagen:
-        if (!e.imagen.isNull() && !e.rect.isEmpty()) imagenes += imagen(e.imagen, e.rect, formas_++);
-        break;
-      case Elemento::Tipo::Trazado:
-        if (!trazadosPuestos && trazados) imagenes += imagen(trazados->imagen, trazados->rect, formas_++);
-        trazadosPuestos = true;
-        break;
+    if (e.tipo == Elemento::Tipo::Texto) renglones(e, lineas);
+    const QByteArray k = claveDibujo(e);
+    if (!k.isEmpty()) {
+      auto it = enCabecera.find(k);
+      if (it != enCabecera.end() && it.value() > 0) {
+        --it.value();
+        continue;
+      }
     }
+    if (e.tipo != Elemento::Tipo::Texto || e.fondo.isValid()) dibuja(propios, e, pagina);
   }
   std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon& a, const Renglon& b) { return a.base < b.base; });
-  if (!meta.vacio()) formas = dibujos(meta, tam, formas_++) + formas;
-  formas += imagenes;
+  const QByteArray formas = junta(propios, tam);
 
   // The flow: one paragraph of exact height per baseline, spacers between.
   QByteArray cuerpo;
@@ -553,9 +605,45 @@ QByteArray Escritor::pagina(int n) {
   double arriba = kCabecera;  // where the next paragraph starts
   const double limite = tam.height() - 40;
   auto parrafo = [&](double alto) { return "\\pard\\plain\\nowidctlpar\\sl-" + num(alto) + "\\slmult0"; };
+  // The last paragraph, still open to the lines a little below its
+  // baseline (a column head of one line beside heads of two), lowered.
+  struct Abierto {
+    double base = 0, alto = 0;
+    std::vector<std::pair<const Renglon*, double>> lineas;  // and how far below the baseline
+  };
+  std::optional<Abierto> abierto;
+  auto cierra = [&] {
+    if (!abierto) return;
+    QByteArray tabs, texto;
+    for (const auto& [l, bajada] : abierto->lineas) {
+      if (l->alineacion == Qt::AlignRight)
+        tabs += "\\tqr";
+      else if (l->alineacion == Qt::AlignHCenter)
+        tabs += "\\tqc";
+      tabs += "\\tx" + num(l->x);
+      // Lowered in half points.
+      const int medios = qRound(bajada / 10);
+      texto += "\\tab{" + estilo(*l) + (medios > 0 ? "\\dn" + QByteArray::number(medios) : QByteArray()) + " " +
+               rtfTexto(l->texto) + "}";
+    }
+    cuerpo += parrafo(abierto->alto) + tabs + " " + texto + "\\par\n";
+    abierto.reset();
+  };
+  // Lines one after another from left to right, none over the one before,
+  // each inside the page.
+  auto enOrden = [&](const std::vector<std::pair<const Renglon*, double>>& v) {
+    double fin = 0;
+    for (const auto& [l, bajada] : v) {
+      if (l->izquierda < fin + 10 || l->x <= 0 || l->derecha > tam.width()) return false;
+      fin = l->derecha;
+    }
+    return v.size() <= kMaxTabs;
+  };
   for (size_t i = 0; i < lineas.size();) {
     size_t j = i;
     while (j < lineas.size() && lineas[j].base - lineas[i].base <= 20) ++j;
+    std::stable_sort(lineas.begin() + i, lineas.begin() + j,
+                     [](const Renglon& a, const Renglon& b) { return a.izquierda < b.izquierda; });
     const double base = lineas[i].base;
     double ascenso = 0, descenso = 0;
     for (size_t k = i; k < j; ++k) {
@@ -577,20 +665,30 @@ QByteArray Escritor::pagina(int n) {
       }
     }
     cabe = cabe && base + (1 - kAscenso) * alto <= limite;
+    if (!cabe && abierto && base - abierto->base <= ascenso && base <= limite) {
+      // Too close under the open paragraph for one of its own: lowered in it.
+      std::vector<std::pair<const Renglon*, double>> juntas = abierto->lineas;
+      for (size_t k = i; k < j; ++k) juntas.emplace_back(&lineas[k], base - abierto->base);
+      std::stable_sort(juntas.begin(), juntas.end(),
+                       [](const auto& a, const auto& b) { return a.first->izquierda < b.first->izquierda; });
+      if (enOrden(juntas)) {
+        abierto->lineas = std::move(juntas);
+        i = j;
+        continue;
+      }
+    }
     // Lines in the flow: one after another, none over the one before.
-    std::vector<const Renglon*> enFlujo;
-    double fin = 0;
+    std::vector<std::pair<const Renglon*, double>> enFlujo;
     for (size_t k = i; k < j; ++k) {
-      const Renglon& l = lineas[k];
-      if (cabe && l.izquierda >= fin + 10 && l.x > 0 && l.derecha <= tam.width() && enFlujo.size() < kMaxTabs) {
-        enFlujo.push_back(&l);
-        fin = l.derecha;
-      } else {
-        sueltas += cajaDeTexto(l, altoIdeal);
+      enFlujo.emplace_back(&lineas[k], 0);
+      if (!cabe || !enOrden(enFlujo)) {
+        enFlujo.pop_back();
+        sueltas += cajaDeTexto(lineas[k], altoIdeal);
       }
     }
     i = j;
     if (enFlujo.empty()) continue;
+    cierra();
     if (inicio - arriba >= 15) {
       cuerpo += parrafo(inicio - arriba) + "\\par\n";
       arriba = inicio;
@@ -599,27 +697,16 @@ QByteArray Escritor::pagina(int n) {
       alto = (base - arriba) / kAscenso;
       inicio = arriba;
     }
-    QByteArray tabs, texto;
-    for (const Renglon* l : enFlujo) {
-      if (l->alineacion == Qt::AlignRight)
-        tabs += "\\tqr";
-      else if (l->alineacion == Qt::AlignHCenter)
-        tabs += "\\tqc";
-      tabs += "\\tx" + num(l->x);
-      texto += "\\tab{" + estilo(*l) + " " + rtfTexto(l->texto) + "}";
-    }
-    cuerpo += parrafo(alto) + tabs + " " + texto + "\\par\n";
+    abierto = Abierto{base, alto, std::move(enFlujo)};
     arriba = inicio + alto;
   }
+  cierra();
   // The page's last paragraph holds the text boxes.
   if (!sueltas.isEmpty() || cuerpo.isEmpty()) cuerpo += parrafo(20) + "{\\fs2 " + sueltas + "}\\par\n";
-  // Each page is a section of its own whose header holds the page's
-  // drawings: what a header holds is drawn behind the text of the page,
-  // where a word processor may draw shapes anchored in the text over it.
-  QByteArray r = n > 0 ? "\\sect" : "";
-  r += seccion(d_.formato(n));
-  r += "{\\header\\pard\\plain\\sl-20\\slmult0{\\fs2 " + formas + "}\\par}\n";
-  return r + cuerpo;
+  const QByteArray inicio = "\\pard\\plain";
+  if (!formas.isEmpty()) cuerpo.insert(int(cuerpo.indexOf("\\par\n")), "{\\fs2 " + formas + "}");
+  if (salto) cuerpo.insert(inicio.size(), "\\pagebb");
+  return cuerpo;
 }
 
 QByteArray seccion(const Formato& f) {
@@ -637,9 +724,41 @@ QByteArray Escritor::escribe() {
       formas += e.tipo == Elemento::Tipo::Linea || e.tipo == Elemento::Tipo::Caja ||
                 (e.tipo == Elemento::Tipo::Texto && e.fondo.isValid());
   metarchivo_ = formas > kMaxFormas;
+  // In a long document, pages on the same paper are one section: what each
+  // of them draws (a listing's rules, the herd's pictures) goes once, in
+  // the section's header, behind the text of every page (a word processor
+  // takes long over a header a page); the rest of a page's drawings goes as
+  // pictures in its first paragraph, behind its text. Elsewhere each page is
+  // a section whose header holds all its drawings: shapes in the text of
+  // a page may be drawn over it.
   QByteArray cuerpo;
-  for (int n = 0; n < d_.paginas.size(); ++n) {
-    cuerpo += pagina(n);
+  for (int n = 0; n < d_.paginas.size();) {
+    int m = n + 1;
+    while (m < d_.paginas.size() && metarchivo_ && d_.formato(m) == d_.formato(n)) ++m;
+    QHash<QByteArray, int> comunes = cuentaDibujos(d_.paginas[n]);
+    for (int k = n + 1; k < m && !comunes.isEmpty(); ++k) {
+      const QHash<QByteArray, int> otra = cuentaDibujos(d_.paginas[k]);
+      for (auto it = comunes.begin(); it != comunes.end();) {
+        it.value() = std::min(it.value(), otra.value(it.key()));
+        it = it.value() > 0 ? std::next(it) : comunes.erase(it);
+      }
+    }
+    formas_ = 0;
+    cabecera_ = true;
+    Dibujos cabecera;
+    QHash<QByteArray, int> quedan = comunes;
+    for (const Elemento& e : d_.paginas[n].elementos) {
+      auto it = quedan.find(claveDibujo(e));
+      if (it == quedan.end() || it.value() == 0) continue;
+      --it.value();
+      dibuja(cabecera, e, d_.paginas[n]);
+    }
+    const QByteArray formas = junta(cabecera, d_.tamano(n));
+    formasCabecera_ = formas_;
+    cuerpo += (n > 0 ? "\\sect" : "") + seccion(d_.formato(n));
+    cuerpo += "{\\header\\pard\\plain\\sl-20\\slmult0{\\fs2 " + formas + "}\\par}\n";
+    for (int k = n; k < m; ++k) cuerpo += pagina(k, comunes, k > n);
+    n = m;
   }
   const QSizeF tam = d_.tamano();
   QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
