@@ -4,13 +4,18 @@
 // Texts stay text a word processor edits. Their lines go as paragraphs of
 // exact height, one a baseline of the page, with a tab stop at each text's
 // place: a word processor lays thousands of those in a moment, where it
-// takes minutes over as many text boxes. A line that cannot take its place
-// in that flow (too close under the one before, overlapping a neighbour,
-// at the foot of the page) goes in a text box of its own. Each page is a
-// section whose header holds its drawings, behind its text: lines and boxes
-// as drawing shapes (in a long document, as one vector picture a page),
-// pictures at their place and size, and filled drawings (a pie's slices)
-// as one picture at their place.
+// takes minutes over as many text boxes. A line a little below another
+// (a column head of one line beside heads of two) goes lowered in that
+// one's paragraph; a line that still cannot take its place in the flow
+// (overlapping a neighbour, at the foot of the page) goes in a text box of
+// its own. Drawings go behind the text, in a header: lines and boxes as
+// drawing shapes (in a long document, as one vector picture), pictures at
+// their place and size (photos as JPEG), and filled drawings (a pie's
+// slices) as one picture at their place. A short document's pages are a
+// section each, with all its drawings in its header; a long document's
+// pages on one paper are one section, whose header holds what they all
+// draw, and each page's own drawings go as pictures in its first
+// paragraph.
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFontMetricsF>
