@@ -109,6 +109,37 @@ class Metarchivo {
     registro(0x0213, {qRound(b.y()), qRound(b.x())});
     ++dibujos_;
   }
+  // An opaque picture stretched over its place, as a device-independent
+  // bitmap of 24 bits.
+  void imagen(const QRectF& r, const QImage& img) {
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB888);
+    const int w = rgb.width(), h = rgb.height(), fila = (w * 3 + 3) / 4 * 4;
+    QByteArray dib;
+    for (const quint32 v : {40u, quint32(w), quint32(h)}) palabra(dib, v, true);
+    palabra(dib, 1);
+    palabra(dib, 24);
+    for (const quint32 v : {0u, quint32(fila * h), 0u, 0u, 0u, 0u}) palabra(dib, v, true);
+    for (int y = h - 1; y >= 0; --y) {  // bottom-up, blue first
+      const uchar* p = rgb.constScanLine(y);
+      for (int x = 0; x < w; ++x) {
+        dib += char(p[3 * x + 2]);
+        dib += char(p[3 * x + 1]);
+        dib += char(p[3 * x]);
+      }
+      dib += QByteArray(fila - w * 3, '\0');
+    }
+    const QRect c = r.toRect();
+    QByteArray reg;
+    palabra(reg, 0x00CC0020, true);  // copies the source
+    for (const int v : {0, h, w, 0, 0, c.height(), c.width(), c.top(), c.left()}) palabra(reg, palabraDe(v));
+    reg += dib;
+    const quint32 tam = quint32(3 + reg.size() / 2);
+    palabra(registros_, tam, true);
+    palabra(registros_, 0x0F43);
+    registros_ += reg;
+    mayor_ = std::max(mayor_, tam);
+    ++dibujos_;
+  }
   bool vacio() const { return dibujos_ == 0; }
   // The metafile, its window the page.
   QByteArray datos(const QSizeF& tam) const {
@@ -208,6 +239,8 @@ class Escritor {
     bool trazados = false;
   };
   void dibuja(Dibujos& d, const Elemento& e, const Pagina& p);
+  QByteArray claveDibujo(const Elemento& e);
+  QHash<QByteArray, int> cuentaDibujos(const Pagina& p);
   QByteArray junta(Dibujos& d, const QSizeF& tam);
   // A page's body; the drawings in `comunes` are in the header already.
   QByteArray pagina(int n, const QHash<QByteArray, int>& comunes, bool salto);
@@ -222,7 +255,9 @@ class Escritor {
   QStringList familias_{QStringLiteral("Liberation Sans")};
   QVector<QRgb> colores_;
   // Each picture encoded once, by its content and the dots it goes at.
-  QHash<std::pair<qint64, qint64>, QByteArray> imagenesPorClave_;
+  QHash<std::pair<QByteArray, qint64>, QByteArray> imagenesPorClave_;
+  QHash<qint64, QByteArray> huellas_;  // of each picture, by its cache key
+  QByteArray huella(const QImage& img);
   int formas_ = 0;
   bool metarchivo_ = false;  // lines and boxes as one picture a page
   bool cabecera_ = false;    // the shapes written go in a header
@@ -419,6 +454,18 @@ QByteArray Escritor::forma(const Elemento& e, int z) {
   return r + finForma(true);
 }
 
+// A picture's content: the same picture read anew for each page is one.
+QByteArray Escritor::huella(const QImage& img) {
+  auto it = huellas_.constFind(img.cacheKey());
+  if (it != huellas_.cend()) return *it;
+  QCryptographicHash h(QCryptographicHash::Md5);
+  const QByteArray tam = QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()) + ' ' +
+                         QByteArray::number(int(img.format()));
+  h.addData(tam);
+  h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+  return *huellas_.insert(img.cacheKey(), h.result());
+}
+
 // Whether a picture is opaque through and through.
 bool opaca(const QImage& img) {
   if (!img.hasAlphaChannel()) return true;
@@ -439,14 +486,21 @@ QByteArray codifica(const QImage& img, const char* formato, int calidad = -1) {
   return r;
 }
 
+// A picture with no more dots than the page prints of it.
+constexpr double kPuntosFoto = 200;
+QImage reducida(const QImage& img, const QRectF& rect) {
+  const QSize px = (rect.size() * kPuntosFoto / 1440.0).toSize().expandedTo(QSize(1, 1));
+  if (px.width() >= img.width() || px.height() >= img.height()) return img;
+  return img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // A picture placed on the page at its size; each picture is encoded once
 // for each size it is shown at. A photo goes as JPEG, with no more dots
 // than the page prints of it; a drawing as PNG, whole.
 QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
-  constexpr double kPuntosFoto = 200;
   QSize px = (rect.size() * kPuntosFoto / 1440.0).toSize().expandedTo(QSize(1, 1));
   if (px.width() >= img.width() || px.height() >= img.height()) px = img.size();
-  const auto clave = std::make_pair(img.cacheKey(), px.width() * 65536LL + px.height());
+  const auto clave = std::make_pair(huella(img), px.width() * 65536LL + px.height());
   auto it = imagenesPorClave_.constFind(clave);
   if (it == imagenesPorClave_.cend()) {
     QByteArray datos = codifica(img, "PNG");
@@ -519,7 +573,7 @@ std::optional<Elemento> imagenDeTrazados(const Pagina& pagina) {
 
 // What a drawing is and where; none for a text without a fill, nor for the
 // filled drawings, which go as one picture a page.
-QByteArray claveDibujo(const Elemento& e) {
+QByteArray Escritor::claveDibujo(const Elemento& e) {
   using T = Elemento::Tipo;
   if (e.tipo == T::Trazado || (e.tipo == T::Texto && !e.fondo.isValid())) return {};
   if (e.tipo == T::Imagen && (e.imagen.isNull() || e.rect.isEmpty())) return {};
@@ -528,12 +582,12 @@ QByteArray claveDibujo(const Elemento& e) {
     k += ' ' + QByteArray::number(qRound(v * 4));
   k += ' ' + QByteArray::number(e.trazo.color().rgba()) + ' ' +
        (e.fondo.isValid() ? QByteArray::number(e.fondo.color().rgba()) : QByteArray("-"));
-  if (e.tipo == T::Imagen) k += ' ' + QByteArray::number(e.imagen.cacheKey());
+  if (e.tipo == T::Imagen) k += ' ' + huella(e.imagen).toHex();
   return k;
 }
 
 // How many times a page draws each drawing.
-QHash<QByteArray, int> cuentaDibujos(const Pagina& p) {
+QHash<QByteArray, int> Escritor::cuentaDibujos(const Pagina& p) {
   QHash<QByteArray, int> r;
   for (const Elemento& e : p.elementos)
     if (const QByteArray k = claveDibujo(e); !k.isEmpty()) ++r[k];
@@ -561,7 +615,13 @@ void Escritor::dibuja(Dibujos& d, const Elemento& e, const Pagina& p) {
         d.formas += forma(e, formas_++);
       break;
     case Elemento::Tipo::Imagen:
-      if (!e.imagen.isNull() && !e.rect.isEmpty()) d.imagenes += imagen(e.imagen, e.rect, formas_++);
+      if (e.imagen.isNull() || e.rect.isEmpty()) break;
+      // In the header of a long document's pages an opaque picture goes in
+      // the metafile: a word processor takes long over a picture a page.
+      if (metarchivo_ && cabecera_ && opaca(e.imagen))
+        d.meta.imagen(e.rect, reducida(e.imagen, e.rect));
+      else
+        d.imagenes += imagen(e.imagen, e.rect, formas_++);
       break;
     case Elemento::Tipo::Trazado:
       if (!d.trazados)
@@ -748,6 +808,14 @@ QByteArray Escritor::escribe() {
         it = it.value() > 0 ? std::next(it) : comunes.erase(it);
       }
     }
+    // Pages that do not all draw the same draw all their lines and boxes
+    // in their own picture: one picture a page.
+    bool iguales = true;
+    for (int k = n; k < m && iguales; ++k) iguales = cuentaDibujos(d_.paginas[k]) == comunes;
+    if (!iguales)
+      for (auto it = comunes.begin(); it != comunes.end();)
+        it = it.key().startsWith(QByteArray::number(int(Elemento::Tipo::Imagen)) + ' ') ? std::next(it)
+                                                                                          : comunes.erase(it);
     formas_ = 0;
     cabecera_ = true;
     Dibujos cabecera;

@@ -316,6 +316,37 @@ QVector<std::pair<QString, informe::Documento>> informes() {
   tirada.rejilla.lleva(camada);
   r.append({QStringLiteral("camada"), camada});
 
+  // A long listing whose pages all draw the same: the herd's device (read
+  // anew for each page), the rules of its rows and a shaded heading.
+  informe::Documento largo(QStringLiteral("Largo"), true);
+  for (int n = 0; n < 40; ++n) {
+    informe::Pagina& p = largo.nueva();
+    informe::Elemento img;
+    img.tipo = informe::Elemento::Tipo::Imagen;
+    img.rect = QRectF(informe::mm(250), informe::mm(8), informe::mm(30), informe::mm(15));
+    img.imagen = dibujo({300, 150}, QColor(200, 30, 40), QColor(30, 120, 60));
+    p.elementos << img;
+    informe::Elemento cabeza;
+    cabeza.tipo = informe::Elemento::Tipo::Texto;
+    cabeza.rect = QRectF(informe::mm(15), informe::mm(28), informe::mm(200), informe::mm(6));
+    cabeza.texto = QStringLiteral("Código    Nombre    Página %1").arg(n + 1);
+    cabeza.fuente = informe::Fuente().bold();
+    cabeza.fondo = QColor(220, 220, 220);
+    p.elementos << cabeza;
+    for (int k = 0; k < 24; ++k) {
+      informe::Elemento t;
+      t.tipo = informe::Elemento::Tipo::Texto;
+      t.rect = QRectF(informe::mm(15), informe::mm(36 + 6.5 * k), informe::mm(200), informe::mm(6));
+      t.texto = QStringLiteral("FJC%1H%2  Cigarrera").arg(900 + n).arg(k, 3, 10, QLatin1Char('0'));
+      p.elementos << t;
+      informe::Elemento l;
+      l.tipo = informe::Elemento::Tipo::Linea;
+      l.rect = QRectF(QPointF(informe::mm(15), informe::mm(42.2 + 6.5 * k)), QPointF(informe::mm(215), informe::mm(42.2 + 6.5 * k)));
+      p.elementos << l;
+    }
+  }
+  r.append({QStringLiteral("largo"), largo});
+
   // The age pie of some living animals, of nine ages.
   bd.execute(QStringLiteral("DELETE FROM T_INFOPIRAMIDE"));
   bd.execute(QStringLiteral(
@@ -375,6 +406,10 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
     std::printf("%s: %d páginas, %.1f %% de las palabras en su sitio, diferencia %.2f\n", qPrintable(nombre),
                 d.cuenta(), 100 * parte, peor);
   }
+  // The long listing's drawings go once, in one header, as one picture.
+  const QByteArray largo = prueba::leeArchivo(salida.filePath(QStringLiteral("largo.rtf")));
+  EXPECT_EQ(largo.count("{\\header"), 1);
+  EXPECT_EQ(largo.count("{\\shp{"), 1);
   // The photo goes as a photo: the sire's one-page sheet stays small.
   EXPECT_LT(QFileInfo(salida.filePath(QStringLiteral("semental.rtf"))).size(), 150 * 1024);
   // The tree draws the same few pictures in its 62 boxes: its PDF holds each once.
