@@ -674,6 +674,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   // baseline (a column head of one line beside heads of two), lowered.
   struct Abierto {
     double base = 0, alto = 0;
+    double antes = 0;  // the room above it, as its space before
     std::vector<std::pair<const Renglon*, double>> lineas;  // and how far below the baseline
   };
   std::optional<Abierto> abierto;
@@ -691,7 +692,8 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       texto += "\\tab{" + estilo(*l) + (medios > 0 ? "\\dn" + QByteArray::number(medios) : QByteArray()) + " " +
                rtfTexto(l->texto) + "}";
     }
-    cuerpo += parrafo(abierto->alto) + tabs + " " + texto + "\\par\n";
+    cuerpo += parrafo(abierto->alto) + (abierto->antes > 0 ? "\\sb" + num(abierto->antes) : QByteArray()) + tabs +
+              " " + texto + "\\par\n";
     abierto.reset();
   };
   // Lines one after another from left to right, none over the one before,
@@ -754,15 +756,22 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
     i = j;
     if (enFlujo.empty()) continue;
     cierra();
+    // The room above a line: a paragraph of its own at the top of the page,
+    // else the line's space before (a word processor takes longer over
+    // twice the paragraphs).
+    double antes = 0;
     if (inicio - arriba >= 15) {
-      cuerpo += parrafo(inicio - arriba) + "\\par\n";
+      if (cuerpo.isEmpty())
+        cuerpo += parrafo(inicio - arriba) + "\\par\n";
+      else
+        antes = inicio - arriba;
       arriba = inicio;
     } else {
       // Too close under the one before for a spacer: this line takes the room.
       alto = (base - arriba) / kAscenso;
       inicio = arriba;
     }
-    abierto = Abierto{base, alto, std::move(enFlujo)};
+    abierto = Abierto{base, alto, antes, std::move(enFlujo)};
     arriba = inicio + alto;
   }
   cierra();
