@@ -645,9 +645,12 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   const QSizeF tam = d_.tamano(n);
   formas_ = formasCabecera_;
   cabecera_ = false;
-  // The page's own drawings go in its first paragraph, behind the text.
+  // The page's own drawings go in its first paragraph, behind the text; in
+  // a long document a fill behind one line (a listing's shaded rows) goes
+  // as the shading of that line's paragraph.
   QHash<QByteArray, int> enCabecera = comunes;
-  Dibujos propios;
+  std::vector<Elemento> suyos;
+  std::vector<size_t> rellenos;  // fills among them, by their top
   std::vector<Renglon> lineas;
   for (const Elemento& e : pagina.elementos) {
     if (e.tipo == Elemento::Tipo::Texto) renglones(e, lineas);
@@ -659,10 +662,38 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
         continue;
       }
     }
-    if (e.tipo != Elemento::Tipo::Texto || e.fondo.isValid()) dibuja(propios, e, pagina);
+    if (e.tipo == Elemento::Tipo::Texto && !e.fondo.isValid()) continue;
+    if (metarchivo_ && e.fondo.isValid() && (e.tipo == Elemento::Tipo::Texto || (e.tipo == Elemento::Tipo::Caja && e.grosor <= 0)) &&
+        e.fondo.color().alpha() == 255 && (e.fondo.color().rgb() & 0xffffff) != 0)
+      rellenos.push_back(suyos.size());
+    suyos.push_back(e);
   }
+  // A fill crossed by a line, a border or a picture stays a drawing: the
+  // shading of a paragraph would hide what the header draws under it.
+  std::vector<QRectF> trazos;
+  for (const Elemento& e : pagina.elementos) {
+    const QRectF r = e.rect.normalized();
+    if (e.tipo == Elemento::Tipo::Linea) {
+      trazos.push_back(r.adjusted(-1, -1, 1, 1));
+    } else if (e.tipo == Elemento::Tipo::Caja && e.grosor > 0) {
+      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2));
+      trazos.push_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2));
+      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2));
+      trazos.push_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2));
+    } else if (e.tipo == Elemento::Tipo::Imagen) {
+      trazos.push_back(r);
+    } else if (e.tipo == Elemento::Tipo::Trazado) {
+      trazos.push_back(e.trazado.boundingRect());
+    }
+  }
+  std::erase_if(rellenos, [&](size_t r) {
+    const QRectF dentro = suyos[r].rect.normalized().adjusted(1, 1, -1, -1);
+    return std::any_of(trazos.begin(), trazos.end(), [&](const QRectF& t) { return t.intersects(dentro); });
+  });
+  std::stable_sort(rellenos.begin(), rellenos.end(),
+                   [&](size_t a, size_t b) { return suyos[a].rect.top() < suyos[b].rect.top(); });
+  std::vector<bool> sombreado(suyos.size(), false);
   std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon& a, const Renglon& b) { return a.base < b.base; });
-  const QByteArray formas = junta(propios, tam);
 
   // The flow: one paragraph of exact height per baseline, spacers between.
   QByteArray cuerpo;
@@ -675,6 +706,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   struct Abierto {
     double base = 0, alto = 0;
     double antes = 0;  // the room above it, as its space before
+    QByteArray sombra;  // its shading
     std::vector<std::pair<const Renglon*, double>> lineas;  // and how far below the baseline
   };
   std::optional<Abierto> abierto;
@@ -687,13 +719,15 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       else if (l->alineacion == Qt::AlignHCenter)
         tabs += "\\tqc";
       tabs += "\\tx" + num(l->x);
-      // Lowered in half points.
+      // Lowered or raised in half points.
       const int medios = qRound(bajada / 10);
-      texto += "\\tab{" + estilo(*l) + (medios > 0 ? "\\dn" + QByteArray::number(medios) : QByteArray()) + " " +
-               rtfTexto(l->texto) + "}";
+      const QByteArray desplaza = medios > 0   ? "\\dn" + QByteArray::number(medios)
+                                  : medios < 0 ? "\\up" + QByteArray::number(-medios)
+                                               : QByteArray();
+      texto += "\\tab{" + estilo(*l) + desplaza + " " + rtfTexto(l->texto) + "}";
     }
-    cuerpo += parrafo(abierto->alto) + (abierto->antes > 0 ? "\\sb" + num(abierto->antes) : QByteArray()) + tabs +
-              " " + texto + "\\par\n";
+    cuerpo += parrafo(abierto->alto) + (abierto->antes > 0 ? "\\sb" + num(abierto->antes) : QByteArray()) +
+              abierto->sombra + tabs + " " + texto + "\\par\n";
     abierto.reset();
   };
   // Lines one after another from left to right, none over the one before,
@@ -753,9 +787,40 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
         sueltas += cajaDeTexto(lineas[k], altoIdeal);
       }
     }
+    const double siguiente = j < lineas.size() ? lineas[j].base - lineas[j].ascenso : tam.height();
     i = j;
     if (enFlujo.empty()) continue;
     cierra();
+    // A fill of its own behind this line alone: the paragraph takes the
+    // fill's height and shading, the line raised or lowered onto its place.
+    const Elemento* relleno = nullptr;
+    for (const size_t r : rellenos) {
+      const QRectF& c = suyos[r].rect;
+      if (sombreado[r] || c.top() < arriba - 1 || c.top() > base - ascenso + 1) continue;
+      if (c.bottom() >= base + descenso - 1 && c.bottom() <= siguiente + 1 && c.bottom() <= limite &&
+          c.height() >= 15) {
+        sombreado[r] = true;
+        relleno = &suyos[r];
+      }
+      break;
+    }
+    if (relleno) {
+      const QRectF& c = relleno->rect;
+      const double hueco = c.top() - arriba;
+      double antes = 0;
+      if (hueco >= 15 && cuerpo.isEmpty())
+        cuerpo += parrafo(hueco) + "\\par\n";
+      else if (hueco > 0.5)
+        antes = hueco;
+      const double alto = c.height();
+      const double natural = c.top() + kAscenso * alto;
+      for (auto& [l, bajada] : enFlujo) bajada = l->base - natural;
+      const QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right()) + "\\cbpat" +
+                                QByteArray::number(indiceColor(relleno->fondo.color()));
+      abierto = Abierto{natural, alto, antes, sombra, std::move(enFlujo)};
+      arriba = c.bottom();
+      continue;
+    }
     // The room above a line: a paragraph of its own at the top of the page,
     // else the line's space before (a word processor takes longer over
     // twice the paragraphs).
@@ -771,10 +836,14 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       alto = (base - arriba) / kAscenso;
       inicio = arriba;
     }
-    abierto = Abierto{base, alto, antes, std::move(enFlujo)};
+    abierto = Abierto{base, alto, antes, {}, std::move(enFlujo)};
     arriba = inicio + alto;
   }
   cierra();
+  Dibujos propios;
+  for (size_t k = 0; k < suyos.size(); ++k)
+    if (!sombreado[k]) dibuja(propios, suyos[k], pagina);
+  const QByteArray formas = junta(propios, tam);
   // The page's last paragraph holds the text boxes.
   if (!sueltas.isEmpty() || cuerpo.isEmpty()) cuerpo += parrafo(20) + "{\\fs2 " + sueltas + "}\\par\n";
   const QByteArray inicio = "\\pard\\plain";
@@ -817,14 +886,6 @@ QByteArray Escritor::escribe() {
         it = it.value() > 0 ? std::next(it) : comunes.erase(it);
       }
     }
-    // Pages that do not all draw the same draw all their lines and boxes
-    // in their own picture: one picture a page.
-    bool iguales = true;
-    for (int k = n; k < m && iguales; ++k) iguales = cuentaDibujos(d_.paginas[k]) == comunes;
-    if (!iguales)
-      for (auto it = comunes.begin(); it != comunes.end();)
-        it = it.key().startsWith(QByteArray::number(int(Elemento::Tipo::Imagen)) + ' ') ? std::next(it)
-                                                                                          : comunes.erase(it);
     formas_ = 0;
     cabecera_ = true;
     Dibujos cabecera;
