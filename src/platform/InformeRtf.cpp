@@ -692,8 +692,12 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   });
   std::stable_sort(rellenos.begin(), rellenos.end(),
                    [&](size_t a, size_t b) { return suyos[a].rect.top() < suyos[b].rect.top(); });
-  std::vector<bool> sombreado(suyos.size(), false);
+  // The lines inside each fill, and how many of them went in shaded paragraphs.
+  std::vector<int> dentro(suyos.size(), 0), puestas(suyos.size(), 0);
+  std::optional<size_t> activo;  // the fill the lines above went in
   std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon& a, const Renglon& b) { return a.base < b.base; });
+  for (const size_t r : rellenos)
+    for (const Renglon& l : lineas) dentro[r] += l.base > suyos[r].rect.top() && l.base <= suyos[r].rect.bottom();
 
   // The flow: one paragraph of exact height per baseline, spacers between.
   QByteArray cuerpo;
@@ -788,38 +792,50 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       }
     }
     const double siguiente = j < lineas.size() ? lineas[j].base - lineas[j].ascenso : tam.height();
+    const bool otraDebajo = j < lineas.size();
+    const double baseSiguiente = otraDebajo ? lineas[j].base : 0;
     i = j;
     if (enFlujo.empty()) continue;
     cierra();
-    // A fill of its own behind this line alone: the paragraph takes the
-    // fill's height and shading, the line raised or lowered onto its place.
-    const Elemento* relleno = nullptr;
-    for (const size_t r : rellenos) {
-      const QRectF& c = suyos[r].rect;
-      if (sombreado[r] || c.top() < arriba - 1 || c.top() > base - ascenso + 1) continue;
-      if (c.bottom() >= base + descenso - 1 && c.bottom() <= siguiente + 1 && c.bottom() <= limite &&
-          c.height() >= 15) {
-        sombreado[r] = true;
-        relleno = &suyos[r];
+    // A fill behind this line and those below it inside it, crossed by
+    // nothing: each line's paragraph takes its share of the fill's height
+    // and its shading, the line raised or lowered onto its place.
+    std::optional<size_t> relleno;
+    if (activo && base + descenso <= suyos[*activo].rect.bottom() + 1) {
+      relleno = activo;
+    } else {
+      activo.reset();
+      for (const size_t r : rellenos) {
+        const QRectF& c = suyos[r].rect;
+        if (puestas[r] > 0 || c.top() < arriba - 1 || c.top() > base - ascenso + 1) continue;
+        if (c.bottom() >= base + descenso - 1 && c.bottom() <= limite && c.height() >= 15) relleno = r;
+        break;
       }
-      break;
     }
     if (relleno) {
-      const QRectF& c = relleno->rect;
-      const double hueco = c.top() - arriba;
-      double antes = 0;
-      if (hueco >= 15 && cuerpo.isEmpty())
-        cuerpo += parrafo(hueco) + "\\par\n";
-      else if (hueco > 0.5)
-        antes = hueco;
-      const double alto = c.height();
-      const double natural = c.top() + kAscenso * alto;
-      for (auto& [l, bajada] : enFlujo) bajada = l->base - natural;
-      const QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right()) + "\\cbpat" +
-                                QByteArray::number(indiceColor(relleno->fondo.color()));
-      abierto = Abierto{natural, alto, antes, sombra, std::move(enFlujo)};
-      arriba = c.bottom();
-      continue;
+      const QRectF& c = suyos[*relleno].rect;
+      const double arribaFila = activo ? arriba : c.top();
+      const bool otraDentro = otraDebajo && baseSiguiente <= c.bottom() + 1;
+      const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
+      const double alto = fin - arribaFila;
+      if (alto >= 15 && arribaFila >= arriba - 1) {
+        const double hueco = arribaFila - arriba;
+        double antes = 0;
+        if (hueco >= 15 && cuerpo.isEmpty())
+          cuerpo += parrafo(hueco) + "\\par\n";
+        else if (hueco > 0.5)
+          antes = hueco;
+        const double natural = arribaFila + kAscenso * alto;
+        for (auto& [l, bajada] : enFlujo) bajada = l->base - natural;
+        puestas[*relleno] += int(enFlujo.size());
+        const QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right()) + "\\cbpat" +
+                                  QByteArray::number(indiceColor(suyos[*relleno].fondo.color()));
+        abierto = Abierto{natural, alto, antes, sombra, std::move(enFlujo)};
+        arriba = fin;
+        activo = otraDentro ? relleno : std::nullopt;
+        continue;
+      }
+      activo.reset();
     }
     // The room above a line: a paragraph of its own at the top of the page,
     // else the line's space before (a word processor takes longer over
@@ -841,8 +857,9 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   }
   cierra();
   Dibujos propios;
+  // A fill whose lines did not all go shaded is drawn as well.
   for (size_t k = 0; k < suyos.size(); ++k)
-    if (!sombreado[k]) dibuja(propios, suyos[k], pagina);
+    if (puestas[k] == 0 || puestas[k] != dentro[k]) dibuja(propios, suyos[k], pagina);
   const QByteArray formas = junta(propios, tam);
   // The page's last paragraph holds the text boxes.
   if (!sueltas.isEmpty() || cuerpo.isEmpty()) cuerpo += parrafo(20) + "{\\fs2 " + sueltas + "}\\par\n";
