@@ -4,13 +4,18 @@
 // Texts stay text a word processor edits. Their lines go as paragraphs of
 // exact height, one a baseline of the page, with a tab stop at each text's
 // place: a word processor lays thousands of those in a moment, where it
-// takes minutes over as many text boxes. A line that cannot take its place
-// in that flow (too close under the one before, overlapping a neighbour,
-// at the foot of the page) goes in a text box of its own. Each page is a
-// section whose header holds its drawings, behind its text: lines and boxes
-// as drawing shapes (in a long document, as one vector picture a page),
-// pictures at their place and size, and filled drawings (a pie's slices)
-// as one picture at their place.
+// takes minutes over as many text boxes. A line a little below another
+// (a column head of one line beside heads of two) goes lowered in that
+// one's paragraph; a line that still cannot take its place in the flow
+// (overlapping a neighbour, at the foot of the page) goes in a text box of
+// its own. Drawings go behind the text, in a header: lines and boxes as
+// drawing shapes (in a long document, as one vector picture), pictures at
+// their place and size (photos as JPEG), and filled drawings (a pie's
+// slices) as one picture at their place. A short document's pages are a
+// section each, with all its drawings in its header; a long document's
+// pages on one paper are one section, whose header holds what they all
+// draw, and each page's own drawings go as pictures in its first
+// paragraph.
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFontMetricsF>
@@ -31,11 +36,15 @@ namespace {
 
 QByteArray num(double v) { return QByteArray::number(qRound(v)); }
 
+// A run of two or more blanks goes as non-breaking ones: a reader widens
+// the blanks of a run, which moves the columns they space.
 QByteArray rtfTexto(const QString& t) {
   QByteArray r;
-  for (const QChar c : t) {
-    const ushort u = c.unicode();
-    if (u == '\\' || u == '{' || u == '}') {
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const ushort u = t[i].unicode();
+    if (u == ' ' && ((i + 1 < t.size() && t[i + 1] == u' ') || (i > 0 && t[i - 1] == u' '))) {
+      r += "\\~";
+    } else if (u == '\\' || u == '{' || u == '}') {
       r += '\\';
       r += char(u);
     } else if (u == '\t') {
@@ -98,6 +107,37 @@ class Metarchivo {
     pluma(trazo, grosor);
     registro(0x0214, {qRound(a.y()), qRound(a.x())});
     registro(0x0213, {qRound(b.y()), qRound(b.x())});
+    ++dibujos_;
+  }
+  // An opaque picture stretched over its place, as a device-independent
+  // bitmap of 24 bits.
+  void imagen(const QRectF& r, const QImage& img) {
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB888);
+    const int w = rgb.width(), h = rgb.height(), fila = (w * 3 + 3) / 4 * 4;
+    QByteArray dib;
+    for (const quint32 v : {40u, quint32(w), quint32(h)}) palabra(dib, v, true);
+    palabra(dib, 1);
+    palabra(dib, 24);
+    for (const quint32 v : {0u, quint32(fila * h), 0u, 0u, 0u, 0u}) palabra(dib, v, true);
+    for (int y = h - 1; y >= 0; --y) {  // bottom-up, blue first
+      const uchar* p = rgb.constScanLine(y);
+      for (int x = 0; x < w; ++x) {
+        dib += char(p[3 * x + 2]);
+        dib += char(p[3 * x + 1]);
+        dib += char(p[3 * x]);
+      }
+      dib += QByteArray(fila - w * 3, '\0');
+    }
+    const QRect c = r.toRect();
+    QByteArray reg;
+    palabra(reg, 0x00CC0020, true);  // copies the source
+    for (const int v : {0, h, w, 0, 0, c.height(), c.width(), c.top(), c.left()}) palabra(reg, palabraDe(v));
+    reg += dib;
+    const quint32 tam = quint32(3 + reg.size() / 2);
+    palabra(registros_, tam, true);
+    palabra(registros_, 0x0F43);
+    registros_ += reg;
+    mayor_ = std::max(mayor_, tam);
     ++dibujos_;
   }
   bool vacio() const { return dibujos_ == 0; }
@@ -191,7 +231,19 @@ class Escritor {
   int indiceFuente(const QString& familia);
   int indiceColor(const QColor& c);
   void renglones(const Elemento& e, std::vector<Renglon>& r);
-  QByteArray pagina(int n);
+  // The drawings of a page: its lines, boxes and fills (as shapes, or as
+  // one picture), its pictures after them.
+  struct Dibujos {
+    QByteArray formas, imagenes;
+    Metarchivo meta;
+    bool trazados = false;
+  };
+  void dibuja(Dibujos& d, const Elemento& e, const Pagina& p);
+  QByteArray claveDibujo(const Elemento& e);
+  QHash<QByteArray, int> cuentaDibujos(const Pagina& p);
+  QByteArray junta(Dibujos& d, const QSizeF& tam);
+  // A page's body; the drawings in `comunes` are in the header already.
+  QByteArray pagina(int n, const QHash<QByteArray, int>& comunes, bool salto);
   QByteArray estilo(const Renglon& r);
   QByteArray cajaDeTexto(const Renglon& r, double alto);
   QByteArray forma(const Elemento& e, int z);
@@ -202,10 +254,14 @@ class Escritor {
   std::vector<std::pair<Fuente, std::unique_ptr<Medidas>>> medidas_;
   QStringList familias_{QStringLiteral("Liberation Sans")};
   QVector<QRgb> colores_;
-  // Each picture encoded once, by its content.
-  QHash<qint64, QByteArray> imagenesPorClave_;
+  // Each picture encoded once, by its content and the dots it goes at.
+  QHash<std::pair<QByteArray, qint64>, QByteArray> imagenesPorClave_;
+  QHash<qint64, QByteArray> huellas_;  // of each picture, by its cache key
+  QByteArray huella(const QImage& img);
   int formas_ = 0;
   bool metarchivo_ = false;  // lines and boxes as one picture a page
+  bool cabecera_ = false;    // the shapes written go in a header
+  int formasCabecera_ = 0;   // shapes in the header of the pages being written
 };
 
 Medidas& Escritor::medidas(const Fuente& f) {
@@ -343,11 +399,10 @@ QByteArray propiedad(const char* n, const QByteArray& v) {
 }
 
 // The start of a shape placed on the page, of its type; a reader takes the
-// type first and the rest after it. Those behind the text go in the page's
-// header.
-QByteArray inicioForma(const QRectF& c, int z, bool detras, const char* tipo) {
+// type first and the rest after it.
+QByteArray inicioForma(const QRectF& c, int z, bool detras, const char* tipo, bool cabecera) {
   return "{\\shp{\\*\\shpinst\\shpleft" + num(c.left()) + "\\shptop" + num(c.top()) + "\\shpright" + num(c.right()) +
-         "\\shpbottom" + num(c.bottom()) + (detras ? "\\shpfhdr1" : "\\shpfhdr0") +
+         "\\shpbottom" + num(c.bottom()) + (cabecera ? "\\shpfhdr1" : "\\shpfhdr0") +
          "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0" +
          (detras ? "\\shpfblwtxt1" : "\\shpfblwtxt0") + "\\shpz" + QByteArray::number(z) + propiedad("shapeType", tipo);
 }
@@ -361,13 +416,15 @@ QByteArray finForma(bool detras) {
 // A line of text that has no place in the flow, in a borderless text box of
 // its own over its place.
 QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
-  const double margen = mm(2);
+  // Room for a reader that sets the text a little wider than it was
+  // measured: the box clips what passes its side.
+  const double margen = mm(2) + (r.derecha - r.izquierda) * 0.1;
   const double arriba = r.base - kAscenso * alto;
   const double izquierda = r.alineacion == Qt::AlignLeft    ? r.izquierda
                            : r.alineacion == Qt::AlignRight ? r.izquierda - margen
                                                             : r.izquierda - margen / 2;
   const QRectF caja(izquierda, arriba, r.derecha - r.izquierda + margen, alto + 20);
-  QByteArray s = inicioForma(caja, formas_++, false, "202");
+  QByteArray s = inicioForma(caja, formas_++, false, "202", false);
   s += propiedad("fFilled", "0") + propiedad("fLine", "0") + propiedad("dxTextLeft", "0") +
        propiedad("dxTextRight", "0") + propiedad("dyTextTop", "0") + propiedad("dyTextBottom", "0") +
        propiedad("fFitShapeToText", "0") + propiedad("WrapText", "2");
@@ -381,7 +438,7 @@ QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
 QByteArray Escritor::forma(const Elemento& e, int z) {
   const QRectF c = e.rect.normalized();
   const bool linea = e.tipo == Elemento::Tipo::Linea;
-  QByteArray r = inicioForma(c, z, true, linea ? "20" : "1");
+  QByteArray r = inicioForma(c, z, true, linea ? "20" : "1", cabecera_);
   if (linea) {
     if (e.rect.width() < 0) r += propiedad("fFlipH", "1");
     if (e.rect.height() < 0) r += propiedad("fFlipV", "1");
@@ -397,26 +454,80 @@ QByteArray Escritor::forma(const Elemento& e, int z) {
   return r + finForma(true);
 }
 
-// A picture placed on the page at its size; each picture is encoded once.
+// A picture's content: the same picture read anew for each page is one.
+QByteArray Escritor::huella(const QImage& img) {
+  auto it = huellas_.constFind(img.cacheKey());
+  if (it != huellas_.cend()) return *it;
+  QCryptographicHash h(QCryptographicHash::Md5);
+  const QByteArray tam = QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()) + ' ' +
+                         QByteArray::number(int(img.format()));
+  h.addData(tam);
+  h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+  return *huellas_.insert(img.cacheKey(), h.result());
+}
+
+// Whether a picture is opaque through and through.
+bool opaca(const QImage& img) {
+  if (!img.hasAlphaChannel()) return true;
+  const QImage a = img.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* fila = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (qAlpha(fila[x]) != 255) return false;
+  }
+  return true;
+}
+
+QByteArray codifica(const QImage& img, const char* formato, int calidad = -1) {
+  QByteArray r;
+  QBuffer b(&r);
+  b.open(QIODevice::WriteOnly);
+  img.save(&b, formato, calidad);
+  return r;
+}
+
+// A picture with no more dots than the page prints of it.
+constexpr double kPuntosFoto = 200;
+QImage reducida(const QImage& img, const QRectF& rect) {
+  const QSize px = (rect.size() * kPuntosFoto / 1440.0).toSize().expandedTo(QSize(1, 1));
+  if (px.width() >= img.width() || px.height() >= img.height()) return img;
+  return img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A picture placed on the page at its size; each picture is encoded once
+// for each size it is shown at. A photo goes as JPEG, with no more dots
+// than the page prints of it; a drawing as PNG, whole.
 QByteArray Escritor::imagen(const QImage& img, const QRectF& rect, int z) {
-  auto it = imagenesPorClave_.constFind(img.cacheKey());
+  QSize px = (rect.size() * kPuntosFoto / 1440.0).toSize().expandedTo(QSize(1, 1));
+  if (px.width() >= img.width() || px.height() >= img.height()) px = img.size();
+  const auto clave = std::make_pair(huella(img), px.width() * 65536LL + px.height());
+  auto it = imagenesPorClave_.constFind(clave);
   if (it == imagenesPorClave_.cend()) {
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    const QByteArray uid = QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex();
+    QByteArray datos = codifica(img, "PNG");
+    QByteArray tipo = "\\pngblip";
+    QSize tam = img.size();
+    if (opaca(img)) {
+      const QImage foto = px == img.size() ? img : img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QByteArray jpeg = codifica(foto.convertToFormat(QImage::Format_RGB32), "JPEG", 80);
+      // A drawing's flat colours pack better as PNG, and stay sharp.
+      if (!jpeg.isEmpty() && jpeg.size() * 2 < datos.size()) {
+        datos = jpeg;
+        tipo = "\\jpegblip";
+        tam = foto.size();
+      }
+    }
+    const QByteArray uid = QCryptographicHash::hash(datos, QCryptographicHash::Md5).toHex();
     QByteArray p =
-        "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" + QByteArray::number(img.height());
+        "{\\pict" + tipo + "\\picw" + QByteArray::number(tam.width()) + "\\pich" + QByteArray::number(tam.height());
     p += "@GOAL@{\\*\\blipuid " + uid + "}\n";
-    const QByteArray hex = png.toHex();
+    const QByteArray hex = datos.toHex();
     for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
     p += "}";
-    it = imagenesPorClave_.insert(img.cacheKey(), p);
+    it = imagenesPorClave_.insert(clave, p);
   }
   QByteArray pict = *it;
   pict.replace("@GOAL@", "\\picwgoal" + num(rect.width()) + "\\pichgoal" + num(rect.height()));
-  return inicioForma(rect, z, true, "75") + propiedad("fLine", "0") + propiedad("pib", pict) + finForma(true);
+  return inicioForma(rect, z, true, "75", cabecera_) + propiedad("fLine", "0") + propiedad("pib", pict) + finForma(true);
 }
 
 // A page's lines and boxes, as one picture over the page behind the text.
@@ -428,7 +539,7 @@ QByteArray Escritor::dibujos(const Metarchivo& m, const QSizeF& tam, int z) {
                  num(tam.height()) + "\n";
   for (int i = 0; i < hex.size(); i += 128) p += hex.mid(i, 128) + '\n';
   p += "}";
-  return inicioForma(QRectF(QPointF(), tam), z, true, "75") + propiedad("fLine", "0") + propiedad("pib", p) +
+  return inicioForma(QRectF(QPointF(), tam), z, true, "75", cabecera_) + propiedad("fLine", "0") + propiedad("pib", p) +
          finForma(true);
 }
 
@@ -460,51 +571,133 @@ std::optional<Elemento> imagenDeTrazados(const Pagina& pagina) {
   return e;
 }
 
-QByteArray Escritor::pagina(int n) {
+// What a drawing is and where; none for a text without a fill, nor for the
+// filled drawings, which go as one picture a page.
+QByteArray Escritor::claveDibujo(const Elemento& e) {
+  using T = Elemento::Tipo;
+  if (e.tipo == T::Trazado || (e.tipo == T::Texto && !e.fondo.isValid())) return {};
+  if (e.tipo == T::Imagen && (e.imagen.isNull() || e.rect.isEmpty())) return {};
+  QByteArray k = QByteArray::number(int(e.tipo));
+  for (const double v : {e.rect.left(), e.rect.top(), e.rect.width(), e.rect.height(), e.grosor})
+    k += ' ' + QByteArray::number(qRound(v * 4));
+  k += ' ' + QByteArray::number(e.trazo.color().rgba()) + ' ' +
+       (e.fondo.isValid() ? QByteArray::number(e.fondo.color().rgba()) : QByteArray("-"));
+  if (e.tipo == T::Imagen) k += ' ' + huella(e.imagen).toHex();
+  return k;
+}
+
+// How many times a page draws each drawing.
+QHash<QByteArray, int> Escritor::cuentaDibujos(const Pagina& p) {
+  QHash<QByteArray, int> r;
+  for (const Elemento& e : p.elementos)
+    if (const QByteArray k = claveDibujo(e); !k.isEmpty()) ++r[k];
+  return r;
+}
+
+void Escritor::dibuja(Dibujos& d, const Elemento& e, const Pagina& p) {
+  switch (e.tipo) {
+    case Elemento::Tipo::Texto:
+      if (e.fondo.isValid() && metarchivo_)
+        d.meta.caja(e.rect, e.fondo, 0, {});
+      else if (e.fondo.isValid())
+        d.formas += forma(e, formas_++);
+      break;
+    case Elemento::Tipo::Linea:
+      if (metarchivo_)
+        d.meta.linea(e.rect.topLeft(), e.rect.bottomRight(), e.grosor, e.trazo.color());
+      else
+        d.formas += forma(e, formas_++);
+      break;
+    case Elemento::Tipo::Caja:
+      if (metarchivo_)
+        d.meta.caja(e.rect, e.fondo, e.grosor, e.trazo.color());
+      else
+        d.formas += forma(e, formas_++);
+      break;
+    case Elemento::Tipo::Imagen:
+      if (e.imagen.isNull() || e.rect.isEmpty()) break;
+      // In the header of a long document's pages an opaque picture goes in
+      // the metafile: a word processor takes long over a picture a page.
+      if (metarchivo_ && cabecera_ && opaca(e.imagen))
+        d.meta.imagen(e.rect, reducida(e.imagen, e.rect));
+      else
+        d.imagenes += imagen(e.imagen, e.rect, formas_++);
+      break;
+    case Elemento::Tipo::Trazado:
+      if (!d.trazados)
+        if (const std::optional<Elemento> t = imagenDeTrazados(p)) d.imagenes += imagen(t->imagen, t->rect, formas_++);
+      d.trazados = true;
+      break;
+  }
+}
+
+// Shapes in the page's order: what comes later is drawn over. Pictures go
+// after the drawings: a word processor that meets a picture first puts the
+// drawings after it over the text.
+QByteArray Escritor::junta(Dibujos& d, const QSizeF& tam) {
+  QByteArray r = d.formas;
+  if (!d.meta.vacio()) r = dibujos(d.meta, tam, formas_++) + r;
+  return r + d.imagenes;
+}
+
+QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool salto) {
   const Pagina& pagina = d_.paginas[n];
   const QSizeF tam = d_.tamano(n);
-  formas_ = 0;
-  // Shapes in the page's order: what comes later is drawn over. Pictures
-  // go after the drawings: a word processor that meets a picture first puts
-  // the drawings after it over the text.
-  QByteArray formas, imagenes;
-  const std::optional<Elemento> trazados = imagenDeTrazados(pagina);
-  bool trazadosPuestos = false;
+  formas_ = formasCabecera_;
+  cabecera_ = false;
+  // The page's own drawings go in its first paragraph, behind the text; in
+  // a long document a fill behind one line (a listing's shaded rows) goes
+  // as the shading of that line's paragraph.
+  QHash<QByteArray, int> enCabecera = comunes;
+  std::vector<Elemento> suyos;
+  std::vector<size_t> rellenos;  // fills among them, by their top
   std::vector<Renglon> lineas;
-  Metarchivo meta;
   for (const Elemento& e : pagina.elementos) {
-    switch (e.tipo) {
-      case Elemento::Tipo::Texto:
-        if (e.fondo.isValid() && metarchivo_)
-          meta.caja(e.rect, e.fondo, 0, {});
-        else if (e.fondo.isValid())
-          formas += forma(e, formas_++);
-        renglones(e, lineas);
-        break;
-      case Elemento::Tipo::Linea:
-        if (metarchivo_)
-          meta.linea(e.rect.topLeft(), e.rect.bottomRight(), e.grosor, e.trazo.color());
-        else
-          formas += forma(e, formas_++);
-        break;
-      case Elemento::Tipo::Caja:
-        if (metarchivo_)
-          meta.caja(e.rect, e.fondo, e.grosor, e.trazo.color());
-        else
-          formas += forma(e, formas_++);
-        break;
-      case Elemento::Tipo::Imagen:
-        if (!e.imagen.isNull() && !e.rect.isEmpty()) imagenes += imagen(e.imagen, e.rect, formas_++);
-        break;
-      case Elemento::Tipo::Trazado:
-        if (!trazadosPuestos && trazados) imagenes += imagen(trazados->imagen, trazados->rect, formas_++);
-        trazadosPuestos = true;
-        break;
+    if (e.tipo == Elemento::Tipo::Texto) renglones(e, lineas);
+    const QByteArray k = claveDibujo(e);
+    if (!k.isEmpty()) {
+      auto it = enCabecera.find(k);
+      if (it != enCabecera.end() && it.value() > 0) {
+        --it.value();
+        continue;
+      }
+    }
+    if (e.tipo == Elemento::Tipo::Texto && !e.fondo.isValid()) continue;
+    if (metarchivo_ && e.fondo.isValid() && (e.tipo == Elemento::Tipo::Texto || (e.tipo == Elemento::Tipo::Caja && e.grosor <= 0)) &&
+        e.fondo.color().alpha() == 255 && (e.fondo.color().rgb() & 0xffffff) != 0)
+      rellenos.push_back(suyos.size());
+    suyos.push_back(e);
+  }
+  // A fill crossed by a line, a border or a picture stays a drawing: the
+  // shading of a paragraph would hide what the header draws under it.
+  std::vector<QRectF> trazos;
+  for (const Elemento& e : pagina.elementos) {
+    const QRectF r = e.rect.normalized();
+    if (e.tipo == Elemento::Tipo::Linea) {
+      trazos.push_back(r.adjusted(-1, -1, 1, 1));
+    } else if (e.tipo == Elemento::Tipo::Caja && e.grosor > 0) {
+      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2));
+      trazos.push_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2));
+      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2));
+      trazos.push_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2));
+    } else if (e.tipo == Elemento::Tipo::Imagen) {
+      trazos.push_back(r);
+    } else if (e.tipo == Elemento::Tipo::Trazado) {
+      trazos.push_back(e.trazado.boundingRect());
     }
   }
+  std::erase_if(rellenos, [&](size_t r) {
+    const QRectF dentro = suyos[r].rect.normalized().adjusted(1, 1, -1, -1);
+    return std::any_of(trazos.begin(), trazos.end(), [&](const QRectF& t) { return t.intersects(dentro); });
+  });
+  std::stable_sort(rellenos.begin(), rellenos.end(),
+                   [&](size_t a, size_t b) { return suyos[a].rect.top() < suyos[b].rect.top(); });
+  // The lines inside each fill, and how many of them went in shaded paragraphs.
+  std::vector<int> dentro(suyos.size(), 0), puestas(suyos.size(), 0);
+  std::optional<size_t> activo;  // the fill the lines above went in
   std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon& a, const Renglon& b) { return a.base < b.base; });
-  if (!meta.vacio()) formas = dibujos(meta, tam, formas_++) + formas;
-  formas += imagenes;
+  for (const size_t r : rellenos)
+    for (const Renglon& l : lineas) dentro[r] += l.base > suyos[r].rect.top() && l.base <= suyos[r].rect.bottom();
 
   // The flow: one paragraph of exact height per baseline, spacers between.
   QByteArray cuerpo;
@@ -512,9 +705,50 @@ QByteArray Escritor::pagina(int n) {
   double arriba = kCabecera;  // where the next paragraph starts
   const double limite = tam.height() - 40;
   auto parrafo = [&](double alto) { return "\\pard\\plain\\nowidctlpar\\sl-" + num(alto) + "\\slmult0"; };
+  // The last paragraph, still open to the lines a little below its
+  // baseline (a column head of one line beside heads of two), lowered.
+  struct Abierto {
+    double base = 0, alto = 0;
+    double antes = 0;  // the room above it, as its space before
+    QByteArray sombra;  // its shading
+    std::vector<std::pair<const Renglon*, double>> lineas;  // and how far below the baseline
+  };
+  std::optional<Abierto> abierto;
+  auto cierra = [&] {
+    if (!abierto) return;
+    QByteArray tabs, texto;
+    for (const auto& [l, bajada] : abierto->lineas) {
+      if (l->alineacion == Qt::AlignRight)
+        tabs += "\\tqr";
+      else if (l->alineacion == Qt::AlignHCenter)
+        tabs += "\\tqc";
+      tabs += "\\tx" + num(l->x);
+      // Lowered or raised in half points.
+      const int medios = qRound(bajada / 10);
+      const QByteArray desplaza = medios > 0   ? "\\dn" + QByteArray::number(medios)
+                                  : medios < 0 ? "\\up" + QByteArray::number(-medios)
+                                               : QByteArray();
+      texto += "\\tab{" + estilo(*l) + desplaza + " " + rtfTexto(l->texto) + "}";
+    }
+    cuerpo += parrafo(abierto->alto) + (abierto->antes > 0 ? "\\sb" + num(abierto->antes) : QByteArray()) +
+              abierto->sombra + tabs + " " + texto + "\\par\n";
+    abierto.reset();
+  };
+  // Lines one after another from left to right, none over the one before,
+  // each inside the page.
+  auto enOrden = [&](const std::vector<std::pair<const Renglon*, double>>& v) {
+    double fin = 0;
+    for (const auto& [l, bajada] : v) {
+      if (l->izquierda < fin + 10 || l->x <= 0 || l->derecha > tam.width()) return false;
+      fin = l->derecha;
+    }
+    return v.size() <= kMaxTabs;
+  };
   for (size_t i = 0; i < lineas.size();) {
     size_t j = i;
     while (j < lineas.size() && lineas[j].base - lineas[i].base <= 20) ++j;
+    std::stable_sort(lineas.begin() + i, lineas.begin() + j,
+                     [](const Renglon& a, const Renglon& b) { return a.izquierda < b.izquierda; });
     const double base = lineas[i].base;
     double ascenso = 0, descenso = 0;
     for (size_t k = i; k < j; ++k) {
@@ -524,50 +758,115 @@ QByteArray Escritor::pagina(int n) {
     const double altoIdeal = std::ceil(std::max(ascenso / kAscenso, descenso / (1 - kAscenso)));
     double alto = altoIdeal;
     double inicio = base - kAscenso * alto;
-    const bool cabe = inicio > arriba - 0.15 * ascenso && base + (1 - kAscenso) * alto <= limite;
-    // Lines in the flow: one after another, none over the one before.
-    std::vector<const Renglon*> enFlujo;
-    double fin = 0;
-    for (size_t k = i; k < j; ++k) {
-      const Renglon& l = lineas[k];
-      if (cabe && l.izquierda >= fin + 10 && l.x > 0 && l.derecha <= tam.width() && enFlujo.size() < kMaxTabs) {
-        enFlujo.push_back(&l);
-        fin = l.derecha;
-      } else {
-        sueltas += cajaDeTexto(l, altoIdeal);
+    bool cabe = inicio > arriba - 0.15 * ascenso;
+    if (!cabe) {
+      // A tight grid: the line takes the room above its baseline when that
+      // holds its letters (a font's descent reaches below its letters).
+      const double ajustado = (base - arriba) / kAscenso;
+      cabe = kAscenso * ajustado >= 0.95 * ascenso && (1 - kAscenso) * ajustado >= 0.6 * descenso;
+      if (cabe) {
+        alto = ajustado;
+        inicio = arriba;
       }
     }
+    cabe = cabe && base + (1 - kAscenso) * alto <= limite;
+    if (!cabe && abierto && base - abierto->base <= ascenso && base <= limite) {
+      // Too close under the open paragraph for one of its own: lowered in it.
+      std::vector<std::pair<const Renglon*, double>> juntas = abierto->lineas;
+      for (size_t k = i; k < j; ++k) juntas.emplace_back(&lineas[k], base - abierto->base);
+      std::stable_sort(juntas.begin(), juntas.end(),
+                       [](const auto& a, const auto& b) { return a.first->izquierda < b.first->izquierda; });
+      if (enOrden(juntas)) {
+        abierto->lineas = std::move(juntas);
+        i = j;
+        continue;
+      }
+    }
+    // Lines in the flow: one after another, none over the one before.
+    std::vector<std::pair<const Renglon*, double>> enFlujo;
+    for (size_t k = i; k < j; ++k) {
+      enFlujo.emplace_back(&lineas[k], 0);
+      if (!cabe || !enOrden(enFlujo)) {
+        enFlujo.pop_back();
+        sueltas += cajaDeTexto(lineas[k], altoIdeal);
+      }
+    }
+    const double siguiente = j < lineas.size() ? lineas[j].base - lineas[j].ascenso : tam.height();
+    const bool otraDebajo = j < lineas.size();
+    const double baseSiguiente = otraDebajo ? lineas[j].base : 0;
     i = j;
     if (enFlujo.empty()) continue;
+    cierra();
+    // A fill behind this line and those below it inside it, crossed by
+    // nothing: each line's paragraph takes its share of the fill's height
+    // and its shading, the line raised or lowered onto its place.
+    std::optional<size_t> relleno;
+    if (activo && base + descenso <= suyos[*activo].rect.bottom() + 1) {
+      relleno = activo;
+    } else {
+      activo.reset();
+      for (const size_t r : rellenos) {
+        const QRectF& c = suyos[r].rect;
+        if (puestas[r] > 0 || c.top() < arriba - 1 || c.top() > base - ascenso + 1) continue;
+        if (c.bottom() >= base + descenso - 1 && c.bottom() <= limite && c.height() >= 15) relleno = r;
+        break;
+      }
+    }
+    if (relleno) {
+      const QRectF& c = suyos[*relleno].rect;
+      const double arribaFila = activo ? arriba : c.top();
+      const bool otraDentro = otraDebajo && baseSiguiente <= c.bottom() + 1;
+      const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
+      const double alto = fin - arribaFila;
+      if (alto >= 15 && arribaFila >= arriba - 1) {
+        const double hueco = arribaFila - arriba;
+        double antes = 0;
+        if (hueco >= 15 && cuerpo.isEmpty())
+          cuerpo += parrafo(hueco) + "\\par\n";
+        else if (hueco > 0.5)
+          antes = hueco;
+        const double natural = arribaFila + kAscenso * alto;
+        for (auto& [l, bajada] : enFlujo) bajada = l->base - natural;
+        puestas[*relleno] += int(enFlujo.size());
+        const QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right()) + "\\cbpat" +
+                                  QByteArray::number(indiceColor(suyos[*relleno].fondo.color()));
+        abierto = Abierto{natural, alto, antes, sombra, std::move(enFlujo)};
+        arriba = fin;
+        activo = otraDentro ? relleno : std::nullopt;
+        continue;
+      }
+      activo.reset();
+    }
+    // The room above a line: a paragraph of its own at the top of the page,
+    // else the line's space before (a word processor takes longer over
+    // twice the paragraphs).
+    double antes = 0;
     if (inicio - arriba >= 15) {
-      cuerpo += parrafo(inicio - arriba) + "\\par\n";
+      if (cuerpo.isEmpty())
+        cuerpo += parrafo(inicio - arriba) + "\\par\n";
+      else
+        antes = inicio - arriba;
       arriba = inicio;
     } else {
       // Too close under the one before for a spacer: this line takes the room.
       alto = (base - arriba) / kAscenso;
       inicio = arriba;
     }
-    QByteArray tabs, texto;
-    for (const Renglon* l : enFlujo) {
-      if (l->alineacion == Qt::AlignRight)
-        tabs += "\\tqr";
-      else if (l->alineacion == Qt::AlignHCenter)
-        tabs += "\\tqc";
-      tabs += "\\tx" + num(l->x);
-      texto += "\\tab{" + estilo(*l) + " " + rtfTexto(l->texto) + "}";
-    }
-    cuerpo += parrafo(alto) + tabs + " " + texto + "\\par\n";
+    abierto = Abierto{base, alto, antes, {}, std::move(enFlujo)};
     arriba = inicio + alto;
   }
+  cierra();
+  Dibujos propios;
+  // A fill whose lines did not all go shaded is drawn as well.
+  for (size_t k = 0; k < suyos.size(); ++k)
+    if (puestas[k] == 0 || puestas[k] != dentro[k]) dibuja(propios, suyos[k], pagina);
+  const QByteArray formas = junta(propios, tam);
   // The page's last paragraph holds the text boxes.
   if (!sueltas.isEmpty() || cuerpo.isEmpty()) cuerpo += parrafo(20) + "{\\fs2 " + sueltas + "}\\par\n";
-  // Each page is a section of its own whose header holds the page's
-  // drawings: what a header holds is drawn behind the text of the page,
-  // where a word processor may draw shapes anchored in the text over it.
-  QByteArray r = n > 0 ? "\\sect" : "";
-  r += seccion(d_.formato(n));
-  r += "{\\header\\pard\\plain\\sl-20\\slmult0{\\fs2 " + formas + "}\\par}\n";
-  return r + cuerpo;
+  const QByteArray inicio = "\\pard\\plain";
+  if (!formas.isEmpty()) cuerpo.insert(int(cuerpo.indexOf("\\par\n")), "{\\fs2 " + formas + "}");
+  if (salto) cuerpo.insert(inicio.size(), "\\pagebb");
+  return cuerpo;
 }
 
 QByteArray seccion(const Formato& f) {
@@ -585,9 +884,41 @@ QByteArray Escritor::escribe() {
       formas += e.tipo == Elemento::Tipo::Linea || e.tipo == Elemento::Tipo::Caja ||
                 (e.tipo == Elemento::Tipo::Texto && e.fondo.isValid());
   metarchivo_ = formas > kMaxFormas;
+  // In a long document, pages on the same paper are one section: what each
+  // of them draws (a listing's rules, the herd's pictures) goes once, in
+  // the section's header, behind the text of every page (a word processor
+  // takes long over a header a page); the rest of a page's drawings goes as
+  // pictures in its first paragraph, behind its text. Elsewhere each page is
+  // a section whose header holds all its drawings: shapes in the text of
+  // a page may be drawn over it.
   QByteArray cuerpo;
-  for (int n = 0; n < d_.paginas.size(); ++n) {
-    cuerpo += pagina(n);
+  for (int n = 0; n < d_.paginas.size();) {
+    int m = n + 1;
+    while (m < d_.paginas.size() && metarchivo_ && d_.formato(m) == d_.formato(n)) ++m;
+    QHash<QByteArray, int> comunes = cuentaDibujos(d_.paginas[n]);
+    for (int k = n + 1; k < m && !comunes.isEmpty(); ++k) {
+      const QHash<QByteArray, int> otra = cuentaDibujos(d_.paginas[k]);
+      for (auto it = comunes.begin(); it != comunes.end();) {
+        it.value() = std::min(it.value(), otra.value(it.key()));
+        it = it.value() > 0 ? std::next(it) : comunes.erase(it);
+      }
+    }
+    formas_ = 0;
+    cabecera_ = true;
+    Dibujos cabecera;
+    QHash<QByteArray, int> quedan = comunes;
+    for (const Elemento& e : d_.paginas[n].elementos) {
+      auto it = quedan.find(claveDibujo(e));
+      if (it == quedan.end() || it.value() == 0) continue;
+      --it.value();
+      dibuja(cabecera, e, d_.paginas[n]);
+    }
+    const QByteArray formas = junta(cabecera, d_.tamano(n));
+    formasCabecera_ = formas_;
+    cuerpo += (n > 0 ? "\\sect" : "") + seccion(d_.formato(n));
+    cuerpo += "{\\header\\pard\\plain\\sl-20\\slmult0{\\fs2 " + formas + "}\\par}\n";
+    for (int k = n; k < m; ++k) cuerpo += pagina(k, comunes, k > n);
+    n = m;
   }
   const QSizeF tam = d_.tamano();
   QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";

@@ -398,7 +398,8 @@ frmInformeFichaVaresco::frmInformeFichaVaresco(fx::Registro tipo, const QString&
     : VisorInforme(padre), tipo_(tipo) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
-  anadeBotonPdf(QStringLiteral("Informe"));
+  // Its only save is "&Guardar en PDF".
+  comoDocumento(QStringLiteral("Informe"));
 }
 
 frmInformeFichaLidiaVaresco::frmInformeFichaLidiaVaresco(QWidget* p)

@@ -56,6 +56,12 @@ TEST_F(FichasVaresco, MarcasLimpiasYLeyenda) {
   forms::alAbrirModal([&](QWidget* v) {
     lineas = bd.scalar("SELECT count(*) FROM T_INFORME_CALIFICACIONES").toInt();
     EXPECT_EQ(static_cast<VisorInforme*>(v)->documento().tamano(0).width() < static_cast<VisorInforme*>(v)->documento().tamano(0).height(), true);
+    // Its one save is the PDF: no Word nor Excel button.
+    for (const char* b : {"cmdWord", "cmdExcel", "cmdPdf"}) {
+      auto* boton = v->findChild<QWidget*>(b);
+      EXPECT_TRUE(boton == nullptr || !boton->isVisibleTo(v)) << b;
+    }
+    EXPECT_TRUE(v->findChild<QWidget*>("cmdGuardarPDF")->isVisibleTo(v));
   });
   w->cmdAceptar_Click();
   EXPECT_EQ(forms::modalesAbiertas(), (QStringList{"frmCodigoInformeLidiaVaresco", "frmInformeFichaLidiaVaresco"}));

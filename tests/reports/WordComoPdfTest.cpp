@@ -21,7 +21,9 @@
 #include "genealogy/InformeDatosGen.h"
 #include "platform/Archivos.h"
 #include "platform/Informe.h"
+#include "reports/Camada.h"
 #include "reports/CargaHoja.h"
+#include "reports/FichasTexto.h"
 #include "reports/Generador.h"
 #include "reports/Piramides.h"
 #include "reports/PlantillasHoja.h"
@@ -80,14 +82,20 @@ QVector<QImage> paginasEnGris(const QString& pdf, const QString& carpeta) {
   return r;
 }
 
-// The ink of a word: its dark dots on the page drawn.
+// The ink of a word: how dark its dots are on the page drawn (light fills
+// left out), a dot around it included: a colon drawn a tenth of a
+// millimetre aside spreads over other dots.
 int tinta(const QImage& pagina, const Palabra& w) {
   const double px = kPuntos / 25.4;
   const QRect r = QRect(int(w.x * px), int(w.y * px), std::max(1, int(w.ancho * px)), std::max(1, int(w.alto * px)))
+                      .adjusted(-1, -1, 1, 1)
                       .intersected(pagina.rect());
   int n = 0;
   for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) n += qGray(pagina.pixel(x, y)) < 140;
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const int gris = qGray(pagina.pixel(x, y));
+      if (gris < 200) n += 255 - gris;
+    }
   return n;
 }
 
@@ -145,6 +153,23 @@ QImage dibujo(QSize tam, QColor a, QColor b) {
   img.fill(a);
   QPainter p(&img);
   p.fillRect(QRect(0, tam.height() / 3, tam.width(), tam.height() / 3), b);
+  return img;
+}
+
+// A photo: soft shades and a grain, as a camera gives them.
+QImage foto() {
+  QImage img(1024, 768, QImage::Format_RGB32);
+  quint32 semilla = 12345;
+  for (int y = 0; y < img.height(); ++y) {
+    QRgb* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      semilla = semilla * 1103515245 + 12345;
+      const int grano = int((semilla >> 16) % 9) - 4;
+      const double v = std::sin(x / 61.0) * std::cos(y / 47.0);
+      fila[x] = qRgb(std::clamp(int(120 + 70 * v) + grano, 0, 255), std::clamp(int(100 + 40 * v + y / 12) + grano, 0, 255),
+                     std::clamp(int(80 - 50 * v + x / 20) + grano, 0, 255));
+    }
+  }
   return img;
 }
 
@@ -241,6 +266,87 @@ QVector<std::pair<QString, informe::Documento>> informes() {
   const reports::Generado gen = reports::DescripcionGenerador({"1", "2", "4", "5", "9", "10", "11", "13"}, {});
   r.append({QStringLiteral("generador"), reports::DocumentoGenerador(bd, gen.descripcion)});
 
+  // The lidia and tienta records (fixed pitch, columns spaced by blanks) of
+  // an animal lidiado and of one tentado, every grading section marked.
+  for (const char* t : {"LIDIA", "TIENTA"})
+    for (const char* tabla : {"T_CATEGORIAS_", "T_TIPOS_CALIFICACIONES_", "T_SUBCATEGORIAS_"})
+      bd.execute(QStringLiteral("UPDATE %1%2 SET Datos = 1").arg(QLatin1String(tabla), QLatin1String(t)));
+  namespace fx = reports::fichas;
+  const qint32 lidiado = bd.scalar(QStringLiteral("SELECT t.A_Fichas FROM T_TOROS_LIDIA t JOIN T_FICHAS f ON "
+                                                  "f.A_Fichas = t.A_Fichas WHERE f.A_Padre > 0 AND f.A_Madre > 0 AND "
+                                                  "t.A_Fichas IN (SELECT A_Fichas FROM T_CALIFICACIONES_LIDIA) "
+                                                  "ORDER BY t.A_Fichas LIMIT 1"))
+                             .toInt();
+  const qint32 tentada = bd.scalar(QStringLiteral("SELECT t.A_Fichas FROM T_TIENTAS t JOIN T_FICHAS f ON "
+                                                  "f.A_Fichas = t.A_Fichas WHERE f.A_Padre > 0 AND f.A_Madre > 0 AND "
+                                                  "t.A_Fichas IN (SELECT A_Fichas FROM T_CALIFICACIONES_TIENTA) "
+                                                  "ORDER BY t.A_Fichas LIMIT 1"))
+                             .toInt();
+  const QString ganaderia = bd.scalar(QStringLiteral("SELECT Nombre FROM T_GANADERIAS ORDER BY A_Ganaderias")).toString();
+  r.append({QStringLiteral("lidia"), fx::DocumentoFicha(fx::GeneraFichaLidia(bd, lidiado, QStringLiteral("Abreviatura")),
+                                                        false, ganaderia)});
+  r.append({QStringLiteral("tienta"),
+            fx::DocumentoFicha(fx::GeneraFichaTienta(bd, tentada, QStringLiteral("Descripcion")), true, ganaderia)});
+
+  // The one-page sheet of a sire of a few calves, its photo a 1024 × 768 one.
+  const qint32 semental = bd.scalar(QStringLiteral("SELECT c.A_Padre FROM T_FICHAS c JOIN T_FOTOS p ON p.A_FICHAS = "
+                                                   "c.A_Padre AND p.predeterminada <> 0 GROUP BY c.A_Padre "
+                                                   "HAVING count(*) BETWEEN 3 AND 8 ORDER BY count(*) DESC LIMIT 1"))
+                              .toInt();
+  foto().save(archivos::ruta(QStringLiteral("fotos/") +
+                             bd.scalar(QStringLiteral("SELECT archivo FROM T_FOTOS WHERE A_FICHAS = ? AND "
+                                                      "predeterminada <> 0"),
+                                       {semental})
+                                 .toString()));
+  reports::HojaMaquetada hojaSemental;
+  reports::DatosHoja datosSemental;
+  r.append({QStringLiteral("semental"), reports::HojaCompleta(bd, QStringLiteral("frmInformeFichaEjemplarPadres"),
+                                                              semental, {}, hojaSemental, datosSemental)});
+
+  // The camada page of the cow with the most calves: two columns of fixed
+  // pitch on a tight line grid.
+  namespace cam = reports::camada;
+  const qint32 vaca = bd.scalar(QStringLiteral("SELECT A_Madre FROM T_FICHAS WHERE A_Madre > 0 GROUP BY A_Madre "
+                                               "ORDER BY count(*) DESC LIMIT 1"))
+                          .toInt();
+  cam::RegistroCorvino rc = cam::RellenaCorvino(bd, vaca, 0, true);
+  cam::NumeraPaginasCorvino(rc.lineas);
+  const cam::Tirada tirada = cam::PreparaTirada(rc, true, 0, 0);
+  informe::Documento camada(QStringLiteral("Libro de camada"), true, informe::Papel::A5);
+  tirada.rejilla.lleva(camada);
+  r.append({QStringLiteral("camada"), camada});
+
+  // A long listing whose pages all draw the same: the herd's device (read
+  // anew for each page), the rules of its rows and a shaded heading.
+  informe::Documento largo(QStringLiteral("Largo"), true);
+  for (int n = 0; n < 40; ++n) {
+    informe::Pagina& p = largo.nueva();
+    informe::Elemento img;
+    img.tipo = informe::Elemento::Tipo::Imagen;
+    img.rect = QRectF(informe::mm(250), informe::mm(8), informe::mm(30), informe::mm(15));
+    img.imagen = dibujo({300, 150}, QColor(200, 30, 40), QColor(30, 120, 60));
+    p.elementos << img;
+    informe::Elemento cabeza;
+    cabeza.tipo = informe::Elemento::Tipo::Texto;
+    cabeza.rect = QRectF(informe::mm(15), informe::mm(28), informe::mm(200), informe::mm(6));
+    cabeza.texto = QStringLiteral("Código    Nombre    Página %1").arg(n + 1);
+    cabeza.fuente = informe::Fuente().bold();
+    cabeza.fondo = QColor(220, 220, 220);
+    p.elementos << cabeza;
+    for (int k = 0; k < 24; ++k) {
+      informe::Elemento t;
+      t.tipo = informe::Elemento::Tipo::Texto;
+      t.rect = QRectF(informe::mm(15), informe::mm(36 + 6.5 * k), informe::mm(200), informe::mm(6));
+      t.texto = QStringLiteral("FJC%1H%2  Cigarrera").arg(900 + n).arg(k, 3, 10, QLatin1Char('0'));
+      p.elementos << t;
+      informe::Elemento l;
+      l.tipo = informe::Elemento::Tipo::Linea;
+      l.rect = QRectF(QPointF(informe::mm(15), informe::mm(42.2 + 6.5 * k)), QPointF(informe::mm(215), informe::mm(42.2 + 6.5 * k)));
+      p.elementos << l;
+    }
+  }
+  r.append({QStringLiteral("largo"), largo});
+
   // The age pie of some living animals, of nine ages.
   bd.execute(QStringLiteral("DELETE FROM T_INFOPIRAMIDE"));
   bd.execute(QStringLiteral(
@@ -300,6 +406,12 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
     std::printf("%s: %d páginas, %.1f %% de las palabras en su sitio, diferencia %.2f\n", qPrintable(nombre),
                 d.cuenta(), 100 * parte, peor);
   }
+  // The long listing's drawings go once, in one header, as one picture.
+  const QByteArray largo = prueba::leeArchivo(salida.filePath(QStringLiteral("largo.rtf")));
+  EXPECT_EQ(largo.count("{\\header"), 1);
+  EXPECT_EQ(largo.count("{\\shp{"), 1);
+  // The photo goes as a photo: the sire's one-page sheet stays small.
+  EXPECT_LT(QFileInfo(salida.filePath(QStringLiteral("semental.rtf"))).size(), 150 * 1024);
   // The tree draws the same few pictures in its 62 boxes: its PDF holds each once.
   const QString arbol = salida.filePath(QStringLiteral("arbol.pdf"));
   EXPECT_LT(QFileInfo(arbol).size(), 300 * 1024);

@@ -186,6 +186,11 @@ QString textoRtf(const QByteArray& rtf) {
         ++i;
         continue;
       }
+      if (d == '~') {  // a non-breaking blank
+        if (!salta.last()) r += QLatin1Char(' ');
+        ++i;
+        continue;
+      }
       if (d == '*') {  // a destination a plain reader leaves out (shapes)
         salta.last() = true;
         ++i;
@@ -213,7 +218,7 @@ QString textoRtf(const QByteArray& rtf) {
       if (salta.last()) continue;
       if (palabra == "par" || palabra == "line") r += QLatin1Char('\n');
       else if (palabra == "tab") r += QLatin1Char('\t');
-      else if (palabra == "page" || palabra == "sect") r += QLatin1Char('\f');
+      else if (palabra == "page" || palabra == "pagebb" || palabra == "sect") r += QLatin1Char('\f');
       else if (palabra == "u") {
         r += QChar(ushort(qint16(n)));
         saltarCaracteres = 1;
