@@ -60,8 +60,8 @@ void rehaceTablaTrabajo(Database& bd, const QString& tabla, const QStringList& c
     bd.execute(QStringLiteral("DELETE FROM main.") + cita(tabla));
     bd.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
                    .arg(cita(tabla), lista, temporal));
+    bd.execute(QStringLiteral("DROP TABLE ") + temporal);
   });
-  bd.execute(QStringLiteral("DROP TABLE ") + temporal);
 }
 
 }  // namespace db
