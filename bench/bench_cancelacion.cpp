@@ -2,7 +2,8 @@
 // the click until its viewer is closed and gone, for the herd composition
 // (counting the largest herd into its work table) and the individual record
 // (the lines of the animal with most of them). The click comes in the middle
-// of that reading, whose own length is given as a counter.
+// of that reading, whose own length is given as a counter; and for the
+// composition also while another save holds the database.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -91,6 +92,31 @@ void BM_CancelarContaderoDuranteSuConsulta(benchmark::State& st) {
       st, [herd] { reports::RellenaInfRegistro(core::bd(), herd); }, [] { return new frmInfRegistro; });
 }
 BENCHMARK(BM_CancelarContaderoDuranteSuConsulta)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3);
+
+// The same while another save holds the database: the composition's worker
+// waits for it to put its rows in place, and the click ends that wait.
+void BM_CancelarContaderoConLaBaseOcupada(benchmark::State& st) {
+  int apuntes = 0;
+  banco::ExplotacionMayor(&apuntes);
+  g::idGanaderia = banco::GanaderiaMayor();
+  for (auto _ : st) {
+    core::bd().execute(QStringLiteral("BEGIN IMMEDIATE"));
+    double ms = 0;
+    bool dentro = false;
+    const bool cerrada = CancelaA([] { return new frmInfRegistro; }, 50, &ms, &dentro);
+    core::bd().execute(QStringLiteral("COMMIT"));
+    if (!cerrada) {
+      st.SkipWithError("la ventana no se cerró");
+      break;
+    }
+    st.SetIterationTime(ms / 1000.0);
+  }
+}
+BENCHMARK(BM_CancelarContaderoConLaBaseOcupada)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10)

@@ -273,9 +273,10 @@ void paraHiloCon(const std::atomic<bool>* parar);
 // The work table `tabla` rebuilt: `llena` writes its rows (those columns)
 // into the table named `destino`, this connection's alone, so that the
 // database is not held meanwhile; one short transaction then puts them in
-// place of the old ones. A failure or a stop leaves `tabla` as it was.
+// place of the old ones (`crea` first makes `tabla` when it is missing). A
+// failure or a stop leaves `tabla` as it was.
 void rehaceTablaTrabajo(Database& bd, const QString& tabla, const QStringList& columnas,
-                        const std::function<void(const QString& destino)>& llena);
+                        const std::function<void(const QString& destino)>& llena, const QString& crea = {});
 
 // Fault injection for tests: from this call on, the nth statement that
 // writes (INSERT, UPDATE, DELETE, REPLACE, CREATE, DROP, ALTER) fails with an

@@ -47,7 +47,8 @@ void paraHiloCon(const std::atomic<bool>* parar) {
 }
 
 void rehaceTablaTrabajo(Database& bd, const QString& tabla, const QStringList& columnas,
-                        const std::function<void(const QString& destino)>& llena) {
+                        const std::function<void(const QString& destino)>& llena, const QString& crea) {
+  if (paradaHilo) sqlite3_busy_handler(manejador(bd), esperaBloqueo, const_cast<std::atomic<bool>*>(paradaHilo));
   QStringList citadas;
   for (const QString& c : columnas) citadas << cita(c);
   const QString lista = citadas.join(QStringLiteral(", "));
@@ -55,8 +56,8 @@ void rehaceTablaTrabajo(Database& bd, const QString& tabla, const QStringList& c
   bd.execute(QStringLiteral("DROP TABLE IF EXISTS ") + temporal);
   bd.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(temporal, lista));
   llena(temporal);
-  if (paradaHilo) sqlite3_busy_handler(manejador(bd), esperaBloqueo, const_cast<std::atomic<bool>*>(paradaHilo));
   bd.transaccion([&] {
+    if (!crea.isEmpty() && !bd.existeTabla(tabla)) bd.execute(crea);
     bd.execute(QStringLiteral("DELETE FROM main.") + cita(tabla));
     bd.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
                    .arg(cita(tabla), lista, temporal));

@@ -59,8 +59,6 @@ QVector<Consulta> consultas(bool totalConSexo) {
 // one transaction. vivo and ambito: conditions over T_FICHAS with their values.
 void rellena(db::Database& bd, const QVector<Consulta>& lista, const QString& vivo, const QString& ambito,
              const db::Params& paramsAmbito) {
-  if (!bd.existeTabla(QStringLiteral("T_InfRegistro")))
-    bd.execute(QStringLiteral("CREATE TABLE T_InfRegistro (Grupo TEXT(10), Titulo TEXT(30), Cantidad NUMBER)"));
   const QStringList columnas = {QStringLiteral("Grupo"), QStringLiteral("Titulo"), QStringLiteral("Cantidad")};
   db::rehaceTablaTrabajo(bd, QStringLiteral("T_InfRegistro"), columnas, [&](const QString& destino) {
     for (const Consulta& c : lista) {
@@ -88,7 +86,7 @@ void rellena(db::Database& bd, const QVector<Consulta>& lista, const QString& vi
                QStringLiteral(" ORDER BY T_DESTINOS.Descripcion");
       bd.execute(sql, p);
     }
-  });
+  }, QStringLiteral("CREATE TABLE T_InfRegistro (Grupo TEXT(10), Titulo TEXT(30), Cantidad NUMBER)"));
 }
 
 }  // namespace

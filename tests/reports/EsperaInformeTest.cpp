@@ -129,12 +129,14 @@ TEST_F(EsperaInforme, GuardarDuranteLaEsperaYCancelarOCerrarNoEscribeNada) {
 
 // The composition counts the herd current when it was opened, though the
 // current herd changes while its worker waits for the database; a cancel
-// during that wait closes it at once and leaves the work table as it was.
+// during that wait closes it at once and leaves the work table as it was
+// (or not made yet).
 TEST_F(EsperaInforme, ElContaderoLeeLoQueSeLeDioYNoEsperaAlCancelar) {
   carpeta.bd().insert("T_FICHAS", {{"Sexo", "M"}, {"A_Ganaderias", herd}, {"FechaNacimiento", "2020-01-01"}});
   for (const bool cancela : {false, true}) {
     SCOPED_TRACE(cancela ? "cancelado" : "terminado");
     reports::RellenaInfRegistro(carpeta.bd(), otra);
+    if (cancela) carpeta.bd().execute("DROP TABLE T_InfRegistro");  // made by the first count
     const QString antes = prueba::volcado(carpeta.bd());
     carpeta.bd().execute("BEGIN IMMEDIATE");  // another save holds the database
     QPointer<frmInfRegistro> v = new frmInfRegistro;
