@@ -43,11 +43,13 @@ void VisorInformeToros::carga() {
 }
 
 QString VisorInformeToros::ExportaWord() {
+  const informe::Documento* d = documentoTerminado();
+  if (!d) return {};
   const QString propuesta =
       QStringLiteral("InformeFerrumba");
   return guardado::guardaComo(QStringLiteral("Salvar documento de word"), propuesta,
                               QStringLiteral("Documento de Word|*.rtf"),
-                              [this](const QString& ruta) { return informe::exportaRtf(documento(), ruta); });
+                              [d](const QString& ruta) { return informe::exportaRtf(*d, ruta); });
 }
 
 }  // namespace bullfights

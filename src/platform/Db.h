@@ -278,6 +278,18 @@ Revision revisa(const QString& ruta, Examen examen, const std::function<bool()>&
 // that hold changes not yet in it, which the next opening plays back.
 QStringList diariosPendientes(const QString& ruta);
 
+// The stop of this thread's long work (a report's worker), nullptr none:
+// connections it opens afterwards fail their statements (SQLITE_INTERRUPT)
+// within a moment of *parar turning true, and give up waiting for a lock.
+void paraHiloCon(const std::atomic<bool>* parar);
+// The work table `tabla` rebuilt: `llena` writes its rows (those columns)
+// into the table named `destino`, this connection's alone, so that the
+// database is not held meanwhile; one short transaction then puts them in
+// place of the old ones (`crea` first makes `tabla` when it is missing). A
+// failure or a stop leaves `tabla` as it was.
+void rehaceTablaTrabajo(Database& bd, const QString& tabla, const QStringList& columnas,
+                        const std::function<void(const QString& destino)>& llena, const QString& crea = {});
+
 // Fault injection for tests: from this call on, the nth statement that
 // writes (INSERT, UPDATE, DELETE, REPLACE, CREATE, DROP, ALTER) fails with an
 // Error, as a full disk or a lock would; 0 turns it off. escriturasContadas()

@@ -437,6 +437,8 @@ class Seguimiento {
   virtual void terminando(const Documento& d) = 0;
   // Rows of a table laid so far, and their count.
   virtual void filas(int hechas, int total) = 0;
+  // Between the footers of two pages.
+  virtual void sigue() {}
 };
 // Follows the layouts of this thread with s (nullptr stops): the document of
 // the first Redactor made after this call is the one followed.

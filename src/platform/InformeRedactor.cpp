@@ -194,7 +194,9 @@ void Redactor::termina() {
   }
   const int guardada = actual_;
   const int total = doc_.cuenta();
+  const bool conSeguimiento = seguida(doc_);
   for (int i = 0; i < total; ++i) {
+    if (conSeguimiento) seguimiento->sigue();
     actual_ = i;
     if (pie) pie(*this, i + 1, total);
   }

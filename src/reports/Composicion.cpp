@@ -55,17 +55,15 @@ QVector<Consulta> consultas(bool totalConSexo) {
   };
 }
 
-// Empties the table and runs the counts in the order given, in one
-// transaction. vivo and ambito: conditions over T_FICHAS with their values.
+// Rebuilds the table with the counts in the order given, put in place in
+// one transaction. vivo and ambito: conditions over T_FICHAS with their values.
 void rellena(db::Database& bd, const QVector<Consulta>& lista, const QString& vivo, const QString& ambito,
              const db::Params& paramsAmbito) {
-  bd.execute(QStringLiteral(
-      "CREATE TABLE IF NOT EXISTS T_InfRegistro (Grupo TEXT(10), Titulo TEXT(30), Cantidad NUMBER)"));
-  bd.transaccion([&] {
-    bd.execute(QStringLiteral("DELETE FROM T_InfRegistro"));
+  const QStringList columnas = {QStringLiteral("Grupo"), QStringLiteral("Titulo"), QStringLiteral("Cantidad")};
+  db::rehaceTablaTrabajo(bd, QStringLiteral("T_InfRegistro"), columnas, [&](const QString& destino) {
     for (const Consulta& c : lista) {
       db::Params p{QString::fromLatin1(c.grupo)};
-      QString sql = QStringLiteral("INSERT INTO T_InfRegistro (Grupo, Titulo, Cantidad) SELECT ?, ");
+      QString sql = QStringLiteral("INSERT INTO %1 (Grupo, Titulo, Cantidad) SELECT ?, ").arg(destino);
       if (c.titulo.isEmpty()) {
         sql += QStringLiteral("T_DESTINOS.Descripcion");
       } else {
@@ -88,7 +86,7 @@ void rellena(db::Database& bd, const QVector<Consulta>& lista, const QString& vi
                QStringLiteral(" ORDER BY T_DESTINOS.Descripcion");
       bd.execute(sql, p);
     }
-  });
+  }, QStringLiteral("CREATE TABLE T_InfRegistro (Grupo TEXT(10), Titulo TEXT(30), Cantidad NUMBER)"));
 }
 
 }  // namespace
@@ -159,14 +157,21 @@ frmInfRegistro::frmInfRegistro(QWidget* padre) : VisorInforme(padre) {
   barra()->addWidget(cmdGuardarPDF);
   connect(cmdGuardarPDF, &QPushButton::clicked, this, [this] { cmdGuardarPDF_Click(); });
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar([this] {
-    db::Database& bd = core::bd();
-    if (!filasHechas) reports::RellenaInfRegistro(bd, g::idGanaderia);
-    return reports::DocumentoInfRegistro(bd, g::idGanaderia);
+  preparaAlMostrar([this] {
+    const bool hechas = filasHechas;
+    const qint32 ganaderia = g::idGanaderia;
+    return [hechas, ganaderia] {
+      db::Database& bd = core::bd();
+      if (!hechas) reports::RellenaInfRegistro(bd, ganaderia);
+      return reports::DocumentoInfRegistro(bd, ganaderia);
+    };
   });
 }
 
-QString frmInfRegistro::cmdGuardarPDF_Click() { return reports::GuardaPdfConfirmando(documento()); }
+QString frmInfRegistro::cmdGuardarPDF_Click() {
+  const informe::Documento* d = documentoTerminado();
+  return d ? reports::GuardaPdfConfirmando(*d) : QString();
+}
 
 frmInfRegistroOpciones::frmInfRegistroOpciones(QWidget* padre)
     : reports::DialogoNacimiento("frmInfRegistroOpciones", padre) {}

@@ -7,8 +7,9 @@
 namespace reports {
 
 void RellenaFichaIndividual(db::Database& bd, qint32 idFicha) {
-  const QString inserta = QStringLiteral(
-      "INSERT INTO T_FICHAINDIVIDUAL (a_fichas, Apartado, Subapartado, Caracteristica, Valor, Tipo) ");
+  const QStringList columnas = {QStringLiteral("a_fichas"),       QStringLiteral("Apartado"),
+                                QStringLiteral("Subapartado"),    QStringLiteral("Caracteristica"),
+                                QStringLiteral("Valor"),          QStringLiteral("Tipo")};
   const QString fuentes[] = {
       // Characteristics: the subapartado is required.
       QStringLiteral("SELECT ?, ifnull(a.Descripcion, ''), ifnull(s.Descripcion, ''), ifnull(t.Descripcion, ''), "
@@ -39,8 +40,8 @@ void RellenaFichaIndividual(db::Database& bd, qint32 idFicha) {
                      "LEFT JOIN T_SUBCATEGORIAS_TIENTA s ON c.A_Subcategorias_Tienta = s.A_Subcategorias_Tienta "
                      "WHERE c.A_Fichas = ? ORDER BY c.A_Calificaciones_Tienta"),
   };
-  bd.transaccion([&] {
-    bd.execute(QStringLiteral("DELETE FROM T_FICHAINDIVIDUAL"));
+  db::rehaceTablaTrabajo(bd, QStringLiteral("T_FICHAINDIVIDUAL"), columnas, [&](const QString& destino) {
+    const QString inserta = QStringLiteral("INSERT INTO %1 (%2) ").arg(destino, columnas.join(QStringLiteral(", ")));
     for (const QString& f : fuentes) bd.execute(inserta + f, {idFicha, idFicha});
   });
 }
@@ -132,10 +133,12 @@ frmFichaIndividual::frmFichaIndividual(QWidget* padre) : VisorInforme(padre) {
   ofreceWord(false);
   anadeBotonPdf(QStringLiteral("Informe"));
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar([this] {
-    db::Database& bd = core::bd();
-    reports::RellenaFichaIndividual(bd, idFicha);
-    return reports::DocumentoFichaIndividual(bd, idFicha, grading::FotoPredeterminada(idFicha));
+  preparaAlMostrar([this] {
+    return [id = idFicha] {
+      db::Database& bd = core::bd();
+      reports::RellenaFichaIndividual(bd, id);
+      return reports::DocumentoFichaIndividual(bd, id, grading::FotoPredeterminada(id));
+    };
   });
 }
 

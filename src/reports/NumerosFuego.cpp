@@ -198,7 +198,9 @@ frmInfoNumFuegoLibre::frmInfoNumFuegoLibre(QWidget* padre) : VisorInforme(padre)
   setAttribute(Qt::WA_DeleteOnClose);
   soloImprimir();
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar([this] {
-    return reports::DocumentoNumerosLibres(core::bd(), cadenaFiltro, core::DameNombreGanaderia(g::idGanaderia));
+  preparaAlMostrar([this] {
+    return [filtro = cadenaFiltro, ganaderia = g::idGanaderia] {
+      return reports::DocumentoNumerosLibres(core::bd(), filtro, core::DameNombreGanaderia(ganaderia));
+    };
   });
 }

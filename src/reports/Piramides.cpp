@@ -142,7 +142,10 @@ frmPiramide2::frmPiramide2(QWidget* padre) : VisorInforme(padre) {
   ofreceWord(false);
   anadeBotonPdf(QStringLiteral("Informe"));
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar([] { return reports::DocumentoPiramide2(core::bd(), core::DameNombreGanaderia(g::idGanaderia)); });
+  preparaAlMostrar([] {
+    const qint32 ganaderia = g::idGanaderia;
+    return [ganaderia] { return reports::DocumentoPiramide2(core::bd(), core::DameNombreGanaderia(ganaderia)); };
+  });
 }
 
 frmPiramideEdades::frmPiramideEdades(QWidget* padre) : VisorInforme(padre) {
@@ -158,7 +161,9 @@ frmPiramideEdades::frmPiramideEdades(QWidget* padre) : VisorInforme(padre) {
 }
 
 QString frmPiramideEdades::cmdWord_Click() {
+  const informe::Documento* d = documentoTerminado();
+  if (!d) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de word"), QStringLiteral("InformeFerrumba"),
                               QStringLiteral("Documento de Word|*.doc"),
-                              [this](const QString& ruta) { return informe::exportaRtf(documento(), ruta); });
+                              [d](const QString& ruta) { return informe::exportaRtf(*d, ruta); });
 }

@@ -73,6 +73,7 @@ frmInformeSubvenciones::frmInformeSubvenciones(QWidget* padre) : VisorInforme(pa
   ofreceWord(false);
   anadeBotonPdf(QStringLiteral("Informe"));
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar(
-      [this] { return reports::DocumentoSubvenciones(reports::AnimalesSubvencion(core::bd(), fecha), fecha); });
+  preparaAlMostrar([this] {
+    return [f = fecha] { return reports::DocumentoSubvenciones(reports::AnimalesSubvencion(core::bd(), f), f); };
+  });
 }

@@ -139,12 +139,13 @@ void VisorCalidad::showEvent(QShowEvent* e) {
       // The run writes one document itself: nothing to show here.
       QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     } else {
-      cargaAlMostrar([this] {
+      // What the window holds now, copied for the worker.
+      cargaAlMostrar([cab = cabecera, id = idFicha, tipo = tipo_, machos = modoMachos, hembras = modoHembras] {
         db::Database& bd = core::bd();
-        const reports::CabeceraCalidad c = cabecera ? *cabecera : reports::CargaDatosCalidadEjemplar(bd, idFicha);
-        switch (tipo_) {
-          case Tipo::Calificaciones: return reports::DocumentoCalifHijos(bd, c, modoMachos, modoHembras);
-          case Tipo::Puntuaciones: return reports::DocumentoPuntuaHijos(bd, c, modoMachos, modoHembras);
+        const reports::CabeceraCalidad c = cab ? *cab : reports::CargaDatosCalidadEjemplar(bd, id);
+        switch (tipo) {
+          case Tipo::Calificaciones: return reports::DocumentoCalifHijos(bd, c, machos, hembras);
+          case Tipo::Puntuaciones: return reports::DocumentoPuntuaHijos(bd, c, machos, hembras);
           case Tipo::Genealogia: break;
         }
         return reports::DocumentoCalidadGen(c);

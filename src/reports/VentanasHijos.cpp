@@ -134,7 +134,11 @@ frmInfoHijos::frmInfoHijos(QWidget* padre) : VisorInforme(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar([this] { return reports::InformeHijos(core::bd(), idFichas, filtro, orden, g::idGanaderia); });
+  preparaAlMostrar([this] {
+    return [id = idFichas, f = filtro, o = orden, ganaderia = g::idGanaderia] {
+      return reports::InformeHijos(core::bd(), id, f, o, ganaderia);
+    };
+  });
 }
 
 frmFiltroHijos::frmFiltroHijos(QWidget* padre) : QDialog(padre) {

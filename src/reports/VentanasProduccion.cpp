@@ -305,16 +305,21 @@ frmInformeProduccion::frmInformeProduccion(QWidget* padre) : VisorInforme(padre)
   disconnect(b, &QPushButton::clicked, this, nullptr);
   connect(b, &QPushButton::clicked, this, &frmInformeProduccion::GuardaPdf);
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar([this] { return reports::DocumentoProduccion(core::bd(), datos); });
+  preparaAlMostrar([this] {
+    return [d = datos] { return reports::DocumentoProduccion(core::bd(), d); };
+  });
 }
 
 QString frmInformeProduccion::GuardaPdf() {
-  // The file is replaced only after the user agreed; a failure leaves it as it was.
+  // The whole document first; the file is replaced only after the user
+  // agreed, and a failure leaves it as it was.
+  const informe::Documento* doc = documentoTerminado();
+  if (!doc) return {};
   const QString ruta = guardado::pideRuta(QStringLiteral("Salvar documento de pdf"), QStringLiteral("Informe"),
                                           QStringLiteral("Documento de PDF|*.pdf"));
   if (ruta.isEmpty()) return {};
   const QString error = guardado::escribeSeguro(
-      ruta, [this](const QString& destino) { return ui::exportaConProgreso(documento(), destino, ui::escribePdf, this); });
+      ruta, [this, doc](const QString& destino) { return ui::exportaConProgreso(*doc, destino, ui::escribePdf, this); });
   if (error == guardado::cancelado()) return {};
   if (!error.isEmpty()) {
     core::MuestraError(error == guardado::mensajeSinEspacio(ruta)
@@ -407,10 +412,12 @@ frmInformeGuarismoProduccion::frmInformeGuarismoProduccion(QWidget* padre, bool 
   setWindowTitle(g::tituloAplicacion);
   // Figures and totals are computed here once: showing, printing and
   // saving all lay the same values.
-  cargaAlMostrar([this, agrupado] {
-    if (!opciones.ganaderia) opciones.ganaderia = g::idGanaderia;
-    return agrupado ? reports::DocumentoGuarismoProduccion(core::bd(), opciones)
-                    : reports::DocumentoGuarismo(core::bd(), opciones);
+  preparaAlMostrar([this, agrupado] {
+    reports::OpcionesGuarismo o = opciones;
+    if (!o.ganaderia) o.ganaderia = g::idGanaderia;
+    return [o, agrupado] {
+      return agrupado ? reports::DocumentoGuarismoProduccion(core::bd(), o) : reports::DocumentoGuarismo(core::bd(), o);
+    };
   });
 }
 
@@ -419,5 +426,9 @@ frmInformeAbreviado::frmInformeAbreviado(QWidget* padre) : VisorInforme(padre) {
   setAttribute(Qt::WA_DeleteOnClose);
   anadeBotonPdf(QStringLiteral("Informe"));
   setWindowTitle(g::tituloAplicacion);
-  cargaAlMostrar([this] { return reports::DocumentoAbreviado(core::bd(), anos, orden, g::idGanaderia); });
+  preparaAlMostrar([this] {
+    return [a = anos, o = orden, ganaderia = g::idGanaderia] {
+      return reports::DocumentoAbreviado(core::bd(), a, o, ganaderia);
+    };
+  });
 }

@@ -14,9 +14,9 @@ void frmCorvinoEjemplar::showEvent(QShowEvent* e) {
     cargada_ = true;
     ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
     setWindowTitle(g::tituloAplicacion);
-    cargaAlMostrar([this] {
+    cargaAlMostrar([id = idFicha] {
       namespace cv = reports::corvino;
-      return cv::DocumentoHojaEjemplar(cv::LeeHojaEjemplar(core::bd(), idFicha));
+      return cv::DocumentoHojaEjemplar(cv::LeeHojaEjemplar(core::bd(), id));
     });
   }
   VisorInforme::showEvent(e);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "core/Mensajes.h"
@@ -32,7 +34,17 @@
 
 namespace {
 constexpr int kMargenVista = 16;  // pixels around the page
+
+// What the user is told of a failure that is not the database's; the
+// library's words go to the log.
+QString textoFallo(const std::exception& e) {
+  qWarning().noquote() << "Fallo al preparar el informe:" << e.what();
+  if (dynamic_cast<const std::bad_alloc*>(&e))
+    return QStringLiteral("No hay memoria suficiente para preparar el informe. Cierre otras ventanas o programas e "
+                          "inténtelo de nuevo.");
+  return QStringLiteral("No se ha podido preparar el informe por un error inesperado.");
 }
+}  // namespace
 
 // Between the worker laying out the document and the window: the pages
 // laid so far (shared, not copied: each page's items stay where the worker
@@ -50,7 +62,7 @@ struct VisorInforme::Carga : informe::Seguimiento {
   std::optional<informe::Documento> resultado;
   QString error;
 
-  void sigue() const {
+  void sigue() override {
     if (cancelado.load()) throw ui::Cancelado();
   }
   void paginas(const informe::Documento& d, int hechas) override {
@@ -198,7 +210,7 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   connect(cmdPrimera_, &QPushButton::clicked, this, [this] { irAPagina(1); });
   connect(cmdAnterior_, &QPushButton::clicked, this, [this] { irAPagina(pagina_ - 1); });
   connect(cmdSiguiente_, &QPushButton::clicked, this, [this] { irAPagina(pagina_ + 1); });
-  connect(cmdUltima_, &QPushButton::clicked, this, [this] { irAPagina(doc_.cuenta()); });
+  connect(cmdUltima_, &QPushButton::clicked, this, [this] { irAUltima(); });
   connect(txtPagina_, &QSpinBox::editingFinished, this, [this] { irAPagina(txtPagina_->value()); });
   connect(cmbZoom_, &QComboBox::activated, this, [this](int i) {
     if (i == 0)
@@ -218,7 +230,7 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
       {QKeySequence(Qt::Key_PageUp), [this] { irAPagina(pagina_ - 1); }},
       {QKeySequence(Qt::Key_PageDown), [this] { irAPagina(pagina_ + 1); }},
       {QKeySequence(Qt::Key_Home), [this] { irAPagina(1); }},
-      {QKeySequence(Qt::Key_End), [this] { irAPagina(doc_.cuenta()); }},
+      {QKeySequence(Qt::Key_End), [this] { irAUltima(); }},
       {QKeySequence::Print, [this] { imprime(); }}};
   for (const auto& [tecla, accion] : teclas) connect(new QShortcut(tecla, this), &QShortcut::activated, this, accion);
 
@@ -243,6 +255,11 @@ const informe::Documento& VisorInforme::documento() const {
   return doc_;
 }
 
+const informe::Documento* VisorInforme::documentoTerminado() {
+  if (cerrado_ || !esperaCarga() || cerrado_ || doc_.cuenta() == 0) return nullptr;
+  return &doc_;
+}
+
 int VisorInforme::cuenta() const { return hilo_ && carga_ ? carga_->cuenta() : doc_.cuenta(); }
 
 void VisorInforme::muestra(informe::Documento d) {
@@ -256,11 +273,28 @@ void VisorInforme::muestra(informe::Documento d) {
 void VisorInforme::irAPagina(int n) {
   // A page not laid yet is gone to once it is.
   paginaPedida_ = hilo_ && n > cuenta() ? n : 0;
+  ultimaPedida_ = false;
   if (cuenta() == 0) return;
   pagina_ = std::clamp(n, 1, cuenta());
   actualizaControles();
   dibuja();
   CRViewer1_->verticalScrollBar()->setValue(0);
+}
+
+// While the layout runs the last page is not known: it is gone to when the
+// layout ends, the progress showing meanwhile.
+void VisorInforme::irAUltima() {
+  if (!hilo_) return irAPagina(doc_.cuenta());
+  ultimaPedida_ = true;
+  paginaPedida_ = 0;
+  actualizaControles();
+}
+
+QString VisorInforme::textoCarga() const {
+  if (ultimaPedida_) return QStringLiteral("Preparando el informe hasta su última página...");
+  if (prgCarga_->maximum() == 0 && carga_ && carga_->cuenta() > 0)
+    return QStringLiteral("Preparando la página %1...").arg(carga_->cuenta() + 1);
+  return QStringLiteral("Preparando el informe...");
 }
 
 void VisorInforme::zoom(int porCiento) {
@@ -346,12 +380,13 @@ void VisorInforme::actualizaControles() {
   cmdPrimera_->setEnabled(pagina_ > 1);
   cmdAnterior_->setEnabled(pagina_ > 1);
   cmdSiguiente_->setEnabled(pagina_ < n);
-  cmdUltima_->setEnabled(pagina_ < n);
+  cmdUltima_->setEnabled(pagina_ < n || (hilo_ && !ultimaPedida_));
   cmdImprimir_->setEnabled(n > 0);
   cmdPdf_->setEnabled(n > 0);
   for (QWidget* w :
        {static_cast<QWidget*>(lblCarga_), static_cast<QWidget*>(prgCarga_), static_cast<QWidget*>(cmdCancelarCarga_)})
     w->setVisible(hilo_ != nullptr);
+  if (hilo_) lblCarga_->setText(textoCarga());
   // A window's own "&Guardar en PDF" stands in for the generic button.
   cmdPdf_->setVisible(!soloImprimir_ && !cmdGuardarPdf_);
   cmdWord_->setVisible(word_ && !soloImprimir_);
@@ -405,18 +440,20 @@ QPushButton* VisorInforme::anadeBotonImprimeHoja() {
 }
 
 QString VisorInforme::guardaPdf(const QString& propuesta) {
-  if (soloImprimir_ || !esperaCarga()) return {};
+  const informe::Documento* d = soloImprimir_ ? nullptr : documentoTerminado();
+  if (!d) return {};
   return guardado::guardaComo(
       QStringLiteral("Salvar documento de pdf"), propuesta, QStringLiteral("Documento de PDF|*.pdf"),
-      [this](const QString& ruta) { return ui::exportaConProgreso(doc_, ruta, ui::escribePdf, this); });
+      [this, d](const QString& ruta) { return ui::exportaConProgreso(*d, ruta, ui::escribePdf, this); });
 }
 
 QString VisorInforme::guardaWord() {
-  if (soloImprimir_ || !esperaCarga()) return {};
+  const informe::Documento* d = soloImprimir_ ? nullptr : documentoTerminado();
+  if (!d) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de word"), QStringLiteral("InformeFerrumba"),
-                              QStringLiteral("Documento de Word|*.rtf"), [this](const QString& ruta) {
+                              QStringLiteral("Documento de Word|*.rtf"), [this, d](const QString& ruta) {
                                 return ui::exportaConProgreso(
-                                    doc_, ruta,
+                                    *d, ruta,
                                     [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
                                       return informe::exportaRtf(d, r);
                                     },
@@ -425,11 +462,12 @@ QString VisorInforme::guardaWord() {
 }
 
 QString VisorInforme::guardaExcel() {
-  if (soloImprimir_ || !esperaCarga() || doc_.titulosExcel().isEmpty()) return {};
+  const informe::Documento* d = soloImprimir_ ? nullptr : documentoTerminado();
+  if (!d || d->titulosExcel().isEmpty()) return {};
   return guardado::guardaComo(QStringLiteral("Salvar documento de excel"), QStringLiteral("InformeFerrumba"),
-                              QStringLiteral("Documento de Excel|*.xlsx"), [this](const QString& ruta) {
+                              QStringLiteral("Documento de Excel|*.xlsx"), [this, d](const QString& ruta) {
                                 return ui::exportaConProgreso(
-                                    doc_, ruta,
+                                    *d, ruta,
                                     [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
                                       return hoja::escribe(r, {d.tablaExcel()});
                                     },
@@ -437,10 +475,14 @@ QString VisorInforme::guardaExcel() {
                               });
 }
 
-bool VisorInforme::imprime() { return esperaCarga() && informe::imprime(doc_, this, false, 1, 0); }
+bool VisorInforme::imprime() {
+  const informe::Documento* d = documentoTerminado();
+  return d && informe::imprime(*d, this, false, 1, 0);
+}
 
 void VisorInforme::imprimeHojaActual() {
-  if (esperaCarga() && pagina_ > 0) informe::imprime(doc_, this, true, pagina_, pagina_);
+  const informe::Documento* d = documentoTerminado();
+  if (d && pagina_ > 0) informe::imprime(*d, this, true, pagina_, pagina_);
 }
 
 void VisorInforme::imprimePrimeraHoja(const informe::Documento& d) { informe::imprime(d, nullptr, true, 1, 1); }
@@ -465,10 +507,18 @@ void VisorInforme::done(int r) {
 
 void VisorInforme::cargaAlMostrar(std::function<informe::Documento()> construye, bool enSegundoPlano) {
   construye_ = std::move(construye);
+  prepara_ = {};
   enSegundoPlano_ = enSegundoPlano;
 }
 
+void VisorInforme::preparaAlMostrar(std::function<std::function<informe::Documento()>()> prepara) {
+  prepara_ = std::move(prepara);
+  construye_ = {};
+  enSegundoPlano_ = true;
+}
+
 void VisorInforme::showEvent(QShowEvent* e) {
+  if (prepara_) construye_ = std::exchange(prepara_, {})();
   if (construye_) {
     if (enSegundoPlano_)
       empiezaCarga();
@@ -490,6 +540,8 @@ void VisorInforme::cargaAqui() {
   } catch (const ui::Cancelado&) {
     // The user stopped the reading: no document to show.
     QTimer::singleShot(0, this, &QWidget::close);
+  } catch (const std::exception& err) {
+    core::MuestraError(textoFallo(err));
   }
   QApplication::restoreOverrideCursor();
   setWindowTitle(titulo);
@@ -503,18 +555,22 @@ void VisorInforme::empiezaCarga() {
   carga_->visor = this;
   std::shared_ptr<Carga> c = carga_;
   hilo_ = QThread::create([c, construye] {
+    // The cancel also interrupts the statement running on the worker's
+    // connections; what they had not committed is rolled back.
+    db::paraHiloCon(&c->cancelado);
     informe::sigueMaquetacion(c.get());
     try {
       c->resultado = construye();
     } catch (const ui::Cancelado&) {
       // stopped by the user: no document and no error
     } catch (const db::Error& err) {
-      c->error = err.mensaje();
+      if (!c->cancelado.load()) c->error = err.mensaje();
     } catch (const std::exception& err) {
-      c->error = QString::fromUtf8(err.what());
+      c->error = textoFallo(err);
     }
     informe::sigueMaquetacion(nullptr);
     db::Database::cierraTodas();
+    db::paraHiloCon(nullptr);
   });
   connect(
       hilo_, &QThread::finished, this, [this] { terminaCarga(); }, Qt::QueuedConnection);
@@ -537,7 +593,6 @@ void VisorInforme::hayPaginas() {
     irAPagina(paginaPedida_);
     paginaPedida_ = 0;
   }
-  if (prgCarga_->maximum() == 0) lblCarga_->setText(QStringLiteral("Preparando la página %1...").arg(cuenta() + 1));
   actualizaControles();
 }
 
@@ -550,8 +605,8 @@ void VisorInforme::avanceCarga() {
     total = carga_->filasTotal;
   }
   if (total <= 0) return;
-  lblCarga_->setText(QStringLiteral("Preparando el informe..."));
   prgCarga_->setRange(0, total);
+  lblCarga_->setText(textoCarga());
   prgCarga_->setValue(std::min(hechas, total));
 }
 
@@ -583,8 +638,10 @@ void VisorInforme::terminaCarga(bool cerrando) {
     if (doc_.cuenta() == 0)
       pagina_ = 0;
     else
-      pagina_ = std::clamp(paginaPedida_ > 0 ? paginaPedida_ : pagina_, 1, doc_.cuenta());
+      pagina_ = std::clamp(ultimaPedida_ ? doc_.cuenta() : paginaPedida_ > 0 ? paginaPedida_ : pagina_, 1,
+                           doc_.cuenta());
     paginaPedida_ = 0;
+    ultimaPedida_ = false;
     actualizaControles();
     dibuja();
     return;
@@ -602,6 +659,7 @@ void VisorInforme::terminaCarga(bool cerrando) {
 }
 
 bool VisorInforme::esperaCarga() {
+  ++esperas_;
   while (hilo_) {
     QEventLoop bucle;
     QEventLoop* anterior = std::exchange(espera_, &bucle);
@@ -611,7 +669,21 @@ bool VisorInforme::esperaCarga() {
     // outer one ends with it.
     if (anterior && !hilo_) anterior->quit();
   }
+  if (--esperas_ == 0 && borrarAlFinal_) {
+    borrarAlFinal_ = false;
+    deleteLater();
+  }
   return !cancelada_;
+}
+
+// A window closed while an action waits for its document is kept until that
+// action has returned.
+bool VisorInforme::event(QEvent* e) {
+  if (e->type() == QEvent::DeferredDelete && esperas_ > 0) {
+    borrarAlFinal_ = true;
+    return true;
+  }
+  return QDialog::event(e);
 }
 
 void VisorInforme::resizeEvent(QResizeEvent* e) {

@@ -43,8 +43,19 @@ class VisorInforme : public QDialog {
   // the window's thread (its own progress dialog) passes enSegundoPlano
   // false: then it is built there, with the hourglass, before the window shows.
   void cargaAlMostrar(std::function<informe::Documento()> construye, bool enSegundoPlano = true);
-  // The whole document: while it is still being laid out, waits for it
-  // (empty when the user cancelled meanwhile). Printing and exports use it.
+  // The same on the worker, for a document made of what the window holds
+  // when it shows: `prepara` runs on the window's thread then and gives the
+  // builder, which holds copies of all it reads (no global, no member).
+  void preparaAlMostrar(std::function<std::function<informe::Documento()>()> prepara);
+  // The finished document, for an action of the window (save, print, mail),
+  // asked for before any dialog: waits for the layout, behind its progress
+  // and "Cancelar". nullptr when there is none: the user cancelled or closed
+  // the window meanwhile (the action then ends at once, asking and writing
+  // nothing; a window closed is deleted only once the action has returned),
+  // or the build failed.
+  const informe::Documento* documentoTerminado();
+  // The document as it is, for reading: waits for the layout like
+  // documentoTerminado (empty when there is none).
   const informe::Documento& documento() const;
   // True while the document is laid out.
   bool cargando() const { return hilo_ != nullptr; }
@@ -90,6 +101,7 @@ class VisorInforme : public QDialog {
   // windows ask their question here. It cannot stop the closing.
   virtual void alCerrar() {}
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
   void done(int r) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -98,6 +110,8 @@ class VisorInforme : public QDialog {
 
  private:
   void dibuja();
+  void irAUltima();
+  QString textoCarga() const;
   void actualizaControles();
   int cuenta() const;  // the pages there are to show now
   void empiezaCarga();
@@ -127,14 +141,18 @@ class VisorInforme : public QDialog {
   QPushButton* cmdGuardarPdf_ = nullptr;
   bool word_ = true, excel_ = true, soloImprimir_ = false;
   std::function<informe::Documento()> construye_;
+  std::function<std::function<informe::Documento()>()> prepara_;
   bool enSegundoPlano_ = true;
-  int paginaPedida_ = 0;  // asked for before it was laid
+  int paginaPedida_ = 0;      // asked for before it was laid
+  bool ultimaPedida_ = false;  // the last page, once the layout ends
   // The layout on its worker: the pages laid so far, its progress.
   struct Carga;
   std::shared_ptr<Carga> carga_;
   QThread* hilo_ = nullptr;
   QEventLoop* espera_ = nullptr;
   bool cancelada_ = false;  // the layout was stopped: no document
+  int esperas_ = 0;         // actions waiting for the layout
+  bool borrarAlFinal_ = false;  // closed during a wait: deleted once it ends
   QLabel* lblCarga_ = nullptr;
   QProgressBar* prgCarga_ = nullptr;
   QPushButton* cmdCancelarCarga_ = nullptr;

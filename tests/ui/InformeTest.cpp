@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
+#include <new>
+#include <stdexcept>
 
 #include "platform/Informe.h"
 #include "support/Documentos.h"
@@ -393,6 +396,94 @@ TEST_F(Informe, CargaEnSegundoPlanoPrimeraPaginaYCancelar) {
   EXPECT_FALSE(x->cargando());
   EXPECT_EQ(x->documento().cuenta(), 0);
   delete x;
+}
+
+// "Última página" and End while the pages are laid: the last page shows once
+// the layout ends (the page on screen stays meanwhile); a page asked for
+// afterwards wins.
+TEST_F(Informe, UltimaPaginaDuranteLaMaquetacion) {
+  auto espera = [](const std::function<bool()>& listo) {
+    QElapsedTimer t;
+    t.start();
+    while (!listo() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return listo();
+  };
+  struct Caso {
+    const char* que;
+    std::function<void(VisorInforme*)> ultima;
+    bool yLuegoPrimera;
+    int esperada;
+  };
+  const Caso casos[] = {
+      {"botón", [](VisorInforme* v) { prueba::pulsa(v, "cmdUltima"); }, false, 30},
+      {"tecla Fin", [](VisorInforme* v) { QTest::keyClick(v, Qt::Key_End); }, false, 30},
+      {"y luego la primera", [](VisorInforme* v) { prueba::pulsa(v, "cmdUltima"); }, true, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::atomic<bool> suelta{false};
+    auto* v = new VisorInforme;
+    v->cargaAlMostrar([&] {
+      informe::Documento d("Largo");
+      informe::Redactor r(d);
+      for (int i = 0; i < 30; ++i) {
+        if (i == 3)
+          while (!suelta.load()) QThread::msleep(2);
+        r.parrafo(QString("Hoja %1").arg(i + 1), informe::Fuente());
+        if (i < 29) r.saltaPagina();
+      }
+      r.termina();
+      return d;
+    });
+    ASSERT_TRUE(prueba::activa(v));
+    ASSERT_TRUE(espera([&] { return v->paginaActual() == 1; }));
+    espera([&] { return prueba::control<QLabel>(v, "lblPaginas")->text() == "de 3…"; });
+    c.ultima(v);
+    EXPECT_TRUE(v->cargando());
+    EXPECT_EQ(v->paginaActual(), 1);
+    EXPECT_EQ(prueba::control<QLabel>(v, "lblCarga")->text(), "Preparando el informe hasta su última página...");
+    if (c.yLuegoPrimera) QTest::keyClick(v, Qt::Key_Home);
+    suelta = true;
+    ASSERT_TRUE(espera([&] { return !v->cargando(); }));
+    EXPECT_EQ(v->paginaActual(), c.esperada);
+    delete v;
+  }
+}
+
+// A failure that is not the database's is told in Spanish; the library's
+// words go to the log only.
+TEST_F(Informe, FalloAjenoALaBaseSeDiceEnEspanol) {
+  prueba::GuionDialogos guion;
+  struct Caso {
+    std::function<void()> falla;
+    const char* texto;
+    const char* ingles;
+  };
+  const Caso casos[] = {
+      {[] { throw std::bad_alloc(); },
+       "No hay memoria suficiente para preparar el informe. Cierre otras ventanas o programas e inténtelo de nuevo.",
+       "bad_alloc"},
+      {[] { throw std::runtime_error("vector::_M_range_check: __n (which is 7)"); },
+       "No se ha podido preparar el informe por un error inesperado.", "range_check"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    QPointer<VisorInforme> v = new VisorInforme;
+    v->cargaAlMostrar([&] {
+      c.falla();
+      return informe::Documento("Nunca");
+    });
+    v->show();
+    QElapsedTimer t;
+    t.start();
+    while (guion->llamadas.empty() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(guion->llamadas.empty());
+    EXPECT_EQ(guion->ultimo(), c.texto);
+    EXPECT_FALSE(guion->ultimo().contains(c.ingles));
+    EXPECT_EQ(v->documentoTerminado(), nullptr);
+    guion->llamadas.clear();
+    delete v.data();
+  }
 }
 
 }  // namespace
