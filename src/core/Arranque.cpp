@@ -404,7 +404,8 @@ QString CompruebaBaseViva(const QString& ruta) {
     // Nothing is played back into the file before a copy of it stands.
     CopiaSinRecuperar& c = copiaSinRecuperar();
     QString copia;
-    if (const QStringList diarios = db::diariosPendientes(ruta); !diarios.isEmpty())
+    // A file that is no database is never opened, so its journal is never played back.
+    if (const QStringList diarios = db::diariosPendientes(ruta); !diarios.isEmpty() && fi.size() > 0 && esSqlite(ruta))
       if (const QString error = guardaAntesDeRecuperar(ruta, diarios, copia); !error.isEmpty()) return error;
     std::lock_guard<std::mutex> l(c.m);
     c.ruta = ruta;

@@ -553,7 +553,7 @@ TEST(Actualizaciones, ExisteCampoSistemaDistingueMayusculas) {
 // Each kind of file in the place of the live database is told before the
 // user types anything, and the file stays as it was.
 TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
-  enum class Tipo { Vacia, Carpeta, Texto, Esquema, SoloLectura, SinConfiguracion, SistemaVacio, ListaLibre };
+  enum class Tipo { Vacia, Carpeta, Texto, TextoConDiario, Esquema, SoloLectura, SinConfiguracion, SistemaVacio, ListaLibre };
   const struct {
     const char* nombre;
     Tipo tipo;
@@ -562,6 +562,8 @@ TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
       {"vacía", Tipo::Vacia, "está vacía: el archivo tiene 0 bytes"},
       {"carpeta", Tipo::Carpeta, "hay una carpeta"},
       {"texto", Tipo::Texto, "no es una base de datos."},
+      // nothing is played back into it, so nothing is copied aside either
+      {"texto con un diario al lado", Tipo::TextoConDiario, "no es una base de datos."},
       {"esquema dañado", Tipo::Esquema, "está dañada y el programa no puede trabajar con ella"},
       {"solo lectura", Tipo::SoloLectura, "es de solo lectura"},
       {"de otro programa", Tipo::SinConfiguracion, "no es una base de datos de Ferrumba"},
@@ -578,6 +580,10 @@ TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
       case Tipo::Vacia: ASSERT_TRUE(prueba::escribeArchivo(viva, "")); break;
       case Tipo::Carpeta: ASSERT_TRUE(QDir().mkpath(viva)); break;
       case Tipo::Texto: ASSERT_TRUE(prueba::escribeArchivo(viva, QByteArray(5000, 'x'))); break;
+      case Tipo::TextoConDiario:
+        ASSERT_TRUE(prueba::escribeArchivo(viva, QByteArray(5000, 'x')));
+        ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", QByteArray(4096, 'j')));
+        break;
       case Tipo::Esquema:
         carpeta.bd().execute("PRAGMA writable_schema = ON");
         carpeta.bd().execute("UPDATE sqlite_master SET sql = 'CREATE TABLE T_TOREROS (' WHERE name = 'T_TOREROS'");
@@ -621,6 +627,11 @@ TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
       EXPECT_FALSE(guion->ultimo().contains("no ha modificado")) << qPrintable(guion->ultimo());
     else
       EXPECT_EQ(prueba::leeArchivo(viva), antes);
+    if (c.tipo == Tipo::TextoConDiario) {
+      EXPECT_TRUE(guion->ultimo().contains("El programa no ha modificado")) << qPrintable(guion->ultimo());
+      EXPECT_FALSE(guion->ultimo().contains("diario de cambios")) << qPrintable(guion->ultimo());
+      EXPECT_TRUE(QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files).isEmpty());
+    }
     EXPECT_EQ(QFileInfo(viva).isDir(), c.tipo == Tipo::Carpeta);
     EXPECT_FALSE(QFileInfo::exists(viva + "-wal"));
     QFile(viva).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
