@@ -33,10 +33,17 @@ class Vigia : public QObject {
     }();
     return *v;
   }
+  // A box destroyed while being typed in (its window closed by the close
+  // box) leaves a null entry: dropped here, so the list empties again.
   void anade(CajaFecha* c) {
+    olvidaMuertas();
     if (!cajas_.contains(c)) cajas_ << c;
   }
-  void quita(CajaFecha* c) { cajas_.removeAll(c); }
+  void quita(CajaFecha* c) {
+    cajas_.removeAll(c);
+    olvidaMuertas();
+  }
+  void olvidaMuertas() { cajas_.removeIf([](const QPointer<CajaFecha>& c) { return c.isNull(); }); }
 
   void previa(QWidget* ventana, AccionTecla accion) {
     if (!tienePrevia(ventana))
