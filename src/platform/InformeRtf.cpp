@@ -221,6 +221,22 @@ class Metarchivo {
 
 QByteArray seccion(const Formato& f);
 
+// A fill a paragraph's shading can take: opaque, and not black (a reader
+// takes black for the automatic colour).
+bool colorDeParrafo(const QColor& c) { return c.alpha() == 255 && (c.rgb() & 0xffffff) != 0; }
+bool sombreable(const Elemento& e) {
+  using T = Elemento::Tipo;
+  return e.fondo.isValid() && (e.tipo == T::Texto || (e.tipo == T::Caja && e.grosor <= 0)) &&
+         colorDeParrafo(e.fondo.color());
+}
+
+// A box with a border that paragraphs' borders can draw: a solid colour,
+// filled as above or not at all.
+bool enmarcable(const Elemento& e) {
+  return e.tipo == Elemento::Tipo::Caja && e.grosor > 0 && e.trazo.color().alpha() == 255 &&
+         (!e.fondo.isValid() || colorDeParrafo(e.fondo.color()));
+}
+
 class Escritor {
  public:
   explicit Escritor(const Documento& d) : d_(d) {}
@@ -650,6 +666,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   // as the shading of that line's paragraph.
   QHash<QByteArray, int> enCabecera = comunes;
   std::vector<Elemento> suyos;
+  std::vector<const Elemento*> origen;  // each of them on the page
   std::vector<size_t> rellenos;  // fills among them, by their top
   std::vector<Renglon> lineas;
   for (const Elemento& e : pagina.elementos) {
@@ -663,32 +680,34 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       }
     }
     if (e.tipo == Elemento::Tipo::Texto && !e.fondo.isValid()) continue;
-    if (metarchivo_ && e.fondo.isValid() && (e.tipo == Elemento::Tipo::Texto || (e.tipo == Elemento::Tipo::Caja && e.grosor <= 0)) &&
-        e.fondo.color().alpha() == 255 && (e.fondo.color().rgb() & 0xffffff) != 0)
-      rellenos.push_back(suyos.size());
+    if (metarchivo_ && (sombreable(e) || enmarcable(e))) rellenos.push_back(suyos.size());
     suyos.push_back(e);
+    origen.push_back(&e);
   }
-  // A fill crossed by a line, a border or a picture stays a drawing: the
-  // shading of a paragraph would hide what the header draws under it.
-  std::vector<QRectF> trazos;
+  // A fill crossed by a line, a border, a picture or another fill stays a
+  // drawing: the shading of a paragraph would hide what the header draws
+  // under it.
+  std::vector<std::pair<QRectF, const Elemento*>> trazos;
   for (const Elemento& e : pagina.elementos) {
     const QRectF r = e.rect.normalized();
     if (e.tipo == Elemento::Tipo::Linea) {
-      trazos.push_back(r.adjusted(-1, -1, 1, 1));
+      trazos.emplace_back(r.adjusted(-1, -1, 1, 1), &e);
     } else if (e.tipo == Elemento::Tipo::Caja && e.grosor > 0) {
-      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2));
-      trazos.push_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2));
-      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2));
-      trazos.push_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2));
+      trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2), &e);
+      trazos.emplace_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2), &e);
+      trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2), &e);
+      trazos.emplace_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2), &e);
     } else if (e.tipo == Elemento::Tipo::Imagen) {
-      trazos.push_back(r);
+      trazos.emplace_back(r, &e);
     } else if (e.tipo == Elemento::Tipo::Trazado) {
-      trazos.push_back(e.trazado.boundingRect());
+      trazos.emplace_back(e.trazado.boundingRect(), &e);
     }
+    if (e.fondo.isValid() && e.tipo != Elemento::Tipo::Linea) trazos.emplace_back(r.adjusted(1, 1, -1, -1), &e);
   }
   std::erase_if(rellenos, [&](size_t r) {
     const QRectF dentro = suyos[r].rect.normalized().adjusted(1, 1, -1, -1);
-    return std::any_of(trazos.begin(), trazos.end(), [&](const QRectF& t) { return t.intersects(dentro); });
+    return std::any_of(trazos.begin(), trazos.end(),
+                       [&](const auto& t) { return t.second != origen[r] && t.first.intersects(dentro); });
   });
   std::stable_sort(rellenos.begin(), rellenos.end(),
                    [&](size_t a, size_t b) { return suyos[a].rect.top() < suyos[b].rect.top(); });
@@ -712,6 +731,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
     double antes = 0;  // the room above it, as its space before
     QByteArray sombra;  // its shading
     std::vector<std::pair<const Renglon*, double>> lineas;  // and how far below the baseline
+    std::optional<size_t> relleno;  // the fill it takes its shading from
   };
   std::optional<Abierto> abierto;
   auto cierra = [&] {
@@ -778,6 +798,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
                        [](const auto& a, const auto& b) { return a.first->izquierda < b.first->izquierda; });
       if (enOrden(juntas)) {
         abierto->lineas = std::move(juntas);
+        if (abierto->relleno) puestas[*abierto->relleno] += int(j - i);
         i = j;
         continue;
       }
@@ -813,8 +834,14 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       }
     }
     if (relleno) {
-      const QRectF& c = suyos[*relleno].rect;
-      const double arribaFila = activo ? arriba : c.top();
+      // A box's border goes as the borders of its paragraphs, which a word
+      // processor joins into one and sets inside them: they take the box
+      // and half its border's width around it, as the page draws it.
+      const Elemento& caja = suyos[*relleno];
+      const bool borde = caja.tipo == Elemento::Tipo::Caja && caja.grosor > 0;
+      const double grueso = borde ? std::max(1.0, caja.grosor) : 0;
+      const QRectF c = caja.rect.normalized().adjusted(-grueso / 2, -grueso / 2, grueso / 2, grueso / 2);
+      const double arribaFila = activo ? arriba : std::max(c.top(), arriba);
       const bool otraDentro = otraDebajo && baseSiguiente <= c.bottom() + 1;
       const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
       const double alto = fin - arribaFila;
@@ -825,12 +852,19 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
           cuerpo += parrafo(hueco) + "\\par\n";
         else if (hueco > 0.5)
           antes = hueco;
-        const double natural = arribaFila + kAscenso * alto;
+        const double arribaTexto = arribaFila + (activo ? 0 : grueso);
+        const double altoTexto = fin - (otraDentro ? 0 : grueso) - arribaTexto;
+        const double natural = arribaTexto + kAscenso * altoTexto;
         for (auto& [l, bajada] : enFlujo) bajada = l->base - natural;
         puestas[*relleno] += int(enFlujo.size());
-        const QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right()) + "\\cbpat" +
-                                  QByteArray::number(indiceColor(suyos[*relleno].fondo.color()));
-        abierto = Abierto{natural, alto, antes, sombra, std::move(enFlujo)};
+        QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right());
+        if (caja.fondo.isValid()) sombra += "\\cbpat" + QByteArray::number(indiceColor(caja.fondo.color()));
+        if (borde) {
+          const QByteArray trazo =
+              "\\brdrs\\brdrw" + num(grueso) + "\\brdrcf" + QByteArray::number(indiceColor(caja.trazo.color()));
+          for (const char* lado : {"\\brdrt", "\\brdrl", "\\brdrb", "\\brdrr"}) sombra += lado + trazo;
+        }
+        abierto = Abierto{natural, altoTexto, antes, sombra, std::move(enFlujo), relleno};
         arriba = fin;
         activo = otraDentro ? relleno : std::nullopt;
         continue;
@@ -852,7 +886,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       alto = (base - arriba) / kAscenso;
       inicio = arriba;
     }
-    abierto = Abierto{base, alto, antes, {}, std::move(enFlujo)};
+    abierto = Abierto{base, alto, antes, {}, std::move(enFlujo), std::nullopt};
     arriba = inicio + alto;
   }
   cierra();
@@ -903,6 +937,17 @@ QByteArray Escritor::escribe() {
         it = it.value() > 0 ? std::next(it) : comunes.erase(it);
       }
     }
+    // A box around lines of text (a listing's heading) goes with each page,
+    // as the borders of its paragraphs: what the header draws shows through
+    // every page, and a word processor's time grows with its square.
+    if (metarchivo_)
+      for (const Elemento& e : d_.paginas[n].elementos)
+        if (enmarcable(e) && std::any_of(d_.paginas[n].elementos.begin(), d_.paginas[n].elementos.end(),
+                                         [&](const Elemento& t) {
+                                           return t.tipo == Elemento::Tipo::Texto && !t.texto.trimmed().isEmpty() &&
+                                                  e.rect.normalized().contains(t.rect.center());
+                                         }))
+          comunes.remove(claveDibujo(e));
     formas_ = 0;
     cabecera_ = true;
     Dibujos cabecera;
