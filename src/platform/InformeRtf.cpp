@@ -711,11 +711,12 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
     if (relleno) {
       // A box's border goes as the borders of its paragraphs, which a word
       // processor joins into one and sets inside them: they take the box
-      // and half its border's width around it, as the page draws it.
+      // and half its border's width above and beside it, as the page draws
+      // it (below it the next line's paragraph may start).
       const Elemento& caja = suyos[*relleno];
       const bool borde = caja.tipo == Elemento::Tipo::Caja && caja.grosor > 0;
       const double grueso = borde ? std::max(1.0, caja.grosor) : 0;
-      const QRectF c = caja.rect.normalized().adjusted(-grueso / 2, -grueso / 2, grueso / 2, grueso / 2);
+      const QRectF c = caja.rect.normalized().adjusted(-grueso / 2, -grueso / 2, grueso / 2, 0);
       const double arribaFila = activo ? arriba : std::max(c.top(), arriba);
       const bool otraDentro = otraDebajo && baseSiguiente <= c.bottom() + 1;
       const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
@@ -732,7 +733,10 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
         const double natural = arribaTexto + kAscenso * altoTexto;
         for (auto& [l, bajada] : enFlujo) bajada = l->base - natural;
         puestas[*relleno] += int(enFlujo.size());
-        QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right());
+        // A tab stop at the indent is passed over: the indent stays left of the first.
+        double sangria = c.left();
+        for (const auto& [l, bajada] : enFlujo) sangria = std::min(sangria, l->x - 15);
+        QByteArray sombra = "\\li" + num(std::max(0.0, sangria)) + "\\ri" + num(tam.width() - c.right());
         if (caja.fondo.isValid()) sombra += "\\cbpat" + QByteArray::number(indiceColor(caja.fondo.color()));
         if (borde) {
           const QByteArray trazo =

@@ -318,7 +318,7 @@ QVector<std::pair<QString, informe::Documento>> informes() {
 
   // A long listing whose pages all draw the same: the herd's device (read
   // anew for each page), the rules of its rows and a heading of two lines
-  // in a shaded box.
+  // in a shaded box, a shaded row right under it on every other page.
   informe::Documento largo(QStringLiteral("Largo"), true);
   for (int n = 0; n < 40; ++n) {
     informe::Pagina& p = largo.nueva();
@@ -329,7 +329,7 @@ QVector<std::pair<QString, informe::Documento>> informes() {
     p.elementos << img;
     informe::Elemento marco;
     marco.tipo = informe::Elemento::Tipo::Caja;
-    marco.rect = QRectF(informe::mm(15), informe::mm(25), informe::mm(200), informe::mm(10));
+    marco.rect = QRectF(informe::mm(15), informe::mm(25), informe::mm(200), informe::mm(11));
     marco.grosor = 10;
     marco.fondo = QColor(220, 220, 220);
     p.elementos << marco;
@@ -344,6 +344,7 @@ QVector<std::pair<QString, informe::Documento>> informes() {
       t.tipo = informe::Elemento::Tipo::Texto;
       t.rect = QRectF(informe::mm(15), informe::mm(36 + 6.5 * k), informe::mm(200), informe::mm(6));
       t.texto = QStringLiteral("FJC%1H%2  Cigarrera").arg(900 + n).arg(k, 3, 10, QLatin1Char('0'));
+      if (k == 0 && n % 2 == 0) t.fondo = QColor(245, 245, 245);
       p.elementos << t;
       informe::Elemento l;
       l.tipo = informe::Elemento::Tipo::Linea;
