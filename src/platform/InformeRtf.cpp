@@ -29,10 +29,13 @@
 
 #include "platform/Guardado.h"
 #include "platform/Informe.h"
+#include "platform/Metarchivo.h"
 
 namespace informe {
 
 namespace {
+
+using detalle::Metarchivo;
 
 QByteArray num(double v) { return QByteArray::number(qRound(v)); }
 
@@ -91,135 +94,23 @@ struct Medidas {
   double ascenso = 0, descenso = 0, interlinea = 0;
 };
 
-// The lines and boxes of a page as one vector picture, a Windows metafile
-// in twips of the page: a word processor lays a few thousand drawing shapes
-// in minutes, a picture a page in a moment.
-class Metarchivo {
- public:
-  void caja(const QRectF& r, const Color& fondo, double grosor, const QColor& trazo) {
-    pluma(grosor > 0 ? std::optional<QColor>(trazo) : std::nullopt, grosor);
-    brocha(fondo.isValid() ? std::optional<QColor>(fondo.color()) : std::nullopt);
-    const QRect c = r.normalized().toRect();
-    registro(0x041B, {c.bottom() + 1, c.right() + 1, c.top(), c.left()});
-    ++dibujos_;
-  }
-  void linea(const QPointF& a, const QPointF& b, double grosor, const QColor& trazo) {
-    pluma(trazo, grosor);
-    registro(0x0214, {qRound(a.y()), qRound(a.x())});
-    registro(0x0213, {qRound(b.y()), qRound(b.x())});
-    ++dibujos_;
-  }
-  // An opaque picture stretched over its place, as a device-independent
-  // bitmap of 24 bits.
-  void imagen(const QRectF& r, const QImage& img) {
-    const QImage rgb = img.convertToFormat(QImage::Format_RGB888);
-    const int w = rgb.width(), h = rgb.height(), fila = (w * 3 + 3) / 4 * 4;
-    QByteArray dib;
-    for (const quint32 v : {40u, quint32(w), quint32(h)}) palabra(dib, v, true);
-    palabra(dib, 1);
-    palabra(dib, 24);
-    for (const quint32 v : {0u, quint32(fila * h), 0u, 0u, 0u, 0u}) palabra(dib, v, true);
-    for (int y = h - 1; y >= 0; --y) {  // bottom-up, blue first
-      const uchar* p = rgb.constScanLine(y);
-      for (int x = 0; x < w; ++x) {
-        dib += char(p[3 * x + 2]);
-        dib += char(p[3 * x + 1]);
-        dib += char(p[3 * x]);
-      }
-      dib += QByteArray(fila - w * 3, '\0');
-    }
-    const QRect c = r.toRect();
-    QByteArray reg;
-    palabra(reg, 0x00CC0020, true);  // copies the source
-    for (const int v : {0, h, w, 0, 0, c.height(), c.width(), c.top(), c.left()}) palabra(reg, palabraDe(v));
-    reg += dib;
-    const quint32 tam = quint32(3 + reg.size() / 2);
-    palabra(registros_, tam, true);
-    palabra(registros_, 0x0F43);
-    registros_ += reg;
-    mayor_ = std::max(mayor_, tam);
-    ++dibujos_;
-  }
-  bool vacio() const { return dibujos_ == 0; }
-  // The metafile, its window the page.
-  QByteArray datos(const QSizeF& tam) const {
-    QByteArray cuerpo;
-    escribe(cuerpo, 0x0103, {8});  // anisotropic
-    escribe(cuerpo, 0x020B, {0, 0});
-    escribe(cuerpo, 0x020C, {qRound(tam.height()), qRound(tam.width())});
-    escribe(cuerpo, 0x0102, {1});  // transparent
-    cuerpo += registros_;
-    palabra(cuerpo, 3, true);
-    palabra(cuerpo, 0);
-    QByteArray r;
-    palabra(r, 1);
-    palabra(r, 9);
-    palabra(r, 0x0300);
-    palabra(r, quint32(9 + cuerpo.size() / 2), true);
-    palabra(r, 4);  // objects at most at once
-    palabra(r, mayor_, true);
-    palabra(r, 0);
-    return r + cuerpo;
-  }
-
- private:
-  // Coordinates are signed words; colours take a whole word.
-  static quint16 palabraDe(int v) { return v < 0 ? quint16(qint16(std::max(v, -32768))) : quint16(std::min(v, 65535)); }
-  static void palabra(QByteArray& b, quint32 v, bool doble = false) {
-    b += char(v & 0xff);
-    b += char((v >> 8) & 0xff);
-    if (doble) {
-      b += char((v >> 16) & 0xff);
-      b += char((v >> 24) & 0xff);
-    }
-  }
-  static void escribe(QByteArray& b, quint16 funcion, std::initializer_list<int> p) {
-    palabra(b, quint32(3 + p.size()), true);
-    palabra(b, funcion);
-    for (const int v : p) palabra(b, palabraDe(v));
-  }
-  void registro(quint16 funcion, std::initializer_list<int> p) {
-    mayor_ = std::max(mayor_, quint32(3 + p.size()));
-    escribe(registros_, funcion, p);
-  }
-  void pluma(const std::optional<QColor>& c, double grosor) {
-    const QString clave = c ? c->name() + QString::number(qRound(grosor)) : QStringLiteral("-");
-    if (clave == plumaActual_) return;
-    plumaActual_ = clave;
-    const int rg = c ? (c->red() | (c->green() << 8)) : 0, b = c ? c->blue() : 0;
-    cambia(pluma_, 0x02FA, {c ? 0 : 5, std::max(1, qRound(grosor)), 0, rg, b});  // solid or none
-  }
-  void brocha(const std::optional<QColor>& c) {
-    const QString clave = c ? c->name() : QStringLiteral("-");
-    if (clave == brochaActual_) return;
-    brochaActual_ = clave;
-    const int rg = c ? (c->red() | (c->green() << 8)) : 0, b = c ? c->blue() : 0;
-    cambia(brocha_, 0x02FC, {c ? 0 : 1, rg, b, 0});  // solid or none
-  }
-  // A new object takes the lowest free slot of the metafile's table; it is
-  // selected and the one it replaces deleted.
-  void cambia(int& actual, quint16 crea, std::initializer_list<int> p) {
-    int libre = 0;
-    while (usados_[libre]) ++libre;
-    usados_[libre] = true;
-    registro(crea, p);
-    registro(0x012D, {libre});
-    if (actual >= 0) {
-      registro(0x01F0, {actual});
-      usados_[actual] = false;
-    }
-    actual = libre;
-  }
-
-  QByteArray registros_;
-  quint32 mayor_ = 3;
-  int dibujos_ = 0;
-  int pluma_ = -1, brocha_ = -1;
-  std::array<bool, 4> usados_{};
-  QString plumaActual_, brochaActual_;
-};
-
 QByteArray seccion(const Formato& f);
+
+// A fill a paragraph's shading can take: opaque, and not black (a reader
+// takes black for the automatic colour).
+bool colorDeParrafo(const QColor& c) { return c.alpha() == 255 && (c.rgb() & 0xffffff) != 0; }
+bool sombreable(const Elemento& e) {
+  using T = Elemento::Tipo;
+  return e.fondo.isValid() && (e.tipo == T::Texto || (e.tipo == T::Caja && e.grosor <= 0)) &&
+         colorDeParrafo(e.fondo.color());
+}
+
+// A box with a border that paragraphs' borders can draw: a solid colour,
+// filled as above or not at all.
+bool enmarcable(const Elemento& e) {
+  return e.tipo == Elemento::Tipo::Caja && e.grosor > 0 && e.trazo.color().alpha() == 255 &&
+         (!e.fondo.isValid() || colorDeParrafo(e.fondo.color()));
+}
 
 class Escritor {
  public:
@@ -650,6 +541,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   // as the shading of that line's paragraph.
   QHash<QByteArray, int> enCabecera = comunes;
   std::vector<Elemento> suyos;
+  std::vector<const Elemento*> origen;  // each of them on the page
   std::vector<size_t> rellenos;  // fills among them, by their top
   std::vector<Renglon> lineas;
   for (const Elemento& e : pagina.elementos) {
@@ -663,32 +555,34 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       }
     }
     if (e.tipo == Elemento::Tipo::Texto && !e.fondo.isValid()) continue;
-    if (metarchivo_ && e.fondo.isValid() && (e.tipo == Elemento::Tipo::Texto || (e.tipo == Elemento::Tipo::Caja && e.grosor <= 0)) &&
-        e.fondo.color().alpha() == 255 && (e.fondo.color().rgb() & 0xffffff) != 0)
-      rellenos.push_back(suyos.size());
+    if (metarchivo_ && (sombreable(e) || enmarcable(e))) rellenos.push_back(suyos.size());
     suyos.push_back(e);
+    origen.push_back(&e);
   }
-  // A fill crossed by a line, a border or a picture stays a drawing: the
-  // shading of a paragraph would hide what the header draws under it.
-  std::vector<QRectF> trazos;
+  // A fill crossed by a line, a border, a picture or another fill stays a
+  // drawing: the shading of a paragraph would hide what the header draws
+  // under it.
+  std::vector<std::pair<QRectF, const Elemento*>> trazos;
   for (const Elemento& e : pagina.elementos) {
     const QRectF r = e.rect.normalized();
     if (e.tipo == Elemento::Tipo::Linea) {
-      trazos.push_back(r.adjusted(-1, -1, 1, 1));
+      trazos.emplace_back(r.adjusted(-1, -1, 1, 1), &e);
     } else if (e.tipo == Elemento::Tipo::Caja && e.grosor > 0) {
-      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2));
-      trazos.push_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2));
-      trazos.push_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2));
-      trazos.push_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2));
+      trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2), &e);
+      trazos.emplace_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2), &e);
+      trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2), &e);
+      trazos.emplace_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2), &e);
     } else if (e.tipo == Elemento::Tipo::Imagen) {
-      trazos.push_back(r);
+      trazos.emplace_back(r, &e);
     } else if (e.tipo == Elemento::Tipo::Trazado) {
-      trazos.push_back(e.trazado.boundingRect());
+      trazos.emplace_back(e.trazado.boundingRect(), &e);
     }
+    if (e.fondo.isValid() && e.tipo != Elemento::Tipo::Linea) trazos.emplace_back(r.adjusted(1, 1, -1, -1), &e);
   }
   std::erase_if(rellenos, [&](size_t r) {
     const QRectF dentro = suyos[r].rect.normalized().adjusted(1, 1, -1, -1);
-    return std::any_of(trazos.begin(), trazos.end(), [&](const QRectF& t) { return t.intersects(dentro); });
+    return std::any_of(trazos.begin(), trazos.end(),
+                       [&](const auto& t) { return t.second != origen[r] && t.first.intersects(dentro); });
   });
   std::stable_sort(rellenos.begin(), rellenos.end(),
                    [&](size_t a, size_t b) { return suyos[a].rect.top() < suyos[b].rect.top(); });
@@ -712,6 +606,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
     double antes = 0;  // the room above it, as its space before
     QByteArray sombra;  // its shading
     std::vector<std::pair<const Renglon*, double>> lineas;  // and how far below the baseline
+    std::optional<size_t> relleno;  // the fill it takes its shading from
   };
   std::optional<Abierto> abierto;
   auto cierra = [&] {
@@ -778,6 +673,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
                        [](const auto& a, const auto& b) { return a.first->izquierda < b.first->izquierda; });
       if (enOrden(juntas)) {
         abierto->lineas = std::move(juntas);
+        if (abierto->relleno) puestas[*abierto->relleno] += int(j - i);
         i = j;
         continue;
       }
@@ -813,8 +709,15 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       }
     }
     if (relleno) {
-      const QRectF& c = suyos[*relleno].rect;
-      const double arribaFila = activo ? arriba : c.top();
+      // A box's border goes as the borders of its paragraphs, which a word
+      // processor joins into one and sets inside them: they take the box
+      // and half its border's width above and beside it, as the page draws
+      // it (below it the next line's paragraph may start).
+      const Elemento& caja = suyos[*relleno];
+      const bool borde = caja.tipo == Elemento::Tipo::Caja && caja.grosor > 0;
+      const double grueso = borde ? std::max(1.0, caja.grosor) : 0;
+      const QRectF c = caja.rect.normalized().adjusted(-grueso / 2, -grueso / 2, grueso / 2, 0);
+      const double arribaFila = activo ? arriba : std::max(c.top(), arriba);
       const bool otraDentro = otraDebajo && baseSiguiente <= c.bottom() + 1;
       const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
       const double alto = fin - arribaFila;
@@ -825,12 +728,22 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
           cuerpo += parrafo(hueco) + "\\par\n";
         else if (hueco > 0.5)
           antes = hueco;
-        const double natural = arribaFila + kAscenso * alto;
+        const double arribaTexto = arribaFila + (activo ? 0 : grueso);
+        const double altoTexto = fin - (otraDentro ? 0 : grueso) - arribaTexto;
+        const double natural = arribaTexto + kAscenso * altoTexto;
         for (auto& [l, bajada] : enFlujo) bajada = l->base - natural;
         puestas[*relleno] += int(enFlujo.size());
-        const QByteArray sombra = "\\li" + num(c.left()) + "\\ri" + num(tam.width() - c.right()) + "\\cbpat" +
-                                  QByteArray::number(indiceColor(suyos[*relleno].fondo.color()));
-        abierto = Abierto{natural, alto, antes, sombra, std::move(enFlujo)};
+        // A tab stop at the indent is passed over: the indent stays left of the first.
+        double sangria = c.left();
+        for (const auto& [l, bajada] : enFlujo) sangria = std::min(sangria, l->x - 15);
+        QByteArray sombra = "\\li" + num(std::max(0.0, sangria)) + "\\ri" + num(tam.width() - c.right());
+        if (caja.fondo.isValid()) sombra += "\\cbpat" + QByteArray::number(indiceColor(caja.fondo.color()));
+        if (borde) {
+          const QByteArray trazo =
+              "\\brdrs\\brdrw" + num(grueso) + "\\brdrcf" + QByteArray::number(indiceColor(caja.trazo.color()));
+          for (const char* lado : {"\\brdrt", "\\brdrl", "\\brdrb", "\\brdrr"}) sombra += lado + trazo;
+        }
+        abierto = Abierto{natural, altoTexto, antes, sombra, std::move(enFlujo), relleno};
         arriba = fin;
         activo = otraDentro ? relleno : std::nullopt;
         continue;
@@ -852,7 +765,7 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       alto = (base - arriba) / kAscenso;
       inicio = arriba;
     }
-    abierto = Abierto{base, alto, antes, {}, std::move(enFlujo)};
+    abierto = Abierto{base, alto, antes, {}, std::move(enFlujo), std::nullopt};
     arriba = inicio + alto;
   }
   cierra();
@@ -903,6 +816,17 @@ QByteArray Escritor::escribe() {
         it = it.value() > 0 ? std::next(it) : comunes.erase(it);
       }
     }
+    // A box around lines of text (a listing's heading) goes with each page,
+    // as the borders of its paragraphs: what the header draws shows through
+    // every page, and a word processor's time grows with its square.
+    if (metarchivo_)
+      for (const Elemento& e : d_.paginas[n].elementos)
+        if (enmarcable(e) && std::any_of(d_.paginas[n].elementos.begin(), d_.paginas[n].elementos.end(),
+                                         [&](const Elemento& t) {
+                                           return t.tipo == Elemento::Tipo::Texto && !t.texto.trimmed().isEmpty() &&
+                                                  e.rect.normalized().contains(t.rect.center());
+                                         }))
+          comunes.remove(claveDibujo(e));
     formas_ = 0;
     cabecera_ = true;
     Dibujos cabecera;

@@ -317,7 +317,8 @@ QVector<std::pair<QString, informe::Documento>> informes() {
   r.append({QStringLiteral("camada"), camada});
 
   // A long listing whose pages all draw the same: the herd's device (read
-  // anew for each page), the rules of its rows and a shaded heading.
+  // anew for each page), the rules of its rows and a heading of two lines
+  // in a shaded box, a shaded row right under it on every other page.
   informe::Documento largo(QStringLiteral("Largo"), true);
   for (int n = 0; n < 40; ++n) {
     informe::Pagina& p = largo.nueva();
@@ -326,18 +327,24 @@ QVector<std::pair<QString, informe::Documento>> informes() {
     img.rect = QRectF(informe::mm(250), informe::mm(8), informe::mm(30), informe::mm(15));
     img.imagen = dibujo({300, 150}, QColor(200, 30, 40), QColor(30, 120, 60));
     p.elementos << img;
+    informe::Elemento marco;
+    marco.tipo = informe::Elemento::Tipo::Caja;
+    marco.rect = QRectF(informe::mm(15), informe::mm(25), informe::mm(200), informe::mm(11));
+    marco.grosor = 10;
+    marco.fondo = QColor(220, 220, 220);
+    p.elementos << marco;
     informe::Elemento cabeza;
     cabeza.tipo = informe::Elemento::Tipo::Texto;
-    cabeza.rect = QRectF(informe::mm(15), informe::mm(28), informe::mm(200), informe::mm(6));
-    cabeza.texto = QStringLiteral("Código    Nombre    Página %1").arg(n + 1);
+    cabeza.rect = QRectF(informe::mm(16), informe::mm(26), informe::mm(198), informe::mm(8));
+    cabeza.texto = QStringLiteral("Código    Nombre    Página %1\nde la hoja").arg(n + 1);
     cabeza.fuente = informe::Fuente().bold();
-    cabeza.fondo = QColor(220, 220, 220);
     p.elementos << cabeza;
     for (int k = 0; k < 24; ++k) {
       informe::Elemento t;
       t.tipo = informe::Elemento::Tipo::Texto;
       t.rect = QRectF(informe::mm(15), informe::mm(36 + 6.5 * k), informe::mm(200), informe::mm(6));
       t.texto = QStringLiteral("FJC%1H%2  Cigarrera").arg(900 + n).arg(k, 3, 10, QLatin1Char('0'));
+      if (k == 0 && n % 2 == 0) t.fondo = QColor(245, 245, 245);
       p.elementos << t;
       informe::Elemento l;
       l.tipo = informe::Elemento::Tipo::Linea;
@@ -406,10 +413,12 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
     std::printf("%s: %d páginas, %.1f %% de las palabras en su sitio, diferencia %.2f\n", qPrintable(nombre),
                 d.cuenta(), 100 * parte, peor);
   }
-  // The long listing's drawings go once, in one header, as one picture.
+  // The long listing's drawings go once, in one header, as one picture;
+  // its heading's box as the borders of the heading's two lines on each page.
   const QByteArray largo = prueba::leeArchivo(salida.filePath(QStringLiteral("largo.rtf")));
   EXPECT_EQ(largo.count("{\\header"), 1);
   EXPECT_EQ(largo.count("{\\shp{"), 1);
+  EXPECT_EQ(largo.count("\\brdrt"), 2 * largo.count("\\pagebb") + 2);
   // The photo goes as a photo: the sire's one-page sheet stays small.
   EXPECT_LT(QFileInfo(salida.filePath(QStringLiteral("semental.rtf"))).size(), 150 * 1024);
   // The tree draws the same few pictures in its 62 boxes: its PDF holds each once.
