@@ -415,6 +415,10 @@ TEST_F(EditorVentasVentana, ElPrecioNuevoVaASuLinea) {
     eligeFila(0);
     EXPECT_EQ(control(w, "txtEuros")->text(), c.mostrado);
   }
+  // The panel follows the row the arrow keys reach.
+  QTest::keyClick(w->gridToros(), Qt::Key_Down);
+  EXPECT_EQ(control(w, "txtNombre")->text(), "Linda");
+  EXPECT_EQ(control(w, "txtEuros")->text(), "12345,67");
 }
 
 // An added animal whose identification number the sale or the herd has
