@@ -416,11 +416,46 @@ void anulaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo) {
 
 }  // namespace
 
+QString MotivoIdentificacionRepetida(const QList<LineaVenta>& lineas, int fila, const QString& identificacion) {
+  const QString id = identificacion.trimmed();
+  if (id.isEmpty()) return {};
+  auto nombrado = [](const QString& nombre) {
+    return nombre.trimmed().isEmpty() ? QString() : QStringLiteral(" (") + nombre.trimmed() + QStringLiteral(")");
+  };
+  const QString clave = db::pliegaTexto(id);
+  for (int i = 0; i < lineas.size(); ++i)
+    if (i != fila && db::pliegaTexto(lineas[i].identificacion.trimmed()) == clave)
+      return QStringLiteral("El número de identificación ") + id + QStringLiteral(" ya está en esta venta") +
+             nombrado(lineas[i].nombre) + QStringLiteral(".");
+  const db::Snapshot s = bd().snapshot(QStringLiteral("SELECT Nombre FROM T_FICHAS WHERE NumeroIdentificacion = ? "
+                                                      "AND A_Ganaderias = ? ORDER BY A_Fichas LIMIT 1"),
+                                       {id, g::idGanaderia});
+  if (!s.vacio())
+    return QStringLiteral("El número de identificación ") + id +
+           QStringLiteral(" ya es el de un ejemplar de la ganadería") + nombrado(texto(s, "Nombre")) +
+           QStringLiteral(".");
+  return {};
+}
+
+QString PreguntaQuitarLinea(const LineaVenta& l) {
+  const QString pregunta = QStringLiteral("Desea borrar este toro?");
+  if (l.idLinea <= 0) return pregunta;
+  return pregunta + QStringLiteral("\r\nAl grabar la venta, ") + core::NombreEjemplar(l.nombre, l.identificacion) +
+         QStringLiteral(" vuelve a la ganadería como ejemplar vivo (se anula su baja por venta); su apunte de baja "
+                        "en el libro de registro se conserva, como al borrar la venta entera.");
+}
+
 void GuardaVenta(const EdicionVenta& e) {
   const double comision = importe(e.comision, QStringLiteral("la comisión"));
   QList<double> precios;
   for (const LineaVenta& l : e.lineas)
     precios << importe(l.euros, campoPrecio(core::NombreEjemplar(l.nombre, l.identificacion)));
+  for (int i = 0; i < e.lineas.size(); ++i) {
+    const LineaVenta& l = e.lineas[i];
+    if (l.idFicha > 0) continue;  // no animal to create
+    const QString motivo = MotivoIdentificacionRepetida(e.lineas, i, l.identificacion);
+    if (!motivo.isEmpty()) throw core::Rechazo(motivo + QStringLiteral(" No se ha grabado nada."));
+  }
   bd().transaccion([&] {
     const db::Snapshot g = bd().snapshot(
         QStringLiteral("SELECT A_Ganaderias, FechaVenta FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"), {e.idGrupo});

@@ -153,9 +153,18 @@ struct EdicionVenta {
   qint32 formaPago = 0;
   QList<LineaVenta> lineas;
 };
+// Why the animal added as line `fila` of `lineas` (-1: not yet among them)
+// cannot have that identification number, or "" when it can: another line of
+// the sale, or an animal of the current herd, has it already.
+QString MotivoIdentificacionRepetida(const QList<LineaVenta>& lineas, int fila, const QString& identificacion);
+// The question Eliminar asks for a line: for a stored animal it tells that
+// the save brings it back to the herd, its register entry kept.
+QString PreguntaQuitarLinea(const LineaVenta& l);
 // Saves the edited sale: its data, its lines updated in place, the new
 // animals created with the sale's exit, the removed lines deleted with their
-// exits undone; one transaction.
+// exits undone; one transaction. Refuses (core::Rechazo), with nothing
+// written, a price or commission that is not an amount and an added animal
+// whose identification number is repeated.
 void GuardaVenta(const EdicionVenta& e);
 // Deletes the sale, undoing its animals' exits; one transaction. The register
 // book keeps its entries.

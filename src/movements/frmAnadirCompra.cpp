@@ -417,6 +417,7 @@ void frmAnadirCompra::LimpiaEjemplar() {
   txtEuros_->setText(QStringLiteral("0"));
   g::idFichaSel = -1;
   idFichaEj_Compra = idMadre = idPadre = -1;
+  filaPanel_ = -1;
 }
 
 void frmAnadirCompra::MuestraEjemplarCompra() {
@@ -424,6 +425,7 @@ void frmAnadirCompra::MuestraEjemplarCompra() {
   if (fila < 0 || fila >= lineas_.size()) return;
   const LineaCompra& l = lineas_[fila];
   if (l.idFicha != -1 && l.idLinea == 0) return;
+  filaPanel_ = fila;
   dtFechaNacimiento_->ponFecha(cg::leeFecha(l.fechaNacimiento));
   cbSexo_->setCurrentIndex(l.sexo == QLatin1String("H") ? 1 : 0);
   txtNumeroId_->setText(l.numeroIdentificacion);
@@ -476,6 +478,7 @@ void frmAnadirCompra::CargaEjemplarExistente() {
                      "FROM T_FICHAS WHERE A_Fichas = ?"),
       {idFichaEj_Compra});
   if (s.vacio()) return;
+  filaPanel_ = -1;  // the frame holds the animal chosen among the existing ones
   for (bool padre : {true, false}) {
     const QVariant id = s.campo(padre ? QStringLiteral("A_Padre") : QStringLiteral("A_Madre"));
     if (!id.isNull() && id.toInt() != -1) {
@@ -560,7 +563,34 @@ void frmAnadirCompra::btnCancelar_Click() {
   MuestraCompra();
 }
 
+bool frmAnadirCompra::preciosAdmitidos() {
+  const core::Numero euros = core::LeeNumero(txtEuros_->text());
+  const core::Numero pesetas = core::LeeNumero(txtPesetas_->text());
+  if (euros.admitido() && pesetas.admitido()) return true;
+  const core::Numero& mal = euros.admitido() ? pesetas : euros;
+  core::MuestraInformacion(mal.estado == core::Numero::Estado::NoNumero
+                               ? QStringLiteral("No puede introducir un precio no numérico")
+                               : core::MotivoNumero(mal, QStringLiteral("el precio")));
+  txtEuros_->setFocus();
+  txtEuros_->setText(QStringLiteral("0"));
+  txtPesetas_->setText(QStringLiteral("0"));
+  return false;
+}
+
 void frmAnadirCompra::btnAceptar_Click() {
+  const bool elegida = filaPanel_ >= 0 && filaPanel_ < lineas_.size();
+  if (elegida && lineas_[filaPanel_].idFicha != -1) {
+    // A stored line chosen in the grid takes the frame's prices; the animal's
+    // own data belong to its card.
+    if (!preciosAdmitidos()) return;
+    lineas_[filaPanel_].pesetas = txtPesetas_->text().trimmed();
+    lineas_[filaPanel_].euros = txtEuros_->text().trimmed();
+    muestraLineas();
+    LimpiaEjemplar();
+    const QSignalBlocker b(gridToros_);
+    gridToros_->setCurrentCell(-1, -1);
+    return;
+  }
   if (txtSigla_->text().isEmpty()) {
     dlg::dialogos().mensaje({core::kTitulo, QStringLiteral("Debe seleccionar primero una ganadería"),
                              dlg::Botones::Aceptar, dlg::Icono::Informacion});
@@ -570,18 +600,7 @@ void frmAnadirCompra::btnAceptar_Click() {
   if (destino == 0) return sinIcono(QStringLiteral("Debe selecionar una explotación de destino de su propiedad."));
   const QDate nacimiento = dtFechaNacimiento_->fecha();
   if (!nacimiento.isValid()) return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
-  const core::Numero euros = core::LeeNumero(txtEuros_->text());
-  const core::Numero pesetas = core::LeeNumero(txtPesetas_->text());
-  if (!euros.admitido() || !pesetas.admitido()) {
-    const core::Numero& mal = euros.admitido() ? pesetas : euros;
-    core::MuestraInformacion(mal.estado == core::Numero::Estado::NoNumero
-                                 ? QStringLiteral("No puede introducir un precio no numérico")
-                                 : core::MotivoNumero(mal, QStringLiteral("el precio")));
-    txtEuros_->setFocus();
-    txtEuros_->setText(QStringLiteral("0"));
-    txtPesetas_->setText(QStringLiteral("0"));
-    return;
-  }
+  if (!preciosAdmitidos()) return;
   if (idFichaEj_Compra == -1) {
     const Existencia e = ExisteEjemplar(
         txtNumeroId_->text(), CodigoCompra(txtSigla_->text(), nacimiento, cbSexo_->currentText(), txtNumero_->text()));
@@ -614,7 +633,11 @@ void frmAnadirCompra::btnAceptar_Click() {
   l.municipioExplotacion = municipioExplotacion;
   l.idProvincia = idProvincia;
   l.fechaCompra = dtFechaCompra_->date();
-  lineas_ << l;
+  // A line added in the window and chosen in the grid is changed in it.
+  if (elegida)
+    lineas_[filaPanel_] = l;
+  else
+    lineas_ << l;
   muestraLineas();
   LimpiaEjemplar();
 }
@@ -695,6 +718,8 @@ void frmAnadirCompra::btnEliminar_Click() {
   if (fila < 0) return;
   if (lineas_[fila].idFicha != -1) ejemplaresBorrados << lineas_[fila].idFicha;
   lineas_.removeAt(fila);
+  // The frame no longer shows a line of the grid.
+  if (filaPanel_ >= 0) LimpiaEjemplar();
   muestraLineas();
 }
 

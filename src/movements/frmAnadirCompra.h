@@ -84,7 +84,12 @@ class frmAnadirCompra : public movements::VentanaMovimiento {
   void cargaProgenitor(bool padre, qint32 id);
   void abreSelector(const QString& origen);
 
+  bool preciosAdmitidos();
+
   Modo modo_ = Modo::Consulta;
+  // The line of the grid the frame shows; -1 when it holds an animal typed
+  // or chosen among the existing ones.
+  int filaPanel_ = -1;
   bool bEurosActivo = false;
   QList<movements::LineaCompra> lineas_;
   db::ModeloTabla* modeloCompras_;

@@ -14,9 +14,11 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "animals/Ayuda.h"
 #include "animals/frmFichas.h"
@@ -120,8 +122,8 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   lblNombreP_ = lbl("lblNombreP");
   lblSiglaM_ = lbl("lblSiglaM"), lblGuarismoM_ = lbl("lblGuarismoM"), lblNumeroM_ = lbl("lblNumeroM"),
   lblNombreM_ = lbl("lblNombreM");
-  auto* btnPadre = boton("btnPadre", QStringLiteral("..."));
-  auto* btnMadre = boton("btnMadre", QStringLiteral("..."));
+  auto* btnPadre = btnPadre_ = boton("btnPadre", QStringLiteral("..."));
+  auto* btnMadre = btnMadre_ = boton("btnMadre", QStringLiteral("..."));
   btnAceptar_ = boton("btnAceptar", QStringLiteral("Aceptar"));
   btnEliminar_ = boton("btnEliminar", QStringLiteral("Eliminar"));
   auto* gd = new QGridLayout(FrDatos_);
@@ -190,6 +192,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   connect(btnBuscar, &QPushButton::clicked, this, &frmEditarVenta::btnBuscar_Click);
   connect(cmdAyuda, &QPushButton::clicked, this, &frmEditarVenta::cmdAyuda_Click);
   connect(gridToros_, &QTableWidget::itemSelectionChanged, this, &frmEditarVenta::MuestraEjemplar);
+  connect(gridToros_, &QTableWidget::cellClicked, this, &frmEditarVenta::MuestraEjemplar);
   connect(txtSigla_, &QLineEdit::editingFinished, this, [this] {
     const QString n = SacaNombreGanaderiaSigla(txtSigla_->text());
     if (!n.isEmpty()) lblGanaderia_->setText(n);
@@ -293,13 +296,18 @@ void frmEditarVenta::MuestraVenta() {
     l.numero = core::TextoDeValor(c("Numero"));
     l.idMadre = c("A_Madre").isNull() ? -1 : c("A_Madre").toInt();
     l.idPadre = c("A_Padre").isNull() ? -1 : c("A_Padre").toInt();
-    l.euros = c("PRECIOEUROS").isNull() ? QString() : kEs.toString(c("PRECIOEUROS").toDouble());
+    // Every decimal it has: the save writes the line's price back from it.
+    l.euros = core::TextoDeValor(c("PRECIOEUROS"));
     lineas_ << l;
   }
   muestraLineas();
 }
 
 void frmEditarVenta::muestraLineas() {
+  // Redrawn with no row chosen: the panel shows what the caller left in it.
+  const QSignalBlocker bloqueo(gridToros_);
+  gridToros_->clearSelection();
+  gridToros_->setCurrentCell(-1, -1);
   gridToros_->setRowCount(lineas_.size());
   for (int i = 0; i < lineas_.size(); ++i) {
     const LineaVenta& l = lineas_[i];
@@ -331,12 +339,24 @@ void frmEditarVenta::LimpiaEjemplar() {
   escribiendo_ = false;
   txtRaza_->setText(QStringLiteral("Lidia"));
   idPadre_ = idMadre_ = -1;
+  filaPanel_ = -1;
+  fijaDatosFicha(false);
+}
+
+// A stored animal's own data belong to its card: in the sale only its price
+// changes.
+void frmEditarVenta::fijaDatosFicha(bool fijos) {
+  for (QLineEdit* e : {txtNombre_, txtNumeroId_, txtNumero_, txtRaza_}) e->setReadOnly(fijos);
+  for (QWidget* w : std::initializer_list<QWidget*>{dtFechaNacimiento_, cbSexo_, btnPadre_, btnMadre_})
+    w->setEnabled(!fijos);
 }
 
 void frmEditarVenta::MuestraEjemplar() {
   const int f = gridToros_->currentRow();
   if (f < 0 || f >= lineas_.size()) return;
   const LineaVenta& l = lineas_[f];
+  filaPanel_ = f;
+  fijaDatosFicha(l.idFicha > 0);
   dtFechaNacimiento_->setDate(l.nacimiento.isValid() ? l.nacimiento : dtFechaNacimiento_->minimumDate());
   cbSexo_->setCurrentText(l.sexo == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("M"));
   txtNumeroId_->setText(l.identificacion);
@@ -468,14 +488,19 @@ void frmEditarVenta::btnGrabar_Click() {
 }
 
 void frmEditarVenta::btnAceptar_Click() {
-  if (dtFechaNacimiento_->date() == dtFechaNacimiento_->minimumDate())
-    return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
-  if (txtNombre_->text().isEmpty() || idPadre_ == -1 || idMadre_ == -1)
-    return core::MuestraInformacion(
-        QStringLiteral("Debe introducir el nombre del ejemplar y los datos del padre y de la madre,\r\no el número "
-                       "de identificación al menos"));
-  if (txtNumeroId_->text().trimmed().isEmpty() || txtNumero_->text().trimmed().isEmpty())
-    return core::MuestraInformacion(QStringLiteral("Debe introducir el número ID y el número del ejemplar"));
+  const bool elegida = filaPanel_ >= 0 && filaPanel_ < lineas_.size();
+  // A stored animal chosen in the grid: its line takes the panel's price.
+  const bool guardada = elegida && lineas_[filaPanel_].idFicha > 0;
+  if (!guardada) {
+    if (dtFechaNacimiento_->date() == dtFechaNacimiento_->minimumDate())
+      return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
+    if (txtNombre_->text().isEmpty() || idPadre_ == -1 || idMadre_ == -1)
+      return core::MuestraInformacion(
+          QStringLiteral("Debe introducir el nombre del ejemplar y los datos del padre y de la madre,\r\no el número "
+                         "de identificación al menos"));
+    if (txtNumeroId_->text().trimmed().isEmpty() || txtNumero_->text().trimmed().isEmpty())
+      return core::MuestraInformacion(QStringLiteral("Debe introducir el número ID y el número del ejemplar"));
+  }
   if (LeePrecio(txtEuros_->text()).isNull() || LeePrecio(txtPesetas_->text().remove(QLatin1Char('.'))).isNull()) {
     core::MuestraInformacion(QStringLiteral("No puede introducir un precio no numérico"));
     txtEuros_->setFocus();
@@ -485,8 +510,21 @@ void frmEditarVenta::btnAceptar_Click() {
     escribiendo_ = false;
     return;
   }
+  if (guardada) {
+    lineas_[filaPanel_].euros = txtEuros_->text().trimmed();
+    muestraLineas();
+    LimpiaEjemplar();
+    return;
+  }
+  // One line per animal: an added animal chosen in the grid is changed in it.
+  const QString repetido = MotivoIdentificacionRepetida(lineas_, elegida ? filaPanel_ : -1, txtNumeroId_->text());
+  if (!repetido.isEmpty()) {
+    core::MuestraInformacion(repetido + QStringLiteral(" No se ha añadido a la venta."));
+    txtNumeroId_->setFocus();
+    return;
+  }
   LineaVenta l;
-  l.sigla = txtSigla_->text();
+  l.sigla = elegida ? lineas_[filaPanel_].sigla : txtSigla_->text();
   l.nacimiento = dtFechaNacimiento_->date();
   l.sexo = cbSexo_->currentText();
   l.identificacion = txtNumeroId_->text();
@@ -495,7 +533,10 @@ void frmEditarVenta::btnAceptar_Click() {
   l.idPadre = idPadre_;
   l.numero = txtNumero_->text();
   l.euros = txtEuros_->text();
-  lineas_ << l;
+  if (elegida)
+    lineas_[filaPanel_] = l;
+  else
+    lineas_ << l;
   muestraLineas();
   LimpiaEjemplar();
 }
@@ -503,9 +544,10 @@ void frmEditarVenta::btnAceptar_Click() {
 void frmEditarVenta::btnEliminar_Click() {
   const int f = gridToros_->currentRow() < 0 && lineas_.size() == 1 ? 0 : gridToros_->currentRow();
   if (f < 0 || f >= lineas_.size()) return;
-  if (!core::PreguntaSiNo(QStringLiteral("Desea borrar este toro?"))) return;
+  if (!core::PreguntaSiNo(PreguntaQuitarLinea(lineas_[f]))) return;
   lineas_.removeAt(f);
   muestraLineas();
+  LimpiaEjemplar();
 }
 
 void frmEditarVenta::btnSalir_Click() {

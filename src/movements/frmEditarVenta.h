@@ -54,8 +54,11 @@ class frmEditarVenta : public movements::VentanaMovimiento {
   void estado(bool edicion);
   void eligePadre(bool madre);
   void muestraPadre(bool madre, qint32 id);
+  void fijaDatosFicha(bool fijos);
 
   QList<movements::LineaVenta> lineas_;
+  // The line of the grid the animal panel shows; -1 for a cleared panel.
+  int filaPanel_ = -1;
   qint32 idPadre_ = -1, idMadre_ = -1;
   bool editando_ = false, editandoEuros_ = false, escribiendo_ = false;
   db::ModeloTabla* ventas_;
@@ -70,5 +73,5 @@ class frmEditarVenta : public movements::VentanaMovimiento {
   QLabel *lblGanaderia_, *lblDestinatario_;
   QLabel *lblSiglaP_, *lblGuarismoP_, *lblNumeroP_, *lblNombreP_, *lblSiglaM_, *lblGuarismoM_, *lblNumeroM_, *lblNombreM_;
   QPushButton *btnAnadir_, *btnBorrar_, *btnModificar_, *btnSalir_, *btnGrabar_, *btnCancelar_, *btnAceptar_,
-      *btnEliminar_;
+      *btnEliminar_, *btnPadre_, *btnMadre_;
 };

@@ -387,10 +387,23 @@ class EditorVentas : public Salidas {
       movements::LineaVenta v;
       v.idLinea = f[0].toLongLong();
       v.idFicha = f[4].toInt();
+      v.identificacion = core::TextoDeValor(f[8]);
+      v.nombre = core::TextoDeValor(f[9]);
       v.euros = core::TextoDeValor(f[2]);
       e.lineas << v;
     }
     return e;
+  }
+  // An animal added in the editor.
+  static movements::LineaVenta nueva(const QString& id = {}) {
+    movements::LineaVenta l;
+    l.sigla = "XYZ";
+    l.nacimiento = QDate(2020, 1, 1);
+    l.sexo = "H";
+    l.nombre = "Nueva";
+    l.numero = "5";
+    l.identificacion = id;
+    return l;
   }
 };
 
@@ -400,13 +413,7 @@ TEST_F(EditorVentas, GuardaActualizaEnSitioAnadeYQuita) {
   auto e = edicion();
   e.lineas.removeAt(1);  // the cow leaves the sale
   e.lineas[0].euros = "10,5";
-  movements::LineaVenta nueva;
-  nueva.sigla = "XYZ";
-  nueva.nacimiento = QDate(2020, 1, 1);
-  nueva.sexo = "H";
-  nueva.nombre = "Nueva";
-  nueva.numero = "5";
-  e.lineas << nueva;
+  e.lineas << nueva();
   movements::GuardaVenta(e);
   EXPECT_DOUBLE_EQ(bd.scalar("SELECT COMISION FROM T_GRUPOS_VENTA").toDouble(), 3.5);
   const auto l = bd.snapshot(
@@ -425,6 +432,59 @@ TEST_F(EditorVentas, GuardaActualizaEnSitioAnadeYQuita) {
   EXPECT_EQ(salida(vaca), "|||");  // removed: its exit undone
   EXPECT_EQ(apuntes().size(), 2);   // the book keeps its entries
   compruebaAtomicidad(bd, [&] { movements::GuardaVenta(edicion()); });
+}
+
+// A stored line's new price is written in place, to the cent, all or nothing.
+TEST_F(EditorVentas, ElPrecioDeUnaLineaAlCentimo) {
+  for (const auto& [tecleado, guardado] : {std::pair{"1234,56", "1234.56"}, std::pair{"2500.75", "2500.75"}}) {
+    SCOPED_TRACE(tecleado);
+    auto e = edicion();
+    e.lineas[0].euros = tecleado;
+    compruebaAtomicidad(bd, [&] { movements::GuardaVenta(e); });
+    movements::GuardaVenta(e);
+    EXPECT_EQ(bd.scalar("SELECT printf('%.2f', PRECIOEUROS) FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS = ?", {toro})
+                  .toString(),
+              guardado);
+    EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA").toInt(), 2);
+    EXPECT_EQ(salida(toro), "02/05/2024|V|4|");
+  }
+}
+
+// An added animal never repeats the identification number of a line of the
+// sale or of an animal of the herd: the save is refused with nothing written.
+// Another herd's animal does not count.
+TEST_F(EditorVentas, UnaIdentificacionUnSoloEjemplar) {
+  const struct {
+    const char* caso;
+    QStringList ids;
+    QString mensaje;
+  } casos[] = {
+      {"en la venta", {"es01"}, "El número de identificación es01 ya está en esta venta (Bravo). No se ha grabado nada."},
+      {"en la ganadería", {" ES03"},
+       "El número de identificación ES03 ya es el de un ejemplar de la ganadería (Suelta). No se ha grabado nada."},
+      {"dos añadidos", {"ES09", "ES09"},
+       "El número de identificación ES09 ya está en esta venta (Nueva). No se ha grabado nada."},
+  };
+  const QString antes = volcado(bd);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto e = edicion();
+    for (const QString& id : c.ids) e.lineas << nueva(id);
+    try {
+      movements::GuardaVenta(e);
+      ADD_FAILURE() << "sin rechazo";
+    } catch (const core::Rechazo& r) {
+      EXPECT_EQ(r.mensaje, c.mensaje);
+    }
+    EXPECT_EQ(volcado(bd), antes);
+  }
+  EXPECT_EQ(movements::MotivoIdentificacionRepetida({}, -1, "ES02"),
+            "El número de identificación ES02 ya es el de un ejemplar de la ganadería (Linda).");
+  bd.insert("T_FICHAS", {{"Nombre", "Ajena"}, {"NumeroIdentificacion", "ES77"}, {"A_Ganaderias", comprador}});
+  auto e = edicion();
+  e.lineas << nueva("ES77");
+  movements::GuardaVenta(e);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE NumeroIdentificacion = 'ES77'").toInt(), 2);
 }
 
 TEST_F(EditorVentas, BorrarDeshaceSoloLasSalidasDeLaVenta) {

@@ -233,6 +233,41 @@ TEST_F(VentanasCompra, LineaGuardadaYVendedor) {
   EXPECT_EQ(control(w, "txtPesetas")->text(), "1664");  // recomputed from the euros
 }
 
+// While editing, a stored line chosen in the grid takes the frame's new
+// prices in its place: no second line, no second animal.
+TEST_F(VentanasCompra, LineaGuardadaCambiaDePrecioEnSuSitio) {
+  const qint32 hijo = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "ABC"}, {"Sexo", "M"}, {"Nombre", "Hijo"}, {"NumeroIdentificacion", "ES50"},
+                   {"A_Ganaderias", g::idGanaderia}, {"FechaNacimiento", QDate(2022, 1, 5)}}));
+  const qint64 compra = bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 6, 1)}, {"Sigla", "ABC"}});
+  bd.insert("T_EJEMPLARES_GRUPO_COMPRA",
+            {{"A_Grupos_Compra", compra}, {"A_Fichas", hijo}, {"PrecioPesetas", 1664}, {"PrecioEuros", 10}});
+  const int fichas = bd.scalar("SELECT count(*) FROM T_FICHAS").toInt();
+  auto* w = abre();
+  eligeDestino(w, 0);
+  pulsa(w, "btnModificar");
+  QTableWidget* g = w->gridToros();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 4)).center());
+  EXPECT_EQ(control(w, "txtNombre")->text(), "Hijo");
+  QLineEdit* euros = control(w, "txtEuros");
+  QTest::mouseClick(euros, Qt::LeftButton);
+  euros->selectAll();
+  QTest::keyClicks(euros, "1234,56");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "205.414");
+  guion->respuestas = {dlg::Respuesta::Si};  // were the animal taken for a new one
+  pulsa(w, "btnAceptar");
+  ASSERT_EQ(w->lineas().size(), 1);
+  EXPECT_EQ(control(w, "txtNombre")->text(), "");
+  guion->respuestas = {dlg::Respuesta::No};  // no register entries
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS").toInt(), fichas);
+  const auto l = bd.snapshot("SELECT A_Fichas, printf('%.2f', PrecioEuros), PrecioPesetas FROM T_EJEMPLARES_GRUPO_COMPRA");
+  ASSERT_EQ(l.recordCount(), 1);
+  EXPECT_EQ(l.campo(0).toInt(), hijo);
+  EXPECT_EQ(l.campo(1).toString(), "1234.56");
+  EXPECT_DOUBLE_EQ(l.campo(2).toDouble(), 205414);
+}
+
 TEST_F(VentanasCompra, BusquedasDeEjemplaresExistentes) {
   auto ficha = [&](const QString& nombre, const QString& sexo, const QString& numero, const QString& id) {
     bd.insert("T_FICHAS", {{"Sigla", "OTR"}, {"Sexo", sexo}, {"Numero", numero}, {"Nombre", nombre},

@@ -287,7 +287,10 @@ TEST_F(VentanasSalidas, EditorDeVentas) {
   w->gridToros()->selectRow(1);
   guion->respuestas = {dlg::Respuesta::Si};
   pulsa(w, "btnEliminar");
-  EXPECT_EQ(guion->ultimo(), "Desea borrar este toro?");
+  EXPECT_EQ(guion->ultimo(),
+            "Desea borrar este toro?\r\nAl grabar la venta, Linda (ES02) vuelve a la ganadería como ejemplar vivo (se "
+            "anula su baja por venta); su apunte de baja en el libro de registro se conserva, como al borrar la venta "
+            "entera.");
   pulsa(w, "btnGrabar");
   EXPECT_FALSE(w->editando());
   EXPECT_DOUBLE_EQ(bd.scalar("SELECT COMISION FROM T_GRUPOS_VENTA").toDouble(), 1.5);
@@ -331,6 +334,152 @@ TEST_F(VentanasSalidas, LaFechaDeBajaTecleadaEsLaQueSeGraba) {
     }
     cierraVentanas();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The sales editor with a sale of both animals recorded, shown and active.
+class EditorVentasVentana : public VentanasSalidas {
+ protected:
+  qint64 grupo = 0;
+  int fichas = 0;
+  frmEditarVenta* w = nullptr;
+  void SetUp() override {
+    VentanasSalidas::SetUp();
+    movements::Venta v;
+    v.fecha = QDate(2024, 5, 2);
+    v.idComprador = bd.scalar("SELECT A_Ganaderias FROM T_GANADERIAS WHERE Sigla = 'XYZ'").toInt();
+    v.sigla = "XYZ";
+    auto c = movements::CandidatosSalida(movements::OrdenSalida::Ninguno);
+    v.animales = {movements::AnimalSalidaDeCandidato(c, 0), movements::AnimalSalidaDeCandidato(c, 1)};
+    v.animales[0].precio = "100";
+    v.animales[1].precio = "12.345,67";
+    grupo = movements::GrabaVenta(v, registro::Activacion{}, QDate(2024, 6, 1)).idGrupo;
+    // With both parents, as an animal added in the editor must have them.
+    const qint32 padre = ficha("Semental", "ES90"), madre = ficha("Madre", "ES91");
+    bd.execute("UPDATE T_FICHAS SET A_Padre = ?, A_Madre = ?, FechaNacimiento = '2020-03-01' WHERE A_Fichas IN (?, ?)",
+               {padre, madre, toro, vaca});
+    fichas = bd.scalar("SELECT count(*) FROM T_FICHAS").toInt();
+    w = abre<frmEditarVenta>("frmEditarVenta");
+    ASSERT_TRUE(activa(w));
+  }
+  void eligeFila(int fila) {
+    QTableWidget* g = w->gridToros();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 4)).center());
+  }
+  void teclea(const char* caja, const QString& texto) {
+    QLineEdit* e = control(w, caja);
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+  }
+  QString precio(qint32 ficha) {
+    return bd.scalar("SELECT printf('%.2f', PRECIOEUROS) FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS = ?", {ficha})
+        .toString();
+  }
+  QStringList nombres() { return columna(w->gridToros(), 4); }
+};
+
+// A stored animal chosen in the grid, a new price typed and accepted: the
+// save writes it, to the cent, into that animal's own line. The sale keeps
+// its animals, the herd its count, the animal its exit.
+TEST_F(EditorVentasVentana, ElPrecioNuevoVaASuLinea) {
+  const QVariant linea = bd.scalar("SELECT A_Ejemplares_Grupo FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS = ?", {toro});
+  const struct {
+    const char* tecleado;
+    QString guardado, mostrado;
+  } casos[] = {{"1234,56", "1234.56", "1234,56"}, {"2500.75", "2500.75", "2500,75"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    pulsa(w, "btnModificar");
+    eligeFila(0);
+    EXPECT_EQ(control(w, "txtNombre")->text(), "Bravo");
+    EXPECT_TRUE(control(w, "txtNombre")->isReadOnly());  // the card's, not the sale's
+    teclea("txtEuros", c.tecleado);
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(nombres(), (QStringList{"Bravo", "Linda"}));
+    EXPECT_EQ(control(w, "txtNombre")->text(), "");  // the panel is clear for an added animal
+    EXPECT_FALSE(control(w, "txtNombre")->isReadOnly());
+    pulsa(w, "btnGrabar");
+    EXPECT_FALSE(w->editando());
+    EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_GRUPOS_VENTA = ?", {grupo}).toInt(), 2);
+    EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS").toInt(), fichas);
+    EXPECT_EQ(bd.scalar("SELECT A_Ejemplares_Grupo FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_FICHAS = ?", {toro}), linea);
+    EXPECT_EQ(precio(toro), c.guardado);
+    EXPECT_EQ(precio(vaca), "12345.67");  // saved again, every cent kept
+    EXPECT_EQ(bd.scalar("SELECT FechaBaja || CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {toro}).toString(),
+              "2024-05-02V");
+    eligeFila(0);
+    EXPECT_EQ(control(w, "txtEuros")->text(), c.mostrado);
+  }
+  // The panel follows the row the arrow keys reach.
+  QTest::keyClick(w->gridToros(), Qt::Key_Down);
+  EXPECT_EQ(control(w, "txtNombre")->text(), "Linda");
+  EXPECT_EQ(control(w, "txtEuros")->text(), "12345,67");
+}
+
+// An added animal whose identification number the sale or the herd has
+// already is refused, and nothing reaches the database; a new number goes in.
+TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
+  forms::registra("frmSelecToro", [] {
+    auto* d = new QDialog;
+    d->setObjectName("frmSelecToro");
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    return d;
+  });
+  const qint32 otra = ficha("Otra", "ES03");
+  fichas = bd.scalar("SELECT count(*) FROM T_FICHAS").toInt();
+  pulsa(w, "btnModificar");
+  control<QDateEdit>(w, "dtFechaNacimiento")->setDate(QDate(2021, 3, 1));
+  teclea("txtNombre", "Nueva");
+  teclea("txtNumero", "9");
+  for (const char* padre : {"btnPadre", "btnMadre"}) {
+    forms::alAbrirModal([&](QWidget*) { g::idFichaSel = otra; });
+    pulsa(w, padre);
+  }
+  const struct {
+    const char* id;
+    QString mensaje;
+  } casos[] = {
+      {"es02", "El número de identificación es02 ya está en esta venta (Linda). No se ha añadido a la venta."},
+      {"ES03 ", "El número de identificación ES03 ya es el de un ejemplar de la ganadería (Otra). No se ha añadido "
+                "a la venta."},
+  };
+  guion->llamadas.clear();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.id);
+    teclea("txtNumeroId", c.id);
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(guion->ultimo(), c.mensaje);
+    EXPECT_EQ(nombres(), (QStringList{"Bravo", "Linda"}));
+    EXPECT_EQ(control(w, "txtNombre")->text(), "Nueva");  // the panel kept for correcting
+  }
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS").toInt(), fichas);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA").toInt(), 2);
+
+  pulsa(w, "btnModificar");
+  teclea("txtNombre", "Nueva");
+  teclea("txtNumero", "9");
+  control<QDateEdit>(w, "dtFechaNacimiento")->setDate(QDate(2021, 3, 1));
+  for (const char* padre : {"btnPadre", "btnMadre"}) {
+    forms::alAbrirModal([&](QWidget*) { g::idFichaSel = otra; });
+    pulsa(w, padre);
+  }
+  teclea("txtNumeroId", "ES09");
+  guion->llamadas.clear();
+  pulsa(w, "btnAceptar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(nombres(), (QStringList{"Bravo", "Linda", "Nueva"}));
+  // Chosen again, the added animal is corrected in its row, not added twice.
+  eligeFila(2);
+  teclea("txtNombre", "Novata");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(nombres(), (QStringList{"Bravo", "Linda", "Novata"}));
+  forms::olvidaRegistro("frmSelecToro");
 }
 
 }  // namespace
