@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 
 #include "platform/Archivos.h"
 #include "platform/Dialogos.h"
+#include "platform/Guardado.h"
 
 namespace core {
 
@@ -15,14 +15,13 @@ QString EligeCarpeta(const QString& titulo) {
 
 bool CompruebaEscrituraCarpeta(const QString& carpeta) {
   if (carpeta.isEmpty() || !QDir(carpeta).exists()) return false;
-  // A file name of our own, so that no file of the user is overwritten.
-  QTemporaryFile f(QDir(carpeta).filePath(QStringLiteral("__test_XXXXXX.tmp")));
-  f.setAutoRemove(false);
-  if (!f.open()) return false;
-  const QString ruta = f.fileName();
+  // A temporary name of our own, so that no file of the user is overwritten.
+  const guardado::Temporal prueba(QDir(carpeta).filePath(QStringLiteral("prueba")));
+  QFile f(prueba.ruta());
+  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
   const bool escrito = f.write("test\n") == 5 && f.flush();
   f.close();
-  return QFile::remove(ruta) && escrito;
+  return QFile::remove(prueba.ruta()) && escrito;
 }
 
 }  // namespace core

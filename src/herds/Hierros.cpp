@@ -7,6 +7,7 @@
 
 #include "herds/Ganaderias.h"
 #include "platform/Archivos.h"
+#include "platform/Guardado.h"
 
 namespace herds {
 
@@ -50,26 +51,19 @@ int numeroLibre(const QDir& carpeta) {
   return 0;
 }
 
-// Copies a file to a new uniquely named file of the folder; its path, or "".
-// The copy gets the permissions a new file of the folder normally has.
-QString copiaATemporal(const QString& origen, const QString& carpeta) {
+// Copies a file to `destino`, a new file; false when it could not. The
+// copy gets the permissions a new file of the folder normally has.
+bool copiaA(const QString& origen, const QString& destino) {
   QFile entrada(origen);
-  if (!entrada.open(QIODevice::ReadOnly)) return {};
-  for (int intento = 0; intento < 100; ++intento) {
-    QFile salida(QDir(carpeta).filePath(
-        QStringLiteral("hierro_%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
-    if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      if (salida.exists()) continue;
-      return {};
-    }
-    const QByteArray datos = entrada.readAll();
-    if (salida.write(datos) != datos.size() || !salida.flush()) {
-      salida.remove();
-      return {};
-    }
-    return salida.fileName();
+  if (!entrada.open(QIODevice::ReadOnly)) return false;
+  QFile salida(destino);
+  if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  const QByteArray datos = entrada.readAll();
+  if (salida.write(datos) != datos.size() || !salida.flush()) {
+    salida.remove();
+    return false;
   }
-  return {};
+  return true;
 }
 
 bool ponEnSuSitio(const QString& temporal, const QString& destino) {
@@ -113,24 +107,13 @@ CopiaHierroResultado CopiaHierro(const QString& rutaBmp, const QString& sigla, Q
   const QString carpeta = CarpetaHierros();
   QDir().mkpath(carpeta);
   // Copies first: the chosen pair may be the one about to be set aside.
-  const QString tmpBmp = copiaATemporal(rutaBmp, carpeta);
-  const QString tmpGif = tmpBmp.isEmpty() ? QString() : copiaATemporal(gifElegido, carpeta);
-  auto limpia = [&] {
-    if (!tmpBmp.isEmpty()) QFile::remove(tmpBmp);
-    if (!tmpGif.isEmpty()) QFile::remove(tmpGif);
-  };
-  if (tmpBmp.isEmpty() || tmpGif.isEmpty()) {
-    limpia();
+  // They are the program's temporaries until they take the brand's names.
+  const guardado::Temporal tmpBmp(bmp), tmpGif(gif);
+  if (!copiaA(rutaBmp, tmpBmp.ruta()) || !copiaA(gifElegido, tmpGif.ruta()))
     return falla(QStringLiteral("No se pudo copiar el hierro elegido."));
-  }
-  if (const QString e = ApartaHierro(sigla); !e.isEmpty()) {
-    limpia();
-    return falla(e);
-  }
-  if (!ponEnSuSitio(tmpBmp, bmp) || !ponEnSuSitio(tmpGif, gif)) {
-    limpia();
+  if (const QString e = ApartaHierro(sigla); !e.isEmpty()) return falla(e);
+  if (!ponEnSuSitio(tmpBmp.ruta(), bmp) || !ponEnSuSitio(tmpGif.ruta(), gif))
     return falla(QStringLiteral("No se pudo guardar el hierro en la carpeta DivHie."));
-  }
   return CopiaHierroResultado::Copiado;
 }
 

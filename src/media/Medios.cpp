@@ -77,6 +77,14 @@ QString CompruebaFoto(const QString& origen) {
         .arg((fi.size() + 1024 * 1024 - 1) / (1024 * 1024))
         .arg(kTamanoMaximoFoto / (1024 * 1024));
   const imagen::Medida m = imagen::Mide(origen);
+  if (m.fallo == imagen::Fallo::DemasiadoGrande && !imagen::PixelesDeMas(m.tamano))
+    return QStringLiteral("La imagen %1 mide %2 × %3 píxeles y ocuparía %4 MB al leerla: una fotografía no puede "
+                          "ocupar más de %5 MB al leerla.")
+        .arg(nombre)
+        .arg(m.tamano.width())
+        .arg(m.tamano.height())
+        .arg((m.bytes + (1 << 20) - 1) >> 20)
+        .arg(imagen::kBytesMaximos >> 20);
   if (m.fallo == imagen::Fallo::DemasiadoGrande)
     return QStringLiteral("La imagen %1 mide %2 × %3 píxeles: una fotografía no puede pasar de %4 megapíxeles.")
         .arg(nombre)

@@ -9,6 +9,7 @@
 
 #include "platform/Correo.h"
 #include "platform/CurlComun.h"
+#include "platform/Guardado.h"
 
 namespace ftps {
 
@@ -239,7 +240,7 @@ QString Conexion::descarga(const QString& remoto, const QString& local, bool sob
     return QStringLiteral("El archivo \"%1\" ya existe.").arg(QDir::toNativeSeparators(local));
   QSaveFile f(local);
   if (!f.open(QIODevice::WriteOnly))
-    return QStringLiteral("No se puede escribir el archivo \"%1\".").arg(QDir::toNativeSeparators(local));
+    return guardado::motivoEscritura(local);
   prepara(remoto);
   curl_easy_setopt(c_, CURLOPT_WRITEFUNCTION, aArchivo);
   curl_easy_setopt(c_, CURLOPT_WRITEDATA, &f);
@@ -249,7 +250,7 @@ QString Conexion::descarga(const QString& remoto, const QString& local, bool sob
     return e;
   }
   if (!f.commit())
-    return QStringLiteral("No se puede escribir el archivo \"%1\".").arg(QDir::toNativeSeparators(local));
+    return guardado::motivoEscritura(local);
   return {};
 }
 

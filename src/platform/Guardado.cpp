@@ -12,10 +12,20 @@
 #include <QUrl>
 #include <QtDebug>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <system_error>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/Archivos.h"
 #include "platform/Db.h"
@@ -154,21 +164,36 @@ QString pideRuta(const QString& titulo, const QString& propuesta, const QString&
 
 namespace {
 
-// The temporaries the saves of this program are writing now.
+// The temporaries the saves of this program are writing now, each with the
+// file it stands for.
 struct EnUso {
   QMutex m;
-  std::set<QString> rutas;
+  std::map<QString, QString> rutas;
 };
 EnUso& enUso() {
   static EnUso e;
   return e;
 }
 
-// A temporary name of ours: ".<target>.<8 hex>.tmp", with the engine's side
-// files (-journal, -wal, -shm) or the zip library's own ".XXXXXX".
+QString limpia(const QString& ruta) { return QDir::cleanPath(QFileInfo(ruta).absoluteFilePath()); }
+
+// A fresh name with the program's mark.
+QString nombreMarcado() {
+  return QStringLiteral(".~ferrumba-%1~.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// The mark, alone or with the tails written beside it: the engine's side
+// files, and the zip library's temporary of the archive (libzip writes
+// "<archive>.XXXXXX" with six lower-case letters or digits; on Windows
+// "<archive>.<8 hex>").
 const QRegularExpression& nombreTemporal() {
-  static const QRegularExpression re(
-      QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp(-journal|-wal|-shm|\\.[A-Za-z0-9]{6})?$"));
+  static const QRegularExpression re(QStringLiteral("^\\.~ferrumba-[0-9a-f]{16}~\\.tmp(-journal|-wal|-shm|"
+#ifdef Q_OS_WIN
+                                                    "\\.[0-9a-f]{8}"
+#else
+                                                    "\\.[0-9a-z]{6}"
+#endif
+                                                    ")?$"));
   return re;
 }
 
@@ -176,17 +201,19 @@ const QRegularExpression& nombreTemporal() {
 void quitaRestos(const QDir& carpeta) {
   const QDateTime hace = QDateTime::currentDateTime().addSecs(-10 * 60);
   const QFileInfoList restos =
-      carpeta.entryInfoList({QStringLiteral(".*.tmp*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+      carpeta.entryInfoList({QStringLiteral(".~ferrumba-*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
   QMutexLocker l(&enUso().m);
   for (const QFileInfo& fi : restos) {
     const QRegularExpressionMatch m = nombreTemporal().match(fi.fileName());
     if (!m.hasMatch() || fi.lastModified() > hace) continue;
-    const QString propio = fi.absoluteFilePath().chopped(m.capturedLength(1));
+    const QString propio = limpia(fi.absoluteFilePath()).chopped(m.capturedLength(1));
     if (enUso().rutas.count(propio) == 0) QFile::remove(fi.absoluteFilePath());
   }
 }
 
 }  // namespace
+
+bool esTemporalPropio(const QString& nombre) { return nombreTemporal().match(nombre).hasMatch(); }
 
 Temporal::Temporal(const QString& destino) {
   const QFileInfo fi(destino);
@@ -194,10 +221,9 @@ Temporal::Temporal(const QString& destino) {
   quitaRestos(carpeta);
   QMutexLocker l(&enUso().m);
   do {
-    ruta_ = carpeta.filePath(QStringLiteral(".%1.%2.tmp").arg(fi.fileName()).arg(QRandomGenerator::global()->generate(),
-                                                                                8, 16, QLatin1Char('0')));
+    ruta_ = limpia(carpeta.filePath(nombreMarcado()));
   } while (QFileInfo::exists(ruta_) || enUso().rutas.count(ruta_));
-  enUso().rutas.insert(ruta_);
+  enUso().rutas.emplace(ruta_, limpia(destino));
 }
 
 Temporal::~Temporal() {
@@ -218,7 +244,9 @@ QString escribeSeguro(const QString& ruta, const Escritor& escribe) {
   try {
     error = escribe(temporal);
   } catch (const db::Error& e) {
-    error = e.mensaje();
+    // The engine's words when it could not write: the cause the system gives.
+    error = causaEscritura(temporal, e.esDiscoLleno()) != Causa::Otra ? motivoEscritura(temporal, e.esDiscoLleno())
+                                                                      : e.mensaje();
   } catch (const std::exception& e) {
     qWarning().noquote() << "Escritura de" << ruta << ":" << e.what();
     error = motivoEscritura(ruta);
@@ -238,16 +266,82 @@ QString escribeSeguro(const QString& ruta, const Escritor& escribe) {
 }
 
 namespace {
-// The user's name for a file: a temporary file of escribeSeguro stands for
-// its target.
-QString visible(const QString& ruta) {
-  static const QRegularExpression temporal(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
-  const QFileInfo fi(ruta);
-  QString nombre = fi.fileName();
-  // A save inside a save (the report exporters) nests them.
-  for (auto m = temporal.match(nombre); m.hasMatch(); m = temporal.match(nombre)) nombre = m.captured(1);
-  return fi.absoluteDir().filePath(nombre);
+
+QString& sinPermiso() {
+  static QString carpeta;
+  return carpeta;
 }
+QMutex sinPermisoM;
+
+// Whether the tests made the folder of ruta read-only.
+bool vedada(const QString& ruta) {
+  QMutexLocker l(&sinPermisoM);
+  return !sinPermiso().isEmpty() && QDir::cleanPath(QFileInfo(ruta).absolutePath()) == sinPermiso();
+}
+
+// The user's name for a file: a temporary file of a save stands for its
+// target (a save inside a save, as the report exporters do, nests them).
+QString visible(const QString& ruta) {
+  QString r = limpia(ruta);
+  QMutexLocker l(&enUso().m);
+  for (int i = 0; i < 16; ++i) {
+    const auto it = enUso().rutas.find(r);
+    if (it == enUso().rutas.end()) break;
+    r = it->second;
+  }
+  return r;
+}
+
+#ifdef Q_OS_WIN
+int abreSistema(const QString& ruta, int modo) {
+  const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(ruta.utf16()), modo | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const int e = fd < 0 ? errno : 0;
+  if (fd >= 0) ::_close(fd);
+  return e;
+}
+constexpr int kCrea = _O_WRONLY | _O_CREAT | _O_EXCL;
+constexpr int kEscribe = _O_WRONLY;
+#else
+int abreSistema(const QString& ruta, int modo) {
+  const int fd = ::open(QFile::encodeName(ruta).constData(), modo | O_CLOEXEC, 0600);
+  const int e = fd < 0 ? errno : 0;
+  if (fd >= 0) ::close(fd);
+  return e;
+}
+constexpr int kCrea = O_WRONLY | O_CREAT | O_EXCL;
+constexpr int kEscribe = O_WRONLY | O_NONBLOCK;
+#endif
+
+// The system's answer to creating a file in `carpeta`: 0 or its error.
+int sondea(const QString& carpeta) {
+  const QString prueba = QDir(carpeta).filePath(nombreMarcado());
+  if (vedada(prueba)) return EACCES;
+  const int e = abreSistema(prueba, kCrea);
+  if (e == 0) QFile::remove(prueba);
+  return e == EEXIST ? 0 : e;
+}
+
+Causa causaDe(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return Causa::SinPermiso;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return Causa::SinEspacio;
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+      return Causa::EnUso;
+    case ENOENT:
+    case ENOTDIR: return Causa::SinCarpeta;
+    default: return Causa::Otra;
+  }
+}
+
 }  // namespace
 
 QString mensajeSinEspacio(const QString& archivo) {
@@ -257,9 +351,53 @@ QString mensajeSinEspacio(const QString& archivo) {
       .arg(QFileInfo(ruta).fileName(), QDir::toNativeSeparators(QFileInfo(ruta).absolutePath()));
 }
 
-QString motivoEscritura(const QString& ruta, bool sinEspacio) {
-  if (sinEspacio || archivos::discoLleno(QFileInfo(ruta).absolutePath())) return mensajeSinEspacio(ruta);
-  return QStringLiteral("No se ha podido escribir \"%1\".").arg(QDir::toNativeSeparators(visible(ruta)));
+QString mensajeEnUso(const QString& archivo) {
+  return QStringLiteral("El archivo \"%1\" está en uso por otra aplicación. Cierre el archivo e inténtelo de nuevo.")
+      .arg(QDir::toNativeSeparators(visible(archivo)));
+}
+
+Causa causaEscritura(const QString& archivo, bool sinEspacio) {
+  const QString ruta = visible(archivo);
+  const QFileInfo fi(ruta);
+  const QString carpeta = fi.absolutePath();
+  if (sinEspacio || archivos::discoLleno(carpeta)) return Causa::SinEspacio;
+  if (!QFileInfo(carpeta).isDir()) return Causa::SinCarpeta;
+  if (const int e = sondea(carpeta); e != 0 && causaDe(e) != Causa::Otra) return causaDe(e);
+  // The folder takes new files: the target itself may be what refuses (a
+  // temporary of it fails for its own reasons).
+  if (ruta == limpia(archivo) && fi.isFile() && !fi.isSymLink()) {
+    if (vedada(ruta)) return Causa::SoloLectura;
+    if (const int e = abreSistema(ruta, kEscribe); e != 0) {
+#ifdef Q_OS_WIN
+      // A file another program holds open is refused as one without permission.
+      if (e == EACCES) return fi.isWritable() ? Causa::EnUso : Causa::SoloLectura;
+#endif
+      const Causa c = causaDe(e);
+      if (c == Causa::SinPermiso) return Causa::SoloLectura;
+      if (c != Causa::Otra) return c;
+    }
+  }
+  return Causa::Otra;
+}
+
+QString motivoEscritura(const QString& archivo, bool sinEspacio) {
+  const QString ruta = visible(archivo);
+  const QString carpeta = QDir::toNativeSeparators(QFileInfo(ruta).absolutePath());
+  switch (causaEscritura(ruta, sinEspacio)) {
+    case Causa::SinEspacio: return mensajeSinEspacio(ruta);
+    case Causa::SinCarpeta: return QStringLiteral("No existe la carpeta \"%1\".").arg(carpeta);
+    case Causa::SinPermiso:
+      return QStringLiteral("No se ha podido guardar \"%1\": no tiene permiso para escribir en la carpeta \"%2\" o "
+                            "su disco es de solo lectura. Guarde el archivo en otra carpeta.")
+          .arg(QFileInfo(ruta).fileName(), carpeta);
+    case Causa::SoloLectura:
+      return QStringLiteral("El archivo \"%1\" es de solo lectura y no tiene permiso para sustituirlo. Guárdelo con "
+                            "otro nombre o en otra carpeta.")
+          .arg(QDir::toNativeSeparators(ruta));
+    case Causa::EnUso: return mensajeEnUso(ruta);
+    case Causa::Otra: break;
+  }
+  return QStringLiteral("No se ha podido escribir \"%1\".").arg(QDir::toNativeSeparators(ruta));
 }
 
 Salida::Salida(const QString& ruta) : archivo_(ruta) {}
@@ -270,6 +408,10 @@ Salida::~Salida() {
 
 bool Salida::abre() {
   fallo_ = sinEspacio_ = false;
+  if (vedada(archivo_.fileName())) {
+    fallo_ = true;
+    return false;
+  }
   if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     anotaFallo();
     return false;
@@ -332,6 +474,10 @@ QString escribeDatos(const QString& ruta, const QByteArray& datos) {
 
 namespace pruebas {
 void fijaCapacidad(qint64 bytes) { capacidad = bytes; }
+void fijaSinPermiso(const QString& carpeta) {
+  QMutexLocker l(&sinPermisoM);
+  sinPermiso() = carpeta.isEmpty() ? QString() : limpia(carpeta);
+}
 }  // namespace pruebas
 
 QString cancelado() { return QStringLiteral("\x01cancelado"); }

@@ -28,12 +28,18 @@ QString destinoProhibido(const QString& ruta);
 // existe. ¿Desea reemplazarlo?"; one of the program's own files is refused
 // with destinoProhibido's reason. "" when the user cancelled or was refused.
 QString pideRuta(const QString& titulo, const QString& propuesta, const QString& filtro);
-// A hidden temporary file beside a target (".nombre.1a2b3c4d.tmp"), which
-// takes the target's place when whole; removed, with the engine's side
-// files, when the object goes. Making one first removes the program's own
-// temporaries that a save or a backup cut short (a power cut, a killed
-// program) left in that folder: those no save of this program is using and
-// nothing has written to for some minutes.
+// The program's temporary files carry one mark that no date or word makes:
+// ".~ferrumba-<16 hex>~.tmp". Whether `nombre` (a file name) is one of them:
+// the mark alone, or with the tail the database engine (-journal, -wal,
+// -shm) or the zip library (its own temporary beside the archive) adds to
+// it. No other file is ever taken for one of ours.
+bool esTemporalPropio(const QString& nombre);
+// A hidden temporary file beside a target, with the mark, which takes the
+// target's place when whole; removed, with the engine's side files, when
+// the object goes. Making one first removes the program's own temporaries
+// that a save or a backup cut short (a power cut, a killed program) left in
+// that folder: those that carry the mark, no save of this program is using
+// and nothing has written to for some minutes. Files of any other name stay.
 class Temporal {
  public:
   explicit Temporal(const QString& destino);
@@ -54,8 +60,18 @@ class Temporal {
 QString escribeSeguro(const QString& ruta, const Escritor& escribe);
 // The reason given when the disk that holds ruta's folder is full.
 QString mensajeSinEspacio(const QString& ruta);
-// Why writing ruta failed: the full disk when `sinEspacio` or when its disk
-// has (almost) no room left, else that the file could not be written.
+// The reason given when another program holds the file open.
+QString mensajeEnUso(const QString& ruta);
+
+// Why writing a file failed, as the system tells it.
+enum class Causa { SinEspacio, SinCarpeta, SinPermiso, SoloLectura, EnUso, Otra };
+// Finds out why writing ruta (the target or a temporary of it) failed: a
+// full disk (also when `sinEspacio`), a folder that does not exist or that
+// the user may not write (no permission, a read-only disk), a target that
+// is read-only or that another program holds; else Otra.
+Causa causaEscritura(const QString& ruta, bool sinEspacio = false);
+// The reason every save gives when writing ruta failed, naming the user's
+// file and the cause causaEscritura finds.
 QString motivoEscritura(const QString& ruta, bool sinEspacio = false);
 
 // A file written for the user through one device: the first failed write
@@ -92,6 +108,9 @@ namespace pruebas {
 // Every Salida fails, as on a full disk, once it would hold more than
 // `bytes` (-1 turns it off).
 void fijaCapacidad(qint64 bytes);
+// Files of `carpeta` cannot be created nor written, as in a read-only
+// folder ("" turns it off).
+void fijaSinPermiso(const QString& carpeta);
 }  // namespace pruebas
 
 // What an Escritor gives when the user stopped it: nothing is written and

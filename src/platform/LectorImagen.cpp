@@ -4,6 +4,8 @@
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QtDebug>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace imagen {
@@ -16,14 +18,59 @@ namespace {
 void fijaLimite() {
   static std::once_flag hecho;
   std::call_once(hecho, [] {
-    constexpr qint64 kBytes = kPixelesMaximos * 8;  // 16-bit RGBA at most
-    const int mb = int((kBytes + (1 << 20) - 1) >> 20);
+    const int mb = int((kBytesMaximos + (1 << 20) - 1) >> 20) + 1;  // what the cap lets through, whole
     if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < mb)
       QImageReader::setAllocationLimit(mb);
   });
 }
 
 QString nombre(const QString& ruta) { return QFileInfo(ruta).fileName(); }
+
+std::function<void(qint64)>& alDescodificar() {
+  static std::function<void(qint64)> f;
+  return f;
+}
+
+// One large decode at a time in the whole program.
+std::mutex& descodificacionGrande() {
+  static std::mutex m;
+  return m;
+}
+
+// The bytes a pixel takes in the form the reader decodes to; an unknown
+// form counts as the largest (16-bit RGBA).
+qint64 bytesPorPixel(const QImageReader& r) {
+  const QImage::Format f = r.imageFormat();
+  if (f == QImage::Format_Invalid) return 8;
+  return std::max(1, QImage::toPixelFormat(f).bitsPerPixel() / 8);
+}
+
+bool esJpeg(const QImageReader& r) {
+  const QByteArray f = r.format().toLower();
+  return f == "jpeg" || f == "jpg";
+}
+
+// The pixels the reader unpacks to give `pedido` of a picture stored at
+// `guardado` (both as stored, before any turn). JPEG decodes at a scale of
+// n/8 (the smallest that still covers what was asked); every other format
+// unpacks the whole picture before it is scaled.
+qint64 pixelesDescodificados(const QImageReader& r, QSize guardado, QSize pedido) {
+  const qint64 ancho = guardado.width(), alto = guardado.height();
+  if (!esJpeg(r) || !pedido.isValid() || pedido.isEmpty() || pedido == guardado) return ancho * alto;
+  const double f = std::min(double(ancho) / pedido.width(), double(alto) / pedido.height());
+  const qint64 n = std::clamp<qint64>(qint64(std::ceil(8 / f)), 1, 8);
+  return ((ancho * n + 7) / 8) * ((alto * n + 7) / 8);
+}
+
+QString megas(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); }
+
+QString motivoMemoria(QSize tamano, qint64 bytes) {
+  return QStringLiteral("mide %1 × %2 píxeles, ocuparía %3 MB al leerla y el programa no muestra imágenes que "
+                        "ocupan más de %4 MB al leerlas.")
+      .arg(tamano.width())
+      .arg(tamano.height())
+      .arg(megas(bytes), megas(kBytesMaximos));
+}
 
 QString motivo(const QString& ruta, const QString& porque) {
   return QStringLiteral("No se puede mostrar la imagen \"%1\": %2").arg(nombre(ruta), porque);
@@ -63,6 +110,10 @@ Medida mide(const QString& ruta, QImageReader& r) {
                      .arg(t.width())
                      .arg(t.height())
                      .arg(kPixelesMaximos / 1'000'000));
+  // The least it can take: a JPEG at its smallest scale, the rest whole.
+  const QSize guardado = gira(r) ? t.transposed() : t;
+  m.bytes = pixelesDescodificados(r, guardado, (guardado / 8).expandedTo(QSize(1, 1))) * bytesPorPixel(r);
+  if (m.bytes > kBytesMaximos) return falla(Fallo::DemasiadoGrande, motivoMemoria(t, m.bytes));
   return m;
 }
 
@@ -96,8 +147,22 @@ Lectura Lee(const QString& ruta, QSize maximo, Qt::AspectRatioMode modo) {
   QSize objetivo = m.tamano.scaled(maximo, modo).expandedTo(QSize(1, 1));
   if (objetivo.width() > m.tamano.width() || objetivo.height() > m.tamano.height()) objetivo = m.tamano;
   // The size asked of the decoder is the stored one, before it is turned.
-  if (objetivo != m.tamano) r.setScaledSize(gira(r) ? objetivo.transposed() : objetivo);
+  const QSize guardado = gira(r) ? m.tamano.transposed() : m.tamano;
+  const QSize pedido = gira(r) ? objetivo.transposed() : objetivo;
+  if (objetivo != m.tamano) r.setScaledSize(pedido);
+  // What it unpacks, and the picture it gives.
+  const qint64 salida = pedido == guardado ? 0 : qint64(pedido.width()) * pedido.height();
+  const qint64 bytes = (pixelesDescodificados(r, guardado, pedido) + salida) * bytesPorPixel(r);
+  if (bytes > kBytesMaximos) {
+    l.fallo = Fallo::DemasiadoGrande;
+    l.motivo = motivo(ruta, motivoMemoria(m.tamano, bytes));
+    return l;
+  }
+  std::unique_lock<std::mutex> turno(descodificacionGrande(), std::defer_lock);
+  if (bytes > kBytesGrande) turno.lock();
+  if (alDescodificar()) alDescodificar()(bytes);
   l.imagen = r.read();
+  if (turno.owns_lock()) turno.unlock();
   if (l.imagen.isNull()) {
     qInfo().noquote() << "Imagen" << ruta << ":" << r.errorString();
     l.fallo = Fallo::Danada;
@@ -110,5 +175,9 @@ Lectura Lee(const QString& ruta, QSize maximo, Qt::AspectRatioMode modo) {
 QImage Imagen(const QString& ruta, QSize maximo, Qt::AspectRatioMode modo) { return Lee(ruta, maximo, modo).imagen; }
 
 QImage ParaImprimir(const QString& ruta, const QSizeF& twips) { return Lee(ruta, PixelesImpresos(twips)).imagen; }
+
+namespace pruebas {
+void fijaAlDescodificar(std::function<void(qint64)> f) { alDescodificar() = std::move(f); }
+}  // namespace pruebas
 
 }  // namespace imagen

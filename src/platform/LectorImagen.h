@@ -1,14 +1,16 @@
 #pragma once
 // The one reader of picture files (photos, brands, devices, logos): the
 // picture is measured from its header first, refused beyond the most pixels
-// a photo may have, and decoded at the size it is shown or printed at, never
-// at a camera's full size. When a picture cannot be shown, the reason is
-// given in Spanish. Safe on worker threads.
+// a photo may have or the most memory its decode may take, and decoded at
+// the size it is shown or printed at, never at a camera's full size. When a
+// picture cannot be shown, the reason is given in Spanish. Safe on worker
+// threads; large decodes run one at a time.
 
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 namespace imagen {
 
@@ -16,6 +18,11 @@ namespace imagen {
 // small file can unpack into gigabytes).
 inline constexpr qint64 kPixelesMaximos = 100'000'000;
 bool PixelesDeMas(QSize tamano);
+// The most memory one decode may take (the pixels of the decoded form: a
+// 16-bit PNG unpacks at 8 bytes a pixel): beyond it the picture is refused.
+inline constexpr qint64 kBytesMaximos = qint64(256) << 20;
+// Decodes that take more than this run one after another, on any thread.
+inline constexpr qint64 kBytesGrande = qint64(64) << 20;
 
 // Print resolution of pictures: sharp in a PDF, far below a camera's.
 inline constexpr double kPuntosImpresion = 300;
@@ -29,12 +36,14 @@ enum class Fallo { Ninguno, NoExiste, Vacio, SinPermiso, NoEsImagen, DemasiadoGr
 
 struct Medida {
   QSize tamano;  // as shown (turned as the camera recorded it); invalid when it cannot be measured
+  qint64 bytes = 0;  // the least memory its decode takes, when measured
   Fallo fallo = Fallo::Ninguno;
   QString motivo;  // "" when the picture can be shown, else why not
   bool valida() const { return fallo == Fallo::Ninguno; }
 };
 // What the file's header says, no pixel decoded: its size, or why it cannot
-// be shown (missing, empty, unreadable, not a picture, too large).
+// be shown (missing, empty, unreadable, not a picture, too many pixels or
+// too much memory to decode).
 Medida Mide(const QString& ruta);
 
 struct Lectura {
@@ -51,5 +60,11 @@ Lectura Lee(const QString& ruta, QSize maximo, Qt::AspectRatioMode modo = Qt::Ke
 QImage Imagen(const QString& ruta, QSize maximo, Qt::AspectRatioMode modo = Qt::KeepAspectRatio);
 // The picture that fills a box of `twips` when printed (PixelesImpresos).
 QImage ParaImprimir(const QString& ruta, const QSizeF& twips);
+
+namespace pruebas {
+// Called with the bytes of each decode just before it runs (under the lock
+// of large decodes); {} removes it. Set it while no picture is being read.
+void fijaAlDescodificar(std::function<void(qint64 bytes)> f);
+}  // namespace pruebas
 
 }  // namespace imagen

@@ -248,7 +248,7 @@ QString crea(const QString& archivo, const QVector<Entrada>& entradas, const Ava
     if (QString e = compruebaEscrito(temporal, esperados); !e.isEmpty()) return e;
     // On the disk before it takes its name: never a short archive under it.
     if (!archivos::vuelcaADisco(temporal))
-      return QStringLiteral("No se puede escribir el archivo comprimido \"%1\".").arg(nativo(archivo));
+      return QStringLiteral("No se puede escribir el archivo comprimido. %1").arg(guardado::motivoEscritura(temporal));
     return {};
   });
 }

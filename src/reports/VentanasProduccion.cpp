@@ -322,10 +322,12 @@ QString frmInformeProduccion::GuardaPdf() {
       ruta, [this, doc](const QString& destino) { return ui::exportaConProgreso(*doc, destino, ui::escribePdf, this); });
   if (error == guardado::cancelado()) return {};
   if (!error.isEmpty()) {
-    core::MuestraError(error == guardado::mensajeSinEspacio(ruta)
-                           ? error
-                           : QStringLiteral("El archivo destino está en uso por otra aplicación. Cierre el archivo e "
-                                            "inténtelo de nuevo"));
+    // The cause every save gives; a file held by another program in this
+    // window's own words.
+    core::MuestraError(error == guardado::mensajeEnUso(ruta)
+                           ? QStringLiteral("El archivo destino está en uso por otra aplicación. Cierre el archivo e "
+                                            "inténtelo de nuevo")
+                           : error);
     return {};
   }
   return ruta;

@@ -56,6 +56,8 @@ QString ComprimeBaseDatos(const QString& archivo, const comprimido::Avance& avan
   } catch (const db::Error& e) {
     if (e.esDanada()) return MensajeCopiaBaseDanada();
     if (e.esDiscoLleno()) return guardado::mensajeSinEspacio(copia);
+    // A folder that takes no file is told as every save tells it.
+    if (guardado::causaEscritura(copia) != guardado::Causa::Otra) return guardado::motivoEscritura(copia);
     return e.mensaje();
   }
   if (avance && !avance(0.0)) return QStringLiteral("Cancelado por el usuario.");

@@ -83,7 +83,7 @@ TEST_F(Hierros, ReemplazarApartaElParAnteriorYCopiaElNuevo) {
   EXPECT_EQ(colorDe(div_.filePath(n.first() + ".bmp")), QColor(Qt::blue).rgb());
   EXPECT_EQ(lee(div_.filePath(n.first() + ".gif")), "GIF-VIEJO");
   divisaIntacta();
-  EXPECT_TRUE(div_.entryList({"*.tmp"}, QDir::Files).isEmpty());
+  EXPECT_TRUE(div_.entryList({"*.tmp", ".*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
 
   // The numbered pair brings the old brand back; the chosen pair is copied
   // before anything is set aside.

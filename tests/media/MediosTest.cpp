@@ -81,12 +81,18 @@ TEST_F(Medios, SoloSeTomanComoFotoImagenesDeTamanoRazonable) {
   // A few kilobytes that would unpack into 10 GB of pixels.
   const QString bomba = carpeta.ruta() + "/origen/bomba.png";
   escribeArchivo(bomba, png(60000, 60000));
+  // Under a megabyte that would take 763 MB to show.
+  const QString pesada = carpeta.ruta() + "/origen/pesada.png";
+  ASSERT_TRUE(escribePng16(pesada, 10000, 10000));
   const struct {
     QString archivo, mensaje;
   } casos[] = {
       {texto, "El archivo " + QDir::toNativeSeparators(texto) + " no es una imagen que el programa pueda mostrar."},
       {bomba, "La imagen " + QDir::toNativeSeparators(bomba) +
                   " mide 60000 × 60000 píxeles: una fotografía no puede pasar de 100 megapíxeles."},
+      {pesada, "La imagen " + QDir::toNativeSeparators(pesada) +
+                   " mide 10000 × 10000 píxeles y ocuparía 763 MB al leerla: una fotografía no puede ocupar más de "
+                   "256 MB al leerla."},
       {enorme, "El archivo " + QDir::toNativeSeparators(enorme) +
                    " ocupa 51 MB: una fotografía no puede pasar de 50 MB."},
       {carpeta.ruta() + "/origen/no-existe.jpg",

@@ -20,6 +20,7 @@
 #include "media/frmReportajeFotografico.h"
 #include "platform/Formularios.h"
 #include "support/Documentos.h"
+#include "support/Fotos.h"
 #include "support/Ventanas.h"
 #include "ui/VisorInforme.h"
 #include "media/Comun.h"
@@ -82,6 +83,41 @@ TEST_F(VentanasFotos, FilaSinArchivoDiceFotografiaNoDisponible) {
   pulsa(w, "cmdSiguiente");
   EXPECT_EQ(panes(w), "p4 - -");
   EXPECT_EQ(avisos(), "---") << "panes without a row stay blank";
+}
+
+// A page of three large 16-bit pictures decodes them one after another on
+// the thread pool, and shows them all; one that would take too much memory
+// says so in its pane and is never decoded.
+TEST_F(VentanasFotos, LasFotosGrandesDeUnaPaginaSeDescodificanDeUnaEnUna) {
+  const QDir dir(media::CarpetaFotos());
+  QDir().mkpath(dir.path());
+  for (int i = 1; i <= 4; ++i) {
+    const QString nombre = QStringLiteral("p%1.png").arg(i);
+    ASSERT_TRUE(escribePng16(dir.filePath(nombre), i == 4 ? 10000 : 3000, i == 4 ? 10000 : 3000));
+    carpeta.bd().insert("T_FOTOS", {{"A_FICHAS", toro}, {"archivo", nombre}, {"titulo", nombre}});
+  }
+  DescodificacionesGrandes grandes;
+  frmFotos* w = abre(toro);
+  const auto esperaPaneles = [w] {
+    for (int i = 0; i < 1000 && (w->panel[0]->cargando() || w->panel[1]->cargando() || w->panel[2]->cargando()); ++i)
+      QTest::qWait(10);
+  };
+  esperaPaneles();
+  EXPECT_EQ(panes(w), "p1 p2 p3");
+  EXPECT_GE(grandes.cuantas(), 3);  // a pane laid out anew decodes at its new size
+  EXPECT_EQ(grandes.simultaneas(), 1);
+  for (auto* p : w->panel) {
+    EXPECT_EQ(p->aviso(), "");
+    EXPECT_FALSE(p->imagen()->pixmap().isNull());
+  }
+  grandes.reinicia();
+  pulsa(w, "cmdSiguiente");
+  esperaPaneles();
+  EXPECT_EQ(w->panel[0]->aviso(),
+            "No se puede mostrar la imagen \"p4.png\": mide 10000 × 10000 píxeles, ocuparía 763 MB al leerla y el "
+            "programa no muestra imágenes que ocupan más de 256 MB al leerlas.");
+  EXPECT_TRUE(guion->ultimo().endsWith(w->panel[0]->aviso())) << qPrintable(guion->ultimo());
+  EXPECT_EQ(grandes.cuantas(), 0);
 }
 
 TEST_F(VentanasFotos, PaginaDeTresEnTresYVuelveAlPrincipio) {

@@ -2,18 +2,26 @@
 // stays byte for byte, no temporary file is left, and the message names the
 // full disk and its folder. The engine's and libraries' English stays out
 // of what the user reads.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <cerrno>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "platform/Db.h"
 #include "platform/Guardado.h"
 #include "platform/Hoja.h"
 #include "platform/Informe.h"
+#include "platform/Zip.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
 
@@ -137,43 +145,114 @@ TEST(Escritura, ErroresDelMotorSinSuIngles) {
 namespace {
 
 // What a save or a backup cut short (a power cut, a killed program) left
-// in a folder goes at the next write there: the program's own hidden
-// temporaries that nothing has written to for a while. A save still going
-// on, or a file that is not one of ours, stays.
+// in a folder goes at the next write there: the program's own temporaries,
+// with its mark, that nothing has written to for a while. A save still
+// going on, and every file without the mark (the user's, whatever its
+// name looks like, and the program's earlier form), stay.
 TEST(Escritura, RestosDeGuardadosCortadosSeQuitanAlVolverAEscribir) {
   QTemporaryDir dir;
-  const QDateTime ayer = QDateTime::currentDateTime().addDays(-1);
-  const auto deja = [&](const QString& nombre, bool viejo) {
-    const QString ruta = dir.filePath(nombre);
-    ASSERT_TRUE(prueba::escribeArchivo(ruta, QByteArray(5000, 'x')));
-    if (!viejo) return;
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(ayer, QFileDevice::FileModificationTime));
-  };
-  const QStringList restos = {".informe.pdf.0a1b2c3d.tmp", ".Datos(1-2-2026).cop.89abcdef.tmp",
-                              ".Datos(1-2-2026).cop.89abcdef.tmp-journal", ".Datos(1-2-2026).cop.00ff00ff.tmp.Ab12Cd"};
-  const QStringList quedan = {".notas.tmp", ".informe.pdf.0a1b2c3d.tmp.bak", "informe.pdf.0a1b2c3d.tmp",
-                              ".lista.xlsx.12345678.tmp"};
-  for (const QString& n : restos) deja(n, true);
-  for (const QString& n : quedan) deja(n, n != ".lista.xlsx.12345678.tmp");  // the last one is being written now
+  const qint64 hace = 11 * 60;
+  const QString marca = ".~ferrumba-0123456789abcdef~.tmp";
+  const QStringList restos = {marca, marca + "-journal", marca + "-wal", marca + "-shm", marca + ".2kxkyr"};
+  QStringList quedan = prueba::ajenosComoTemporales();
+  quedan << marca + ".bak" << marca + "-journal.old" << ".~ferrumba-0123abcd~.tmp" << ".~ferrumba-0123456789ABCDEF~.tmp"
+         << "~ferrumba-0123456789abcdef~.tmp" << ".~ferrumba-0123456789abcdef~.tmp.2kxky";
+  for (const QString& n : restos + quedan) ASSERT_TRUE(prueba::dejaArchivo(dir.path(), n, hace)) << qPrintable(n);
+  // Another copy of the program writing now.
+  const QString reciente = ".~ferrumba-fedcba9876543210~.tmp";
+  ASSERT_TRUE(prueba::dejaArchivo(dir.path(), reciente, 0));
   // A save of this program that is writing its temporary file.
   const guardado::Temporal enCurso(dir.filePath("otro.pdf"));
-  ASSERT_TRUE(prueba::escribeArchivo(enCurso.ruta(), "a medias"));
-  QFile f(enCurso.ruta());
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(f.setFileTime(ayer, QFileDevice::FileModificationTime));
-  f.close();
+  const QString propio = QFileInfo(enCurso.ruta()).fileName();
+  EXPECT_TRUE(guardado::esTemporalPropio(propio)) << qPrintable(propio);
+  ASSERT_TRUE(prueba::dejaArchivo(dir.path(), propio, 24 * 3600));
 
   ASSERT_EQ(guardado::escribeSeguro(dir.filePath("nuevo.pdf"),
                                     [](const QString& ruta) { return guardado::escribeDatos(ruta, "pdf"); }),
             "");
   QStringList esperados = quedan;
-  esperados << QFileInfo(enCurso.ruta()).fileName() << "nuevo.pdf";
+  esperados << reciente << propio << "nuevo.pdf";
   esperados.sort();
   QStringList hay = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
   hay.sort();
   EXPECT_EQ(hay, esperados);
+}
+
+// Every save tells why it failed in the same words: a folder that is not
+// there, one the user may not write, a read-only file, a file a running
+// program holds.
+TEST(Escritura, CadaFalloDiceSuCausa) {
+  QTemporaryDir dir;
+  const bool administrador = geteuid() == 0;  // writes through any permission
+  const auto pdf = [](const QString& r) { return guardado::escribeDatos(r, "pdf"); };
+  const auto nativo = [](const QString& r) { return QDir::toNativeSeparators(r); };
+  EXPECT_EQ(guardado::escribeSeguro(dir.filePath("no/existe/informe.pdf"), pdf),
+            "No existe la carpeta \"" + nativo(dir.filePath("no/existe")) + "\".");
+
+  const QString cerrada = dir.filePath("cerrada");
+  ASSERT_TRUE(QDir().mkpath(cerrada));
+  QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::ExeOwner);
+  if (administrador) guardado::pruebas::fijaSinPermiso(cerrada);
+  const QString sinPermiso = "No se ha podido guardar \"informe.pdf\": no tiene permiso para escribir en la carpeta \"" +
+                             nativo(cerrada) + "\" o su disco es de solo lectura. Guarde el archivo en otra carpeta.";
+  EXPECT_EQ(guardado::escribeSeguro(cerrada + "/informe.pdf", pdf), sinPermiso);
+  EXPECT_EQ(guardado::escribeDatos(cerrada + "/informe.pdf", "pdf"), sinPermiso);
+  EXPECT_EQ(guardado::causaEscritura(cerrada + "/informe.pdf"), guardado::Causa::SinPermiso);
+  guardado::pruebas::fijaSinPermiso({});
+  QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(QDir(cerrada).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+  if (!administrador) {
+    const QString leida = dir.filePath("leida.txt");
+    ASSERT_TRUE(prueba::escribeArchivo(leida, "antes"));
+    QFile::setPermissions(leida, QFile::ReadOwner);
+    EXPECT_EQ(guardado::escribeDatos(leida, "después"),
+              "El archivo \"" + nativo(leida) +
+                  "\" es de solo lectura y no tiene permiso para sustituirlo. Guárdelo con otro nombre o en otra carpeta.");
+    EXPECT_EQ(prueba::leeArchivo(leida), "antes");
+  }
+
+  // A running program's file cannot be written while it runs.
+  const QString programa = dir.filePath("espera");
+  ASSERT_TRUE(QFile::copy("/bin/sleep", programa));
+  QProcess p;
+  p.start(programa, {"30"});
+  ASSERT_TRUE(p.waitForStarted());
+  const int fd = ::open(QFile::encodeName(programa).constData(), O_WRONLY);
+  const bool ocupado = fd < 0 && errno == ETXTBSY;
+  if (fd >= 0) ::close(fd);
+  if (ocupado) {
+    EXPECT_EQ(guardado::escribeDatos(programa, "x"), guardado::mensajeEnUso(programa));
+    EXPECT_EQ(guardado::mensajeEnUso(programa), "El archivo \"" + nativo(programa) +
+                                                    "\" está en uso por otra aplicación. Cierre el archivo e "
+                                                    "inténtelo de nuevo.");
+  }
+  p.kill();
+  p.waitForFinished();
+}
+
+// The temporaries an archive's save writes, its zip library's own among
+// them, carry the mark the clean-up looks for.
+TEST(Escritura, LosTemporalesDeUnArchivoComprimidoLlevanLaMarca) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(prueba::escribeArchivo(dir.filePath("datos/base.imp"), QByteArray(4 << 20, 'd')));
+  QMutex m;
+  QSet<QString> vistos;
+  const QString error = comprimido::crea(dir.filePath("copia.cop"), {{dir.filePath("datos/base.imp"), "base.imp"}},
+                                         [&](double) {
+                                           QMutexLocker l(&m);
+                                           for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                                             if (n != "copia.cop") vistos << n;
+                                           return true;
+                                         });
+  ASSERT_EQ(error, "");
+  int delZip = 0;
+  for (const QString& n : vistos) {
+    EXPECT_TRUE(guardado::esTemporalPropio(n)) << qPrintable(n);
+    if (!n.endsWith(".tmp")) ++delZip;
+  }
+  EXPECT_GT(delZip, 0) << "the zip library's temporary was not seen";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copia.cop"});
 }
 
 }  // namespace

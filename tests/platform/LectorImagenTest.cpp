@@ -5,7 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "platform/LectorImagen.h"
 #include "support/Documentos.h"
@@ -109,6 +111,52 @@ TEST_F(LectorImagen, UnPngGrandeTambienSeLee) {
   ASSERT_EQ(l.motivo, "");
   EXPECT_EQ(l.imagen.size(), QSize(800, 600));
   EXPECT_TRUE(prueba::colorCercano(l.imagen.pixelColor(400, 300), prueba::kDerechaFotoGrande));
+}
+
+// The cap counts the memory a decode takes, not only the pixels: a 16-bit
+// PNG of 100 megapixels, under a megabyte on the disk, would unpack into
+// 800 MB. It is refused from its header, nothing decoded.
+TEST_F(LectorImagen, UnPngDe16BitsQueOcupariaDemasiadoSeRechaza) {
+  ASSERT_TRUE(prueba::escribePng16(ruta("grande16.png"), 10000, 10000));
+  EXPECT_LT(QFileInfo(ruta("grande16.png")).size(), 1 << 20);
+  int descodificadas = 0;
+  imagen::pruebas::fijaAlDescodificar([&](qint64) { ++descodificadas; });
+  const imagen::Medida m = imagen::Mide(ruta("grande16.png"));
+  EXPECT_EQ(m.tamano, QSize(10000, 10000));
+  EXPECT_EQ(m.bytes, qint64(10000) * 10000 * 8);
+  ASSERT_EQ(m.fallo, imagen::Fallo::DemasiadoGrande);
+  const QString motivo = "No se puede mostrar la imagen \"grande16.png\": mide 10000 × 10000 píxeles, ocuparía 763 MB al "
+                         "leerla y el programa no muestra imágenes que ocupan más de 256 MB al leerlas.";
+  EXPECT_EQ(m.motivo, motivo);
+  const imagen::Lectura l = imagen::Lee(ruta("grande16.png"), QSize(300, 300));
+  EXPECT_TRUE(l.imagen.isNull());
+  EXPECT_EQ(l.fallo, imagen::Fallo::DemasiadoGrande);
+  EXPECT_EQ(l.motivo, motivo);
+  EXPECT_EQ(descodificadas, 0);
+  imagen::pruebas::fijaAlDescodificar({});
+}
+
+// Large decodes on the thread pool run one after another; a 16-bit PNG
+// within the cap still shows, in its colours.
+TEST_F(LectorImagen, LasDescodificacionesGrandesVanDeUnaEnUna) {
+  const QColor color(200, 120, 40);
+  for (const char* n : {"a.png", "b.png", "c.png"}) ASSERT_TRUE(prueba::escribePng16(ruta(n), 3000, 3000, color));
+  QVector<imagen::Lectura> leidas(3);
+  {
+    prueba::DescodificacionesGrandes grandes;
+    QThreadPool pool;
+    pool.setMaxThreadCount(3);
+    for (int i = 0; i < 3; ++i)
+      pool.start([&, i] { leidas[i] = imagen::Lee(ruta(i == 0 ? "a.png" : i == 1 ? "b.png" : "c.png"), QSize(400, 400)); });
+    pool.waitForDone();
+    EXPECT_EQ(grandes.cuantas(), 3);
+    EXPECT_EQ(grandes.simultaneas(), 1);
+  }
+  for (const imagen::Lectura& l : leidas) {
+    ASSERT_EQ(l.motivo, "");
+    EXPECT_EQ(l.imagen.size(), QSize(400, 400));
+    EXPECT_TRUE(prueba::colorCercano(l.imagen.pixelColor(200, 200), color));
+  }
 }
 
 }  // namespace

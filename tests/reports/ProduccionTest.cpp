@@ -1,12 +1,17 @@
 // The production report: the work table's set-up, the per-cow computation
 // by calendar year and by cattle year, the menu's refusals and the viewer.
 
+#include <unistd.h>
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "ApoyoHojas.h"
 #include "core/Actualizaciones.h"
+#include "platform/Guardado.h"
 #include "reports/Produccion.h"
 #include "reports/VentanasProduccion.h"
 #include "support/Documentos.h"
@@ -32,6 +37,14 @@ class Produccion : public Hojas {
     cria(vacaC, sinFecha, "2012-02-02", "H", "");
     ASSERT_EQ(reports::RellenaInfoProduccion(bd, "vacas madres", true, 5, herd, QDate(2012, 12, 1)), 3);
     bd.execute("UPDATE T_FICHAS SET selgen = 1 WHERE A_Fichas IN (SELECT a_fichas FROM T_INFOPRODUCCION)");
+  }
+  // The viewer of the GMO report of the menu's "Vacas Madres", shown.
+  static frmInformeProduccion* abreVisor(frmMenuProduccion* m) {
+    m->txtDestino = "Vacas Madres";
+    m->txtGMONacimientoHasta->setText("2012");
+    QWidget* v = m->preparaInforme();
+    if (v) v->show();
+    return static_cast<frmInformeProduccion*>(v);
   }
   qint32 vaca(const QString& n, const QString& nace, const QString& nombre) {
     const qint32 id = animal("ABC", n, "H", nace, -1, -1, nombre);
@@ -154,12 +167,8 @@ TEST_F(Produccion, ElMenuRehusaSinLoteOSinAno) {
 TEST_F(Produccion, InformeEnPantallaYEnPdf) {
   if (!hayPrograma("pdftotext")) GTEST_SKIP() << "sin pdftotext";
   auto* m = new frmMenuProduccion(nullptr, QDate(2012, 9, 1));
-  m->txtDestino = "Vacas Madres";
-  m->txtGMONacimientoHasta->setText("2012");
-  QWidget* v = m->preparaInforme();
-  ASSERT_NE(v, nullptr);
-  v->show();
-  auto* visor = static_cast<frmInformeProduccion*>(v);
+  frmInformeProduccion* visor = abreVisor(m);
+  ASSERT_NE(visor, nullptr);
   const QString ruta = carpeta.ruta() + "/produccion.pdf";
   guion->textos.push_back(ruta);
   EXPECT_EQ(visor->GuardaPdf(), ruta);
@@ -167,11 +176,30 @@ TEST_F(Produccion, InformeEnPantallaYEnPdf) {
   for (const char* t : {"GMO 2012", "GMO 2008", "Vacas Madres", "Filtros: TODOS los lotes (sementales)", "Alfa",
                         "H-0412", "S - 27/2004"})
     EXPECT_TRUE(texto.contains(t)) << t;
-  // A file that cannot be written is told with the in-use text.
+  delete m;
+}
+
+TEST_F(Produccion, UnGuardadoFallidoDiceSuMotivo) {
+  auto* m = new frmMenuProduccion(nullptr, QDate(2012, 9, 1));
+  frmInformeProduccion* visor = abreVisor(m);
+  ASSERT_NE(visor, nullptr);
+  // A file that cannot be written says why, as every save does: a folder
+  // that is not there, one the user may not write.
   guion->textos.push_back(carpeta.ruta() + "/no/existe/informe.pdf");
   EXPECT_EQ(visor->GuardaPdf(), "");
-  EXPECT_EQ(guion->ultimo(),
-            "El archivo destino está en uso por otra aplicación. Cierre el archivo e inténtelo de nuevo");
+  EXPECT_EQ(guion->ultimo(), "No existe la carpeta \"" + QDir::toNativeSeparators(carpeta.ruta() + "/no/existe") + "\".");
+  const QString cerrada = carpeta.ruta() + "/solo lectura";
+  ASSERT_TRUE(QDir().mkpath(cerrada));
+  QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::ExeOwner);
+  if (geteuid() == 0) guardado::pruebas::fijaSinPermiso(cerrada);  // the administrator writes anywhere
+  guion->textos.push_back(cerrada + "/informe.pdf");
+  EXPECT_EQ(visor->GuardaPdf(), "");
+  guardado::pruebas::fijaSinPermiso({});
+  QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(guion->ultimo(), "No se ha podido guardar \"informe.pdf\": no tiene permiso para escribir en la carpeta \"" +
+                                 QDir::toNativeSeparators(cerrada) +
+                                 "\" o su disco es de solo lectura. Guarde el archivo en otra carpeta.");
+  EXPECT_TRUE(QDir(cerrada).entryList(QDir::Files | QDir::Hidden).isEmpty());
   delete m;
 }
 

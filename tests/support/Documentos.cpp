@@ -1,5 +1,6 @@
 #include "support/Documentos.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <cctype>
 #include <QFile>
@@ -19,6 +20,20 @@ bool escribeArchivo(const QString& ruta, const QByteArray& datos) {
   QDir().mkpath(QFileInfo(ruta).path());
   QFile f(ruta);
   return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+bool dejaArchivo(const QString& carpeta, const QString& nombre, qint64 segundos) {
+  const QString ruta = QDir(carpeta).filePath(nombre);
+  if (!escribeArchivo(ruta, QByteArray(5000, 'x'))) return false;
+  QFile f(ruta);
+  return f.open(QIODevice::ReadWrite) &&
+         f.setFileTime(QDateTime::currentDateTime().addSecs(-segundos), QFileDevice::FileModificationTime);
+}
+
+QStringList ajenosComoTemporales() {
+  return {".notas.20241231.tmp", ".fotos.20250101.tmp-journal", ".copia.cop.0badc0de.tmp.backup",
+          ".informe.pdf.0a1b2c3d.tmp", ".Datos(1-2-2026).cop.89abcdef.tmp-journal",
+          ".Datos(1-2-2026).cop.00ff00ff.tmp.Ab12Cd", ".notas.tmp", "informe.pdf.0a1b2c3d.tmp"};
 }
 
 QByteArray leeArchivo(const QString& ruta) {

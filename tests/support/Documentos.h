@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QVector>
 #include <QString>
+#include <QStringList>
 
 namespace prueba {
 
@@ -14,6 +15,12 @@ namespace prueba {
 bool escribeArchivo(const QString& ruta, const QByteArray& datos);
 // A file's bytes ("" when unreadable).
 QByteArray leeArchivo(const QString& ruta);
+// Writes a small file `nombre` in `carpeta`, last written `segundos` ago;
+// false when it could not.
+bool dejaArchivo(const QString& carpeta, const QString& nombre, qint64 segundos);
+// Hidden files of a user whose names look like temporaries (a date, a
+// word, the program's earlier temporary form) but do not carry its mark.
+QStringList ajenosComoTemporales();
 
 // One cell as stored: its type ("n" number, "s" text, "b" boolean, "d" date
 // — a number with a date format), the value as written ("" when empty) and

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <atomic>
 
 namespace prueba {
 
@@ -19,6 +20,23 @@ bool escribeFotoGrande(const QString& ruta);
 // as they are, when given), then its end. png(60000, 60000) is a few
 // kilobytes that would unpack into 10 GB of pixels.
 QByteArray png(quint32 ancho, quint32 alto, const QByteArray& datos = {});
+// Writes a whole 16-bit RGB PNG of that size, every pixel `color` (a
+// decoder unpacks it at 8 bytes a pixel): 10000 × 10000 is under 1 MB.
+bool escribePng16(const QString& ruta, quint32 ancho, quint32 alto, const QColor& color = QColor(200, 120, 40));
+// Counts, while it lives, the picture reader's large decodes (those above
+// imagen::kBytesGrande) and the most of them running at once; each is held
+// a while, so that others would start meanwhile.
+class DescodificacionesGrandes {
+ public:
+  DescodificacionesGrandes();
+  ~DescodificacionesGrandes();
+  int cuantas() const { return cuantas_; }
+  int simultaneas() const { return maximo_; }
+  void reinicia() { cuantas_ = maximo_ = 0; }
+
+ private:
+  std::atomic<int> ahora_{0}, maximo_{0}, cuantas_{0};
+};
 // Whether the colour is near the expected one (a JPEG changes colours a little).
 bool colorCercano(const QColor& visto, const QColor& esperado);
 

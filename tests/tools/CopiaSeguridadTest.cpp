@@ -761,4 +761,22 @@ TEST_F(Copias, LaCopiaDeLosDatosSePreparaJuntoALaCopiaDeSeguridad) {
   EXPECT_TRUE(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A backup into a folder of the user removes only what this program left
+// there: its own marked temporaries of a backup cut short, never a file of
+// the user that looks like one.
+TEST_F(Copias, UnaCopiaSoloQuitaLosRestosDelPrograma) {
+  const QStringList ajenos = prueba::ajenosComoTemporales();
+  for (const QString& n : ajenos) ASSERT_TRUE(prueba::dejaArchivo(fuera.path(), n, 11 * 60));
+  const QString resto = ".~ferrumba-00000000deadbeef~.tmp";
+  for (const char* cola : {"", "-journal", ".k2x9aq"})
+    ASSERT_TRUE(prueba::dejaArchivo(fuera.path(), resto + cola, 11 * 60));
+  ASSERT_EQ(tools::CopiaDatos(fuera.filePath("datos.cop")), "");
+  QStringList esperados = ajenos;
+  esperados << "datos.cop";
+  esperados.sort();
+  QStringList hay = QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden);
+  hay.sort();
+  EXPECT_EQ(hay, esperados);
+}
+
 }  // namespace
