@@ -23,6 +23,8 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace movements {
 
@@ -83,6 +85,8 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
   });
   connect(gridCompras_, &QTableView::doubleClicked, this, [this] { elige(); });
   connect(gridToros_, &QTableWidget::cellClicked, this, [this](int fila) { seleccionaElegido(fila); });
+  // the sale has no Ctrl commands; the others name theirs
+  ui::OrdenesControl(this, {});
 }
 
 void MarcoSalida::monta(QWidget* datos) {
@@ -216,6 +220,9 @@ void MarcoSalida::monta(QWidget* datos) {
   cuenta->addWidget(btnEliminar);
   raiz->addLayout(cuenta);
   raiz->addWidget(datos);
+  // The date and the tick are made before the window's own controls of their
+  // row: Tab follows the screen, not the order of making.
+  ui::OrdenaTabulador(this);
 }
 
 void MarcoSalida::Form_Load() {
