@@ -63,6 +63,9 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
                                 this);
   gridCompras_ = rejilla("gridCompras", modelo_);
   gridToros_ = listaElegidos("gridToros");
+  // each list is one stop of Tab, not a walk through its cells
+  gridCompras_->setTabKeyNavigation(false);
+  gridToros_->setTabKeyNavigation(false);
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
   dtFechaBaja_ = selectorFecha("dtFechaBaja");
   dtFechaBaja_->setDate(QDate::currentDate());

@@ -369,6 +369,11 @@ TEST_F(VentanasSalidas, PorTecladoLaFechaTecleadaEsLaDeLaSalida) {
     auto* w = abre<movements::MarcoSalida>(c.ventana);
     ASSERT_TRUE(activa(w));
     situa(w, "Linda");
+    // the list of candidates is one stop of Tab
+    w->gridCompras()->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Tab);
+    EXPECT_NE(foco(), "gridCompras");
+    EXPECT_EQ(movements::FilaActual(w->gridCompras()), columna(w->gridCompras(), 1).indexOf("Linda"));
     // The slaughter takes the animal by Enter in the list; the sale by a
     // double click, its only way.
     if (QString(c.ventana) == "frmBajaSacrificio") {
