@@ -292,7 +292,7 @@ void frmAltaEjemplar::construye() {
   ckDeclarado_->setObjectName(QStringLiteral("ckDeclarado"));
   derecha->addWidget(fila({ckReproductor_, ckDeclarado_}));
   auto* btnGrabar = ui::Boton("btnGrabar", QStringLiteral("Grabar"));
-  auto* btnCancelar = ui::Boton("btnCancelar", QStringLiteral("Cancel"));
+  auto* btnCancelar = ui::Boton("btnCancelar", QStringLiteral("Cancelar"));
   auto* cmdAyuda = ui::Boton("cmdAyuda", QStringLiteral("Ayuda"));
   for (QPushButton* b : {btnGrabar, btnCancelar, cmdAyuda}) {
     b->setMinimumHeight(32);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Constructores.h"
+#include "ui/ListaEleccion.h"
+#include "ui/OrdenTabulador.h"
 
 namespace bullfights {
 namespace {
@@ -217,14 +220,12 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
       elige("cmdCaracteristicas", &FormToro::cmdCaracteristicas_Click, QStringLiteral("Caracteristicas")));
   vn->addLayout(califica);
   izquierda->addWidget(notas, 1);
-  list1_ = new QListWidget(this);
+  list1_ = new ui::ListaEleccion(this);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->hide();
   connect(gridPuntuaciones_, &QTableView::clicked, this, &FormToro::gridPuntuaciones_Click);
-  connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    list1_->setCurrentItem(it);
-    List1_Click();
-  });
+  gridPuntuaciones_->installEventFilter(this);
+  connect(list1_, &ui::ListaEleccion::elegida, this, &FormToro::List1_Click);
   connect(gridPuntuaciones_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { llenaValores(); });
 
@@ -243,6 +244,7 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
   connect(txtNumero_, &QLineEdit::textEdited, this, [this] { olvidaAnimal(); });
   if (alta_) connect(txtNumero_, &QLineEdit::editingFinished, this, &FormToro::txtNumero_LostFocus);
   installEventFilter(this);
+  ui::OrdenaTabulador(this);
   dimensiona(1, 1);
 }
 
@@ -467,6 +469,8 @@ void FormToro::cmdAyuda_Click() {
 }
 
 bool FormToro::teclaEnter(QWidget* foco) {
+  // in the open list of values Enter chooses the value
+  if (foco == list1_) return false;
   if (foco) focusNextChild();
   return true;
 }
@@ -656,6 +660,8 @@ void FormToro::List1_Click() {
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
+  // chosen by the keys: back to the item, for the next one
+  if (list1_->hasFocus()) gridPuntuaciones_->setFocus();
   list1_->hide();
   RefrescaPuntuaciones();
 }
@@ -682,6 +688,11 @@ void FormToro::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool FormToro::eventFilter(QObject* o, QEvent* e) {
+  // Space on an item opens its values, as a click does
+  if (o == gridPuntuaciones_ && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Space && !k->modifiers()) return gridPuntuaciones_Click(), true;
+  }
   if (o == this && e->type() == QEvent::WindowActivate && list1_->isVisible()) list1_->hide();
   return Ventana::eventFilter(o, e);
 }

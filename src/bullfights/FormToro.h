@@ -11,11 +11,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QTableView;
 namespace db {
 class ModeloTabla;
+}
+namespace ui {
+class ListaEleccion;
 }
 
 namespace bullfights {
@@ -125,7 +127,7 @@ class FormToro : public lookup::Ventana {
   bool puntuacionesCambiadas_ = false;   // edit form
   QTableView* gridPuntuaciones_;
   db::ModeloTabla* modeloPuntuaciones_;
-  QListWidget* list1_;
+  ui::ListaEleccion* list1_;
   QLineEdit *txtNumero_, *txtGuarismo_, *txtNombre_, *txtSexo_ = nullptr, *txtDestino_, *txtTorero_,
       *txtTrofeoToro_, *txtTrofeoMatador_, *txtEuros_, *txtPesoVivo_, *txtPesoCanal_, *txtOrden_, *txtCvideo_,
       *txtNumExplotacion_, *txtExplotDestino_ = nullptr, *txtDocumSanitario_ = nullptr, *txtMatadero_ = nullptr;

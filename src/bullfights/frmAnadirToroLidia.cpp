@@ -23,6 +23,7 @@
 #include "lookup/Lista.h"
 #include "platform/Formularios.h"
 #include "ui/CajaFecha.h"
+#include "ui/OrdenTabulador.h"
 
 namespace bf = bullfights;
 
@@ -246,6 +247,7 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   connect(O_Numero_, &QRadioButton::clicked, this, &frmAnadirToroLidia::O_Numero_Click);
   connect(lista_, &lookup::Lista::filaCambiada, this, &frmAnadirToroLidia::muestraFicha);
   dimensiona(1, 1);
+  ui::OrdenaTabulador(this);
 }
 
 qint64 frmAnadirToroLidia::lidiaActual() const {

@@ -20,6 +20,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/OrdenTabulador.h"
 
 using bullfights::EjemplarEncierro;
 using bullfights::OrdenCandidatos;
@@ -151,6 +152,7 @@ frmEncierroEjemplares::frmEncierroEjemplares(QWidget* padre) : VentanaMovimiento
     idProvincia.clear();
     pintaFila(actual_);
   });
+  ui::OrdenaTabulador(this);
 }
 
 void frmEncierroEjemplares::Form_Load() {

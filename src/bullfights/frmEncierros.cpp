@@ -22,6 +22,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/FechaMascara.h"
+#include "ui/OrdenTabulador.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ frmEncierros::frmEncierros(QWidget* padre) : VentanaMovimiento("frmEncierros", p
   connect(cmdEjemplares, &QPushButton::clicked, this, &frmEncierros::cmdEjemplares_Click);
   connect(cmdAyuda, &QPushButton::clicked, this, &frmEncierros::cmdAyuda_Click);
   connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+  ui::OrdenaTabulador(this);
 }
 
 void frmEncierros::Form_Load() {

@@ -18,6 +18,7 @@
 #include "core/Mensajes.h"
 #include "platform/Formularios.h"
 #include "platform/LectorImagen.h"
+#include "ui/OrdenTabulador.h"
 #include "ui/frmMuestraTexto.h"
 
 using lookup::ColumnaLista;
@@ -136,6 +137,7 @@ frmLidias::frmLidias(QWidget* padre) : Ventana("frmLidias", padre) {
   connect(lidias_, &Lista::filaCambiada, this, &frmLidias::cambiaLidia);
   connect(toros_, &Lista::filaCambiada, this, &frmLidias::cambiaToro);
   dimensiona(1, 1);
+  ui::OrdenaTabulador(this);
 }
 
 void frmLidias::Form_Load() {

@@ -27,6 +27,7 @@
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
 #include "platform/LectorImagen.h"
+#include "ui/OrdenTabulador.h"
 
 using lookup::ColumnaLista;
 using lookup::Lista;
@@ -243,6 +244,7 @@ frmLidias2::frmLidias2(QWidget* padre) : Ventana("frmLidias2", padre) {
     }
   });
   dimensiona(1, 1);
+  ui::OrdenaTabulador(this);
 }
 
 QLabel* frmLidias2::valor(const char* nombre) { return bf::paneles::valor(this, QString::fromLatin1(nombre)); }

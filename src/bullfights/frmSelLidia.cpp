@@ -14,6 +14,7 @@
 #include "core/Mensajes.h"
 #include "grading/Comun.h"
 #include "platform/Formularios.h"
+#include "ui/OrdenTabulador.h"
 
 using lookup::ColumnaLista;
 namespace bf = bullfights;
@@ -79,6 +80,7 @@ frmSelLidia::frmSelLidia(QWidget* padre) : Ventana("frmSelLidia", padre) {
     return true;
   });
   dimensiona(2, 1.5);
+  ui::OrdenaTabulador(this);
 }
 
 void frmSelLidia::Form_Load() {

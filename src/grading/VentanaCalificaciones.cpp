@@ -15,6 +15,7 @@
 #include "grading/frmCafSubApartado.h"
 #include "lookup/Lista.h"
 #include "platform/Formularios.h"
+#include "ui/OrdenTabulador.h"
 
 namespace grading {
 
@@ -117,6 +118,7 @@ VentanaCalificaciones::VentanaCalificaciones(const char* nombre, Modalidad m, QW
   if (!ti) new TeclasCtrl(this, [this](char l) { return teclaCtrl(l); });
   if (ti) dimensiona(1, 1);
   else dimensiona(1.2, 1.2);
+  ui::OrdenaTabulador(this);
 }
 
 void VentanaCalificaciones::Form_Load() {

@@ -22,6 +22,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/LectorImagen.h"
+#include "ui/OrdenTabulador.h"
 
 using namespace grading;
 
@@ -168,6 +169,7 @@ frmNuevoEsquema::frmNuevoEsquema(QWidget* padre) : Ventana("frmNuevoEsquema", pa
 
   new TeclasCtrl(this, [this](char l) { return teclaCtrl(l); });
   dimensiona(1.1, 1.1);
+  ui::OrdenaTabulador(this);
 }
 
 void frmNuevoEsquema::Form_Load() {

@@ -24,6 +24,8 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace grading {
 
@@ -123,6 +125,7 @@ frmTientasGrande::frmTientasGrande(QWidget* padre) : QDialog(padre) {
   connect(baja, &QPushButton::clicked, this, &frmTientasGrande::txtBajaPuntuacionTienta_Click);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   installEventFilter(this);
+  ui::OrdenesControl(this, {});
   ui::SecuenciaCarga(this);
 }
 
@@ -281,7 +284,7 @@ bool frmTientasGrande::eventFilter(QObject* o, QEvent* e) {
   }
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(o))
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ui::EnterPasaAlSiguiente(o))
       QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
   }
   return QDialog::eventFilter(o, e);

@@ -29,6 +29,9 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/ListaEleccion.h"
+#include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace grading {
 
@@ -169,7 +172,7 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   der->addWidget(lbl20);
   auto* cmdEliminaPuntua = ui::Boton("cmdEliminaPuntua", QStringLiteral("Eliminar Puntuación Seleccionada"));
   der->addWidget(cmdEliminaPuntua);
-  list1_ = new QListWidget(this);
+  list1_ = new ui::ListaEleccion(this);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->hide();
 
@@ -207,11 +210,11 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   connect(cmdCancelar, &QPushButton::clicked, this, &frmTientasGrandes::cmdCancelar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
   connect(grid_, &QTableView::clicked, this, &frmTientasGrandes::gridPuntuaciones_Click);
-  connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    list1_->setCurrentItem(it);
-    List1_Click();
-  });
+  connect(list1_, &ui::ListaEleccion::elegida, this, &frmTientasGrandes::List1_Click);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  ui::OrdenesControl(this, QStringLiteral("ACEFR"));
+  // Tab and Enter down the rows of the animal, then the scores and the buttons
+  ui::OrdenaTabulador(this);
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
   ui::SecuenciaCarga(this);
@@ -558,6 +561,8 @@ void frmTientasGrandes::List1_Click() {
   } catch (const db::Error& err) {
     core::MuestraError(err.mensaje());
   }
+  // chosen by the keys: back to the item, for the next one
+  if (list1_->hasFocus()) grid_->setFocus();
   list1_->hide();
   CargaTiposPuntuacion();
   if (fila < modelo_->rowCount()) grid_->setCurrentIndex(modelo_->index(fila, 0));
@@ -605,7 +610,9 @@ bool frmTientasGrandes::eventFilter(QObject* o, QEvent* e) {
         default: break;
       }
     }
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(o))
+    // Space on an item opens its values, as a click does
+    if (o == grid_ && k->key() == Qt::Key_Space && !k->modifiers()) return gridPuntuaciones_Click(), true;
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ui::EnterPasaAlSiguiente(o) && o != list1_)
       QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
   }
   if (e->type() == QEvent::FocusIn && o == this && list1_->isVisible()) list1_->hide();

@@ -14,12 +14,14 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 namespace db {
 class ModeloTabla;
+}
+namespace ui {
+class ListaEleccion;
 }
 
 namespace grading {
@@ -93,7 +95,7 @@ class frmTientasGrandes : public QDialog {
   QString rutaFoto_;  // the photo shown, "" when none
   QTableView* grid_;
   db::ModeloTabla* modelo_;
-  QListWidget* list1_;
+  ui::ListaEleccion* list1_;
   QPushButton* cmdSelecToro_;
   QHash<qint32, tientas::NotasPrevias> previas_;
 };

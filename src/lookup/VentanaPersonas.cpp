@@ -13,6 +13,7 @@
 #include "core/Mensajes.h"
 #include "lookup/frmPPLocalidades.h"
 #include "platform/Formularios.h"
+#include "ui/OrdenTabulador.h"
 
 namespace lookup {
 
@@ -140,6 +141,7 @@ VentanaPersonas::VentanaPersonas(const DefinicionPersonas& def, QWidget* padre)
     else LimpiaDatos();
   });
   dimensiona(1.5, 1.5);
+  ui::OrdenaTabulador(this);
 }
 
 void VentanaPersonas::Form_Load() {

@@ -15,6 +15,7 @@
 #include "lookup/frmAltaPais.h"
 #include "lookup/frmAltaProvincia.h"
 #include "platform/Formularios.h"
+#include "ui/OrdenTabulador.h"
 
 using lookup::Lista;
 
@@ -73,6 +74,7 @@ frmPPLocalidades::frmPPLocalidades(QWidget* padre) : Ventana("frmPPLocalidades",
   connect(localidades_, &Lista::filaCambiada, this,
           [this] { txtLocalidad_->setText(localidades_->texto(QStringLiteral("Localidad"))); });
   dimensiona(1.5, 1.5);
+  ui::OrdenaTabulador(this);
 }
 
 QWidget* frmPPLocalidades::panel(const QString& titulo, Lista* lista, QLineEdit* eco, const char* sufijo) {

@@ -14,6 +14,7 @@
 #include "platform/Dialogos.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
 
 using ui::Etiqueta;
 
@@ -68,6 +69,7 @@ frmVideoURL::frmVideoURL(QWidget* padre) : QDialog(padre) {
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
   ui::SecuenciaCarga(this, ui::Divisores{1.2, 1.2});
   ui::CentraFormulario(this);
+  ui::OrdenaTabulador(this);
 }
 
 void frmVideoURL::showEvent(QShowEvent* e) {

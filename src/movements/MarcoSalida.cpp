@@ -23,6 +23,8 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace movements {
 
@@ -61,6 +63,9 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
                                 this);
   gridCompras_ = rejilla("gridCompras", modelo_);
   gridToros_ = listaElegidos("gridToros");
+  // each list is one stop of Tab, not a walk through its cells
+  gridCompras_->setTabKeyNavigation(false);
+  gridToros_->setTabKeyNavigation(false);
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
   dtFechaBaja_ = selectorFecha("dtFechaBaja");
   dtFechaBaja_->setDate(QDate::currentDate());
@@ -83,6 +88,8 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
   });
   connect(gridCompras_, &QTableView::doubleClicked, this, [this] { elige(); });
   connect(gridToros_, &QTableWidget::cellClicked, this, [this](int fila) { seleccionaElegido(fila); });
+  // the sale has no Ctrl commands; the others name theirs
+  ui::OrdenesControl(this, {});
 }
 
 void MarcoSalida::monta(QWidget* datos) {
@@ -216,6 +223,9 @@ void MarcoSalida::monta(QWidget* datos) {
   cuenta->addWidget(btnEliminar);
   raiz->addLayout(cuenta);
   raiz->addWidget(datos);
+  // The date and the tick are made before the window's own controls of their
+  // row: Tab follows the screen, not the order of making.
+  ui::OrdenaTabulador(this);
 }
 
 void MarcoSalida::Form_Load() {

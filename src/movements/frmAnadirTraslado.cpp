@@ -24,6 +24,8 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
+#include "ui/OrdenTabulador.h"
 
 using namespace movements;
 
@@ -45,6 +47,7 @@ QString preguntaDocumento() {
 }  // namespace
 
 frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAnadirTraslado", padre) {
+  ui::OrdenesControl(this, QStringLiteral("ACO"));
   modelo_ = new db::ModeloTabla({{QStringLiteral("Número"), QStringLiteral("Numero")},
                                  {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
                                  {QStringLiteral("Identificación"), QStringLiteral("NumeroIdentificacion")},
@@ -176,6 +179,7 @@ frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAna
     if (m != t) return txtBusSexo_->setText(m);
     if (m == QLatin1String("H") || m == QLatin1String("M")) txtBuscaNumero_->setFocus();
   });
+  ui::OrdenaTabulador(this);
 }
 
 void frmAnadirTraslado::Form_Load() {

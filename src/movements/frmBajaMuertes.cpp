@@ -12,6 +12,7 @@
 #include "animals/Ayuda.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace movements;
 
@@ -40,6 +41,7 @@ frmBajaMuertes::frmBajaMuertes(QWidget* padre) : MarcoSalida("frmBajaMuertes", T
   connect(cmdIncluir, &QPushButton::clicked, this, [this] { elige(Modo::Incluir); });
   connect(btnAceptar, &QPushButton::clicked, this, &frmBajaMuertes::btnAceptar_Click);
   connect(cmdAyuda, &QPushButton::clicked, this, &frmBajaMuertes::cmdAyuda_Click);
+  ui::OrdenesControl(this, QStringLiteral("AIOS"));
 }
 
 bool frmBajaMuertes::tecla(QKeyEvent* k, QWidget* foco) {

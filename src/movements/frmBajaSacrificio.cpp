@@ -12,6 +12,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace movements;
 
@@ -36,6 +37,7 @@ frmBajaSacrificio::frmBajaSacrificio(QWidget* padre) : MarcoSalida("frmBajaSacri
   monta(datos);
   connect(btnAceptar, &QPushButton::clicked, this, &frmBajaSacrificio::btnAceptar_Click);
   connect(cmdAyuda, &QPushButton::clicked, this, &frmBajaSacrificio::cmdAyuda_Click);
+  ui::OrdenesControl(this, QStringLiteral("ACO"));
 }
 
 void frmBajaSacrificio::Form_Load() {

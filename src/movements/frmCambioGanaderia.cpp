@@ -16,10 +16,13 @@
 #include "platform/Dialogos.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/TeclasPrevias.h"
+#include "ui/OrdenTabulador.h"
 
 using namespace movements;
 
 frmCambioGanaderia::frmCambioGanaderia(QWidget* padre) : VentanaMovimiento("frmCambioGanaderia", padre) {
+  ui::OrdenesControl(this, QStringLiteral("AC"));
   modeloFichas_ = new db::ModeloTabla({{QStringLiteral("Código Genealógico"), QStringLiteral("CG")},
                                        {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
                                        {QStringLiteral("Numero Ident."), QStringLiteral("NumeroIdentificacion")},
@@ -126,6 +129,7 @@ frmCambioGanaderia::frmCambioGanaderia(QWidget* padre) : VentanaMovimiento("frmC
       orden_ = orden;
       cargaFichas();
     });
+  ui::OrdenaTabulador(this);
 }
 
 void frmCambioGanaderia::done(int r) {

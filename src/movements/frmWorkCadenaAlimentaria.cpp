@@ -17,6 +17,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
 
 using namespace movements;
 
@@ -103,6 +104,7 @@ frmWorkCadenaAlimentaria::frmWorkCadenaAlimentaria(QWidget* padre) : QDialog(pad
   connect(btnBuscarNumero, &QPushButton::clicked, this, buscaNumero);
   connect(txtCrotal_, &QLineEdit::returnPressed, this, buscaCrotal);
   connect(txtNumero_, &QLineEdit::returnPressed, this, buscaNumero);
+  ui::OrdenaTabulador(this);
 }
 
 void frmWorkCadenaAlimentaria::showEvent(QShowEvent* e) {

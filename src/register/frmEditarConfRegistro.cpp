@@ -21,6 +21,7 @@
 #include "register/frmEditarFechaActivacion.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
+#include "ui/OrdenTabulador.h"
 
 using namespace registro;
 namespace ctl = ui::ctl;
@@ -153,6 +154,7 @@ frmEditarConfRegistro::frmEditarConfRegistro(QWidget* padre) : QDialog(padre) {
   BloqueaConfRegistro(true);
   // Viewing: the boxes show the stored values, empty ones empty.
   muestraFila();
+  ui::OrdenaTabulador(this);
 }
 
 void frmEditarConfRegistro::cargaLista(int fila) {

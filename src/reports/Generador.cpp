@@ -20,6 +20,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/InformeEnLote.h"
+#include "ui/OrdenTabulador.h"
 
 namespace reports {
 
@@ -401,6 +402,7 @@ frmGeneradorInforme::frmGeneradorInforme(QWidget* padre) : QDialog(padre) {
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
+  ui::OrdenaTabulador(this);
 }
 
 void frmGeneradorInforme::muestraEspacio() { txtEspacioDisponible->setText(QString::number(espacio_)); }

@@ -25,6 +25,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
 
 // ---- quality-data windows ----
 
@@ -190,5 +191,7 @@ VisorDatosCalidad::VisorDatosCalidad(const QString& nombre, Tipo tipo, QWidget* 
                          QStringLiteral("Documento de PDF|*.pdf"),
                          [&](const QString& ruta) { return ui::exportaConProgreso(d, ruta, ui::escribePdf, this); });
   });
-  b->move(8, 8);
+  // in the bar, after the others
+  barra()->insertWidget(barra()->count() - 1, b);
+  ui::OrdenaTabulador(this);
 }

@@ -17,6 +17,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
 
 namespace reproduction {
 
@@ -66,6 +67,7 @@ frmSacarVacas::frmSacarVacas(QWidget* padre) : QDialog(padre) {
   connect(salir, &QPushButton::clicked, this, &frmSacarVacas::cmdSalir_Click);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   setWindowTitle(g::tituloAplicacion);
+  ui::OrdenaTabulador(this);
 }
 
 void frmSacarVacas::showEvent(QShowEvent* e) {

@@ -29,6 +29,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
 
 namespace sincro {
 
@@ -283,6 +284,7 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
     } catch (const std::exception&) {
     }
   }
+  ui::OrdenaTabulador(this);
 }
 
 void frmEjemplaresIphone::carga(bool todasMarcadas) {

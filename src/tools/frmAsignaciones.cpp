@@ -23,6 +23,7 @@
 #include "ui/ModeloMarcas.h"
 #include "tools/frmEjemplaresFiltros.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
 
 namespace ctl = ui::ctl;
 
@@ -98,6 +99,7 @@ frmAsignarDestinos::frmAsignarDestinos(QWidget* padre)
   ponPropios(propios);
   connect(cmdExplotaciones, &QPushButton::clicked, this, &frmAsignarDestinos::cmdExplotaciones_Click);
   panel_->carga();
+  ui::OrdenaTabulador(this);
 }
 
 void frmAsignarDestinos::cmdExplotaciones_Click() {
@@ -176,6 +178,7 @@ frmAsignarReproductores::frmAsignarReproductores(QWidget* padre)
   l->addWidget(OpNoReproductor_);
   ponPropios(propios);
   panel_->carga();
+  ui::OrdenaTabulador(this);
 }
 
 void frmAsignarReproductores::cmdAceptar_Click() {
@@ -322,6 +325,7 @@ frmAsiganrExlotacion::frmAsiganrExlotacion(QWidget* padre)
   // Picks left by other windows (of any herd) are not this window's.
   OlvidaElegidos();
   panel_->carga();
+  ui::OrdenaTabulador(this);
 }
 
 void frmAsiganrExlotacion::abreAyuda(const QString& modo) {
@@ -422,6 +426,7 @@ frmAsignarGanaderia::frmAsignarGanaderia(QWidget* padre)
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
+  ui::OrdenaTabulador(this);
 }
 
 void frmAsignarGanaderia::abreAyuda(const QString& origen) {

@@ -22,6 +22,7 @@
 #include "platform/Sincronia.h"
 #include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
+#include "ui/OrdenTabulador.h"
 #include "ui/Constructores.h"
 
 namespace reports {
@@ -164,6 +165,8 @@ void SelectorEjemplares::showEvent(QShowEvent* e) {
     ui::SecuenciaCarga(this);
     setWindowTitle(g::tituloAplicacion);
     Carga();
+    // the window's own buttons are in by now
+    ui::OrdenaTabulador(this);
   }
   QDialog::showEvent(e);
 }

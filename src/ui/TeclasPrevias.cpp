@@ -1,6 +1,7 @@
 #include "ui/TeclasPrevias.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -56,6 +57,19 @@ class Vigia : public QObject {
     for (const Previa& p : previas_)
       if (p.clave == ventana && p.ventana) return true;
     return false;
+  }
+
+  void ordenes(QWidget* ventana, const QString& letras) {
+    if (!letras_.contains(ventana))
+      QObject::connect(ventana, &QObject::destroyed, this, [this, ventana] { letras_.remove(ventana); });
+    letras_.insert(ventana, letras.toUpper());
+  }
+  // Whether a key with Ctrl or Alt is a command of the window.
+  bool esOrden(const QWidget* ventana, const QKeyEvent* k) const {
+    const auto l = letras_.constFind(ventana);
+    if (l == letras_.cend() || (k->modifiers() & Qt::AltModifier)) return true;
+    const char letra = LetraControl(k);
+    return letra && l->contains(QLatin1Char(letra));
   }
 
   bool leeFechas(const QWidget* ventana, const QWidget* salvo = nullptr) {
@@ -145,7 +159,10 @@ class Vigia : public QObject {
     const bool edicion = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
                          k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
                          k->matches(QKeySequence::Redo);
-    const bool orden = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !edicion;
+    const bool conControl = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !edicion;
+    const bool orden = conControl && esOrden(ventana, k);
+    // a Ctrl key the window does not act on is the control's alone
+    if (conControl && !orden) return false;
     // Esc in a box being typed gives back its date; the window does not see it.
     if (auto* c = qobject_cast<CajaFecha*>(o); esc && c && (c->tecleando() || c->erronea())) return false;
     if ((enter || orden || (previa && (esc || funcion))) && !leeFechas(ventana)) {
@@ -165,6 +182,7 @@ class Vigia : public QObject {
 
   QList<QPointer<CajaFecha>> cajas_;
   std::vector<Previa> previas_;
+  QHash<const QWidget*, QString> letras_;
   QPointer<QWidget> comido_;
   QPointer<CajaFecha> rehusada_;
 };
@@ -183,6 +201,8 @@ void Tecleando(CajaFecha* c, bool si) {
 void PreviaTeclas(QWidget* ventana, AccionTecla accion) { Vigia::una().previa(ventana, std::move(accion)); }
 
 bool TienePreviaTeclas(const QWidget* ventana) { return Vigia::una().tienePrevia(ventana); }
+
+void OrdenesControl(QWidget* ventana, const QString& letras) { Vigia::una().ordenes(ventana, letras); }
 
 bool LeeFechasTecleadas(QWidget* ventana) { return Vigia::una().leeFechas(ventana); }
 

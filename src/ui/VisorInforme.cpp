@@ -30,6 +30,7 @@
 #include "platform/Hoja.h"
 #include "ui/Constructores.h"
 #include "ui/InformeEnLote.h"
+#include "ui/OrdenTabulador.h"
 #include "ui/Progreso.h"
 
 namespace {
@@ -123,15 +124,16 @@ VisorInforme::VisorInforme(QWidget* padre) : QDialog(padre) {
   barra_->setSpacing(4);
   cmdPrimera_ = ui::Boton("cmdPrimera", QStringLiteral("|<"), this);
   cmdAnterior_ = ui::Boton("cmdAnterior", QStringLiteral("<"), this);
-  cmdSiguiente_ = ui::Boton("cmdSiguiente", QStringLiteral(">"), this);
-  cmdUltima_ = ui::Boton("cmdUltima", QStringLiteral(">|"), this);
   cmdPrimera_->setToolTip(QStringLiteral("Primera página"));
   cmdAnterior_->setToolTip(QStringLiteral("Página anterior"));
+  // made in the order they stand, which Tab follows
+  txtPagina_ = new QSpinBox(this);
+  txtPagina_->setObjectName(QStringLiteral("txtPagina"));
+  cmdSiguiente_ = ui::Boton("cmdSiguiente", QStringLiteral(">"), this);
+  cmdUltima_ = ui::Boton("cmdUltima", QStringLiteral(">|"), this);
   cmdSiguiente_->setToolTip(QStringLiteral("Página siguiente"));
   cmdUltima_->setToolTip(QStringLiteral("Última página"));
   for (QPushButton* b : {cmdPrimera_, cmdAnterior_, cmdSiguiente_, cmdUltima_}) b->setFixedWidth(34);
-  txtPagina_ = new QSpinBox(this);
-  txtPagina_->setObjectName(QStringLiteral("txtPagina"));
   txtPagina_->setButtonSymbols(QAbstractSpinBox::NoButtons);
   txtPagina_->setAlignment(Qt::AlignRight);
   txtPagina_->setFixedWidth(56);
@@ -426,6 +428,7 @@ QPushButton* VisorInforme::anadeBotonPdf(const QString& propuesta) {
   ui::BotonDeBarra(b);
   barra_->insertWidget(barra_->count() - 1, b);
   connect(b, &QPushButton::clicked, this, [this, propuesta] { guardaPdf(propuesta); });
+  ui::OrdenaTabulador(this);
   cmdGuardarPdf_ = b;
   actualizaControles();
   return b;
@@ -436,6 +439,7 @@ QPushButton* VisorInforme::anadeBotonImprimeHoja() {
   ui::BotonDeBarra(b);
   barra_->insertWidget(barra_->count() - 1, b);
   connect(b, &QPushButton::clicked, this, [this] { imprimeHojaActual(); });
+  ui::OrdenaTabulador(this);
   return b;
 }
 

@@ -459,6 +459,7 @@ TEST_F(Ventana, NuevoEmpiezaVacioConLosValoresPorDefecto) {
   EXPECT_EQ(f->VL_A_Explotaciones, -1);
   EXPECT_EQ(f->codCausaBaja(), "-1");
   EXPECT_FALSE(prueba::control<QWidget>(f, "Shape4")->isHidden());
+  EXPECT_EQ(texto<QPushButton>(f, "btnCancelar"), "Cancelar");
   // A tienta date on a new animal is refused.
   prueba::control<animals::FechaOpcional>(f, "dtTienta")->marca()->setChecked(true);
   EXPECT_EQ(guion->ultimo(), "Este ejemplar aún no ha sido tentado");

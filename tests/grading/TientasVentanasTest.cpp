@@ -2,7 +2,9 @@
 // lookup, save, continuation and cancel, the lists' hand-over, and the
 // single-animal window.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -332,3 +334,125 @@ TEST_F(TientasVentanas, VentanaSimpleAltaConLaLista) {
 
 }  // namespace
 
+
+namespace {
+
+void tecla(Qt::Key k) {
+  QTest::keyClick(QApplication::focusWidget(), k);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+// A score given from the keyboard in both entry windows: Tab to the scores,
+// an arrow to the item, Space opens its values, and an arrow, Enter or the
+// code typed chooses one. Each choice is stored at once as the animal's note
+// and in its summary, and writes what a click writes, once.
+TEST_F(TientasVentanas, LaPuntuacionSeDaConLasTeclas) {
+  const qint64 bravura = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
+  inserta("T_PUNTUACIONES_TIENTA", {{"A_Tipos_Puntuaciones_Tienta", bravura}, {"CodPuntuacionTienta", "X"}, {"Valor", 1}});
+  const qint64 nobleza = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "NOBLEZA"}, {"Orden", "2"}});
+  for (const auto& [cod, val] : {std::pair{"A", 1}, std::pair{"B", 2}, std::pair{"C", 3}})
+    inserta("T_PUNTUACIONES_TIENTA", {{"A_Tipos_Puntuaciones_Tienta", nobleza}, {"CodPuntuacionTienta", cod}, {"Valor", val}});
+  const auto puntua = [&](grading::frmTientasGrandes* w, qint32 f) {
+    ASSERT_TRUE(prueba::activa(w));
+    auto* grid = control<QTableView>(w, "gridPuntuaciones");
+    auto* lista = control<QListWidget>(w, "List1");
+    const auto nota = [&] {
+      return valor("SELECT group_concat(P.CodPuntuacionTienta) FROM T_NOTAS_TIENTA N JOIN T_PUNTUACIONES_TIENTA P "
+                   "ON N.A_Puntuaciones_Tienta = P.A_Puntuaciones_Tienta "
+                   "WHERE N.A_Fichas = ? AND P.A_Tipos_Puntuaciones_Tienta = ?",
+                   {f, nobleza})
+          .toString();
+    };
+    const auto cambios = [&] { return valor("SELECT total_changes()").toLongLong(); };
+    grid->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Down);
+    ASSERT_EQ(grid->currentIndex().row(), 1);
+    tecla(Qt::Key_Space);
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_TRUE(lista->hasFocus());
+    EXPECT_EQ(nota(), "");  // opening chooses nothing
+    qint64 antes = cambios();
+    tecla(Qt::Key_Down);
+    const qint64 porTecla = cambios() - antes;
+    EXPECT_EQ(nota(), "B");
+    EXPECT_TRUE(col("PuntuaTemp", "T_FICHAS", f).toString().contains('B')) << col("PuntuaTemp", "T_FICHAS", f).toString().toStdString();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    // Enter takes the entry shown current
+    tecla(Qt::Key_Space);
+    ASSERT_TRUE(lista->isVisible());
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(nota(), "A");
+    // the code typed
+    tecla(Qt::Key_Space);
+    QTest::keyClicks(lista, "C");
+    QApplication::processEvents();
+    EXPECT_EQ(nota(), "C");
+    EXPECT_TRUE(col("PuntuaTemp", "T_FICHAS", f).toString().contains('C'));
+    // a click that moves the current entry writes once, as a key does
+    tecla(Qt::Key_Space);
+    ASSERT_TRUE(lista->isVisible());
+    antes = cambios();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(nota(), "B");
+    EXPECT_EQ(cambios() - antes, porTecla);
+  };
+  {
+    SCOPED_TRACE("frmTientasGrandes2");
+    const qint32 f = animal("H", "7", "PALOMA");
+    Abierta<grading::frmTientasGrandes2> w(nullptr);
+    w.previa()->opcion = "Alta";
+    teclea(w.get(), "H", "7");
+    puntua(w.get(), f);
+  }
+  {
+    SCOPED_TRACE("frmTientasGrandes3");
+    const qint32 f = animal("H", "8", "LUNA");
+    inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-02-03"}});
+    Abierta<grading::frmTientasGrandes3> w(nullptr);
+    w.previa()->opcion = "Modificar";
+    w.previa()->ficha = f;
+    puntua(w.get(), f);
+  }
+}
+
+// Enter moves on from the date box once the date is read, as from any box; a
+// refused date keeps the focus.
+TEST_F(TientasVentanas, EnterPasaDeLaFechaAlSiguienteControl) {
+  const auto prueba = [&](QDialog* w, const char* siguiente) {
+    ASSERT_TRUE(prueba::activa(w));
+    auto* fecha = control<QDateEdit>(w, "dtTienta");
+    prueba::tecleaFecha(fecha, "31/04/2024");
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(fecha->hasFocus());
+    EXPECT_EQ(textos().size(), 1);
+    prueba::tecleaFecha(fecha, "10/03/2021");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(fecha->date(), QDate(2021, 3, 10));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    if (siguiente) {
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), siguiente);
+    } else {
+      EXPECT_NE(QApplication::focusWidget(), fecha);
+    }
+    guion->llamadas.clear();
+  };
+  {
+    Abierta<grading::frmTientasGrandes2> w(nullptr);
+    w.previa()->opcion = "Alta";
+    prueba(w.get(), "txtLugarTienta");
+    // and from the list of sexes
+    control<QComboBox>(w.get(), "cmbSexo")->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtNumero");
+  }
+  {
+    Abierta<grading::frmTientasGrande> w(nullptr);
+    w.previa()->opcion = "Alta";
+    prueba(w.get(), nullptr);
+  }
+}

@@ -482,4 +482,99 @@ TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
   forms::olvidaRegistro("frmSelecToro");
 }
 
+// A key pressed where the focus is, as the user presses it.
+void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), k, m);
+  QApplication::processEvents();
+}
+
+QString foco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+// Each exit window by keyboard alone, as from paper: the first list of the
+// data row, Tab, the date typed, Tab on along the row to the save. The typed
+// date is the exit's and the register entry's.
+TEST_F(VentanasSalidas, PorTecladoLaFechaTecleadaEsLaDeLaSalida) {
+  struct Caso {
+    const char* ventana;
+    const char* lista;
+    int abajo;             // Down presses in the list
+    const char* trasFecha;  // where Tab goes from the date
+    QString causa;          // T_FICHAS.CausaBaja
+  };
+  bd.insert("T_MATADEROS", {{"NOMBRE", "Sur"}, {"NUMEXPLOTACION", "M1"}});
+  const Caso casos[] = {
+      {"frmBajaMuertes", "Combo_Causa_Muertes", 1, "cmdIncluir", "A"},
+      {"frmBajaSacrificio", "Combo_Mataderos", 1, "ckDeclarado", "S"},
+      {"frmBajaVenta", "Combo_GANADERIA", 2, "Combo_ModoPago", "V"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ventana);
+    bd.execute("UPDATE T_FICHAS SET FechaBaja = NULL, CausaBaja = NULL");
+    bd.execute("DELETE FROM T_REGISTRO");
+    auto* w = abre<movements::MarcoSalida>(c.ventana);
+    ASSERT_TRUE(activa(w));
+    situa(w, "Linda");
+    // the list of candidates is one stop of Tab
+    w->gridCompras()->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Tab);
+    EXPECT_NE(foco(), "gridCompras");
+    EXPECT_EQ(movements::FilaActual(w->gridCompras()), columna(w->gridCompras(), 1).indexOf("Linda"));
+    // The slaughter takes the animal by Enter in the list; the sale by a
+    // double click, its only way.
+    if (QString(c.ventana) == "frmBajaSacrificio") {
+      w->gridCompras()->setFocus(Qt::TabFocusReason);
+      tecla(Qt::Key_Return);
+    } else if (QString(c.ventana) == "frmBajaVenta") {
+      w->elige();
+    }
+    control<QComboBox>(w, c.lista)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < c.abajo; ++i) tecla(Qt::Key_Down);
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(foco(), "dtFechaBaja");
+    QTest::keyClicks(QApplication::focusWidget(), "10/03/2021");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), c.trasFecha);
+    if (QString(c.ventana) == "frmBajaMuertes") tecla(Qt::Key_Space);  // Incluir
+    for (int i = 0; i < 12 && foco() != "btnAceptar"; ++i) tecla(Qt::Key_Tab);
+    ASSERT_EQ(foco(), "btnAceptar");
+    // going on without a document; the sale's last question
+    guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si};
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(prueba::filas(bd, "SELECT FechaBaja || CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {vaca}),
+              QStringList{"2021-03-10" + c.causa})
+        << guion->textosMostrados().join("|").toStdString();
+    EXPECT_EQ(prueba::filas(bd, "SELECT FechaAltaBaja || AltaBaja FROM T_REGISTRO"), QStringList{"2021-03-10BAJA"});
+    cierraVentanas();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A Ctrl key the window does not act on belongs to the date box: Ctrl+A in a
+// half-typed date selects its text in the sale window, which has no Ctrl
+// commands; in the death window it is Aceptar, and reads the date first.
+TEST_F(VentanasSalidas, UnaTeclaCtrlQueLaVentanaNoAtiendeEsDeLaCaja) {
+  for (const bool muerte : {false, true}) {
+    auto* w = abre<movements::MarcoSalida>(muerte ? "frmBajaMuertes" : "frmBajaVenta");
+    SCOPED_TRACE(w->objectName().toStdString());
+    ASSERT_TRUE(activa(w));
+    auto* fecha = control<QDateEdit>(w, "dtFechaBaja");
+    tecleaFecha(fecha, "31/04/2024");
+    guion->llamadas.clear();
+    QTest::keyClick(fecha, Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(fecha->hasFocus());
+    if (muerte) {
+      ASSERT_EQ(guion->llamadas.size(), 1u);
+      EXPECT_TRUE(guion->ultimo().startsWith("La fecha 31/04/2024 no existe")) << guion->ultimo().toStdString();
+    } else {
+      EXPECT_EQ(guion->textosMostrados(), QStringList{});
+      EXPECT_EQ(fecha->findChild<QLineEdit*>()->selectedText(), "31/04/2024");
+    }
+    cierraVentanas();
+  }
+}
+
 }  // namespace

@@ -1,0 +1,155 @@
+// Every window of the program, as a keyboard user meets it: within a row of
+// the screen Tab goes from left to right. A control that Tab reaches after one
+// standing to its right, in the same row, is a departure; the few windows
+// whose order is kept on purpose are listed with the reason.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+
+#include "animals/Rebano.h"
+#include "app/Ventanas.h"
+#include "core/Globales.h"
+#include "platform/Formularios.h"
+#include "platform/Pantalla.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+
+namespace {
+
+// Windows whose Tab order leaves the screen's on purpose, and why.
+const QHash<QString, QString>& ordenPropio() {
+  static const QHash<QString, QString> r = {
+      {QStringLiteral("frmAltaEjemplar"),
+       QStringLiteral("Tab and Enter go as the breeder fills a card from paper: name and birth date, then "
+                      "identification, sex and number, the dates, the parents; the screen groups them by "
+                      "subject")},
+      {QStringLiteral("frmEmpresarios"),
+       QStringLiteral("\"Salir\" heads the column of buttons beside the list: Tab takes the list, then the "
+                      "column from the top")},
+      // Not mended yet: both windows are being reworked for their Aceptar,
+      // and take their Tab order with that work.
+      {QStringLiteral("frmEditarVenta"), QStringLiteral("the \"?\" button is made after the row it starts")},
+      {QStringLiteral("frmAnadirCompra"),
+       QStringLiteral("the \"...\" pickers and \"EjemplaresExistentes\" are made before their boxes")},
+      // Not mended yet: controls made in another order than they stand.
+      {QStringLiteral("frmCaracteristicasTientaAnimal"), QStringLiteral("the characteristics list before the items")},
+      {QStringLiteral("frmLstT_Puntuaciones_Tienta"), QStringLiteral("\"Salir\" before \"Aceptar\" on its left")},
+      {QStringLiteral("frmLstT_Puntuaciones_lidia"), QStringLiteral("\"Salir\" before \"Aceptar\" on its left")},
+      {QStringLiteral("frmPlazas"), QStringLiteral("\"Baja\" before the name search on its left")},
+      {QStringLiteral("frmUtilidades"), QStringLiteral("\"Ayuda\" before the button on its left")},
+  };
+  return r;
+}
+
+QString nombreDe(QWidget* w) {
+  QString n = w->objectName();
+  if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
+  QString texto;
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) texto = b->text();
+  if (!texto.isEmpty()) n += QStringLiteral(" \"") + texto.left(30) + QLatin1Char('"');
+  return n;
+}
+
+bool dentroDeVista(QWidget* w, QWidget* ventana) {
+  for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+    if (qobject_cast<QAbstractItemView*>(p)) return true;
+  return false;
+}
+
+QRect sitio(QWidget* w, QWidget* v) { return QRect(w->mapTo(v, QPoint(0, 0)), w->size()); }
+
+// Each stands level with the other: its middle within the other's height.
+bool mismaFila(const QRect& a, const QRect& b) {
+  return a.center().y() >= b.top() && a.center().y() <= b.bottom() && b.center().y() >= a.top() &&
+         b.center().y() <= a.bottom();
+}
+
+// The controls in the order Tab visits them (the ones it skips as Qt does:
+// hidden, without Tab focus, standing in for another); disabled ones count,
+// for when they are enabled. Tab goes round; the round is read as the screen
+// is, from the control at the top left.
+QList<QWidget*> secuencia(QWidget* v) {
+  QList<QWidget*> r;
+  QWidget* w = v;
+  for (int n = 0; n < 5000; ++n) {
+    w = w->nextInFocusChain();
+    if (!w || w == v) break;
+    if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
+        dentroDeVista(w, v) || r.contains(w))
+      continue;
+    r << w;
+  }
+  if (r.isEmpty()) return r;
+  // the leftmost of those that start in the top row
+  qsizetype alto = 0;
+  for (qsizetype i = 1; i < r.size(); ++i)
+    if (sitio(r[i], v).top() < sitio(r[alto], v).top()) alto = i;
+  qsizetype primero = alto;
+  for (qsizetype i = 0; i < r.size(); ++i)
+    if (sitio(r[i], v).top() < sitio(r[alto], v).center().y() && sitio(r[i], v).left() < sitio(r[primero], v).left())
+      primero = i;
+  return r.mid(primero) + r.first(primero);
+}
+
+// Pairs of the same row that Tab takes right to left.
+QStringList saltos(QWidget* v) {
+  const QList<QWidget*> s = secuencia(v);
+  QStringList r;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const QRect a = sitio(s[i], v);
+    for (qsizetype j = i + 1; j < s.size(); ++j) {
+      const QRect b = sitio(s[j], v);
+      if (mismaFila(a, b) && b.right() < a.left()) r << nombreDe(s[i]) + QStringLiteral(" antes que ") + nombreDe(s[j]);
+    }
+  }
+  return r;
+}
+
+TEST(OrdenTabulador, EnCadaFilaTabVaDeIzquierdaADerecha) {
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  prueba::Rebano r(carpeta.bd());
+  g::idGanaderia = r.A;
+  RegistraTodasLasVentanas();
+  forms::cierraModalesSinAccion(true);
+  const QSize pantalla(1024, 768);
+  pantalla::simulaPantalla(pantalla);
+  const QStringList nombres = forms::registradas();
+  ASSERT_GT(nombres.size(), 100);
+  QStringList fallos;
+  int vistas = 0;
+  for (const QString& nombre : nombres) {
+    QPointer<QWidget> v = forms::crea(nombre);
+    if (!v) continue;
+    v->show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    if (v && (v->windowState() & Qt::WindowMaximized)) {
+      v->setWindowState(Qt::WindowNoState);
+      v->resize(pantalla - QSize(0, 70));
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    if (v && v->isVisible()) {
+      ++vistas;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      const QStringList s = saltos(v);
+      if (ordenPropio().contains(nombre)) {
+        if (s.isEmpty()) fallos << nombre + QStringLiteral(": ya sigue la pantalla; sobra en la lista");
+      } else {
+        for (const QString& d : s) fallos << nombre + QStringLiteral(": ") + d;
+      }
+    }
+    prueba::cierraVentanas();
+  }
+  pantalla::simulaPantalla({});
+  forms::cierraModalesSinAccion(false);
+  EXPECT_GE(vistas * 10, nombres.size() * 9);
+  EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+}  // namespace
