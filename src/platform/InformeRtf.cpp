@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/Guardado.h"
 #include "platform/Informe.h"
@@ -115,7 +116,7 @@ bool enmarcable(const Elemento& e) {
 class Escritor {
  public:
   // avance(pages written) after each page; it may throw to stop.
-  Escritor(const Documento& d, const std::function<void(int)>& avance) : d_(d), avance_(avance) {}
+  explicit Escritor(const Documento& d, std::function<void(int)> avance = {}) : d_(d), avance_(std::move(avance)) {}
   QByteArray escribe();
 
  private:
@@ -143,7 +144,7 @@ class Escritor {
   QByteArray dibujos(const Metarchivo& m, const QSizeF& tam, int z);
 
   const Documento& d_;
-  const std::function<void(int)>& avance_;
+  std::function<void(int)> avance_;
   std::vector<std::pair<Fuente, std::unique_ptr<Medidas>>> medidas_;
   QStringList familias_{QStringLiteral("Liberation Sans")};
   QVector<QRgb> colores_;
