@@ -101,7 +101,9 @@ QString nombreHoja(const QString& nombre, int i) {
   return n.isEmpty() ? QStringLiteral("Hoja%1").arg(i + 1) : n;
 }
 
-QString escribeBorrador(const QString& ruta, const QVector<Tabla>& hojas) {
+using Avance = std::function<void(qsizetype, qsizetype)>;
+
+QString escribeBorrador(const QString& ruta, const QVector<Tabla>& hojas, const Avance& avance) {
   for (const Tabla& t : hojas) {
     if (t.filas.size() + 1 > kFilasMaximas) return QStringLiteral("La hoja tiene demasiadas filas para Excel.");
     int columnas = t.titulos.size();
@@ -114,6 +116,18 @@ QString escribeBorrador(const QString& ruta, const QVector<Tabla>& hojas) {
   opciones.tmpdir = const_cast<char*>(tmp.constData());
   lxw_workbook* libro = workbook_new_opt(QFile::encodeName(ruta).constData(), &opciones);
   if (!libro) return QStringLiteral("No se puede crear el libro de Excel.");
+  // Stopped by avance: the book goes unwritten.
+  qsizetype total = 0, hechas = 0;
+  for (const Tabla& t : hojas) total += t.filas.size();
+  auto sigue = [&] {
+    if (!avance) return;
+    try {
+      avance(hechas, total);
+    } catch (...) {
+      lxw_workbook_free(libro);
+      throw;
+    }
+  };
   lxw_format* negrita = workbook_add_format(libro);
   format_set_bold(negrita);
   lxw_format* fecha = workbook_add_format(libro);
@@ -152,7 +166,8 @@ QString escribeBorrador(const QString& ruta, const QVector<Tabla>& hojas) {
       worksheet_write_string(hoja, 0, c, t.titulos[c].toUtf8().constData(), negrita);
       largos[c] = t.titulos[c].size() + 3;  // room for the filter button
     }
-    for (int r = 0; r < t.filas.size(); ++r) {
+    for (int r = 0; r < t.filas.size(); ++r, ++hechas) {
+      if (hechas % 512 == 0) sigue();
       const auto& fila = t.filas[r];
       for (int c = 0; c < fila.size(); ++c) {
         const Celda x = celda(fila[c]);
@@ -182,6 +197,7 @@ QString escribeBorrador(const QString& ruta, const QVector<Tabla>& hojas) {
     }
   }
   if (hojas.isEmpty()) workbook_add_worksheet(libro, "Hoja1");
+  sigue();
   const lxw_error e = workbook_close(libro);
   if (e != LXW_NO_ERROR) {
     qWarning().noquote() << "Libro de Excel" << ruta << ":" << lxw_strerror(e);
@@ -193,11 +209,11 @@ QString escribeBorrador(const QString& ruta, const QVector<Tabla>& hojas) {
 // The library writes its own file and keeps its write errors to itself: it
 // writes a draft in the temporary folder, which then goes to `ruta` through
 // a device that sees every failure.
-QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas) {
+QString escribeLibro(const QString& ruta, const QVector<Tabla>& hojas, const Avance& avance = {}) {
   QTemporaryFile borrador(QDir(QDir::tempPath()).filePath(QStringLiteral("ferrumba-libro-XXXXXX.xlsx")));
   if (!borrador.open()) return guardado::motivoEscritura(borrador.fileTemplate());
   borrador.close();
-  if (QString error = escribeBorrador(borrador.fileName(), hojas); !error.isEmpty()) return error;
+  if (QString error = escribeBorrador(borrador.fileName(), hojas, avance); !error.isEmpty()) return error;
   if (!borrador.open()) return guardado::motivoEscritura(borrador.fileName());
   return guardado::escribeDatos(ruta, borrador.readAll());
 }
@@ -216,8 +232,10 @@ Tabla tablaDe(const db::Snapshot& s, const QStringList& titulos) {
   return t;
 }
 
-QString escribe(const QString& ruta, const QVector<Tabla>& hojas) {
-  return guardado::escribeSeguro(ruta, [&](const QString& temporal) { return escribeLibro(temporal, hojas); });
+QString escribe(const QString& ruta, const QVector<Tabla>& hojas) { return escribe(ruta, hojas, {}); }
+
+QString escribe(const QString& ruta, const QVector<Tabla>& hojas, const Avance& avance) {
+  return guardado::escribeSeguro(ruta, [&](const QString& temporal) { return escribeLibro(temporal, hojas, avance); });
 }
 
 QString ExportaConsultaExcel(const db::Snapshot& s, const QStringList& titulos) {

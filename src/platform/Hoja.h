@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "platform/Db.h"
 
@@ -29,6 +30,10 @@ Tabla tablaDe(const db::Snapshot& s, const QStringList& titulos = {});
 // Writes the sheets to an .xlsx file at ruta (the file is written whole or
 // not at all). Gives "" or the reason.
 QString escribe(const QString& ruta, const QVector<Tabla>& hojas);
+// The same, calling avance(rows written, rows in all) as the rows go; avance
+// may throw to stop: then no file is left.
+QString escribe(const QString& ruta, const QVector<Tabla>& hojas,
+                const std::function<void(qsizetype hechas, qsizetype total)>& avance);
 
 // Exports a query (or a result set) to a new spreadsheet the user saves
 // where he likes, then opens it with the system's spreadsheet program: the

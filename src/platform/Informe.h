@@ -373,6 +373,8 @@ QString exportaPdf(const Documento& d, const QString& ruta);
 // to stop (ui::Cancelado): then no file is left. Safe on a worker thread.
 QString exportaPdf(const Documento& d, const QString& ruta, const std::function<void(int)>& avance);
 QString exportaRtf(const Documento& d, const QString& ruta);
+// The same, calling avance(pages done) after each page as exportaPdf does.
+QString exportaRtf(const Documento& d, const QString& ruta, const std::function<void(int)>& avance);
 
 // Prints pages desde..hasta (1 first; 0 = last) on the printer, one copy,
 // as one print job, each page on its own paper. Gives false when the printer

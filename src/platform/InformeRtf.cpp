@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/Guardado.h"
 #include "platform/Informe.h"
@@ -114,7 +115,8 @@ bool enmarcable(const Elemento& e) {
 
 class Escritor {
  public:
-  explicit Escritor(const Documento& d) : d_(d) {}
+  // avance(pages written) after each page; it may throw to stop.
+  explicit Escritor(const Documento& d, std::function<void(int)> avance = {}) : d_(d), avance_(std::move(avance)) {}
   QByteArray escribe();
 
  private:
@@ -142,6 +144,7 @@ class Escritor {
   QByteArray dibujos(const Metarchivo& m, const QSizeF& tam, int z);
 
   const Documento& d_;
+  std::function<void(int)> avance_;
   std::vector<std::pair<Fuente, std::unique_ptr<Medidas>>> medidas_;
   QStringList familias_{QStringLiteral("Liberation Sans")};
   QVector<QRgb> colores_;
@@ -841,7 +844,10 @@ QByteArray Escritor::escribe() {
     formasCabecera_ = formas_;
     cuerpo += (n > 0 ? "\\sect" : "") + seccion(d_.formato(n));
     cuerpo += "{\\header\\pard\\plain\\sl-20\\slmult0{\\fs2 " + formas + "}\\par}\n";
-    for (int k = n; k < m; ++k) cuerpo += pagina(k, comunes, k > n);
+    for (int k = n; k < m; ++k) {
+      cuerpo += pagina(k, comunes, k > n);
+      if (avance_) avance_(k + 1);
+    }
     n = m;
   }
   const QSizeF tam = d_.tamano();
@@ -861,8 +867,10 @@ QByteArray Escritor::escribe() {
 
 }  // namespace
 
-QString exportaRtf(const Documento& d, const QString& ruta) {
-  const QByteArray rtf = Escritor(d).escribe();
+QString exportaRtf(const Documento& d, const QString& ruta) { return exportaRtf(d, ruta, {}); }
+
+QString exportaRtf(const Documento& d, const QString& ruta, const std::function<void(int)>& avance) {
+  const QByteArray rtf = Escritor(d, avance).escribe();
   return guardado::escribeSeguro(ruta, [&](const QString& temporal) { return guardado::escribeDatos(temporal, rtf); });
 }
 

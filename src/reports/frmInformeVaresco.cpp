@@ -13,6 +13,9 @@ namespace pre = reports::preinscripciones;
 frmInformeVaresco::frmInformeVaresco(QWidget* padre) : VisorInforme(padre) {
   setObjectName(QStringLiteral("frmInformeVaresco"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // Its only save is "&Guardar para PDF".
+  ofreceWord(false);
+  ofreceExcel(false);
   if (QPushButton* b = anadeBotonPdf(QStringLiteral("InformePreinscripciones"))) {
     b->setObjectName(QStringLiteral("cmdPDF"));
     b->setText(QStringLiteral("&Guardar para PDF"));

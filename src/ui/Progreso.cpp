@@ -1,6 +1,7 @@
 #include "ui/Progreso.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
@@ -33,6 +34,31 @@ void enDialogo(QProgressDialog* d, F f) {
       },
       Qt::QueuedConnection);
 }
+// While the work runs, Esc and the close box do what "Cancelar" does (or
+// nothing, when the work cannot stop): the dialog stays up until the work
+// has ended, keeping the windows under it out of reach of what it uses.
+class DialogoProgreso : public QProgressDialog {
+ public:
+  DialogoProgreso(const QString& rotulo, bool cancelable, QWidget* padre)
+      : QProgressDialog(rotulo, QStringLiteral("Cancelar"), 0, 0, padre), cancelable_(cancelable) {
+    if (!cancelable) setCancelButton(nullptr);
+  }
+  bool trabajando = true;
+
+ protected:
+  void reject() override {
+    if (!trabajando) return QProgressDialog::reject();
+    if (cancelable_) emit canceled();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (!trabajando) return QProgressDialog::closeEvent(e);
+    e->ignore();
+    if (cancelable_) emit canceled();
+  }
+
+ private:
+  bool cancelable_;
+};
 }  // namespace
 
 void Avance::total(int n) {
@@ -46,7 +72,10 @@ void Avance::hecho(int n) {
 }
 
 void Avance::rotulo(const QString& texto) {
-  enDialogo(dialogo_, [texto](QProgressDialog* d) { d->setLabelText(texto); });
+  // Once cancelled, it says so until the work has stopped.
+  enDialogo(dialogo_, [this, texto](QProgressDialog* d) {
+    if (!cancelado()) d->setLabelText(texto);
+  });
 }
 
 void Avance::sigue() const {
@@ -65,7 +94,7 @@ void alAvanzarProgreso(std::function<void(QProgressDialog*)> o) { observador() =
 
 bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std::function<void(Avance&)>& trabajo,
                         QWidget* padre, bool cancelable) {
-  QProgressDialog dialogo(rotulo, QStringLiteral("Cancelar"), 0, 0, padre ? padre : QApplication::activeWindow());
+  DialogoProgreso dialogo(rotulo, cancelable, padre ? padre : QApplication::activeWindow());
   dialogo.setObjectName(QStringLiteral("frmProgreso"));
   dialogo.setWindowTitle(titulo);
   dialogo.setWindowModality(Qt::ApplicationModal);
@@ -73,12 +102,12 @@ bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std:
   dialogo.setAutoReset(false);
   dialogo.setMinimumDuration(0);
   dialogo.setMinimumWidth(380);
-  if (!cancelable) dialogo.setCancelButton(nullptr);
 
   Avance avance;
   avance.dialogo_ = &dialogo;
-  // Stays in view, saying so, until the work has stopped.
-  QObject::disconnect(&dialogo, &QProgressDialog::canceled, &dialogo, &QProgressDialog::cancel);
+  // Stays in view, saying so, until the work has stopped (the dialog's own
+  // cancel() would hide it: its connection is made by name).
+  QObject::disconnect(&dialogo, SIGNAL(canceled()), &dialogo, SLOT(cancel()));
   QObject::connect(&dialogo, &QProgressDialog::canceled, &dialogo, [&avance, &dialogo] {
     avance.cancela();
     dialogo.setLabelText(QStringLiteral("Cancelando..."));
@@ -104,6 +133,7 @@ bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std:
   bucle.exec();
   hilo->wait();
   delete hilo;
+  dialogo.trabajando = false;
   // Progress calls still queued refer to a dialog about to go.
   QApplication::removePostedEvents(&dialogo);
   if (error) std::rethrow_exception(error);

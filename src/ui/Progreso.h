@@ -51,7 +51,9 @@ class Avance {
 // name "frmProgreso", window title titulo, caption rotulo, button
 // "Cancelar") is shown. Gives true when the work ended, false when it was
 // cancelled; any other exception of the work is rethrown here. The worker's
-// database connections are closed when it ends.
+// database connections are closed when it ends. Esc and the close box
+// cancel as the button does; once cancelled the dialog says "Cancelando..."
+// and stays until the work has stopped.
 // `cancelable` false leaves the dialog without its button, for work that
 // must not stop half-way.
 bool ejecutaConProgreso(const QString& titulo, const QString& rotulo, const std::function<void(Avance&)>& trabajo,

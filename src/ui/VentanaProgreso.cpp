@@ -1,5 +1,6 @@
 #include "ui/VentanaProgreso.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -42,6 +43,14 @@ void VentanaProgreso::cmdCancelar_Click() {
     return;
   cancelar_ = true;
   hide();
+}
+
+void VentanaProgreso::reject() { cmdCancelar_Click(); }
+
+void VentanaProgreso::closeEvent(QCloseEvent* e) {
+  if (!e->spontaneous()) return QDialog::closeEvent(e);
+  e->ignore();
+  cmdCancelar_Click();
 }
 
 }  // namespace ui

@@ -25,6 +25,12 @@ class VentanaProgreso : public QDialog {
 
   QProgressBar* PgbGeneral;
 
+ protected:
+  // Esc and the close box ask as "Cancelar" does; they never hide the
+  // window under the work by themselves.
+  void reject() override;
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   bool& cancelar_;
   dlg::Icono icono_;

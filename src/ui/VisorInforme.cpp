@@ -454,29 +454,35 @@ QString VisorInforme::guardaPdf(const QString& propuesta) {
 QString VisorInforme::guardaWord() {
   const informe::Documento* d = soloImprimir_ ? nullptr : documentoTerminado();
   if (!d) return {};
-  return guardado::guardaComo(QStringLiteral("Salvar documento de word"), QStringLiteral("InformeFerrumba"),
-                              QStringLiteral("Documento de Word|*.rtf"), [this, d](const QString& ruta) {
-                                return ui::exportaConProgreso(
-                                    *d, ruta,
-                                    [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
-                                      return informe::exportaRtf(d, r);
-                                    },
-                                    this);
-                              });
+  return guardado::guardaComo(
+      QStringLiteral("Salvar documento de word"), QStringLiteral("InformeFerrumba"),
+      QStringLiteral("Documento de Word|*.rtf"), [this, d](const QString& ruta) {
+        return ui::exportaConProgreso(
+            *d, ruta,
+            [](const informe::Documento& d, const QString& r, const std::function<void(int)>& avance) {
+              return informe::exportaRtf(d, r, avance);
+            },
+            this);
+      });
 }
 
 QString VisorInforme::guardaExcel() {
   const informe::Documento* d = soloImprimir_ ? nullptr : documentoTerminado();
   if (!d || d->titulosExcel().isEmpty()) return {};
-  return guardado::guardaComo(QStringLiteral("Salvar documento de excel"), QStringLiteral("InformeFerrumba"),
-                              QStringLiteral("Documento de Excel|*.xlsx"), [this, d](const QString& ruta) {
-                                return ui::exportaConProgreso(
-                                    *d, ruta,
-                                    [](const informe::Documento& d, const QString& r, const std::function<void(int)>&) {
-                                      return hoja::escribe(r, {d.tablaExcel()});
-                                    },
-                                    this);
-                              });
+  return guardado::guardaComo(
+      QStringLiteral("Salvar documento de excel"), QStringLiteral("InformeFerrumba"),
+      QStringLiteral("Documento de Excel|*.xlsx"), [this, d](const QString& ruta) {
+        return ui::exportaConProgreso(
+            *d, ruta,
+            [](const informe::Documento& d, const QString& r, const std::function<void(int)>& avance) {
+              // The bar counts pages: the rows in their share of them.
+              const qsizetype paginas = d.cuenta();
+              return hoja::escribe(r, {d.tablaExcel()}, [&](qsizetype hechas, qsizetype total) {
+                avance(total > 0 ? int(hechas * paginas / total) : 0);
+              });
+            },
+            this);
+      });
 }
 
 bool VisorInforme::imprime() {

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 
 #include "animals/frmFichas.h"
 #include "core/Globales.h"
@@ -231,6 +232,12 @@ TEST_F(VentanasConsanguinidad, ProgresoDeLaDescendencia) {
   EXPECT_EQ(valores, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
   pulsa(w, "cmdCancelar");  // No: nothing changes
   EXPECT_EQ(guion->ultimo(), QStringLiteral("¿Desea cancelar este proceso?"));
+  EXPECT_FALSE(genealogy::bCancelarHijos);
+  EXPECT_TRUE(w->isVisible());
+  // Esc asks the same, and does not hide the window under the work by itself.
+  guion->llamadas.clear();
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_EQ(guion->textosMostrados(), QStringList({QStringLiteral("¿Desea cancelar este proceso?")}));
   EXPECT_FALSE(genealogy::bCancelarHijos);
   EXPECT_TRUE(w->isVisible());
   guion->respuestas = {dlg::Respuesta::Si};

@@ -192,6 +192,15 @@ TEST_F(Preinscripciones, VentanaMuestraElInformeOElMotivoSinLaClave) {
   auto* v = static_cast<VisorInforme*>(forms::crea(QStringLiteral("frmInformeVaresco")));
   v->show();
   EXPECT_TRUE(v->documento().texto(0).contains("Lucero"));
+  // Its one save is "&Guardar para PDF": no Word nor Excel button.
+  for (const char* b : {"cmdWord", "cmdExcel", "cmdPdf"}) {
+    auto* boton = v->findChild<QWidget*>(b);
+    EXPECT_TRUE(boton == nullptr || !boton->isVisibleTo(v)) << b;
+  }
+  auto* pdf = v->findChild<QPushButton*>("cmdPDF");
+  ASSERT_NE(pdf, nullptr);
+  EXPECT_TRUE(pdf->isVisibleTo(v));
+  EXPECT_EQ(pdf->text(), "&Guardar para PDF");
   v->close();
   cierraVentanas();
 }

@@ -418,13 +418,15 @@ TEST_F(Copias, VentanaConvierteLaCopiaDelProgramaAnteriorConProgreso) {
   QStringList rotulos;
   ui::alAvanzarProgreso([&](QProgressDialog* d) {
     if (rotulos.isEmpty() || rotulos.last() != d->labelText()) rotulos << d->labelText();
-    if (d->labelText().startsWith("Convirtiendo")) d->findChild<QPushButton*>()->click();
+    // Once cancelled, the caption says so: the cancel comes as a table is read.
+    if (d->labelText().startsWith("Convirtiendo T_")) d->findChild<QPushButton*>()->click();
   });
   guion->textos = {cop};
   prueba::pulsa(v, "cmdRestaurarCopia");
   EXPECT_EQ(fines, 0);
   EXPECT_EQ(rotulos.value(0), "Restaurando la copia de seguridad de los datos...");
   EXPECT_TRUE(rotulos.contains("Convirtiendo T_ANTIGUA...")) << rotulos.join(" | ").toStdString();
+  EXPECT_EQ(rotulos.last(), "Cancelando...");
   EXPECT_TRUE(informes().isEmpty()) << informes().keys().join(" ").toStdString();
   EXPECT_TRUE(guion->textosMostrados().isEmpty());
 

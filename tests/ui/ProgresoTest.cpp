@@ -3,6 +3,7 @@
 
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 
 #include "support/Entorno.h"
@@ -63,6 +64,40 @@ TEST_F(Progreso, CancelarNoDejaNadaEscrito) {
   });
   EXPECT_FALSE(ui::ejecutaConProgreso("Consanguinidad", "Calculando...", trabajo()));
   EXPECT_EQ(filas(), 0);
+}
+
+// Esc and the close box while the work runs: a cancel, as the button, with
+// the dialog in view until the work has stopped; where the work cannot
+// stop, nothing.
+TEST_F(Progreso, EscYCierreCancelanSinOcultarElAvance) {
+  for (const bool cancelable : {true, false})
+    for (const bool esc : {true, false}) {
+      SCOPED_TRACE(std::string(esc ? "Esc" : "cierre") + (cancelable ? "" : " sin Cancelar"));
+      carpeta.bd().execute("DELETE FROM tp");
+      bool enviado = false;
+      QStringList vistos;  // after the key: visible and caption at each step
+      ui::alAvanzarProgreso([&](QProgressDialog* d) {
+        if (enviado) {
+          vistos << (d->isVisible() ? "visible: " : "oculto: ") + d->labelText();
+        } else if (d->value() >= 3) {
+          enviado = true;
+          if (esc)
+            QTest::keyClick(d, Qt::Key_Escape);
+          else
+            d->close();
+          vistos << (d->isVisible() ? "visible: " : "oculto: ") + d->labelText();
+        }
+      });
+      EXPECT_EQ(ui::ejecutaConProgreso("Consanguinidad", "Calculando...", trabajo(), nullptr, cancelable), !cancelable);
+      EXPECT_TRUE(enviado);
+      ASSERT_FALSE(vistos.isEmpty());
+      for (const QString& v : vistos)
+        if (cancelable)
+          EXPECT_EQ(v, "visible: Cancelando...");
+        else
+          EXPECT_TRUE(v.startsWith("visible: Animal ")) << v.toStdString();
+      EXPECT_EQ(filas(), cancelable ? 0 : 10);
+    }
 }
 
 TEST_F(Progreso, ElFalloDelTrabajoLlegaAlQueLlama) {
