@@ -335,7 +335,8 @@ class MedidaRapida {
   double ancho(QStringView texto);
   double alto() const { return alto_; }      // the line's height
   double ascenso() const { return ascenso_; }  // from its top to the baseline
-  // The text cut short with "…" to fit the width (the text itself when it fits).
+  // The text cut short with "…" to fit the width, cut where the shaped text
+  // reaches it (the text itself when it fits).
   QString recorta(const QString& texto, double ancho);
 
  private:

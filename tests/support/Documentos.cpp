@@ -275,7 +275,6 @@ informe::Documento cajasEnRejilla(int paginasDeRayas) {
   for (int n = 0; n < paginasDeRayas; ++n) {
     informe::Pagina& q = d.nueva();
     for (int k = 0; k < 25; ++k) {
-      texto(q, informe::rectMm(15, 20 + 10 * k, 100, 6), QStringLiteral("Fila %1 de la hoja %2").arg(k + 1).arg(n + 2));
       Elemento l;
       l.tipo = Elemento::Tipo::Linea;
       l.rect = QRectF(informe::puntoMm(15, 27 + 10 * k), informe::puntoMm(195, 27 + 10 * k));

@@ -60,7 +60,8 @@ class Documento;
 
 namespace prueba {
 // A page of 3 × 4 bordered boxes side by side, a code and a name in each,
-// under a heading in a box of its own, then `paginasDeRayas` pages of a
-// listing of 25 ruled rows (over 600 drawings from 25 pages on).
+// under a heading in a box of its own, then `paginasDeRayas` pages of 25
+// rules each (over 600 drawings from 25 pages on): all its words are on
+// the boxes' page.
 informe::Documento cajasEnRejilla(int paginasDeRayas);
 }  // namespace prueba
