@@ -221,12 +221,12 @@ double MedidaRapida::ancho(QStringView texto) {
 }
 
 QString MedidaRapida::recorta(const QString& texto, double anchoCaja) {
+  // The advances only tell that a text fits: where it does not, the shaped
+  // text is measured, and cut.
   if (ancho(texto) <= anchoCaja) return texto;
-  const QChar puntos(0x2026);
-  double a = avance(puntos);
-  qsizetype n = 0;
-  while (n < texto.size() && a + avance(texto[n]) <= anchoCaja) a += avance(texto[n++]);
-  return texto.left(n) + puntos;
+  const QFontMetricsF fm(fuente_);
+  if (fm.horizontalAdvance(texto) <= anchoCaja) return texto;
+  return fm.elidedText(texto, Qt::ElideRight, anchoCaja);
 }
 
 Fuente cabeEn(const QString& texto, const Fuente& f, double anchoCaja) {

@@ -335,7 +335,8 @@ class MedidaRapida {
   double ancho(QStringView texto);
   double alto() const { return alto_; }      // the line's height
   double ascenso() const { return ascenso_; }  // from its top to the baseline
-  // The text cut short with "…" to fit the width (the text itself when it fits).
+  // The text cut short with "…" to fit the width, cut where the shaped text
+  // reaches it (the text itself when it fits).
   QString recorta(const QString& texto, double ancho);
 
  private:
@@ -343,6 +344,51 @@ class MedidaRapida {
   QFont fuente_;
   std::vector<double> avances_;  // by character code below 0x250; < 0 not measured yet
   double alto_ = 0, ascenso_ = 0;
+};
+
+// How the page sets the lines of a text in one font, read alike by the
+// screen, the PDF and the Word writer. A line is set as its shaped, kerned
+// glyphs; one that fits its box is shown whole, one wider than its box is
+// clipped by it and shows the characters the box holds: the start of the
+// line on the left, its end on the right, its middle when centred. The sum
+// of the characters' advances only tells quickly that a line fits.
+class MedidaTexto {
+ public:
+  explicit MedidaTexto(const Fuente& f);
+  MedidaTexto(const MedidaTexto&) = delete;
+  MedidaTexto& operator=(const MedidaTexto&) = delete;
+  const QFont& fuente() const { return qf_; }
+  double ascenso() const { return ascenso_; }
+  double descenso() const { return descenso_; }
+  double interlinea() const { return interlinea_; }
+  double alto() const { return alto_; }  // of one line
+
+  // What a box `ancho` wide shows of one line set in it with `alineacion`
+  // (Qt::AlignLeft, AlignHCenter or AlignRight; the blanks at its end are
+  // not set): its characters, where they start and end from the box's left
+  // edge, and whether that is the whole line.
+  struct Parte {
+    QString texto;
+    double izquierda = 0, derecha = 0;
+    bool entera = true;
+  };
+  Parte parte(const QString& linea, double ancho, int alineacion);
+
+  // One line of a text item as the page shows it in its box.
+  struct Linea {
+    Parte parte;  // its characters, izquierda and derecha on the page
+    double base = 0;  // its baseline on the page
+  };
+  // The lines of a text item (in this font) as the page draws them: wrapped
+  // at the box's width when it wraps, placed by its alignment, each cut
+  // where the box clips it; a line mostly above or below the box is not
+  // shown, nor one of blanks alone.
+  std::vector<Linea> lineas(const Elemento& e);
+
+ private:
+  MedidaRapida rapida_;
+  QFont qf_;
+  double ascenso_ = 0, descenso_ = 0, interlinea_ = 0, alto_ = 0;
 };
 
 // The picture of the file `archivo` inside `carpeta`, read at the size that

@@ -57,6 +57,7 @@ class Pintor {
     Fuente fuente;
     QFont qfont;
     QHash<QString, Forma> formas;
+    std::unique_ptr<MedidaTexto> medida;  // whether a text fits its box
   };
   // At most this many shaped texts are kept, all types together.
   static constexpr qsizetype kMaxFormas = 20000;
@@ -119,6 +120,7 @@ Pintor::Tipo& Pintor::tipo(const Fuente& f) {
     t = tipos_.back().get();
     t->fuente = f;
     t->qfont = qfont(f);
+    t->medida = std::make_unique<MedidaTexto>(f);
   }
   p_.setFont(t->qfont);
   actual_ = t;
@@ -197,7 +199,9 @@ void Pintor::texto(const Elemento& e) {
   }
   const double arriba = (e.alineacion & Qt::AlignVCenter) ? (e.rect.height() - f.alto) / 2 : 0;
   const QPointF origen(e.rect.left(), e.rect.top() + arriba);
-  if (e.rect.contains(QRectF(origen, QSizeF(f.ancho, f.alto)))) {
+  // Whole where the page's measure of the text says it fits; else clipped.
+  if (origen.y() >= e.rect.top() && origen.y() + f.alto <= e.rect.bottom() &&
+      t.medida->parte(e.texto, e.rect.width(), Qt::AlignLeft).entera) {
     for (const QGlyphRun& g : f.trozos) {
       const QRawFont fuente = g.rawFont();
       auto t = std::find_if(tandas_.begin(), tandas_.end(), [&](const Tanda& x) { return x.fuente == fuente; });

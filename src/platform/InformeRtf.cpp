@@ -18,10 +18,8 @@
 // paragraph.
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -87,14 +85,6 @@ struct Renglon {
   Fuente fuente;
 };
 
-// Measures of one font, kept for the whole document.
-struct Medidas {
-  QFont qf;
-  std::unique_ptr<QFontMetricsF> fm;
-  std::unique_ptr<MedidaRapida> rapida;
-  double ascenso = 0, descenso = 0, interlinea = 0;
-};
-
 QByteArray seccion(const Formato& f);
 
 // A fill a paragraph's shading can take: opaque, and not black (a reader
@@ -120,7 +110,7 @@ class Escritor {
   QByteArray escribe();
 
  private:
-  Medidas& medidas(const Fuente& f);
+  MedidaTexto& medidas(const Fuente& f);
   int indiceFuente(const QString& familia);
   int indiceColor(const QColor& c);
   void renglones(const Elemento& e, std::vector<Renglon>& r);
@@ -145,7 +135,7 @@ class Escritor {
 
   const Documento& d_;
   std::function<void(int)> avance_;
-  std::vector<std::pair<Fuente, std::unique_ptr<Medidas>>> medidas_;
+  std::vector<std::pair<Fuente, std::unique_ptr<MedidaTexto>>> medidas_;
   QStringList familias_{QStringLiteral("Liberation Sans")};
   QVector<QRgb> colores_;
   // Each picture encoded once, by its content and the dots it goes at.
@@ -158,21 +148,14 @@ class Escritor {
   int formasCabecera_ = 0;   // shapes in the header of the pages being written
 };
 
-Medidas& Escritor::medidas(const Fuente& f) {
+MedidaTexto& Escritor::medidas(const Fuente& f) {
   for (auto& [fuente, m] : medidas_)
     if (fuente.puntos == f.puntos && fuente.negrita == f.negrita && fuente.cursiva == f.cursiva &&
         fuente.familia == f.familia)
       return *m;
-  auto m = std::make_unique<Medidas>();
   Fuente sinColor = f;
   sinColor.subrayada = false;
-  m->qf = qfont(sinColor);
-  m->fm = std::make_unique<QFontMetricsF>(m->qf);
-  m->rapida = std::make_unique<MedidaRapida>(sinColor);
-  m->ascenso = m->fm->ascent();
-  m->descenso = m->fm->descent();
-  m->interlinea = m->fm->lineSpacing();
-  medidas_.emplace_back(f, std::move(m));
+  medidas_.emplace_back(f, std::make_unique<MedidaTexto>(sinColor));
   return *medidas_.back().second;
 }
 
@@ -194,80 +177,29 @@ int Escritor::indiceColor(const QColor& c) {
   return i + 1;
 }
 
-// The lines of a text where the page draws them: wrapped at the box's width
-// when it wraps, placed by its alignment, and cut to the box as the page
-// clips them.
+// The lines of a text as the page shows them (see MedidaTexto): a line shown
+// whole keeps its alignment; of one the box clips, the characters shown
+// stand where the page has them.
 void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
-  if (e.texto.trimmed().isEmpty()) return;
-  Medidas& m = medidas(e.fuente);
-  QString texto = e.texto;
-  texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  QStringList lineas;
-  if (e.ajustar) {
-    QString t = texto;
-    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout capa(t, m.qf);
-    QTextOption op;
-    op.setWrapMode(QTextOption::WordWrap);
-    capa.setTextOption(op);
-    capa.beginLayout();
-    for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
-      l.setLineWidth(e.rect.width());
-      lineas << t.mid(l.textStart(), l.textLength()).remove(QChar::LineSeparator);
-    }
-    capa.endLayout();
-  } else {
-    lineas = texto.split(QLatin1Char('\n'));
-  }
+  MedidaTexto& m = medidas(e.fuente);
   const int h = e.alineacion & Qt::AlignHorizontal_Mask;
   const int alineacion = (h & Qt::AlignRight)     ? Qt::AlignRight
                          : (h & Qt::AlignHCenter) ? Qt::AlignHCenter
                                                   : Qt::AlignLeft;
-  const double total = m.fm->height() + (lineas.size() - 1) * m.interlinea;
-  double arriba = e.rect.top();
-  if (e.alineacion & Qt::AlignBottom)
-    arriba = e.rect.bottom() - total;
-  else if (e.alineacion & Qt::AlignVCenter)
-    arriba = e.rect.top() + (e.rect.height() - total) / 2;
-  const double ancho = e.rect.width();
-  for (int i = 0; i < lineas.size(); ++i) {
+  for (MedidaTexto::Linea& linea : m.lineas(e)) {
     Renglon l;
-    l.base = arriba + m.ascenso + i * m.interlinea;
-    l.ascenso = m.ascenso;
-    l.descenso = m.descenso;
-    // A line mostly outside the box is clipped away.
-    const double alto = m.ascenso + m.descenso;
-    const double dentro = std::min(l.base + m.descenso, e.rect.bottom()) - std::max(l.base - m.ascenso, e.rect.top());
-    if (dentro < alto / 2) continue;
-    QString t = lineas[i];
-    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    if (t.trimmed().isEmpty()) continue;
-    // Cut to the box's width as the page clips it: the end of a text on the
-    // left, its start on the right, both ends when centred.
-    double a = m.rapida->ancho(t);
-    for (bool delante = alineacion == Qt::AlignRight; a > ancho + 1 && t.size() > 1;) {
-      if (delante)
-        t.remove(0, 1);
-      else
-        t.chop(1);
-      if (alineacion == Qt::AlignHCenter) delante = !delante;
-      a = m.rapida->ancho(t);
-    }
+    l.base = linea.base;
+    l.ascenso = m.ascenso();
+    l.descenso = m.descenso();
+    l.izquierda = linea.parte.izquierda;
+    l.derecha = linea.parte.derecha;
     l.alineacion = alineacion;
-    if (alineacion == Qt::AlignRight) {
-      l.x = e.rect.right();
-      l.izquierda = l.x - a;
-      l.derecha = l.x;
-    } else if (alineacion == Qt::AlignHCenter) {
-      l.x = e.rect.center().x();
-      l.izquierda = l.x - a / 2;
-      l.derecha = l.x + a / 2;
-    } else {
-      l.x = e.rect.left();
-      l.izquierda = l.x;
-      l.derecha = l.x + a;
-    }
-    l.texto = t;
+    if (!linea.parte.entera && alineacion == Qt::AlignHCenter) l.alineacion = Qt::AlignLeft;
+    l.x = l.alineacion == Qt::AlignRight      ? e.rect.right()
+          : l.alineacion == Qt::AlignHCenter  ? e.rect.center().x()
+          : linea.parte.entera                ? e.rect.left()
+                                              : l.izquierda;
+    l.texto = std::move(linea.parte.texto);
     l.fuente = e.fuente;
     r.push_back(std::move(l));
   }
@@ -544,10 +476,11 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
   // as the shading of that line's paragraph.
   QHash<QByteArray, int> enCabecera = comunes;
   std::vector<Elemento> suyos;
-  std::vector<const Elemento*> origen;  // each of them on the page
+  std::vector<qsizetype> origen;  // where each of them is on the page
   std::vector<size_t> rellenos;  // fills among them, by their top
   std::vector<Renglon> lineas;
-  for (const Elemento& e : pagina.elementos) {
+  for (qsizetype n = 0; n < pagina.elementos.size(); ++n) {
+    const Elemento e = pagina.elementos[n];
     if (e.tipo == Elemento::Tipo::Texto) renglones(e, lineas);
     const QByteArray k = claveDibujo(e);
     if (!k.isEmpty()) {
@@ -560,32 +493,52 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
     if (e.tipo == Elemento::Tipo::Texto && !e.fondo.isValid()) continue;
     if (metarchivo_ && (sombreable(e) || enmarcable(e))) rellenos.push_back(suyos.size());
     suyos.push_back(e);
-    origen.push_back(&e);
+    origen.push_back(n);
   }
   // A fill crossed by a line, a border, a picture or another fill stays a
   // drawing: the shading of a paragraph would hide what the header draws
-  // under it.
-  std::vector<std::pair<QRectF, const Elemento*>> trazos;
-  for (const Elemento& e : pagina.elementos) {
-    const QRectF r = e.rect.normalized();
-    if (e.tipo == Elemento::Tipo::Linea) {
-      trazos.emplace_back(r.adjusted(-1, -1, 1, 1), &e);
-    } else if (e.tipo == Elemento::Tipo::Caja && e.grosor > 0) {
-      trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2), &e);
-      trazos.emplace_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2), &e);
-      trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2), &e);
-      trazos.emplace_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2), &e);
-    } else if (e.tipo == Elemento::Tipo::Imagen) {
-      trazos.emplace_back(r, &e);
-    } else if (e.tipo == Elemento::Tipo::Trazado) {
-      trazos.emplace_back(e.trazado.boundingRect(), &e);
+  // under it. So does one beside another box or fill: a paragraph spans
+  // its rows from one side to the other.
+  std::vector<std::pair<QRectF, qsizetype>> trazos;
+  std::vector<std::pair<QRectF, qsizetype>> cajas;
+  if (!rellenos.empty()) {
+    for (qsizetype n = 0; n < pagina.elementos.size(); ++n) {
+      const Elemento e = pagina.elementos[n];
+      const QRectF r = e.rect.normalized();
+      if (e.tipo == Elemento::Tipo::Linea) {
+        trazos.emplace_back(r.adjusted(-1, -1, 1, 1), n);
+      } else if (e.tipo == Elemento::Tipo::Caja && e.grosor > 0) {
+        trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, r.width() + 2, 2), n);
+        trazos.emplace_back(QRectF(r.left() - 1, r.bottom() - 1, r.width() + 2, 2), n);
+        trazos.emplace_back(QRectF(r.left() - 1, r.top() - 1, 2, r.height() + 2), n);
+        trazos.emplace_back(QRectF(r.right() - 1, r.top() - 1, 2, r.height() + 2), n);
+      } else if (e.tipo == Elemento::Tipo::Imagen) {
+        trazos.emplace_back(r, n);
+      } else if (e.tipo == Elemento::Tipo::Trazado) {
+        trazos.emplace_back(e.trazado.boundingRect(), n);
+      }
+      if (e.fondo.isValid() && e.tipo != Elemento::Tipo::Linea) trazos.emplace_back(r.adjusted(1, 1, -1, -1), n);
+      if (e.tipo == Elemento::Tipo::Caja || (e.tipo == Elemento::Tipo::Texto && e.fondo.isValid()))
+        cajas.emplace_back(r, n);
     }
-    if (e.fondo.isValid() && e.tipo != Elemento::Tipo::Linea) trazos.emplace_back(r.adjusted(1, 1, -1, -1), &e);
   }
   std::erase_if(rellenos, [&](size_t r) {
-    const QRectF dentro = suyos[r].rect.normalized().adjusted(1, 1, -1, -1);
-    return std::any_of(trazos.begin(), trazos.end(),
-                       [&](const auto& t) { return t.second != origen[r] && t.first.intersects(dentro); });
+    const QRectF c = suyos[r].rect.normalized();
+    const QRectF dentro = c.adjusted(1, 1, -1, -1);
+    if (std::any_of(trazos.begin(), trazos.end(),
+                    [&](const auto& t) { return t.second != origen[r] && t.first.intersects(dentro); }))
+      return true;
+    // It alone holds the lines of its rows: each of them within it...
+    for (const Renglon& l : lineas) {
+      const double comun = std::min(l.base + l.descenso, c.bottom()) - std::max(l.base - l.ascenso, c.top());
+      if (comun > (l.ascenso + l.descenso) / 3 && (l.izquierda < c.left() - 1 || l.derecha > c.right() + 1))
+        return true;
+    }
+    // ...and no other box on them but one around it.
+    return std::any_of(cajas.begin(), cajas.end(), [&](const auto& b) {
+      return b.second != origen[r] && std::min(b.first.bottom(), c.bottom()) - std::max(b.first.top(), c.top()) > 1 &&
+             !b.first.adjusted(-1, -1, 1, 1).contains(c);
+    });
   });
   std::stable_sort(rellenos.begin(), rellenos.end(),
                    [&](size_t a, size_t b) { return suyos[a].rect.top() < suyos[b].rect.top(); });

@@ -362,6 +362,31 @@ QVector<std::pair<QString, informe::Documento>> informes() {
       "anioganadero(FechaNacimiento) FROM T_FICHAS WHERE FechaBaja IS NULL AND FechaNacimiento IS NOT NULL "
       "AND A_Fichas > 1 LIMIT 400"));
   r.append({QStringLiteral("tarta"), reports::DocumentoPiramideEdades(bd)});
+
+  // Boxes side by side in a long document: a grid of bordered boxes, a
+  // code and a name in each, before 30 pages of ruled rows.
+  r.append({QStringLiteral("cajas"), prueba::cajasEnRejilla(30)});
+  // The one-page sheet of a sire of some 1,500 calves (its pedigree's boxes
+  // side by side, the calves' shaded rows): a long document. The herd's
+  // younger animals are given to it again and again (the other reports are
+  // laid already).
+  const qint32 padre = bd.scalar(QStringLiteral("SELECT A_Padre FROM T_FICHAS WHERE A_Padre > 0 GROUP BY A_Padre "
+                                                "ORDER BY count(*) DESC LIMIT 1"))
+                           .toInt();
+  const QString nacido =
+      bd.scalar(QStringLiteral("SELECT FechaNacimiento FROM T_FICHAS WHERE A_Fichas = ?"), {padre}).toString();
+  for (int vez = 0;
+       vez < 10 && bd.scalar(QStringLiteral("SELECT count(*) FROM T_FICHAS WHERE A_Padre = ?"), {padre}).toInt() < 1500;
+       ++vez)
+    bd.execute(QStringLiteral("INSERT INTO T_FICHAS (Nombre, A_Ganaderias, Sexo, FechaNacimiento, Numero, A_Padre, "
+                              "A_Madre, A_Destinos, Sigla, FechaBaja, A_CausaBaja) SELECT Nombre, A_Ganaderias, Sexo, "
+                              "FechaNacimiento, Numero, ?, A_Madre, A_Destinos, Sigla, FechaBaja, A_CausaBaja FROM "
+                              "T_FICHAS WHERE FechaNacimiento > ? AND A_Fichas <> ? LIMIT 600"),
+               {padre, nacido, padre});
+  reports::HojaMaquetada hojaLarga;
+  reports::DatosHoja datosLarga;
+  r.append({QStringLiteral("semental-largo"), reports::HojaCompleta(bd, QStringLiteral("frmInformeFichaEjemplarPadres"),
+                                                                    padre, {}, hojaLarga, datosLarga)});
   return r;
 }
 
@@ -431,6 +456,10 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
   QSet<QString> objetos;  // pdfimages lists each use, with the object it draws
   for (const QString& l : lista.mid(2)) objetos << l.simplified().section(' ', 10, 10);
   EXPECT_LE(objetos.size(), 6) << lista.join('\n').toStdString();
+  // The boxes side by side and the long sheet went the long way: one
+  // section, one header.
+  for (const char* n : {"cajas.rtf", "semental-largo.rtf"})
+    EXPECT_EQ(prueba::leeArchivo(salida.filePath(QLatin1String(n))).count("{\\header"), 1) << n;
 }
 
 }  // namespace

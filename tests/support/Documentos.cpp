@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "platform/Informe.h"
 #include "platform/Zip.h"
 
 namespace prueba {
@@ -227,6 +228,10 @@ QString textoRtf(const QByteArray& rtf) {
       const int n = rtf.mid(j, k - j).toInt();
       if (k < rtf.size() && rtf[k] == ' ') ++k;
       i = k - 1;
+      if (palabra == "shptxt") {  // the text of a text box, as the reader shows it
+        salta.last() = false;
+        continue;
+      }
       if (palabra == "fonttbl" || palabra == "info" || palabra == "pict" || palabra == "colortbl" ||
           palabra == "stylesheet")
         salta.last() = true;
@@ -248,6 +253,50 @@ QString textoRtf(const QByteArray& rtf) {
     r += QLatin1Char(c);
   }
   return r;
+}
+
+}  // namespace prueba
+
+namespace prueba {
+
+informe::Documento cajasEnRejilla(int paginasDeRayas) {
+  using informe::Elemento;
+  using informe::mm;
+  informe::Documento d(QStringLiteral("Cajas"));
+  auto texto = [](informe::Pagina& p, const QRectF& r, const QString& t, int alineacion = Qt::AlignLeft) {
+    Elemento e;
+    e.rect = r;
+    e.texto = t;
+    e.alineacion = alineacion | Qt::AlignVCenter;
+    p.elementos << e;
+  };
+  auto caja = [](informe::Pagina& p, const QRectF& r) {
+    Elemento e;
+    e.tipo = Elemento::Tipo::Caja;
+    e.rect = r;
+    p.elementos << e;
+  };
+  informe::Pagina& p = d.nueva();
+  caja(p, informe::rectMm(15, 12, 180, 10));
+  texto(p, informe::rectMm(17, 13, 176, 8), QStringLiteral("Reses de la camada"), Qt::AlignHCenter);
+  for (int fila = 0; fila < 4; ++fila)
+    for (int col = 0; col < 3; ++col) {
+      const double x = 15 + col * 61, y = 30 + fila * 24;
+      caja(p, informe::rectMm(x, y, 58, 20));
+      texto(p, informe::rectMm(x + 2, y + 2, 54, 7), QStringLiteral("FJC%1H%2").arg(fila + 1).arg(col + 1));
+      texto(p, informe::rectMm(x + 2, y + 10, 54, 7), QStringLiteral("Nombre %1-%2 Cigarrera").arg(fila + 1).arg(col + 1),
+            col == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    }
+  for (int n = 0; n < paginasDeRayas; ++n) {
+    informe::Pagina& q = d.nueva();
+    for (int k = 0; k < 25; ++k) {
+      Elemento l;
+      l.tipo = Elemento::Tipo::Linea;
+      l.rect = QRectF(informe::puntoMm(15, 27 + 10 * k), informe::puntoMm(195, 27 + 10 * k));
+      q.elementos << l;
+    }
+  }
+  return d;
 }
 
 }  // namespace prueba

@@ -55,7 +55,20 @@ bool hayPrograma(const QString& nombre);
 
 namespace prueba {
 // The plain text of an RTF document as a word processor shows it:
-// paragraphs and line breaks as "\n", tabs as "\t"; fonts, pictures and
-// document information left out.
+// paragraphs and line breaks as "\n", tabs as "\t", the text of text boxes
+// where the file has them; fonts, pictures and document information left
+// out.
 QString textoRtf(const QByteArray& rtf);
+}  // namespace prueba
+
+namespace informe {
+class Documento;
+}
+
+namespace prueba {
+// A page of 3 × 4 bordered boxes side by side, a code and a name in each,
+// under a heading in a box of its own, then `paginasDeRayas` pages of 25
+// rules each (over 600 drawings from 25 pages on): all its words are on
+// the boxes' page.
+informe::Documento cajasEnRejilla(int paginasDeRayas);
 }  // namespace prueba
