@@ -28,11 +28,11 @@ using prueba::Carpeta;
 using prueba::GuionDialogos;
 
 // The previous databases kept beside the live one by swaps (a journal or
-// log of the live file goes with it under its name).
+// log of the live file goes with it, kept apart).
 int anteriores(const QString& carpeta) {
   int n = 0;
   for (const QString& f : QDir(carpeta).entryList({"ferrumba.imp.anterior-*"}, QDir::Files))
-    n += !f.endsWith("-wal") && !f.endsWith("-shm") && !f.endsWith("-journal");
+    n += !f.endsWith(".registro-aparte") && !f.endsWith(".diario-aparte");
   return n;
 }
 
