@@ -494,7 +494,9 @@ bool ponLaCopia(const QString& ruta, const QString& copia, QString& apartado) {
   return true;
 }
 
-bool esDelPrograma(const QStringList& tablas) { return tablas.contains(QStringLiteral("t_sistema"), Qt::CaseInsensitive); }
+bool esDelPrograma(const QStringList& tablas) {
+  return tablas.contains(QStringLiteral("t_sistema"), Qt::CaseInsensitive);
+}
 
 void anadeAviso(CopiaSinRecuperar& c, const QString& aviso) {
   std::lock_guard<std::mutex> l(c.m);

@@ -923,8 +923,10 @@ TEST(Arranque, SinEspacioParaLaCopiaNombraLasCopiasDelPrograma) {
   ASSERT_EQ(guion->llamadas.size(), 1u);
   const QString texto = guion->ultimo();
   EXPECT_TRUE(texto.contains("no hay espacio libre suficiente")) << qPrintable(texto);
+  const QString tamano =
+      QLocale(QLocale::Spanish, QLocale::Spain).formattedDataSize(3000, 1, QLocale::DataSizeTraditionalFormat);
   EXPECT_TRUE(texto.contains("que puede borrar si ya no las necesita: \"" + QDir::toNativeSeparators(anterior) +
-                             "\" (" + QLocale(QLocale::Spanish, QLocale::Spain).formattedDataSize(3000, 1, QLocale::DataSizeTraditionalFormat) + ")."))
+                             "\" (" + tamano + ")."))
       << qPrintable(texto);
   EXPECT_FALSE(texto.contains("notas.txt")) << qPrintable(texto);
 }
