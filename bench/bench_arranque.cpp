@@ -67,9 +67,6 @@ void BM_ArranqueHastaSelectorDeGanaderias(benchmark::State& st) {
     filas = static_cast<int>(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U'").toInt()) *
             filas;
     delete selector;
-    // The check of every page goes on after the chooser is up; it is not
-    // let run into the next start.
-    core::ResultadoComprobacionBase(true);
     a.bloqueo.reset();
     db::Database::cierraTodas();
     st.ResumeTiming();
@@ -78,8 +75,8 @@ void BM_ArranqueHastaSelectorDeGanaderias(benchmark::State& st) {
 }
 BENCHMARK(BM_ArranqueHastaSelectorDeGanaderias)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same start up to the end of the check of every page of the database,
-// which the user does not wait for.
+// The same start up to the verdict of the check of every page of the
+// database, made before the chooser opens.
 void BM_ArranqueHastaComprobarLaBase(benchmark::State& st) {
   const QString ruta = carpeta();
   for (auto _ : st) {
@@ -103,7 +100,8 @@ BENCHMARK(BM_ArranqueHastaComprobarLaBase)->Unit(benchmark::kMillisecond)->UseRe
 
 // The start after a program killed right after a save: the write-ahead log
 // left beside the database is kept with a copy of the file, then played
-// back; up to the herd chooser, as the user waits for it.
+// back and the file checked whole; up to the herd chooser, as the user
+// waits for it.
 void BM_ArranqueTrasUnCorte(benchmark::State& st) {
   const QString ruta = carpeta();
   const QString viva = QDir(ruta).filePath("ferrumba.imp");
@@ -131,8 +129,9 @@ void BM_ArranqueTrasUnCorte(benchmark::State& st) {
     QCoreApplication::processEvents();
     st.PauseTiming();
     delete selector;
+    // The copy goes once the recovered file passed the full check.
     const bool apartada = !QDir(ruta).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files).isEmpty();
-    if (a.resultado != core::Resultado::Correcto || !apartada || banco::DialogosMudos::mostrados > 0) {
+    if (a.resultado != core::Resultado::Correcto || apartada || banco::DialogosMudos::mostrados > 0) {
       st.SkipWithError("el arranque tras el corte no terminó bien");
       return;
     }

@@ -87,8 +87,8 @@ int arranca(Aplicacion& app) {
   }
 
   frmSelectGanaderia::Muestra();
-  // The check of every page of the database ends after the chooser is up;
-  // a damaged file is told as soon as it is known.
+  // A damaged file, found by the start's check, is told once the chooser is
+  // up.
   QTimer comprobacion;
   QObject::connect(&comprobacion, &QTimer::timeout, &app, [&comprobacion] {
     const std::optional<QString> r = core::ResultadoComprobacionBase();
@@ -97,9 +97,7 @@ int arranca(Aplicacion& app) {
     if (!r->isEmpty()) core::MuestraAviso(*r);
   });
   comprobacion.start(100);
-  const int salida = app.exec();
-  core::ParaComprobacionBase();
-  return salida;
+  return app.exec();
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QtDebug>
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 
@@ -170,11 +170,54 @@ std::pair<QVariant, QVariant> versionYFecha(const QString& viva, bool& legible) 
   return r;
 }
 
-// A name beside `ruta` that no file has yet.
+// The names the journal and the log of a database file kept aside take:
+// no engine pairs them with the file, so that whoever opens it finds it as
+// it was.
+const QString kDiarioAparte = QStringLiteral(".diario-aparte");
+const QString kRegistroAparte = QStringLiteral(".registro-aparte");
+QString apartadoDe(const QString& copia, const QString& sufijo) {
+  return copia + (sufijo == QLatin1String("-journal") ? kDiarioAparte : kRegistroAparte);
+}
+
+// A name beside `ruta` that no file has yet, nor any file the program puts
+// beside it under that name (its journals kept apart, a copy being made).
 QString nombreLibre(const QString& base) {
+  const auto ocupado = [](const QString& r) {
+    for (const QString& s : {QString(), QStringLiteral(".copiando"), kDiarioAparte, kRegistroAparte,
+                             kDiarioAparte + QStringLiteral(".copiando"), kRegistroAparte + QStringLiteral(".copiando"),
+                             QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+      if (QFileInfo::exists(r + s) || QFileInfo(r + s).isSymLink()) return true;
+    return false;
+  };
   QString r = base;
-  for (int n = 2; QFileInfo::exists(r); ++n) r = base + QStringLiteral("-%1").arg(n);
+  for (int n = 2; ocupado(r); ++n) r = base + QStringLiteral("-%1").arg(n);
   return r;
+}
+
+// What the program keeps aside beside the live database: the copies made
+// before a recovery, the previous databases of a restore, the logs set
+// aside; each "name (size)", for the user to free room.
+QStringList apartadosDelPrograma(const QString& carpeta) {
+  QStringList r;
+  const QDir dir(carpeta);
+  const QLocale es(QLocale::Spanish, QLocale::Spain);
+  for (const QFileInfo& fi :
+       dir.entryInfoList({QStringLiteral("ferrumba.imp.sin-recuperar-*"), QStringLiteral("ferrumba.imp.anterior-*"),
+                          QStringLiteral("ferrumba.imp.diario-ajeno-*")},
+                         QDir::Files, QDir::Name))
+    r << QStringLiteral("\"%1\" (%2)")
+             .arg(QDir::toNativeSeparators(fi.filePath()),
+                  es.formattedDataSize(fi.size(), 1, QLocale::DataSizeTraditionalFormat));
+  return r;
+}
+
+// The sentence naming them, or "".
+QString loQuePuedeBorrar(const QString& carpeta) {
+  const QStringList apartados = apartadosDelPrograma(carpeta);
+  if (apartados.isEmpty()) return {};
+  return QStringLiteral(" En esa carpeta el programa guardó antes estas copias de la base de datos, que puede borrar "
+                        "si ya no las necesita: %1.")
+      .arg(apartados.join(QStringLiteral(", ")));
 }
 
 // Removes a file, also a read-only one. True when it is gone.
@@ -261,17 +304,22 @@ QString CompruebaPaginasBaseRestaurada(const QString& ruta, const std::function<
 namespace {
 QString sinEspacioAlIniciar() {
   return QStringLiteral("No se puede iniciar el programa: no hay espacio libre suficiente en el disco de la carpeta "
-                        "de datos del programa (%1). Libere espacio en ese disco y vuelva a abrir el programa.")
-      .arg(QDir::toNativeSeparators(archivos::carpetaPrograma()));
+                        "de datos del programa (%1).%2 Libere espacio en ese disco y vuelva a abrir el programa.")
+      .arg(QDir::toNativeSeparators(archivos::carpetaPrograma()), loQuePuedeBorrar(archivos::carpetaPrograma()));
 }
 
 QString nativa(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
 
 // The live database and the copy of it, as it stood with its journal,
 // kept at this start before the journal was played back.
+// What the start found: the full check's verdict when it has it already,
+// and what it has to tell once the check is over.
 struct CopiaSinRecuperar {
   std::mutex m;
   QString ruta, copia;
+  bool antesDeReparar = false;  // the copy was made before the indexes were rebuilt
+  std::optional<db::Revision> veredicto;
+  QString aviso;
 };
 CopiaSinRecuperar& copiaSinRecuperar() {
   static CopiaSinRecuperar c;
@@ -283,13 +331,24 @@ QString copiaDe(const QString& ruta) {
   return c.ruta == ruta ? c.copia : QString();
 }
 
-// What the kept copy is, for a file the journal's playback changed.
-QString dondeEstaLaCopia(const QString& copia) {
-  return QStringLiteral("Junto a ella había un diario de cambios sin aplicar (de un guardado que se cortó o de otra "
-                        "base de datos) y, al aplicarlo, el archivo ha cambiado. Antes, el programa guardó la base "
-                        "de datos tal como estaba, con su diario, en \"%1\": consérvela, porque puede contener sus "
-                        "datos.")
-      .arg(nativa(copia));
+bool antesDeReparar(const QString& ruta) {
+  CopiaSinRecuperar& c = copiaSinRecuperar();
+  std::lock_guard<std::mutex> l(c.m);
+  return c.ruta == ruta && c.antesDeReparar;
+}
+
+// What the kept copy is, for a file the start changed: the way back that
+// holds the most.
+QString dondeEstaLaCopia(const QString& ruta, const QString& copia) {
+  const QString antes =
+      antesDeReparar(ruta)
+          ? QStringLiteral("Antes de reparar sus índices, el programa guardó la base de datos tal como estaba")
+          : QStringLiteral("Junto a ella había un diario de cambios sin aplicar (de un guardado que se cortó o de otra "
+                           "base de datos) y, al aplicarlo, el archivo ha cambiado. Antes, el programa guardó la base "
+                           "de datos tal como estaba, con su diario aparte,");
+  return QStringLiteral("%1 en \"%2\": consérvela, porque es la copia que conserva más datos. Para volver a ella, "
+                        "cierre el programa, cambie el nombre de \"%3\" y dé ese nombre a la copia.")
+      .arg(antes, nativa(copia), QFileInfo(ruta).fileName());
 }
 
 // What to do with a file the program cannot use: set it aside, so that the
@@ -300,20 +359,40 @@ QString apartela(const QString& ruta, bool intacta = true) {
   QString r = QStringLiteral("Cámbiele el nombre (o muévalo a otra carpeta) y vuelva a abrir el programa: se creará "
                              "una base de datos nueva en la que podrá restaurar su última copia de seguridad buena "
                              "(Copia de seguridad, Restaurar copia).");
-  if (!copia.isEmpty()) return dondeEstaLaCopia(copia) + QLatin1Char(' ') + r;
+  if (!copia.isEmpty()) return dondeEstaLaCopia(ruta, copia) + QLatin1Char(' ') + r;
   if (intacta) r += QStringLiteral(" El programa no ha modificado \"%1\".").arg(nativa(ruta));
   return r;
 }
 
-// Before a journal beside the live database is played back into it: the
-// file and its journals copied whole, under a dated name in the program
-// folder. "" when done (the copy's name in `copia`), else why not.
+// The copies kept before a recovery, with their journals kept apart.
+QStringList copiasSinRecuperar(const QString& carpeta) {
+  QStringList r;
+  const QDir dir(carpeta);
+  for (const QString& f : dir.entryList({QStringLiteral("ferrumba.imp.sin-recuperar-*")}, QDir::Files, QDir::Name))
+    if (!f.endsWith(kDiarioAparte) && !f.endsWith(kRegistroAparte) && !f.endsWith(QLatin1String(".copiando")))
+      r << dir.filePath(f);
+  return r;
+}
+
+// A copy kept aside and its journals, gone.
+void quitaCopia(const QString& copia) {
+  for (const QString& s : {QString(), kDiarioAparte, kRegistroAparte}) borra(copia + s);
+  archivos::vuelcaADisco(QFileInfo(copia).absolutePath());
+}
+
+// Before a journal beside the live database is played back into it, or
+// before the start writes into a damaged file: the file and its journals
+// copied whole, under a dated name in the program folder, the journals
+// under names no engine pairs with the copy. "" when done (the copy's name
+// in `copia`), else why not. Only the latest copy is kept: earlier ones go
+// once it is whole.
 QString guardaAntesDeRecuperar(const QString& ruta, const QStringList& diarios, QString& copia) {
   const QString carpeta = QFileInfo(ruta).absolutePath();
   qint64 tamano = QFileInfo(ruta).size();
   for (const QString& d : diarios) tamano += QFileInfo(d).size();
   const QString base = nombreLibre(ruta + QStringLiteral(".sin-recuperar-") +
                                    QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+  const QStringList anteriores = copiasSinRecuperar(carpeta);
   QStringList hechas;
   bool bien = !archivos::discoLleno(carpeta, tamano);
   // The journals first: the copy of the file takes its name last, so that a
@@ -321,7 +400,7 @@ QString guardaAntesDeRecuperar(const QString& ruta, const QStringList& diarios, 
   for (const QString& d : diarios) {
     if (!bien) break;
     if (!QFileInfo::exists(d)) continue;  // its connection has just ended
-    const QString a = base + d.mid(ruta.size());
+    const QString a = apartadoDe(base, d.mid(ruta.size()));
     bien = copiaEntera(d, a + QStringLiteral(".copiando")) && QFile::rename(a + QStringLiteral(".copiando"), a);
     hechas << a;
   }
@@ -329,37 +408,34 @@ QString guardaAntesDeRecuperar(const QString& ruta, const QStringList& diarios, 
          QFile::rename(base + QStringLiteral(".copiando"), base) && archivos::vuelcaADisco(carpeta);
   if (bien) {
     copia = base;
+    for (const QString& a : anteriores) quitaCopia(a);
     return {};
   }
   for (const QString& a : hechas + QStringList{base}) {
     QFile::remove(a);
     QFile::remove(a + QStringLiteral(".copiando"));
   }
-  const QString motivo =
-      archivos::discoLleno(carpeta, tamano)
-          ? QStringLiteral("no hay espacio libre suficiente en el disco de la carpeta \"%1\". Libere espacio en ese "
-                           "disco y vuelva a abrir el programa.")
-          : QStringLiteral("no se puede escribir en la carpeta \"%1\". Compruebe que tiene permiso para escribir "
-                           "en ella y vuelva a abrir el programa.");
+  return archivos::discoLleno(carpeta, tamano)
+             ? QStringLiteral("no hay espacio libre suficiente en el disco de la carpeta \"%1\".%2 Libere espacio en "
+                              "ese disco y vuelva a abrir el programa.")
+                   .arg(nativa(carpeta), loQuePuedeBorrar(carpeta))
+             : QStringLiteral("no se puede escribir en la carpeta \"%1\". Compruebe que tiene permiso para escribir "
+                              "en ella y vuelva a abrir el programa.")
+                   .arg(nativa(carpeta));
+}
+
+QString sinCopiaDelDiario(const QString& ruta, const QString& motivo) {
   return QStringLiteral("Junto a la base de datos \"%1\" hay un diario de cambios sin aplicar (de un guardado que "
                         "se cortó o de otra base de datos), y el programa no lo aplica sin guardar antes una copia de "
                         "los dos tal como están. La copia no se ha podido hacer: %2 El programa no ha modificado "
                         "\"%1\".")
-      .arg(nativa(ruta), motivo.arg(nativa(carpeta)));
+      .arg(nativa(ruta), motivo);
 }
 
-// The check of every page, on its worker.
+// The verdict of the start's full check, as it is told.
 struct Comprobacion {
   std::mutex m;
-  std::thread hilo;
-  std::atomic<bool> parar{false};
-  std::optional<QString> resultado = QString();  // none started: nothing to tell
-  ~Comprobacion() { para(); }
-  void para() {
-    parar = true;
-    if (hilo.joinable()) hilo.join();
-    parar = false;
-  }
+  std::optional<QString> resultado = QString();  // none made: nothing to tell
 };
 Comprobacion& comprobacion() {
   static Comprobacion c;
@@ -368,21 +444,26 @@ Comprobacion& comprobacion() {
 }  // namespace
 
 QString MensajeBaseDanada(const QString& ruta) {
-  QString r = QStringLiteral("La base de datos \"%1\" está dañada: una parte de sus datos no se puede leer. "
-                             "Mientras siga dañada no se harán copias de seguridad, porque no servirían para "
-                             "recuperar los datos. Restaure la última copia de seguridad buena (Copia de seguridad, "
-                             "Restaurar copia): el programa guarda aparte la base de datos dañada y no la borra.")
+  QString r = QStringLiteral("La base de datos \"%1\" está dañada: una parte de sus datos no se puede leer. ")
                   .arg(nativa(ruta));
-  if (const QString copia = copiaDe(ruta); !copia.isEmpty()) r += QLatin1Char(' ') + dondeEstaLaCopia(copia);
-  return r;
+  if (const QString copia = copiaDe(ruta); !copia.isEmpty()) r += dondeEstaLaCopia(ruta, copia) + QLatin1Char(' ');
+  return r + QStringLiteral("Mientras siga dañada no se harán copias de seguridad, porque no servirían para "
+                            "recuperar los datos. Restaure la última copia de seguridad buena (Copia de seguridad, "
+                            "Restaurar copia): el programa guarda aparte la base de datos dañada y no la borra.");
 }
 
-QString MensajeIndiceDanado(const QString& ruta) {
-  return QStringLiteral("Un índice de la base de datos \"%1\" está dañado: los datos están enteros, pero algunas "
-                        "listas y búsquedas pueden no mostrarlos todos. Para repararlo, haga ahora una copia de "
-                        "seguridad de los datos y restáurela (Copia de seguridad, Restaurar copia): al restaurarla, "
-                        "el programa vuelve a construir los índices y no se pierde ningún dato.")
+QString MensajeIndicesReparados(const QString& ruta) {
+  return QStringLiteral("Al comprobar la base de datos \"%1\" el programa ha encontrado dañados algunos de sus "
+                        "índices (los que usa para buscar y ordenar los datos) y los ha reparado: los datos están "
+                        "enteros y no se ha perdido ninguno.")
       .arg(nativa(ruta));
+}
+
+QString MensajeDiarioAjenoApartado(const QString& ruta, const QString& apartado) {
+  return QStringLiteral("Junto a la base de datos \"%1\" había un diario de cambios que no era suyo (de otra base de "
+                        "datos) y el programa lo ha apartado como \"%2\". Los datos están como en su último "
+                        "guardado.")
+      .arg(nativa(ruta), nativa(apartado));
 }
 
 namespace {
@@ -394,25 +475,136 @@ QString MensajeBaseDanadaAlIniciar(const QString& ruta) {
 }
 }  // namespace
 
+namespace {
+// After a log that proved another database's was played back into the live
+// file: the copy kept before takes the live file's place again and the log
+// goes aside under a name no engine pairs with anything (in `apartado`).
+bool ponLaCopia(const QString& ruta, const QString& copia, QString& apartado) {
+  db::Database::cierra(ruta);
+  const QString fecha = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  for (const QString& a : {copia + kDiarioAparte, copia + kRegistroAparte}) {
+    if (!QFileInfo::exists(a)) continue;
+    const QString destino = nombreLibre(ruta + QStringLiteral(".diario-ajeno-") + fecha);
+    if (!QFile::rename(a, destino)) return false;
+    if (apartado.isEmpty()) apartado = destino;
+  }
+  quitaDiarios(ruta);
+  if (std::rename(QFile::encodeName(copia).constData(), QFile::encodeName(ruta).constData()) != 0) return false;
+  archivos::vuelcaADisco(QFileInfo(ruta).absolutePath());
+  return true;
+}
+
+bool esDelPrograma(const QStringList& tablas) {
+  return tablas.contains(QStringLiteral("t_sistema"), Qt::CaseInsensitive);
+}
+
+void anadeAviso(CopiaSinRecuperar& c, const QString& aviso) {
+  std::lock_guard<std::mutex> l(c.m);
+  c.aviso += (c.aviso.isEmpty() ? QString() : QStringLiteral("\n\n")) + aviso;
+}
+
+// The start's full check of the live database, made before any window
+// reads it. Indexes found damaged are rebuilt, after a copy of the file as
+// it stands, and checked again. "" when the start goes on (the verdict
+// kept for ResultadoComprobacionBase), else why it cannot.
+QString compruebaEntera(const QString& ruta) {
+  CopiaSinRecuperar& c = copiaSinRecuperar();
+  std::optional<db::Revision> sabido;
+  {
+    std::lock_guard<std::mutex> l(c.m);
+    if (c.ruta == ruta) sabido = c.veredicto;
+  }
+  db::Revision r = sabido ? *sabido : db::revisa(ruta, db::Examen::Entero);
+  if (r == db::Revision::IndiceDanado) {
+    QString copia;
+    if (const QString error = guardaAntesDeRecuperar(ruta, {}, copia); !error.isEmpty())
+      return QStringLiteral("Algunos índices de la base de datos \"%1\" están dañados. El programa los repara al "
+                            "iniciar, pero antes guarda una copia de la base de datos tal como está, y la copia no se "
+                            "ha podido hacer: %2 El programa no ha modificado \"%1\".")
+          .arg(nativa(ruta), error);
+    {
+      std::lock_guard<std::mutex> l(c.m);
+      c.ruta = ruta;
+      c.copia = copia;
+      c.antesDeReparar = true;
+    }
+    r = db::reconstruyeIndices(ruta) ? db::revisa(ruta, db::Examen::Entero) : db::Revision::Danada;
+    if (r == db::Revision::Sana) {
+      quitaCopia(copia);
+      {
+        std::lock_guard<std::mutex> l(c.m);
+        c.copia.clear();
+      }
+      anadeAviso(c, MensajeIndicesReparados(ruta));
+    } else if (r == db::Revision::IndiceDanado) {
+      r = db::Revision::Danada;
+    }
+  }
+  Comprobacion& k = comprobacion();
+  std::lock_guard<std::mutex> l(k.m);
+  k.resultado = r == db::Revision::Danada ? MensajeBaseDanada(ruta) : QString();
+  return {};
+}
+}  // namespace
+
 QString CompruebaBaseViva(const QString& ruta) {
   const QFileInfo fi(ruta);
   if (fi.isDir())
     return QStringLiteral("En el lugar de la base de datos del programa hay una carpeta, \"%1\", y no un archivo. "
                           "Cámbiele el nombre (o muévala a otra carpeta) y vuelva a abrir el programa.")
         .arg(nativa(ruta));
+  // Nothing is played back into the file before a copy of it stands.
+  CopiaSinRecuperar& c = copiaSinRecuperar();
+  QString copia;
+  bool puedeSerAjeno = false;
+  // A file that is no database is never opened, so its journal is never played back.
+  if (const QStringList diarios = db::diariosPendientes(ruta); !diarios.isEmpty() && fi.size() > 0 && esSqlite(ruta)) {
+    if (const QString error = guardaAntesDeRecuperar(ruta, diarios, copia); !error.isEmpty())
+      return sinCopiaDelDiario(ruta, error);
+    for (const QString& d : diarios) puedeSerAjeno = puedeSerAjeno || db::diarioPuedeSerAjeno(copia, d);
+  }
   {
-    // Nothing is played back into the file before a copy of it stands.
-    CopiaSinRecuperar& c = copiaSinRecuperar();
-    QString copia;
-    // A file that is no database is never opened, so its journal is never played back.
-    if (const QStringList diarios = db::diariosPendientes(ruta); !diarios.isEmpty() && fi.size() > 0 && esSqlite(ruta))
-      if (const QString error = guardaAntesDeRecuperar(ruta, diarios, copia); !error.isEmpty()) return error;
     std::lock_guard<std::mutex> l(c.m);
     c.ruta = ruta;
     c.copia = copia;
+    c.antesDeReparar = false;
+    c.veredicto.reset();
+    c.aviso.clear();
   }
   QStringList tablas;
-  switch (db::revisa(ruta, db::Examen::Esquema, {}, &tablas)) {
+  db::Revision r = db::revisa(ruta, db::Examen::Esquema, {}, &tablas);
+  if (!copia.isEmpty()) {
+    // The journal has been played back: the file it left must pass the full
+    // check. When it does not while the copy, read alone, does, the journal
+    // was not this file's, and the copy is the database as it was.
+    const bool nuestra = r == db::Revision::Sana && esDelPrograma(tablas);
+    std::optional<db::Revision> entera;
+    if (nuestra) entera = db::revisa(ruta, db::Examen::Entero);
+    const bool estropeada = r == db::Revision::Danada || r == db::Revision::NoEsBase ||
+                            r == db::Revision::Vacia || (r == db::Revision::Sana && !nuestra) ||
+                            entera == db::Revision::Danada;
+    if (estropeada && puedeSerAjeno) {
+      QStringList suyas;
+      QString apartado;
+      if (db::revisaSola(copia, db::Examen::Entero, &suyas) == db::Revision::Sana && esDelPrograma(suyas) &&
+          ponLaCopia(ruta, copia, apartado)) {
+        copia.clear();
+        r = db::Revision::Sana;
+        tablas = suyas;
+        entera = db::Revision::Sana;
+        anadeAviso(c, MensajeDiarioAjenoApartado(ruta, apartado));
+      }
+    }
+    // Once the recovered file passes, the copy holds nothing it lacks.
+    if (entera == db::Revision::Sana && !copia.isEmpty()) {
+      quitaCopia(copia);
+      copia.clear();
+    }
+    std::lock_guard<std::mutex> l(c.m);
+    c.copia = copia;
+    c.veredicto = entera;
+  }
+  switch (r) {
     case db::Revision::Vacia:
       return QStringLiteral("La base de datos \"%1\" está vacía: el archivo tiene 0 bytes y no contiene ningún dato. ")
                  .arg(nativa(ruta)) +
@@ -445,30 +637,11 @@ QString CompruebaBaseViva(const QString& ruta) {
   return {};
 }
 
-void IniciaComprobacionBase(const QString& ruta) {
+std::optional<QString> ResultadoComprobacionBase(bool) {
   Comprobacion& c = comprobacion();
-  c.para();
-  {
-    std::lock_guard<std::mutex> l(c.m);
-    c.resultado.reset();
-  }
-  c.hilo = std::thread([ruta, &c] {
-    const db::Revision r = db::revisa(ruta, db::Examen::Entero, [&c] { return c.parar.load(); });
-    std::lock_guard<std::mutex> l(c.m);
-    c.resultado = r == db::Revision::Danada         ? MensajeBaseDanada(ruta)
-                  : r == db::Revision::IndiceDanado ? MensajeIndiceDanado(ruta)
-                                                    : QString();
-  });
-}
-
-std::optional<QString> ResultadoComprobacionBase(bool esperar) {
-  Comprobacion& c = comprobacion();
-  if (esperar && c.hilo.joinable()) c.hilo.join();
   std::lock_guard<std::mutex> l(c.m);
   return c.resultado;
 }
-
-void ParaComprobacionBase() { comprobacion().para(); }
 
 void fijaEjecutorArranque(EjecutorArranque ejecutor) { ejecutorArranque() = std::move(ejecutor); }
 
@@ -489,6 +662,25 @@ void QuitaRestosDePreparacion(const QString& carpeta) {
            {QStringLiteral("ferrumba.imp.anterior-*.copiando"), QStringLiteral("ferrumba.imp.sin-recuperar-*.copiando")},
            QDir::Files))
     QFile::remove(dir.filePath(f));
+  // What lies beside a file kept aside is never armed: a journal under the
+  // name the engine pairs with it (as earlier releases kept them) is put
+  // apart; one whose copy a cut left unmade goes.
+  for (const QString& f : dir.entryList({QStringLiteral("ferrumba.imp.anterior-*"),
+                                         QStringLiteral("ferrumba.imp.sin-recuperar-*")},
+                                        QDir::Files)) {
+    const QString ruta = dir.filePath(f);
+    for (const char* sufijo : {"-journal", "-wal", "-shm"}) {
+      if (!f.endsWith(QLatin1String(sufijo))) continue;
+      const QString copia = ruta.chopped(int(qstrlen(sufijo)));
+      if (QString::fromLatin1(sufijo) == QLatin1String("-shm") || !QFileInfo::exists(copia) ||
+          !QFile::rename(ruta, nombreLibre(apartadoDe(copia, QString::fromLatin1(sufijo)))))
+        borra(ruta);
+    }
+    for (const QString& sufijo : {kDiarioAparte, kRegistroAparte})
+      if (f.startsWith(QLatin1String("ferrumba.imp.sin-recuperar-")) && f.endsWith(sufijo) &&
+          !QFileInfo::exists(ruta.chopped(sufijo.size())))
+        borra(ruta);
+  }
   for (const char* nombre : {"ferrumba.imp.importando", "ferrumba.imp.importando.convirtiendo"})
     quitaTrabajo(dir.filePath(QString::fromLatin1(nombre)));
   for (const char* nombre : {"DivHie.importando", "fotos.importando"}) {
@@ -626,11 +818,12 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
     }
     archivos::vuelcaADisco(informes);
     paso(4);
-    // Journal files belong to the old file only.
-    for (const char* sufijo : {"-wal", "-shm", "-journal"})
+    // Journal files belong to the old file only, kept apart from it.
+    for (const char* sufijo : {"-wal", "-journal"})
       if (QFileInfo::exists(viva + QString::fromLatin1(sufijo)) &&
-          !QFile::rename(viva + QString::fromLatin1(sufijo), anterior + QString::fromLatin1(sufijo)))
+          !QFile::rename(viva + QString::fromLatin1(sufijo), apartadoDe(anterior, QString::fromLatin1(sufijo))))
         QFile::remove(viva + QString::fromLatin1(sufijo));
+    QFile::remove(viva + QStringLiteral("-shm"));
     if (std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(viva).constData()) != 0) {
       error = QStringLiteral("No se pudo colocar la base de datos restaurada.");
       return;
@@ -735,8 +928,10 @@ Arranque Main(const QString& carpeta) {
   }
 
   try {
-    // A check of an earlier start has its own connection to the file.
-    ParaComprobacionBase();
+    {
+      std::lock_guard<std::mutex> l(comprobacion().m);
+      comprobacion().resultado = QString();
+    }
     QuitaRestosDePreparacion(archivos::carpetaPrograma());
     PasaBaseDatosPendiente(archivos::carpetaPrograma());
 
@@ -751,11 +946,30 @@ Arranque Main(const QString& carpeta) {
     if (!QFileInfo::exists(g::rutaBaseDatos) && !QFileInfo(g::rutaBaseDatos).isSymLink()) {
       CreaBaseDatos(g::rutaBaseDatos, QDir::toNativeSeparators(archivos::carpetaPrograma()));
       r.instalacionNueva = true;
-    } else if (const QString motivo = CompruebaBaseViva(g::rutaBaseDatos); !motivo.isEmpty()) {
-      // Before anything opens it: nothing is written into a file that is not ours.
-      MuestraError(motivo);
-      r.resultado = Resultado::Error;
-      return r;
+    } else {
+      // Before anything opens it: nothing is written into a file that is not
+      // ours, and no window reads through a damaged index.
+      QString motivo;
+      const Trabajo comprueba = [&](const std::function<void(int, int)>&) {
+        motivo = CompruebaBaseViva(g::rutaBaseDatos);
+        if (motivo.isEmpty()) motivo = compruebaEntera(g::rutaBaseDatos);
+      };
+      if (ejecutorArranque())
+        ejecutorArranque()(QStringLiteral("Comprobando la base de datos..."), comprueba);
+      else
+        comprueba({});
+      if (!motivo.isEmpty()) {
+        MuestraError(motivo);
+        r.resultado = Resultado::Error;
+        return r;
+      }
+      QString aviso;
+      {
+        CopiaSinRecuperar& c = copiaSinRecuperar();
+        std::lock_guard<std::mutex> l(c.m);
+        std::swap(aviso, c.aviso);
+      }
+      if (!aviso.isEmpty()) MuestraInformacion(aviso);
     }
     if (!QFileInfo::exists(g::rutaBaseGenealogia)) CreaBaseGenealogia(g::rutaBaseGenealogia);
 
@@ -768,7 +982,6 @@ Arranque Main(const QString& carpeta) {
     // Stored passwords that the key file can no longer open.
     const QString aviso = secretos::AvisoClavePerdida(bd(), secretos::almacen(), secretos::rutaClavePorDefecto());
     if (!aviso.isEmpty()) MuestraAviso(aviso);
-    if (!r.instalacionNueva) IniciaComprobacionBase(g::rutaBaseDatos);
   } catch (const db::Error& e) {
     if (e.esDiscoLleno() || archivos::discoLleno(archivos::carpetaPrograma()))
       MuestraError(sinEspacioAlIniciar());

@@ -277,6 +277,20 @@ Revision revisa(const QString& ruta, Examen examen, const std::function<bool()>&
 // The journals beside the database file at `ruta` (its -journal and -wal)
 // that hold changes not yet in it, which the next opening plays back.
 QStringList diariosPendientes(const QString& ruta);
+// The same look at a file read alone: opened read-only as a file nothing
+// changes, so that no journal or log beside it is paired with it.
+Revision revisaSola(const QString& ruta, Examen examen, QStringList* tablas = nullptr);
+// Whether the journal or log `diario` found beside the database file at
+// `ruta` (as both stood before it was played back) may be another
+// database's. A write-ahead log always may: the file alone is an earlier
+// sound state of its own. A rollback journal only when what it recorded of
+// the file as its transaction began does not fit the file: its page size,
+// the text encoding, the change counters, or the size in pages when the
+// journal holds no image of the first page.
+bool diarioPuedeSerAjeno(const QString& ruta, const QString& diario);
+// Rebuilds every index of the database file at `ruta` on a connection of
+// its own that has the program's collation. False when it could not.
+bool reconstruyeIndices(const QString& ruta);
 
 // The stop of this thread's long work (a report's worker), nullptr none:
 // connections it opens afterwards fail their statements (SQLITE_INTERRUPT)

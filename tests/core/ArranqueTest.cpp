@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -26,11 +28,11 @@ using prueba::Carpeta;
 using prueba::GuionDialogos;
 
 // The previous databases kept beside the live one by swaps (a journal or
-// log of the live file goes with it under its name).
+// log of the live file goes with it, kept apart).
 int anteriores(const QString& carpeta) {
   int n = 0;
   for (const QString& f : QDir(carpeta).entryList({"ferrumba.imp.anterior-*"}, QDir::Files))
-    n += !f.endsWith("-wal") && !f.endsWith("-shm") && !f.endsWith("-journal");
+    n += !f.endsWith(".registro-aparte") && !f.endsWith(".diario-aparte");
   return n;
 }
 
@@ -638,9 +640,10 @@ TEST(Arranque, BaseDatosQueNoSirveSeDiceAlEmpezarSinTocarla) {
   }
 }
 
-// The full check after the start finds a page of zeros and one bit flipped
-// in an index (which the quick check of pages misses); a sound file says
-// nothing.
+// The full check of the start finds a page of zeros and one bit flipped
+// in an index (which the quick check of pages misses): the damaged page is
+// told once the first window is up, the index is rebuilt before any window
+// opens; a sound file says nothing.
 TEST(Arranque, DanoDeUnaPaginaODeUnIndiceSeDiceTrasElArranque) {
   enum class Dano { Ninguno, Pagina, Indice };
   const struct {
@@ -660,13 +663,53 @@ TEST(Arranque, DanoDeUnaPaginaODeUnIndiceSeDiceTrasElArranque) {
     if (c.dano == Dano::Indice) prueba::cambiaBitDeIndice(viva, "ix_zz");
     GuionDialogos guion;
     ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
-    EXPECT_TRUE(guion->llamadas.empty());
+    EXPECT_EQ(guion->textosMostrados(),
+              c.dano == Dano::Indice ? QStringList{core::MensajeIndicesReparados(viva)} : QStringList());
     const std::optional<QString> r = core::ResultadoComprobacionBase(true);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(*r, c.dano == Dano::Pagina    ? core::MensajeBaseDanada(viva)
-                  : c.dano == Dano::Indice ? core::MensajeIndiceDanado(viva)
-                                           : QString());
+    EXPECT_EQ(*r, c.dano == Dano::Pagina ? core::MensajeBaseDanada(viva) : QString());
+    if (c.dano == Dano::Indice) {
+      EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
+    }
+    EXPECT_EQ(QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files), QStringList());
   }
+}
+
+// One bit flipped in a leaf of the index of the animals' history: the start
+// rebuilds it, and every animal's history, read through it, lists its own
+// rows.
+TEST(Arranque, IndiceDelHistoricoDanadoSeReparaAlIniciar) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  // Each animal's two rows carry its number.
+  carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+                       "INSERT INTO T_HISTORICO (a_fichas, Fecha, Apartado) SELECT i / 2 + 1, '2020-01-01', "
+                       "i / 2 + 1 FROM n");
+  // The rows the card lists for each animal, read through the index.
+  const auto historias = [](db::Database& bd) {
+    QStringList r;
+    for (int ficha = 1; ficha <= 1500; ++ficha)
+      r << prueba::filas(bd, "SELECT Apartado FROM T_HISTORICO INDEXED BY ix_historico_ficha WHERE a_fichas = ? "
+                             "ORDER BY Fecha DESC, a_historico DESC",
+                         {ficha})
+               .join(',');
+    return r;
+  };
+  QStringList propias;
+  for (int ficha = 1; ficha <= 1500; ++ficha) propias << QString("%1,%1").arg(ficha);
+  ASSERT_EQ(historias(carpeta.bd()), propias);
+  db::Database::cierraTodas();
+  prueba::cambiaBitDeIndice(viva, "ix_historico_ficha");
+  ASSERT_NE(historias(db::Database::en(viva)), propias);
+  db::Database::cierraTodas();
+  GuionDialogos guion;
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  EXPECT_EQ(guion->textosMostrados(), QStringList{core::MensajeIndicesReparados(viva)});
+  EXPECT_EQ(core::ResultadoComprobacionBase().value_or("?"), "");
+  EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
+  EXPECT_EQ(historias(core::bd()), propias);
+  // The copy made before the repair goes once the repair holds.
+  EXPECT_EQ(QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files), QStringList());
 }
 
 // The files kept aside before a journal was played back into the live one.
@@ -674,58 +717,122 @@ QStringList sinRecuperar(const QString& carpeta) {
   return QDir(carpeta).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files, QDir::Name);
 }
 
-// A journal of another database beside the live one (a folder or a file
-// copied by hand) is played back only after the file and the journal are
-// kept as they were; the file it leaves is told, naming that copy.
-TEST(Arranque, DiarioDeOtraBaseNoSeLlevaLosDatos) {
+// No journal or log lies under a name the engine pairs with a file other
+// than the two live databases: whoever opens a file kept aside finds it as
+// it was.
+QStringList armados(const QString& carpeta) {
+  QStringList r;
+  for (const QString& f : QDir(carpeta).entryList(QDir::Files))
+    for (const char* sufijo : {"-journal", "-wal", "-shm"})
+      if (f.endsWith(sufijo) && f != "ferrumba.imp" + QString(sufijo) && f != "ferrumbagenealogia.imp" + QString(sufijo))
+        r << f;
+  return r;
+}
+
+// A journal or log of another database beside the live one (a folder or a
+// file copied by hand): the genealogy database of a new installation cut
+// half-way by a killed writer, or another file's log. The start gives the
+// live database back as it was, sets the log aside and says so.
+TEST(Arranque, DiarioDeOtraBaseSeApartaYLaBaseQuedaComoEstaba) {
+  for (const bool wal : {false, true}) {
+    SCOPED_TRACE(wal ? "registro de otra base" : "diario de la base de genealogía");
+    Carpeta carpeta;
+    core::EjecutaActualizaciones(carpeta.bd(), carpeta.ruta());
+    prueba::anadeGanaderia(carpeta.bd(), "SUY", "LA DEL USUARIO");
+    carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+    carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    const QString datos = prueba::volcado(carpeta.bd());
+    db::Database::cierraTodas();
+    QTemporaryDir otraCarpeta;
+    const QString otra = otraCarpeta.filePath("ferrumbagenealogia.imp");
+    core::CreaBaseGenealogia(otra);
+    {
+      db::Database& o = db::Database::en(otra);
+      o.execute("CREATE TABLE otra (x BLOB)");
+      for (int i = 0; i < 20; ++i) o.execute("INSERT INTO otra VALUES (randomblob(4000))");
+      db::Database::cierra(otra);
+    }
+    const prueba::Corte corte = prueba::corta(otra, "UPDATE otra SET x = randomblob(4000)", wal);
+    const QString viva = carpeta.rutaBaseDatos();
+    const QString diario = viva + (wal ? "-wal" : "-journal");
+    ASSERT_TRUE(prueba::escribeArchivo(diario, corte.diario));
+    const QByteArray antes = prueba::leeArchivo(viva);
+
+    GuionDialogos guion;
+    if (!wal) {
+      // No room for the copy: nothing is played back and the start stops.
+      {
+        prueba::DiscoLleno lleno(-1, 1000);
+        EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+      }
+      db::Database::cierraTodas();
+      ASSERT_EQ(guion->llamadas.size(), 1u);
+      EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
+      EXPECT_TRUE(guion->ultimo().contains("El programa no ha modificado")) << qPrintable(guion->ultimo());
+      EXPECT_EQ(prueba::leeArchivo(viva), antes);
+      EXPECT_EQ(prueba::leeArchivo(diario), corte.diario);
+      EXPECT_TRUE(sinRecuperar(carpeta.ruta()).isEmpty());
+      guion->llamadas.clear();
+    }
+
+    core::Arranque a = core::Main(carpeta.ruta());
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+    const QStringList apartados = QDir(carpeta.ruta()).entryList({"ferrumba.imp.diario-ajeno-*"}, QDir::Files);
+    ASSERT_EQ(apartados.size(), 1);
+    const QString apartado = carpeta.ruta() + "/" + apartados[0];
+    EXPECT_EQ(prueba::leeArchivo(apartado), corte.diario);
+    EXPECT_EQ(guion->textosMostrados(), QStringList{core::MensajeDiarioAjenoApartado(viva, apartado)});
+    EXPECT_EQ(core::ResultadoComprobacionBase().value_or("?"), "");
+    EXPECT_EQ(prueba::volcado(core::bd()), datos);
+    EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
+    // Nothing kept beside it would be played back into anything.
+    EXPECT_TRUE(sinRecuperar(carpeta.ruta()).isEmpty()) << qPrintable(sinRecuperar(carpeta.ruta()).join(" "));
+    EXPECT_EQ(armados(carpeta.ruta()), QStringList());
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+    // The next start has nothing to say.
+    guion->llamadas.clear();
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    EXPECT_TRUE(guion->llamadas.empty()) << qPrintable(guion->textosMostrados().join("\n"));
+    EXPECT_EQ(prueba::volcado(core::bd()), datos);
+  }
+}
+
+// When neither the file the foreign journal left nor the copy is sound, the
+// damage is told, naming the copy first; the copy is kept, never armed.
+TEST(Arranque, DiarioAjenoSobreUnaBaseDanadaNombraLaCopia) {
   Carpeta carpeta;
-  prueba::anadeGanaderia(carpeta.bd(), "SUY", "LA DEL USUARIO");
+  carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+  carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                       "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
   db::Database::cierraTodas();
+  const QString viva = carpeta.rutaBaseDatos();
+  prueba::danaPagina(viva, prueba::hojasDe(viva, "zz")[5]);
   QTemporaryDir otraCarpeta;
   const QString otra = otraCarpeta.filePath("otra.imp");
   {
     db::Database& o = db::Database::en(otra);
     o.execute("CREATE TABLE otra (x BLOB)");
     while (o.scalar("PRAGMA page_count").toInt() < 57) o.execute("INSERT INTO otra VALUES (randomblob(4000))");
-    ASSERT_EQ(o.scalar("PRAGMA page_count").toInt(), 57);
     db::Database::cierra(otra);
   }
-  const prueba::Corte corte = prueba::corta(otra, "UPDATE otra SET x = randomblob(4000)", false);
-  const QString viva = carpeta.rutaBaseDatos();
-  ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", corte.diario));
+  const prueba::Corte corte = prueba::corta(otra, "UPDATE otra SET x = randomblob(4000)", true);
+  ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
   const QByteArray antes = prueba::leeArchivo(viva);
-
   GuionDialogos guion;
-  {
-    // No room for the copy: nothing is played back and the start stops.
-    prueba::DiscoLleno lleno(-1, 1000);
-    EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
-  }
-  db::Database::cierraTodas();
-  ASSERT_EQ(guion->llamadas.size(), 1u);
-  EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
-  EXPECT_TRUE(guion->ultimo().contains("El programa no ha modificado")) << qPrintable(guion->ultimo());
-  EXPECT_EQ(prueba::leeArchivo(viva), antes);
-  EXPECT_EQ(prueba::leeArchivo(viva + "-journal"), corte.diario);
-  EXPECT_TRUE(sinRecuperar(carpeta.ruta()).isEmpty());
-  guion->llamadas.clear();
-
-  EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+  core::Main(carpeta.ruta());
   db::Database::cierraTodas();
   const QStringList copias = sinRecuperar(carpeta.ruta());
-  ASSERT_EQ(copias, QStringList({copias.value(0), copias.value(0) + "-journal"}));
+  ASSERT_EQ(copias.size(), 2) << qPrintable(copias.join(" "));
   const QString copia = carpeta.ruta() + "/" + copias[0];
+  EXPECT_EQ(copias[1], copias[0] + ".registro-aparte");
   EXPECT_EQ(prueba::leeArchivo(copia), antes);
-  EXPECT_EQ(prueba::leeArchivo(copia + "-journal"), corte.diario);
-  ASSERT_EQ(guion->llamadas.size(), 1u);
-  EXPECT_TRUE(guion->ultimo().contains("diario de cambios sin aplicar")) << qPrintable(guion->ultimo());
-  EXPECT_TRUE(guion->ultimo().contains(QDir::toNativeSeparators(copia))) << qPrintable(guion->ultimo());
-  EXPECT_FALSE(guion->ultimo().contains("no ha modificado")) << qPrintable(guion->ultimo());
-  // Without the foreign journal, the copy holds the user's data.
-  const QString sola = otraCarpeta.filePath("sola.imp");
-  ASSERT_TRUE(QFile::copy(copia, sola));
-  EXPECT_EQ(db::Database::en(sola).scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(),
-            "LA DEL USUARIO");
+  EXPECT_EQ(prueba::leeArchivo(copia + ".registro-aparte"), corte.diario);
+  EXPECT_EQ(armados(carpeta.ruta()), QStringList());
+  const QString dicho = guion->textosMostrados().join("\n") + core::ResultadoComprobacionBase().value_or("");
+  EXPECT_TRUE(dicho.contains(QDir::toNativeSeparators(copia))) << qPrintable(dicho);
+  EXPECT_TRUE(dicho.contains("es la copia que conserva más datos")) << qPrintable(dicho);
 }
 
 // The journal of a save of this very file cut short is played back as
@@ -754,8 +861,74 @@ TEST(Arranque, DiarioDeUnGuardadoCortadoSeRecupera) {
     EXPECT_EQ(carpeta.bd().scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'ANT'").toString(), "ANTES");
     EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM zz WHERE x LIKE '%cortada'").toInt(), 0);
     EXPECT_EQ(carpeta.bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), wal ? 1 : 0);
-    EXPECT_EQ(sinRecuperar(carpeta.ruta()).size(), 2);
+    // The recovered file passed the full check: the copy made before goes.
+    EXPECT_EQ(sinRecuperar(carpeta.ruta()), QStringList());
   }
+}
+
+// Save, kill and start, again and again: every committed change is there
+// and no copy piles up. What a copy cut short left goes, its names are not
+// taken again, and a copy an earlier release kept beside its journal is
+// disarmed.
+TEST(Arranque, CortesRepetidosNoAmontonanCopias) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  db::Database::cierraTodas();
+  const QString vieja = carpeta.ruta() + "/ferrumba.imp.sin-recuperar-20250101-101010";
+  ASSERT_TRUE(QFile::copy(viva, vieja));
+  ASSERT_TRUE(prueba::escribeArchivo(vieja + "-journal", "diario de la copia"));
+  GuionDialogos guion;
+  for (int vez = 0; vez < 4; ++vez) {
+    SCOPED_TRACE(vez);
+    const prueba::Corte corte =
+        prueba::corta(viva, QString("INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('C%1', 'CORTE')").arg(vez), true);
+    ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+    ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+    // A copy killed half-way, under the names the next copies would take.
+    const QDateTime ahora = QDateTime::currentDateTime();
+    for (int s = 0; s < 3; ++s) {
+      const QString nombre = viva + ".sin-recuperar-" + ahora.addSecs(s).toString("yyyyMMdd-HHmmss");
+      ASSERT_TRUE(prueba::escribeArchivo(nombre + ".registro-aparte", "resto"));
+      ASSERT_TRUE(prueba::escribeArchivo(nombre + "-wal", "resto"));
+      ASSERT_TRUE(prueba::escribeArchivo(nombre + ".copiando", "resto"));
+    }
+    core::Arranque a = core::Main(carpeta.ruta());
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+    EXPECT_TRUE(guion->llamadas.empty()) << qPrintable(guion->textosMostrados().join("\n"));
+    EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE NOMBRE = 'CORTE'").toInt(), vez + 1);
+    EXPECT_EQ(sinRecuperar(carpeta.ruta()), QStringList());
+    EXPECT_EQ(armados(carpeta.ruta()), QStringList());
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+  }
+}
+
+// With no room for the copy before a recovery, the message names what the
+// program itself keeps aside in the folder, with its size.
+TEST(Arranque, SinEspacioParaLaCopiaNombraLasCopiasDelPrograma) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  db::Database::cierraTodas();
+  const QString anterior = viva + ".anterior-20250101-101010";
+  ASSERT_TRUE(prueba::escribeArchivo(anterior, QByteArray(3000, 'a')));
+  ASSERT_TRUE(prueba::escribeArchivo(carpeta.ruta() + "/notas.txt", "del usuario"));
+  const prueba::Corte corte = prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'N')", true);
+  ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+  ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+  GuionDialogos guion;
+  {
+    prueba::DiscoLleno lleno(-1, 1000);
+    EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+  }
+  ASSERT_EQ(guion->llamadas.size(), 1u);
+  const QString texto = guion->ultimo();
+  EXPECT_TRUE(texto.contains("no hay espacio libre suficiente")) << qPrintable(texto);
+  const QString tamano =
+      QLocale(QLocale::Spanish, QLocale::Spain).formattedDataSize(3000, 1, QLocale::DataSizeTraditionalFormat);
+  EXPECT_TRUE(texto.contains("que puede borrar si ya no las necesita: \"" + QDir::toNativeSeparators(anterior) +
+                             "\" (" + tamano + ")."))
+      << qPrintable(texto);
+  EXPECT_FALSE(texto.contains("notas.txt")) << qPrintable(texto);
 }
 
 // A staged restore that finds the disk full is kept for a later start, not
