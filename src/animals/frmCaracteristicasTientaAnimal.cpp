@@ -21,6 +21,7 @@
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "ui/OrdenTabulador.h"
 
 using lookup::ColumnaLista;
 
@@ -125,6 +126,7 @@ frmCaracteristicasTientaAnimal::frmCaracteristicasTientaAnimal(QWidget* padre)
   connect(subapartados_, &lookup::Lista::dobleClic, this, &F::gridSubapartados_DblClick);
   connect(tipos_, &lookup::Lista::dobleClic, this, &F::gridCaracteristicas_DblClick);
   tipos_->grid()->installEventFilter(this);
+  ui::OrdenaTabulador(this);
   dimensiona(1, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "core/Mensajes.h"
 #include "lookup/Lista.h"
 #include "platform/Formularios.h"
+#include "ui/OrdenTabulador.h"
 
 namespace grading {
 
@@ -40,6 +41,7 @@ SelectorPuntuacion::SelectorPuntuacion(const char* nombre, Sistema s, bool valor
   raiz->addLayout(cabecera);
   raiz->addWidget(lista_->grid(), 1);
   raiz->addLayout(pie);
+  ui::OrdenaTabulador(this);
   dimensiona(2, 2);
 }
 

@@ -78,8 +78,11 @@ frmPlazas::frmPlazas(QWidget* padre)
     detalle_.muestra(*lista_);
     CargaLocalidadProvincia();
   });
+  // The search, the list and its details down the left; then the column of
+  // commands beside them, the buttons at the foot, and "Salir" at the top
+  // right last, so that Tab comes round to the search.
   ui::OrdenTabulacion(QList<QWidget*>{txtNombre_, btnBuscar, lista_->grid()} + detalle_.cajas() +
-                      QList<QWidget*>{cmdAceptar, cmdCancelar});
+                      QList<QWidget*>{cmdAlta, cmdBaja, cmdModificacion, cmdAceptar, cmdCancelar, cmdExit});
   dimensiona(1.5, 1.5);
 }
 

@@ -30,6 +30,7 @@
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/OrdenTabulador.h"
 
 using namespace movements;
 
@@ -278,6 +279,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
     const core::Numero n = core::LeeNumero(t);
     if (n.valido()) txtPesetas_->setText(formatea(n.valor * 166.386, 0));
   });
+  ui::OrdenaTabulador(this);
 }
 
 void frmAnadirCompra::Form_Load() {

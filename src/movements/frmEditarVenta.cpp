@@ -30,6 +30,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/OrdenTabulador.h"
 
 using namespace movements;
 
@@ -217,6 +218,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
                                                          : kEs.toString(p.toDouble() / kPesetas, 'f', 2));
     escribiendo_ = false;
   });
+  ui::OrdenaTabulador(this);
 }
 
 void frmEditarVenta::Form_Load() {

@@ -213,6 +213,9 @@ frmUtilidades::frmUtilidades(QWidget* padre) : QDialog(padre) {
   auto* cmdAyuda = ui::Boton("cmdAyuda", QStringLiteral("Ayuda"), this);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::close);
   connect(cmdAyuda, &QPushButton::clicked, this, &frmUtilidades::cmdAyuda_Click);
+  // Tab goes down the left column and the right one, to "Ayuda" under them,
+  // and round to "Salir" at the top.
+  QWidget::setTabOrder(cmdAyuda, btnSalir);
 
   auto* raiz = new QGridLayout(this);
   raiz->setContentsMargins(24, 16, 24, 16);

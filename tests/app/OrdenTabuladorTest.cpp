@@ -32,17 +32,6 @@ const QHash<QString, QString>& ordenPropio() {
       {QStringLiteral("frmEmpresarios"),
        QStringLiteral("\"Salir\" heads the column of buttons beside the list: Tab takes the list, then the "
                       "column from the top")},
-      // Not mended yet: both windows are being reworked for their Aceptar,
-      // and take their Tab order with that work.
-      {QStringLiteral("frmEditarVenta"), QStringLiteral("the \"?\" button is made after the row it starts")},
-      {QStringLiteral("frmAnadirCompra"),
-       QStringLiteral("the \"...\" pickers and \"EjemplaresExistentes\" are made before their boxes")},
-      // Not mended yet: controls made in another order than they stand.
-      {QStringLiteral("frmCaracteristicasTientaAnimal"), QStringLiteral("the characteristics list before the items")},
-      {QStringLiteral("frmLstT_Puntuaciones_Tienta"), QStringLiteral("\"Salir\" before \"Aceptar\" on its left")},
-      {QStringLiteral("frmLstT_Puntuaciones_lidia"), QStringLiteral("\"Salir\" before \"Aceptar\" on its left")},
-      {QStringLiteral("frmPlazas"), QStringLiteral("\"Baja\" before the name search on its left")},
-      {QStringLiteral("frmUtilidades"), QStringLiteral("\"Ayuda\" before the button on its left")},
   };
   return r;
 }
