@@ -36,21 +36,6 @@ const QHash<QString, QString>& ordenPropio() {
   return r;
 }
 
-QString nombreDe(QWidget* w) {
-  QString n = w->objectName();
-  if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
-  QString texto;
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) texto = b->text();
-  if (!texto.isEmpty()) n += QStringLiteral(" \"") + texto.left(30) + QLatin1Char('"');
-  return n;
-}
-
-bool dentroDeVista(QWidget* w, QWidget* ventana) {
-  for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
-    if (qobject_cast<QAbstractItemView*>(p)) return true;
-  return false;
-}
-
 QRect sitio(QWidget* w, QWidget* v) { return QRect(w->mapTo(v, QPoint(0, 0)), w->size()); }
 
 // Each stands level with the other: its middle within the other's height.
@@ -70,7 +55,7 @@ QList<QWidget*> secuencia(QWidget* v) {
     w = w->nextInFocusChain();
     if (!w || w == v) break;
     if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
-        dentroDeVista(w, v) || r.contains(w))
+        prueba::dentroDeVista(w, v) || r.contains(w))
       continue;
     r << w;
   }
@@ -94,7 +79,7 @@ QStringList saltos(QWidget* v) {
     const QRect a = sitio(s[i], v);
     for (qsizetype j = i + 1; j < s.size(); ++j) {
       const QRect b = sitio(s[j], v);
-      if (mismaFila(a, b) && b.right() < a.left()) r << nombreDe(s[i]) + QStringLiteral(" antes que ") + nombreDe(s[j]);
+      if (mismaFila(a, b) && b.right() < a.left()) r << prueba::nombreControl(s[i]) + QStringLiteral(" antes que ") + prueba::nombreControl(s[j]);
     }
   }
   return r;

@@ -92,29 +92,6 @@ int faltaTexto(QWidget* w) {
   return 0;
 }
 
-QString nombreDe(QWidget* w) {
-  QString n = w->objectName();
-  if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
-  QString texto;
-  if (auto* l = qobject_cast<QLabel*>(w))
-    texto = l->text();
-  else if (auto* b = qobject_cast<QAbstractButton*>(w))
-    texto = b->text();
-  else if (auto* c = qobject_cast<QComboBox*>(w))
-    texto = c->currentText();
-  else if (auto* g = qobject_cast<QGroupBox*>(w))
-    texto = g->title();
-  if (!texto.isEmpty()) n += QStringLiteral(" \"") + texto.left(40) + QLatin1Char('"');
-  return n;
-}
-
-// Inside a list, a grid or a scrolled body: the view shows it as it scrolls.
-bool dentroDeVista(QWidget* w, QWidget* ventana) {
-  for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
-    if (qobject_cast<QAbstractItemView*>(p)) return true;
-  return false;
-}
-
 // A page or a picture inside a viewer that scrolls.
 bool enVisor(QWidget* w, QWidget* ventana) {
   for (QWidget* p = w; p && p != ventana; p = p->parentWidget()) {
@@ -131,13 +108,13 @@ QStringList defectos(QWidget* v, QSize pantalla) {
   if (v->width() > u.width() || v->height() > u.height())
     d << QStringLiteral("la ventana mide %1x%2").arg(v->width()).arg(v->height());
   for (QWidget* w : v->findChildren<QWidget*>()) {
-    if (w->isWindow() || !w->isVisibleTo(v) || w->objectName().startsWith(QLatin1String("qt_")) || dentroDeVista(w, v))
+    if (w->isWindow() || !w->isVisibleTo(v) || w->objectName().startsWith(QLatin1String("qt_")) || prueba::dentroDeVista(w, v))
       continue;
     // A scrolled body of controls; a page or a picture shown at its size
     // scrolls as a viewer does.
     if (auto* a = qobject_cast<QScrollArea*>(w); a && a->widget() && a->widget()->findChild<QWidget*>()) {
       if (a->horizontalScrollBar()->isVisible() || a->verticalScrollBar()->isVisible())
-        d << nombreDe(w) + QStringLiteral(" se desplaza");
+        d << prueba::nombreControl(w) + QStringLiteral(" se desplaza");
     }
     const QRect r(w->mapTo(v, QPoint(0, 0)), w->size());
     QWidget* padre = w->parentWidget();
@@ -146,11 +123,11 @@ QStringList defectos(QWidget* v, QSize pantalla) {
     const bool enCuerpo = area && area->viewport() == padre;
     if (enVisor(w, v)) continue;
     if (!v->rect().contains(r))
-      d << nombreDe(w) + QStringLiteral(" fuera de la ventana");
+      d << prueba::nombreControl(w) + QStringLiteral(" fuera de la ventana");
     else if (padre && padre != v && !enCuerpo && !QRect(QPoint(0, 0), padre->size()).contains(w->geometry()))
-      d << nombreDe(w) + QStringLiteral(" fuera de ") + nombreDe(padre);
+      d << prueba::nombreControl(w) + QStringLiteral(" fuera de ") + prueba::nombreControl(padre);
     if (const int falta = faltaTexto(w); falta > 0)
-      d << nombreDe(w) + QStringLiteral(" cortado (le faltan %1 px)").arg(falta);
+      d << prueba::nombreControl(w) + QStringLiteral(" cortado (le faltan %1 px)").arg(falta);
   }
   return d;
 }

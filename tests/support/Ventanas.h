@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -43,6 +47,31 @@ inline QStringList columna(QTableView* grid, int col) {
   QStringList r;
   for (int i = 0; i < grid->model()->rowCount(); ++i) r << grid->model()->index(i, col).data().toString();
   return r;
+}
+
+// A control's name for a message: its object name (else its class) and the
+// text it shows.
+inline QString nombreControl(QWidget* w) {
+  QString n = w->objectName();
+  if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
+  QString texto;
+  if (auto* l = qobject_cast<QLabel*>(w))
+    texto = l->text();
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    texto = b->text();
+  else if (auto* c = qobject_cast<QComboBox*>(w))
+    texto = c->currentText();
+  else if (auto* g = qobject_cast<QGroupBox*>(w))
+    texto = g->title();
+  if (!texto.isEmpty()) n += QStringLiteral(" \"") + texto.left(40) + QLatin1Char('"');
+  return n;
+}
+
+// Inside a list, a grid or a scrolled body: the view shows it as it scrolls.
+inline bool dentroDeVista(QWidget* w, QWidget* ventana) {
+  for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+    if (qobject_cast<QAbstractItemView*>(p)) return true;
+  return false;
 }
 
 // Deletes the windows a test left, each once (a window takes its own
