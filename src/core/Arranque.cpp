@@ -516,13 +516,15 @@ QString compruebaEntera(const QString& ruta) {
   }
   db::Revision r = sabido ? *sabido : db::revisa(ruta, db::Examen::Entero);
   if (r == db::Revision::IndiceDanado) {
-    QString copia;
-    if (const QString error = guardaAntesDeRecuperar(ruta, {}, copia); !error.isEmpty())
-      return QStringLiteral("Algunos índices de la base de datos \"%1\" están dañados. El programa los repara al "
-                            "iniciar, pero antes guarda una copia de la base de datos tal como está, y la copia no se "
-                            "ha podido hacer: %2 El programa no ha modificado \"%1\".")
-          .arg(nativa(ruta), error);
-    {
+    // The copy kept before a journal was played back at this start is the
+    // file as it was before any write: it stays the one kept.
+    QString copia = copiaDe(ruta);
+    if (copia.isEmpty()) {
+      if (const QString error = guardaAntesDeRecuperar(ruta, {}, copia); !error.isEmpty())
+        return QStringLiteral("Algunos índices de la base de datos \"%1\" están dañados. El programa los repara al "
+                              "iniciar, pero antes guarda una copia de la base de datos tal como está, y la copia no "
+                              "se ha podido hacer: %2 El programa no ha modificado \"%1\".")
+            .arg(nativa(ruta), error);
       std::lock_guard<std::mutex> l(c.m);
       c.ruta = ruta;
       c.copia = copia;

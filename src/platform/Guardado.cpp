@@ -383,7 +383,7 @@ Causa causaEscritura(const QString& archivo, bool sinEspacio) {
 QString motivoEscritura(const QString& archivo, bool sinEspacio) {
   const QString ruta = visible(archivo);
   const QString carpeta = QDir::toNativeSeparators(QFileInfo(ruta).absolutePath());
-  switch (causaEscritura(ruta, sinEspacio)) {
+  switch (causaEscritura(archivo, sinEspacio)) {
     case Causa::SinEspacio: return mensajeSinEspacio(ruta);
     case Causa::SinCarpeta: return QStringLiteral("No existe la carpeta \"%1\".").arg(carpeta);
     case Causa::SinPermiso:
