@@ -226,6 +226,10 @@ TEST(Escritura, CadaFalloDiceSuCausa) {
     EXPECT_EQ(guardado::mensajeEnUso(programa), "El archivo \"" + nativo(programa) +
                                                     "\" está en uso por otra aplicación. Cierre el archivo e "
                                                     "inténtelo de nuevo.");
+    // A temporary of it that fails fails for its own reasons: the busy
+    // target would not have stopped its rename.
+    const guardado::Temporal temporal(programa);
+    EXPECT_EQ(guardado::motivoEscritura(temporal.ruta()), "No se ha podido escribir \"" + nativo(programa) + "\".");
   }
   p.kill();
   p.waitForFinished();
