@@ -428,6 +428,7 @@ void frmAnadirCompra::MuestraEjemplarCompra() {
   const LineaCompra& l = lineas_[fila];
   if (l.idFicha != -1 && l.idLinea == 0) return;
   filaPanel_ = fila;
+  idFichaEj_Compra = l.idFicha;  // an animal chosen before is no longer the frame's
   dtFechaNacimiento_->ponFecha(cg::leeFecha(l.fechaNacimiento));
   cbSexo_->setCurrentIndex(l.sexo == QLatin1String("H") ? 1 : 0);
   txtNumeroId_->setText(l.numeroIdentificacion);
@@ -610,7 +611,9 @@ void frmAnadirCompra::btnAceptar_Click() {
                                                dlg::Icono::Pregunta}) != dlg::Respuesta::Si)
       return;
   }
-  LineaCompra l;
+  // A line added in the window and chosen in the grid keeps what the frame
+  // does not show of it.
+  LineaCompra l = elegida ? lineas_[filaPanel_] : LineaCompra{};
   l.sigla = txtSigla_->text();
   l.fechaNacimiento = nacimiento.toString(QStringLiteral("dd/MM/yyyy"));
   l.sexo = cbSexo_->currentText();
@@ -624,18 +627,19 @@ void frmAnadirCompra::btnAceptar_Click() {
   l.idFicha = idFichaEj_Compra;
   l.pesetas = txtPesetas_->text();
   l.euros = txtEuros_->text();
-  l.idExplotacion = destino;
-  l.reproductor = ckReproductor_->isChecked();
-  const int raza = FilaActual(gridRazas_);
-  l.raza = raza < 0 ? QVariant() : modeloRazas_->valor(raza, QStringLiteral("A_Razas"));
-  l.procedencia = txtProcedencia_->text();
-  l.documento = txtDocumSanitario_->text();
-  l.declarado = ckDeclarado_->isChecked();
-  l.nombreExplotacion = nombreExplotacion;
-  l.municipioExplotacion = municipioExplotacion;
-  l.idProvincia = idProvincia;
-  l.fechaCompra = dtFechaCompra_->date();
-  // A line added in the window and chosen in the grid is changed in it.
+  if (!elegida) {
+    l.idExplotacion = destino;
+    l.reproductor = ckReproductor_->isChecked();
+    const int raza = FilaActual(gridRazas_);
+    l.raza = raza < 0 ? QVariant() : modeloRazas_->valor(raza, QStringLiteral("A_Razas"));
+    l.procedencia = txtProcedencia_->text();
+    l.documento = txtDocumSanitario_->text();
+    l.declarado = ckDeclarado_->isChecked();
+    l.nombreExplotacion = nombreExplotacion;
+    l.municipioExplotacion = municipioExplotacion;
+    l.idProvincia = idProvincia;
+    l.fechaCompra = dtFechaCompra_->date();
+  }
   if (elegida)
     lineas_[filaPanel_] = l;
   else

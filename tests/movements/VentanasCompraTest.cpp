@@ -1,5 +1,6 @@
 // The alta menu, the purchase window and the list of existing animals,
 // driven through their controls.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -266,6 +267,43 @@ TEST_F(VentanasCompra, LineaGuardadaCambiaDePrecioEnSuSitio) {
   EXPECT_EQ(l.campo(0).toInt(), hijo);
   EXPECT_EQ(l.campo(1).toString(), "1234.56");
   EXPECT_DOUBLE_EQ(l.campo(2).toDouble(), 205414);
+}
+
+// An added line chosen again and corrected keeps what the frame does not
+// show of it, and is not tied to an animal chosen among the existing ones
+// before it was chosen.
+TEST_F(VentanasCompra, LineaAnadidaCorregidaSigueSiendoLaSuya) {
+  const qint32 comprada = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "OTR"}, {"Sexo", "M"}, {"Nombre", "Comprado"}, {"NumeroIdentificacion", "ES77"},
+                   {"A_Ganaderias", g::idGanaderia}, {"FechaNacimiento", QDate(2022, 1, 5)}}));
+  auto* w = abre();
+  pulsa(w, "btnAnadir");
+  control(w, "txtSigla")->setText("ABC");
+  eligeDestino(w, 0);
+  w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2020, 8, 10));
+  w->findChild<QCheckBox*>("ckReproductor")->setChecked(true);
+  control(w, "txtProcedencia")->setText("Feria");
+  control(w, "txtNumeroId")->setText("ES01");
+  control(w, "txtNombre")->setText("Nueva");
+  pulsa(w, "btnAceptar");
+  ASSERT_EQ(w->lineas().size(), 1);
+  // Another animal taken into the frame, then the added line chosen instead.
+  forms::alAbrirModal([&](QWidget* e) { pulsa(e, "cmdAceptar"); });
+  pulsa(w, "cmdEjemplaresExistentes");
+  ASSERT_EQ(w->idFichaEj_Compra, comprada);
+  w->findChild<QCheckBox*>("ckReproductor")->setChecked(false);
+  control(w, "txtProcedencia")->setText("Otra");
+  QTableWidget* g = w->gridToros();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 4)).center());
+  EXPECT_EQ(control(w, "txtNombre")->text(), "Nueva");
+  control(w, "txtNombre")->setText("Novata");
+  pulsa(w, "btnAceptar");
+  ASSERT_EQ(w->lineas().size(), 1);
+  const movements::LineaCompra& l = w->lineas()[0];
+  EXPECT_EQ(l.nombre, "Novata");
+  EXPECT_EQ(l.idFicha, -1);
+  EXPECT_TRUE(l.reproductor);
+  EXPECT_EQ(l.procedencia, "Feria");
 }
 
 TEST_F(VentanasCompra, BusquedasDeEjemplaresExistentes) {
