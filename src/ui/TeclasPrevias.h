@@ -22,8 +22,9 @@ bool TienePreviaTeclas(const QWidget* ventana);
 // The Ctrl+letter keys `ventana` acts on ("AIO": Ctrl+A, Ctrl+I, Ctrl+O).
 // Once given, only these are the window's commands: they read its date boxes
 // first and reach its preview; any other Ctrl key goes to the control (in a
-// date box being typed, Ctrl+A selects the text). A window that gives none has
-// every Ctrl key taken for a command.
+// date box being typed, Ctrl+A selects the text); empty `letras` makes no Ctrl
+// key a command. A window that never calls this has every Ctrl key taken for
+// a command.
 void OrdenesControl(QWidget* ventana, const QString& letras);
 
 // Every date box of `ventana` with a typed text not read reads it: false

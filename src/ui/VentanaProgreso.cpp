@@ -48,7 +48,12 @@ void VentanaProgreso::cmdCancelar_Click() {
 void VentanaProgreso::reject() { cmdCancelar_Click(); }
 
 void VentanaProgreso::closeEvent(QCloseEvent* e) {
-  if (!e->spontaneous()) return QDialog::closeEvent(e);
+  if (!e->spontaneous()) {
+    // Closed by the program: no question.
+    e->accept();
+    hide();
+    return;
+  }
   e->ignore();
   cmdCancelar_Click();
 }

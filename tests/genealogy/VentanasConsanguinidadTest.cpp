@@ -245,6 +245,13 @@ TEST_F(VentanasConsanguinidad, ProgresoDeLaDescendencia) {
   EXPECT_TRUE(genealogy::bCancelarHijos);
   EXPECT_FALSE(w->isVisible());
   genealogy::bCancelarHijos = false;
+  // Closed by the program once the work ends: no question, nothing cancelled.
+  w->show();
+  guion->llamadas.clear();
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(guion->llamadas.empty());
+  EXPECT_FALSE(genealogy::bCancelarHijos);
+  EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace
