@@ -89,14 +89,10 @@ int arranca(Aplicacion& app) {
   frmSelectGanaderia::Muestra();
   // A damaged file, found by the start's check, is told once the chooser is
   // up.
-  QTimer comprobacion;
-  QObject::connect(&comprobacion, &QTimer::timeout, &app, [&comprobacion] {
+  QTimer::singleShot(0, &app, [] {
     const std::optional<QString> r = core::ResultadoComprobacionBase();
-    if (!r) return;
-    comprobacion.stop();
-    if (!r->isEmpty()) core::MuestraAviso(*r);
+    if (r && !r->isEmpty()) core::MuestraAviso(*r);
   });
-  comprobacion.start(100);
   return app.exec();
 }
 
