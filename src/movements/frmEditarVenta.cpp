@@ -193,7 +193,11 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   connect(btnBuscar, &QPushButton::clicked, this, &frmEditarVenta::btnBuscar_Click);
   connect(cmdAyuda, &QPushButton::clicked, this, &frmEditarVenta::cmdAyuda_Click);
   connect(gridToros_, &QTableWidget::itemSelectionChanged, this, &frmEditarVenta::MuestraEjemplar);
-  connect(gridToros_, &QTableWidget::cellClicked, this, &frmEditarVenta::MuestraEjemplar);
+  // A click on the row already chosen shows it again (after Aceptar cleared
+  // the panel); a click that changes the row has shown it already.
+  connect(gridToros_, &QTableWidget::cellClicked, this, [this](int fila) {
+    if (fila != filaPanel_) MuestraEjemplar();
+  });
   connect(txtSigla_, &QLineEdit::editingFinished, this, [this] {
     const QString n = SacaNombreGanaderiaSigla(txtSigla_->text());
     if (!n.isEmpty()) lblGanaderia_->setText(n);

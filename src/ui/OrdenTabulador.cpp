@@ -14,6 +14,8 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/Constructores.h"
+
 namespace ui {
 
 namespace {
@@ -110,7 +112,7 @@ void OrdenaTabulador(QWidget* raiz) {
     if (!w || w == raiz) break;
     if (orden.contains(w)) primero = w;
   }
-  for (qsizetype i = 1; i < orden.size(); ++i) QWidget::setTabOrder(orden[i - 1], orden[i]);
+  OrdenTabulacion(orden);
   if (primero && primero != orden.first() && !raiz->isVisible() && !raiz->focusWidget()) primero->setFocus();
 }
 
