@@ -683,3 +683,45 @@ TEST_F(Ventana, UnNombreConEmojiOConNulSeGuardaEntero) {
 }
 
 }  // namespace
+
+namespace {
+
+// By keys: the name typed, Enter on to the birth date, Tab on in screen
+// order to the sex list, "H" chosen with Down, and Ctrl+O saves from the
+// list itself. What is stored is what was typed and chosen.
+TEST_F(Ventana, CtrlOGrabaDesdeLaListaDelSexo) {
+  auto* f = abre(false);
+  ASSERT_TRUE(prueba::activa(f));
+  f->Form_Activate();
+  prueba::control(f, "txtSigla")->setText("AAA");
+  f->CompruebaSigla();
+  prueba::control(f, "txtNumero")->setText("3");
+  prueba::control(f, "txtProcedencia")->setText("ES060000001");
+  prueba::control(f, "txtDocumento")->setText("G-9");
+  prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
+  f->VL_A_Explotaciones = granja;
+  const auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QApplication::processEvents();
+  };
+  ASSERT_EQ(foco(), "txtNombre");
+  QTest::keyClicks(QApplication::focusWidget(), "LUCERO");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(foco(), "dtFechaNacimiento");
+  QStringList paso;
+  for (int i = 0; i < 20 && foco() != "cbSexo"; ++i) {
+    tecla(Qt::Key_Tab);
+    paso << foco();
+  }
+  ASSERT_EQ(foco(), "cbSexo") << paso.join(", ").toStdString();
+  EXPECT_FALSE(paso.contains("cmdAyuda")) << paso.join(", ").toStdString();
+  tecla(Qt::Key_Down);
+  guion->respuestas = {Respuesta::No};  // no other animal
+  tecla(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(guion->ultimo(), "¿Desea añadir otro ejemplar?");
+  EXPECT_EQ(prueba::filas(bd, "SELECT Nombre || Sexo || Numero || Sigla FROM T_FICHAS WHERE Nombre = 'LUCERO'"),
+            QStringList{"LUCEROH3AAA"});
+}
+
+}  // namespace
