@@ -442,6 +442,17 @@ struct Ventana : Alta {
     f->Form_Activate();
     return f;
   }
+  // Sigla AAA, number 3 and the register entry of a birth: what a new
+  // animal needs to be saved.
+  void registroMinimo(frmAltaEjemplar* f) {
+    prueba::control(f, "txtSigla")->setText("AAA");
+    f->CompruebaSigla();
+    prueba::control(f, "txtNumero")->setText("3");
+    prueba::control(f, "txtProcedencia")->setText("ES060000001");
+    prueba::control(f, "txtDocumento")->setText("G-9");
+    prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
+    f->VL_A_Explotaciones = granja;
+  }
   template <class T = QLabel>
   QString texto(QWidget* w, const char* n) {
     return prueba::control<T>(w, n)->text();
@@ -628,13 +639,7 @@ TEST_F(Ventana, LaFechaDeNacimientoTecleadaEsLaQueSeGraba) {
     auto* f = abre(false);
     ASSERT_TRUE(prueba::activa(f));
     prueba::control(f, "txtNombre")->setText("TECLEADO");
-    prueba::control(f, "txtSigla")->setText("AAA");
-    f->CompruebaSigla();
-    prueba::control(f, "txtNumero")->setText("3");
-    prueba::control(f, "txtProcedencia")->setText("ES060000001");
-    prueba::control(f, "txtDocumento")->setText("G-9");
-    prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
-    f->VL_A_Explotaciones = granja;
+    registroMinimo(f);
     guion->llamadas.clear();
     auto* caja = prueba::control<QDateEdit>(f, "dtFechaNacimiento");
     prueba::tecleaFecha(caja, fecha);
@@ -693,13 +698,7 @@ TEST_F(Ventana, CtrlOGrabaDesdeLaListaDelSexo) {
   auto* f = abre(false);
   ASSERT_TRUE(prueba::activa(f));
   f->Form_Activate();
-  prueba::control(f, "txtSigla")->setText("AAA");
-  f->CompruebaSigla();
-  prueba::control(f, "txtNumero")->setText("3");
-  prueba::control(f, "txtProcedencia")->setText("ES060000001");
-  prueba::control(f, "txtDocumento")->setText("G-9");
-  prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
-  f->VL_A_Explotaciones = granja;
+  registroMinimo(f);
   const auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
   const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), k, m);
