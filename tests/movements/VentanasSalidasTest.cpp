@@ -613,35 +613,50 @@ TEST_F(VentanasSalidas, MuertePorTecladoGuardaElDocumentoTecleado) {
   EXPECT_EQ(prueba::filas(bd, "SELECT * FROM T_FICHAS WHERE A_Fichas = ?", {toro}), bravo);
 }
 
-// The row of the chosen list made current by the arrows is the one the
-// document box and Eliminar (Ctrl+S) act on.
+// The row of the chosen list made current by the keys (Tab into the list,
+// the arrows) is the one the document box and Eliminar act on, in each exit
+// window that keeps a document for each animal.
 TEST_F(VentanasSalidas, LaFilaElegidaConLasFlechasEsLaDelDocumentoYDeEliminar) {
-  auto* w = abre<frmBajaMuertes>("frmBajaMuertes");
-  ASSERT_TRUE(activa(w));
-  w->gridCompras()->setFocus(Qt::TabFocusReason);
-  for (const char* nombre : {"Bravo", "Linda"}) {
-    situa(w, nombre);
-    tecla(Qt::Key_I, Qt::ControlModifier);
+  struct Caso {
+    const char* ventana;
+    Qt::Key eliminar;  // Ctrl+ that letter
+    const char* pregunta;
+  };
+  const Caso casos[] = {
+      {"frmBajaMuertes", Qt::Key_S, "¿Desea no señalar como muerto al toro: Linda, ES02?"},
+      {"frmBajaSacrificio", Qt::Key_C, "¿Desea no señalar como sacrificado al toro: Linda, ES02?"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ventana);
+    auto* w = abre<movements::MarcoSalida>(c.ventana);
+    ASSERT_TRUE(activa(w));
+    for (const char* nombre : {"Bravo", "Linda"}) {
+      situa(w, nombre);
+      w->elige(movements::MarcoSalida::Modo::Incluir);
+    }
+    ASSERT_EQ(w->elegidos().size(), 2);
+    ASSERT_EQ(w->filaElegida(), -1);
+    w->gridToros()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->filaElegida(), 0);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(w->filaElegida(), 1);
+    control(w, "txtDocumSanitario")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "DS-8");
+    EXPECT_EQ(w->elegidos()[0].documento, "");
+    EXPECT_EQ(w->elegidos()[1].documento, "DS-8");
+    // back up to the first: the box shows its own (none), and down again
+    w->gridToros()->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "");
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "DS-8");
+    guion->respuestas = {dlg::Respuesta::Si};
+    tecla(c.eliminar, Qt::ControlModifier);
+    EXPECT_EQ(guion->ultimo(), c.pregunta);
+    ASSERT_EQ(w->elegidos().size(), 1);
+    EXPECT_EQ(w->elegidos()[0].nombre, "Bravo");
+    cierraVentanas();
   }
-  ASSERT_EQ(w->elegidos().size(), 2);
-  w->gridToros()->setFocus(Qt::TabFocusReason);
-  tecla(Qt::Key_Down);
-  EXPECT_EQ(w->filaElegida(), 1);
-  control(w, "txtDocumSanitario")->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(QApplication::focusWidget(), "DS-8");
-  EXPECT_EQ(w->elegidos()[0].documento, "");
-  EXPECT_EQ(w->elegidos()[1].documento, "DS-8");
-  // back up to the first: the box shows its own (none)
-  w->gridToros()->setFocus(Qt::TabFocusReason);
-  tecla(Qt::Key_Up);
-  EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "");
-  tecla(Qt::Key_Down);
-  EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "DS-8");
-  guion->respuestas = {dlg::Respuesta::Si};
-  tecla(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(guion->ultimo(), "¿Desea no señalar como muerto al toro: Linda, ES02?");
-  ASSERT_EQ(w->elegidos().size(), 1);
-  EXPECT_EQ(w->elegidos()[0].nombre, "Bravo");
 }
 
 }  // namespace
