@@ -456,6 +456,8 @@ TEST(Actualizaciones, ContadorDeEnlacesAparteDelUltimoNumeroDelLibro) {
   conf(3, 50, {});    // no link holds 50: kept
   enlaces(3, {12});
   conf(4, {}, {});
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd, [&] { core::SeparaOrdenFichas(bd); }), 4);
+  EXPECT_FALSE(bd.existeColumna("T_REGISTROCONF", "ordenfichas"));
   core::EjecutaActualizaciones(bd, carpeta.ruta());
   const QStringList esperado{"1|120|120|125", "2|2|2|8", "3|50|50|50", "4|<null>|<null>|<null>"};
   const QString sql = "SELECT a_Explotaciones, ordenportugal, ordenextremadura, ordenfichas FROM T_REGISTROCONF "
