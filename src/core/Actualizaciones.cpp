@@ -240,13 +240,20 @@ void CreaTablaFiltroCaracteristicas(db::Database& bd) {
 
 void SeparaOrdenFichas(db::Database& bd) {
   const QString conf = QStringLiteral("T_REGISTROCONF");
-  if (!bd.existeTabla(conf) || bd.existeColumna(conf, QStringLiteral("ordenfichas"))) return;
+  if (!bd.existeTabla(conf)) return;
+  // Rows an older release wrote: the column is missing, or empty in rows a
+  // conversion copied into a new file.
+  const bool falta = !bd.existeColumna(conf, QStringLiteral("ordenfichas"));
+  const QString pendientes = falta ? QStringLiteral("ordenportugal IS NOT NULL")
+                                   : QStringLiteral("ordenportugal IS NOT NULL AND ordenfichas IS NULL");
+  if (!falta && bd.scalar(QStringLiteral("SELECT count(*) FROM T_REGISTROCONF WHERE ") + pendientes).toInt() == 0)
+    return;
   const bool hayEnlaces = bd.existeTabla(QStringLiteral("T_FICHAS_EXPLOTACIONES"));
   bd.transaccion([&] {
-    bd.execute(QStringLiteral("ALTER TABLE T_REGISTROCONF ADD COLUMN ordenfichas INTEGER"));
+    if (falta) bd.execute(QStringLiteral("ALTER TABLE T_REGISTROCONF ADD COLUMN ordenfichas INTEGER"));
     const db::Snapshot filas = bd.snapshot(
-        QStringLiteral("SELECT rowid, a_Explotaciones, ordenportugal, ordenextremadura FROM T_REGISTROCONF "
-                       "WHERE ordenportugal IS NOT NULL"));
+        QStringLiteral("SELECT rowid, a_Explotaciones, ordenportugal, ordenextremadura FROM T_REGISTROCONF WHERE ") +
+        pendientes);
     for (const auto& f : filas.filas()) {
       const qint64 guardado = f[2].toLongLong();
       // The configuration window writes the number into both fields and the

@@ -38,7 +38,8 @@ void CreaTablaFiltroCaracteristicas(db::Database& bd);
 
 // The farms' running number of linked animals (T_REGISTROCONF.ordenfichas),
 // kept apart from the book's last number used (ordenportugal), which older
-// releases raised with every link. The counter takes the stored value; the
+// releases raised with every link (rows without the counter: the column is
+// missing, or a conversion copied them). The counter takes the stored value; the
 // last number used goes back to the one last saved in the configuration
 // (its copy ordenextremadura, which links never raised); without a copy, to
 // the number below the unbroken run of link numbers that ends at the stored

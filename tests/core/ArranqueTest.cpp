@@ -465,6 +465,11 @@ TEST(Actualizaciones, ContadorDeEnlacesAparteDelUltimoNumeroDelLibro) {
   EXPECT_EQ(prueba::filas(bd, sql), esperado);
   core::EjecutaActualizaciones(bd, carpeta.ruta());
   EXPECT_EQ(prueba::filas(bd, sql), esperado);
+  // A row a conversion copied from an older file, the column already there.
+  conf(5, 3, {});
+  enlaces(5, {1, 2, 3});
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(prueba::filas(bd, sql), esperado + QStringList{"5|0|0|3"});
 }
 
 // An older database's index of the animal's characteristics grows to the
