@@ -43,6 +43,9 @@ CREATE INDEX ix_fichas_explotaciones_ficha ON T_FICHAS_EXPLOTACIONES (a_ficha, a
 CREATE INDEX ix_fichas_explotaciones_explotacion ON T_FICHAS_EXPLOTACIONES (a_explotacion, numExtremadura);
 
 -- Book configuration of a farm: last sheets used and opening balances per region.
+-- ordenportugal: the last order number of the paper book (Portugal and
+-- Extremadura); ordenfichas: the running number of the animals linked to the
+-- farm (T_FICHAS_EXPLOTACIONES.numExtremadura).
 CREATE TABLE T_REGISTROCONF (
   a_Explotaciones INTEGER,
   HojaInicial INTEGER,
@@ -50,6 +53,7 @@ CREATE TABLE T_REGISTROCONF (
   BalanceInicialH INTEGER,
   ordenportugal INTEGER,
   ordenextremadura INTEGER,
+  ordenfichas INTEGER,
   HojaInicialReproductores INTEGER,
   BIHReprod INTEGER,
   BIMReprod INTEGER,

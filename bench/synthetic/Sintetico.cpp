@@ -975,7 +975,7 @@ class Generador {
                        censoM.value(p.explotacion), censoH.value(p.explotacion), QString(a.sexo)});
     }
     for (auto it = linea.cbegin(); it != linea.cend(); ++it)
-      bd_.execute(QStringLiteral("UPDATE T_REGISTROCONF SET ordenportugal = ? WHERE a_Explotaciones = ?"),
+      bd_.execute(QStringLiteral("UPDATE T_REGISTROCONF SET ordenfichas = ? WHERE a_Explotaciones = ?"),
                   {it.value(), it.key()});
   }
 

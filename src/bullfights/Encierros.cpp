@@ -6,6 +6,7 @@
 
 #include "bullfights/Lidias.h"
 #include "core/Globales.h"
+#include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
 #include "movements/Salidas.h"
 #include "platform/CodigoGenealogico.h"
@@ -82,6 +83,12 @@ void EliminaEncierro(qint64 idEncierro) {
     b.execute(QStringLiteral("DELETE FROM T_TOROS_LIDIA WHERE Encierro = 1 AND A_Lidias = ?"), {idEncierro});
     b.execute(QStringLiteral("DELETE FROM T_ENCIERROS WHERE A_Tientas = ?"), {idEncierro});
   });
+}
+
+QString PreguntaQuitarEjemplarEncierro(qint64 idFicha) {
+  return QStringLiteral("¿Desea quitar este ejemplar del encierro?\r\nAl grabar, ") + core::NombreEjemplar(idFicha) +
+         QStringLiteral(" vuelve a la ganadería como ejemplar vivo (se anula su baja por encierro); su apunte de baja "
+                        "en el libro de registro se conserva, como al borrar el encierro entero.");
 }
 
 namespace {
@@ -308,17 +315,29 @@ QVector<EjemplarEncierro> EjemplaresEncierro(qint64 idEncierro) {
 }
 
 QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const QVector<EjemplarEncierro>& filas,
-                                    bool declarado, qint32 idGanaderia) {
+                                    bool declarado, qint32 idGanaderia, const QVector<qint64>& quitados) {
   const registro::Activacion act = registro::CompruebaFechaActivacion(registro::AvisoActivacion::Informacion);
   QStringList sinExplotacion;
   db::Database& b = bd();
   b.transaccion([&] {
     sinExplotacion.clear();
+    QSet<qint64> vistos;
+    for (const EjemplarEncierro& e : filas) vistos.insert(e.idFicha);
+    // The animals taken out, unless passed again: back to the herd as the
+    // encierro's deletion gives them back.
+    const QDate fechaGuardada = fechaEncierro(b, idEncierro);
+    for (qint64 id : quitados) {
+      if (vistos.contains(id)) continue;
+      const int borradas = b.execute(
+          QStringLiteral("DELETE FROM T_TOROS_LIDIA WHERE Encierro = 1 AND A_Lidias = ? AND A_Fichas = ?"),
+          {idEncierro, id});
+      if (borradas > 0) movements::AnulaSalidaEncierro(b, id, fechaGuardada, true);
+    }
+    vistos.clear();
     QSet<qint64> guardados;
     const db::Snapshot ya = b.snapshot(
         QStringLiteral("SELECT A_Fichas FROM T_TOROS_LIDIA WHERE Encierro = 1 AND A_Lidias = ?"), {idEncierro});
     for (const auto& f : ya.filas()) guardados.insert(f[0].toLongLong());
-    QSet<qint64> vistos;
     const EjemplarEncierro primero = filas.isEmpty() ? EjemplarEncierro{} : filas.first();
     for (const EjemplarEncierro& e : filas) {
       if (vistos.contains(e.idFicha)) continue;
@@ -373,17 +392,6 @@ QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const
                              QStringLiteral(" no se ha podido introducir automáticamente en el registro puesto "
                                             "que no tenia ninguna explotación definida"));
   return sinExplotacion;
-}
-
-void QuitaEjemplarEncierro(qint64 idEncierro, qint64 idFicha) {
-  db::Database& b = bd();
-  b.transaccion([&] {
-    const QDate fecha = fechaEncierro(b, idEncierro);
-    const int borradas = b.execute(
-        QStringLiteral("DELETE FROM T_TOROS_LIDIA WHERE Encierro = 1 AND A_Lidias = ? AND A_Fichas = ?"),
-        {idEncierro, idFicha});
-    if (borradas > 0) movements::AnulaSalidaEncierro(b, idFicha, fecha, false);
-  });
 }
 
 }  // namespace bullfights

@@ -75,15 +75,17 @@ QVector<EjemplarEncierro> EjemplaresEncierro(qint64 idEncierro);
 
 // Stores the chosen animals: a new row, its exit, its farm link and its
 // "BAJA" entry for each one not yet in the encierro; the observations of
-// the others. The activation date is checked first; an animal passed
-// twice is stored once. One transaction; afterwards each animal without a
-// farm is named to the user. Gives their names. An animal that has already
-// left the herd, or for which the date cannot be true, is refused
-// (DatoErroneo) and nothing is written.
+// the others. The stored animals in `quitados` leave the encierro: their row
+// goes and, while their exit is still this encierro's, every mark it set
+// (exit date and cause, fichacorvino), as deleting the encierro does; their
+// entry in the book stays. The activation date is checked first; an animal
+// passed twice is stored once. One transaction; afterwards each animal
+// without a farm is named to the user. Gives their names. An animal that
+// has already left the herd, or for which the date cannot be true, is
+// refused (DatoErroneo) and nothing is written.
 QStringList GrabaEjemplaresEncierro(qint64 idEncierro, const QDate& fecha, const QVector<EjemplarEncierro>& filas,
-                                    bool declarado, qint32 idGanaderia);
-// Takes a stored animal out of the encierro: its row and, when it is this
-// encierro's exit, the exit date. One transaction.
-void QuitaEjemplarEncierro(qint64 idEncierro, qint64 idFicha);
+                                    bool declarado, qint32 idGanaderia, const QVector<qint64>& quitados = {});
+// The question "Baja" asks for an animal stored in the encierro.
+QString PreguntaQuitarEjemplarEncierro(qint64 idFicha);
 
 }  // namespace bullfights

@@ -232,7 +232,10 @@ void frmEncierroEjemplares::anadeFila(const EjemplarEncierro& e) {
 
 void frmEncierroEjemplares::CargaEjemplaresEncierro() {
   try {
-    for (const EjemplarEncierro& e : bullfights::EjemplaresEncierro(idEncierro)) anadeFila(e);
+    for (const EjemplarEncierro& e : bullfights::EjemplaresEncierro(idEncierro)) {
+      anadeFila(e);
+      guardados_.insert(e.idFicha);
+    }
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
@@ -254,6 +257,7 @@ void frmEncierroEjemplares::PasaEjemplar() {
       core::MuestraInformacion(QStringLiteral("El ejemplar ya está incluido en el encierro"));
       return;
     }
+  quitados_.removeAll(e.idFicha);
   anadeFila(e);
   SeleccionaFila(filas_.size() - 1);
 }
@@ -278,13 +282,11 @@ void frmEncierroEjemplares::cmdBaja_Click() {
   const int fila = actual_ >= 0 ? actual_ : gridMover_->currentRow();
   if (fila < 0 || fila >= filas_.size()) return;
   const qint64 id = gridMover_->item(fila, 0)->data(Qt::UserRole).toLongLong();
-  try {
-    bullfights::QuitaEjemplarEncierro(idEncierro, id);
-  } catch (const db::Error& e) {
-    core::MuestraError(e.mensaje());
-    return;
+  // A stored animal leaves the encierro when it is saved, after a question.
+  if (guardados_.contains(id)) {
+    if (!core::PreguntaSiNo(bullfights::PreguntaQuitarEjemplarEncierro(id))) return;
+    quitados_ << id;
   }
-  CargaEjemplaresDisponibles();
   filas_.remove(fila);
   gridMover_->removeRow(fila);
   actual_ = -1;
@@ -334,7 +336,8 @@ bool frmEncierroEjemplares::tecla(QKeyEvent* k, QWidget* foco) {
 void frmEncierroEjemplares::btnGrabar_Click() {
   const QDate fecha = QDate::fromString(fechaencierro, QStringLiteral("yyyy-MM-dd"));
   try {
-    bullfights::GrabaEjemplaresEncierro(idEncierro, fecha, filas_, ckDeclarado_->isChecked(), g::idGanaderia);
+    bullfights::GrabaEjemplaresEncierro(idEncierro, fecha, filas_, ckDeclarado_->isChecked(), g::idGanaderia,
+                                        quitados_);
   } catch (const bullfights::DatoErroneo& e) {
     core::MuestraInformacion(e.mensaje);
     return;

@@ -3,6 +3,8 @@
 // the candidates with their searches, the chosen animals with their
 // document, destination and observations, and the save.
 
+#include <QSet>
+
 #include "bullfights/Encierros.h"
 #include "movements/VentanaMovimiento.h"
 
@@ -62,6 +64,8 @@ class frmEncierroEjemplares : public movements::VentanaMovimiento {
              int (*buscar)(const db::Snapshot&, const QString&));
 
   QVector<bullfights::EjemplarEncierro> filas_;
+  QSet<qint64> guardados_;    // the animals stored in the encierro
+  QVector<qint64> quitados_;  // stored animals taken out, until Grabar
   int actual_ = -1;
   bool cargandoFila_ = false;
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "platform/Db.h"
 
@@ -237,6 +238,49 @@ void CreaTablaFiltroCaracteristicas(db::Database& bd) {
   creaTabla(bd, QStringLiteral("T_FILTRO_CARACTERISTICAS"), QStringLiteral("A_Fichas INTEGER PRIMARY KEY"));
 }
 
+void SeparaOrdenFichas(db::Database& bd) {
+  const QString conf = QStringLiteral("T_REGISTROCONF");
+  if (!bd.existeTabla(conf)) return;
+  // Rows an older release wrote: the column is missing, or empty in rows a
+  // conversion copied into a new file.
+  const bool falta = !bd.existeColumna(conf, QStringLiteral("ordenfichas"));
+  const QString pendientes = falta ? QStringLiteral("ordenportugal IS NOT NULL")
+                                   : QStringLiteral("ordenportugal IS NOT NULL AND ordenfichas IS NULL");
+  if (!falta && bd.scalar(QStringLiteral("SELECT count(*) FROM T_REGISTROCONF WHERE ") + pendientes).toInt() == 0)
+    return;
+  const bool hayEnlaces = bd.existeTabla(QStringLiteral("T_FICHAS_EXPLOTACIONES"));
+  bd.transaccion([&] {
+    if (falta) bd.execute(QStringLiteral("ALTER TABLE T_REGISTROCONF ADD COLUMN ordenfichas INTEGER"));
+    const db::Snapshot filas = bd.snapshot(
+        QStringLiteral("SELECT rowid, a_Explotaciones, ordenportugal, ordenextremadura FROM T_REGISTROCONF WHERE ") +
+        pendientes);
+    for (const auto& f : filas.filas()) {
+      const qint64 guardado = f[2].toLongLong();
+      // The configuration window writes the number into both fields and the
+      // links raised only the first: the copy is what the user last saved.
+      if (!f[3].isNull() && f[3].toLongLong() <= guardado) {
+        bd.execute(QStringLiteral("UPDATE T_REGISTROCONF SET ordenfichas = ?, ordenportugal = ordenextremadura "
+                                  "WHERE rowid = ?"),
+                   {guardado, f[0]});
+        continue;
+      }
+      QSet<qint64> numeros;
+      if (hayEnlaces) {
+        const db::Snapshot n = bd.snapshot(
+            QStringLiteral("SELECT DISTINCT numExtremadura FROM T_FICHAS_EXPLOTACIONES WHERE a_explotacion = ? "
+                           "AND numExtremadura IS NOT NULL"),
+            {f[1]});
+        for (const auto& e : n.filas()) numeros.insert(e[0].toLongLong());
+      }
+      qint64 ultimo = guardado;
+      while (ultimo > 0 && numeros.contains(ultimo)) --ultimo;
+      bd.execute(QStringLiteral("UPDATE T_REGISTROCONF SET ordenfichas = ?, ordenportugal = ?, ordenextremadura = ? "
+                                "WHERE rowid = ?"),
+                 {guardado, ultimo, ultimo, f[0]});
+    }
+  });
+}
+
 void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
   AnadeCampoHayRuta(bd);
   AnadeCamposUltimosPartos(bd);
@@ -254,6 +298,7 @@ void EjecutaActualizaciones(db::Database& bd, const QString& carpetaPrograma) {
   AmpliaIndices(bd);
   CreaAvisoCaracteristicasRepetidas(bd);
   CreaTablaFiltroCaracteristicas(bd);
+  SeparaOrdenFichas(bd);
 }
 
 }  // namespace core

@@ -36,6 +36,16 @@ void CreaAvisoCaracteristicasRepetidas(db::Database& bd);
 // The table of the animals the characteristics filter chose.
 void CreaTablaFiltroCaracteristicas(db::Database& bd);
 
+// The farms' running number of linked animals (T_REGISTROCONF.ordenfichas),
+// kept apart from the book's last number used (ordenportugal), which older
+// releases raised with every link (rows without the counter: the column is
+// missing, or a conversion copied them). The counter takes the stored value; the
+// last number used goes back to the one last saved in the configuration
+// (its copy ordenextremadura, which links never raised); without a copy, to
+// the number below the unbroken run of link numbers that ends at the stored
+// value, or the stored value itself when no link holds it.
+void SeparaOrdenFichas(db::Database& bd);
+
 // True when T_SISTEMA has a column of exactly that name (with case).
 bool ExisteCampoSistema(db::Database& bd, const QString& nombre);
 

@@ -97,12 +97,15 @@ void AnadeFichaExplotacion(qint32 idFicha, qint32 idExplotacion) {
 
 qint32 DameSiguienteOrden(qint32 idExplotacion) {
   db::Database& bd = core::bd();
+  // The links' own counter; the book's last number used (ordenportugal) is
+  // only where it starts.
   const db::Snapshot c = bd.snapshot(
-      QStringLiteral("SELECT ordenportugal FROM T_REGISTROCONF WHERE a_Explotaciones = ? LIMIT 1"), {idExplotacion});
+      QStringLiteral("SELECT ifnull(ordenfichas, ordenportugal) FROM T_REGISTROCONF WHERE a_Explotaciones = ? LIMIT 1"),
+      {idExplotacion});
   if (c.vacio()) return 1;
   if (c.campo(0).isNull()) return 0;
   const qint32 siguiente = static_cast<qint32>(c.campo(0).toLongLong()) + 1;
-  bd.execute(QStringLiteral("UPDATE T_REGISTROCONF SET ordenportugal = ? WHERE a_Explotaciones = ?"),
+  bd.execute(QStringLiteral("UPDATE T_REGISTROCONF SET ordenfichas = ? WHERE a_Explotaciones = ?"),
              {siguiente, idExplotacion});
   return siguiente;
 }

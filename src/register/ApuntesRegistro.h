@@ -63,8 +63,10 @@ bool ExisteFichaExplotacion(qint32 idFicha, qint32 idExplotacion);
 // Links the animal to the farm with the farm's next order number (no test
 // for an existing link).
 void AnadeFichaExplotacion(qint32 idFicha, qint32 idExplotacion);
-// The farm's next order number, stored back in its configuration: 1 without
-// configuration row, 0 when its counter is empty.
+// The farm's next link number, stored back in its configuration's own
+// counter (ordenfichas, which starts after the book's last number used): 1
+// without configuration row, 0 when both are empty. The book's last number
+// used never changes here.
 qint32 DameSiguienteOrden(qint32 idExplotacion);
 // The farm's official number; "" when there is no such farm or no number.
 // Takes the key as a number or as its text.

@@ -60,6 +60,15 @@ int BuscaNumeroSemental(const db::Snapshot& s, const QString& texto) {
   return -1;
 }
 
+bool FechasVacaLote(db::Database& bd, qint32 idHembraLote, QDate& inicio, QDate& fin) {
+  const db::Snapshot s = bd.snapshot(
+      QStringLiteral("SELECT FechaInicio, FechaFin FROM T_HEMBRAS_LOTE WHERE A_Hembras_Lote = ?"), {idHembraLote});
+  if (!s.hayFila()) return false;
+  inicio = db::aFecha(s.campo(0));
+  fin = db::aFecha(s.campo(1));
+  return true;
+}
+
 QString AnadeVacaLote(db::Database& bd, qint32 idLote, qint32 idSemental, qint32 idVaca, const QDate& inicio,
                       const QDate& fin) {
   if (fin.isValid() && fin < inicio) return kFinAntesDeInicio;

@@ -27,6 +27,9 @@ int BuscaNumeroSemental(const db::Snapshot& s, const QString& texto);
 inline const QString kFinAntesDeInicio =
     QStringLiteral("La fecha de fin no puede ser anterior a la fecha de inicio.");
 
+// A membership's own start and end (invalid when empty); false when there is
+// no such row.
+bool FechasVacaLote(db::Database& bd, qint32 idHembraLote, QDate& inicio, QDate& fin);
 // Adds a cow to a lot. "" or the refusal.
 QString AnadeVacaLote(db::Database& bd, qint32 idLote, qint32 idSemental, qint32 idVaca, const QDate& inicio,
                       const QDate& fin);

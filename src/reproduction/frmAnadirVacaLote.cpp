@@ -198,8 +198,12 @@ void frmAnadirVacaLote::showEvent(QShowEvent* e) {
     const bool anade = VL_A_Vacas_Lote == -1;
     btnAceptar->setVisible(anade);
     btnModificar->setVisible(!anade);
-    dtFechaInicio->setDate(anade || !l ? QDate::currentDate() : db::aFecha(l->campoLote(QStringLiteral("FechaInicio"))));
-    dtFechaFin->ponFecha({});
+    // A membership opens with its own dates; without a start of its own, the lot's.
+    QDate inicio, fin;
+    if (!anade) FechasVacaLote(core::bd(), VL_A_Vacas_Lote, inicio, fin);
+    if (!anade && !inicio.isValid() && l) inicio = db::aFecha(l->campoLote(QStringLiteral("FechaInicio")));
+    dtFechaInicio->setDate(inicio.isValid() ? inicio : QDate::currentDate());
+    dtFechaFin->ponFecha(fin);
   }
   if (VL_A_Vacas_Lote != -1 && l) {
     const qint32 vaca = l->campoVaca(QStringLiteral("A_Fichas_Vaca")).toInt();

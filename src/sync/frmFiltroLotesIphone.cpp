@@ -35,10 +35,12 @@ QPair<QString, db::Params> ConsultaLotesIphone(const QDate& ini, const QDate& fi
           "LEFT JOIN T_FICHAS V ON V.A_Fichas = H.A_Fichas_Vaca "
           "LEFT JOIN T_FICHAS P ON P.A_Fichas = V.A_Padre "
           "LEFT JOIN T_FICHAS S ON S.A_Fichas = L.A_Fichas "
-          "WHERE substr(L.FechaInicio, 1, 10) >= ? AND substr(L.FechaFin, 1, 10) <= ?")
+          "WHERE substr(L.FechaInicio, 1, 10) >= ? AND (substr(L.FechaFin, 1, 10) <= ? "
+          "OR (ifnull(L.FechaFin, '') = '' AND substr(L.FechaInicio, 1, 10) <= ?))")
           .arg(codigo(QStringLiteral("P"), cg::Variante::Compacto), codigo(QStringLiteral("V"), cg::Variante::Compacto),
                codigo(QStringLiteral("S"), cg::Variante::Compacto));
-  db::Params params{db::fechaIso(ini), db::fechaIso(fin)};
+  // A lot still running belongs to the period it started in.
+  db::Params params{db::fechaIso(ini), db::fechaIso(fin), db::fechaIso(fin)};
   if (!codSemental.isEmpty()) {
     sql += QStringLiteral(" AND ") + cg::expresionSql(QStringLiteral("S")) + QStringLiteral(" = ? COLLATE ES");
     params << codSemental;

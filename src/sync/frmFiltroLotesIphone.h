@@ -13,8 +13,8 @@ class QPushButton;
 
 namespace sincro {
 // The query of the lots sheet (its twelve columns named as the headers) and
-// its values: lots starting on or after ini and ending on or before fin,
-// of the sire whose code is codSemental when it is not empty.
+// its values: lots starting on or after ini and ending on or before fin, or
+// still running and started by fin, of the sire whose code is codSemental when it is not empty.
 QPair<QString, db::Params> ConsultaLotesIphone(const QDate& ini, const QDate& fin, const QString& codSemental);
 }  // namespace sincro
 

@@ -199,7 +199,7 @@ TEST_F(Encierros, CambiarLaFechaMueveLasSalidasYLosApuntesDeSusAnimales) {
     EXPECT_THROW(bf::GuardaEncierro(e, d, g::idGanaderia), bf::DatoErroneo);
     EXPECT_EQ(volcado(bd()), antes);
   }
-  bf::QuitaEjemplarEncierro(e, a);
+  bf::GrabaEjemplaresEncierro(e, d.fechaEncierro, {}, false, g::idGanaderia, {a});
   EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
 }
 
@@ -225,19 +225,35 @@ TEST_F(Encierros, EliminarEsTodoONada) {
   EXPECT_EQ(compruebaAtomicidad(bd(), [&] { bf::EliminaEncierro(e); }), 4);
 }
 
-TEST_F(Encierros, QuitarUnAnimalGuardadoBorraSuFilaYSuFechaDeBaja) {
+// A stored animal taken out leaves with the save, in its one transaction,
+// and gets back every mark the encierro gave it; its entry in the book stays.
+TEST_F(Encierros, QuitarUnAnimalGuardadoAlGrabarDevuelveTodasSusMarcas) {
   const qint64 e = encierro(dia);
-  const qint32 a = animalEnFinca("1");
-  bf::GrabaEjemplaresEncierro(e, dia, {fila(a)}, false, g::idGanaderia);
+  const qint32 a = animalEnFinca("1"), b = animalEnFinca("2"), c = animalEnFinca("3");
+  bf::GrabaEjemplaresEncierro(e, dia, {fila(a), fila(b)}, false, g::idGanaderia);
   const qint64 l = lidia(QDate(2023, 1, 1));
   toro(l, a);  // a bullfight row of the same animal stays
-  EXPECT_EQ(compruebaAtomicidad(bd(), [&] { bf::QuitaEjemplarEncierro(e, a); }), 2);
-  bf::QuitaEjemplarEncierro(e, a);
+  QVector<bf::EjemplarEncierro> quedan;
+  for (const bf::EjemplarEncierro& x : bf::EjemplaresEncierro(e))
+    if (x.idFicha == b) quedan << x;
+  quedan << fila(c);
+  const auto graba = [&] { bf::GrabaEjemplaresEncierro(e, dia, quedan, false, g::idGanaderia, {a}); };
+  EXPECT_EQ(compruebaAtomicidad(bd(), graba), 7);
+  graba();
   EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
-  EXPECT_EQ(campoFicha(a, "fichacorvino").toInt(), 1);
+  EXPECT_EQ(campoFicha(a, "fichacorvino").toInt(), 0);
   EXPECT_TRUE(campoFicha(a, "A_CausaBaja").isNull());
   EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {a}).toInt(), 1);
+  EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE A_Fichas = ? AND Encierro = 1", {a}).toInt(), 0);
   EXPECT_EQ(apuntes(a), 1);
+  for (qint32 f : {b, c}) {
+    EXPECT_EQ(campoFicha(f, "A_CausaBaja").toInt(), 13);
+    EXPECT_EQ(campoFicha(f, "fichacorvino").toInt(), 1);
+  }
+  // Taken out and passed again before the save: it stays in the encierro.
+  const QString antes = volcado(bd());
+  bf::GrabaEjemplaresEncierro(e, dia, bf::EjemplaresEncierro(e), false, g::idGanaderia, {b});
+  EXPECT_EQ(volcado(bd()), antes);
 }
 
 TEST_F(Encierros, ListaOrdenPrecioYDosGanaderias) {

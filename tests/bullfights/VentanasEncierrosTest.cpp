@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "bullfights/Apoyo.h"
+#include "core/Comprobaciones.h"
 #include "bullfights/Encierros.h"
 #include "bullfights/Ventanas.h"
 #include "bullfights/frmEncierroEjemplares.h"
@@ -121,24 +122,51 @@ TEST_F(VentanasEncierros, AnadirConEjemplaresDesdeElNavegador) {
   pulsa(nav, "cmdEjemplares");
 
   // Modificar: the editor shows the stored encierro; the animals window
-  // opens in editing mode with both animals; Baja takes one out at once.
-  forms::alAbrirModal([&](QWidget* ed) {
-    EXPECT_EQ(control(ed, "mskPrecioTotal")->text(), "1500,5");
-    pulsa(ed, "cmdEjemplares");
-  });
-  forms::alAbrirModal([&](QWidget* w) {
-    auto* e = dynamic_cast<frmEncierroEjemplares*>(w);
-    EXPECT_FALSE(control<QCheckBox>(e, "ckDeclarado")->isVisible());
-    EXPECT_TRUE(control<QPushButton>(e, "cmdSalir")->isVisible());
-    ASSERT_EQ(e->elegidos().size(), 2);
+  // opens in editing mode with both animals. Baja on a stored animal asks,
+  // and takes it out only when the encierro is saved: Salir changes nothing,
+  // No keeps it, Grabar gives it back to the herd with every mark undone.
+  const auto ejemplares = [&](const std::function<void(frmEncierroEjemplares*)>& haz) {
+    forms::alAbrirModal([&](QWidget* ed) {
+      EXPECT_EQ(control(ed, "mskPrecioTotal")->text(), "1500,5");
+      pulsa(ed, "cmdEjemplares");
+    });
+    forms::alAbrirModal([&](QWidget* w) {
+      auto* e = dynamic_cast<frmEncierroEjemplares*>(w);
+      EXPECT_FALSE(control<QCheckBox>(e, "ckDeclarado")->isVisible());
+      EXPECT_TRUE(control<QPushButton>(e, "cmdSalir")->isVisible());
+      ASSERT_EQ(e->elegidos().size(), 2);
+      haz(e);
+    });
+    pulsa(nav, "cmdModificar");
+  };
+  const QString guardado = volcado(bd());
+  const QString pregunta =
+      "¿Desea quitar este ejemplar del encierro?\r\nAl grabar, " + core::NombreEjemplar(a) +
+      " vuelve a la ganadería como ejemplar vivo (se anula su baja por encierro); su apunte de baja en el libro de "
+      "registro se conserva, como al borrar el encierro entero.";
+  ejemplares([&](frmEncierroEjemplares* e) {
     e->SeleccionaFila(0);
+    pulsa(e, "cmdBaja");  // No
+    EXPECT_EQ(guion->ultimo(), pregunta);
+    EXPECT_EQ(e->elegidos().size(), 2);
+    si();
     pulsa(e, "cmdBaja");
     EXPECT_EQ(e->elegidos().size(), 1);
     pulsa(e, "btnSalir");
   });
-  pulsa(nav, "cmdModificar");
+  EXPECT_EQ(volcado(bd()), guardado);
+  ejemplares([&](frmEncierroEjemplares* e) {
+    e->SeleccionaFila(0);
+    si();
+    pulsa(e, "cmdBaja");
+    pulsa(e, "btnGrabar");
+  });
   EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
+  EXPECT_TRUE(campoFicha(a, "A_CausaBaja").isNull());
+  EXPECT_EQ(campoFicha(a, "fichacorvino").toInt(), 0);
+  EXPECT_EQ(campoFicha(b, "fichacorvino").toInt(), 1);
   EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE Encierro = 1").toInt(), 1);
+  EXPECT_EQ(valor("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ? AND Causa = 'ENCIERRO'", {a}).toInt(), 1);
 
   // Eliminar, after Yes.
   si();

@@ -437,6 +437,41 @@ TEST(Actualizaciones, DosVecesSobreUnaBaseAntiguaYLaSegundaNoCambiaNada) {
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_CONTROL_CUBRICIONES").toInt(), filas);
 }
 
+// An older file kept the farm's link counter in the book's last number used:
+// the step gives the counter its own column and the book its number back.
+TEST(Actualizaciones, ContadorDeEnlacesAparteDelUltimoNumeroDelLibro) {
+  Carpeta carpeta;
+  db::Database& bd = carpeta.bd();
+  bd.execute("ALTER TABLE T_REGISTROCONF DROP COLUMN ordenfichas");
+  const auto conf = [&](int finca, const QVariant& portugal, const QVariant& extremadura) {
+    bd.insert("T_REGISTROCONF", {{"a_Explotaciones", finca}, {"ordenportugal", portugal}, {"ordenextremadura", extremadura}});
+  };
+  const auto enlaces = [&](int finca, std::initializer_list<int> numeros) {
+    for (int n : numeros) bd.insert("T_FICHAS_EXPLOTACIONES", {{"a_ficha", 100 + n}, {"a_explotacion", finca}, {"numExtremadura", n}});
+  };
+  conf(1, 125, 120);  // saved as 120, five links since
+  enlaces(1, {121, 122, 123, 124, 125});
+  conf(2, 8, {});     // no copy: the run of links 3 to 8 (an older one is 1)
+  enlaces(2, {1, 3, 4, 5, 6, 7, 8});
+  conf(3, 50, {});    // no link holds 50: kept
+  enlaces(3, {12});
+  conf(4, {}, {});
+  EXPECT_EQ(prueba::compruebaAtomicidad(bd, [&] { core::SeparaOrdenFichas(bd); }), 4);
+  EXPECT_FALSE(bd.existeColumna("T_REGISTROCONF", "ordenfichas"));
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  const QStringList esperado{"1|120|120|125", "2|2|2|8", "3|50|50|50", "4|<null>|<null>|<null>"};
+  const QString sql = "SELECT a_Explotaciones, ordenportugal, ordenextremadura, ordenfichas FROM T_REGISTROCONF "
+                      "ORDER BY a_Explotaciones";
+  EXPECT_EQ(prueba::filas(bd, sql), esperado);
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(prueba::filas(bd, sql), esperado);
+  // A row a conversion copied from an older file, the column already there.
+  conf(5, 3, {});
+  enlaces(5, {1, 2, 3});
+  core::EjecutaActualizaciones(bd, carpeta.ruta());
+  EXPECT_EQ(prueba::filas(bd, sql), esperado + QStringList{"5|0|0|3"});
+}
+
 // An older database's index of the animal's characteristics grows to the
 // four columns a repeated characteristic repeats, so that asking whether
 // any is repeated reads that index alone; the herd's index of the animals

@@ -121,8 +121,10 @@ TEST_F(Escritor, EnlacesYNumerosDeOrden) {
                vacio = anadeExplotacion(bd, "C");
   anadeConf(bd, conContador, 1, 7);
   anadeConf(bd, vacio, 1);
+  // The links' counter starts after the book's last number used, which stays.
   EXPECT_EQ(registro::DameSiguienteOrden(conContador), 8);
-  EXPECT_EQ(bd.scalar("SELECT ordenportugal FROM T_REGISTROCONF WHERE a_Explotaciones = ?", {conContador}).toInt(), 8);
+  EXPECT_EQ(prueba::filas(bd, "SELECT ordenportugal, ordenfichas FROM T_REGISTROCONF WHERE a_Explotaciones = ?", {conContador}),
+            QStringList{"7|8"});
   EXPECT_EQ(registro::DameSiguienteOrden(sinFila), 1);
   EXPECT_EQ(registro::DameSiguienteOrden(sinFila), 1);
   EXPECT_EQ(registro::DameSiguienteOrden(vacio), 0);
@@ -134,6 +136,8 @@ TEST_F(Escritor, EnlacesYNumerosDeOrden) {
   EXPECT_TRUE(registro::ExisteFichaExplotacion(vaca, conContador));
   EXPECT_FALSE(registro::ExisteFichaExplotacion(vaca, sinFila));
   EXPECT_EQ(bd.scalar("SELECT numExtremadura FROM T_FICHAS_EXPLOTACIONES").toInt(), 9);
+  EXPECT_EQ(prueba::filas(bd, "SELECT ordenportugal, ordenfichas FROM T_REGISTROCONF WHERE a_Explotaciones = ?", {conContador}),
+            QStringList{"7|9"});
 }
 
 TEST_F(Escritor, ProcedimientosPequenos) {

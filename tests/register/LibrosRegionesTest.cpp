@@ -11,6 +11,7 @@
 
 #include "Apoyo.h"
 #include "platform/Formularios.h"
+#include "register/ApuntesRegistro.h"
 #include "register/LibrosRegionales.h"
 #include "register/Ventanas.h"
 #include "register/VisoresRegionales.h"
@@ -250,6 +251,49 @@ TEST_F(Regiones, NumerosDeExtremadura) {
   delete abre("frmExtremadura");
   delete abre("frmExtremadura");
   EXPECT_EQ(volcado(bd), enlaces);
+}
+
+// Animals arriving on the farm (linked to it as every arrival window does)
+// move no number of either book: both count from the last number the paper
+// book used, which the links' own counter leaves alone.
+TEST_F(Regiones, LlegadasNoMuevenLosNumerosDePortugalNiDeExtremadura) {
+  bd.execute("UPDATE T_REGISTROCONF SET ordenportugal = 120, ordenextremadura = 120");
+  const auto libro = [&](const char* ventana) {
+    VisorLibroRegional* v = abre(ventana);
+    const QString primera = v->documento().texto(0);
+    delete v;
+    const db::Snapshot s = QString(ventana) == "frmExtremadura" ? DameLibroExtremadura(finca, Orden{})
+                                                                 : DameLibroPortugal(finca, Orden{});
+    const int campo = s.columnas().indice(QString(ventana) == "frmExtremadura" ? "numextremadura" : "OrdenPortugal");
+    QMap<qint64, QString> r;
+    for (const auto& f : s.filas()) r[f[0].toLongLong()] = f[campo].toString();
+    return std::pair{primera, r};
+  };
+  const auto portugal = libro("frmRegistroPortugal"), extremadura = libro("frmExtremadura");
+  EXPECT_EQ(portugal.second.first(), "121");
+  EXPECT_EQ(extremadura.second.first(), "121");
+  EXPECT_TRUE(portugal.first.contains("\n121\n")) << portugal.first.toStdString();
+  for (int i = 0; i < 5; ++i) {
+    const qint32 f = anadeFicha(bd, QString("ESNUEVO%1").arg(i));
+    if (!ExisteFichaExplotacion(f, finca)) AnadeFichaExplotacion(f, finca);
+    Movimiento m;
+    m.idFicha = f;
+    m.fecha = QDate(2021, 3, 1).addDays(i);
+    m.causa = "NACIMIENTO";
+    m.idExplotacion = finca;
+    m.altaBaja = "ALTA";
+    ASSERT_GT(AnadeApunteRegistro(m), 0);
+  }
+  EXPECT_EQ(filas(bd, "SELECT ordenportugal, ordenextremadura, ordenfichas FROM T_REGISTROCONF"),
+            QStringList{"120|120|125"});
+  for (const auto* antes : {&portugal, &extremadura}) {
+    const auto despues = libro(antes == &portugal ? "frmRegistroPortugal" : "frmExtremadura");
+    EXPECT_EQ(despues.first, antes->first);
+    EXPECT_EQ(despues.second.size(), antes->second.size() + 5);
+    for (auto it = antes->second.cbegin(); it != antes->second.cend(); ++it)
+      EXPECT_EQ(despues.second.value(it.key()), it.value()) << it.key();
+    EXPECT_EQ(despues.second.last(), "189");
+  }
 }
 
 TEST_F(Regiones, BalanceDeExtremadura) {

@@ -371,3 +371,44 @@ TEST_F(VentanaLotes, AtajosDeTeclado) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Modificar Vaca" opens on the cow's own dates in the lot; Modificar with
+// nothing changed leaves the database as it was.
+TEST_F(VentanaLotes, ModificarVacaAbreConSusPropiasFechas) {
+  const qint32 g = static_cast<qint32>(bd().insert("T_DESTINOS", {{"CodDestino", "G"}, {"Descripcion", "Ganadería"}}));
+  bd().execute("UPDATE T_FICHAS SET A_Destinos = ?", {g});
+  bd().execute("UPDATE T_HEMBRAS_LOTE SET FechaInicio = '2020-03-15', FechaFin = '2020-05-30' WHERE A_Fichas_Vaca = ?",
+               {vaca});
+  bd().execute("UPDATE T_HEMBRAS_LOTE SET FechaInicio = '2020-04-02' WHERE A_Fichas_Vaca = ?", {vaca2});
+  const QString antes = prueba::volcado(bd());
+  frmLotes* w = abre();
+  w->show();
+  QApplication::processEvents();
+  struct Caso {
+    qint32 vaca;
+    QDate inicio, fin;
+  };
+  for (const Caso& c : {Caso{vaca, {2020, 3, 15}, {2020, 5, 30}}, Caso{vaca2, {2020, 4, 2}, {}}}) {
+    w->seleccionaLote(1);  // closed lot 1/3/2020 - 30/6/2020
+    for (int i = 0; i < 2; ++i)
+      if (w->campoVaca("A_Fichas_Vaca").toInt() != c.vaca) w->seleccionaVaca(i);
+    ASSERT_EQ(w->campoVaca("A_Fichas_Vaca").toInt(), c.vaca);
+    bool visto = false;
+    forms::alAbrirModal([&](QWidget* d) {
+      auto* v = static_cast<frmAnadirVacaLote*>(d);
+      visto = true;
+      EXPECT_EQ(v->dtFechaInicio->date(), c.inicio);
+      EXPECT_EQ(v->dtFechaFin->fecha(), c.fin);
+      prueba::pulsa(v, "btnModificar");
+      EXPECT_FALSE(v->isVisible());
+    });
+    prueba::pulsa(w, "btnModificarVaca");
+    EXPECT_TRUE(visto);
+  }
+  EXPECT_TRUE(guion->textosMostrados().isEmpty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(prueba::volcado(bd()), antes);
+}
+
+}  // namespace

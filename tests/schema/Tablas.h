@@ -77,7 +77,7 @@ inline constexpr TablaEsperada kTablasBaseDatos[] = {
      "BalanceM BalanceH OrdenRegistro recrotalacion a_razas Raza Sexo OrdenPortugal OrdenExtremadura"},
     {"T_FICHAS_EXPLOTACIONES", "a_ficha a_explotacion numExtremadura"},
     {"T_REGISTROCONF",
-     "A_Explotaciones HojaInicial BalanceInicialM BalanceInicialH ordenportugal ordenextremadura "
+     "A_Explotaciones HojaInicial BalanceInicialM BalanceInicialH ordenportugal ordenextremadura ordenfichas "
      "HojaInicialReproductores BIHReprod BIMReprod HojaInicialNoReproductores BIHNoReprod BIMNoReprod "
      "BHojaInicialReprod BHojaInicialNoReprod HojaInicialMachos BalanceInicialMachos HIHembrasReprod "
      "BIHembrasReprod HIHembrasNoReprod BIHembrasNoReprod Raza"},

@@ -45,6 +45,8 @@ TEST_F(LotesIphone, LotesDelPeriodoEnSuOrden) {
   const qint64 b = lote({}, "2020-02-01", "2020-07-31");
   const qint64 abierto = lote(semental, "2020-03-01", {});
   const qint64 fuera = lote(semental, "2019-12-31", "2020-03-01");
+  const qint64 siguiente = lote(semental, "2021-01-01", {});
+  const qint64 vacio = lote(semental, "2020-04-01", "");
   vaca(a, animal("H", "9", "2015-01-01", semental));
   vaca(b, animal("H", "12", "2015-01-01"));
   vaca(a, animal("H", "100", "2015-01-01"));
@@ -52,8 +54,12 @@ TEST_F(LotesIphone, LotesDelPeriodoEnSuOrden) {
   vaca(a, 99999);  // the cow is gone
   vaca(abierto, animal("H", "4", "2015-01-01"));
   vaca(fuera, animal("H", "6", "2015-01-01"));
-  EXPECT_EQ(codigos(), QStringList({"", "ABCH003", "ABC015H009", "ABC015H012", "ABC015H100"}));
-  EXPECT_EQ(codigos("abc010m005"), QStringList({"", "ABC015H009", "ABC015H100"}));
+  vaca(siguiente, animal("H", "7", "2015-01-01"));
+  vaca(vacio, animal("H", "8", "2015-01-01"));
+  // A running lot (no end) belongs to the year it started in.
+  EXPECT_EQ(codigos(), QStringList({"", "ABCH003", "ABC015H009", "ABC015H012", "ABC015H100", "ABC015H004",
+                                    "ABC015H008"}));
+  EXPECT_EQ(codigos("abc010m005"), QStringList({"", "ABC015H009", "ABC015H100", "ABC015H004", "ABC015H008"}));
   EXPECT_TRUE(codigos("ABC2010M005").isEmpty());
   EXPECT_TRUE(codigos("AB'C").isEmpty());
 }
@@ -64,6 +70,8 @@ TEST_F(LotesIphone, VentanaEscribeElLibro) {
   guardado::fijaAbridor([&](const QString& r) { abierto = r; return true; });
   const qint64 semental = animal("M", "5", "2010-03-01");
   vaca(lote(semental, "2020-02-01", "2020-06-30"), animal("H", "9", "2015-01-01", semental));
+  vaca(lote(semental, "2020-03-01", {}), animal("H", "4", "2015-01-01", semental));
+  vaca(lote(semental, "2021-03-01", {}), animal("H", "5", "2015-01-01", semental));
   const QString ruta = QDir(carpeta.ruta()).filePath("lotes.xlsx");
   guion->textos.push_back(ruta);
   auto* w = new frmFiltroLotesIphone;
@@ -82,7 +90,10 @@ TEST_F(LotesIphone, VentanaEscribeElLibro) {
   EXPECT_EQ(celdas.value("J2").valor, "La Dehesa");
   EXPECT_EQ(celdas.value("K2").tipo, "d");
   EXPECT_EQ(celdas.value("L2").tipo, "d");
-  EXPECT_FALSE(celdas.contains("A3"));
+  EXPECT_EQ(celdas.value("C3").valor, "ABC015H004");
+  EXPECT_EQ(celdas.value("K3").tipo, "d");
+  EXPECT_EQ(celdas.value("L3").valor, "");
+  EXPECT_FALSE(celdas.contains("A4"));
 }
 
 }  // namespace
