@@ -502,8 +502,7 @@ void frmEditarVenta::btnAceptar_Click() {
       return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
     if (txtNombre_->text().isEmpty() || idPadre_ == -1 || idMadre_ == -1)
       return core::MuestraInformacion(
-          QStringLiteral("Debe introducir el nombre del ejemplar y los datos del padre y de la madre,\r\no el número "
-                         "de identificación al menos"));
+          QStringLiteral("Debe introducir el nombre del ejemplar y los datos del padre y de la madre"));
     if (txtNumeroId_->text().trimmed().isEmpty() || txtNumero_->text().trimmed().isEmpty())
       return core::MuestraInformacion(QStringLiteral("Debe introducir el número ID y el número del ejemplar"));
   }
@@ -533,7 +532,7 @@ void frmEditarVenta::btnAceptar_Click() {
   l.sigla = elegida ? lineas_[filaPanel_].sigla : txtSigla_->text();
   l.nacimiento = dtFechaNacimiento_->date();
   l.sexo = cbSexo_->currentText();
-  l.identificacion = txtNumeroId_->text();
+  l.identificacion = txtNumeroId_->text().trimmed();
   l.nombre = txtNombre_->text();
   l.idMadre = idMadre_;
   l.idPadre = idPadre_;
