@@ -23,6 +23,7 @@
 #include "animals/Ayuda.h"
 #include "animals/frmFichas.h"
 #include "animals/frmSelecToro.h"
+#include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
@@ -372,6 +373,8 @@ void frmEditarVenta::MuestraEjemplar() {
   txtPesetas_->setText(pesetasDe(l.euros));
   txtEuros_->setText(l.euros);
   escribiendo_ = false;
+  // A stored animal shows its own breed; an added one keeps the box's.
+  if (l.idFicha > 0) txtRaza_->setText(core::DameRazaFicha(l.idFicha));
   idMadre_ = l.idMadre;
   idPadre_ = l.idPadre;
   muestraPadre(false, idPadre_);

@@ -705,6 +705,17 @@ TEST_F(EditorVentaConLibro, LaFechaNuevaSeGrabaEnteraONada) {
   EXPECT_GT(compruebaAtomicidad(bd, [&] { movements::GuardaVenta(edicion(QDate(2024, 4, 28))); }), 6);
 }
 
+// A stored animal chosen in the grid shows its own breed.
+TEST_F(EditorVentaConLibro, ElPanelMuestraLaRazaDelEjemplarElegido) {
+  const qint64 raza = bd.insert("T_RAZAS", {{"Descripcion", "Retinta"}, {"Abrevia", "RT"}});
+  bd.execute("UPDATE T_FICHAS SET A_Razas = ? WHERE A_Fichas = ?", {raza, vaca});
+  pulsa(w, "btnModificar");
+  QTableWidget* g = w->gridToros();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 4)).center());
+  EXPECT_EQ(control(w, "txtNombre")->text(), "Linda");
+  EXPECT_EQ(control(w, "txtRaza")->text(), "Retinta");
+}
+
 // A new sigla brings its herd to the sale and its lines, and the sale shows
 // it when chosen again; a sigla of no herd is refused with nothing written.
 TEST_F(EditorVentaConLibro, OtraSiglaTraeSuGanaderia) {
