@@ -229,10 +229,9 @@ Duplicados CompruebaDuplicados(const DatosEjemplar& d) {
   db::Database& bd = core::bd();
   const qint32 excluida = d.editar ? d.idFicha : 0;
   if (const QString numero = d.numeroIdentificacion.trimmed(); !numero.isEmpty()) {
-    r.nIdentificacion = !bd.scalar(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE ") + core::CondicionIdentificacion(true) +
-                                       QStringLiteral(" AND A_Fichas <> ? LIMIT 1"),
-                                   {numero, excluida})
-                             .isNull();
+    const QString sql = QStringLiteral("SELECT 1 FROM T_FICHAS WHERE ") + core::CondicionIdentificacion(true) +
+                        QStringLiteral(" AND A_Fichas <> ? LIMIT 1");
+    r.nIdentificacion = !bd.scalar(sql, {numero, excluida}).isNull();
   }
   const QString guarismo = cg::guarismo(d.fechaNacimiento, 3);
   const QString propio = cgEspaciado(d.sigla, guarismo, d.sexo, d.numero);

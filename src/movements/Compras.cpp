@@ -107,7 +107,7 @@ QString CodigoCompra(const QString& sigla, const QDate& nacimiento, const QStrin
 Existencia ExisteEjemplar(const QString& numeroIdentificacion, const QString& codigo) {
   db::Database& bd = core::bd();
   Existencia e;
-  // The index narrows by the collation; the exact comparison decides.
+  // Exactly that number, letter case included, blanks aside.
   const QString numero = numeroIdentificacion.trimmed();
   e.identificacion = !numero.isEmpty() &&
                      bd.scalar(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE ") + core::CondicionIdentificacion(true) +

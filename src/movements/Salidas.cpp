@@ -485,10 +485,16 @@ void GuardaVenta(const EdicionVenta& e) {
         {e.idGrupo});
     if (g.vacio()) throw db::Error(QStringLiteral("La venta ya no existe."));
     const QDate fechaAntes = db::aFecha(g.campo(1));
-    // The buyer is the herd of the sigla: a new sigla brings its herd.
+    // The buyer is the herd of the sigla: a new sigla brings its herd, and
+    // so does a sigla that no longer matches the stored herd.
     QVariant comprador = g.campo(0);
     QString sigla = e.sigla.trimmed();
-    const bool otroComprador = db::pliegaTexto(sigla) != db::pliegaTexto(core::TextoDeValor(g.campo(2)).trimmed());
+    auto otra = [&](const QVariant& v) {
+      return db::pliegaTexto(sigla) != db::pliegaTexto(core::TextoDeValor(v).trimmed());
+    };
+    const QVariant siglaComprador =
+        bd().scalar(QStringLiteral("SELECT Sigla FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {comprador});
+    const bool otroComprador = otra(g.campo(2)) || (!siglaComprador.isNull() && otra(siglaComprador));
     if (otroComprador) {
       const db::Snapshot h = bd().snapshot(
           QStringLiteral("SELECT A_Ganaderias, Sigla FROM T_GANADERIAS WHERE Sigla = ? AND A_Ganaderias <> ? "

@@ -636,7 +636,8 @@ void frmAnadirCompra::btnAceptar_Click() {
   if (!nacimiento.isValid()) return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
   if (!preciosAdmitidos()) return;
   // One line per animal, and per identification number.
-  const QString repetida = MotivoLineaRepetida(lineas_, elegida ? filaPanel_ : -1, idFichaEj_Compra, txtNumeroId_->text());
+  const QString repetida =
+      MotivoLineaRepetida(lineas_, elegida ? filaPanel_ : -1, idFichaEj_Compra, txtNumeroId_->text());
   if (!repetida.isEmpty()) {
     core::MuestraInformacion(repetida + QStringLiteral(" No se ha añadido a la compra."));
     // An animal already in the purchase leaves the frame; a typed one stays

@@ -400,7 +400,8 @@ TEST_F(CompraConLibro, LaFechaNuevaLlegaATodaLaCompra) {
   guion->respuestas = {dlg::Respuesta::Si};
   pulsa(w, "btnGrabar");
   EXPECT_EQ(guion->textosMostrados(),
-            QStringList{"¿Desea incluir los apuntes en el libro de explotaciones de los animales asociados a la compra?"});
+            QStringList{"¿Desea incluir los apuntes en el libro de explotaciones de los animales asociados a la "
+                        "compra?"});
   EXPECT_EQ(filas(bd, "SELECT date(FechaCompra) FROM T_GRUPOS_COMPRA"), QStringList{"2024-04-20"});
   EXPECT_EQ(filas(bd, "SELECT Nombre || ' ' || date(FechaAlta) FROM T_FICHAS WHERE A_Fichas > 1 ORDER BY A_Fichas"),
             (QStringList{"Nuevo ES01 2024-04-20", "Nuevo ES02 2024-04-20"}));

@@ -456,8 +456,8 @@ TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
       {"es02", "El número de identificación es02 ya está en esta venta (Linda). No se ha añadido a la venta."},
       {"ES03 ", "El número de identificación ES03 ya es el de un ejemplar de la ganadería (Otra). No se ha añadido "
                 "a la venta."},
-      {"ES07777777777", "El número de identificación ES07777777777 ya es el de un ejemplar de la ganadería (Blanca). "
-                        "No se ha añadido a la venta."},
+      {"ES07777777777", "El número de identificación ES07777777777 ya es el de un ejemplar de la ganadería "
+                        "(Blanca). No se ha añadido a la venta."},
   };
   guion->llamadas.clear();
   for (const auto& c : casos) {
@@ -738,6 +738,13 @@ TEST_F(EditorVentaConLibro, OtraSiglaTraeSuGanaderia) {
   auto* otra = abre<frmEditarVenta>("frmEditarVenta");
   EXPECT_EQ(control(otra, "txtSigla")->text(), "EZJ");
   EXPECT_EQ(control<QLabel>(otra, "lblGanaderia")->text(), "La Dehesilla 2");
+  // A sale left with one buyer's sigla and another's herd is mended by a save.
+  otra->close();
+  bd.execute("UPDATE T_GRUPOS_VENTA SET A_Ganaderias = ?", {xyz});
+  auto* tercera = abre<frmEditarVenta>("frmEditarVenta");
+  pulsa(tercera, "btnModificar");
+  pulsa(tercera, "btnGrabar");
+  EXPECT_EQ(filas(bd, "SELECT A_Ganaderias || Sigla FROM T_GRUPOS_VENTA"), QStringList{QString::number(ezj) + "EZJ"});
   // Nothing else changed.
   bd.execute("UPDATE T_GRUPOS_VENTA SET A_Ganaderias = ?, Sigla = 'XYZ'", {xyz});
   bd.execute("UPDATE T_EJEMPLARES_GRUPO_VENTA SET A_GANADERIAS = ?, SIGLA = 'XYZ'", {xyz});
@@ -752,7 +759,8 @@ namespace {
 // every line in a scrolling text, Aceptar in reach. A short one stays a
 // message box.
 TEST_F(VentanasSalidas, ElResumenLargoCabeEnLaPantalla) {
-  for (int i = 0; i < 116; ++i) ficha(QString("Toro %1").arg(i, 3, 10, QChar('0')), QString("ES7%1").arg(i, 4, 10, QChar('0')));
+  for (int i = 0; i < 116; ++i)
+    ficha(QString("Toro %1").arg(i, 3, 10, QChar('0')), QString("ES7%1").arg(i, 4, 10, QChar('0')));
   auto* w = abre<frmBajaVenta>("frmBajaVenta");
   const int candidatos = w->gridCompras()->model()->rowCount();
   ASSERT_EQ(candidatos, 118);
