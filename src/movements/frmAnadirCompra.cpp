@@ -511,6 +511,7 @@ void frmAnadirCompra::CargaEjemplarExistente() {
       {idFichaEj_Compra});
   if (s.vacio()) return;
   filaPanel_ = -1;  // the frame holds the animal chosen among the existing ones
+  fijaDatos(false, false);  // no longer a line of the grid
   for (bool padre : {true, false}) {
     const QVariant id = s.campo(padre ? QStringLiteral("A_Padre") : QStringLiteral("A_Madre"));
     if (!id.isNull() && id.toInt() != -1) {
@@ -532,7 +533,9 @@ void frmAnadirCompra::CargaEjemplarExistente() {
 
 void frmAnadirCompra::changeEvent(QEvent* e) {
   VentanaMovimiento::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) CargaEjemplarExistente();
+  // A line of the grid in the frame is not an animal just picked: a message
+  // closed over it leaves it there.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && filaPanel_ == -1) CargaEjemplarExistente();
 }
 
 bool frmAnadirCompra::eventFilter(QObject* o, QEvent* e) {
@@ -783,7 +786,14 @@ void frmAnadirCompra::cmdEjemplaresExistentes_Click() {
   QWidget* w = forms::crea(QStringLiteral("frmEjemplaresCompra"));
   if (!w) return forms::noDisponible(QStringLiteral("Ejemplares existentes"));
   w->setProperty("receptor", QVariant::fromValue<QObject*>(this));
+  // The frame changes only when an animal is picked.
+  const qint32 antes = idFichaEj_Compra;
+  idFichaEj_Compra = -1;
   forms::muestraModal(w);
+  if (idFichaEj_Compra == -1) {
+    idFichaEj_Compra = antes;
+    return;
+  }
   CargaEjemplarExistente();
 }
 

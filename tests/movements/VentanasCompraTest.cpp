@@ -1,5 +1,6 @@
 // The alta menu, the purchase window and the list of existing animals,
 // driven through their controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -480,6 +481,16 @@ TEST_F(VentanasCompra, ElMarcoMuestraLaLineaElegida) {
   for (const char* otro : {"dtFechaNacimiento", "ckReproductor", "btnPadre", "cmdEjemplaresExistentes"})
     EXPECT_FALSE(w->findChild<QWidget*>(otro)->isEnabled()) << otro;
   EXPECT_FALSE(control(w, "txtEuros")->isReadOnly());
+  // A message closed over the window leaves the chosen line in the frame.
+  QEvent activa(QEvent::ActivationChange);
+  QApplication::sendEvent(w, &activa);
+  control(w, "txtEuros")->setFocus();
+  control(w, "txtEuros")->setText("20");
+  guion->llamadas.clear();
+  pulsa(w, "btnAceptar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  ASSERT_EQ(w->lineas().size(), 2);
+  EXPECT_EQ(w->lineas()[1].euros, "20");
   pulsa(w, "btnCancelar");
   EXPECT_FALSE(control(w, "txtNombre")->isReadOnly());
 }
