@@ -36,6 +36,8 @@
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
 #include "ui/EstadoControles.h"
+#include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace {
 
@@ -386,24 +388,10 @@ void frmAltaEjemplar::construye() {
   txtSigla_->installEventFilter(this);
   txtObservaciones_->setTabChangesFocus(true);
 
-  // The order Tab and Enter follow.
-  const char* const orden[] = {
-      "txtNombre", "dtFechaNacimiento", "cmdAyuda", "txtCrotal", "txtSigla", "txtNumeroIdentificacion", "cbSexo",
-      "txtNumero", "dtFechaAlta", "dtFechaBaja", "btnBuscarPadre", "btnBuscarMadre", "btnCancelar", "btnGrabar",
-      "btnDestino", "txtP1", "txtP2", "txtP3", "txtP4", "txtP5", "txtP6", "txtP7", "btnBaja", "txtObservaciones",
-      "DTDestete", "DTGl2", "DTGL3", "dtTienta", "DTGL4", "dtFMovimiento", "btnExplotacion", "txtDocumento",
-      "cbCausa", "btnCaracteristicas", "cmdCalificacionesTienta", "cmdCalifLidia", "cmdPuntuacionesLidia",
-      "cmdPuntuacionesTienta", "btnInfoPelo", "cmdGanaderias", "txtProcedencia", "ckDeclarado", "ckReproductor",
-      "cmdSelecExplotacion", "gridRazas", "cmdSalir", "cmdQuitarDestino", "txtExpAntiguo", "txtNumeroExtremadura",
-      "DTGL5", "cmdQuitarPadre", "cmdQuitarMadre", "DTInformeSacrificio"};
-  QWidget* anterior = nullptr;
-  for (const char* nombre : orden) {
-    QWidget* w = findChild<QWidget*>(QString::fromLatin1(nombre));
-    if (!w) continue;
-    if (auto* f = qobject_cast<animals::FechaOpcional*>(w)) w = f->marca();
-    if (anterior) setTabOrder(anterior, w);
-    anterior = w;
-  }
+  // Tab and Enter follow the screen; the Ctrl letters work wherever the focus is.
+  ui::OrdenaTabulador(this);
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
+  ui::OrdenesControl(this, QStringLiteral("OS"));
 }
 
 void frmAltaEjemplar::showEvent(QShowEvent* e) {
@@ -767,17 +755,21 @@ bool frmAltaEjemplar::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void frmAltaEjemplar::keyPressEvent(QKeyEvent* e) {
-  if (e->modifiers() & Qt::ControlModifier) {
-    if (e->key() == Qt::Key_O) return btnGrabar_Click();
-    if (e->key() == Qt::Key_S) {
+bool frmAltaEjemplar::tecla(QKeyEvent* k, QWidget* foco) {
+  switch (ui::LetraControl(k)) {
+    case 'O':
+      btnGrabar_Click();
+      return true;
+    case 'S':
       if (salirSinGrabar()) reject();
-      return;
-    }
+      return true;
+    default:
+      break;
   }
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !txtObservaciones_->hasFocus()) {
+  if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && foco != txtObservaciones_ &&
+      ui::EnterPasaAlSiguiente(foco)) {
     focusNextChild();
-    return;
+    return true;
   }
-  QDialog::keyPressEvent(e);
+  return false;
 }

@@ -78,10 +78,12 @@ class frmAltaEjemplar : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // The keys the window sees before its controls: Ctrl+O saves, Ctrl+S
+  // closes, Enter moves on (a line break in the comments).
+  bool tecla(QKeyEvent* k, QWidget* foco);
   void construye();
   void CargaRazas();
   void CargaEjemplar(qint32 id);

@@ -30,6 +30,7 @@
 #include "ui/Constructores.h"
 #include "ui/ListaEleccion.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace bullfights {
 namespace {
@@ -244,6 +245,18 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
   connect(txtNumero_, &QLineEdit::textEdited, this, [this] { olvidaAnimal(); });
   if (alta_) connect(txtNumero_, &QLineEdit::editingFinished, this, &FormToro::txtNumero_LostFocus);
   installEventFilter(this);
+  // the Ctrl keys the help lists, wherever the focus is
+  new grading::TeclasCtrl(this, [this](char letra) {
+    switch (letra) {
+      case 'A': return cmdAceptar_Click(), true;
+      case 'C': return cmdCancelar_Click(), true;
+      case 'E': return cmdEliminaPuntua_Click(), true;
+      case 'F': return cmdCalificaciones_Click(), true;
+      case 'R': return cmdCaracteristicas_Click(), true;
+      default: return false;
+    }
+  });
+  ui::OrdenesControl(this, QStringLiteral("ACEFR"));
   ui::OrdenaTabulador(this);
   dimensiona(1, 1);
 }

@@ -88,7 +88,13 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
     }
   });
   connect(gridCompras_, &QTableView::doubleClicked, this, [this] { elige(); });
+  // The chosen row is the list's current one, however it became current: a
+  // click, the arrows, or Tab into the list (which makes its first row current).
+  connect(gridToros_, &QTableWidget::currentCellChanged, this, [this](int fila) {
+    if (!mostrando_ && fila >= 0 && fila != seleccion_) seleccionaElegido(fila);
+  });
   connect(gridToros_, &QTableWidget::cellClicked, this, [this](int fila) { seleccionaElegido(fila); });
+  gridToros_->installEventFilter(this);
   // the sale has no Ctrl commands; the others name theirs
   ui::OrdenesControl(this, {});
 }
@@ -281,6 +287,7 @@ void MarcoSalida::ponPrecio(int fila, const QString& precio) {
 }
 
 void MarcoSalida::muestraElegidos() {
+  mostrando_ = true;
   gridToros_->setRowCount(elegidos_.size());
   for (int i = 0; i < elegidos_.size(); ++i) {
     const AnimalSalida& a = elegidos_[i];
@@ -293,7 +300,14 @@ void MarcoSalida::muestraElegidos() {
       gridToros_->setItem(i, k, it);
     }
   }
-  if (seleccion_ >= 0 && seleccion_ < elegidos_.size()) gridToros_->selectRow(seleccion_);
+  // the list's current row is the chosen one, or none
+  if (seleccion_ >= 0 && seleccion_ < elegidos_.size()) {
+    gridToros_->selectRow(seleccion_);
+  } else {
+    gridToros_->setCurrentCell(-1, -1);
+    gridToros_->clearSelection();
+  }
+  mostrando_ = false;
   if (lblNToros_) lblNToros_->setText(QString::number(elegidos_.size()));
 }
 
@@ -482,6 +496,16 @@ void MarcoSalida::buscaNombre() {
     }
   }
   txtNombre_->clear();
+}
+
+bool MarcoSalida::eventFilter(QObject* o, QEvent* e) {
+  // Reached by keys with no row current, the list makes its first one current.
+  if (o == gridToros_ && e->type() == QEvent::FocusIn && gridToros_->currentRow() < 0 && !elegidos_.isEmpty()) {
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)
+      gridToros_->setCurrentCell(0, 0);
+  }
+  return VentanaMovimiento::eventFilter(o, e);
 }
 
 bool MarcoSalida::tecla(QKeyEvent* k, QWidget* foco) {

@@ -36,7 +36,8 @@ class MarcoSalida : public VentanaMovimiento {
   QTableView* gridCompras() const { return gridCompras_; }
   QTableWidget* gridToros() const { return gridToros_; }
   const QList<AnimalSalida>& elegidos() const { return elegidos_; }
-  // The chosen row the boxes edit (-1 when none).
+  // The chosen row the boxes and Eliminar act on: the current row of the
+  // chosen list (-1 when none).
   int filaElegida() const { return seleccion_; }
   void seleccionaElegido(int fila);
 
@@ -54,6 +55,7 @@ class MarcoSalida : public VentanaMovimiento {
  protected:
   void Form_Load() override;
   bool tecla(QKeyEvent* k, QWidget* foco) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   // Lays the frame out with the window's own data under the lists.
   void monta(QWidget* datos);
   void BloqueaDatosDestino(bool bloquear, bool limpiar);
@@ -87,6 +89,7 @@ class MarcoSalida : public VentanaMovimiento {
   QList<AnimalSalida> elegidos_;
   int seleccion_ = -1;
   bool cargando_ = false;
+  bool mostrando_ = false;  // the chosen list being refilled
   db::ModeloTabla* modelo_;
   QTableView* gridCompras_;
   QTableWidget* gridToros_;

@@ -246,7 +246,13 @@ bool frmAnadirTraslado::tecla(QKeyEvent* k, QWidget* foco) {
     default:
       break;
   }
-  if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+  const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  // Enter or Space on a candidate takes it, as a double click does
+  if (foco == gridCompras_ && (enter || k->key() == Qt::Key_Space) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+    gridCompras_DblClick();
+    return true;
+  }
+  if (!enter) return false;
   if (foco == txtBuscaCrotal_) {
     btnBuscaCrotal_Click();
   } else if (foco == txtBuscaNumero_) {

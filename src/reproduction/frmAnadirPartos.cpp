@@ -710,6 +710,7 @@ void frmAnadirPartos::btnAnadir_Click() {
 
   txtNumeroId->clear();
   txtNombre->clear();
+  txtCrotalAnt->clear();  // a calf's own former tag, not the next one's
   for (QLineEdit* c : pelo_->cajas()) c->clear();
   lblResenas->clear();
   for (QLabel* l : {lblSiglaM, lblNombreM, lblIdenMadre, lblSiglaP, lblNombreP, lblIdenPadre, lblCrotalMacho,

@@ -12,6 +12,7 @@
 #include "core/Globales.h"
 #include "platform/Formularios.h"
 #include "ui/Constructores.h"
+#include "ui/OrdenTabulador.h"
 
 namespace sanitary {
 
@@ -84,6 +85,8 @@ VentanaMarcado::VentanaMarcado(const DefinicionMarcado& def, QWidget* padre)
     : VentanaSanitaria(def.nombre, padre), def_(def) {
   lista_ = new lookup::Lista("gridSelecEjemplares", columnas(def.regla), QStringLiteral("A_Fichas"), this);
   lista_->grid()->installEventFilter(this);
+  // rows to mark: the list is one stop of Tab, which marks nothing
+  lista_->grid()->setTabKeyNavigation(false);
   connect(lista_, &lookup::Lista::dobleClic, this, [this] {
     if (def_.regla == Regla::Control) invierte(false);
     else if (lista_->hayFila()) {
@@ -132,6 +135,7 @@ VentanaMarcado::VentanaMarcado(const DefinicionMarcado& def, QWidget* padre)
   v->addWidget(lista_->grid(), 1);
   v->addWidget(etiqueta(QStringLiteral("*Doble click o barra espaciadora para marcar/desmarcar el ejemplar")));
   v->addLayout(abajo);
+  ui::OrdenaTabulador(this);
 }
 
 Filtro& VentanaMarcado::filtro() const { return filtros()[QString::fromLatin1(def_.nombre)]; }

@@ -442,6 +442,17 @@ struct Ventana : Alta {
     f->Form_Activate();
     return f;
   }
+  // Sigla AAA, number 3 and the register entry of a birth: what a new
+  // animal needs to be saved.
+  void registroMinimo(frmAltaEjemplar* f) {
+    prueba::control(f, "txtSigla")->setText("AAA");
+    f->CompruebaSigla();
+    prueba::control(f, "txtNumero")->setText("3");
+    prueba::control(f, "txtProcedencia")->setText("ES060000001");
+    prueba::control(f, "txtDocumento")->setText("G-9");
+    prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
+    f->VL_A_Explotaciones = granja;
+  }
   template <class T = QLabel>
   QString texto(QWidget* w, const char* n) {
     return prueba::control<T>(w, n)->text();
@@ -628,13 +639,7 @@ TEST_F(Ventana, LaFechaDeNacimientoTecleadaEsLaQueSeGraba) {
     auto* f = abre(false);
     ASSERT_TRUE(prueba::activa(f));
     prueba::control(f, "txtNombre")->setText("TECLEADO");
-    prueba::control(f, "txtSigla")->setText("AAA");
-    f->CompruebaSigla();
-    prueba::control(f, "txtNumero")->setText("3");
-    prueba::control(f, "txtProcedencia")->setText("ES060000001");
-    prueba::control(f, "txtDocumento")->setText("G-9");
-    prueba::control<QComboBox>(f, "cbCausa")->setCurrentText("Nacimiento");
-    f->VL_A_Explotaciones = granja;
+    registroMinimo(f);
     guion->llamadas.clear();
     auto* caja = prueba::control<QDateEdit>(f, "dtFechaNacimiento");
     prueba::tecleaFecha(caja, fecha);
@@ -680,6 +685,42 @@ TEST_F(Ventana, UnNombreConEmojiOConNulSeGuardaEntero) {
   // stored as valid UTF-8, the emoji whole
   EXPECT_EQ(bd.scalar("SELECT hex(Nombre) FROM T_FICHAS WHERE Numero = '31'").toString(),
             QString(largo.toUtf8().toHex().toUpper()));
+}
+
+}  // namespace
+
+namespace {
+
+// By keys: the name typed, Enter on to the birth date, Tab on in screen
+// order to the sex list, "H" chosen with Down, and Ctrl+O saves from the
+// list itself. What is stored is what was typed and chosen.
+TEST_F(Ventana, CtrlOGrabaDesdeLaListaDelSexo) {
+  auto* f = abre(false);
+  ASSERT_TRUE(prueba::activa(f));
+  f->Form_Activate();
+  registroMinimo(f);
+  const auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QApplication::processEvents();
+  };
+  ASSERT_EQ(foco(), "txtNombre");
+  QTest::keyClicks(QApplication::focusWidget(), "LUCERO");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(foco(), "dtFechaNacimiento");
+  QStringList paso;
+  for (int i = 0; i < 20 && foco() != "cbSexo"; ++i) {
+    tecla(Qt::Key_Tab);
+    paso << foco();
+  }
+  ASSERT_EQ(foco(), "cbSexo") << paso.join(", ").toStdString();
+  EXPECT_FALSE(paso.contains("cmdAyuda")) << paso.join(", ").toStdString();
+  tecla(Qt::Key_Down);
+  guion->respuestas = {Respuesta::No};  // no other animal
+  tecla(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(guion->ultimo(), "¿Desea añadir otro ejemplar?");
+  EXPECT_EQ(prueba::filas(bd, "SELECT Nombre || Sexo || Numero || Sigla FROM T_FICHAS WHERE Nombre = 'LUCERO'"),
+            QStringList{"LUCEROH3AAA"});
 }
 
 }  // namespace

@@ -25,10 +25,6 @@ namespace {
 // Windows whose Tab order leaves the screen's on purpose, and why.
 const QHash<QString, QString>& ordenPropio() {
   static const QHash<QString, QString> r = {
-      {QStringLiteral("frmAltaEjemplar"),
-       QStringLiteral("Tab and Enter go as the breeder fills a card from paper: name and birth date, then "
-                      "identification, sex and number, the dates, the parents; the screen groups them by "
-                      "subject")},
       {QStringLiteral("frmEmpresarios"),
        QStringLiteral("\"Salir\" heads the column of buttons beside the list: Tab takes the list, then the "
                       "column from the top")},

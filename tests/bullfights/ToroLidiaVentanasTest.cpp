@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
+#include <QTest>
 
 #include "bullfights/Apoyo.h"
 #include "bullfights/FormToro.h"
@@ -497,6 +498,69 @@ TEST_F(PanelToro, CalificacionesYCaracteristicas) {
   control<QLineEdit>(e, "txtNumero")->clear();
   pulsa(e, "cmdCalificaciones");
   EXPECT_EQ(guion->ultimo(), "El ejemplar no tiene número asignado. Debe elegir primero un ejemplar");
+  for (const char* n : {"frmCalificacionesLidiaAnimal", "frmCaracteristicasTientaAnimal"}) forms::olvidaRegistro(n);
+}
+
+
+// The Ctrl keys the help lists do what it says, wherever the focus stands:
+// in a box, the remarks, the sex list, the scores.
+TEST_F(PanelToro, LasTeclasCtrlDeLaAyudaHacenLoQueDice) {
+  catalogo();
+  inserta("T_TIPOS_CALIFICACIONES_LIDIA", {{"Descripcion", "Bravo"}});
+  inserta("T_TIPOS_CARACTERISTICAS", {{"Descripcion", "Astifino"}});
+  for (const char* n : {"frmCalificacionesLidiaAnimal", "frmCaracteristicasTientaAnimal"})
+    forms::registra(n, [n] {
+      auto* d = new QDialog;
+      d->setObjectName(n);
+      return d;
+    });
+  const qint32 f = animal("7");
+  navegador();
+  auto* w = formAlta();
+  ASSERT_TRUE(activa(w));
+  teclea(w, "7");
+  ASSERT_EQ(w->ficha, f);
+  const auto ctrl = [&](const char* foco, Qt::Key k) {
+    QWidget* c = control<QWidget>(w, foco);
+    c->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c, k, Qt::ControlModifier);
+    QApplication::processEvents();
+  };
+  const std::pair<const char*, const char*> abren[] = {
+      {"txtEuros", "frmCaracteristicasTientaAnimal"}, {"txtObserAnimal", "frmCalificacionesLidiaAnimal"},
+      {"cmbSexo", "frmCaracteristicasTientaAnimal"}, {"gridPuntuaciones", "frmCalificacionesLidiaAnimal"}};
+  for (const auto& [foco, ventana] : abren) {
+    forms::olvidaModales();
+    ctrl(foco, QString(ventana).contains("Caracteristicas") ? Qt::Key_R : Qt::Key_F);
+    EXPECT_EQ(forms::modalesAbiertas(), QStringList{ventana}) << foco;
+  }
+  // Ctrl+E removes the current item's score, after asking
+  puntua(w, 1, 0);
+  ASSERT_EQ(notas(f).size(), 1);
+  guion->respuestas.push_back(dlg::Respuesta::Si);
+  ctrl("gridPuntuaciones", Qt::Key_E);
+  EXPECT_EQ(guion->ultimo(), "¿Esta seguro que desea eliminar la puntuación del apartado Caballo?");
+  EXPECT_TRUE(notas(f).isEmpty());
+  // Ctrl+A saves the price typed, from its own box
+  control(w, "txtEuros")->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(control(w, "txtEuros"), "300");
+  guion->respuestas.push_back(dlg::Respuesta::Si);  // register data incomplete
+  guion->respuestas.push_back(dlg::Respuesta::Si);  // no destination
+  QPointer<QWidget> abierta = w;
+  ctrl("txtEuros", Qt::Key_A);
+  EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {f}).toDouble(), 300);
+  EXPECT_TRUE(!abierta || !abierta->isVisible());
+  // Ctrl+C cancels a new one: the question, and the form closes
+  const qint32 otro = animal("8");
+  w = formAlta();
+  ASSERT_TRUE(activa(w));
+  teclea(w, "8");
+  ASSERT_EQ(w->ficha, otro);
+  abierta = w;
+  ctrl("cmbSexo", Qt::Key_C);
+  EXPECT_EQ(guion->ultimo(), "¡Si cancela esta operación perdera todos los datos de esta lidia!");
+  EXPECT_TRUE(!abierta || !abierta->isVisible());
+  EXPECT_EQ(valor("SELECT count(*) FROM T_TOROS_LIDIA WHERE A_Fichas = ?", {otro}).toInt(), 0);
   for (const char* n : {"frmCalificacionesLidiaAnimal", "frmCaracteristicasTientaAnimal"}) forms::olvidaRegistro(n);
 }
 

@@ -237,3 +237,51 @@ TEST_F(Traslados, VentanaQuitaYBusca) {
 }
 
 }  // namespace
+
+namespace {
+
+// An animal taken by keys: Enter on a candidate takes it, Space too, each as a
+// double click does (with its question on an empty document). Only the
+// animal taken moves, with the document typed.
+TEST_F(Traslados, PorTecladoEnterOEspacioTomanElCandidato) {
+  activa(QDate(2020, 1, 1));
+  auto* w = qobject_cast<frmAnadirTraslado*>(forms::crea("frmAnadirTraslado"));
+  ASSERT_NE(w, nullptr);
+  w->setProperty("TrasladoBaja", true);
+  ASSERT_TRUE(prueba::activa(w));
+  const auto pulsaTecla = [](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    QApplication::processEvents();
+  };
+  control(w, "txtNombre")->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(QApplication::focusWidget(), "li");
+  pulsaTecla(Qt::Key_Return);
+  w->gridCompras()->setFocus(Qt::TabFocusReason);
+  pulsaTecla(Qt::Key_Return);
+  ASSERT_EQ(w->elegidos().size(), 1);
+  EXPECT_EQ(w->elegidos()[0].idFicha, vaca);
+  // Space on the other: the question of the empty document; Yes takes nothing
+  pulsaTecla(Qt::Key_Up);
+  guion->respuestas = {dlg::Respuesta::Si};
+  guion->llamadas.clear();
+  pulsaTecla(Qt::Key_Space);
+  EXPECT_EQ(guion->llamadas.size(), 1u);
+  EXPECT_EQ(guion->llamadas.back().titulo, "Información Ferrumba");
+  EXPECT_EQ(w->elegidos().size(), 1);
+  control(w, "txtDocumSanitario")->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(QApplication::focusWidget(), "G7");
+  forms::alAbrirModal([&](QWidget* c) {
+    auto* chooser = qobject_cast<frmSelProcedenciaDestino*>(c);
+    chooser->gridExplotaciones()->setCurrentIndex(chooser->gridExplotaciones()->model()->index(1, 0));
+    pulsa(c, "cmdSalir");
+  });
+  pulsa(w, "cmdfrmSelecProcedencia");
+  QTest::keyClick(control(w, "txtDocumSanitario"), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(prueba::filas(bd, "SELECT A_Fichas || A_Explotaciones || AltaBaja || Numeroguia FROM T_REGISTRO "
+                              "ORDER BY A_Registro"),
+            (QStringList{QString::number(vaca) + QString::number(sinPueblo) + "BAJAG7",
+                         QString::number(vaca) + QString::number(conPueblo) + "ALTAG7"}));
+  EXPECT_EQ(bd.scalar("SELECT A_Explotaciones FROM T_FICHAS WHERE A_Fichas = ?", {toro}).toInt(), sinPueblo);
+}
+
+}  // namespace

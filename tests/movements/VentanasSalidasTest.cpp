@@ -794,3 +794,85 @@ TEST_F(VentanasSalidas, ElResumenLargoCabeEnLaPantalla) {
 }
 
 }  // namespace
+
+namespace {
+
+// A death by keyboard alone: the animal found by its name and Enter, taken
+// with Ctrl+I, Tab on through the chosen list to the document box, the
+// document, the cause and the date typed, Ctrl+A. The document is the exit's.
+TEST_F(VentanasSalidas, MuertePorTecladoGuardaElDocumentoTecleado) {
+  auto* w = abre<frmBajaMuertes>("frmBajaMuertes");
+  ASSERT_TRUE(activa(w));
+  const QStringList bravo = prueba::filas(bd, "SELECT * FROM T_FICHAS WHERE A_Fichas = ?", {toro});
+  control(w, "txtNombre")->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(QApplication::focusWidget(), "lin");
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_I, Qt::ControlModifier);
+  ASSERT_EQ(w->elegidos().size(), 1);
+  for (int i = 0; i < 6 && foco() != "txtDocumSanitario"; ++i) tecla(Qt::Key_Tab);
+  ASSERT_EQ(foco(), "txtDocumSanitario");
+  QTest::keyClicks(QApplication::focusWidget(), "DS-77");
+  for (int i = 0; i < 4 && foco() != "Combo_Causa_Muertes"; ++i) tecla(Qt::Key_Tab);
+  ASSERT_EQ(foco(), "Combo_Causa_Muertes");
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Tab);
+  ASSERT_EQ(foco(), "dtFechaBaja");
+  QTest::keyClicks(QApplication::focusWidget(), "10/03/2021");
+  guion->llamadas.clear();
+  tecla(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(guion->textosMostrados(), (QStringList{QString(40, '*') + "\rToro seleccionado como muerto: \r" +
+                                                   QString(40, '*') + "\rES02,  Linda\r"}));
+  EXPECT_EQ(prueba::filas(bd, "SELECT FechaBaja || CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {vaca}),
+            QStringList{"2021-03-10A"});
+  EXPECT_EQ(prueba::filas(bd, "SELECT A_Fichas || FechaAltaBaja || AltaBaja || Causa || NumeroGuia FROM T_REGISTRO"),
+            QStringList{QString::number(vaca) + "2021-03-10BAJAMUERTEDS-77"});
+  EXPECT_EQ(prueba::filas(bd, "SELECT * FROM T_FICHAS WHERE A_Fichas = ?", {toro}), bravo);
+}
+
+// The row of the chosen list made current by the keys (Tab into the list,
+// the arrows) is the one the document box and Eliminar act on, in each exit
+// window that keeps a document for each animal.
+TEST_F(VentanasSalidas, LaFilaElegidaConLasFlechasEsLaDelDocumentoYDeEliminar) {
+  struct Caso {
+    const char* ventana;
+    Qt::Key eliminar;  // Ctrl+ that letter
+    const char* pregunta;
+  };
+  const Caso casos[] = {
+      {"frmBajaMuertes", Qt::Key_S, "¿Desea no señalar como muerto al toro: Linda, ES02?"},
+      {"frmBajaSacrificio", Qt::Key_C, "¿Desea no señalar como sacrificado al toro: Linda, ES02?"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ventana);
+    auto* w = abre<movements::MarcoSalida>(c.ventana);
+    ASSERT_TRUE(activa(w));
+    for (const char* nombre : {"Bravo", "Linda"}) {
+      situa(w, nombre);
+      w->elige(movements::MarcoSalida::Modo::Incluir);
+    }
+    ASSERT_EQ(w->elegidos().size(), 2);
+    ASSERT_EQ(w->filaElegida(), -1);
+    w->gridToros()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->filaElegida(), 0);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(w->filaElegida(), 1);
+    control(w, "txtDocumSanitario")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "DS-8");
+    EXPECT_EQ(w->elegidos()[0].documento, "");
+    EXPECT_EQ(w->elegidos()[1].documento, "DS-8");
+    // back up to the first: the box shows its own (none), and down again
+    w->gridToros()->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "");
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "DS-8");
+    guion->respuestas = {dlg::Respuesta::Si};
+    tecla(c.eliminar, Qt::ControlModifier);
+    EXPECT_EQ(guion->ultimo(), c.pregunta);
+    ASSERT_EQ(w->elegidos().size(), 1);
+    EXPECT_EQ(w->elegidos()[0].nombre, "Bravo");
+    cierraVentanas();
+  }
+}
+
+}  // namespace

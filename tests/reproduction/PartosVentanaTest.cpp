@@ -485,3 +485,39 @@ TEST_F(VentanaPartos, LaFechaTecleadaEsLaQueSeGraba) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two calves typed and added with Ctrl+A, the calving saved with Ctrl+G:
+// the former tag typed for the first is the first's alone, and the second
+// calf starts with an empty box.
+TEST_F(VentanaPartos, UnaCriaNuevaEmpiezaSinElCrotalDeLaAnterior) {
+  frmAnadirPartos w;
+  ASSERT_TRUE(prueba::activa(&w));
+  w.cbSexo->setCurrentText("Macho");
+  w.txtDestino->setText("ES1");
+  const auto teclea = [](QLineEdit* c, const QString& t) {
+    c->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(c, t);
+  };
+  const auto ctrl = [](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier);
+    QApplication::processEvents();
+  };
+  teclea(w.txtNumeroId, "ES0007");
+  teclea(w.txtCrotalAnt, "4321");
+  ctrl(Qt::Key_A);
+  ASSERT_EQ(w.filasCria(), 1);
+  EXPECT_EQ(w.txtCrotalAnt->text(), "");
+  EXPECT_EQ(w.txtDestino->text(), "ES1");  // kept for the next calf
+  teclea(w.txtNumeroId, "ES0008");
+  ctrl(Qt::Key_A);
+  ASSERT_EQ(w.filasCria(), 2);
+  ctrl(Qt::Key_G);
+  EXPECT_EQ(guion->ultimo(), "Se han incluido 2 ejemplares.");
+  EXPECT_EQ(prueba::filas(bd(), "SELECT NumeroIdentificacion || ':' || ifnull(NumeroCrotal, '') FROM T_FICHAS "
+                                "WHERE NumeroIdentificacion IN ('ES0007', 'ES0008') ORDER BY 1"),
+            (QStringList{"ES0007:4321", "ES0008:"}));
+}
+
+}  // namespace

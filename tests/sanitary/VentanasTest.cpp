@@ -536,3 +536,46 @@ TEST_F(Sanidad, EjemplaresYMultipleDesdeLaLista) {
 }
 
 }  // namespace
+
+namespace {
+
+// By keys alone: Space marks two animals in the list, Tab leaves the list to
+// a kind box (Space ticks it) and goes on to Aceptar. The control holds the
+// two animals marked, and the list's marks are all that changed on the way.
+TEST_F(Sanidad, TrasMarcarConLaBarraTabLlegaAAceptar) {
+  const qint32 a = animal({"A", "H", {2012, 3, 1}, {}, "1"});
+  const qint32 b = animal({"B", "H", {2012, 3, 1}, {}, "2"});
+  animal({"C", "H", {2012, 3, 1}, {}, "3"});
+  auto* w = new frmOpcCtrlSanitario;
+  w->setProperty("GuarismoIni", 0);
+  w->setProperty("GuarismoFin", 0);
+  w->setProperty("sexo", 3);
+  w->setProperty("fecha", QDate(2014, 1, 1));
+  w->setProperty("editar", false);
+  ASSERT_TRUE(prueba::activa(w));
+  ASSERT_EQ(w->lista()->cuenta(), 3);
+  const auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  const auto pulsaTecla = [](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    QApplication::processEvents();
+  };
+  grid(w)->setFocus(Qt::TabFocusReason);
+  pulsaTecla(Qt::Key_Space);
+  pulsaTecla(Qt::Key_Space);
+  EXPECT_EQ(CuentaMarcadas(herd), 2);
+  pulsaTecla(Qt::Key_Tab);
+  EXPECT_EQ(CuentaMarcadas(herd), 2);
+  ASSERT_TRUE(qobject_cast<QCheckBox*>(QApplication::focusWidget())) << foco().toStdString();
+  const QString clase = qobject_cast<QCheckBox*>(QApplication::focusWidget())->text();
+  pulsaTecla(Qt::Key_Space);
+  for (int i = 0; i < 10 && foco() != "cmdAceptar"; ++i) pulsaTecla(Qt::Key_Tab);
+  ASSERT_EQ(foco(), "cmdAceptar");
+  QPointer<QWidget> abierta = w;
+  pulsaTecla(Qt::Key_Space);
+  EXPECT_TRUE(!abierta || !abierta->isVisible());
+  EXPECT_EQ(prueba::filas(bd(), "SELECT TipoTratamiento FROM T_GRUPOS_SANEAMIENTO"), QStringList{clase});
+  EXPECT_EQ(prueba::filas(bd(), "SELECT A_FICHAS FROM T_EJEMPLARES_SANEAMIENTO ORDER BY A_FICHAS"),
+            (QStringList{QString::number(a), QString::number(b)}));
+}
+
+}  // namespace
