@@ -50,7 +50,7 @@ Valores columnasComunes(const DatosEjemplar& d) {
       {"Sexo", d.sexo},
       {"Sigla", core::NormalizaTexto(d.sigla)},
       {"Explotacion", core::NormalizaTexto(d.expAntiguo)},
-      {"NumeroIdentificacion", core::NormalizaTexto(d.numeroIdentificacion)},
+      {"NumeroIdentificacion", core::NormalizaTexto(d.numeroIdentificacion.trimmed())},
       {"FechaAlta", fechaONulo(d.fechaAlta)},
       {"A_Padre", d.padre},
       {"A_Madre", d.madre},
@@ -228,12 +228,10 @@ Duplicados CompruebaDuplicados(const DatosEjemplar& d) {
   Duplicados r;
   db::Database& bd = core::bd();
   const qint32 excluida = d.editar ? d.idFicha : 0;
-  if (!d.numeroIdentificacion.isEmpty()) {
-    r.nIdentificacion =
-        !bd.scalar(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE NumeroIdentificacion = ? AND NumeroIdentificacion = ? "
-                                  "COLLATE BINARY AND A_Fichas <> ? LIMIT 1"),
-                   {d.numeroIdentificacion, d.numeroIdentificacion, excluida})
-             .isNull();
+  if (const QString numero = d.numeroIdentificacion.trimmed(); !numero.isEmpty()) {
+    const QString sql = QStringLiteral("SELECT 1 FROM T_FICHAS WHERE ") + core::CondicionIdentificacion(true) +
+                        QStringLiteral(" AND A_Fichas <> ? LIMIT 1");
+    r.nIdentificacion = !bd.scalar(sql, {numero, excluida}).isNull();
   }
   const QString guarismo = cg::guarismo(d.fechaNacimiento, 3);
   const QString propio = cgEspaciado(d.sigla, guarismo, d.sexo, d.numero);

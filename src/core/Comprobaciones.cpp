@@ -57,6 +57,13 @@ QString NombreEjemplar(qint64 idFicha) {
   return NombreEjemplar(TextoDeValor(s.campo(0)), TextoDeValor(s.campo(1)));
 }
 
+QString CondicionIdentificacion(bool exacta) {
+  // A blank stored before numbers were trimmed still counts; the key comes
+  // from the number's index alone.
+  return QStringLiteral("A_Fichas IN (SELECT A_Fichas FROM T_FICHAS WHERE trim(NumeroIdentificacion) = ? COLLATE %1)")
+      .arg(exacta ? QStringLiteral("BINARY") : QStringLiteral("ES"));
+}
+
 QString FechaImposibleEjemplar(TipoFecha tipo, const QDate& fecha, qint64 idFicha, const QDate& hoy) {
   if (!fecha.isValid()) return {};
   const db::Snapshot s = bd().snapshot(

@@ -34,6 +34,11 @@ QString FechaImposibleEjemplar(TipoFecha tipo, const QDate& fecha, qint64 idFich
 QString NombreEjemplar(const QString& nombre, const QString& identificacion);
 QString NombreEjemplar(qint64 idFicha);
 
+// Identification numbers are kept and compared without leading and trailing
+// blanks. The condition on T_FICHAS of the animals whose number is the one
+// parameter it takes (pass it trimmed); `exacta` makes letter case count.
+QString CondicionIdentificacion(bool exacta);
+
 // --- Numbers
 
 // Largest amount (euros or pesetas) and weight (kg) the boxes take.

@@ -7,6 +7,9 @@
 #include "core/Mensajes.h"
 #include "platform/CodigoGenealogico.h"
 #include "register/ApuntesRegistro.h"
+#include "register/EntradasRegistro.h"
+
+#include <algorithm>
 
 namespace movements {
 
@@ -104,11 +107,13 @@ QString CodigoCompra(const QString& sigla, const QDate& nacimiento, const QStrin
 Existencia ExisteEjemplar(const QString& numeroIdentificacion, const QString& codigo) {
   db::Database& bd = core::bd();
   Existencia e;
-  // The index narrows by the collation; the exact comparison decides.
-  e.identificacion = bd.scalar(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE NumeroIdentificacion = ? AND "
-                                              "NumeroIdentificacion = ? COLLATE BINARY LIMIT 1"),
-                               {numeroIdentificacion, numeroIdentificacion})
-                         .toInt() == 1;
+  // Exactly that number, letter case included, blanks aside.
+  const QString numero = numeroIdentificacion.trimmed();
+  e.identificacion = !numero.isEmpty() &&
+                     bd.scalar(QStringLiteral("SELECT 1 FROM T_FICHAS WHERE ") + core::CondicionIdentificacion(true) +
+                                   QStringLiteral(" LIMIT 1"),
+                               {numero})
+                             .toInt() == 1;
   const QStringList partes = codigo.split(QLatin1Char(' '));
   if (partes.size() == 4) {
     const QString compacto = partes.join(QString());
@@ -145,7 +150,7 @@ qint32 anadeAnimal(const LineaCompra& l, qint32 ganaderia, const QDate& fechaAlt
        {"FechaNacimiento", cg::leeFecha(l.fechaNacimiento)},
        {"FechaAlta", fechaAlta},
        {"Sexo", core::TextoONulo(l.sexo)},
-       {"NumeroIdentificacion", core::TextoONulo(l.numeroIdentificacion)},
+       {"NumeroIdentificacion", core::TextoONulo(l.numeroIdentificacion.trimmed())},
        {"Nombre", core::TextoONulo(l.nombre)},
        {"A_Madre", l.idMadre},
        {"A_Padre", l.idPadre},
@@ -161,14 +166,14 @@ void anadeLinea(qint64 compra, qint32 ficha, const LineaCompra& l) {
                                                                   {"PrecioEuros", PrecioGuardado(l.euros)}});
 }
 
-void apunte(qint32 ficha, const LineaCompra& l, bool conActivacion) {
+void apunte(qint32 ficha, const LineaCompra& l, const QDate& fecha, bool conActivacion) {
   // A line without a farm gets neither link nor entry.
   if (l.idExplotacion == 0) return;
   if (!registro::ExisteFichaExplotacion(ficha, l.idExplotacion)) registro::AnadeFichaExplotacion(ficha, l.idExplotacion);
   if (!conActivacion) return;
   registro::Movimiento m;
   m.idFicha = ficha;
-  m.fecha = l.fechaCompra;
+  m.fecha = fecha;
   m.codigoProcenDest = l.procedencia;
   m.causa = QStringLiteral("COMPRA");
   m.idExplotacion = l.idExplotacion;
@@ -182,7 +187,32 @@ void apunte(qint32 ficha, const LineaCompra& l, bool conActivacion) {
   registro::AnadeApunteRegistro(m);
 }
 
+// The animal's entry into the herd and its ALTA COMPRA entries move from
+// the purchase's old date to its new one, as the book corrects an entry.
+void mueveFechaAlta(qint32 ficha, const QDate& antes, const QDate& despues) {
+  core::bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaAlta = ? WHERE A_Fichas = ? AND date(FechaAlta) = ?"),
+                     {despues, ficha, db::fechaIso(antes)});
+  const QString libro = registro::MueveFechaApuntes(ficha, QStringLiteral("COMPRA"), antes, despues);
+  if (!libro.isEmpty()) throw core::Rechazo(libro + QStringLiteral("\nNo se ha grabado nada."));
+}
+
 }  // namespace
+
+QString MotivoLineaRepetida(const QList<LineaCompra>& lineas, int fila, qint32 idFicha, const QString& identificacion) {
+  const QString id = identificacion.trimmed();
+  const QString clave = db::pliegaTexto(id);
+  for (int i = 0; i < lineas.size(); ++i) {
+    if (i == fila) continue;
+    const LineaCompra& l = lineas[i];
+    const QString nombre = core::NombreEjemplar(l.nombre, l.numeroIdentificacion.trimmed());
+    if (idFicha != -1 && l.idFicha == idFicha)
+      return QStringLiteral("El ejemplar ") + nombre + QStringLiteral(" ya está en esta compra.");
+    if (!id.isEmpty() && db::pliegaTexto(l.numeroIdentificacion.trimmed()) == clave)
+      return QStringLiteral("El número de identificación ") + id + QStringLiteral(" ya está en esta compra (") +
+             nombre + QStringLiteral(").");
+  }
+  return {};
+}
 
 qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bool apuntes, bool conActivacion,
                    const QList<qint32>& borrados) {
@@ -203,6 +233,10 @@ qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bo
       if (!genealogia.isEmpty()) throw core::Rechazo(genealogia);
     }
   }
+  for (int i = 0; i < lineas.size(); ++i) {
+    const QString motivo = MotivoLineaRepetida(lineas, i, lineas[i].idFicha, lineas[i].numeroIdentificacion);
+    if (!motivo.isEmpty()) throw core::Rechazo(motivo + QStringLiteral(" No se ha grabado nada."));
+  }
   qint64 id = c.id;
   bd.transaccion([&] {
     qint32 ganaderia = g::idGanaderia;
@@ -214,6 +248,19 @@ qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bo
       bd.execute(QStringLiteral("UPDATE T_GRUPOS_COMPRA SET FechaCompra = ?, Sigla = ?, Observaciones = ?, "
                                 "vendedor = ? WHERE A_Grupos_Compra = ?"),
                  {c.fecha, c.sigla, c.observaciones, c.vendedor, c.id});
+      // A new date: the animals it brought in, still in it, enter on it.
+      if (c.fechaGuardada.isValid() && c.fecha.isValid() && c.fecha != c.fechaGuardada) {
+        const db::Snapshot guardadas = bd.snapshot(
+            QStringLiteral("SELECT DISTINCT A_Fichas FROM T_EJEMPLARES_GRUPO_COMPRA WHERE A_Grupos_Compra = ? "
+                           "AND A_Fichas IS NOT NULL ORDER BY A_Fichas"),
+            {c.id});
+        for (const auto& f : guardadas.filas()) {
+          const qint32 ficha = f[0].toInt();
+          if (std::none_of(lineas.begin(), lineas.end(), [&](const LineaCompra& l) { return l.idFicha == ficha; }))
+            continue;
+          mueveFechaAlta(ficha, c.fechaGuardada, c.fecha);
+        }
+      }
       bd.execute(QStringLiteral("DELETE FROM T_EJEMPLARES_GRUPO_COMPRA WHERE A_Grupos_Compra = ?"), {c.id});
     } else {
       id = bd.insert(QStringLiteral("T_GRUPOS_COMPRA"), {{"FechaCompra", c.fecha},
@@ -225,7 +272,7 @@ qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bo
     for (const LineaCompra& l : lineas) {
       const qint32 ficha = l.idFicha == -1 ? anadeAnimal(l, ganaderia, c.fecha) : l.idFicha;
       anadeLinea(id, ficha, l);
-      if (apuntes) apunte(ficha, l, conActivacion);
+      if (apuntes) apunte(ficha, l, c.fecha, conActivacion);
     }
     for (qint32 k : borrados)
       bd.execute(QStringLiteral("DELETE FROM T_REGISTRO WHERE A_Fichas = ? AND Causa = 'COMPRA' AND "

@@ -67,6 +67,12 @@ QString PreguntaExistencia(const Existencia& e);
 // for one that is not a number, is negative or is out of range.
 double PrecioGuardado(const QString& texto);
 
+// Why line `fila` of `lineas` (-1: one not yet among them) of that animal
+// (-1: a new one) and identification number cannot join the purchase, or ""
+// when it can: another line holds that animal, or that number (compared
+// without blanks, letter case aside).
+QString MotivoLineaRepetida(const QList<LineaCompra>& lineas, int fila, qint32 idFicha, const QString& identificacion);
+
 struct CabeceraCompra {
   qint32 id = 0;           // the edited purchase; 0 for a new one
   QDate fechaGuardada;     // its date before this save
@@ -78,8 +84,11 @@ struct CabeceraCompra {
 // the lines and, when `apuntes`, each animal's link to its farm and its
 // COMPRA entry (entries only with `conActivacion`). When editing, `borrados`
 // lists the animals whose COMPRA entries of the stored date go. Gives the
-// purchase's key. A purchase date after today or before an animal's birth,
-// or a price that is not a valid amount, is refused (core::Rechazo).
+// purchase's key. The purchase's date stands for every line: a new date of
+// an edited purchase moves its animals' entry dates (FechaAlta) and their
+// COMPRA entries with it. A purchase date after today or before an
+// animal's birth, a date the book refuses, an animal or number twice in the
+// purchase, or a price that is not a valid amount, is refused (core::Rechazo).
 qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bool apuntes, bool conActivacion,
                    const QList<qint32>& borrados);
 

@@ -24,6 +24,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/frmMuestraTexto.h"
 #include "ui/TeclasPrevias.h"
 
 namespace movements {
@@ -571,8 +572,7 @@ void MarcoSalida::graba(const std::function<ResultadoSalida()>& grabacion, const
   }
   for (const QString& a : r.avisos)
     dlg::dialogos().mensaje({core::kTitulo, a, dlg::Botones::Aceptar, dlg::Icono::Informacion});
-  dlg::dialogos().mensaje({core::kTitulo, TextoResumen(elegidos_.size(), uno, varios, r.resumen), dlg::Botones::Aceptar,
-                           dlg::Icono::Ninguno});
+  frmMuestraTexto::MuestraMensaje(core::kTitulo, TextoResumen(elegidos_.size(), uno, varios, r.resumen), this);
   vaciaElegidos();
 }
 

@@ -5,6 +5,7 @@
 #include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "register/EntradasRegistro.h"
 
 namespace movements {
 
@@ -414,6 +415,27 @@ void anulaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo) {
   AnulaSalida(bd(), l.campo(0).toLongLong(), causa, f.isValid() ? f : fechaGrupo);
 }
 
+// A stored line's animal follows the sale to its new date: its exit, while
+// still the sale's, and its BAJA VENTA entries, corrected as the book
+// corrects an entry. Refuses a date that cannot be true for it.
+void mueveFechaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo, const QDate& fecha) {
+  const db::Snapshot l = bd().snapshot(
+      QStringLiteral("SELECT A_FICHAS, FECHAVENTA FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_Ejemplares_Grupo = ?"),
+      {idLinea});
+  if (l.vacio() || !fecha.isValid()) return;
+  const qint32 ficha = l.campo(0).toInt();
+  const QDate f = db::aFecha(l.campo(1));
+  const QDate antes = f.isValid() ? f : fechaGrupo;
+  if (antes == fecha) return;
+  const QString motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, ficha, QDate::currentDate());
+  if (!motivo.isEmpty()) throw core::Rechazo(motivo + QStringLiteral(" No se ha grabado nada."));
+  bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND ifnull(A_CausaBaja, 0) = ? "
+                              "AND date(FechaBaja) = ?"),
+               {db::fechaIso(fecha), ficha, causa, db::fechaIso(antes)});
+  const QString libro = registro::MueveFechaApuntes(ficha, QStringLiteral("VENTA"), antes, fecha);
+  if (!libro.isEmpty()) throw core::Rechazo(libro + QStringLiteral("\nNo se ha grabado nada."));
+}
+
 }  // namespace
 
 QString MotivoIdentificacionRepetida(const QList<LineaVenta>& lineas, int fila, const QString& identificacion) {
@@ -427,8 +449,9 @@ QString MotivoIdentificacionRepetida(const QList<LineaVenta>& lineas, int fila, 
     if (i != fila && db::pliegaTexto(lineas[i].identificacion.trimmed()) == clave)
       return QStringLiteral("El número de identificación ") + id + QStringLiteral(" ya está en esta venta") +
              nombrado(lineas[i].nombre) + QStringLiteral(".");
-  const db::Snapshot s = bd().snapshot(QStringLiteral("SELECT Nombre FROM T_FICHAS WHERE NumeroIdentificacion = ? "
-                                                      "AND A_Ganaderias = ? ORDER BY A_Fichas LIMIT 1"),
+  const db::Snapshot s = bd().snapshot(QStringLiteral("SELECT Nombre FROM T_FICHAS WHERE ") +
+                                           core::CondicionIdentificacion(false) +
+                                           QStringLiteral(" AND A_Ganaderias = ? ORDER BY A_Fichas LIMIT 1"),
                                        {id, g::idGanaderia});
   if (!s.vacio())
     return QStringLiteral("El número de identificación ") + id +
@@ -458,14 +481,36 @@ void GuardaVenta(const EdicionVenta& e) {
   }
   bd().transaccion([&] {
     const db::Snapshot g = bd().snapshot(
-        QStringLiteral("SELECT A_Ganaderias, FechaVenta FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"), {e.idGrupo});
+        QStringLiteral("SELECT A_Ganaderias, FechaVenta, Sigla FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"),
+        {e.idGrupo});
     if (g.vacio()) throw db::Error(QStringLiteral("La venta ya no existe."));
-    const QVariant comprador = g.campo(0);
     const QDate fechaAntes = db::aFecha(g.campo(1));
+    // The buyer is the herd of the sigla: a new sigla brings its herd, and
+    // so does a sigla that no longer matches the stored herd.
+    QVariant comprador = g.campo(0);
+    QString sigla = e.sigla.trimmed();
+    auto otra = [&](const QVariant& v) {
+      return db::pliegaTexto(sigla) != db::pliegaTexto(core::TextoDeValor(v).trimmed());
+    };
+    const QVariant siglaComprador =
+        bd().scalar(QStringLiteral("SELECT Sigla FROM T_GANADERIAS WHERE A_Ganaderias = ?"), {comprador});
+    const bool otroComprador = otra(g.campo(2)) || (!siglaComprador.isNull() && otra(siglaComprador));
+    if (otroComprador) {
+      const db::Snapshot h = bd().snapshot(
+          QStringLiteral("SELECT A_Ganaderias, Sigla FROM T_GANADERIAS WHERE Sigla = ? AND A_Ganaderias <> ? "
+                         "ORDER BY A_Ganaderias LIMIT 1"),
+          {sigla, g::idGanaderia});
+      if (h.vacio())
+        throw core::Rechazo(QStringLiteral("Ninguna ganadería compradora tiene la sigla \"") + sigla +
+                            QStringLiteral("\". Elija el comprador con el botón \"...\". No se ha grabado nada."));
+      comprador = h.campo(0);
+      sigla = core::TextoDeValor(h.campo(1));
+    }
     const qint32 causa = SacaCodCausaBajaTabla(QStringLiteral("VENTA A OTRA GANADERIA"));
     bd().update(QStringLiteral("T_GRUPOS_VENTA"), QStringLiteral("A_GRUPOS_VENTA"), e.idGrupo,
                 {{QStringLiteral("FechaVenta"), fechaONulo(e.fecha)},
-                 {QStringLiteral("Sigla"), e.sigla},
+                 {QStringLiteral("A_Ganaderias"), comprador},
+                 {QStringLiteral("Sigla"), sigla},
                  {QStringLiteral("Observaciones"), core::TextoONulo(e.observaciones)},
                  {QStringLiteral("INTERMEDIARIO"), e.intermediario},
                  {QStringLiteral("COMISION"), comision},
@@ -487,6 +532,7 @@ void GuardaVenta(const EdicionVenta& e) {
       const LineaVenta& l = e.lineas[i];
       const double precio = precios[i];
       if (l.idLinea > 0) {
+        mueveFechaLinea(l.idLinea, causa, fechaAntes, e.fecha);
         bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET PRECIOEUROS = ? WHERE A_Ejemplares_Grupo = ?"),
                      {precio, l.idLinea});
         continue;
@@ -502,7 +548,7 @@ void GuardaVenta(const EdicionVenta& e) {
                              {QStringLiteral("Sigla"), l.sigla},
                              {QStringLiteral("FechaNacimiento"), fechaONulo(l.nacimiento)},
                              {QStringLiteral("Sexo"), l.sexo},
-                             {QStringLiteral("NumeroIdentificacion"), core::TextoONulo(l.identificacion)},
+                             {QStringLiteral("NumeroIdentificacion"), core::TextoONulo(l.identificacion.trimmed())},
                              {QStringLiteral("Nombre"), core::TextoONulo(l.nombre)},
                              {QStringLiteral("A_Madre"), l.idMadre},
                              {QStringLiteral("A_Padre"), l.idPadre},
@@ -512,11 +558,18 @@ void GuardaVenta(const EdicionVenta& e) {
       }
       bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_VENTA"), {{QStringLiteral("FECHAVENTA"), fechaONulo(e.fecha)},
                                                                {QStringLiteral("A_GANADERIAS"), comprador},
-                                                               {QStringLiteral("SIGLA"), e.sigla},
+                                                               {QStringLiteral("SIGLA"), sigla},
                                                                {QStringLiteral("PRECIOEUROS"), precio},
                                                                {QStringLiteral("A_GRUPOS_VENTA"), e.idGrupo},
                                                                {QStringLiteral("A_FICHAS"), ficha}});
     }
+    // The sale's date and buyer stand on every line.
+    bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET FECHAVENTA = ? WHERE A_GRUPOS_VENTA = ?"),
+                 {fechaONulo(e.fecha), e.idGrupo});
+    if (otroComprador)
+      bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET A_GANADERIAS = ?, SIGLA = ? "
+                                  "WHERE A_GRUPOS_VENTA = ?"),
+                   {comprador, sigla, e.idGrupo});
   });
 }
 

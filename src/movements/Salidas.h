@@ -162,9 +162,12 @@ QString MotivoIdentificacionRepetida(const QList<LineaVenta>& lineas, int fila, 
 QString PreguntaQuitarLinea(const LineaVenta& l);
 // Saves the edited sale: its data, its lines updated in place, the new
 // animals created with the sale's exit, the removed lines deleted with their
-// exits undone; one transaction. Refuses (core::Rechazo), with nothing
-// written, a price or commission that is not an amount and an added animal
-// whose identification number is repeated.
+// exits undone; one transaction. The sale's date and buyer reach every line;
+// a new date also moves its animals' exits and their BAJA VENTA entries, a
+// new sigla brings that buyer's herd. Refuses (core::Rechazo), with nothing
+// written, a price or commission that is not an amount, an added animal
+// whose identification number is repeated, a sigla of no herd and a date
+// the animals or the register book cannot take.
 void GuardaVenta(const EdicionVenta& e);
 // Deletes the sale, undoing its animals' exits; one transaction. The register
 // book keeps its entries.

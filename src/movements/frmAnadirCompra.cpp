@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "animals/Ayuda.h"
 #include "animals/FechaOpcional.h"
@@ -89,11 +90,11 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
     return b;
   };
   auto* btnBuscaGanaderia = puntos("btnBuscaGanaderia");
-  auto* cmdSelecExplotacion = puntos("cmdSelecExplotacion");
-  auto* cmdSelecProcedencia = puntos("cmdSelecProcedencia");
-  auto* btnPadre = puntos("btnPadre");
-  auto* btnMadre = puntos("btnMadre");
-  auto* cmdExistentes = boton("cmdEjemplaresExistentes", QStringLiteral("EjemplaresExistentes"));
+  auto* cmdSelecExplotacion = cmdSelecExplotacion_ = puntos("cmdSelecExplotacion");
+  auto* cmdSelecProcedencia = cmdSelecProcedencia_ = puntos("cmdSelecProcedencia");
+  auto* btnPadre = btnPadre_ = puntos("btnPadre");
+  auto* btnMadre = btnMadre_ = puntos("btnMadre");
+  auto* cmdExistentes = cmdExistentes_ = boton("cmdEjemplaresExistentes", QStringLiteral("EjemplaresExistentes"));
 
   FrCompra_ = new QGroupBox(QStringLiteral("Compra"), this);
   FrCompra_->setObjectName(QStringLiteral("FrCompra"));
@@ -420,15 +421,30 @@ void frmAnadirCompra::LimpiaEjemplar() {
   g::idFichaSel = -1;
   idFichaEj_Compra = idMadre = idPadre = -1;
   filaPanel_ = -1;
+  fijaDatos(false, false);
+}
+
+// What Aceptar will not write is locked: a stored animal's own data belong
+// to its card, a stored line's entry to the register book; a stored line
+// changes only its prices.
+void frmAnadirCompra::fijaDatos(bool ficha, bool linea) {
+  for (QLineEdit* e : {txtNumeroId_, txtNombre_, txtNumero_}) e->setReadOnly(ficha);
+  for (QWidget* w : std::initializer_list<QWidget*>{dtFechaNacimiento_, cbSexo_, btnPadre_, btnMadre_, gridRazas_,
+                                                    cmdExistentes_})
+    w->setEnabled(!ficha);
+  txtDocumSanitario_->setReadOnly(linea);
+  for (QWidget* w : std::initializer_list<QWidget*>{ckReproductor_, ckDeclarado_, cmdSelecProcedencia_,
+                                                    cmdSelecExplotacion_})
+    w->setEnabled(!linea);
 }
 
 void frmAnadirCompra::MuestraEjemplarCompra() {
   const int fila = gridToros_->currentRow();
   if (fila < 0 || fila >= lineas_.size()) return;
   const LineaCompra& l = lineas_[fila];
-  if (l.idFicha != -1 && l.idLinea == 0) return;
   filaPanel_ = fila;
   idFichaEj_Compra = l.idFicha;  // an animal chosen before is no longer the frame's
+  fijaDatos(l.idFicha != -1, l.idLinea != 0);
   dtFechaNacimiento_->ponFecha(cg::leeFecha(l.fechaNacimiento));
   cbSexo_->setCurrentIndex(l.sexo == QLatin1String("H") ? 1 : 0);
   txtNumeroId_->setText(l.numeroIdentificacion);
@@ -436,6 +452,19 @@ void frmAnadirCompra::MuestraEjemplarCompra() {
   txtNumero_->setText(l.numero);
   txtPesetas_->setText(l.pesetas);
   txtEuros_->setText(l.euros);
+  // The line's own entry data, every one of them.
+  txtDocumSanitario_->setText(l.documento);
+  ckReproductor_->setChecked(l.reproductor);
+  ckDeclarado_->setChecked(l.declarado);
+  txtProcedencia_->setText(l.procedencia);
+  txtDestino_->setText(l.idExplotacion ? registro::SacaNumExplotacion(l.idExplotacion) : QString());
+  nombreExplotacion = l.nombreExplotacion;
+  municipioExplotacion = l.municipioExplotacion;
+  idProvincia = l.idProvincia;
+  for (int r = 0; r < modeloRazas_->rowCount(); ++r)
+    if (!l.raza.isNull() && core::TextoDeValor(modeloRazas_->valor(r, QStringLiteral("A_Razas"))) ==
+                                core::TextoDeValor(l.raza))
+      PonFila(gridRazas_, r);
   idMadre = l.idMadre;
   idPadre = l.idPadre;
   if (l.idLinea) {
@@ -482,6 +511,7 @@ void frmAnadirCompra::CargaEjemplarExistente() {
       {idFichaEj_Compra});
   if (s.vacio()) return;
   filaPanel_ = -1;  // the frame holds the animal chosen among the existing ones
+  fijaDatos(false, false);  // no longer a line of the grid
   for (bool padre : {true, false}) {
     const QVariant id = s.campo(padre ? QStringLiteral("A_Padre") : QStringLiteral("A_Madre"));
     if (!id.isNull() && id.toInt() != -1) {
@@ -503,7 +533,9 @@ void frmAnadirCompra::CargaEjemplarExistente() {
 
 void frmAnadirCompra::changeEvent(QEvent* e) {
   VentanaMovimiento::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) CargaEjemplarExistente();
+  // A line of the grid in the frame is not an animal just picked: a message
+  // closed over it leaves it there.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && filaPanel_ == -1) CargaEjemplarExistente();
 }
 
 bool frmAnadirCompra::eventFilter(QObject* o, QEvent* e) {
@@ -553,6 +585,8 @@ void frmAnadirCompra::btnModificar_Click() {
     return;
   }
   modificando = true;
+  // Each edit asks only about the lines it took out.
+  marcaBaja.clear();
   ejemplaresBorrados.clear();
   ponModo(Modo::Edicion);
 }
@@ -582,9 +616,9 @@ bool frmAnadirCompra::preciosAdmitidos() {
 
 void frmAnadirCompra::btnAceptar_Click() {
   const bool elegida = filaPanel_ >= 0 && filaPanel_ < lineas_.size();
-  if (elegida && lineas_[filaPanel_].idFicha != -1) {
+  if (elegida && lineas_[filaPanel_].idLinea != 0) {
     // A stored line chosen in the grid takes the frame's prices; the animal's
-    // own data belong to its card.
+    // own data belong to its card, its entry to the book.
     if (!preciosAdmitidos()) return;
     lineas_[filaPanel_].pesetas = txtPesetas_->text().trimmed();
     lineas_[filaPanel_].euros = txtEuros_->text().trimmed();
@@ -604,6 +638,16 @@ void frmAnadirCompra::btnAceptar_Click() {
   const QDate nacimiento = dtFechaNacimiento_->fecha();
   if (!nacimiento.isValid()) return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
   if (!preciosAdmitidos()) return;
+  // One line per animal, and per identification number.
+  const QString repetida =
+      MotivoLineaRepetida(lineas_, elegida ? filaPanel_ : -1, idFichaEj_Compra, txtNumeroId_->text());
+  if (!repetida.isEmpty()) {
+    core::MuestraInformacion(repetida + QStringLiteral(" No se ha añadido a la compra."));
+    // An animal already in the purchase leaves the frame; a typed one stays
+    // there to be corrected.
+    if (!elegida && idFichaEj_Compra != -1) LimpiaEjemplar();
+    return;
+  }
   if (idFichaEj_Compra == -1) {
     const Existencia e = ExisteEjemplar(
         txtNumeroId_->text(), CodigoCompra(txtSigla_->text(), nacimiento, cbSexo_->currentText(), txtNumero_->text()));
@@ -611,13 +655,13 @@ void frmAnadirCompra::btnAceptar_Click() {
                                                dlg::Icono::Pregunta}) != dlg::Respuesta::Si)
       return;
   }
-  // A line added in the window and chosen in the grid keeps what the frame
-  // does not show of it.
+  // A line added in the window and chosen in the grid takes what the frame
+  // shows, all of it.
   LineaCompra l = elegida ? lineas_[filaPanel_] : LineaCompra{};
   l.sigla = txtSigla_->text();
   l.fechaNacimiento = nacimiento.toString(QStringLiteral("dd/MM/yyyy"));
   l.sexo = cbSexo_->currentText();
-  l.numeroIdentificacion = txtNumeroId_->text();
+  l.numeroIdentificacion = txtNumeroId_->text().trimmed();
   l.nombre = txtNombre_->text();
   l.nombreMadre = lblNombreM_->text();
   l.nombrePadre = lblNombreP_->text();
@@ -627,19 +671,20 @@ void frmAnadirCompra::btnAceptar_Click() {
   l.idFicha = idFichaEj_Compra;
   l.pesetas = txtPesetas_->text();
   l.euros = txtEuros_->text();
-  if (!elegida) {
-    l.idExplotacion = destino;
-    l.reproductor = ckReproductor_->isChecked();
+  l.idExplotacion = destino;
+  l.reproductor = ckReproductor_->isChecked();
+  // A stored animal keeps its breed: its card is not written.
+  if (l.idFicha == -1) {
     const int raza = FilaActual(gridRazas_);
     l.raza = raza < 0 ? QVariant() : modeloRazas_->valor(raza, QStringLiteral("A_Razas"));
-    l.procedencia = txtProcedencia_->text();
-    l.documento = txtDocumSanitario_->text();
-    l.declarado = ckDeclarado_->isChecked();
-    l.nombreExplotacion = nombreExplotacion;
-    l.municipioExplotacion = municipioExplotacion;
-    l.idProvincia = idProvincia;
-    l.fechaCompra = dtFechaCompra_->date();
   }
+  l.procedencia = txtProcedencia_->text();
+  l.documento = txtDocumSanitario_->text();
+  l.declarado = ckDeclarado_->isChecked();
+  l.nombreExplotacion = nombreExplotacion;
+  l.municipioExplotacion = municipioExplotacion;
+  l.idProvincia = idProvincia;
+  l.fechaCompra = dtFechaCompra_->date();
   if (elegida)
     lineas_[filaPanel_] = l;
   else
@@ -666,7 +711,7 @@ void frmAnadirCompra::btnGrabar_Click() {
   c.observaciones = txtObservaciones_->text();
   c.vendedor = txtVendedor_->text();
   QList<qint32> borrados;
-  if (modificando && marcaBaja == QLatin1String("Baja") &&
+  if (modificando && marcaBaja == QLatin1String("Baja") && !ejemplaresBorrados.isEmpty() &&
       preguntaInfo(QStringLiteral(
           "¿Desea eliminar el apunte en el libro de explotaciones de los ejemplares borrados de la compra?")))
     borrados = ejemplaresBorrados;
@@ -741,7 +786,14 @@ void frmAnadirCompra::cmdEjemplaresExistentes_Click() {
   QWidget* w = forms::crea(QStringLiteral("frmEjemplaresCompra"));
   if (!w) return forms::noDisponible(QStringLiteral("Ejemplares existentes"));
   w->setProperty("receptor", QVariant::fromValue<QObject*>(this));
+  // The frame changes only when an animal is picked.
+  const qint32 antes = idFichaEj_Compra;
+  idFichaEj_Compra = -1;
   forms::muestraModal(w);
+  if (idFichaEj_Compra == -1) {
+    idFichaEj_Compra = antes;
+    return;
+  }
   CargaEjemplarExistente();
 }
 

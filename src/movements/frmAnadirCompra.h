@@ -85,6 +85,7 @@ class frmAnadirCompra : public movements::VentanaMovimiento {
   void abreSelector(const QString& origen);
 
   bool preciosAdmitidos();
+  void fijaDatos(bool ficha, bool linea);
 
   Modo modo_ = Modo::Consulta;
   // The line of the grid the frame shows; -1 when it holds an animal typed
@@ -106,5 +107,5 @@ class frmAnadirCompra : public movements::VentanaMovimiento {
   QComboBox* cbSexo_;
   QCheckBox *ckReproductor_, *ckDeclarado_;
   QPushButton *btnSalir_, *btnAnadir_, *btnBorrar_, *btnModificar_, *btnGrabar_, *btnCancelar_, *btnAceptar_,
-      *btnEliminar_;
+      *btnEliminar_, *btnPadre_, *btnMadre_, *cmdExistentes_, *cmdSelecProcedencia_, *cmdSelecExplotacion_;
 };

@@ -23,6 +23,7 @@
 #include "animals/Ayuda.h"
 #include "animals/frmFichas.h"
 #include "animals/frmSelecToro.h"
+#include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
@@ -372,6 +373,8 @@ void frmEditarVenta::MuestraEjemplar() {
   txtPesetas_->setText(pesetasDe(l.euros));
   txtEuros_->setText(l.euros);
   escribiendo_ = false;
+  // A stored animal shows its own breed; an added one keeps the box's.
+  if (l.idFicha > 0) txtRaza_->setText(core::DameRazaFicha(l.idFicha));
   idMadre_ = l.idMadre;
   idPadre_ = l.idPadre;
   muestraPadre(false, idPadre_);
@@ -502,8 +505,7 @@ void frmEditarVenta::btnAceptar_Click() {
       return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
     if (txtNombre_->text().isEmpty() || idPadre_ == -1 || idMadre_ == -1)
       return core::MuestraInformacion(
-          QStringLiteral("Debe introducir el nombre del ejemplar y los datos del padre y de la madre,\r\no el número "
-                         "de identificación al menos"));
+          QStringLiteral("Debe introducir el nombre del ejemplar y los datos del padre y de la madre"));
     if (txtNumeroId_->text().trimmed().isEmpty() || txtNumero_->text().trimmed().isEmpty())
       return core::MuestraInformacion(QStringLiteral("Debe introducir el número ID y el número del ejemplar"));
   }
@@ -533,7 +535,7 @@ void frmEditarVenta::btnAceptar_Click() {
   l.sigla = elegida ? lineas_[filaPanel_].sigla : txtSigla_->text();
   l.nacimiento = dtFechaNacimiento_->date();
   l.sexo = cbSexo_->currentText();
-  l.identificacion = txtNumeroId_->text();
+  l.identificacion = txtNumeroId_->text().trimmed();
   l.nombre = txtNombre_->text();
   l.idMadre = idMadre_;
   l.idPadre = idPadre_;

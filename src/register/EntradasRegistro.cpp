@@ -1,6 +1,7 @@
 #include "register/EntradasRegistro.h"
 
 #include "core/Busquedas.h"
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
@@ -123,6 +124,43 @@ ResultadoApunte AnadeMovimientoRegistro(const NuevoApunte& a, qint64* clave) {
   if (espejo && otra.id == 0) critico(QStringLiteral("Error desconocido"), kSinOrigenDestino);
   if (clave) *clave = k;
   return ResultadoApunte::Escrito;
+}
+
+QString MueveFechaApuntes(qint32 idFicha, const QString& causa, const QDate& antes, const QDate& despues) {
+  if (!antes.isValid() || !despues.isValid() || antes == despues) return {};
+  db::Database& bd = core::bd();
+  const db::Snapshot s = bd.snapshot(
+      QStringLiteral("SELECT A_Registro, AltaBaja, CodigoProcenDest FROM T_REGISTRO WHERE A_Fichas = ? AND "
+                     "upper(Causa) = upper(?) AND date(FechaAltaBaja) = ? ORDER BY A_Registro"),
+      {idFicha, causa, db::fechaIso(antes)});
+  const QString contraria = DameCausaContraria(causa);
+  for (const auto& f : s.filas()) {
+    const qint64 id = f[0].toLongLong();
+    auto rechazo = [&](const QString& motivo) {
+      return core::NombreEjemplar(idFicha) + QStringLiteral(": ") + motivo;
+    };
+    QString motivo = CompruebaMovimientoRegistro(bd, despues, core::TextoDeValor(f[1]).toUpper(), id, -1, -1, {}, {});
+    if (!motivo.isEmpty()) return rechazo(motivo);
+    QList<qint64> mover{id};
+    const QString otro = core::TextoDeValor(f[2]);
+    if (!contraria.isEmpty() && !otro.isEmpty()) {
+      const QVariant m = bd.scalar(
+          QStringLiteral("SELECT A_Registro FROM T_REGISTRO WHERE date(FechaAltaBaja) = ? AND A_Fichas = ? AND "
+                         "A_Explotaciones = ? AND upper(Causa) = ? ORDER BY A_Registro LIMIT 1"),
+          {db::fechaIso(antes), idFicha, core::SacaIdExplotacion(otro), contraria});
+      if (!m.isNull()) {
+        QString sentido = contraria;
+        motivo = CompruebaMovimientoRegistro(bd, despues, DameSentidoCausa(sentido).toUpper(), m.toLongLong(), -1, -1,
+                                             {}, {});
+        if (!motivo.isEmpty()) return rechazo(motivo);
+        mover << m.toLongLong();
+      }
+    }
+    // Line, sheet and every other field stay as they are.
+    for (qint64 k : mover)
+      bd.execute(QStringLiteral("UPDATE T_REGISTRO SET FechaAltaBaja = ? WHERE A_Registro = ?"), {despues, k});
+  }
+  return {};
 }
 
 bool CargaApunte(qint64 idRegistro, ApunteEditado& a) {

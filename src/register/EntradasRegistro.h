@@ -79,6 +79,13 @@ bool CargaApunte(qint64 idRegistro, ApunteEditado& a);
 // animal's breed. True when written.
 bool GuardaApunte(const ApunteEditado& a);
 
+// A group's new date carried to the animal's entries of that cause dated
+// `antes`: each is corrected as the book corrects an entry (its line and
+// sheet kept, its mirror entry on the other farm moved with it) after the
+// book's coherence check of the new date. Runs in the caller's transaction;
+// gives the check's refusal, with the animal named, or "" when moved.
+QString MueveFechaApuntes(qint32 idFicha, const QString& causa, const QDate& antes, const QDate& despues);
+
 // The passage of an animal between reproducers and non-reproducers.
 struct Reposicion {
   qint32 idFicha = -1;

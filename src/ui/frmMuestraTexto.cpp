@@ -1,11 +1,15 @@
 #include "ui/frmMuestraTexto.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 
@@ -43,6 +47,23 @@ void frmMuestraTexto::setTexto(const QString& texto) {
 }
 
 void frmMuestraTexto::btnSalir_Click() { close(); }
+
+void frmMuestraTexto::MuestraMensaje(const QString& titulo, const QString& contenido, QWidget* padre) {
+  QString texto = contenido;
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QScreen* pantalla = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen();
+  const int alto = pantalla ? pantalla->availableGeometry().height() : 600;
+  if ((texto.count(QLatin1Char('\n')) + 1) * QFontMetrics(QApplication::font()).lineSpacing() <= alto / 2) {
+    dlg::dialogos().mensaje({titulo, contenido, dlg::Botones::Aceptar, dlg::Icono::Ninguno});
+    return;
+  }
+  frmMuestraTexto f(padre);
+  f.setTexto(titulo);
+  f.txtTexto()->setPlainText(texto);
+  f.txtTexto()->setReadOnly(true);
+  if (auto* b = f.findChild<QPushButton*>(QStringLiteral("btnSalir"))) b->setText(QStringLiteral("Aceptar"));
+  forms::muestraModal(&f);
+}
 
 void frmMuestraTexto::Muestra(const QString& titulo, const QString& contenido, bool bloqueado, QWidget* padre) {
   frmMuestraTexto f(padre);

@@ -18,6 +18,9 @@ class frmMuestraTexto : public QDialog {
 
   // Shows `contenido` under the caption `titulo` and waits until closed.
   static void Muestra(const QString& titulo, const QString& contenido, bool bloqueado, QWidget* padre = nullptr);
+  // A message to read: the plain message box while it fits half the screen,
+  // else this window, read-only, closed with "Aceptar".
+  static void MuestraMensaje(const QString& titulo, const QString& contenido, QWidget* padre = nullptr);
 
  public slots:
   void btnSalir_Click();

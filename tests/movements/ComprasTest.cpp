@@ -159,6 +159,16 @@ TEST_F(Compras, GrabarFallandoNoCambiaNada) {
             4);
 }
 
+// A new date of a stored purchase moves its animals' FechaAlta and their
+// COMPRA entries with it, all or nothing.
+TEST_F(Compras, LaFechaNuevaSeGrabaEnteraONada) {
+  const qint64 id = movements::GrabaCompra(cabecera(), {linea("N1"), linea("N2")}, true, true, {});
+  auto c = cabecera(static_cast<qint32>(id));
+  c.fecha = QDate(2024, 4, 20);
+  const QList<LineaCompra> lineas = movements::LineasCompra(static_cast<qint32>(id), c.fechaGuardada, c.fecha);
+  EXPECT_GT(compruebaAtomicidad(bd, [&] { movements::GrabaCompra(c, lineas, true, true, {}); }), 6);
+}
+
 TEST_F(Compras, BorrarConTodo) {
   const qint64 c1 = movements::GrabaCompra(cabecera(), {linea("A1"), linea("A2")}, true, true, {});
   const auto lineas = bd.snapshot("SELECT A_Fichas FROM T_EJEMPLARES_GRUPO_COMPRA ORDER BY 1");

@@ -1,5 +1,6 @@
 // The alta menu, the purchase window and the list of existing animals,
 // driven through their controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -339,6 +340,211 @@ TEST_F(VentanasCompra, BusquedasDeEjemplaresExistentes) {
   EXPECT_EQ(fila(), 1);
   control<QRadioButton>(w, "O_Nombre")->click();
   EXPECT_EQ(columna(g, 2), QStringList({"Diez", "Dos", "Macho", "Uno"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A purchase of two new animals recorded with their COMPRA entries.
+class CompraConLibro : public VentanasCompra {
+ protected:
+  qint64 compra = 0;
+  void SetUp() override {
+    VentanasCompra::SetUp();
+    QList<movements::LineaCompra> lineas;
+    for (const QString& id : {QString("ES01"), QString("ES02")}) {
+      movements::LineaCompra l;
+      l.sigla = "ABC";
+      l.fechaNacimiento = "10/08/2020";
+      l.sexo = "M";
+      l.numeroIdentificacion = id;
+      l.nombre = "Nuevo " + id;
+      l.numero = id.right(1);
+      l.pesetas = "1664";
+      l.euros = "10";
+      l.idExplotacion = finca;
+      l.procedencia = "ES900";
+      l.documento = "G-" + id;
+      l.fechaCompra = QDate(2024, 5, 1);
+      lineas << l;
+    }
+    movements::CabeceraCompra c;
+    c.fecha = QDate(2024, 5, 1);
+    c.sigla = "ABC";
+    c.observaciones = "obs";
+    compra = movements::GrabaCompra(c, lineas, true, true, {});
+  }
+  void eligeLinea(frmAnadirCompra* w, int fila) {
+    QTableWidget* g = w->gridToros();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 4)).center());
+  }
+};
+
+// A new date of the purchase reaches its animals' entry into the herd and
+// their COMPRA entries, which keep their line and sheet; the save asks
+// nothing about removed lines when this edit removed none; the purchase can
+// then be deleted with its animals.
+TEST_F(CompraConLibro, LaFechaNuevaLlegaATodaLaCompra) {
+  const QString antes = volcado(bd);
+  auto* w = abre();
+  // An earlier edit took a line out and was cancelled.
+  pulsa(w, "btnModificar");
+  w->gridToros()->setCurrentCell(0, 1);
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnEliminar");
+  ASSERT_EQ(w->lineas().size(), 1);
+  pulsa(w, "btnCancelar");
+  pulsa(w, "btnModificar");
+  control<QDateEdit>(w, "dtFechaCompra")->setDate(QDate(2024, 4, 20));
+  guion->llamadas.clear();
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList{"¿Desea incluir los apuntes en el libro de explotaciones de los animales asociados a la "
+                        "compra?"});
+  EXPECT_EQ(filas(bd, "SELECT date(FechaCompra) FROM T_GRUPOS_COMPRA"), QStringList{"2024-04-20"});
+  EXPECT_EQ(filas(bd, "SELECT Nombre || ' ' || date(FechaAlta) FROM T_FICHAS WHERE A_Fichas > 1 ORDER BY A_Fichas"),
+            (QStringList{"Nuevo ES01 2024-04-20", "Nuevo ES02 2024-04-20"}));
+  EXPECT_EQ(filas(bd, "SELECT Causa || ' ' || date(FechaAltaBaja) || ' ' || numero_madrid || ' ' || Hoja "
+                      "FROM T_REGISTRO ORDER BY A_Registro"),
+            (QStringList{"COMPRA 2024-04-20 1 0", "COMPRA 2024-04-20 2 0"}));
+  // Nothing else changed (the lines are written again, with new keys).
+  // (the seller's name, hidden for a herd, is saved empty)
+  bd.execute("UPDATE T_GRUPOS_COMPRA SET FechaCompra = ?, vendedor = NULL", {QDate(2024, 5, 1)});
+  bd.execute("UPDATE T_FICHAS SET FechaAlta = ? WHERE A_Fichas > 1", {QDate(2024, 5, 1)});
+  bd.execute("UPDATE T_REGISTRO SET FechaAltaBaja = ?", {QDate(2024, 5, 1)});
+  bd.execute("UPDATE T_EJEMPLARES_GRUPO_COMPRA SET A_Ejemplares_Grupo = A_Ejemplares_Grupo - 2");
+  EXPECT_EQ(volcado(bd), antes);
+  bd.execute("UPDATE T_GRUPOS_COMPRA SET FechaCompra = ?", {QDate(2024, 4, 20)});
+  bd.execute("UPDATE T_FICHAS SET FechaAlta = ? WHERE A_Fichas > 1", {QDate(2024, 4, 20)});
+  bd.execute("UPDATE T_REGISTRO SET FechaAltaBaja = ?", {QDate(2024, 4, 20)});
+
+  guion->llamadas.clear();
+  guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si, dlg::Respuesta::Si};
+  pulsa(w, "btnBorrar");
+  EXPECT_EQ(guion->llamadas.size(), 3u) << guion->ultimo().toStdString();
+  for (const char* tabla : {"T_GRUPOS_COMPRA", "T_EJEMPLARES_GRUPO_COMPRA", "T_REGISTRO"})
+    EXPECT_EQ(bd.scalar(QString("SELECT count(*) FROM %1").arg(tabla)).toInt(), 0) << tabla;
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE A_Fichas > 1").toInt(), 0);
+}
+
+// The frame shows the chosen line's own values, all of them, and Aceptar
+// writes what it shows; on a stored line what Aceptar does not write is
+// locked.
+TEST_F(VentanasCompra, ElMarcoMuestraLaLineaElegida) {
+  auto* w = abre();
+  pulsa(w, "btnAnadir");
+  control(w, "txtSigla")->setText("ABC");
+  eligeDestino(w, 0);
+  auto* reproductor = w->findChild<QCheckBox*>("ckReproductor");
+  const struct {
+    const char *id, *nombre, *documento;
+    bool reproductor;
+  } lineas[] = {{"ES01", "Uno", "DOC-1", true}, {"ES02", "Dos", "DOC-2", false}};
+  for (const auto& l : lineas) {
+    w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2020, 8, 10));
+    control(w, "txtNumeroId")->setText(l.id);
+    control(w, "txtNombre")->setText(l.nombre);
+    control(w, "txtNumero")->setText("1");
+    control(w, "txtDocumSanitario")->setText(l.documento);
+    reproductor->setChecked(l.reproductor);
+    pulsa(w, "btnAceptar");
+  }
+  ASSERT_EQ(w->lineas().size(), 2);
+  QTableWidget* g = w->gridToros();
+  auto elige = [&](int fila) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 4)).center());
+  };
+  elige(0);
+  EXPECT_EQ(control(w, "txtNombre")->text(), "Uno");
+  EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "DOC-1");
+  EXPECT_TRUE(reproductor->isChecked());
+  EXPECT_EQ(control(w, "txtDestino")->text(), "ES100");
+  control(w, "txtDocumSanitario")->setText("DOC-1B");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(w->lineas()[0].documento, "DOC-1B");
+  EXPECT_TRUE(w->lineas()[0].reproductor);
+  EXPECT_EQ(w->lineas()[1].documento, "DOC-2");
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(filas(bd, "SELECT F.Nombre || ' ' || R.NumeroGuia || ' ' || R.Reproductor FROM T_REGISTRO R "
+                      "JOIN T_FICHAS F ON F.A_Fichas = R.A_Fichas ORDER BY R.A_Registro"),
+            (QStringList{"Uno DOC-1B 1", "Dos DOC-2 0"}));
+
+  pulsa(w, "btnModificar");
+  elige(1);
+  EXPECT_EQ(control(w, "txtDocumSanitario")->text(), "DOC-2");
+  EXPECT_FALSE(reproductor->isChecked());
+  for (const char* caja : {"txtNombre", "txtNumero", "txtNumeroId", "txtDocumSanitario"})
+    EXPECT_TRUE(control(w, caja)->isReadOnly()) << caja;
+  for (const char* otro : {"dtFechaNacimiento", "ckReproductor", "btnPadre", "cmdEjemplaresExistentes"})
+    EXPECT_FALSE(w->findChild<QWidget*>(otro)->isEnabled()) << otro;
+  EXPECT_FALSE(control(w, "txtEuros")->isReadOnly());
+  // A message closed over the window leaves the chosen line in the frame.
+  QEvent activa(QEvent::ActivationChange);
+  QApplication::sendEvent(w, &activa);
+  control(w, "txtEuros")->setFocus();
+  control(w, "txtEuros")->setText("20");
+  guion->llamadas.clear();
+  pulsa(w, "btnAceptar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  ASSERT_EQ(w->lineas().size(), 2);
+  EXPECT_EQ(w->lineas()[1].euros, "20");
+  pulsa(w, "btnCancelar");
+  EXPECT_FALSE(control(w, "txtNombre")->isReadOnly());
+}
+
+// One animal, and one identification number, once in a purchase; numbers
+// are compared and stored without blanks.
+TEST_F(VentanasCompra, UnEjemplarUnaVezEnLaCompra) {
+  bd.insert("T_FICHAS", {{"Sigla", "OTR"}, {"Sexo", "H"}, {"Nombre", "Probeta"}, {"NumeroIdentificacion", "ES77"},
+                         {"A_Ganaderias", g::idGanaderia}, {"FechaNacimiento", QDate(2022, 1, 5)}});
+  bd.insert("T_FICHAS", {{"Sigla", "OTR"}, {"Sexo", "H"}, {"Nombre", "Con blanco"},
+                         {"NumeroIdentificacion", " ES0777"}, {"FechaBaja", QDate(2023, 1, 1)}});
+  auto* w = abre();
+  pulsa(w, "btnAnadir");
+  control(w, "txtSigla")->setText("ABC");
+  eligeDestino(w, 0);
+  for (const char* euros : {"300", "400"}) {
+    forms::alAbrirModal([&](QWidget* e) { pulsa(e, "cmdAceptar"); });
+    pulsa(w, "cmdEjemplaresExistentes");
+    control(w, "txtEuros")->setFocus();
+    control(w, "txtEuros")->setText(euros);
+    guion->llamadas.clear();
+    pulsa(w, "btnAceptar");
+  }
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList{"El ejemplar Probeta (ES77) ya está en esta compra. No se ha añadido a la compra."});
+  ASSERT_EQ(w->lineas().size(), 1);
+  EXPECT_EQ(w->lineas()[0].euros, "300");
+
+  const struct {
+    const char* id;
+    QStringList mostrado;
+    int lineas;
+  } casos[] = {
+      {"es0777", {"El número de identificación ya existe,¿desea seguir?"}, 1},
+      {" ES77", {"El número de identificación ES77 ya está en esta compra (Probeta (ES77)). No se ha añadido a la "
+                 "compra."}, 1},
+      {"ES01 ", {}, 2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.id);
+    w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2020, 8, 10));
+    control(w, "txtNombre")->setText("Nueva");
+    control(w, "txtNumero")->setText("3");
+    control(w, "txtNumeroId")->setText(c.id);
+    guion->llamadas.clear();
+    guion->respuestas = {dlg::Respuesta::No};
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(guion->textosMostrados(), c.mostrado);
+    EXPECT_EQ(w->lineas().size(), c.lineas);
+  }
+  guion->respuestas = {dlg::Respuesta::No};
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(filas(bd, "SELECT '[' || NumeroIdentificacion || ']' FROM T_FICHAS WHERE Nombre = 'Nueva'"),
+            QStringList{"[ES01]"});
 }
 
 }  // namespace

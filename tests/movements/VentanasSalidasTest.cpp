@@ -7,6 +7,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -431,11 +433,18 @@ TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
     return d;
   });
   const qint32 otra = ficha("Otra", "ES03");
+  ficha("Blanca", " ES07777777777");  // stored with its blank before numbers were trimmed
   fichas = bd.scalar("SELECT count(*) FROM T_FICHAS").toInt();
   pulsa(w, "btnModificar");
   control<QDateEdit>(w, "dtFechaNacimiento")->setDate(QDate(2021, 3, 1));
   teclea("txtNombre", "Nueva");
   teclea("txtNumero", "9");
+  // The requirements as they are: a name and both parents, then the numbers.
+  forms::alAbrirModal([&](QWidget*) { g::idFichaSel = otra; });
+  pulsa(w, "btnPadre");
+  teclea("txtNumeroId", "ES08");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(guion->ultimo(), "Debe introducir el nombre del ejemplar y los datos del padre y de la madre");
   for (const char* padre : {"btnPadre", "btnMadre"}) {
     forms::alAbrirModal([&](QWidget*) { g::idFichaSel = otra; });
     pulsa(w, padre);
@@ -447,6 +456,8 @@ TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
       {"es02", "El número de identificación es02 ya está en esta venta (Linda). No se ha añadido a la venta."},
       {"ES03 ", "El número de identificación ES03 ya es el de un ejemplar de la ganadería (Otra). No se ha añadido "
                 "a la venta."},
+      {"ES07777777777", "El número de identificación ES07777777777 ya es el de un ejemplar de la ganadería "
+                        "(Blanca). No se ha añadido a la venta."},
   };
   guion->llamadas.clear();
   for (const auto& c : casos) {
@@ -469,7 +480,7 @@ TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
     forms::alAbrirModal([&](QWidget*) { g::idFichaSel = otra; });
     pulsa(w, padre);
   }
-  teclea("txtNumeroId", "ES09");
+  teclea("txtNumeroId", " ES09 ");
   guion->llamadas.clear();
   pulsa(w, "btnAceptar");
   EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
@@ -479,6 +490,9 @@ TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
   teclea("txtNombre", "Novata");
   pulsa(w, "btnAceptar");
   EXPECT_EQ(nombres(), (QStringList{"Bravo", "Linda", "Novata"}));
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(filas(bd, "SELECT '[' || NumeroIdentificacion || ']' FROM T_FICHAS WHERE Nombre = 'Novata'"),
+            QStringList{"[ES09]"});
   forms::olvidaRegistro("frmSelecToro");
 }
 
@@ -575,6 +589,208 @@ TEST_F(VentanasSalidas, UnaTeclaCtrlQueLaVentanaNoAtiendeEsDeLaCaja) {
     }
     cierraVentanas();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A sale of two animals recorded with their BAJA VENTA entries (each on the
+// line of its ALTA), a third animal left in the herd, and the sales editor
+// open on the sale.
+class EditorVentaConLibro : public VentanasSalidas {
+ protected:
+  qint64 grupo = 0;
+  qint32 xyz = 0, ezj = 0, quieto = 0;
+  frmEditarVenta* w = nullptr;
+  void SetUp() override {
+    VentanasSalidas::SetUp();
+    xyz = bd.scalar("SELECT A_Ganaderias FROM T_GANADERIAS WHERE Sigla = 'XYZ'").toInt();
+    ezj = anadeGanaderia(bd, "EZJ", "La Dehesilla 2", "");
+    quieto = ficha("Quieto", "ES05");
+    bd.execute("UPDATE T_FICHAS SET FechaNacimiento = '2020-03-01'");
+    for (qint32 f : {toro, vaca, quieto})
+      bd.insert("T_REGISTRO", {{"A_Fichas", f}, {"A_Explotaciones", finca}, {"FechaAltaBaja", QDate(2020, 3, 1)},
+                               {"AltaBaja", "ALTA"}, {"Causa", "NACIMIENTO"}, {"numero_madrid", f}, {"Hoja", 4}});
+    movements::Venta v;
+    v.fecha = QDate(2024, 5, 2);
+    v.idComprador = xyz;
+    v.sigla = "XYZ";
+    v.intermediario = "Paco";
+    auto c = movements::CandidatosSalida(movements::OrdenSalida::Ninguno);
+    v.animales = {movements::AnimalSalidaDeCandidato(c, 0), movements::AnimalSalidaDeCandidato(c, 1)};
+    for (auto& a : v.animales) {
+      a.precio = "100";
+      a.destino = "ES777";
+      a.documento = "G1";
+    }
+    grupo = movements::GrabaVenta(v, registro::Activacion{true, QDate(2020, 1, 1)}, QDate(2024, 6, 1)).idGrupo;
+    w = abre<frmEditarVenta>("frmEditarVenta");
+    ASSERT_TRUE(activa(w));
+  }
+  void teclea(const char* caja, const QString& texto) {
+    QLineEdit* e = control(w, caja);
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Tab);
+  }
+  // The sale as the editor would save it with that date.
+  movements::EdicionVenta edicion(const QDate& fecha) {
+    movements::EdicionVenta e;
+    e.idGrupo = grupo;
+    e.fecha = fecha;
+    e.sigla = "XYZ";
+    e.intermediario = "Paco";
+    e.comision = "0";
+    const db::Snapshot s = movements::EjemplaresVenta(grupo);
+    for (const auto& f : s.filas()) {
+      movements::LineaVenta l;
+      l.idLinea = f[0].toLongLong();
+      l.idFicha = f[4].toInt();
+      l.euros = "100";
+      e.lineas << l;
+    }
+    return e;
+  }
+};
+
+// A new date of the sale reaches its lines, its animals' exits and their
+// BAJA VENTA entries, which keep their line and sheet; with those dates put
+// back the database is what it was.
+TEST_F(EditorVentaConLibro, LaFechaNuevaLlegaATodaLaVenta) {
+  const QString antes = volcado(bd);
+  pulsa(w, "btnModificar");
+  control<QDateEdit>(w, "dtFechaVenta")->setDate(QDate(2024, 4, 28));
+  pulsa(w, "btnGrabar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(filas(bd, "SELECT date(FechaVenta) FROM T_GRUPOS_VENTA"), QStringList{"2024-04-28"});
+  EXPECT_EQ(filas(bd, "SELECT date(FECHAVENTA) FROM T_EJEMPLARES_GRUPO_VENTA"),
+            (QStringList{"2024-04-28", "2024-04-28"}));
+  EXPECT_EQ(filas(bd, "SELECT Nombre || ' ' || ifnull(date(FechaBaja), '-') FROM T_FICHAS WHERE A_Fichas > 1 "
+                      "ORDER BY A_Fichas"),
+            (QStringList{"Bravo 2024-04-28", "Linda 2024-04-28", "Quieto -"}));
+  EXPECT_EQ(filas(bd, "SELECT A_Fichas || ' ' || date(FechaAltaBaja) || ' ' || numero_madrid || ' ' || Hoja "
+                      "FROM T_REGISTRO WHERE AltaBaja = 'BAJA' ORDER BY A_Fichas"),
+            (QStringList{QString("%1 2024-04-28 %1 4").arg(toro), QString("%1 2024-04-28 %1 4").arg(vaca)}));
+  // Nothing else changed.
+  bd.execute("UPDATE T_GRUPOS_VENTA SET FechaVenta = '2024-05-02'");
+  bd.execute("UPDATE T_EJEMPLARES_GRUPO_VENTA SET FECHAVENTA = '2024-05-02'");
+  bd.execute("UPDATE T_FICHAS SET FechaBaja = '2024-05-02' WHERE FechaBaja IS NOT NULL");
+  bd.execute("UPDATE T_REGISTRO SET FechaAltaBaja = ? WHERE AltaBaja = 'BAJA'", {QDate(2024, 5, 2)});
+  EXPECT_EQ(volcado(bd), antes);
+}
+
+// A date the book cannot take (before the animals' ALTA) or the animals
+// cannot (before their birth) is refused whole.
+TEST_F(EditorVentaConLibro, UnaFechaImposibleNoGrabaNada) {
+  bd.execute("UPDATE T_REGISTRO SET FechaAltaBaja = ? WHERE A_Fichas = ? AND AltaBaja = 'ALTA'",
+             {QDate(2024, 3, 1), vaca});
+  const QString antes = volcado(bd);
+  for (const QDate& fecha : {QDate(2024, 2, 1), QDate(2019, 2, 1)}) {
+    SCOPED_TRACE(fecha.toString().toStdString());
+    pulsa(w, "btnModificar");
+    control<QDateEdit>(w, "dtFechaVenta")->setDate(fecha);
+    guion->llamadas.clear();
+    pulsa(w, "btnGrabar");
+    ASSERT_EQ(guion->llamadas.size(), 1u);
+    EXPECT_TRUE(guion->ultimo().endsWith("No se ha grabado nada.")) << guion->ultimo().toStdString();
+    EXPECT_TRUE(w->editando());
+    EXPECT_EQ(volcado(bd), antes);
+    pulsa(w, "btnCancelar");
+  }
+}
+
+TEST_F(EditorVentaConLibro, LaFechaNuevaSeGrabaEnteraONada) {
+  EXPECT_GT(compruebaAtomicidad(bd, [&] { movements::GuardaVenta(edicion(QDate(2024, 4, 28))); }), 6);
+}
+
+// A stored animal chosen in the grid shows its own breed.
+TEST_F(EditorVentaConLibro, ElPanelMuestraLaRazaDelEjemplarElegido) {
+  const qint64 raza = bd.insert("T_RAZAS", {{"Descripcion", "Retinta"}, {"Abrevia", "RT"}});
+  bd.execute("UPDATE T_FICHAS SET A_Razas = ? WHERE A_Fichas = ?", {raza, vaca});
+  pulsa(w, "btnModificar");
+  QTableWidget* g = w->gridToros();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 4)).center());
+  EXPECT_EQ(control(w, "txtNombre")->text(), "Linda");
+  EXPECT_EQ(control(w, "txtRaza")->text(), "Retinta");
+}
+
+// A new sigla brings its herd to the sale and its lines, and the sale shows
+// it when chosen again; a sigla of no herd is refused with nothing written.
+TEST_F(EditorVentaConLibro, OtraSiglaTraeSuGanaderia) {
+  const QString antes = volcado(bd);
+  pulsa(w, "btnModificar");
+  teclea("txtSigla", "QQQ");
+  guion->llamadas.clear();
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(guion->ultimo(), "Ninguna ganadería compradora tiene la sigla \"QQQ\". Elija el comprador con el botón "
+                             "\"...\". No se ha grabado nada.");
+  EXPECT_EQ(volcado(bd), antes);
+  teclea("txtSigla", "ezj");
+  EXPECT_EQ(control<QLabel>(w, "lblGanaderia")->text(), "La Dehesilla 2");
+  guion->llamadas.clear();
+  pulsa(w, "btnGrabar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(filas(bd, "SELECT A_Ganaderias || Sigla FROM T_GRUPOS_VENTA"), QStringList{QString::number(ezj) + "EZJ"});
+  EXPECT_EQ(filas(bd, "SELECT A_GANADERIAS || SIGLA FROM T_EJEMPLARES_GRUPO_VENTA"),
+            (QStringList{QString::number(ezj) + "EZJ", QString::number(ezj) + "EZJ"}));
+  auto* otra = abre<frmEditarVenta>("frmEditarVenta");
+  EXPECT_EQ(control(otra, "txtSigla")->text(), "EZJ");
+  EXPECT_EQ(control<QLabel>(otra, "lblGanaderia")->text(), "La Dehesilla 2");
+  // A sale left with one buyer's sigla and another's herd is mended by a save.
+  otra->close();
+  bd.execute("UPDATE T_GRUPOS_VENTA SET A_Ganaderias = ?", {xyz});
+  auto* tercera = abre<frmEditarVenta>("frmEditarVenta");
+  pulsa(tercera, "btnModificar");
+  pulsa(tercera, "btnGrabar");
+  EXPECT_EQ(filas(bd, "SELECT A_Ganaderias || Sigla FROM T_GRUPOS_VENTA"), QStringList{QString::number(ezj) + "EZJ"});
+  // Nothing else changed.
+  bd.execute("UPDATE T_GRUPOS_VENTA SET A_Ganaderias = ?, Sigla = 'XYZ'", {xyz});
+  bd.execute("UPDATE T_EJEMPLARES_GRUPO_VENTA SET A_GANADERIAS = ?, SIGLA = 'XYZ'", {xyz});
+  EXPECT_EQ(volcado(bd), antes);
+}
+
+}  // namespace
+
+namespace {
+
+// The summary of a sale of 118 animals is a window that fits the screen:
+// every line in a scrolling text, Aceptar in reach. A short one stays a
+// message box.
+TEST_F(VentanasSalidas, ElResumenLargoCabeEnLaPantalla) {
+  for (int i = 0; i < 116; ++i)
+    ficha(QString("Toro %1").arg(i, 3, 10, QChar('0')), QString("ES7%1").arg(i, 4, 10, QChar('0')));
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  const int candidatos = w->gridCompras()->model()->rowCount();
+  ASSERT_EQ(candidatos, 118);
+  for (int i = 0; i < candidatos; ++i) {
+    movements::PonFila(w->gridCompras(), i);
+    w->elige();
+  }
+  ASSERT_EQ(w->elegidos().size(), 118);
+  control<QComboBox>(w, "Combo_GANADERIA")->setCurrentIndex(1);
+  guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si};
+  QString abierta, texto;
+  bool cabe = false, alcanza = false;
+  forms::alAbrirModal([&](QWidget* v) {
+    abierta = v->objectName();
+    v->show();
+    QApplication::processEvents();
+    const QRect pantalla = v->screen()->availableGeometry();
+    cabe = pantalla.contains(v->frameGeometry());
+    auto* b = v->findChild<QPushButton*>("btnSalir");
+    alcanza = b && b->text() == "Aceptar" && b->isVisible() && v->rect().contains(b->geometry());
+    texto = control<QPlainTextEdit>(v, "txtTexto")->toPlainText();
+    b->click();
+  });
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(abierta, "frmMuestraTexto");
+  EXPECT_TRUE(cabe);
+  EXPECT_TRUE(alcanza);
+  EXPECT_EQ(texto.count('\n') + 1, 3 + 118 + 1) << texto.left(200).toStdString();
+  EXPECT_TRUE(texto.contains("ES70115,  Toro 115"));
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_VENTA").toInt(), 118);
 }
 
 }  // namespace
