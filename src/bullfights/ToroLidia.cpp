@@ -1,6 +1,5 @@
 #include "bullfights/ToroLidia.h"
 
-
 #include "bullfights/Lidias.h"
 #include "core/Busquedas.h"
 #include "core/Globales.h"

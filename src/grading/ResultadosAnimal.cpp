@@ -83,9 +83,7 @@ double TotalApartado(Modalidad m, qint32 ficha, qint64 categoria) {
       .toDouble();
 }
 
-QString TextoTotal(double total) {
-  return numeros::EscribeCorto(total, 10, numeros::Miles::Espanol);
-}
+QString TextoTotal(double total) { return numeros::EscribeCorto(total, 10, numeros::Miles::Espanol); }
 
 void CambiaCalificacion(Modalidad m, qint32 ficha, qint64 categoria, qint64 subcategoria, qint64 tipo, bool dar) {
   const auto& t = Tablas(m);

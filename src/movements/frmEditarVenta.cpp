@@ -27,8 +27,8 @@
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
-#include "platform/Numeros.h"
 #include "platform/ModeloTabla.h"
+#include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
 

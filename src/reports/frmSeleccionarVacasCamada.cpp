@@ -26,10 +26,10 @@
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
 #include "platform/ModeloTabla.h"
+#include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
-#include "platform/Numeros.h"
 
 namespace cam = reports::camada;
 

@@ -9,8 +9,8 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Db.h"
-#include "ui/Progreso.h"
 #include "platform/Numeros.h"
+#include "ui/Progreso.h"
 
 namespace tools::asignacion {
 

@@ -3,8 +3,8 @@
 
 #include <QFile>
 
-#include "core/Globales.h"
 #include "core/Comprobaciones.h"
+#include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Utilidades.h"
 #include "platform/Web.h"

@@ -318,8 +318,9 @@ TEST_F(VentanasCompra, CadaPrecioSeGuardaComoSeMuestra) {
   guion->respuestas = {dlg::Respuesta::No};  // no register entries
   pulsa(w, "btnGrabar");
   EXPECT_TRUE(guion->textosMostrados().filter("Revise").isEmpty()) << guion->ultimo().toStdString();
-  const auto l = bd.snapshot("SELECT printf('%.2f', PrecioEuros), printf('%.2f', PrecioPesetas) "
-                             "FROM T_EJEMPLARES_GRUPO_COMPRA ORDER BY A_Ejemplares_Grupo");
+  const auto l = bd.snapshot(
+      "SELECT printf('%.2f', PrecioEuros), printf('%.2f', PrecioPesetas) "
+      "FROM T_EJEMPLARES_GRUPO_COMPRA ORDER BY A_Ejemplares_Grupo");
   ASSERT_EQ(l.recordCount(), n);
   for (int i = 0; i < n; ++i) {
     SCOPED_TRACE(casos[i].tecleado);
