@@ -1,6 +1,5 @@
 #include "bullfights/Encierros.h"
 
-#include <QLocale>
 #include <QSet>
 #include <cmath>
 
@@ -10,6 +9,7 @@
 #include "core/Mensajes.h"
 #include "movements/Salidas.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Numeros.h"
 #include "register/ApuntesRegistro.h"
 
 namespace bullfights {
@@ -38,10 +38,12 @@ QDate fechaEncierro(db::Database& b, qint64 idEncierro) {
 
 QString FormatoPrecioEncierro(const QVariant& euros) {
   if (euros.isNull() || !euros.isValid() || euros.toString().isEmpty()) return {};
-  const qint64 n = std::llround(euros.toDouble());
-  QString cifras = QString::number(std::llabs(n)).rightJustified(3, QLatin1Char('0'));
-  for (int i = cifras.size() - 3; i > 0; i -= 3) cifras.insert(i, QLatin1Char('.'));
-  return (n < 0 ? QStringLiteral("-") : QString()) + cifras + QStringLiteral("€");
+  // At least three digits: 050€; 12.000€.
+  QString cifras = numeros::Escribe(euros.toDouble(), 0, numeros::Miles::Si);
+  const bool negativo = cifras.startsWith(QLatin1Char('-'));
+  if (negativo) cifras.remove(0, 1);
+  return (negativo ? QStringLiteral("-") : QString()) + cifras.rightJustified(3, QLatin1Char('0')) +
+         QStringLiteral("€");
 }
 
 db::Snapshot ListaEncierros() {
@@ -96,9 +98,7 @@ namespace {
 // An amount as the editor's boxes hold it: decimal comma, no thousands.
 QString importeTexto(const QVariant& v) {
   if (v.isNull() || !v.isValid() || v.toString().isEmpty()) return {};
-  QLocale es(QLocale::Spanish, QLocale::Spain);
-  es.setNumberOptions(QLocale::OmitGroupSeparator);
-  return es.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+  return numeros::EscribeCorto(v.toDouble());
 }
 
 }  // namespace
@@ -134,10 +134,8 @@ bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
 namespace {
 
 QVariant importe(const QString& texto) {
-  QString t = texto;
-  t.remove(QLatin1Char('.'));  // thousands of a number shown in Spanish
   QVariant v;
-  if (!LeeImporte(t, v)) throw DatoErroneo(QStringLiteral("Debe indicar el precio total de forma numérica"));
+  if (!LeeImporte(texto, v)) throw DatoErroneo(QStringLiteral("Debe indicar el precio total de forma numérica"));
   return v;
 }
 
@@ -145,11 +143,7 @@ QVariant importe(const QString& texto) {
 
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia) {
   QVariant senal, precio;
-  {
-    QString t = d.senal;
-    t.remove(QLatin1Char('.'));
-    if (!LeeImporte(t, senal)) throw DatoErroneo(QStringLiteral("Debe indicar la señal de forma numérica"));
-  }
+  if (!LeeImporte(d.senal, senal)) throw DatoErroneo(QStringLiteral("Debe indicar la señal de forma numérica"));
   precio = importe(d.precio);
   db::Database& b = bd();
   const QVariant localidad =

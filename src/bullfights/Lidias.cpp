@@ -11,6 +11,7 @@
 #include "core/Puntuaciones.h"
 #include "movements/Salidas.h"
 #include "platform/Archivos.h"
+#include "platform/Numeros.h"
 
 namespace bullfights {
 
@@ -71,13 +72,7 @@ void MueveSalidas(db::Database& b, const QString& animales, qint64 id, qint32 ca
 QString FormatoSenal(const QString& texto) {
   QVariant v;
   if (texto.trimmed().isEmpty() || !LeeImporte(texto, v)) return texto;
-  const double redondeado = std::round(v.toDouble() * 100.0) / 100.0;
-  QString r = QString::number(redondeado, 'f', 2);
-  while (r.endsWith(QLatin1Char('0'))) r.chop(1);
-  if (r.endsWith(QLatin1Char('.'))) r.chop(1);
-  if (r == QLatin1String("-0")) r = QStringLiteral("0");
-  r.replace(QLatin1Char('.'), QLatin1Char(','));
-  return r;
+  return numeros::EscribeCorto(v.toDouble(), 2);
 }
 
 DatosLidia LeeLidia(qint64 idLidia) {

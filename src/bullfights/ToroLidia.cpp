@@ -1,13 +1,12 @@
 #include "bullfights/ToroLidia.h"
 
-#include <QLocale>
-
 #include "bullfights/Lidias.h"
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Puntuaciones.h"
 #include "movements/Salidas.h"
+#include "platform/Numeros.h"
 #include "register/ApuntesRegistro.h"
 
 namespace bullfights {
@@ -41,9 +40,7 @@ QVariant TextoONulo(const QString& t) { return t.isEmpty() ? db::nulo() : QVaria
 
 QString NumeroEnCaja(const QVariant& v) {
   if (v.isNull()) return QString();
-  QLocale es(QLocale::Spanish, QLocale::Spain);
-  es.setNumberOptions(QLocale::OmitGroupSeparator);  // as the user types it
-  return es.toString(v.toDouble(), 'g', 12);
+  return numeros::EscribeCorto(v.toDouble());  // as the user types it
 }
 
 bool LeeNumeroToro(const QString& texto, double& valor) {

@@ -1,11 +1,10 @@
 #include "core/Comprobaciones.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Numeros.h"
 
 namespace core {
 
@@ -76,21 +75,13 @@ QString FechaImposibleEjemplar(TipoFecha tipo, const QDate& fecha, qint64 idFich
 
 Numero LeeNumero(const QString& texto, double maximo, bool negativos) {
   Numero r;
-  QString t = texto.trimmed();
-  if (t.isEmpty()) return r;
-  r.estado = Numero::Estado::NoNumero;
-  // Plain digits only: no exponent, no letters, no other scripts' digits.
-  static const QRegularExpression simple(QStringLiteral("^[-+]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
-  static const QRegularExpression miles(QStringLiteral("^[-+]?[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
-  if (miles.match(t).hasMatch())
-    t.remove(QLatin1Char('.'));
-  else if (!simple.match(t).hasMatch())
+  if (texto.trimmed().isEmpty()) return r;
+  const std::optional<double> v = numeros::Lee(texto);
+  if (!v) {
+    r.estado = Numero::Estado::NoNumero;
     return r;
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return r;
-  r.valor = v == 0 ? 0.0 : v;  // no "-0"
+  }
+  r.valor = *v;
   if (r.valor < 0 && !negativos)
     r.estado = Numero::Estado::Negativo;
   else if (std::fabs(r.valor) > maximo)

@@ -41,9 +41,12 @@ QString CondicionIdentificacion(bool exacta);
 
 // --- Numbers
 
-// Largest amount (euros or pesetas) and weight (kg) the boxes take.
-inline constexpr double kMaximoImporte = 999999999999.99;
+// Largest amount (euros or pesetas: 9.999.999.999,99 euros in pesetas fits)
+// and weight (kg) the boxes take.
+inline constexpr double kMaximoImporte = 9999999999999.99;
 inline constexpr double kMaximoPeso = 99999.0;
+// Pesetas to the euro.
+inline constexpr double kPesetasEuro = 166.386;
 
 // What reading a typed number found.
 struct Numero {
@@ -55,11 +58,9 @@ struct Numero {
   bool admitido() const { return valido() || vacio(); }
 };
 
-// A number as a Spanish user types it: "1.000,50", "1000,5", "1000", also
-// "1000.5" and "36.000" (points grouping thousands); blanks around are
-// ignored. Letters, exponents, NaN and infinities are not numbers; a
-// negative number is refused unless `negativos`; one above `maximo` is out
-// of range.
+// A number read as numeros::Lee reads it (what the program writes, and
+// "1.000,50", "1000,5", "1000.5", "36.000" typed); a negative number is
+// refused unless `negativos`; one above `maximo` is out of range.
 Numero LeeNumero(const QString& texto, double maximo = kMaximoImporte, bool negativos = false);
 // The message for a refused number; `campo` names the box ("la comisión").
 QString MotivoNumero(const Numero& n, const QString& campo);

@@ -9,6 +9,7 @@
 
 #include "core/Globales.h"
 #include "platform/Dialogos.h"
+#include "platform/Numeros.h"
 
 namespace core {
 
@@ -36,24 +37,12 @@ bool ConfirmaTecleando(const QString& titulo) {
 
 QString TextoDeValor(const QVariant& v, bool siNo) {
   if (!v.isValid() || v.isNull()) return {};
-  // Decimal comma, no thousands grouping: as the default conversion writes.
-  static const QLocale es = [] {
-    QLocale l(QLocale::Spanish, QLocale::Spain);
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l;
-  }();
   if (siNo) return v.toInt() != 0 ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
   switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-      QString t = es.toString(v.toDouble(), 'f', 10);
-      // Drop trailing zeros of the decimal part, as the default conversion does.
-      if (t.contains(QLatin1Char(','))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char(','))) t.chop(1);
-      }
-      return t;
-    }
+    case QMetaType::Float:
+      // Decimal comma, no thousands grouping, no zeros at the end: as the default conversion writes.
+      return numeros::EscribeCorto(v.toDouble());
     case QMetaType::Bool:
       return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     case QMetaType::QDate:

@@ -7,6 +7,7 @@
 
 #include "core/Globales.h"
 #include "platform/Archivos.h"
+#include "platform/Numeros.h"
 #include "platform/Web.h"
 
 namespace core {
@@ -18,13 +19,7 @@ QString DameNombreMes(int mes) {
   return QString::fromLatin1(nombres[mes - 1]);
 }
 
-double RedondeaDecimales(double valor, int decimales) {
-  const double p = std::pow(10.0, decimales);
-  const double h = valor >= 0 ? 0.5 : -0.5;
-  const double x = p * valor * (1 + 1e-16) + h;
-  if (!std::isfinite(x) || std::fabs(x) > 9.2e18) throw std::overflow_error("Desbordamiento");
-  return std::trunc(x) / p;
-}
+double RedondeaDecimales(double valor, int decimales) { return numeros::Redondea(valor, decimales); }
 
 QString RellenaIzquierda(const QString& texto, int longitud, const QString& relleno) {
   const QString t = texto.trimmed();

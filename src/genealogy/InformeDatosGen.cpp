@@ -15,6 +15,7 @@
 #include "core/Globales.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Lectura.h"
+#include "platform/Numeros.h"
 #include "genealogy/CatalogoDatosGen.h"
 
 namespace genealogy::datosgen {
@@ -896,9 +897,8 @@ informe::Documento documentoDatosGen(const ParametrosDatosGen& p, const DatosInf
   const auto porCiento = [](const QVariant& v) -> QVariant {
     QString texto = v.toString().trimmed();
     if (texto.endsWith(QLatin1Char('%'))) texto.chop(1);
-    bool ok = false;
-    const double x = texto.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? QVariant(x / 100.0) : v;
+    const auto x = numeros::Lee(texto);
+    return x ? QVariant(*x / 100.0) : v;
   };
   QVector<bool> enPorCiento;
   for (int n = 0; n <= columnas; ++n) {

@@ -4,13 +4,13 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <QLocale>
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Puntuaciones.h"
 #include "lookup/Trofeos.h"
 #include "platform/CodigoGenealogico.h"
+#include "platform/Numeros.h"
 
 namespace grading {
 
@@ -83,9 +83,7 @@ double TotalApartado(Modalidad m, qint32 ficha, qint64 categoria) {
       .toDouble();
 }
 
-QString TextoTotal(double total) {
-  return QLocale(QLocale::Spanish, QLocale::Spain).toString(total, 'g', QLocale::FloatingPointShortest);
-}
+QString TextoTotal(double total) { return numeros::EscribeCorto(total, 10, numeros::Miles::Espanol); }
 
 void CambiaCalificacion(Modalidad m, qint32 ficha, qint64 categoria, qint64 subcategoria, qint64 tipo, bool dar) {
   const auto& t = Tablas(m);

@@ -1,27 +1,16 @@
 #include "herds/Explotaciones.h"
 
-#include <QLocale>
-
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "lookup/Lugares.h"
+#include "platform/Numeros.h"
 
 namespace herds {
 
 double LeeNumero(const QString& texto, bool* ok) {
-  const QString t = texto.trimmed();
-  bool bien = false;
-  double n = 0;
-  if (!t.isEmpty()) {
-    static const QLocale es(QLocale::Spanish, QLocale::Spain);
-    n = es.toDouble(t, &bien);
-    // Thousands points anywhere before a decimal comma; a point alone is
-    // taken as the decimal mark.
-    if (!bien && t.contains(QLatin1Char(','))) n = es.toDouble(QString(t).remove(QLatin1Char('.')), &bien);
-    if (!bien && !t.contains(QLatin1Char(','))) n = QLocale::c().toDouble(t, &bien);
-  }
-  if (ok) *ok = bien;
-  return bien ? n : 0;
+  const std::optional<double> n = numeros::Lee(texto);
+  if (ok) *ok = n.has_value();
+  return n.value_or(0);
 }
 
 QString MuestraNumero(const QVariant& v) {

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -29,6 +28,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "platform/Numeros.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
@@ -37,7 +37,6 @@ using namespace movements;
 
 namespace {
 
-const QLocale kEs(QLocale::Spanish, QLocale::Spain);
 const QString kVerdadero = QStringLiteral("Verdadero");
 const QString kFalso = QStringLiteral("Falso");
 
@@ -49,14 +48,8 @@ bool preguntaInfo(const QString& texto) {
          dlg::Respuesta::Si;
 }
 
-// Halves away from zero, Spanish decimal comma.
-QString formatea(double v, int decimales) {
-  try {
-    return kEs.toString(core::RedondeaDecimales(v, decimales), 'f', decimales);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
+// Halves away from zero, Spanish decimal comma, no thousands (as typed).
+QString formatea(double v, int decimales) { return numeros::Escribe(v, decimales); }
 
 }  // namespace
 
@@ -273,12 +266,12 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
     if (bEurosActivo) return;
     if (t == QLatin1String("0")) return txtEuros_->setText(QStringLiteral("0"));
     const core::Numero n = core::LeeNumero(t);
-    if (n.valido()) txtEuros_->setText(formatea(n.valor / 166.386, 2));
+    if (n.valido()) txtEuros_->setText(formatea(n.valor / core::kPesetasEuro, 2));
   });
   connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (!bEurosActivo) return;
     const core::Numero n = core::LeeNumero(t);
-    if (n.valido()) txtPesetas_->setText(formatea(n.valor * 166.386, 0));
+    if (n.valido()) txtPesetas_->setText(formatea(n.valor * core::kPesetasEuro, 0));
   });
   ui::OrdenaTabulador(this);
 }

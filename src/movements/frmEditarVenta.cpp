@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -30,6 +29,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
+#include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
 
@@ -37,12 +37,12 @@ using namespace movements;
 
 namespace {
 
-constexpr double kPesetas = 166.386;
-const QLocale kEs(QLocale::Spanish, QLocale::Spain);
+constexpr double kPesetas = core::kPesetasEuro;
 
+// Whole pesetas with the thousands grouped ("#,##0").
 QString pesetasDe(const QString& euros) {
   const QVariant e = LeePrecio(euros);
-  return kEs.toString(qRound64((e.isNull() ? 0.0 : e.toDouble()) * kPesetas));
+  return numeros::Escribe((e.isNull() ? 0.0 : e.toDouble()) * kPesetas, 0, numeros::Miles::Si);
 }
 
 QString guarismo2(const QVariant& fecha) {
@@ -211,7 +211,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (escribiendo_ || !editandoEuros_ || LeePrecio(t).isNull() || t.trimmed().isEmpty()) return;
     escribiendo_ = true;
-    txtPesetas_->setText(QString::number(qRound64(LeePrecio(t).toDouble() * kPesetas)));
+    txtPesetas_->setText(numeros::Escribe(LeePrecio(t).toDouble() * kPesetas, 0));
     escribiendo_ = false;
   });
   connect(txtPesetas_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -220,7 +220,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
     if (p.isNull() || t.trimmed().isEmpty()) return;
     escribiendo_ = true;
     txtEuros_->setText(t.trimmed() == QLatin1String("0") ? QStringLiteral("0")
-                                                         : kEs.toString(p.toDouble() / kPesetas, 'f', 2));
+                                                         : numeros::Escribe(p.toDouble() / kPesetas, 2));
     escribiendo_ = false;
   });
   ui::OrdenaTabulador(this);
@@ -509,7 +509,7 @@ void frmEditarVenta::btnAceptar_Click() {
     if (txtNumeroId_->text().trimmed().isEmpty() || txtNumero_->text().trimmed().isEmpty())
       return core::MuestraInformacion(QStringLiteral("Debe introducir el número ID y el número del ejemplar"));
   }
-  if (LeePrecio(txtEuros_->text()).isNull() || LeePrecio(txtPesetas_->text().remove(QLatin1Char('.'))).isNull()) {
+  if (LeePrecio(txtEuros_->text()).isNull() || LeePrecio(txtPesetas_->text()).isNull()) {
     core::MuestraInformacion(QStringLiteral("No puede introducir un precio no numérico"));
     txtEuros_->setFocus();
     escribiendo_ = true;

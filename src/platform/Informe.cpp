@@ -9,17 +9,9 @@
 #include <memory>
 
 #include "platform/InformeInterno.h"
+#include "platform/Numeros.h"
 
 namespace informe {
-
-namespace detalle {
-const QLocale& espanol() {
-  static const QLocale l(QLocale::Spanish, QLocale::Spain);
-  return l;
-}
-}  // namespace detalle
-
-using detalle::espanol;
 
 namespace {
 // The names of the font families used so far, each at its index for good.
@@ -236,7 +228,7 @@ Fuente cabeEn(const QString& texto, const Fuente& f, double anchoCaja) {
   return f.tam(std::floor(f.puntos * anchoCaja / a * 10) / 10);
 }
 
-QString numero(double v, int decimales) { return espanol().toString(v, 'f', decimales); }
+QString numero(double v, int decimales) { return numeros::Escribe(v, decimales, numeros::Miles::Espanol); }
 
 namespace {
 // dd/mm/yyyy of a day of years 1000 to 9999, written digit by digit (listings write thousands of dates).

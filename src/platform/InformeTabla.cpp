@@ -5,10 +5,9 @@
 
 #include "platform/Informe.h"
 #include "platform/InformeInterno.h"
+#include "platform/Numeros.h"
 
 namespace informe {
-
-using detalle::espanol;
 
 namespace {
 bool esFechaIso(const QVariant& v) {
@@ -73,9 +72,7 @@ QVariant valorExcel(const Columna& c, const QVariant& v) {
   const bool numerica = c.tipo == Columna::Tipo::Numero ||
                         (c.tipo == Columna::Tipo::Auto && (c.suma || (c.alineacion & Qt::AlignRight)));
   if (numerica) {
-    bool ok = false;
-    const double n = espanol().toDouble(t, &ok);
-    if (ok) return n;
+    if (const auto n = numeros::Lee(t)) return *n;
   }
   return t;
 }
@@ -354,7 +351,7 @@ void tablaDe(Redactor& r, db::Snapshot& s, bool suelta, const QVector<Columna>& 
           valores << valorExcel(c, v);
         }
       }
-      if (c.suma) numeros[i] = c.valor ? espanol().toDouble(v.toString().trimmed()) : v.toDouble();
+      if (c.suma) numeros[i] = c.valor ? ::numeros::Lee(v.toString()).value_or(0) : v.toDouble();
     }
     fila(textos, (alterna++ % 2) ? o.fondoAlterno : QColor());
     // Counted once laid, on the page where the row ends.

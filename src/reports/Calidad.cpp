@@ -1,7 +1,6 @@
 #include "reports/Calidad.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QProgressBar>
 #include <QThread>
 #include <atomic>
@@ -14,6 +13,7 @@
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Guardado.h"
+#include "platform/Numeros.h"
 #include "ui/InformeEnLote.h"
 
 namespace reports {
@@ -222,7 +222,7 @@ CabeceraCalidad CargaDatosCalidadEjemplar(db::Database& bd, qint32 idFicha) {
 
 QString TituloTipoCalidad(const QString& modo, int conDatos, int total, const QString& verbo) {
   if (total < 1) return {};
-  const QString pc = QLocale(QLocale::Spanish, QLocale::Spain).toString(conDatos * 100.0 / total, 'f', 2);
+  const QString pc = numeros::Escribe(conDatos * 100.0 / total, 2);
   return QStringLiteral("%1   (%2 %3 de %4 ejemplares) %5%")
       .arg(modo)
       .arg(conDatos)

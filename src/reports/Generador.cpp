@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Formularios.h"
+#include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/InformeEnLote.h"
@@ -73,12 +73,9 @@ std::optional<QVariant> leeValor(const informe::CampoCatalogo& c, const QString&
   if (t.isEmpty()) return std::nullopt;
   switch (c.tipo) {
     case Tipo::Texto: return QVariant(texto);
-    case Tipo::Numero: {
-      bool ok = false;
-      const double v = QLocale(QLocale::Spanish, QLocale::Spain).toDouble(t, &ok);
-      if (ok) return QVariant(v);
+    case Tipo::Numero:
+      if (const auto v = numeros::Lee(t)) return QVariant(*v);
       return std::nullopt;
-    }
     case Tipo::Fecha: {
       // as every date box reads it: two-digit years, no separators
       const core::FechaTecleada f = core::LeeFechaTecleada(t);

@@ -1,7 +1,6 @@
 #include "reports/Preinscripciones.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/Db.h"
+#include "platform/Numeros.h"
 
 namespace reports::preinscripciones {
 
@@ -34,7 +34,7 @@ QString texto(const QVariant& v) {
       return fechaHora(v.toDateTime());
     case QMetaType::Double:
     case QMetaType::Float:
-      return QLocale(QLocale::Spanish, QLocale::Spain).toString(v.toDouble(), 'g', QLocale::FloatingPointShortest).remove(QLatin1Char('.'));
+      return numeros::EscribeCorto(v.toDouble());
     default:
       break;
   }

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +26,7 @@
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
 #include "platform/ModeloTabla.h"
+#include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
@@ -39,11 +39,9 @@ QLabel* etiqueta(const QString& texto, QWidget* padre) { return new QLabel(texto
 
 // A number as the adjustment boxes take it (point or comma decimals).
 bool numero(const QString& t, double* v = nullptr) {
-  bool ok = false;
-  double x = t.trimmed().toDouble(&ok);
-  if (!ok) x = QLocale(QLocale::Spanish).toDouble(t.trimmed(), &ok);
-  if (ok && v) *v = x;
-  return ok;
+  const auto x = numeros::Lee(t);
+  if (x && v) *v = *x;
+  return x.has_value();
 }
 
 // The list shows its dates in the program's form (dd/mm/yyyy), whatever the grids' default.

@@ -1,9 +1,8 @@
 #include "sanitary/Campanas.h"
 
-#include <QLocale>
-
 #include "core/CabeceraInforme.h"
 #include "core/Globales.h"
+#include "platform/Numeros.h"
 
 namespace sanitary {
 
@@ -40,14 +39,7 @@ qint64 Centesimas(qint64 positivos, qint64 animales) {
 }
 
 QString TextoPorcentaje(qint64 positivos, qint64 animales) {
-  const qint64 c = Centesimas(positivos, animales);
-  QString t = QString::number(c / 100);
-  const qint64 dec = c % 100;
-  if (dec != 0) {
-    t += QLocale(QLocale::Spanish, QLocale::Spain).decimalPoint();
-    t += dec % 10 == 0 ? QString::number(dec / 10) : QStringLiteral("%1").arg(dec, 2, 10, QLatin1Char('0'));
-  }
-  return t;
+  return numeros::EscribeCorto(static_cast<double>(Centesimas(positivos, animales)) / 100.0, 2);
 }
 
 QString SqlPorcentaje(const QString& positivos, const QString& animales) {

@@ -1,11 +1,10 @@
 #include "sync/FTP.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Dialogos.h"
+#include "platform/Numeros.h"
 
 namespace sincro {
 
@@ -24,10 +23,7 @@ QString limpia(QString ruta) {
 QString TamanoKb(qint64 bytes) {
   const double kb = static_cast<double>(bytes) / 1024.0;
   const double centesimas = std::nearbyint(kb * 100.0);  // the default rounding is to even
-  QLocale es(QLocale::Spanish, QLocale::Spain);
-  es.setNumberOptions(QLocale::OmitGroupSeparator);
-  static const QRegularExpression cerosFinales(QStringLiteral(",?0+$"));
-  return es.toString(centesimas / 100.0, 'f', 2).remove(cerosFinales) + QStringLiteral(" Kb");
+  return numeros::EscribeCorto(centesimas / 100.0, 2) + QStringLiteral(" Kb");
 }
 
 FTP::FTP() = default;

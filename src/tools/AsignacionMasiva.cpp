@@ -3,13 +3,13 @@
 #include <functional>
 #include <iterator>
 
-#include <QLocale>
 #include <QStringList>
 
 #include "core/Caracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Db.h"
+#include "platform/Numeros.h"
 #include "ui/Progreso.h"
 
 namespace tools::asignacion {
@@ -88,15 +88,7 @@ qint64 apartadoDe(const QString& tabla, const QString& columna, qint64 id) {
 
 }  // namespace
 
-std::optional<double> Numero(const QString& texto) {
-  const QString t = texto.trimmed();
-  if (t.isEmpty()) return std::nullopt;
-  bool ok = false;
-  double v = t.toDouble(&ok);
-  if (!ok) v = QLocale(QLocale::Spanish).toDouble(t, &ok);
-  if (!ok) return std::nullopt;
-  return v;
-}
+std::optional<double> Numero(const QString& texto) { return numeros::Lee(texto); }
 
 Seleccion Selecciona(const Filtro& f, qint32 idGanaderia) {
   Seleccion s;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <cmath>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "platform/Db.h"
 #include "platform/Dialogos.h"
 #include "platform/LectorBase.h"
+#include "platform/Numeros.h"
 
 namespace tools {
 
@@ -70,15 +70,7 @@ QVariant paraGuardar(const QVariant& v) {
 
 // The key a coat piece stands for when it reads as a number (blanks around
 // it allowed, either decimal mark).
-std::optional<double> leeNumero(const QString& pieza) {
-  const QString t = pieza.trimmed();
-  if (t.isEmpty()) return std::nullopt;
-  bool ok = false;
-  double d = QLocale::c().toDouble(t, &ok);
-  if (!ok) d = QLocale(QLocale::Spanish, QLocale::Spain).toDouble(t, &ok);
-  if (!ok) return std::nullopt;
-  return d;
-}
+std::optional<double> leeNumero(const QString& pieza) { return numeros::Lee(pieza); }
 
 void aviso(const QString& texto) {
   dlg::dialogos().mensaje({g::tituloAplicacion, texto, dlg::Botones::Aceptar, dlg::Icono::Ninguno});

@@ -321,6 +321,28 @@ TEST_F(Encierros, GuardarNuevoYModificar) {
   EXPECT_EQ(valor("SELECT A_Ganaderias FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toInt(), otra);
   EXPECT_EQ(valor("SELECT FormaPagoResto FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toString(), "Al contado");
 
+  // Prices as typed or as the editor shows them, at every size, are saved as they read and shown back.
+  const struct {
+    const char* tecleado;
+    double guardado;
+    const char* mostrado;
+  } precios[] = {{"1500.5", 1500.5, "1500,5"},
+                 {"0,01", 0.01, "0,01"},
+                 {"12.000", 12000, "12000"},
+                 {"2.054.147,5", 2054147.5, "2054147,5"},
+                 {"9999999999,99", 9999999999.99, "9999999999,99"}};
+  for (const auto& c : precios) {
+    SCOPED_TRACE(c.tecleado);
+    l.precio = c.tecleado;
+    l.senal = c.tecleado;
+    bf::GuardaEncierro(id, l, otra);
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toDouble(), c.guardado);
+    EXPECT_DOUBLE_EQ(valor("SELECT SenalEuros FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toDouble(), c.guardado);
+    ASSERT_TRUE(bf::LeeEncierro(id, l));
+    EXPECT_EQ(l.precio, c.mostrado);
+    EXPECT_EQ(l.senal, c.mostrado);
+  }
+
   struct Caso {
     QString senal, precio, mensaje;
   };

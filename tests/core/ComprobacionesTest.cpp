@@ -43,7 +43,8 @@ TEST(Comprobaciones, NumerosEscritosEnEspanol) {
       {"١٢", Estado::NoNumero, 0},  // digits of another script
       {"-5", Estado::Negativo, -5},
       {"-1.000,50", Estado::Negativo, -1000.5},
-      {"1000000000000", Estado::FueraDeRango, 1e12},
+      {"1.663.859.999.998", Estado::Valido, 1663859999998},  // 9.999.999.999,99 euros in pesetas
+      {"10000000000000", Estado::FueraDeRango, 1e13},
       {"999999999999999999999999", Estado::FueraDeRango, 1e24},
   };
   for (const auto& c : casos) {
@@ -62,7 +63,7 @@ TEST(Comprobaciones, NumerosEscritosEnEspanol) {
             "Revise la comisión: no es un número. Escríbalo con coma decimal, por ejemplo 1.000,50.");
   EXPECT_EQ(core::MotivoNumero(core::LeeNumero("-1"), "el precio"),
             "Revise el precio: no puede ser un número negativo.");
-  EXPECT_EQ(core::MotivoNumero(core::LeeNumero("1000000000000"), "el precio"),
+  EXPECT_EQ(core::MotivoNumero(core::LeeNumero("10000000000000"), "el precio"),
             "Revise el precio: el número es demasiado grande.");
   EXPECT_EQ(core::MotivoNumero(core::LeeNumero("5"), "el precio"), "");
 }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Utilidades.h"
@@ -141,6 +142,10 @@ TEST(LeeCampo, NumerosConComaYSinSeparadorDeMiles) {
   bd.executeScript("CREATE TABLE y (n REAL); INSERT INTO y VALUES (1234567.25);");
   db::Snapshot rs = bd.snapshot("SELECT n FROM y");
   EXPECT_EQ(core::LeeCampo(rs, "n"), "1234567,25");
+  // Stored amounts of every size show their cents, not the binary fraction behind them, and read back.
+  for (const char* t : {"0,01", "6010,13", "60101,2", "9999999999,99", "1663859999998"})
+    EXPECT_EQ(core::TextoDeValor(core::LeeNumero(t).valor), t);
+  EXPECT_EQ(core::TextoDeValor(0.1 + 0.2), "0,3");
 }
 
 TEST(LeeCampo, ValoresNulosYSinFila) {

@@ -255,7 +255,7 @@ TEST_F(VentanasCompra, LineaGuardadaCambiaDePrecioEnSuSitio) {
   QTest::mouseClick(euros, Qt::LeftButton);
   euros->selectAll();
   QTest::keyClicks(euros, "1234,56");
-  EXPECT_EQ(control(w, "txtPesetas")->text(), "205.414");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "205414");
   guion->respuestas = {dlg::Respuesta::Si};  // were the animal taken for a new one
   pulsa(w, "btnAceptar");
   ASSERT_EQ(w->lineas().size(), 1);
@@ -268,6 +268,66 @@ TEST_F(VentanasCompra, LineaGuardadaCambiaDePrecioEnSuSitio) {
   EXPECT_EQ(l.campo(0).toInt(), hijo);
   EXPECT_EQ(l.campo(1).toString(), "1234.56");
   EXPECT_DOUBLE_EQ(l.campo(2).toDouble(), 205414);
+}
+
+// Prices from a cent to 9.999.999.999,99 typed in either box of a new
+// purchase: the other box shows the amount converted (whole pesetas, euros
+// to the cent, no thousands as in a typed number), Aceptar takes it, and the
+// save stores both amounts as they were shown, at every size.
+TEST_F(VentanasCompra, CadaPrecioSeGuardaComoSeMuestra) {
+  const struct {
+    const char* caja;
+    const char* tecleado;
+    const char* mostrado;  // in the other box
+    const char* euros;     // stored, to the cent
+    const char* pesetas;
+  } casos[] = {
+      {"txtEuros", "0,01", "2", "0.01", "2.00"},
+      {"txtEuros", "6,01", "1000", "6.01", "1000.00"},
+      {"txtEuros", "6.010,13", "1000001", "6010.13", "1000001.00"},
+      {"txtEuros", "12.345,67", "2054147", "12345.67", "2054147.00"},
+      {"txtEuros", "60.101,20", "9999998", "60101.20", "9999998.00"},
+      {"txtEuros", "60.101,21", "10000000", "60101.21", "10000000.00"},
+      {"txtEuros", "999999,99", "166385998", "999999.99", "166385998.00"},
+      {"txtEuros", "1.234.567,89", "205414813", "1234567.89", "205414813.00"},
+      {"txtEuros", "9.999.999.999,99", "1663859999998", "9999999999.99", "1663859999998.00"},
+      {"txtPesetas", "1000", "6,01", "6.01", "1000.00"},
+      {"txtPesetas", "2.054.147", "12345,67", "12345.67", "2054147.00"},
+      {"txtPesetas", "999999999", "6010121,04", "6010121.04", "999999999.00"},
+      {"txtPesetas", "9.999.999.999,99", "60101210,44", "60101210.44", "9999999999.99"},
+  };
+  auto* w = abre();
+  pulsa(w, "btnAnadir");
+  control(w, "txtSigla")->setText("ABC");
+  eligeDestino(w, 0);
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    ++n;
+    w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2020, 8, 10));
+    control(w, "txtNumeroId")->setText(QStringLiteral("ES%1").arg(n));
+    control(w, "txtNombre")->setText(QStringLiteral("Toro %1").arg(n));
+    control(w, "txtNumero")->setText(QString::number(n));
+    QLineEdit* caja = control(w, c.caja);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    caja->selectAll();
+    QTest::keyClicks(caja, QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(control(w, c.caja == QByteArray("txtEuros") ? "txtPesetas" : "txtEuros")->text(), c.mostrado);
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(w->lineas().size(), n);
+  }
+  guion->respuestas = {dlg::Respuesta::No};  // no register entries
+  pulsa(w, "btnGrabar");
+  EXPECT_TRUE(guion->textosMostrados().filter("Revise").isEmpty()) << guion->ultimo().toStdString();
+  const auto l = bd.snapshot(
+      "SELECT printf('%.2f', PrecioEuros), printf('%.2f', PrecioPesetas) "
+      "FROM T_EJEMPLARES_GRUPO_COMPRA ORDER BY A_Ejemplares_Grupo");
+  ASSERT_EQ(l.recordCount(), n);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(casos[i].tecleado);
+    EXPECT_EQ(l.filas()[i][0].toString(), casos[i].euros);
+    EXPECT_EQ(l.filas()[i][1].toString(), casos[i].pesetas);
+  }
 }
 
 // An added line chosen again and corrected keeps what the frame does not

@@ -423,6 +423,35 @@ TEST_F(EditorVentasVentana, ElPrecioNuevoVaASuLinea) {
   EXPECT_EQ(control(w, "txtEuros")->text(), "12345,67");
 }
 
+// A stored price's pesetas shown with every thousand grouped; euros and
+// pesetas of every size typed convert into a text that Aceptar reads back,
+// and the save stores the euros shown.
+TEST_F(EditorVentasVentana, LosPreciosDeCadaTamanoSeLeenComoSeMuestran) {
+  pulsa(w, "btnModificar");
+  eligeFila(1);
+  EXPECT_EQ(control(w, "txtEuros")->text(), "12345,67");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "2.054.147");
+  const struct {
+    const char* caja;
+    const char* tecleado;
+    const char* mostrado;
+  } casos[] = {{"txtEuros", "1.234.567,89", "205414813"},
+               {"txtEuros", "6.010,13", "1000001"},
+               {"txtPesetas", "2.054.147", "12345,67"},
+               {"txtPesetas", "999999999", "6010121,04"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    teclea(c.caja, QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(control(w, c.caja == QByteArray("txtEuros") ? "txtPesetas" : "txtEuros")->text(), c.mostrado);
+  }
+  pulsa(w, "btnAceptar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(precio(vaca), "6010121.04");
+  eligeFila(1);
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "999.999.999");
+}
+
 // An added animal whose identification number the sale or the herd has
 // already is refused, and nothing reaches the database; a new number goes in.
 TEST_F(EditorVentasVentana, UnaIdentificacionUnSoloEjemplar) {
