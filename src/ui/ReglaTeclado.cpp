@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -70,6 +71,7 @@ class Regla : public QObject {
       if (qobject_cast<ListaEleccion*>(v) || v->window() != ventana_ || v->property(kTomado).toBool()) continue;
       v->setProperty(kTomado, true);
       v->installEventFilter(this);
+      v->viewport()->installEventFilter(this);
     }
     const auto textos = [this](auto* t) {
       if (t->window() != ventana_ || t->property(kTomado).toBool()) return;
@@ -89,6 +91,17 @@ class Regla : public QObject {
             this, [this] { toma(); }, Qt::QueuedConnection);
       return false;
     }
+    // a cell's editor: taken after its delegate has it, to see its keys first
+    if (e->type() == QEvent::ChildAdded && o->parent() && qobject_cast<QAbstractItemView*>(o->parent())) {
+      if (QObject* hijo = static_cast<QChildEvent*>(e)->child(); hijo->isWidgetType())
+        QMetaObject::invokeMethod(
+            this,
+            [this, editor = QPointer<QObject>(hijo)] {
+              if (editor) editor->installEventFilter(this);
+            },
+            Qt::QueuedConnection);
+      return false;
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
@@ -97,6 +110,15 @@ class Regla : public QObject {
       if (e->type() != QEvent::KeyPress || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
       const bool adelante = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
       if (RejillaEscrita(v) && !enElBorde(v, adelante)) return false;
+      sale(v, k);
+      return true;
+    }
+    if (auto* v = o->parent() ? qobject_cast<QAbstractItemView*>(o->parent()->parent()) : nullptr) {
+      if (e->type() != QEvent::KeyPress || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+      const bool adelante = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+      if (!enElBorde(v, adelante)) return false;
+      // the editor gives its text to the cell as it loses the focus
+      v->setFocus(Qt::OtherFocusReason);
       sale(v, k);
       return true;
     }

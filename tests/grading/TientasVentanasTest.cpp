@@ -26,7 +26,6 @@
 #include "platform/Formularios.h"
 #include "platform/LectorImagen.h"
 #include "support/Fotos.h"
-#include "ui/ListaEleccion.h"
 
 using prueba::Abierta;
 using prueba::control;
@@ -217,6 +216,23 @@ TEST_F(TientasVentanas, VariosCandidatosAbrenLaListaYLaEntregaConservaElDestino)
   EXPECT_EQ(control(w.get(), "txtNombre")->text(), "SEGUNDO");
   EXPECT_EQ(control(w.get(), "txtDestino")->text(), "SEMENTAL");
   EXPECT_FALSE(w->cancelar);
+}
+
+// Enter on a row of the cows without tienta takes it, as a double click does.
+TEST_F(TientasVentanas, EnterEnLaListaTomaLaFila) {
+  animal("M", "12", "PRIMERO");
+  const qint32 b = animal("M", "012", "SEGUNDO");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  prueba::alAbrir<grading::frmLstSinTienta>([&](grading::frmLstSinTienta* l) {
+    auto* grid = control<QTableView>(l, "gridToros");
+    for (int i = 0; i < l->filas(); ++i)
+      if (grid->model()->index(i, 2).data().toString() == "SEGUNDO") grid->setCurrentIndex(grid->model()->index(i, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+  });
+  teclea(w.get(), "M", "12");
+  EXPECT_EQ(w->ficha, b);
+  EXPECT_EQ(control(w.get(), "txtNombre")->text(), "SEGUNDO");
 }
 
 // Typed number, Enter, a pick in the list, then on to the next box: the
@@ -500,7 +516,7 @@ TEST_F(TientasVentanas, LaListaAbreEnLoGuardadoYNadaSeGuardaHastaElegir) {
   auto* grid = control<QTableView>(w, "gridPuntuaciones");
   auto* lista = control<QListWidget>(w, "List1");
   const auto actual = [&] {
-    return lista->currentItem() ? ui::ListaEleccion::codigo(lista->currentItem()) : QString();
+    return lista->currentItem() ? lista->currentItem()->text().section(QLatin1Char(' '), 0, 0) : QString();
   };
   grid->setFocus(Qt::TabFocusReason);
   ASSERT_EQ(grid->currentIndex().row(), 0);
