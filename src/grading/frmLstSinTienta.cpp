@@ -257,6 +257,11 @@ void frmLstSinTienta::cmdAceptar_Click() {
   close();
 }
 
+void frmLstSinTienta::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && !e->modifiers()) return cmdExit_Click();
+  QDialog::keyPressEvent(e);
+}
+
 void frmLstSinTienta::cmdExit_Click() {
   if (QWidget* w = forms::busca(receptor)) {
     invoca(w, "LimpiaCamposAnimal");

@@ -277,6 +277,18 @@ TEST_F(TientasVentanas, SalirDeLaListaDejaSinAnimalYCancela) {
   w->cmdSelecToro_Click();
   EXPECT_TRUE(w->cancelar);
   EXPECT_EQ(w->ficha, -1);
+  // Esc is Salir
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w->cancelar = false;
+  bool abierta = false;
+  prueba::alAbrir<grading::frmLstSinTienta>([&](grading::frmLstSinTienta* l) {
+    abierta = true;
+    QTest::keyClick(control<QTableView>(l, "gridToros"), Qt::Key_Escape);
+  });
+  w->cmdSelecToro_Click();
+  ASSERT_TRUE(abierta);
+  EXPECT_TRUE(w->cancelar);
+  EXPECT_EQ(w->ficha, -1);
   bd().execute("UPDATE T_FICHAS SET Tentado = 1");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   prueba::alAbrir<grading::frmLstSinTienta>([](grading::frmLstSinTienta*) {});
