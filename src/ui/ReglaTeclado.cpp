@@ -36,10 +36,11 @@ bool enElBorde(const QAbstractItemView* v, bool adelante) {
   return i.row() <= 0 && i.column() <= primera;
 }
 
-// Options with no group are exclusive with every option of their parent,
-// those of its frames too (Qt looks for them at any depth), and Tab then
-// skips all of them once one was visited: where a parent holds options of
-// its own beside frames of options, its own are made a group of their own.
+// Options with no group take every option under their parent for their
+// group as to the focus, those of its frames too (Qt looks at any depth):
+// once one had the focus, Tab skips the frames' options. Where a parent
+// holds options of its own beside frames of options, its own are made a
+// group of their own.
 void agrupaOpciones(QWidget* ventana) {
   QHash<QWidget*, QList<QRadioButton*>> sueltas;
   for (QRadioButton* o : ventana->findChildren<QRadioButton*>())

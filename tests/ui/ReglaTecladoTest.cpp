@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -84,3 +86,32 @@ TEST_F(ReglaRejilla, DeEleccionSaleEnSeguidaYConservaLaFila) {
 }
 
 }  // namespace
+
+// Options of a window beside a frame of options: Qt takes all of them for
+// one group as to the focus (once one of the window's own had it, Tab skips
+// the frame's) until the rule gives the window's own a group of their own;
+// each group keeps its own choice.
+TEST(ReglaOpciones, LasDeLaVentanaNoSeMezclanConLasDeSuMarco) {
+  QWidget ventana;
+  auto* l = new QVBoxLayout(&ventana);
+  auto* a = new QRadioButton("A", &ventana);
+  auto* b = new QRadioButton("B", &ventana);
+  auto* marco = new QGroupBox(&ventana);
+  auto* lm = new QVBoxLayout(marco);
+  auto* x = new QRadioButton("X", marco);
+  auto* y = new QRadioButton("Y", marco);
+  for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(marco)}) l->addWidget(w);
+  lm->addWidget(x);
+  lm->addWidget(y);
+  x->setChecked(true);
+  ui::ReglaTeclado(&ventana);
+  ASSERT_TRUE(prueba::activa(&ventana));
+  b->setFocus(Qt::TabFocusReason);
+  b->click();
+  EXPECT_TRUE(b->isChecked());
+  EXPECT_TRUE(x->isChecked());
+  EXPECT_TRUE(x->focusPolicy() & Qt::TabFocus);
+  y->click();
+  EXPECT_TRUE(b->isChecked());
+  EXPECT_FALSE(x->isChecked());
+}
