@@ -90,7 +90,8 @@ frmSelecToro::frmSelecToro(QWidget* padre) : QDialog(padre) {
                                  {QStringLiteral("Dt."), QStringLiteral("codDestino")}},
                                 this);
   gridFichas_ = ui::ctl::rejilla("gridFichas", modelo_);
-  connect(gridFichas_, &QTableView::doubleClicked, this, &frmSelecToro::btnAceptar_Click);
+  // a double click or Enter on a row takes it
+  connect(gridFichas_, &QTableView::activated, this, &frmSelecToro::btnAceptar_Click);
   raiz->addWidget(gridFichas_, 1);
 
   auto* abajo = new QHBoxLayout;
@@ -212,7 +213,8 @@ void frmSelecToro::btnAceptar_Click() {
 
 void frmSelecToro::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
+    // the list took it as its choice
+    if (!gridFichas_->hasFocus()) focusNextChild();
     return;
   }
   QDialog::keyPressEvent(e);

@@ -23,8 +23,10 @@
 #include "tools/CopiaSeguridadAutomatica.h"
 #include "tools/Migraciones.h"
 #include "tools/Ventanas.h"
+#include "ui/ReglaTeclado.h"
 
 void EnlazaAreas() {
+  ui::AplicaReglaTecladoAVentanas();
   forms::registra(QStringLiteral("frmFichas"), [] { return new frmFichas; });
   nav::copiaSeguridadAutomatica = &tools::CopiaSeguridadAutomatica;
   nav::migraResenas = [](const QString& rutaBase) { tools::MigraResenas(rutaBase); };

@@ -659,7 +659,8 @@ void FormToro::gridPuntuaciones_Click() {
     return core::MuestraInformacion(QStringLiteral("No ha definido puntuaciones, debe hacerlo en ficheros auxiliares"));
   if (ficha < 1) return core::MuestraInformacion(QStringLiteral("Debe seleccionar un ejemplar para puntuarlo"));
   llenaValores();
-  ui::AbreListaEnCelda(list1_, gridPuntuaciones_, 1, QSize(120, 140));
+  list1_->abre(gridPuntuaciones_, 1, QSize(120, 140),
+               modeloPuntuaciones_->valor(gridPuntuaciones_->currentIndex().row(), QStringLiteral("puntuaexp")));
 }
 
 void FormToro::List1_Click() {

@@ -104,7 +104,8 @@ frmLstSinTienta::frmLstSinTienta(const QString& sexo, QWidget* padre) : QDialog(
   connect(bNum, &QPushButton::clicked, this, &frmLstSinTienta::btnBuscaNumero_Click);
   connect(bNom, &QPushButton::clicked, this, &frmLstSinTienta::btnBuscaNombre_Click);
   connect(aceptar, &QPushButton::clicked, this, &frmLstSinTienta::cmdAceptar_Click);
-  connect(grid_, &QTableView::doubleClicked, this, &frmLstSinTienta::cmdAceptar_Click);
+  // a double click or Enter on a row takes it
+  connect(grid_, &QTableView::activated, this, &frmLstSinTienta::cmdAceptar_Click);
   connect(salir, &QPushButton::clicked, this, &frmLstSinTienta::cmdExit_Click);
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
@@ -254,6 +255,11 @@ void frmLstSinTienta::PasaEjemplarATienta() {
 void frmLstSinTienta::cmdAceptar_Click() {
   if (modelo_->rowCount() > 0) PasaEjemplarATienta();
   close();
+}
+
+void frmLstSinTienta::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && !e->modifiers()) return cmdExit_Click();
+  QDialog::keyPressEvent(e);
 }
 
 void frmLstSinTienta::cmdExit_Click() {

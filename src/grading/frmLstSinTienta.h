@@ -39,6 +39,8 @@ class frmLstSinTienta : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // Esc is Salir
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool toros() const { return sexo_ == QLatin1String("M"); }

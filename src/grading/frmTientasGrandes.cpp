@@ -546,7 +546,7 @@ void frmTientasGrandes::gridPuntuaciones_Click() {
   if (edicion_ && !grid_->currentIndex().isValid()) return;
   if (ficha < 1) return informa("Debe seleccionar un ejemplar para puntuarlo");
   llenaValores();
-  ui::AbreListaEnCelda(list1_, grid_, 1, QSize(160, 120));
+  list1_->abre(grid_, 1, QSize(160, 120), modelo_->valor(grid_->currentIndex().row(), QStringLiteral("puntuaexp")));
 }
 
 void frmTientasGrandes::List1_Click() {

@@ -130,6 +130,11 @@ void frmSelProcedenciaDestino::carga() {
     });
     connect(grids_[i]->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, tipo] { seleccion(tipo); });
+    // Enter (or a double click) on a row takes it
+    connect(grids_[i], &QTableView::activated, this, [this, tipo] {
+      seleccion(tipo);
+      cmdSalir_Click();
+    });
   }
 }
 

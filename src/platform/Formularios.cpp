@@ -19,6 +19,13 @@ std::deque<Accion>& cola() {
   return c;
 }
 bool cerrarSinAccion = false;
+std::function<void(QWidget*)>& preparacion() {
+  static std::function<void(QWidget*)> p;
+  return p;
+}
+void prepara(QWidget* w) {
+  if (w && preparacion()) preparacion()(w);
+}
 QStringList& historial() {
   static QStringList h;
   return h;
@@ -38,7 +45,10 @@ class Vigilante : public QObject {
 };
 }  // namespace
 
+void alPreparar(std::function<void(QWidget*)> p) { preparacion() = std::move(p); }
+
 int muestraModal(QWidget* w) {
+  prepara(w);
   historial().append(w->objectName());
   QPointer<QWidget> p(w);
   auto* dialogo = qobject_cast<QDialog*>(w);
@@ -65,6 +75,7 @@ int muestraModal(QWidget* w) {
 }
 
 void muestra(QWidget* w) {
+  prepara(w);
   w->show();
   w->raise();
   w->activateWindow();
@@ -109,7 +120,9 @@ QStringList registradas() {
 QWidget* crea(const QString& nombre) {
   const auto it = ventanas().constFind(nombre);
   if (it == ventanas().constEnd() || !*it) return nullptr;
-  return (*it)();
+  QWidget* w = (*it)();
+  prepara(w);
+  return w;
 }
 
 void noDisponible(const QString& opcion) {

@@ -35,6 +35,11 @@ void cierraModalesSinAccion(bool cerrar);
 QStringList modalesAbiertas();
 void olvidaModales();
 
+// Each window made by crea() or shown by muestra() or muestraModal() is
+// first handed to `prepara` (the keyboard rule of ui), which must take a
+// window given twice as once. None by default.
+void alPreparar(std::function<void(QWidget*)> prepara);
+
 // The registry of windows by their window name. Each area registers the
 // windows it builds when the program starts; commands open them by name, so
 // a command can exist before the window it opens.

@@ -759,7 +759,8 @@ bool frmLotes::teclaCtrl(int codigo) {
 bool frmLotes::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (o == txtBusSexo && !(k->modifiers() & Qt::ControlModifier)) {
+    const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+    if (o == txtBusSexo && !tab && !(k->modifiers() & Qt::ControlModifier)) {
       const QString t = k->text().toUpper();
       if (k->key() == Qt::Key_Backspace) return false;
       if (t == QLatin1String("H") || t == QLatin1String("M")) {

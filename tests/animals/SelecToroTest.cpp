@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 
 #include "animals/SelecToro.h"
 #include "animals/Ventanas.h"
@@ -167,6 +169,39 @@ TEST_F(SelecVentana, SinGanaderiaSoloEnLaPrimeraLista) {
   g::idFichaSel = 5;
   abre("M", nadie)->btnAceptar_Click();
   EXPECT_EQ(g::idFichaSel, -1);
+}
+
+// By keys: an arrow moves the row, Tab leaves the list keeping it, Enter on
+// the list takes it; Esc closes taking nothing.
+TEST_F(SelecVentana, EnterTomaLaFilaYEscCierra) {
+  ficha("UNO", "M", QDate(2010, 1, 1), herd, "1");
+  const qint32 dos = ficha("DOS", "M", QDate(2011, 1, 1), herd, "2");
+  animals::CondicionSeleccion c;
+  c.sexo = "M";
+  auto* f = abre("M", c);
+  ASSERT_EQ(f->lista().recordCount(), 2);
+  ASSERT_TRUE(prueba::activa(f));
+  auto* grid = prueba::control<QTableView>(f, "gridFichas");
+  grid->setFocus(Qt::TabFocusReason);
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+  QTest::keyClick(grid, Qt::Key_Down);
+  ASSERT_EQ(f->filaActual(), 1);
+  ASSERT_EQ(f->lista().filas()[1][f->lista().columnas().indice("Nombre")].toString(), "DOS");
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_FALSE(grid->hasFocus());
+  EXPECT_EQ(f->filaActual(), 1);
+  grid->setFocus(Qt::TabFocusReason);
+  guion->respuestas = {Respuesta::Si};  // no destino Semental
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(g::idFichaSel, dos);
+  EXPECT_FALSE(f->isVisible());
+
+  g::idFichaSel = 7;
+  f = abre("M", c);
+  ASSERT_TRUE(prueba::activa(f));
+  QTest::keyClick(prueba::control<QTableView>(f, "gridFichas"), Qt::Key_Escape);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(g::idFichaSel, 7);
 }
 
 }  // namespace

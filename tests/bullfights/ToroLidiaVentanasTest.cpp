@@ -1,6 +1,7 @@
 // The bull forms and the list of bulls without bullfight.
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -341,6 +342,46 @@ TEST_F(PanelToro, SinCatalogoNiAnimal) {
 }
 
 // A choice is stored at once, one row per item; a removal deletes it.
+// By keys in the bull form: Space opens the list on the score stored (the
+// last of a list in descending order), an arrow only moves, Enter stores
+// what it shows; Esc closes the list alone.
+TEST_F(PanelToro, LaListaAbreEnLoGuardadoYLasFlechasSoloMueven) {
+  const qint64 caballo = inserta("T_TIPOS_PUNTUACIONES_LIDIA", {{"Descripcion", "CABALLO"}, {"Orden", "1"}});
+  QHash<QString, qint64> k;
+  for (int v = 1; v <= 4; ++v)
+    k[QString::number(v)] =
+        inserta("T_PUNTUACIONES_LIDIA",
+                {{"A_Tipos_Puntuaciones_Lidia", caballo}, {"CodPuntuacionLidia", QString::number(v)}, {"Valor", v}});
+  const qint32 f = animal("7");
+  navegador();
+  auto* w = formAlta();
+  teclea(w, "7");
+  ASSERT_EQ(w->ficha, f);
+  puntua(w, 0, 3);
+  ASSERT_EQ(notas(f), QStringList({"1=" + QString::number(k["1"])}));
+  ASSERT_TRUE(activa(w));
+  grid(w)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(grid(w), Qt::Key_Space);
+  ASSERT_TRUE(lista(w)->isVisible());
+  ASSERT_NE(lista(w)->currentItem(), nullptr);
+  EXPECT_EQ(lista(w)->currentItem()->text(), "1");
+  QTest::keyClick(lista(w), Qt::Key_Down);
+  QTest::keyClick(lista(w), Qt::Key_Up);
+  EXPECT_EQ(notas(f), QStringList({"1=" + QString::number(k["1"])}));
+  QTest::keyClick(lista(w), Qt::Key_Return);
+  EXPECT_EQ(notas(f), QStringList({"2=" + QString::number(k["2"])}));
+  EXPECT_FALSE(lista(w)->isVisible());
+  EXPECT_TRUE(grid(w)->hasFocus());
+  QTest::keyClick(grid(w), Qt::Key_Space);
+  EXPECT_EQ(lista(w)->currentItem()->text(), "2");
+  QTest::keyClick(lista(w), Qt::Key_Up);
+  QTest::keyClick(lista(w), Qt::Key_Escape);
+  EXPECT_FALSE(lista(w)->isVisible());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(grid(w)->hasFocus());
+  EXPECT_EQ(notas(f), QStringList({"2=" + QString::number(k["2"])}));
+}
+
 TEST_F(PanelToro, PuntuarYEliminar) {
   catalogo();
   const qint32 f = animal("7");

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include "grading/frmTientasGrande.h"
 #include "grading/frmTientasGrandes.h"
 #include "platform/Archivos.h"
+#include "platform/Formularios.h"
 #include "platform/LectorImagen.h"
 #include "support/Fotos.h"
 
@@ -216,6 +218,23 @@ TEST_F(TientasVentanas, VariosCandidatosAbrenLaListaYLaEntregaConservaElDestino)
   EXPECT_FALSE(w->cancelar);
 }
 
+// Enter on a row of the cows without tienta takes it, as a double click does.
+TEST_F(TientasVentanas, EnterEnLaListaTomaLaFila) {
+  animal("M", "12", "PRIMERO");
+  const qint32 b = animal("M", "012", "SEGUNDO");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  prueba::alAbrir<grading::frmLstSinTienta>([&](grading::frmLstSinTienta* l) {
+    auto* grid = control<QTableView>(l, "gridToros");
+    for (int i = 0; i < l->filas(); ++i)
+      if (grid->model()->index(i, 2).data().toString() == "SEGUNDO") grid->setCurrentIndex(grid->model()->index(i, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+  });
+  teclea(w.get(), "M", "12");
+  EXPECT_EQ(w->ficha, b);
+  EXPECT_EQ(control(w.get(), "txtNombre")->text(), "SEGUNDO");
+}
+
 // Typed number, Enter, a pick in the list, then on to the next box: the
 // list opens once.
 TEST_F(TientasVentanas, IntroYSalirDelNumeroAbrenLaListaUnaVez) {
@@ -256,6 +275,18 @@ TEST_F(TientasVentanas, SalirDeLaListaDejaSinAnimalYCancela) {
   w.previa()->opcion = "Alta";
   prueba::alAbrir<grading::frmLstSinTienta>([](grading::frmLstSinTienta* l) { l->cmdExit_Click(); });
   w->cmdSelecToro_Click();
+  EXPECT_TRUE(w->cancelar);
+  EXPECT_EQ(w->ficha, -1);
+  // Esc is Salir
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w->cancelar = false;
+  bool abierta = false;
+  prueba::alAbrir<grading::frmLstSinTienta>([&](grading::frmLstSinTienta* l) {
+    abierta = true;
+    QTest::keyClick(control<QTableView>(l, "gridToros"), Qt::Key_Escape);
+  });
+  w->cmdSelecToro_Click();
+  ASSERT_TRUE(abierta);
   EXPECT_TRUE(w->cancelar);
   EXPECT_EQ(w->ficha, -1);
   bd().execute("UPDATE T_FICHAS SET Tentado = 1");
@@ -345,9 +376,9 @@ void tecla(Qt::Key k) {
 }  // namespace
 
 // A score given from the keyboard in both entry windows: Tab to the scores,
-// an arrow to the item, Space opens its values, and an arrow, Enter or the
-// code typed chooses one. Each choice is stored at once as the animal's note
-// and in its summary, and writes what a click writes, once.
+// an arrow to the item, Space opens its values, an arrow moves in them, and
+// Enter or the code typed chooses one. Each choice is stored at once as the
+// animal's note and in its summary, and writes what a click writes, once.
 TEST_F(TientasVentanas, LaPuntuacionSeDaConLasTeclas) {
   const qint64 bravura = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
   inserta("T_PUNTUACIONES_TIENTA", {{"A_Tipos_Puntuaciones_Tienta", bravura}, {"CodPuntuacionTienta", "X"}, {"Valor", 1}});
@@ -373,18 +404,22 @@ TEST_F(TientasVentanas, LaPuntuacionSeDaConLasTeclas) {
     ASSERT_TRUE(lista->isVisible());
     ASSERT_TRUE(lista->hasFocus());
     EXPECT_EQ(nota(), "");  // opening chooses nothing
-    qint64 antes = cambios();
     tecla(Qt::Key_Down);
+    EXPECT_EQ(nota(), "");  // the arrow only moves
+    ASSERT_TRUE(lista->isVisible());
+    qint64 antes = cambios();
+    tecla(Qt::Key_Return);
     const qint64 porTecla = cambios() - antes;
     EXPECT_EQ(nota(), "B");
     EXPECT_TRUE(col("PuntuaTemp", "T_FICHAS", f).toString().contains('B')) << col("PuntuaTemp", "T_FICHAS", f).toString().toStdString();
     EXPECT_FALSE(lista->isVisible());
     EXPECT_TRUE(grid->hasFocus());
     EXPECT_EQ(grid->currentIndex().row(), 1);
-    // Enter takes the entry shown current
+    // opened again on B; Space takes the entry shown current
     tecla(Qt::Key_Space);
     ASSERT_TRUE(lista->isVisible());
-    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Up);
+    tecla(Qt::Key_Space);
     EXPECT_EQ(nota(), "A");
     // the code typed
     tecla(Qt::Key_Space);
@@ -455,4 +490,131 @@ TEST_F(TientasVentanas, EnterPasaDeLaFechaAlSiguienteControl) {
     w.previa()->opcion = "Alta";
     prueba(w.get(), nullptr);
   }
+}
+
+// The list of values of a tienta, by keys on the window as the program makes
+// it: it opens on the score stored, an arrow only moves (every entry can be
+// reached), Enter or Space stores what it shows, Esc closes the list alone,
+// and a code typed is chosen, the highlighted one too.
+TEST_F(TientasVentanas, LaListaAbreEnLoGuardadoYNadaSeGuardaHastaElegir) {
+  const qint32 f = animal("H", "8", "LUNA");
+  inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-02-03"}});
+  QHash<QString, qint64> bravura, nobleza;
+  const qint64 b = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "BRAVURA"}, {"Orden", "1"}});
+  const qint64 n = inserta("T_TIPOS_PUNTUACIONES_TIENTA", {{"Descripcion", "NOBLEZA"}, {"Orden", "2"}});
+  for (int v = 1; v <= 10; ++v) {
+    const QString cod = QString::number(v);
+    if (v <= 5)
+      bravura[cod] = inserta("T_PUNTUACIONES_TIENTA",
+                             {{"A_Tipos_Puntuaciones_Tienta", b}, {"CodPuntuacionTienta", cod}, {"Valor", v}});
+    nobleza[cod] = inserta("T_PUNTUACIONES_TIENTA",
+                           {{"A_Tipos_Puntuaciones_Tienta", n}, {"CodPuntuacionTienta", cod}, {"Valor", v}});
+  }
+  inserta("T_NOTAS_TIENTA", {{"A_Fichas", f}, {"Puntuacion", "3"}, {"A_Puntuaciones_Tienta", bravura["3"]}});
+  inserta("T_NOTAS_TIENTA", {{"A_Fichas", f}, {"Puntuacion", "5"}, {"A_Puntuaciones_Tienta", nobleza["5"]}});
+  const auto nota = [&](qint64 item) {
+    return valor(
+               "SELECT P.CodPuntuacionTienta FROM T_NOTAS_TIENTA N JOIN T_PUNTUACIONES_TIENTA P "
+               "ON N.A_Puntuaciones_Tienta = P.A_Puntuaciones_Tienta "
+               "WHERE N.A_Fichas = ? AND P.A_Tipos_Puntuaciones_Tienta = ?",
+               {f, item})
+        .toString();
+  };
+  auto* w = dynamic_cast<grading::frmTientasGrandes*>(forms::crea("frmTientasGrandes3"));
+  ASSERT_NE(w, nullptr);
+  w->opcion = "Modificar";
+  w->ficha = f;
+  ASSERT_TRUE(prueba::activa(w));
+  auto* grid = control<QTableView>(w, "gridPuntuaciones");
+  auto* lista = control<QListWidget>(w, "List1");
+  const auto actual = [&] {
+    return lista->currentItem() ? lista->currentItem()->text().section(QLatin1Char(' '), 0, 0) : QString();
+  };
+  grid->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(grid->currentIndex().row(), 0);
+
+  // BRAVURA 3: Space, Down, then Space stores 4
+  tecla(Qt::Key_Space);
+  ASSERT_TRUE(lista->isVisible());
+  EXPECT_EQ(actual(), "3");
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(nota(b), "3");
+  tecla(Qt::Key_Space);
+  EXPECT_EQ(nota(b), "4");
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_TRUE(grid->hasFocus());
+  // Esc closes the list, not the window, and stores nothing
+  control<QPlainTextEdit>(w, "txtObserAnimal")->setPlainText("escrito");
+  grid->setFocus(Qt::TabFocusReason);
+  tecla(Qt::Key_Space);
+  EXPECT_EQ(actual(), "4");
+  tecla(Qt::Key_Up);
+  tecla(Qt::Key_Escape);
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(grid->hasFocus());
+  EXPECT_EQ(nota(b), "4");
+  EXPECT_EQ(control<QPlainTextEdit>(w, "txtObserAnimal")->toPlainText(), "escrito");
+
+  // NOBLEZA 5 on 1..10: every entry by the arrows, Enter stores
+  tecla(Qt::Key_Down);
+  ASSERT_EQ(grid->currentIndex().row(), 1);
+  tecla(Qt::Key_Space);
+  EXPECT_EQ(actual(), "5");
+  QStringList vistos;
+  for (int i = 0; i < 4; ++i) tecla(Qt::Key_Up);
+  for (int i = 0; i < 10; ++i) {
+    vistos << actual();
+    tecla(Qt::Key_Down);
+  }
+  EXPECT_EQ(vistos, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(nota(n), "5");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(nota(n), "10");
+  // "1" typed: 1 after a pause (10 starts with it); "10" at once
+  tecla(Qt::Key_Space);
+  QTest::keyClicks(lista, "1");
+  EXPECT_EQ(actual(), "1");
+  EXPECT_EQ(nota(n), "10");
+  QTest::qWaitFor([&] { return nota(n) == "1"; }, 3000);
+  EXPECT_EQ(nota(n), "1");
+  tecla(Qt::Key_Space);
+  QTest::keyClicks(lista, "10");
+  QApplication::processEvents();
+  EXPECT_EQ(nota(n), "10");
+  // the code of the highlighted entry chooses it
+  tecla(Qt::Key_Space);
+  EXPECT_EQ(actual(), "10");
+  QTest::keyClicks(lista, "10");
+  QApplication::processEvents();
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(nota(n), "10");
+  delete w;
+}
+
+// Tab moves on from an observation box without typing a tab into it;
+// Ctrl+Tab types one.
+TEST_F(TientasVentanas, TabSaleDeLasObservaciones) {
+  auto* w = dynamic_cast<grading::frmTientasGrandes*>(forms::crea("frmTientasGrandes2"));
+  ASSERT_NE(w, nullptr);
+  w->opcion = "Alta";
+  ASSERT_TRUE(prueba::activa(w));
+  auto* animal = control<QPlainTextEdit>(w, "txtObserAnimal");
+  auto* torero = control<QPlainTextEdit>(w, "txtObservTorero");
+  animal->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(animal, "uno");
+  tecla(Qt::Key_Tab);
+  EXPECT_TRUE(torero->hasFocus());
+  QTest::keyClicks(QApplication::focusWidget(), "dos");
+  EXPECT_EQ(animal->toPlainText(), "uno");
+  EXPECT_EQ(torero->toPlainText(), "dos");
+  tecla(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), torero);
+  EXPECT_EQ(torero->toPlainText(), "dos");
+  torero->setFocus(Qt::TabFocusReason);
+  torero->moveCursor(QTextCursor::End);
+  QTest::keyClick(torero, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(torero->toPlainText(), "dos\t");
+  EXPECT_TRUE(torero->hasFocus());
+  delete w;
 }

@@ -1,5 +1,6 @@
 // The chooser of the other end of a movement: its lists, the picks and what
 // each opener receives.
+#include <QApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -170,6 +171,42 @@ TEST_F(Procedencias, SinReceptorBuscaLaVentanaAbierta) {
   elige(w->gridExplotaciones(), 1);
   pulsa(w, "cmdSalir");
   EXPECT_EQ(r.escrito, QStringList{"txtDestino=ES200"});
+}
+
+// By keys alone: Down picks the next farm, Tab leaves the list and keeps the
+// pick, Enter on the list accepts it and Esc leaves writing nothing more.
+TEST_F(Procedencias, PorTeclasTabConservaLaEleccionYEnterAcepta) {
+  Receptor r("frmOtra", {"txtProcedencia"});
+  auto* w = abre("Alta General", &r);
+  ASSERT_TRUE(activa(w));
+  auto* g = w->gridExplotaciones();
+  g->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(g, Qt::Key_Down);
+  ASSERT_EQ(w->findChild<QLabel*>("lblSeleccion")->text(), "ES200");
+  QTest::keyClick(g, Qt::Key_Tab);
+  EXPECT_FALSE(g->hasFocus());
+  for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(g->currentIndex().row(), 1);
+  EXPECT_EQ(w->findChild<QLabel*>("lblSeleccion")->text(), "ES200");
+  EXPECT_EQ(w->tipoSeleccion(), "Explotacion");
+  g->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(g, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_FALSE(g->hasFocus());
+  EXPECT_EQ(g->currentIndex().row(), 1);
+  r.escrito.clear();
+  g->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(g, Qt::Key_Return);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(r.escrito.join('|'),
+            "nombreExplotacion=Ajena|municipioExplotacion=Villa|idProvincia=41|txtProcedencia=ES200");
+  // Esc: nothing written
+  w = abre("Alta General", &r);
+  ASSERT_TRUE(activa(w));
+  r.escrito.clear();
+  w->gridExplotaciones()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->gridExplotaciones(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(r.escrito.isEmpty());
 }
 
 }  // namespace

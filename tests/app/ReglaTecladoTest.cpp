@@ -1,0 +1,142 @@
+// Every window of the program by keys alone: one round of Tab from its first
+// control reaches each control that is enabled and shown, leaving grids and
+// text boxes on the way, and comes back to the first. The few windows that
+// still fail are listed with the reason.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QHash>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+#include "animals/Rebano.h"
+#include "app/Ventanas.h"
+#include "core/Globales.h"
+#include "platform/Formularios.h"
+#include "platform/Pantalla.h"
+#include "support/Entorno.h"
+#include "support/Ventanas.h"
+
+namespace {
+
+// Windows whose round of Tab still misses, and why.
+const QHash<QString, QString>& pendientes() {
+  static const QHash<QString, QString> r = {
+      {QStringLiteral("frmAnadirPartos"),
+       QStringLiteral("the sire's number takes the focus only once a dam is chosen: it sends the focus back "
+                      "to the dam's number (\"Debe buscar una madre ANTES de buscar un padre\")")},
+  };
+  return r;
+}
+
+// The controls Tab should reach: enabled, shown, taking the focus by Tab,
+// not standing in for another nor inside a view.
+QList<QWidget*> alcanzables(QWidget* v) {
+  QList<QWidget*> r;
+  QWidget* w = v;
+  for (int n = 0; n < 5000; ++n) {
+    w = w->nextInFocusChain();
+    if (!w || w == v) break;
+    if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
+        !w->isEnabled() || prueba::dentroDeVista(w, v) || r.contains(w))
+      continue;
+    r << w;
+  }
+  return r;
+}
+
+// A group of options is one stop of Tab, at its chosen one; the arrows move
+// within it.
+bool grupoVisto(QWidget* w, const QList<QWidget*>& vistos) {
+  auto* o = qobject_cast<QRadioButton*>(w);
+  if (!o) return false;
+  for (QWidget* v : vistos) {
+    auto* otra = qobject_cast<QRadioButton*>(v);
+    if (!otra) continue;
+    if (o->group() ? o->group() == otra->group()
+                   : o->autoExclusive() && !otra->group() && otra->parentWidget() == o->parentWidget())
+      return true;
+  }
+  return false;
+}
+
+// What one round of Tab from the first control misses ("" when none).
+QString vuelta(QWidget* v) {
+  const QList<QWidget*> todos = alcanzables(v);
+  if (todos.size() < 2) return {};
+  // a group of options is entered at its chosen one: the round starts elsewhere
+  QWidget* primero = todos.first();
+  for (QWidget* w : todos)
+    if (!qobject_cast<QRadioButton*>(w)) {
+      primero = w;
+      break;
+    }
+  primero->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  if (QApplication::focusWidget() != primero)
+    return QStringLiteral("no toma el foco en ") + prueba::nombreControl(primero);
+  QList<QWidget*> vistos{primero};
+  const int tope = static_cast<int>(todos.size()) * 3 + 10;
+  for (int i = 0; i < tope; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != v)
+      return QStringLiteral("Tab sale de la ventana tras ") + prueba::nombreControl(vistos.last());
+    QTest::keyClick(f, Qt::Key_Tab);
+    QApplication::processEvents();
+    QWidget* ahora = QApplication::focusWidget();
+    if (!ahora || ahora->window() != v)
+      return QStringLiteral("Tab sale de la ventana desde ") + prueba::nombreControl(f);
+    if (ahora == f) return QStringLiteral("Tab no sale de ") + prueba::nombreControl(f);
+    if (ahora == primero) break;
+    if (!vistos.contains(ahora)) vistos << ahora;
+    if (i == tope - 1) return QStringLiteral("Tab no vuelve al primero");
+  }
+  QStringList faltan;
+  for (QWidget* w : todos)
+    if (!vistos.contains(w) && w->isVisible() && w->isEnabled() && !grupoVisto(w, vistos))
+      faltan << prueba::nombreControl(w);
+  return faltan.isEmpty() ? QString() : QStringLiteral("no llega a ") + faltan.join(QStringLiteral(", "));
+}
+
+TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
+  prueba::Carpeta carpeta;
+  prueba::GuionDialogos guion;
+  prueba::Rebano r(carpeta.bd());
+  g::idGanaderia = r.A;
+  RegistraTodasLasVentanas();
+  forms::cierraModalesSinAccion(true);
+  const QSize pantalla(1024, 768);
+  pantalla::simulaPantalla(pantalla);
+  const QStringList nombres = forms::registradas();
+  ASSERT_GT(nombres.size(), 100);
+  QStringList fallos;
+  int vistas = 0;
+  for (const QString& nombre : nombres) {
+    QPointer<QWidget> v = forms::crea(nombre);
+    if (!v) continue;
+    // some close themselves as they open
+    v->show();
+    if (v) v->activateWindow();
+    QTest::qWaitFor([&] { return !v || QApplication::activeWindow() == v; }, 2000);
+    for (int i = 0; i < 3 && v; ++i) QApplication::processEvents();
+    if (v && v->isVisible() && QApplication::activeWindow() == v) {
+      ++vistas;
+      const QString f = vuelta(v);
+      if (pendientes().contains(nombre)) {
+        if (f.isEmpty()) fallos << nombre + QStringLiteral(": ya da la vuelta; sobra en la lista");
+      } else if (!f.isEmpty()) {
+        fallos << nombre + QStringLiteral(": ") + f;
+      }
+    }
+    prueba::cierraVentanas();
+  }
+  pantalla::simulaPantalla({});
+  forms::cierraModalesSinAccion(false);
+  EXPECT_GE(vistas * 10, nombres.size() * 8);
+  EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+}  // namespace
