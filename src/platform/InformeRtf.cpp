@@ -178,8 +178,8 @@ int Escritor::indiceColor(const QColor& c) {
 }
 
 // The lines of a text as the page shows them (see MedidaTexto): a line shown
-// whole keeps its alignment; of one the box clips, the characters shown
-// stand where the page has them.
+// whole keeps its alignment; of one the box clips, the characters it shows
+// any of stand where the page has them.
 void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
   MedidaTexto& m = medidas(e.fuente);
   const int h = e.alineacion & Qt::AlignHorizontal_Mask;
@@ -199,6 +199,11 @@ void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
           : l.alineacion == Qt::AlignHCenter  ? e.rect.center().x()
           : linea.parte.entera                ? e.rect.left()
                                               : l.izquierda;
+    // What the page clips shows no further than the box.
+    if (!linea.parte.cabe) {
+      l.izquierda = std::max(l.izquierda, e.rect.left());
+      l.derecha = std::min(l.derecha, e.rect.right());
+    }
     l.texto = std::move(linea.parte.texto);
     l.fuente = e.fuente;
     r.push_back(std::move(l));
@@ -246,7 +251,7 @@ QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
   // measured: the box clips what passes its side.
   const double margen = mm(2) + (r.derecha - r.izquierda) * 0.1;
   const double arriba = r.base - kAscenso * alto;
-  const double izquierda = r.alineacion == Qt::AlignLeft    ? r.izquierda
+  const double izquierda = r.alineacion == Qt::AlignLeft    ? r.x
                            : r.alineacion == Qt::AlignRight ? r.izquierda - margen
                                                             : r.izquierda - margen / 2;
   const QRectF caja(izquierda, arriba, r.derecha - r.izquierda + margen, alto + 20);
@@ -678,9 +683,11 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
       const double alto = fin - arribaFila;
       if (alto >= 15 && arribaFila >= arriba - 1) {
+        // The room above goes as a paragraph of its own: a reader shades
+        // a paragraph's space before as well, joining bands kept apart.
         const double hueco = arribaFila - arriba;
         double antes = 0;
-        if (hueco >= 15 && cuerpo.isEmpty())
+        if (hueco >= 15)
           cuerpo += parrafo(hueco) + "\\par\n";
         else if (hueco > 0.5)
           antes = hueco;
