@@ -570,6 +570,9 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
     std::optional<size_t> relleno;  // the fill it takes its shading from
   };
   std::optional<Abierto> abierto;
+  // Where the last paragraph written takes more properties, and whether it is shaded.
+  qsizetype propiedadesDelUltimo = -1;
+  bool ultimoSombreado = false;
   auto cierra = [&] {
     if (!abierto) return;
     QByteArray tabs, texto;
@@ -586,6 +589,8 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
                                                : QByteArray();
       texto += "\\tab{" + estilo(*l) + desplaza + " " + rtfTexto(l->texto) + "}";
     }
+    propiedadesDelUltimo = cuerpo.size() + parrafo(abierto->alto).size();
+    ultimoSombreado = !abierto->sombra.isEmpty();
     cuerpo += parrafo(abierto->alto) + (abierto->antes > 0 ? "\\sb" + num(abierto->antes) : QByteArray()) +
               abierto->sombra + tabs + " " + texto + "\\par\n";
     abierto.reset();
@@ -683,11 +688,15 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
       const double alto = fin - arribaFila;
       if (alto >= 15 && arribaFila >= arriba - 1) {
-        // The room above goes as a paragraph of its own: a reader shades
-        // a paragraph's space before as well, joining bands kept apart.
+        // The room above goes outside the shading, which a reader spreads
+        // over a paragraph's space before as well, joining bands kept
+        // apart: as the space after the paragraph above when that is not
+        // shaded, else as a paragraph of its own.
         const double hueco = arribaFila - arriba;
         double antes = 0;
-        if (hueco >= 15)
+        if (hueco >= 15 && propiedadesDelUltimo >= 0 && !ultimoSombreado)
+          cuerpo.insert(propiedadesDelUltimo, "\\sa" + num(hueco));
+        else if (hueco >= 15)
           cuerpo += parrafo(hueco) + "\\par\n";
         else if (hueco > 0.5)
           antes = hueco;

@@ -137,12 +137,13 @@ TEST(TextoEnSuCaja, CajasUnaJuntoAOtraNoSonBordesDeParrafo) {
   }
 }
 
-// Shaded bands apart (5.5 mm each, 3 mm between) in a long document: each
-// a shaded paragraph, the room between them paragraphs of their own and
-// not the bands' space before, which a reader shades as well.
+// Shaded bands apart (5.5 mm each, 3 mm between) under a title in a long
+// document: each a shaded paragraph, the room above it not its space
+// before, which a reader shades as well.
 TEST(TextoEnSuCaja, BandasSombreadasSeparadasNoSeJuntanEnUnDocumentoLargo) {
   informe::Documento d(QStringLiteral("Bandas"));
   informe::Pagina& p = d.nueva();
+  p.elementos << texto(QStringLiteral("Ficha Individual"), informe::mm(170), Qt::AlignLeft, informe::mm(28));
   const QStringList bandas{QStringLiteral("Tienta"), QStringLiteral("Características"), QStringLiteral("Genealogía")};
   for (int i = 0; i < bandas.size(); ++i) {
     Elemento e = texto(bandas[i], informe::mm(170), Qt::AlignLeft, informe::mm(40 + 8.5 * i));
