@@ -224,7 +224,7 @@ QString MedidaRapida::recorta(const QString& texto, double anchoCaja) {
   // The advances only tell that a text fits: where it does not, the page's
   // measure tells whether the box would cut any of it.
   if (ancho(texto) <= anchoCaja) return texto;
-  if (!pagina_) pagina_ = std::make_shared<MedidaTexto>(de_);
+  if (!pagina_) pagina_ = std::make_unique<MedidaTexto>(de_);
   if (pagina_->parte(texto, anchoCaja, Qt::AlignLeft).intacta) return texto;
   return QFontMetricsF(fuente_).elidedText(texto, Qt::ElideRight, anchoCaja);
 }

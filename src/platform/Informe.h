@@ -348,7 +348,7 @@ class MedidaRapida {
  private:
   double avance(QChar c);
   Fuente de_;
-  std::shared_ptr<MedidaTexto> pagina_;  // made when a text does not fit by its advances
+  std::unique_ptr<MedidaTexto> pagina_;  // made when a text does not fit by its advances
   QFont fuente_;
   std::vector<double> avances_;  // by character code below 0x250; < 0 not measured yet
   double alto_ = 0, ascenso_ = 0;
