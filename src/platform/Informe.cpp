@@ -191,7 +191,7 @@ double alto(const QString& texto, const Fuente& f, double ancho) {
 
 double ancho(const QString& texto, const Fuente& f) { return QFontMetricsF(qfont(f)).horizontalAdvance(texto); }
 
-MedidaRapida::MedidaRapida(const Fuente& f) : fuente_(qfont(f)), avances_(0x250, -1) {
+MedidaRapida::MedidaRapida(const Fuente& f) : de_(f), fuente_(qfont(f)), avances_(0x250, -1) {
   const QFontMetricsF fm(fuente_);
   alto_ = fm.ascent() + fm.descent();
   ascenso_ = fm.ascent();
@@ -213,12 +213,12 @@ double MedidaRapida::ancho(QStringView texto) {
 }
 
 QString MedidaRapida::recorta(const QString& texto, double anchoCaja) {
-  // The advances only tell that a text fits: where it does not, the shaped
-  // text is measured, and cut.
+  // The advances only tell that a text fits: where it does not, the page's
+  // measure tells whether the box would cut any of it.
   if (ancho(texto) <= anchoCaja) return texto;
-  const QFontMetricsF fm(fuente_);
-  if (fm.horizontalAdvance(texto) <= anchoCaja) return texto;
-  return fm.elidedText(texto, Qt::ElideRight, anchoCaja);
+  if (!pagina_) pagina_ = std::make_unique<MedidaTexto>(de_);
+  if (pagina_->parte(texto, anchoCaja, Qt::AlignLeft).intacta) return texto;
+  return QFontMetricsF(fuente_).elidedText(texto, Qt::ElideRight, anchoCaja);
 }
 
 Fuente cabeEn(const QString& texto, const Fuente& f, double anchoCaja) {

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
@@ -16,6 +17,7 @@
 #include <QVector>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,7 @@
 class QPainter;
 class QPrinter;
 class QWidget;
+class QTextLine;
 
 namespace informe {
 
@@ -325,6 +328,8 @@ double ancho(const QString& texto, const Fuente& f);
 // font itself when it fits already).
 Fuente cabeEn(const QString& texto, const Fuente& f, double ancho);
 
+class MedidaTexto;
+
 // Widths of one-line texts in one font summed from the advances of their
 // characters, each measured once, instead of shaping every text: for the
 // many short texts of a long listing. Kerning and ligatures only narrow
@@ -336,11 +341,14 @@ class MedidaRapida {
   double alto() const { return alto_; }      // the line's height
   double ascenso() const { return ascenso_; }  // from its top to the baseline
   // The text cut short with "…" to fit the width, cut where the shaped text
-  // reaches it (the text itself when it fits).
+  // reaches it (the text itself when the page shows it whole: see
+  // MedidaTexto::Parte::intacta).
   QString recorta(const QString& texto, double ancho);
 
  private:
   double avance(QChar c);
+  Fuente de_;
+  std::unique_ptr<MedidaTexto> pagina_;  // made when a text does not fit by its advances
   QFont fuente_;
   std::vector<double> avances_;  // by character code below 0x250; < 0 not measured yet
   double alto_ = 0, ascenso_ = 0;
@@ -349,9 +357,10 @@ class MedidaRapida {
 // How the page sets the lines of a text in one font, read alike by the
 // screen, the PDF and the Word writer. A line is set as its shaped, kerned
 // glyphs; one that fits its box is shown whole, one wider than its box is
-// clipped by it and shows the characters the box holds: the start of the
-// line on the left, its end on the right, its middle when centred. The sum
-// of the characters' advances only tells quickly that a line fits.
+// clipped by it and shows the characters of which the box holds any ink
+// (their glyphs' outlines, not their advances): the start of the line on
+// the left, its end on the right, its middle when centred. The sum of the
+// characters' advances only tells quickly that a line fits.
 class MedidaTexto {
  public:
   explicit MedidaTexto(const Fuente& f);
@@ -365,12 +374,16 @@ class MedidaTexto {
 
   // What a box `ancho` wide shows of one line set in it with `alineacion`
   // (Qt::AlignLeft, AlignHCenter or AlignRight; the blanks at its end are
-  // not set): its characters, where they start and end from the box's left
-  // edge, and whether that is the whole line.
+  // not set): its characters, where their advances start and end from the
+  // box's left edge, whether that is the whole line, whether the line fits
+  // the box (else the page clips it at the box) and whether the box cuts
+  // none of its ink (it fits, or passes the box by blank sides alone).
   struct Parte {
     QString texto;
     double izquierda = 0, derecha = 0;
     bool entera = true;
+    bool cabe = true;
+    bool intacta = true;
   };
   Parte parte(const QString& linea, double ancho, int alineacion);
 
@@ -386,8 +399,13 @@ class MedidaTexto {
   std::vector<Linea> lineas(const Elemento& e);
 
  private:
+  // Where the glyphs of some characters put ink, across, from the line's
+  // start; empty (first >= second) for blanks.
+  std::pair<double, double> tinta(const QTextLine& l, int desde, int caracteres);
+
   MedidaRapida rapida_;
   QFont qf_;
+  QHash<quint64, std::pair<double, double>> tintas_;  // of the glyphs, by font and index
   double ascenso_ = 0, descenso_ = 0, interlinea_ = 0, alto_ = 0;
 };
 

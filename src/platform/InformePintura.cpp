@@ -201,7 +201,7 @@ void Pintor::texto(const Elemento& e) {
   const QPointF origen(e.rect.left(), e.rect.top() + arriba);
   // Whole where the page's measure of the text says it fits; else clipped.
   if (origen.y() >= e.rect.top() && origen.y() + f.alto <= e.rect.bottom() &&
-      t.medida->parte(e.texto, e.rect.width(), Qt::AlignLeft).entera) {
+      t.medida->parte(e.texto, e.rect.width(), Qt::AlignLeft).cabe) {
     for (const QGlyphRun& g : f.trozos) {
       const QRawFont fuente = g.rawFont();
       auto t = std::find_if(tandas_.begin(), tandas_.end(), [&](const Tanda& x) { return x.fuente == fuente; });

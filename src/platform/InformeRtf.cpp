@@ -178,8 +178,8 @@ int Escritor::indiceColor(const QColor& c) {
 }
 
 // The lines of a text as the page shows them (see MedidaTexto): a line shown
-// whole keeps its alignment; of one the box clips, the characters shown
-// stand where the page has them.
+// whole keeps its alignment; of one the box clips, the characters it shows
+// any of stand where the page has them.
 void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
   MedidaTexto& m = medidas(e.fuente);
   const int h = e.alineacion & Qt::AlignHorizontal_Mask;
@@ -199,6 +199,11 @@ void Escritor::renglones(const Elemento& e, std::vector<Renglon>& r) {
           : l.alineacion == Qt::AlignHCenter  ? e.rect.center().x()
           : linea.parte.entera                ? e.rect.left()
                                               : l.izquierda;
+    // What the page clips shows no further than the box.
+    if (!linea.parte.cabe) {
+      l.izquierda = std::max(l.izquierda, e.rect.left());
+      l.derecha = std::min(l.derecha, e.rect.right());
+    }
     l.texto = std::move(linea.parte.texto);
     l.fuente = e.fuente;
     r.push_back(std::move(l));
@@ -246,7 +251,7 @@ QByteArray Escritor::cajaDeTexto(const Renglon& r, double alto) {
   // measured: the box clips what passes its side.
   const double margen = mm(2) + (r.derecha - r.izquierda) * 0.1;
   const double arriba = r.base - kAscenso * alto;
-  const double izquierda = r.alineacion == Qt::AlignLeft    ? r.izquierda
+  const double izquierda = r.alineacion == Qt::AlignLeft    ? r.x
                            : r.alineacion == Qt::AlignRight ? r.izquierda - margen
                                                             : r.izquierda - margen / 2;
   const QRectF caja(izquierda, arriba, r.derecha - r.izquierda + margen, alto + 20);
@@ -565,6 +570,9 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
     std::optional<size_t> relleno;  // the fill it takes its shading from
   };
   std::optional<Abierto> abierto;
+  // Where the last paragraph written takes more properties, and whether it is shaded.
+  qsizetype propiedadesDelUltimo = -1;
+  bool ultimoSombreado = false;
   auto cierra = [&] {
     if (!abierto) return;
     QByteArray tabs, texto;
@@ -581,6 +589,8 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
                                                : QByteArray();
       texto += "\\tab{" + estilo(*l) + desplaza + " " + rtfTexto(l->texto) + "}";
     }
+    propiedadesDelUltimo = cuerpo.size() + parrafo(abierto->alto).size();
+    ultimoSombreado = !abierto->sombra.isEmpty();
     cuerpo += parrafo(abierto->alto) + (abierto->antes > 0 ? "\\sb" + num(abierto->antes) : QByteArray()) +
               abierto->sombra + tabs + " " + texto + "\\par\n";
     abierto.reset();
@@ -678,9 +688,15 @@ QByteArray Escritor::pagina(int n, const QHash<QByteArray, int>& comunes, bool s
       const double fin = otraDentro ? std::clamp((base + descenso + siguiente) / 2, base, c.bottom()) : c.bottom();
       const double alto = fin - arribaFila;
       if (alto >= 15 && arribaFila >= arriba - 1) {
+        // The room above goes outside the shading, which a reader spreads
+        // over a paragraph's space before as well, joining bands kept
+        // apart: as the space after the paragraph above when that is not
+        // shaded, else as a paragraph of its own.
         const double hueco = arribaFila - arriba;
         double antes = 0;
-        if (hueco >= 15 && cuerpo.isEmpty())
+        if (hueco >= 15 && propiedadesDelUltimo >= 0 && !ultimoSombreado)
+          cuerpo.insert(propiedadesDelUltimo, "\\sa" + num(hueco));
+        else if (hueco >= 15)
           cuerpo += parrafo(hueco) + "\\par\n";
         else if (hueco > 0.5)
           antes = hueco;

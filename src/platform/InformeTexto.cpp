@@ -1,6 +1,8 @@
 // How the page sets a text's lines in its box: one measure, the page's own,
 // for the screen, the PDF and the Word file.
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -60,18 +62,58 @@ MedidaTexto::Parte MedidaTexto::parte(const QString& linea, double ancho, int al
   capa.endLayout();
   const double a = l.horizontalAdvance();
   if (a <= ancho + kHolgura) return entera(a);
-  // The characters wholly inside the box.
+  // The page clips it at the box: a character shows when any of its ink
+  // falls inside, however little (a glyph's blank side passing the box
+  // leaves it whole).
   const double x0 = inicio(a, ancho, alineacion);
+  if (const auto [desde, hasta] = tinta(l, 0, int(linea.size())); desde >= hasta || (x0 + desde >= 0 && x0 + hasta <= ancho)) {
+    Parte p = entera(a);
+    p.cabe = false;
+    return p;
+  }
+  const auto pintado = [&](int c) {
+    const auto [desde, hasta] = tinta(l, c, 1);
+    return desde < hasta && x0 + hasta > 0 && x0 + desde < ancho;
+  };
   const int n = int(linea.size());
   int desde = 0, hasta = n;
-  while (desde < n && x0 + l.cursorToX(desde) < -kHolgura) ++desde;
-  while (hasta > desde && x0 + l.cursorToX(hasta) > ancho + kHolgura) --hasta;
+  if (x0 < 0)
+    while (desde < n && !pintado(desde)) ++desde;
+  if (x0 + a > ancho)
+    while (hasta > desde && !pintado(hasta - 1)) --hasta;
   Parte p;
-  p.entera = false;
+  p.cabe = false;
+  p.intacta = false;
+  p.entera = desde == 0 && hasta == n;
   p.texto = linea.mid(desde, hasta - desde);
   p.izquierda = x0 + l.cursorToX(desde);
   p.derecha = x0 + l.cursorToX(hasta);
   return p;
+}
+
+std::pair<double, double> MedidaTexto::tinta(const QTextLine& l, int desdeCaracter, int caracteres) {
+  double desde = 0, hasta = 0;
+  bool alguna = false;
+  for (const QGlyphRun& g : l.glyphRuns(desdeCaracter, caracteres)) {
+    const QRawFont f = g.rawFont();
+    const quint64 clave = quint64(qHash(f.familyName()) ^ qHash(f.styleName())) << 32;
+    const QList<quint32> glifos = g.glyphIndexes();
+    const QList<QPointF> posiciones = g.positions();
+    for (qsizetype i = 0; i < glifos.size() && i < posiciones.size(); ++i) {
+      auto t = tintas_.constFind(clave | glifos[i]);
+      if (t == tintas_.cend()) {
+        const QPainterPath contorno = f.pathForGlyph(glifos[i]);
+        const QRectF r = contorno.boundingRect();
+        t = tintas_.insert(clave | glifos[i], contorno.isEmpty() ? std::pair(0.0, 0.0) : std::pair(r.left(), r.right()));
+      }
+      if (t->first >= t->second) continue;
+      const double x = posiciones[i].x();
+      desde = alguna ? std::min(desde, x + t->first) : x + t->first;
+      hasta = alguna ? std::max(hasta, x + t->second) : x + t->second;
+      alguna = true;
+    }
+  }
+  return {desde, hasta};
 }
 
 std::vector<MedidaTexto::Linea> MedidaTexto::lineas(const Elemento& e) {

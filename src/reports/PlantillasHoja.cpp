@@ -250,7 +250,6 @@ void crias(Maqueta& m, const QVector<Cria>& lista, bool deSemental) {
   cols.append({QStringLiteral("B"), r.anchoUtil() - usado, [](const Cria& c) { return c.causaBaja; }, Qt::AlignHCenter});
 
   const Fuente cuerpo = Fuente().tam(7), cabecera = Fuente().tam(7).bold();
-  const QFontMetricsF medida(informe::qfont(cuerpo));
   informe::MedidaRapida rapida(cuerpo);
   const double alto = mm(3.6), relleno = mm(0.8);
   auto encabeza = [&] {
@@ -272,8 +271,7 @@ void crias(Maqueta& m, const QVector<Cria>& lista, bool deSemental) {
     for (const ColumnaCria& c : cols) {
       QString t = c.valor(cria);
       const double cabe = c.ancho - 2 * relleno;
-      // Only texts that may not fit are shaped and cut: most plainly fit by their characters' advances.
-      if (t.size() * cuerpo.puntos * 10 > cabe && rapida.ancho(t) > cabe) t = medida.elidedText(t, Qt::ElideRight, cabe);
+      t = rapida.recorta(t, cabe);
       if (!t.isEmpty()) r.texto(QRectF(x + relleno, r.y, cabe, alto), t, cuerpo, c.alineacion | Qt::AlignVCenter);
       x += c.ancho;
     }

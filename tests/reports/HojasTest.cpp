@@ -342,6 +342,30 @@ TEST_F(Hojas, CriasDeLaVacaYDelSemental) {
   EXPECT_TRUE(hs.documento.texto(hs.documento.cuenta() - 1).contains("N559"));
 }
 
+// The calves table cuts a name with "…" where the page would cut any of
+// its ink, by the page's measure: a name of few wide letters is cut, one
+// passing its column by the blank side of its last letter is not.
+TEST_F(Hojas, LasCriasRecortanConPuntosLoQueNoCabe) {
+  const qint32 toro = animal("ABC", "1", "M", "2000-01-01", -1, -1, "Semental");
+  const qint32 ancha = animal("ABC", "2", "H", "2000-01-01", -1, -1, "MARAVILLOSA MORENA");
+  const qint32 justa = animal("ABC", "3", "H", "2000-01-01", -1, -1, "Esperanza del Campo");
+  animal("ABC", "100", "M", "2005-01-01", toro, ancha);
+  animal("ABC", "101", "M", "2006-01-01", toro, justa);
+  const HojaMaquetada hs = crInformeFichaPadres(CargaHoja(bd, toro, {Progenitor::Padre}), {});
+  QStringList vistos;
+  for (const informe::Pagina& p : hs.documento.paginas)
+    for (const informe::Elemento& e : p.elementos) {
+      if (!e.texto.startsWith(QLatin1String("MARAVILLOSA")) && !e.texto.startsWith(QLatin1String("Esperanza")))
+        continue;
+      vistos << e.texto;
+      informe::MedidaTexto m(e.fuente);
+      EXPECT_TRUE(m.parte(e.texto, e.rect.width(), e.alineacion).intacta) << e.texto.toStdString();
+    }
+  ASSERT_EQ(vistos.size(), 2);
+  EXPECT_TRUE(vistos.contains(QStringLiteral("Esperanza del Campo")));
+  EXPECT_TRUE(vistos.filter(QStringLiteral("MARAVILLOSA")).value(0).endsWith(QStringLiteral("…")));
+}
+
 TEST_F(Hojas, ElAnimalUnoNuncaEsCria) {
   const qint32 toro = animal("ABC", "9", "M", "2000-01-01");
   bd.execute("UPDATE T_FICHAS SET A_Padre = ? WHERE A_Fichas = 1", {toro});

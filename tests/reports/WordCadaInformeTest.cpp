@@ -42,21 +42,31 @@ QString sinBlancosAlFinal(QString t) {
   return t;
 }
 
-// The words a document's pages show: a text of one line that fits its box
-// by the page's measure whole; any other as the page sets its lines.
-Palabras palabrasDe(const informe::Documento& d) {
+// The words a document's pages show, as the page's painter draws them: a
+// text of one line that fits its box by its advance whole; one wider than
+// its box, the characters of which the painter puts any dot inside it. A
+// text of several lines goes by the lines the page sets (wrapped at its
+// width, those mostly outside the box left out), each drawn as one line.
+Palabras palabrasDe(const informe::Documento& d, QStringList& fallos, int& cortados) {
   Palabras p;
+  const auto pintado = [&](const QString& t, const informe::Fuente& f, double ancho, int alineacion) {
+    if (informe::ancho(t, f) <= ancho + 1) return t;
+    ++cortados;
+    QString error;
+    const QString r = prueba::pintadoEnCaja(t, f, ancho, alineacion & Qt::AlignHorizontal_Mask, &error);
+    if (!error.isEmpty()) fallos << error;
+    return r;
+  };
   for (const informe::Pagina& pagina : d.paginas)
     for (const informe::Elemento& e : pagina.elementos) {
       if (e.tipo != informe::Elemento::Tipo::Texto || e.texto.trimmed().isEmpty()) continue;
       const QString t = sinBlancosAlFinal(e.texto);
-      if (!e.ajustar && !t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('\r')) &&
-          informe::ancho(t, e.fuente) <= e.rect.width() + 1) {
-        anade(p, t);
+      if (!e.ajustar && !t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('\r'))) {
+        anade(p, pintado(t, e.fuente, e.rect.width(), e.alineacion));
         continue;
       }
       informe::MedidaTexto m(e.fuente);
-      for (const auto& l : m.lineas(e)) anade(p, l.parte.texto);
+      for (const auto& l : m.lineas(e)) anade(p, l.parte.entera ? l.parte.texto : QStringLiteral("«varias líneas»"));
     }
   return p;
 }
@@ -94,10 +104,17 @@ TEST(WordCadaInforme, ElWordDeCadaInformeTieneLasPalabrasDeSusPaginas) {
                             "SELECT ?, A_Fichas, A_Fichas % 7 = 0 FROM T_FICHAS WHERE A_Ganaderias = ?"),
              {campana, g::idGanaderia});
 
+  // A dam of its calves whose name passes the sire sheet's "Nombre madre"
+  // column by the blank side of its last letter: the page shows it whole.
+  bd.execute(QStringLiteral("UPDATE T_FICHAS SET Nombre = 'Esperanza del Campo' WHERE A_Fichas = (SELECT A_Madre "
+                            "FROM T_FICHAS WHERE A_Padre = ? AND A_Madre > 0 ORDER BY A_Fichas LIMIT 1)"),
+             {semental});
+
   prueba::GuionDialogos guion;
   RegistraTodasLasVentanas();
   forms::cierraModalesSinAccion(true);
   QStringList fallos, vistos;
+  int cortados = 0;  // texts wider than their boxes
   for (const QString& nombre : forms::registradas()) {
     QPointer<QWidget> w = forms::crea(nombre);
     auto* v = qobject_cast<VisorInforme*>(w.data());
@@ -127,14 +144,18 @@ TEST(WordCadaInforme, ElWordDeCadaInformeTieneLasPalabrasDeSusPaginas) {
     } else {
       Palabras escritas;
       anade(escritas, prueba::textoRtf(datos));
-      const Palabras esperadas = palabrasDe(v->documento());
+      QStringList errores;
+      const Palabras esperadas = palabrasDe(v->documento(), errores, cortados);
+      fallos += errores.mid(0, 5);
       if (escritas != esperadas) fallos << nombre + QStringLiteral(": ") + diferencias(esperadas, escritas);
+      if (nombre == QLatin1String("frmInformeFichaEjemplarPadres"))
+        EXPECT_TRUE(prueba::textoRtf(datos).contains(QStringLiteral("\tEsperanza del Campo\t")));
       vistos << QStringLiteral("%1 (%2 páginas)").arg(nombre).arg(v->documento().cuenta());
     }
     prueba::cierraVentanas();
   }
   forms::cierraModalesSinAccion(false);
-  std::printf("%s\n", qPrintable(vistos.join(QStringLiteral(", "))));
+  std::printf("%s\n%d textos más anchos que su caja\n", qPrintable(vistos.join(QStringLiteral(", "))), cortados);
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
   // The listings breeders hand on, among many.
   EXPECT_GE(vistos.size(), 15);

@@ -456,6 +456,25 @@ TEST_F(WordComoPdf, LibreOfficeAbreCadaInformeConLasPaginasYLasPalabrasDelPdf) {
   QSet<QString> objetos;  // pdfimages lists each use, with the object it draws
   for (const QString& l : lista.mid(2)) objetos << l.simplified().section(' ', 10, 10);
   EXPECT_LE(objetos.size(), 6) << lista.join('\n').toStdString();
+  // The long sheet's shaded heading bands stay apart: the rows between the
+  // "Tienta" and "Características" bands, white on the page, are white in
+  // LibreOffice too.
+  {
+    const QString nuestro = salida.filePath(QStringLiteral("semental-largo.pdf"));
+    const QImage a = paginasEnGris(nuestro, salida.path()).value(0);
+    const QImage b = paginasEnGris(salida.filePath(QStringLiteral("lo/semental-largo.pdf")), salida.filePath("lo")).value(0);
+    const QPointF t = prueba::posicionPdf(nuestro, QStringLiteral("Tienta"));
+    const QPointF c = prueba::posicionPdf(nuestro, QStringLiteral("Características"));
+    ASSERT_GT(c.y(), t.y());
+    ASSERT_EQ(a.size(), b.size());
+    const int x = qRound((t.x() + 40) * kPuntos / 25.4);
+    std::vector<int> blancas;
+    for (int y = qRound(t.y() * kPuntos / 25.4); y < qRound(c.y() * kPuntos / 25.4); ++y)
+      if (qGray(a.pixel(x, y)) > 250) blancas.push_back(y);
+    // Its middle: a reader may set a band's edge half a dot away.
+    ASSERT_GE(blancas.size(), 4u);
+    for (size_t k = 1; k + 1 < blancas.size(); ++k) EXPECT_GT(qGray(b.pixel(x, blancas[k])), 240) << "fila " << blancas[k];
+  }
   // The boxes side by side and the long sheet went the long way: one
   // section, one header.
   for (const char* n : {"cajas.rtf", "semental-largo.rtf"})

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 #include "platform/Informe.h"
 #include "platform/Zip.h"
@@ -297,6 +302,102 @@ informe::Documento cajasEnRejilla(int paginasDeRayas) {
     }
   }
   return d;
+}
+
+}  // namespace prueba
+
+namespace prueba {
+
+namespace {
+constexpr double kPuntosTwip = 2;
+
+// The dots between `desde` and `hasta` (twips across) of a box `ancho`
+// wide from 0 holding one text item, clipped to the box: the page's painter
+// draws it.
+QImage pintaEnCaja(const informe::Elemento& e, double ancho, double desde, double hasta) {
+  desde = std::max(0.0, desde);
+  hasta = std::min(ancho, hasta);
+  if (hasta <= desde) return {};
+  QImage img(int(std::ceil((hasta - desde) * kPuntosTwip)), int(std::ceil(e.rect.height() * kPuntosTwip)),
+             QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  informe::pintaEn(p, kPuntosTwip * 1440);
+  p.translate(-desde, 0);
+  p.setClipRect(QRectF(desde, 0, hasta - desde, e.rect.height()));
+  informe::Pagina pagina;
+  pagina.elementos << e;
+  informe::pinta(p, pagina);
+  return img;
+}
+
+// The largest difference of two pictures' opacity, dot by dot.
+int diferenciaAlfa(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 255;
+  int peor = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* fa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* fb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) peor = std::max(peor, std::abs(qAlpha(fa[x]) - qAlpha(fb[x])));
+  }
+  return peor;
+}
+
+bool algunPunto(const QImage& a) {
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* f = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (qAlpha(f[x]) > 0) return true;
+  }
+  return false;
+}
+}  // namespace
+
+QString pintadoEnCaja(const QString& linea, const informe::Fuente& f, double ancho, int alineacion, QString* error) {
+  const QFont qf = informe::qfont(f);
+  const double alto = std::ceil(QFontMetricsF(qf).height()) + 2;
+  informe::Elemento e;
+  e.texto = linea;
+  e.fuente = f;
+  e.rect = QRectF(0, 0, ancho, alto);
+  e.alineacion = alineacion | Qt::AlignVCenter;
+
+  // Where the page starts the line: by its advance, as QPainter aligns a text.
+  QTextLayout capa(linea, qf);
+  capa.beginLayout();
+  QTextLine l = capa.createLine();
+  l.setLineWidth(0x01000000);
+  capa.endLayout();
+  const double avance = l.horizontalAdvance();
+  const double x0 = (alineacion & Qt::AlignRight)     ? ancho - avance
+                    : (alineacion & Qt::AlignHCenter) ? (ancho - avance) / 2
+                                                      : 0;
+  // Set on the left from there, in a box it fits, it draws the same.
+  const auto aLaIzquierda = [&](const QString& t, double x, double desde, double hasta) {
+    informe::Elemento c = e;
+    c.texto = t;
+    c.alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+    c.rect = QRectF(x, 0, 0x100000, alto);
+    return pintaEnCaja(c, ancho, desde, hasta);
+  };
+  // (Looked at by the box's sides, where it is clipped.)
+  for (const double desde : {0.0, ancho - 300}) {
+    const QImage pagina = pintaEnCaja(e, ancho, desde, desde + 300);
+    if (const int d = diferenciaAlfa(pagina, aLaIzquierda(linea, x0, desde, desde + 300)); d > 16) {
+      if (error) *error = QStringLiteral("«%1» no se pinta donde se esperaba (diferencia %2)").arg(linea).arg(d);
+      return {};
+    }
+  }
+  const int n = int(linea.size());
+  const auto pinta = [&](int k) {
+    // Only the dots about the character's own place.
+    const double x = x0 + l.cursorToX(k);
+    return algunPunto(aLaIzquierda(linea.mid(k, 1), x, x - 200, x0 + l.cursorToX(k + 1) + 200));
+  };
+  int desde = 0, hasta = n;
+  while (desde < n && !pinta(desde)) ++desde;
+  while (hasta > desde && !pinta(hasta - 1)) --hasta;
+  return linea.mid(desde, hasta - desde);
 }
 
 }  // namespace prueba

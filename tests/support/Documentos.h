@@ -72,3 +72,18 @@ namespace prueba {
 // the boxes' page.
 informe::Documento cajasEnRejilla(int paginasDeRayas);
 }  // namespace prueba
+
+namespace informe {
+struct Fuente;
+}
+
+namespace prueba {
+// What the page's own painter shows of one line of text in a box `ancho`
+// wide, set with `alineacion` (Qt::AlignLeft, AlignRight or AlignHCenter):
+// the characters of which it paints any dot inside the box, found by
+// drawing each of them where the line has it, clipped to the box (two dots
+// a twip). "" with *error set when the line drawn so does not match what
+// the page draws.
+QString pintadoEnCaja(const QString& linea, const informe::Fuente& f, double ancho, int alineacion,
+                      QString* error = nullptr);
+}  // namespace prueba
