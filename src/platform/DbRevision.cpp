@@ -478,7 +478,7 @@ QString reconstruyeIndices(const QString& ruta) {
     const int codigo = sqlite3_extended_errcode(c) & 0xff;
     if (codigo == SQLITE_FULL) return QStringLiteral("no hay espacio libre suficiente en el disco");
     if (codigo == SQLITE_CONSTRAINT)
-      return QStringLiteral("dos fichas tienen el mismo valor donde un índice no admite repetidos (%1)").arg(motor);
+      return QStringLiteral("dos registros tienen el mismo valor donde un índice no admite repetidos (%1)").arg(motor);
     if (codigo == SQLITE_READONLY || codigo == SQLITE_PERM || codigo == SQLITE_CANTOPEN)
       return QStringLiteral("no se puede escribir en el archivo");
     return QStringLiteral("el motor de la base de datos no lo ha permitido (%1)").arg(motor);
@@ -498,9 +498,11 @@ QString reconstruyeIndices(const QString& ruta) {
   QString motivo;
   bool quitado = false;
   for (const QStringList& ix : indices) {
-    if (ejecuta("REINDEX " + entreComillas(ix[0]), nullptr)) continue;
-    if (ix[2].isEmpty()) {  // a table's own key, which only the table can make
-      motivo = primera;
+    if (ejecuta("REINDEX " + entreComillas(ix[0]), &error)) continue;
+    // Only an index whose own pages cannot be read is taken out; a table's
+    // own key only the table can make.
+    if ((sqlite3_extended_errcode(c) & 0xff) != SQLITE_CORRUPT || ix[2].isEmpty()) {
+      motivo = causa(error);
       break;
     }
     bool bien = ejecuta("PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE type = 'index' AND name = '" +

@@ -731,7 +731,31 @@ TEST(Arranque, IndiceDelHistoricoDanadoSeReparaAlIniciar) {
 // damaged row, so the animal is named and the copy from before stays.
 // Zeros over a page of an index with every row whole: the index is made
 // again from the schema, nothing disagreed, the copy goes and backups go
-// on.
+// on. Two equal keys under a unique index: the repair fails, and says why.
+TEST(Arranque, ReparacionFallidaDiceSuCausa) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+  carpeta.bd().execute("INSERT INTO zz VALUES ('igual'), ('igual'), ('otro')");
+  carpeta.bd().execute("CREATE INDEX ix_zz ON zz (x)");
+  carpeta.bd().execute("PRAGMA writable_schema = ON");
+  carpeta.bd().execute("UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX ix_zz ON zz (x)' WHERE name = 'ix_zz'");
+  db::Database::cierraTodas();
+  ASSERT_EQ(db::revisa(viva, db::Examen::Entero), db::Revision::IndiceDanado);
+  GuionDialogos guion;
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  const QString dicho = core::ResultadoComprobacionBase(true).value_or("?");
+  EXPECT_TRUE(dicho.contains("el programa no ha podido repararlos: dos registros tienen el mismo valor donde un "
+                             "índice no admite repetidos"))
+      << qPrintable(dicho);
+  EXPECT_FALSE(dicho.contains("no se puede leer")) << qPrintable(dicho);
+  // The file as it was, and the copy made before, named.
+  EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM zz").toInt(), 3);
+  const QStringList copias = QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files);
+  ASSERT_EQ(copias.size(), 1);
+  EXPECT_TRUE(dicho.contains(copias[0])) << qPrintable(dicho);
+}
+
 TEST(Arranque, UnaReparacionDeIndicesDiceLoQueCambio) {
   for (const bool nombre : {true, false}) {
     SCOPED_TRACE(nombre ? "un bit del nombre de un animal" : "una página de un índice a ceros");
