@@ -1248,10 +1248,10 @@ TEST(Arranque, UnDiarioDeUnaCopiaAnteriorNoDeshaceLosCambios) {
       db::Database::cierraTodas();
       ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", diario));
     }
-    const QByteArray antes = prueba::leeArchivo(viva);
     GuionDialogos guion;
     ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
     EXPECT_EQ(core::bd().scalar("SELECT TELEFONO2 FROM T_GANADERIAS").toString(), "222222222");
+    EXPECT_EQ(core::bd().scalar("SELECT TELEFONO1 FROM T_GANADERIAS").toString(), wal ? "copiado" : "");
     const QStringList apartados = nombres(carpeta.ruta(), "ferrumba.imp.diario-ajeno-*");
     ASSERT_EQ(apartados.size(), 1);
     EXPECT_EQ(prueba::leeArchivo(carpeta.ruta() + "/" + apartados[0]), diario);
@@ -1259,7 +1259,15 @@ TEST(Arranque, UnDiarioDeUnaCopiaAnteriorNoDeshaceLosCambios) {
               QStringList{core::MensajeDiarioAjenoApartado(viva, carpeta.ruta() + "/" + apartados[0])});
     EXPECT_EQ(sinRecuperar(carpeta.ruta()), QStringList());
     EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
-    (void)antes;
+    // The same log laid there again is not kept twice.
+    db::Database::cierraTodas();
+    ASSERT_TRUE(prueba::escribeArchivo(viva + (wal ? "-wal" : "-journal"), diario));
+    guion->llamadas.clear();
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    core::ResultadoComprobacionBase(true);
+    EXPECT_EQ(nombres(carpeta.ruta(), "ferrumba.imp.diario-ajeno-*"), apartados);
+    EXPECT_EQ(guion->textosMostrados(),
+              QStringList{core::MensajeDiarioAjenoApartado(viva, carpeta.ruta() + "/" + apartados[0])});
   }
 }
 
