@@ -67,6 +67,9 @@ void BM_ArranqueHastaSelectorDeGanaderias(benchmark::State& st) {
     filas = static_cast<int>(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE TIPOGANADERIA = 'U'").toInt()) *
             filas;
     delete selector;
+    // The full check goes on behind the chooser; it is not let run into the
+    // next start.
+    core::ResultadoComprobacionBase(true);
     a.bloqueo.reset();
     db::Database::cierraTodas();
     st.ResumeTiming();
@@ -76,7 +79,7 @@ void BM_ArranqueHastaSelectorDeGanaderias(benchmark::State& st) {
 BENCHMARK(BM_ArranqueHastaSelectorDeGanaderias)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same start up to the verdict of the check of every page of the
-// database, made before the chooser opens.
+// database, made behind the chooser.
 void BM_ArranqueHastaComprobarLaBase(benchmark::State& st) {
   const QString ruta = carpeta();
   for (auto _ : st) {
@@ -113,8 +116,11 @@ void BM_ArranqueTrasUnCorte(benchmark::State& st) {
     db::registraExtensiones(c);
     sqlite3_exec(c, "PRAGMA wal_autocheckpoint = 0; UPDATE T_FICHAS SET Nombre = Nombre || ' ' WHERE rowid <= 1000",
                  nullptr, nullptr, nullptr);
+    // As the program notes each log it writes.
+    db::anotaRegistro(viva);
     QFile::copy(viva, base);
     QFile::copy(viva + "-wal", wal);
+    QFile::copy(viva + ".registro-propio", aparte.filePath("notas"));
     sqlite3_close(c);
   }
   for (auto _ : st) {
@@ -122,6 +128,7 @@ void BM_ArranqueTrasUnCorte(benchmark::State& st) {
     for (const QString& f : QDir(ruta).entryList({"ferrumba.imp*"}, QDir::Files)) QFile::remove(QDir(ruta).filePath(f));
     QFile::copy(base, viva);
     QFile::copy(wal, viva + "-wal");
+    QFile::copy(aparte.filePath("notas"), viva + ".registro-propio");
     st.ResumeTiming();
     core::Arranque a = core::Main(ruta);
     auto* selector = new frmSelectGanaderia;

@@ -1,5 +1,6 @@
 // Ferrumba: management of fighting-cattle herds.
 #include <QApplication>
+#include <QMetaObject>
 #include <QTimer>
 #include <QtDebug>
 
@@ -87,13 +88,20 @@ int arranca(Aplicacion& app) {
   }
 
   frmSelectGanaderia::Muestra();
-  // A damaged file, found by the start's check, is told once the chooser is
-  // up.
-  QTimer::singleShot(0, &app, [] {
-    const std::optional<QString> r = core::ResultadoComprobacionBase();
-    if (r && !r->isEmpty()) core::MuestraAviso(*r);
+  // What the start's check of the database finds, behind the chooser, is
+  // told as soon as it is over (or by the card, if it opens first).
+  core::AlTerminarComprobacionBase([&app] {
+    QMetaObject::invokeMethod(
+        &app,
+        [] {
+          if (const QString r = core::TomaAvisoComprobacionBase(); !r.isEmpty()) core::MuestraAviso(r);
+        },
+        Qt::QueuedConnection);
   });
-  return app.exec();
+  const int salida = app.exec();
+  core::AlTerminarComprobacionBase({});
+  core::ParaComprobacionBase();
+  return salida;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <filesystem>
 
 #include "core/Actualizaciones.h"
+#include "core/ArranqueArchivos.h"
+#include "core/Recuperacion.h"
 #include "core/Globales.h"
 #include "core/Instalacion.h"
 #include "core/Mensajes.h"
@@ -25,6 +27,8 @@
 #include "platform/Secretos.h"
 
 namespace core {
+
+using namespace inicio;
 
 namespace {
 
@@ -143,11 +147,6 @@ QString motivoRechazo(db::Database& bd, bool entera = true) {
   return motivo;
 }
 
-bool esSqlite(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 // The live database's VERSION and fechaactualizacion; the installed
 // version and today when it cannot be read.
 std::pair<QVariant, QVariant> versionYFecha(const QString& viva, bool& legible) {
@@ -170,97 +169,6 @@ std::pair<QVariant, QVariant> versionYFecha(const QString& viva, bool& legible) 
   return r;
 }
 
-// The names the journal and the log of a database file kept aside take:
-// no engine pairs them with the file, so that whoever opens it finds it as
-// it was.
-const QString kDiarioAparte = QStringLiteral(".diario-aparte");
-const QString kRegistroAparte = QStringLiteral(".registro-aparte");
-QString apartadoDe(const QString& copia, const QString& sufijo) {
-  return copia + (sufijo == QLatin1String("-journal") ? kDiarioAparte : kRegistroAparte);
-}
-
-// A name beside `ruta` that no file has yet, nor any file the program puts
-// beside it under that name (its journals kept apart, a copy being made).
-QString nombreLibre(const QString& base) {
-  const auto ocupado = [](const QString& r) {
-    for (const QString& s : {QString(), QStringLiteral(".copiando"), kDiarioAparte, kRegistroAparte,
-                             kDiarioAparte + QStringLiteral(".copiando"), kRegistroAparte + QStringLiteral(".copiando"),
-                             QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
-      if (QFileInfo::exists(r + s) || QFileInfo(r + s).isSymLink()) return true;
-    return false;
-  };
-  QString r = base;
-  for (int n = 2; ocupado(r); ++n) r = base + QStringLiteral("-%1").arg(n);
-  return r;
-}
-
-// What the program keeps aside beside the live database: the copies made
-// before a recovery, the previous databases of a restore, the logs set
-// aside; each "name (size)", for the user to free room.
-QStringList apartadosDelPrograma(const QString& carpeta) {
-  QStringList r;
-  const QDir dir(carpeta);
-  const QLocale es(QLocale::Spanish, QLocale::Spain);
-  for (const QFileInfo& fi :
-       dir.entryInfoList({QStringLiteral("ferrumba.imp.sin-recuperar-*"), QStringLiteral("ferrumba.imp.anterior-*"),
-                          QStringLiteral("ferrumba.imp.diario-ajeno-*")},
-                         QDir::Files, QDir::Name))
-    r << QStringLiteral("\"%1\" (%2)")
-             .arg(QDir::toNativeSeparators(fi.filePath()),
-                  es.formattedDataSize(fi.size(), 1, QLocale::DataSizeTraditionalFormat));
-  return r;
-}
-
-// The sentence naming them, or "".
-QString loQuePuedeBorrar(const QString& carpeta) {
-  const QStringList apartados = apartadosDelPrograma(carpeta);
-  if (apartados.isEmpty()) return {};
-  return QStringLiteral(" En esa carpeta el programa guardó antes estas copias de la base de datos, que puede borrar "
-                        "si ya no las necesita: %1.")
-      .arg(apartados.join(QStringLiteral(", ")));
-}
-
-// Removes a file, also a read-only one. True when it is gone.
-bool borra(const QString& ruta) {
-  QFile f(ruta);
-  f.setPermissions(f.permissions() | QFile::WriteOwner);
-  f.remove();
-  return !QFileInfo::exists(ruta);
-}
-
-// The journal files left beside a database file.
-void quitaDiarios(const QString& ruta) {
-  for (const char* sufijo : {"-wal", "-shm", "-journal"}) borra(ruta + QString::fromLatin1(sufijo));
-}
-
-void quitaTrabajo(const QString& ruta) {
-  db::Database::cierra(ruta);
-  for (const char* sufijo : {"", "-wal", "-shm", "-journal"}) QFile::remove(ruta + QString::fromLatin1(sufijo));
-}
-
-// Copies a file whole and out to the disk, in blocks; false when any of it
-// failed (the copy is then removed).
-bool copiaEntera(const QString& de, const QString& a) {
-  QFile::remove(a);
-  QFile origen(de), destino(a);
-  if (!origen.open(QIODevice::ReadOnly) || !destino.open(QIODevice::WriteOnly)) return false;
-  QByteArray bloque;
-  bool bien = true;
-  while (bien && !(bloque = origen.read(1 << 20)).isEmpty()) bien = destino.write(bloque) == bloque.size();
-  bien = bien && origen.error() == QFileDevice::NoError && destino.flush();
-  destino.close();
-  bien = bien && archivos::vuelcaADisco(a);
-  if (!bien) QFile::remove(a);
-  return bien;
-}
-
-// The reason a database cannot be used, told in Spanish; the engine's own
-// words go to the log only.
-QString motivoDeError(const QString& ruta, const db::Error& e) {
-  qWarning().noquote() << "Base de datos" << ruta << ":" << e.mensaje() << e.detalle();
-  return QStringLiteral("el archivo está dañado o no se puede leer");
-}
-
 // Tests: the swap stops dead before the step of that number.
 std::atomic<int> corteEn{-1};
 // Tests: called as the page check of a restored file begins.
@@ -274,6 +182,7 @@ EjecutorArranque& ejecutorArranque() {
   static EjecutorArranque e;
   return e;
 }
+
 
 // The reason f gives for the file, on this thread's connection to it,
 // closed after; one that cannot be read has its own.
@@ -299,350 +208,6 @@ QString CompruebaBaseRestaurada(const QString& ruta, bool entera) {
 QString CompruebaPaginasBaseRestaurada(const QString& ruta, const std::function<bool()>& parar) {
   if (alComprobarPaginas()) alComprobarPaginas()();
   return motivoPaginas(ruta, parar);
-}
-
-namespace {
-QString sinEspacioAlIniciar() {
-  return QStringLiteral("No se puede iniciar el programa: no hay espacio libre suficiente en el disco de la carpeta "
-                        "de datos del programa (%1).%2 Libere espacio en ese disco y vuelva a abrir el programa.")
-      .arg(QDir::toNativeSeparators(archivos::carpetaPrograma()), loQuePuedeBorrar(archivos::carpetaPrograma()));
-}
-
-QString nativa(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
-
-// The live database and the copy of it, as it stood with its journal,
-// kept at this start before the journal was played back.
-// What the start found: the full check's verdict when it has it already,
-// and what it has to tell once the check is over.
-struct CopiaSinRecuperar {
-  std::mutex m;
-  QString ruta, copia;
-  bool antesDeReparar = false;  // the copy was made before the indexes were rebuilt
-  std::optional<db::Revision> veredicto;
-  QString aviso;
-};
-CopiaSinRecuperar& copiaSinRecuperar() {
-  static CopiaSinRecuperar c;
-  return c;
-}
-QString copiaDe(const QString& ruta) {
-  CopiaSinRecuperar& c = copiaSinRecuperar();
-  std::lock_guard<std::mutex> l(c.m);
-  return c.ruta == ruta ? c.copia : QString();
-}
-
-bool antesDeReparar(const QString& ruta) {
-  CopiaSinRecuperar& c = copiaSinRecuperar();
-  std::lock_guard<std::mutex> l(c.m);
-  return c.ruta == ruta && c.antesDeReparar;
-}
-
-// What the kept copy is, for a file the start changed: the way back that
-// holds the most.
-QString dondeEstaLaCopia(const QString& ruta, const QString& copia) {
-  const QString antes =
-      antesDeReparar(ruta)
-          ? QStringLiteral("Antes de reparar sus índices, el programa guardó la base de datos tal como estaba")
-          : QStringLiteral("Junto a ella había un diario de cambios sin aplicar (de un guardado que se cortó o de otra "
-                           "base de datos) y, al aplicarlo, el archivo ha cambiado. Antes, el programa guardó la base "
-                           "de datos tal como estaba, con su diario aparte,");
-  return QStringLiteral("%1 en \"%2\": consérvela, porque es la copia que conserva más datos. Para volver a ella, "
-                        "cierre el programa, cambie el nombre de \"%3\" y dé ese nombre a la copia.")
-      .arg(antes, nativa(copia), QFileInfo(ruta).fileName());
-}
-
-// What to do with a file the program cannot use: set it aside, so that the
-// next start makes a new database where the last good backup can be
-// restored. `intacta` when nothing has written to it at this start.
-QString apartela(const QString& ruta, bool intacta = true) {
-  const QString copia = copiaDe(ruta);
-  QString r = QStringLiteral("Cámbiele el nombre (o muévalo a otra carpeta) y vuelva a abrir el programa: se creará "
-                             "una base de datos nueva en la que podrá restaurar su última copia de seguridad buena "
-                             "(Copia de seguridad, Restaurar copia).");
-  if (!copia.isEmpty()) return dondeEstaLaCopia(ruta, copia) + QLatin1Char(' ') + r;
-  if (intacta) r += QStringLiteral(" El programa no ha modificado \"%1\".").arg(nativa(ruta));
-  return r;
-}
-
-// The copies kept before a recovery, with their journals kept apart.
-QStringList copiasSinRecuperar(const QString& carpeta) {
-  QStringList r;
-  const QDir dir(carpeta);
-  for (const QString& f : dir.entryList({QStringLiteral("ferrumba.imp.sin-recuperar-*")}, QDir::Files, QDir::Name))
-    if (!f.endsWith(kDiarioAparte) && !f.endsWith(kRegistroAparte) && !f.endsWith(QLatin1String(".copiando")))
-      r << dir.filePath(f);
-  return r;
-}
-
-// A copy kept aside and its journals, gone.
-void quitaCopia(const QString& copia) {
-  for (const QString& s : {QString(), kDiarioAparte, kRegistroAparte}) borra(copia + s);
-  archivos::vuelcaADisco(QFileInfo(copia).absolutePath());
-}
-
-// Before a journal beside the live database is played back into it, or
-// before the start writes into a damaged file: the file and its journals
-// copied whole, under a dated name in the program folder, the journals
-// under names no engine pairs with the copy. "" when done (the copy's name
-// in `copia`), else why not. Only the latest copy is kept: earlier ones go
-// once it is whole.
-QString guardaAntesDeRecuperar(const QString& ruta, const QStringList& diarios, QString& copia) {
-  const QString carpeta = QFileInfo(ruta).absolutePath();
-  qint64 tamano = QFileInfo(ruta).size();
-  for (const QString& d : diarios) tamano += QFileInfo(d).size();
-  const QString base = nombreLibre(ruta + QStringLiteral(".sin-recuperar-") +
-                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-  const QStringList anteriores = copiasSinRecuperar(carpeta);
-  QStringList hechas;
-  bool bien = !archivos::discoLleno(carpeta, tamano);
-  // The journals first: the copy of the file takes its name last, so that a
-  // copy under that name always has its journals.
-  for (const QString& d : diarios) {
-    if (!bien) break;
-    if (!QFileInfo::exists(d)) continue;  // its connection has just ended
-    const QString a = apartadoDe(base, d.mid(ruta.size()));
-    bien = copiaEntera(d, a + QStringLiteral(".copiando")) && QFile::rename(a + QStringLiteral(".copiando"), a);
-    hechas << a;
-  }
-  bien = bien && copiaEntera(ruta, base + QStringLiteral(".copiando")) &&
-         QFile::rename(base + QStringLiteral(".copiando"), base) && archivos::vuelcaADisco(carpeta);
-  if (bien) {
-    copia = base;
-    for (const QString& a : anteriores) quitaCopia(a);
-    return {};
-  }
-  for (const QString& a : hechas + QStringList{base}) {
-    QFile::remove(a);
-    QFile::remove(a + QStringLiteral(".copiando"));
-  }
-  return archivos::discoLleno(carpeta, tamano)
-             ? QStringLiteral("no hay espacio libre suficiente en el disco de la carpeta \"%1\".%2 Libere espacio en "
-                              "ese disco y vuelva a abrir el programa.")
-                   .arg(nativa(carpeta), loQuePuedeBorrar(carpeta))
-             : QStringLiteral("no se puede escribir en la carpeta \"%1\". Compruebe que tiene permiso para escribir "
-                              "en ella y vuelva a abrir el programa.")
-                   .arg(nativa(carpeta));
-}
-
-QString sinCopiaDelDiario(const QString& ruta, const QString& motivo) {
-  return QStringLiteral("Junto a la base de datos \"%1\" hay un diario de cambios sin aplicar (de un guardado que "
-                        "se cortó o de otra base de datos), y el programa no lo aplica sin guardar antes una copia de "
-                        "los dos tal como están. La copia no se ha podido hacer: %2 El programa no ha modificado "
-                        "\"%1\".")
-      .arg(nativa(ruta), motivo);
-}
-
-// The verdict of the start's full check, as it is told.
-struct Comprobacion {
-  std::mutex m;
-  std::optional<QString> resultado = QString();  // none made: nothing to tell
-};
-Comprobacion& comprobacion() {
-  static Comprobacion c;
-  return c;
-}
-}  // namespace
-
-QString MensajeBaseDanada(const QString& ruta) {
-  QString r = QStringLiteral("La base de datos \"%1\" está dañada: una parte de sus datos no se puede leer. ")
-                  .arg(nativa(ruta));
-  if (const QString copia = copiaDe(ruta); !copia.isEmpty()) r += dondeEstaLaCopia(ruta, copia) + QLatin1Char(' ');
-  return r + QStringLiteral("Mientras siga dañada no se harán copias de seguridad, porque no servirían para "
-                            "recuperar los datos. Restaure la última copia de seguridad buena (Copia de seguridad, "
-                            "Restaurar copia): el programa guarda aparte la base de datos dañada y no la borra.");
-}
-
-QString MensajeIndicesReparados(const QString& ruta) {
-  return QStringLiteral("Al comprobar la base de datos \"%1\" el programa ha encontrado dañados algunos de sus "
-                        "índices (los que usa para buscar y ordenar los datos) y los ha reparado: los datos están "
-                        "enteros y no se ha perdido ninguno.")
-      .arg(nativa(ruta));
-}
-
-QString MensajeDiarioAjenoApartado(const QString& ruta, const QString& apartado) {
-  return QStringLiteral("Junto a la base de datos \"%1\" había un diario de cambios que no era suyo (de otra base de "
-                        "datos) y el programa lo ha apartado como \"%2\". Los datos están como en su último "
-                        "guardado.")
-      .arg(nativa(ruta), nativa(apartado));
-}
-
-namespace {
-// A damage found by a write of the start itself (an upgrade step).
-QString MensajeBaseDanadaAlIniciar(const QString& ruta) {
-  return QStringLiteral("La base de datos \"%1\" está dañada y el programa no puede trabajar con ella. ")
-             .arg(nativa(ruta)) +
-         apartela(ruta, false);
-}
-}  // namespace
-
-namespace {
-// After a log that proved another database's was played back into the live
-// file: the copy kept before takes the live file's place again and the log
-// goes aside under a name no engine pairs with anything (in `apartado`).
-bool ponLaCopia(const QString& ruta, const QString& copia, QString& apartado) {
-  db::Database::cierra(ruta);
-  const QString fecha = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  for (const QString& a : {copia + kDiarioAparte, copia + kRegistroAparte}) {
-    if (!QFileInfo::exists(a)) continue;
-    const QString destino = nombreLibre(ruta + QStringLiteral(".diario-ajeno-") + fecha);
-    if (!QFile::rename(a, destino)) return false;
-    if (apartado.isEmpty()) apartado = destino;
-  }
-  quitaDiarios(ruta);
-  if (std::rename(QFile::encodeName(copia).constData(), QFile::encodeName(ruta).constData()) != 0) return false;
-  archivos::vuelcaADisco(QFileInfo(ruta).absolutePath());
-  return true;
-}
-
-bool esDelPrograma(const QStringList& tablas) {
-  return tablas.contains(QStringLiteral("t_sistema"), Qt::CaseInsensitive);
-}
-
-void anadeAviso(CopiaSinRecuperar& c, const QString& aviso) {
-  std::lock_guard<std::mutex> l(c.m);
-  c.aviso += (c.aviso.isEmpty() ? QString() : QStringLiteral("\n\n")) + aviso;
-}
-
-// The start's full check of the live database, made before any window
-// reads it. Indexes found damaged are rebuilt, after a copy of the file as
-// it stands, and checked again. "" when the start goes on (the verdict
-// kept for ResultadoComprobacionBase), else why it cannot.
-QString compruebaEntera(const QString& ruta) {
-  CopiaSinRecuperar& c = copiaSinRecuperar();
-  std::optional<db::Revision> sabido;
-  {
-    std::lock_guard<std::mutex> l(c.m);
-    if (c.ruta == ruta) sabido = c.veredicto;
-  }
-  db::Revision r = sabido ? *sabido : db::revisa(ruta, db::Examen::Entero);
-  if (r == db::Revision::IndiceDanado) {
-    // The copy kept before a journal was played back at this start is the
-    // file as it was before any write: it stays the one kept.
-    QString copia = copiaDe(ruta);
-    if (copia.isEmpty()) {
-      if (const QString error = guardaAntesDeRecuperar(ruta, {}, copia); !error.isEmpty())
-        return QStringLiteral("Algunos índices de la base de datos \"%1\" están dañados. El programa los repara al "
-                              "iniciar, pero antes guarda una copia de la base de datos tal como está, y la copia no "
-                              "se ha podido hacer: %2 El programa no ha modificado \"%1\".")
-            .arg(nativa(ruta), error);
-      std::lock_guard<std::mutex> l(c.m);
-      c.ruta = ruta;
-      c.copia = copia;
-      c.antesDeReparar = true;
-    }
-    r = db::reconstruyeIndices(ruta) ? db::revisa(ruta, db::Examen::Entero) : db::Revision::Danada;
-    if (r == db::Revision::Sana) {
-      quitaCopia(copia);
-      {
-        std::lock_guard<std::mutex> l(c.m);
-        c.copia.clear();
-      }
-      anadeAviso(c, MensajeIndicesReparados(ruta));
-    } else if (r == db::Revision::IndiceDanado) {
-      r = db::Revision::Danada;
-    }
-  }
-  Comprobacion& k = comprobacion();
-  std::lock_guard<std::mutex> l(k.m);
-  k.resultado = r == db::Revision::Danada ? MensajeBaseDanada(ruta) : QString();
-  return {};
-}
-}  // namespace
-
-QString CompruebaBaseViva(const QString& ruta) {
-  const QFileInfo fi(ruta);
-  if (fi.isDir())
-    return QStringLiteral("En el lugar de la base de datos del programa hay una carpeta, \"%1\", y no un archivo. "
-                          "Cámbiele el nombre (o muévala a otra carpeta) y vuelva a abrir el programa.")
-        .arg(nativa(ruta));
-  // Nothing is played back into the file before a copy of it stands.
-  CopiaSinRecuperar& c = copiaSinRecuperar();
-  QString copia;
-  bool puedeSerAjeno = false;
-  // A file that is no database is never opened, so its journal is never played back.
-  if (const QStringList diarios = db::diariosPendientes(ruta); !diarios.isEmpty() && fi.size() > 0 && esSqlite(ruta)) {
-    if (const QString error = guardaAntesDeRecuperar(ruta, diarios, copia); !error.isEmpty())
-      return sinCopiaDelDiario(ruta, error);
-    for (const QString& d : diarios) puedeSerAjeno = puedeSerAjeno || db::diarioPuedeSerAjeno(copia, d);
-  }
-  {
-    std::lock_guard<std::mutex> l(c.m);
-    c.ruta = ruta;
-    c.copia = copia;
-    c.antesDeReparar = false;
-    c.veredicto.reset();
-    c.aviso.clear();
-  }
-  QStringList tablas;
-  db::Revision r = db::revisa(ruta, db::Examen::Esquema, {}, &tablas);
-  if (!copia.isEmpty()) {
-    // The journal has been played back: the file it left must pass the full
-    // check. When it does not while the copy, read alone, does, the journal
-    // was not this file's, and the copy is the database as it was.
-    const bool nuestra = r == db::Revision::Sana && esDelPrograma(tablas);
-    std::optional<db::Revision> entera;
-    if (nuestra) entera = db::revisa(ruta, db::Examen::Entero);
-    const bool estropeada = r == db::Revision::Danada || r == db::Revision::NoEsBase ||
-                            r == db::Revision::Vacia || (r == db::Revision::Sana && !nuestra) ||
-                            entera == db::Revision::Danada;
-    if (estropeada && puedeSerAjeno) {
-      QStringList suyas;
-      QString apartado;
-      if (db::revisaSola(copia, db::Examen::Entero, &suyas) == db::Revision::Sana && esDelPrograma(suyas) &&
-          ponLaCopia(ruta, copia, apartado)) {
-        copia.clear();
-        r = db::Revision::Sana;
-        tablas = suyas;
-        entera = db::Revision::Sana;
-        anadeAviso(c, MensajeDiarioAjenoApartado(ruta, apartado));
-      }
-    }
-    // Once the recovered file passes, the copy holds nothing it lacks.
-    if (entera == db::Revision::Sana && !copia.isEmpty()) {
-      quitaCopia(copia);
-      copia.clear();
-    }
-    std::lock_guard<std::mutex> l(c.m);
-    c.copia = copia;
-    c.veredicto = entera;
-  }
-  switch (r) {
-    case db::Revision::Vacia:
-      return QStringLiteral("La base de datos \"%1\" está vacía: el archivo tiene 0 bytes y no contiene ningún dato. ")
-                 .arg(nativa(ruta)) +
-             apartela(ruta);
-    case db::Revision::NoEsBase:
-      return QStringLiteral("El archivo \"%1\" no es una base de datos. ").arg(nativa(ruta)) + apartela(ruta);
-    case db::Revision::Danada:
-    case db::Revision::IndiceDanado:
-      return QStringLiteral("La base de datos \"%1\" está dañada y el programa no puede trabajar con ella. ")
-                 .arg(nativa(ruta)) +
-             apartela(ruta);
-    case db::Revision::Ilegible:
-    case db::Revision::Interrumpida:
-      if (archivos::discoLleno(fi.absolutePath())) return guardado::mensajeSinEspacio(ruta);
-      return QStringLiteral("No se puede leer la base de datos \"%1\". Compruebe que tiene permiso para leer y "
-                            "modificar ese archivo.")
-          .arg(nativa(ruta));
-    case db::Revision::Sana:
-      break;
-  }
-  if (!tablas.contains(QStringLiteral("t_sistema"), Qt::CaseInsensitive))
-    return QStringLiteral("El archivo \"%1\" no es una base de datos de Ferrumba. ").arg(nativa(ruta)) +
-           apartela(ruta);
-  // The read-only mark counts even where the system would let us write.
-  if (!fi.isWritable() || !(fi.permissions() & QFileDevice::WriteOwner))
-    return QStringLiteral("La base de datos \"%1\" es de solo lectura: el programa no podría guardar ningún "
-                          "cambio. Quítele la marca de solo lectura (o pida permiso para modificarla) y vuelva a "
-                          "abrir el programa.")
-        .arg(nativa(ruta));
-  return {};
-}
-
-std::optional<QString> ResultadoComprobacionBase(bool) {
-  Comprobacion& c = comprobacion();
-  std::lock_guard<std::mutex> l(c.m);
-  return c.resultado;
 }
 
 void fijaEjecutorArranque(EjecutorArranque ejecutor) { ejecutorArranque() = std::move(ejecutor); }
@@ -710,6 +275,7 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
     if (!colocada) {
       quitaDiarios(viva);
       colocada = std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(viva).constData()) == 0;
+      if (colocada) db::olvidaRegistros(viva);
       archivos::vuelcaADisco(carpeta);
     }
     if (!colocada) {
@@ -830,6 +396,7 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
       error = QStringLiteral("No se pudo colocar la base de datos restaurada.");
       return;
     }
+    db::olvidaRegistros(viva);
     archivos::vuelcaADisco(carpeta);
     paso(5);
     borra(aplicando);
@@ -896,7 +463,7 @@ bool CompruebaVersionBaseDatos() {
     throw db::Error(QStringLiteral("La base de datos \"%1\" no tiene la configuración del programa: su tabla "
                                    "t_sistema está vacía. ")
                         .arg(nativa(g::rutaBaseDatos)) +
-                    apartela(g::rutaBaseDatos));
+                    inicio::apartela(g::rutaBaseDatos));
   const QVariant v = rs.campo(0);
   if (v.isNull() || v.toString() != kVersionBaseDatos) {
     MuestraInformacion(kMensajeVersion);
@@ -904,6 +471,21 @@ bool CompruebaVersionBaseDatos() {
   }
   return true;
 }
+
+namespace {
+QString sinEspacioAlIniciar() {
+  return QStringLiteral("No se puede iniciar el programa: no hay espacio libre suficiente en el disco de la carpeta "
+                        "de datos del programa (%1).%2 Libere espacio en ese disco y vuelva a abrir el programa.")
+      .arg(nativa(archivos::carpetaPrograma()), loQuePuedeBorrar(archivos::carpetaPrograma()));
+}
+
+// A damage found by a write of the start itself (an upgrade step).
+QString MensajeBaseDanadaAlIniciar(const QString& ruta) {
+  return QStringLiteral("La base de datos \"%1\" está dañada y el programa no puede trabajar con ella. ")
+             .arg(nativa(ruta)) +
+         inicio::apartela(ruta, false);
+}
+}  // namespace
 
 Arranque Main(const QString& carpeta) {
   Arranque r;
@@ -930,10 +512,7 @@ Arranque Main(const QString& carpeta) {
   }
 
   try {
-    {
-      std::lock_guard<std::mutex> l(comprobacion().m);
-      comprobacion().resultado = QString();
-    }
+    inicio::empiezaArranque();
     QuitaRestosDePreparacion(archivos::carpetaPrograma());
     PasaBaseDatosPendiente(archivos::carpetaPrograma());
 
@@ -944,17 +523,19 @@ Arranque Main(const QString& carpeta) {
 
     g::rutaBaseDatos = archivos::ruta(QStringLiteral("ferrumba.imp"));
     g::rutaBaseGenealogia = archivos::ruta(QStringLiteral("ferrumbagenealogia.imp"));
+    // What decides at a later start whether a log beside them is their own.
+    db::anotaRegistrosDe(g::rutaBaseDatos);
+    db::anotaRegistrosDe(g::rutaBaseGenealogia);
 
     if (!QFileInfo::exists(g::rutaBaseDatos) && !QFileInfo(g::rutaBaseDatos).isSymLink()) {
       CreaBaseDatos(g::rutaBaseDatos, QDir::toNativeSeparators(archivos::carpetaPrograma()));
       r.instalacionNueva = true;
     } else {
       // Before anything opens it: nothing is written into a file that is not
-      // ours, and no window reads through a damaged index.
+      // ours, and a recovery cut short is finished first.
       QString motivo;
       const Trabajo comprueba = [&](const std::function<void(int, int)>&) {
         motivo = CompruebaBaseViva(g::rutaBaseDatos);
-        if (motivo.isEmpty()) motivo = compruebaEntera(g::rutaBaseDatos);
       };
       if (ejecutorArranque())
         ejecutorArranque()(QStringLiteral("Comprobando la base de datos..."), comprueba);
@@ -965,13 +546,7 @@ Arranque Main(const QString& carpeta) {
         r.resultado = Resultado::Error;
         return r;
       }
-      QString aviso;
-      {
-        CopiaSinRecuperar& c = copiaSinRecuperar();
-        std::lock_guard<std::mutex> l(c.m);
-        std::swap(aviso, c.aviso);
-      }
-      if (!aviso.isEmpty()) MuestraInformacion(aviso);
+      if (const QString aviso = inicio::tomaAviso(); !aviso.isEmpty()) MuestraInformacion(aviso);
     }
     if (!QFileInfo::exists(g::rutaBaseGenealogia)) CreaBaseGenealogia(g::rutaBaseGenealogia);
 
@@ -984,6 +559,9 @@ Arranque Main(const QString& carpeta) {
     // Stored passwords that the key file can no longer open.
     const QString aviso = secretos::AvisoClavePerdida(bd(), secretos::almacen(), secretos::rutaClavePorDefecto());
     if (!aviso.isEmpty()) MuestraAviso(aviso);
+    // Every page and every index, behind the herd chooser; the windows that
+    // read the herd's animals wait for it.
+    if (!r.instalacionNueva) inicio::iniciaComprobacion(g::rutaBaseDatos);
   } catch (const db::Error& e) {
     if (e.esDiscoLleno() || archivos::discoLleno(archivos::carpetaPrograma()))
       MuestraError(sinEspacioAlIniciar());

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/Recuperacion.h"
+
 namespace instancia {
 class Bloqueo;
 }
@@ -78,32 +80,6 @@ QString CompruebaBaseRestaurada(const QString& ruta, bool entera = true);
 // CompruebaBaseRestaurada would give for it. `parar` giving true stops it,
 // and it gives "".
 QString CompruebaPaginasBaseRestaurada(const QString& ruta, const std::function<bool()>& parar = {});
-
-// Why the live database at `ruta` cannot be worked with, found by a cheap
-// look: a folder in its place, an empty file, a file that is not a
-// database of the program, a damaged schema, a read-only file. "" when it
-// can. A journal left beside it (a save cut short, or one of another
-// database) is played back only once the file and its journals are copied
-// whole under a dated name in its folder ("ferrumba.imp.sin-recuperar-…",
-// the journals apart under names no engine pairs with the copy); the file
-// it leaves must then pass the full check, and the copy goes. When it does
-// not while the copy read alone does, the journal was another database's:
-// the copy takes the live file's place again and the journal is set aside
-// ("ferrumba.imp.diario-ajeno-…"), which Main tells. A file that proves
-// damaged or foreign is told naming the copy.
-QString CompruebaBaseViva(const QString& ruta);
-// What the check of the live database says when a page or record is
-// damaged; what the start says when it rebuilt damaged indexes, and when it
-// set aside a journal of another database as `apartado`.
-QString MensajeBaseDanada(const QString& ruta);
-QString MensajeIndicesReparados(const QString& ruta);
-QString MensajeDiarioAjenoApartado(const QString& ruta, const QString& apartado);
-// The outcome of the full check of the live database (every page and
-// record, every index against its table) that Main makes before any window
-// opens, after rebuilding the indexes when only they were damaged: "" when
-// the file is sound (or none was made), else the message told once the
-// first window is up. Always set; `esperar` is kept for callers that wait.
-std::optional<QString> ResultadoComprobacionBase(bool esperar = false);
 
 // True when VERSION is exactly "4.19"; otherwise shows the message.
 bool CompruebaVersionBaseDatos();

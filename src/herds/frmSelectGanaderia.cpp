@@ -243,6 +243,13 @@ bool frmSelectGanaderia::event(QEvent* e) {
 void frmSelectGanaderia::cmbOrden_Click() { Requery(); }
 
 void frmSelectGanaderia::cmdEntrar_Click() {
+  // The start's check of every page and index of the database runs behind
+  // this window; the card reads the herd's animals only once it is over.
+  if (!core::ResultadoComprobacionBase())
+    ui::ejecutaConProgreso(
+        g::tituloAplicacion, QStringLiteral("Comprobando la base de datos..."),
+        [](ui::Avance&) { core::ResultadoComprobacionBase(true); }, this, false);
+  if (const QString aviso = core::TomaAvisoComprobacionBase(); !aviso.isEmpty()) core::MuestraAviso(aviso);
   // Only a repair with work to do takes time; it shows while it runs.
   if (core::HayCaracteristicasDuplicadas()) {
     ui::ejecutaConProgreso(

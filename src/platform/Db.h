@@ -280,17 +280,52 @@ QStringList diariosPendientes(const QString& ruta);
 // The same look at a file read alone: opened read-only as a file nothing
 // changes, so that no journal or log beside it is paired with it.
 Revision revisaSola(const QString& ruta, Examen examen, QStringList* tablas = nullptr);
-// Whether the journal or log `diario` found beside the database file at
-// `ruta` (as both stood before it was played back) may be another
-// database's. A write-ahead log always may: the file alone is an earlier
-// sound state of its own. A rollback journal only when what it recorded of
-// the file as its transaction began does not fit the file: its page size,
-// the text encoding, the change counters, or the size in pages when the
-// journal holds no image of the first page.
-bool diarioPuedeSerAjeno(const QString& ruta, const QString& diario);
+// Where a journal or log `diario` found beside the database file at `ruta`
+// comes from, told by what the program knows, before it is played back.
+// Propio: a save of this file cut short (for a rollback journal, its image
+// of the first page is one transaction from the file, or, with no image,
+// the size it recorded is the file's; for a write-ahead log, its header is
+// the one the program last wrote to this file, or the next one). Ajeno: it
+// cannot be this file's (another page size or text encoding, a change
+// counter further away, a log the program closed or replaced). Indeciso:
+// nothing decides (a log written by no start of this program).
+enum class Origen { Propio, Ajeno, Indeciso };
+Origen origenDelDiario(const QString& ruta, const QString& diario);
+// True when the write-ahead log `diario` is damaged before its end: a
+// frame fails its checksum while later frames of the same log follow, so
+// that the engine would play back only the transactions before it.
+bool registroDanadoEnMedio(const QString& diario);
+// The program notes the header of each write-ahead log it writes to the
+// database file at `ruta` (in "<ruta>.registro-propio", kept beside it),
+// and that a log it wrote was closed; origenDelDiario reads it. Only for
+// the files named here (the program's two databases).
+void anotaRegistrosDe(const QString& ruta);
+// What a connection that wrote to `ruta` calls after a commit; what the
+// notes say when the log is gone after a connection closed. Tests call the
+// first to write a log as the program would.
+void anotaRegistro(const QString& ruta);
+void anotaCierre(const QString& ruta);
+// The notes of `ruta` gone: another file has taken its place.
+void olvidaRegistros(const QString& ruta);
+// A row whose entry in an index does not agree with it: missing, left
+// over, or holding other values.
+struct Discordancia {
+  QString tabla, indice;
+  qint64 fila = 0;
+};
+// Every such row of the database file at `ruta`, found by reading each
+// index whole against its table; the indexes that cannot be read at all go
+// to `ilegibles`. Only reads.
+QList<Discordancia> entradasDiscordantes(const QString& ruta, QStringList* ilegibles = nullptr);
+// True when every table of the file at `ruta` reads whole while some of
+// its indexes cannot be read at all: a damage of those indexes' own pages.
+bool soloIndicesIlegibles(const QString& ruta);
 // Rebuilds every index of the database file at `ruta` on a connection of
-// its own that has the program's collation. False when it could not.
-bool reconstruyeIndices(const QString& ruta);
+// its own that has the program's collation; an index that cannot be rebuilt
+// where it stands (its own pages damaged) is taken out of the schema and
+// made again from its statement, and the file rewritten whole. "" when
+// done, else why not, in Spanish.
+QString reconstruyeIndices(const QString& ruta);
 
 // The stop of this thread's long work (a report's worker), nullptr none:
 // connections it opens afterwards fail their statements (SQLITE_INTERRUPT)

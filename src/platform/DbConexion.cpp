@@ -172,6 +172,7 @@ Database::Database(const QString& ruta, const QString& nombreConexion) : ruta_(r
   // the first write.
   walPendiente_ = QFileInfo(ruta_).isWritable() && QFileInfo(QFileInfo(ruta_).absolutePath()).isWritable();
   if (walPendiente_) pasaAWal(esperaBloqueo.load());
+  vigilaRegistro(manejador(c), ruta_);
 }
 
 void Database::copiaCompleta(const QString& destino) {
@@ -228,6 +229,7 @@ Database::~Database() {
     if (c.isOpen()) c.close();
   }
   QSqlDatabase::removeDatabase(nombre_);
+  anotaCierre(ruta_);
 }
 
 QSqlDatabase Database::conexion() const { return QSqlDatabase::database(nombre_, false); }

@@ -28,6 +28,8 @@ bool escribe(const QString& sql);
 void cuentaUna(const QString& sql);
 // The same for any statement: counted only when it writes.
 void cuentaEscritura(const QString& sql);
+// Has the connection note the logs it writes to `ruta` (anotaRegistrosDe).
+void vigilaRegistro(sqlite3* s, const QString& ruta);
 // How long a statement waits for another program's lock (ms).
 extern std::atomic<int> esperaBloqueo;
 

@@ -3,6 +3,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
+#include <QSet>
+#include <algorithm>
 #include <QUrl>
 #include <QtDebug>
 
@@ -26,7 +31,10 @@ class Vistazo {
  public:
   Vistazo(const QString& ruta, const std::function<bool()>& parar, bool sola = false)
       : ruta_(ruta), parar_(parar), sola_(sola) {}
-  ~Vistazo() { sqlite3_close(bd_); }
+  ~Vistazo() {
+    sqlite3_close(bd_);
+    if (!sola_) anotaCierre(ruta_);
+  }
   Vistazo(const Vistazo&) = delete;
   Vistazo& operator=(const Vistazo&) = delete;
 
@@ -44,6 +52,7 @@ class Vistazo {
     }
     sqlite3_busy_timeout(bd_, interno::esperaBloqueo.load());
     registraExtensiones(bd_);  // the indexes are ordered by our collation
+    if (!sola_) interno::vigilaRegistro(bd_, ruta_);
     if (parar_)
       sqlite3_progress_handler(
           bd_, 1000, [](void* p) { return (*static_cast<const std::function<bool()>*>(p))() ? 1 : 0; },
@@ -137,18 +146,20 @@ Revision revisaSola(const QString& ruta, Examen examen, QStringList* tablas) {
   return revisaCon(ruta, examen, {}, tablas, true);
 }
 
-bool diarioPuedeSerAjeno(const QString& ruta, const QString& diario) {
-  if (!diario.endsWith(QLatin1String("-journal"))) return true;
+namespace {
+
+// A rollback journal against the file it lies beside.
+Origen origenDelDiarioDeRetroceso(const QString& ruta, const QString& diario) {
   QFile base(ruta), d(diario);
-  if (!base.open(QIODevice::ReadOnly) || !d.open(QIODevice::ReadOnly)) return false;
+  if (!base.open(QIODevice::ReadOnly) || !d.open(QIODevice::ReadOnly)) return Origen::Indeciso;
   const QByteArray cabecera = base.read(100);
   const QByteArray dc = d.read(28);
   static const QByteArray magia("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
   // One the engine would not play back changes nothing.
-  if (cabecera.size() < 100 || dc.size() < 28 || !dc.startsWith(magia)) return false;
+  if (cabecera.size() < 100 || dc.size() < 28 || !dc.startsWith(magia)) return Origen::Propio;
   const quint32 pagina = entero(dc, 24), sector = entero(dc, 20), paginasAlEmpezar = entero(dc, 16);
-  if (int(pagina) != tamanoDePagina(cabecera)) return true;
-  if (sector < 32 || sector > 65536 || pagina < 512 || pagina > 65536) return false;
+  if (int(pagina) != tamanoDePagina(cabecera)) return Origen::Ajeno;
+  if (sector < 32 || sector > 65536 || pagina < 512 || pagina > 65536) return Origen::Propio;
   // The image of the first page, when the journal holds one: the file as its
   // transaction began.
   quint32 registros = entero(dc, 8);
@@ -165,31 +176,353 @@ bool diarioPuedeSerAjeno(const QString& ruta, const QString& diario) {
   if (primera.isEmpty()) {
     // The file's first page is then as the transaction found it; its size
     // in pages counts only where the header says it is kept up to date.
-    return entero(cabecera, 92) == cambios && entero(cabecera, 28) != paginasAlEmpezar;
+    if (entero(cabecera, 92) != cambios) return Origen::Indeciso;
+    return entero(cabecera, 28) == paginasAlEmpezar ? Origen::Propio : Origen::Ajeno;
   }
-  // A transaction of this file adds one to its change counter and at most
-  // one to its schema's.
-  const auto paso = [&](int en) {
-    const quint32 d = entero(cabecera, en) - entero(primera, en);
-    return d <= 1;
-  };
-  return !paso(24) || !paso(40) || entero(cabecera, 56) != entero(primera, 56) || tamanoDePagina(primera) != int(pagina);
+  // A transaction of this file adds one to the change counter as it ends.
+  if (tamanoDePagina(primera) != int(pagina) || entero(cabecera, 56) != entero(primera, 56)) return Origen::Ajeno;
+  const quint32 paso = cambios - entero(primera, 24);
+  // A file with a write-ahead log (18 and 19 at 2) keeps no rollback
+  // journal: one beside it is only that of its change to that mode, which
+  // took one step.
+  if (cabecera[18] != primera[18] || cabecera[19] != primera[19]) return paso == 1 ? Origen::Propio : Origen::Ajeno;
+  return paso <= 1 ? Origen::Propio : Origen::Ajeno;
 }
 
-bool reconstruyeIndices(const QString& ruta) {
+// The header of a write-ahead log: sequence and salts, as the engine wrote
+// them; empty when it is none.
+QByteArray cabeceraDeRegistro(const QString& diario, int* pagina = nullptr) {
+  QFile f(diario);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray c = f.read(32);
+  if (c.size() < 32 || (entero(c, 0) & 0xfffffffeu) != 0x377f0682u) return {};
+  if (pagina) *pagina = int(entero(c, 8));
+  return c.mid(12, 12);
+}
+
+QString rutaDeNotas(const QString& ruta) { return ruta + QStringLiteral(".registro-propio"); }
+
+struct Notas {
+  QMutex m;
+  QSet<QString> vigiladas;
+  QHash<QString, QByteArray> sabidas;  // what the file of notes says now
+};
+Notas& notas() {
+  static Notas n;
+  return n;
+}
+QString clave(const QString& ruta) { return QFileInfo(ruta).absoluteFilePath(); }
+
+// The notes: the last log's header (12 bytes) and "C" when it was closed.
+QByteArray leeNotas(const QString& ruta) {
+  QFile f(rutaDeNotas(ruta));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray b = QByteArray::fromHex(f.readAll().trimmed().left(26));
+  return b.size() >= 12 ? b : QByteArray();
+}
+
+void escribeNotas(const QString& ruta, const QByteArray& valor) {
+  QSaveFile f(rutaDeNotas(ruta));
+  if (f.open(QIODevice::WriteOnly) && f.write(valor.toHex() + '\n') > 0) f.commit();
+}
+
+}  // namespace
+
+Origen origenDelDiario(const QString& ruta, const QString& diario) {
+  if (diario.endsWith(QLatin1String("-journal"))) return origenDelDiarioDeRetroceso(ruta, diario);
+  int pagina = 0;
+  const QByteArray w = cabeceraDeRegistro(diario, &pagina);
+  if (w.isEmpty()) return Origen::Propio;  // the engine reads nothing from it
+  {
+    QFile base(ruta);
+    if (base.open(QIODevice::ReadOnly) && pagina != tamanoDePagina(base.read(100))) return Origen::Ajeno;
+  }
+  const QByteArray n = leeNotas(ruta);
+  if (n.isEmpty()) return Origen::Indeciso;
+  const bool cerrado = n.size() > 12;
+  if (w == n.left(12)) return cerrado ? Origen::Ajeno : Origen::Propio;
+  // The log restarted after its last note: one more in sequence and first salt.
+  if (!cerrado && entero(w, 0) == entero(n, 0) + 1 && entero(w, 4) == entero(n, 4) + 1) return Origen::Propio;
+  // A log begun anew: the note of its first save may have been cut.
+  return entero(w, 0) == 0 ? Origen::Indeciso : Origen::Ajeno;
+}
+
+bool registroDanadoEnMedio(const QString& diario) {
+  QFile f(diario);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray todo = f.readAll();
+  if (todo.size() < 32 || (entero(todo, 0) & 0xfffffffeu) != 0x377f0682u) return false;
+  const bool grande = entero(todo, 0) & 1;
+  const qint64 pagina = entero(todo, 8);
+  if (pagina < 512 || pagina > 65536) return false;
+  const QByteArray sales = todo.mid(16, 8);
+  quint32 s0 = 0, s1 = 0;
+  const auto suma = [&](const char* p, qint64 n) {
+    for (qint64 i = 0; i + 8 <= n; i += 8) {
+      const auto palabra = [&](qint64 en) {
+        const uchar* b = reinterpret_cast<const uchar*>(p + en);
+        return grande ? (quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3])
+                      : (quint32(b[3]) << 24 | quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0]);
+      };
+      s0 += palabra(i) + s1;
+      s1 += palabra(i + 4) + s0;
+    }
+  };
+  suma(todo.constData(), 24);
+  if (s0 != entero(todo, 24) || s1 != entero(todo, 28)) return false;
+  const qint64 marco = pagina + 24;
+  qint64 en = 32;
+  for (; en + marco <= todo.size(); en += marco) {
+    const char* m = todo.constData() + en;
+    if (todo.mid(en + 8, 8) != sales) return false;  // the end of this log
+    suma(m, 8);
+    suma(m + 24, pagina);
+    if (s0 != entero(todo, en + 16) || s1 != entero(todo, en + 20)) break;
+  }
+  // Frames of this log after the one that failed.
+  for (en += marco; en + marco <= todo.size(); en += marco)
+    if (todo.mid(en + 8, 8) == sales) return true;
+  return false;
+}
+
+void anotaRegistrosDe(const QString& ruta) {
+  Notas& n = notas();
+  QMutexLocker l(&n.m);
+  n.vigiladas.insert(clave(ruta));
+}
+
+void anotaRegistro(const QString& ruta) {
+  const QByteArray w = cabeceraDeRegistro(ruta + QStringLiteral("-wal"));
+  if (w.isEmpty()) return;
+  Notas& n = notas();
+  QMutexLocker l(&n.m);
+  const QString k = clave(ruta);
+  if (n.sabidas.value(k) == w) return;
+  escribeNotas(ruta, w);
+  n.sabidas.insert(k, w);
+}
+
+void anotaCierre(const QString& ruta) {
+  if (QFileInfo::exists(ruta + QStringLiteral("-wal"))) return;
+  Notas& n = notas();
+  QMutexLocker l(&n.m);
+  const QString k = clave(ruta);
+  if (!n.vigiladas.contains(k)) return;
+  QByteArray v = n.sabidas.contains(k) ? n.sabidas.value(k) : leeNotas(ruta).left(12);
+  if (v.size() != 12) return;
+  v += 'C';
+  if (n.sabidas.value(k) == v) return;
+  escribeNotas(ruta, v);
+  n.sabidas.insert(k, v);
+}
+
+void olvidaRegistros(const QString& ruta) {
+  Notas& n = notas();
+  QMutexLocker l(&n.m);
+  n.sabidas.remove(clave(ruta));
+  QFile::remove(rutaDeNotas(ruta));
+}
+
+namespace interno {
+namespace {
+int alGuardar(void*, sqlite3* s, const char* base, int paginas) {
+  if (const char* archivo = sqlite3_db_filename(s, base); archivo && *archivo) anotaRegistro(QString::fromUtf8(archivo));
+  // What the engine's own hook does, which this one replaces.
+  if (paginas >= 1000) sqlite3_wal_checkpoint_v2(s, base, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  return SQLITE_OK;
+}
+}  // namespace
+
+void vigilaRegistro(sqlite3* s, const QString& ruta) {
+  Notas& n = notas();
+  QMutexLocker l(&n.m);
+  if (n.vigiladas.contains(clave(ruta))) sqlite3_wal_hook(s, alGuardar, nullptr);
+}
+}  // namespace interno
+
+namespace {
+// The rows of `sql` as text; false when it failed (the engine's words in `error`).
+bool textos(sqlite3* c, const QByteArray& sql, QList<QStringList>& salida, QString* error = nullptr) {
+  sqlite3_stmt* s = nullptr;
+  int codigo = sqlite3_prepare_v2(c, sql.constData(), -1, &s, nullptr);
+  if (codigo == SQLITE_OK)
+    while ((codigo = sqlite3_step(s)) == SQLITE_ROW) {
+      QStringList fila;
+      for (int i = 0; i < sqlite3_column_count(s); ++i)
+        fila << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
+      salida << fila;
+    }
+  if (codigo != SQLITE_DONE && error) *error = QString::fromUtf8(sqlite3_errmsg(c));
+  sqlite3_finalize(s);
+  return codigo == SQLITE_DONE;
+}
+
+// rowid → its values, as `sql` gives them (the rowid first); a rowid given
+// twice keeps a mark, so that it disagrees with any single row.
+bool valores(sqlite3* c, const QByteArray& sql, QHash<qint64, QByteArray>& salida) {
+  sqlite3_stmt* s = nullptr;
+  int codigo = sqlite3_prepare_v2(c, sql.constData(), -1, &s, nullptr);
+  if (codigo == SQLITE_OK)
+    while ((codigo = sqlite3_step(s)) == SQLITE_ROW) {
+      QByteArray v;
+      for (int i = 1; i < sqlite3_column_count(s); ++i) {
+        v += char('0' + sqlite3_column_type(s, i));
+        v += QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+        v += '\x1f';
+      }
+      QByteArray& a = salida[sqlite3_column_int64(s, 0)];
+      a = a.isEmpty() ? v : a + '\x1e' + v;
+    }
+  sqlite3_finalize(s);
+  return codigo == SQLITE_DONE;
+}
+
+QByteArray entreComillas(const QString& n) { return '"' + QString(n).replace('"', QStringLiteral("\"\"")).toUtf8() + '"'; }
+
+sqlite3* abreParaIndices(const QString& ruta, int modo) {
   sqlite3* c = nullptr;
-  bool bien = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &c, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                              nullptr) == SQLITE_OK;
-  if (bien) {
-    sqlite3_busy_timeout(c, interno::esperaBloqueo.load());
-    registraExtensiones(c);  // the indexes are ordered by our collation
-    char* error = nullptr;
-    bien = sqlite3_exec(c, "REINDEX", nullptr, nullptr, &error) == SQLITE_OK;
-    if (!bien) qWarning().noquote() << "Reconstrucción de los índices de" << ruta << ":" << error;
-    sqlite3_free(error);
+  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &c, modo | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close(c);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(c, interno::esperaBloqueo.load());
+  registraExtensiones(c);  // the indexes are ordered by our collation
+  interno::vigilaRegistro(c, ruta);
+  return c;
+}
+
+const char* kIndices =
+    "SELECT i.name, i.tbl_name, coalesce(i.sql, '') FROM sqlite_master i JOIN sqlite_master t ON t.name = i.tbl_name "
+    "AND t.type = 'table' WHERE i.type = 'index' AND t.sql NOT LIKE '%WITHOUT ROWID%' ORDER BY i.tbl_name, i.name";
+}  // namespace
+
+QList<Discordancia> entradasDiscordantes(const QString& ruta, QStringList* ilegibles) {
+  QList<Discordancia> r;
+  sqlite3* c = abreParaIndices(ruta, SQLITE_OPEN_READONLY);
+  if (!c) return r;
+  QList<QStringList> indices;
+  textos(c, kIndices, indices);
+  for (const QStringList& ix : indices) {
+    const QString& indice = ix[0];
+    const QString& tabla = ix[1];
+    // A partial index holds only some rows; its entries are not compared.
+    if (ix[2].contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)) continue;
+    QList<QStringList> partes;
+    if (!textos(c, "PRAGMA index_xinfo(" + entreComillas(indice) + ")", partes)) continue;
+    QByteArray columnas;
+    bool expresion = false;
+    for (const QStringList& p : partes) {
+      if (p.value(5) != QLatin1String("1")) continue;
+      if (p.value(1).toInt() < 0) expresion = true;
+      columnas += ", " + entreComillas(p.value(2));
+    }
+    if (expresion) continue;
+    QHash<qint64, QByteArray> porIndice, porTabla;
+    const QByteArray t = entreComillas(tabla);
+    if (!valores(c, "SELECT rowid" + columnas + " FROM " + t + " INDEXED BY " + entreComillas(indice), porIndice)) {
+      if (ilegibles) *ilegibles << indice;
+      continue;
+    }
+    if (!valores(c, "SELECT rowid" + columnas + " FROM " + t + " NOT INDEXED", porTabla)) continue;
+    QSet<qint64> filas;
+    for (auto it = porTabla.cbegin(); it != porTabla.cend(); ++it)
+      if (porIndice.value(it.key()) != it.value()) filas.insert(it.key());
+    for (auto it = porIndice.cbegin(); it != porIndice.cend(); ++it)
+      if (!porTabla.contains(it.key())) filas.insert(it.key());
+    QList<qint64> orden(filas.begin(), filas.end());
+    std::sort(orden.begin(), orden.end());
+    for (qint64 f : orden) r << Discordancia{tabla, indice, f};
+  }
+  sqlite3_close(c);
+  return r;
+}
+
+bool soloIndicesIlegibles(const QString& ruta) {
+  QStringList ilegibles;
+  entradasDiscordantes(ruta, &ilegibles);
+  if (ilegibles.isEmpty()) return false;
+  sqlite3* c = abreParaIndices(ruta, SQLITE_OPEN_READONLY);
+  if (!c) return false;
+  QList<QStringList> tablas;
+  bool bien = textos(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND rootpage > 0", tablas);
+  for (const QStringList& t : tablas) {
+    if (!bien) break;
+    // Every value read, long ones too.
+    sqlite3_stmt* st = nullptr;
+    int codigo = sqlite3_prepare_v2(c, ("SELECT * FROM " + entreComillas(t[0]) + " NOT INDEXED").constData(), -1,
+                                    &st, nullptr);
+    if (codigo == SQLITE_OK)
+      while ((codigo = sqlite3_step(st)) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(st); ++i) sqlite3_column_bytes(st, i);
+    sqlite3_finalize(st);
+    bien = codigo == SQLITE_DONE;
   }
   sqlite3_close(c);
   return bien;
+}
+
+QString reconstruyeIndices(const QString& ruta) {
+  sqlite3* c = abreParaIndices(ruta, SQLITE_OPEN_READWRITE);
+  if (!c) return QStringLiteral("no se ha podido abrir el archivo");
+  const auto ejecuta = [&c](const QByteArray& sql, QString* error) {
+    char* e = nullptr;
+    const bool bien = sqlite3_exec(c, sql.constData(), nullptr, nullptr, &e) == SQLITE_OK;
+    if (!bien) {
+      qWarning().noquote() << "Reconstrucción de los índices:" << e << sql.left(200);
+      if (error) *error = QString::fromUtf8(e ? e : "");
+    }
+    sqlite3_free(e);
+    return bien;
+  };
+  const auto causa = [&c](const QString& motor) {
+    const int codigo = sqlite3_extended_errcode(c) & 0xff;
+    if (codigo == SQLITE_FULL) return QStringLiteral("no hay espacio libre suficiente en el disco");
+    if (codigo == SQLITE_CONSTRAINT)
+      return QStringLiteral("dos registros tienen el mismo valor donde un índice no admite repetidos (%1)").arg(motor);
+    if (codigo == SQLITE_READONLY || codigo == SQLITE_PERM || codigo == SQLITE_CANTOPEN)
+      return QStringLiteral("no se puede escribir en el archivo");
+    return QStringLiteral("el motor de la base de datos no lo ha permitido (%1)").arg(motor);
+  };
+  QString error;
+  if (ejecuta("REINDEX", &error)) {
+    sqlite3_close(c);
+    anotaCierre(ruta);
+    return {};
+  }
+  const QString primera = causa(error);
+  // An index whose own pages are damaged: each one that cannot be rebuilt
+  // goes from the schema (its pages left unused) and is made again from its
+  // statement; the file is then rewritten whole, without the loose pages.
+  QList<QStringList> indices;
+  textos(c, kIndices, indices);
+  QString motivo;
+  bool quitado = false;
+  for (const QStringList& ix : indices) {
+    if (ejecuta("REINDEX " + entreComillas(ix[0]), &error)) continue;
+    // Only an index whose own pages cannot be read is taken out; a table's
+    // own key only the table can make.
+    if ((sqlite3_extended_errcode(c) & 0xff) != SQLITE_CORRUPT || ix[2].isEmpty()) {
+      motivo = causa(error);
+      break;
+    }
+    bool bien = ejecuta("PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE type = 'index' AND name = '" +
+                            ix[0].toUtf8().replace('\'', "''") + "'; PRAGMA writable_schema = OFF;",
+                        &error);
+    // The schema read again, without that index.
+    sqlite3_close(c);
+    c = abreParaIndices(ruta, SQLITE_OPEN_READWRITE);
+    if (!c) return QStringLiteral("no se ha podido abrir el archivo");
+    if (!bien || !ejecuta(ix[2].toUtf8(), &error)) {
+      motivo = causa(error);
+      break;
+    }
+    quitado = true;
+  }
+  if (motivo.isEmpty() && quitado && !ejecuta("VACUUM", &error)) motivo = causa(error);
+  if (motivo.isEmpty() && !quitado) motivo = primera;
+  sqlite3_close(c);
+  anotaCierre(ruta);
+  return motivo;
 }
 
 }  // namespace db

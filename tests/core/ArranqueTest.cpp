@@ -1,7 +1,12 @@
 // Start-up: single instance, installation, the staged database swap, the
 // version gate and the upgrade steps.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +18,7 @@
 
 #include "core/Actualizaciones.h"
 #include "core/Arranque.h"
+#include "core/ArranqueArchivos.h"
 #include "core/Globales.h"
 #include "core/Instalacion.h"
 #include "platform/Archivos.h"
@@ -69,7 +75,7 @@ TEST(Arranque, ContrasenasIlegiblesSinArchivoDeClaveSeAvisan) {
   ASSERT_TRUE(QFile::remove(secretos::rutaClavePorDefecto()));
   GuionDialogos guion;
   ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
-  ASSERT_EQ(guion->llamadas.size(), 1u);
+  ASSERT_EQ(guion->llamadas.size(), 1u) << qPrintable(guion->textosMostrados().join("\n"));
   EXPECT_EQ(guion->llamadas[0].texto, "Falta el archivo de clave " + secretos::rutaClavePorDefecto() +
                                           ". No se pueden leer las contraseñas guardadas; hay que escribir de nuevo: "
                                           "la clave de acceso a la web.");
@@ -698,15 +704,20 @@ TEST(Arranque, DanoDeUnaPaginaODeUnIndiceSeDiceTrasElArranque) {
     if (c.dano == Dano::Indice) prueba::cambiaBitDeIndice(viva, "ix_zz");
     GuionDialogos guion;
     ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
-    EXPECT_EQ(guion->textosMostrados(),
-              c.dano == Dano::Indice ? QStringList{core::MensajeIndicesReparados(viva)} : QStringList());
+    EXPECT_EQ(guion->textosMostrados(), QStringList());
     const std::optional<QString> r = core::ResultadoComprobacionBase(true);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(*r, c.dano == Dano::Pagina ? core::MensajeBaseDanada(viva) : QString());
     if (c.dano == Dano::Indice) {
+      // The row whose entry disagreed is named; the copy from before stays.
+      EXPECT_TRUE(r->contains("no coincidían con los datos de estos registros: el registro")) << qPrintable(*r);
+      EXPECT_TRUE(r->contains("de la tabla zz")) << qPrintable(*r);
+      EXPECT_FALSE(r->contains("no se ha perdido ninguno")) << qPrintable(*r);
       EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
+      EXPECT_EQ(QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files).size(), 1);
+    } else {
+      EXPECT_EQ(*r, c.dano == Dano::Pagina ? core::MensajeBaseDanada(viva) : QString());
+      EXPECT_EQ(QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files), QStringList());
     }
-    EXPECT_EQ(QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files), QStringList());
   }
 }
 
@@ -739,12 +750,93 @@ TEST(Arranque, IndiceDelHistoricoDanadoSeReparaAlIniciar) {
   db::Database::cierraTodas();
   GuionDialogos guion;
   ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
-  EXPECT_EQ(guion->textosMostrados(), QStringList{core::MensajeIndicesReparados(viva)});
-  EXPECT_EQ(core::ResultadoComprobacionBase().value_or("?"), "");
+  const QString dicho = core::ResultadoComprobacionBase(true).value_or("?");
+  EXPECT_TRUE(dicho.contains("de la tabla T_HISTORICO")) << qPrintable(dicho);
   EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
   EXPECT_EQ(historias(core::bd()), propias);
-  // The copy made before the repair goes once the repair holds.
-  EXPECT_EQ(QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files), QStringList());
+  // Rows disagreed with the index: the copy made before the repair stays,
+  // named.
+  const QStringList copias = QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files);
+  ASSERT_EQ(copias.size(), 1);
+  EXPECT_TRUE(dicho.contains(QDir::toNativeSeparators(carpeta.ruta() + "/" + copias[0]))) << qPrintable(dicho);
+  EXPECT_FALSE(QFileInfo::exists(viva + ".recuperacion"));
+}
+
+// One bit flipped in an animal's name: the rebuilt index follows the
+// damaged row, so the animal is named and the copy from before stays.
+// Zeros over a page of an index with every row whole: the index is made
+// again from the schema, nothing disagreed, the copy goes and backups go
+// on. Two equal keys under a unique index: the repair fails, and says why.
+TEST(Arranque, ReparacionFallidaDiceSuCausa) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+  carpeta.bd().execute("INSERT INTO zz VALUES ('igual'), ('igual'), ('otro')");
+  carpeta.bd().execute("CREATE INDEX ix_zz ON zz (x)");
+  carpeta.bd().execute("PRAGMA writable_schema = ON");
+  carpeta.bd().execute("UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX ix_zz ON zz (x)' WHERE name = 'ix_zz'");
+  db::Database::cierraTodas();
+  ASSERT_EQ(db::revisa(viva, db::Examen::Entero), db::Revision::IndiceDanado);
+  GuionDialogos guion;
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  const QString dicho = core::ResultadoComprobacionBase(true).value_or("?");
+  EXPECT_TRUE(dicho.contains("el programa no ha podido repararlos: dos registros tienen el mismo valor donde un "
+                             "índice no admite repetidos"))
+      << qPrintable(dicho);
+  EXPECT_FALSE(dicho.contains("no se puede leer")) << qPrintable(dicho);
+  // The file as it was, and the copy made before, named.
+  EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM zz").toInt(), 3);
+  const QStringList copias = QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files);
+  ASSERT_EQ(copias.size(), 1);
+  EXPECT_TRUE(dicho.contains(copias[0])) << qPrintable(dicho);
+}
+
+TEST(Arranque, UnaReparacionDeIndicesDiceLoQueCambio) {
+  for (const bool nombre : {true, false}) {
+    SCOPED_TRACE(nombre ? "un bit del nombre de un animal" : "una página de un índice a ceros");
+    Carpeta carpeta;
+    const QString viva = carpeta.rutaBaseDatos();
+    prueba::anadeGanaderia(carpeta.bd(), "SUY", "LA DEL USUARIO");
+    carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                         "INSERT INTO T_FICHAS (Nombre, NumeroCrotal) SELECT printf('Animal%05d', i), printf('C%05d', i) "
+                         "FROM n");
+    carpeta.bd().execute("UPDATE T_FICHAS SET Nombre = 'Serrana' WHERE NumeroCrotal = 'C01000'");
+    const qint64 ficha =
+        carpeta.bd().scalar("SELECT A_Fichas FROM T_FICHAS WHERE NumeroCrotal = 'C01000'").toLongLong();
+    const auto fichas = [](db::Database& bd) {
+      return prueba::filas(bd, "SELECT A_Fichas || '|' || Nombre FROM T_FICHAS NOT INDEXED ORDER BY A_Fichas").join(',');
+    };
+    const QString datos = fichas(carpeta.bd());
+    db::Database::cierraTodas();
+    if (nombre) {
+      QByteArray todo = prueba::leeArchivo(viva);
+      // The row holds the name and the tag one after the other; the index
+      // of names, the name and the row's key.
+      const int fila = todo.indexOf("SerranaC01000");
+      ASSERT_GT(fila, 0);
+      todo[fila] = char(todo[fila] ^ 0x02);  // "Qerrana"
+      ASSERT_TRUE(prueba::escribeArchivo(viva, todo));
+    } else {
+      prueba::danaPagina(viva, prueba::hojasDe(viva, "ix_fichas_nombre")[2]);
+    }
+    GuionDialogos guion;
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    const QString dicho = core::ResultadoComprobacionBase(true).value_or("?");
+    EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
+    const QStringList copias = QDir(carpeta.ruta()).entryList({"ferrumba.imp.sin-recuperar-*"}, QDir::Files);
+    if (nombre) {
+      EXPECT_TRUE(dicho.contains(QString("el animal \"Qerrana\" (ficha %1)").arg(ficha)))
+          << qPrintable(dicho);
+      EXPECT_FALSE(dicho.contains("no se ha perdido ninguno")) << qPrintable(dicho);
+      ASSERT_EQ(copias.size(), 1);
+      EXPECT_TRUE(dicho.contains(copias[0])) << qPrintable(dicho);
+    } else {
+      EXPECT_EQ(dicho, core::MensajeIndicesReparados(viva));
+      EXPECT_EQ(fichas(core::bd()), datos);
+      EXPECT_EQ(copias, QStringList());
+    }
+    EXPECT_FALSE(QFileInfo::exists(viva + ".recuperacion"));
+  }
 }
 
 // The files kept aside before a journal was played back into the live one.
@@ -795,7 +887,7 @@ TEST(Arranque, DiarioDeOtraBaseSeApartaYLaBaseQuedaComoEstaba) {
     const QByteArray antes = prueba::leeArchivo(viva);
 
     GuionDialogos guion;
-    if (!wal) {
+    if (wal) {
       // No room for the copy: nothing is played back and the start stops.
       {
         prueba::DiscoLleno lleno(-1, 1000);
@@ -818,7 +910,7 @@ TEST(Arranque, DiarioDeOtraBaseSeApartaYLaBaseQuedaComoEstaba) {
     const QString apartado = carpeta.ruta() + "/" + apartados[0];
     EXPECT_EQ(prueba::leeArchivo(apartado), corte.diario);
     EXPECT_EQ(guion->textosMostrados(), QStringList{core::MensajeDiarioAjenoApartado(viva, apartado)});
-    EXPECT_EQ(core::ResultadoComprobacionBase().value_or("?"), "");
+    EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
     EXPECT_EQ(prueba::volcado(core::bd()), datos);
     EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
     // Nothing kept beside it would be played back into anything.
@@ -865,7 +957,7 @@ TEST(Arranque, DiarioAjenoSobreUnaBaseDanadaNombraLaCopia) {
   EXPECT_EQ(prueba::leeArchivo(copia), antes);
   EXPECT_EQ(prueba::leeArchivo(copia + ".registro-aparte"), corte.diario);
   EXPECT_EQ(armados(carpeta.ruta()), QStringList());
-  const QString dicho = guion->textosMostrados().join("\n") + core::ResultadoComprobacionBase().value_or("");
+  const QString dicho = guion->textosMostrados().join("\n") + core::ResultadoComprobacionBase(true).value_or("");
   EXPECT_TRUE(dicho.contains(QDir::toNativeSeparators(copia))) << qPrintable(dicho);
   EXPECT_TRUE(dicho.contains("es la copia que conserva más datos")) << qPrintable(dicho);
 }
@@ -930,8 +1022,12 @@ TEST(Arranque, CortesRepetidosNoAmontonanCopias) {
     core::Arranque a = core::Main(carpeta.ruta());
     ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
     EXPECT_TRUE(guion->llamadas.empty()) << qPrintable(guion->textosMostrados().join("\n"));
+    EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
     EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE NOMBRE = 'CORTE'").toInt(), vez + 1);
-    EXPECT_EQ(sinRecuperar(carpeta.ruta()), QStringList());
+    // Only the copy an earlier release kept stays (disarmed): nothing
+    // tells what it holds.
+    EXPECT_EQ(sinRecuperar(carpeta.ruta()), QStringList({QFileInfo(vieja).fileName(),
+                                                         QFileInfo(vieja).fileName() + ".diario-aparte"}));
     EXPECT_EQ(armados(carpeta.ruta()), QStringList());
     a.bloqueo.reset();
     db::Database::cierraTodas();
@@ -994,6 +1090,296 @@ TEST(Arranque, DiscoLlenoAlEmpezarSeNombra) {
   prueba::DiscoLleno lleno(-1, 0);
   EXPECT_EQ(core::Main("/dev/null/ferrumba").resultado, core::Resultado::Error);
   EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
+}
+
+// A start in a child process, killed (SIGKILL) at the cut point `n` of its
+// recovery. True when it was killed there; false when it ended first.
+bool arrancaYMuereEn(const QString& carpeta, int n) {
+  db::Database::cierraTodas();
+  // No thread of this process goes on in the child.
+  core::ParaComprobacionBase();
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    alarm(30);
+    GuionDialogos guion;
+    core::pruebas::alPuntoDeCorte([n](int i) {
+      if (i == n) raise(SIGKILL);
+    });
+    core::Main(carpeta);
+    core::ResultadoComprobacionBase(true);
+    _exit(7);
+  }
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  // Ended by itself, or killed where it was told.
+  EXPECT_TRUE(WIFSIGNALED(estado) ? WTERMSIG(estado) == SIGKILL : WEXITSTATUS(estado) == 7) << estado;
+  return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+}
+
+// Copies every file of `de` into `a`.
+void copiaCarpeta(const QString& de, const QString& a) {
+  for (const QFileInfo& fi : QDir(de).entryInfoList(QDir::Files | QDir::Hidden))
+    ASSERT_TRUE(QFile::copy(fi.filePath(), a + "/" + fi.fileName())) << qPrintable(fi.fileName());
+}
+
+// What the folder holds: the program's copies (their logs apart), the logs
+// set aside, and anything half made.
+QStringList nombres(const QString& carpeta, const QString& patron) {
+  return QDir(carpeta).entryList({patron}, QDir::Files, QDir::Name);
+}
+
+// The start killed at every point of its recovery, one after another, then
+// started again: the live file holds every committed change and passes the
+// full check, nothing that held data is gone, one copy at most is kept for
+// the event and no step is left written down.
+TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
+  enum class Caso { RegistroPropio, RegistroDeOtraBase, DiarioDeUnaCopiaAnterior, IndiceDanado };
+  const struct {
+    const char* nombre;
+    Caso caso;
+    int copias;  // kept after the last start
+  } casos[] = {{"registro propio cortado", Caso::RegistroPropio, 0},
+               {"registro de otra base", Caso::RegistroDeOtraBase, 0},
+               {"diario de una copia anterior", Caso::DiarioDeUnaCopiaAnterior, 0},
+               {"índice dañado", Caso::IndiceDanado, 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Carpeta modelo;
+    const QString viva = modelo.rutaBaseDatos();
+    core::EjecutaActualizaciones(modelo.bd(), modelo.ruta());
+    prueba::anadeGanaderia(modelo.bd(), "SUY", "LA DEL USUARIO");
+    modelo.bd().execute("CREATE TABLE zz (x TEXT)");
+    modelo.bd().execute("CREATE INDEX ix_zz ON zz (x)");
+    modelo.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                        "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    QTemporaryDir otraCarpeta;
+    switch (c.caso) {
+      case Caso::RegistroPropio: {
+        db::Database::cierraTodas();
+        const prueba::Corte corte =
+            prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true);
+        ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+        ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+        break;
+      }
+      case Caso::RegistroDeOtraBase: {
+        db::Database::cierraTodas();
+        const QString otra = otraCarpeta.filePath("otra.imp");
+        {
+          db::Database& o = db::Database::en(otra);
+          o.execute("CREATE TABLE otra (x BLOB)");
+          for (int i = 0; i < 20; ++i) o.execute("INSERT INTO otra VALUES (randomblob(4000))");
+          db::Database::cierra(otra);
+        }
+        ASSERT_TRUE(
+            prueba::escribeArchivo(viva + "-wal", prueba::corta(otra, "UPDATE otra SET x = randomblob(4000)", true).diario));
+        break;
+      }
+      case Caso::DiarioDeUnaCopiaAnterior: {
+        db::Database::cierraTodas();
+        const QString anterior = otraCarpeta.filePath("ferrumba.imp");
+        ASSERT_TRUE(QFile::copy(viva, anterior));
+        const prueba::Corte corte =
+            prueba::corta(anterior, "UPDATE zz SET x = x || 'vieja'; CREATE TABLE yy (x)", false);
+        for (const char* t : {"111111111", "222222222", "333333333"})
+          modelo.bd().execute("UPDATE T_GANADERIAS SET TELEFONO2 = ? WHERE SIGLA = 'SUY'", {QString(t)});
+        db::Database::cierraTodas();
+        ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", corte.diario));
+        break;
+      }
+      case Caso::IndiceDanado:
+        db::Database::cierraTodas();
+        prueba::cambiaBitDeIndice(viva, "ix_zz");
+        break;
+    }
+    db::Database::cierraTodas();
+    const auto comprueba = [&](const QString& carpeta) {
+      db::Database& bd = core::bd();
+      EXPECT_EQ(bd.scalar("PRAGMA integrity_check").toString(), "ok");
+      EXPECT_EQ(bd.scalar("SELECT count(*) FROM zz").toInt(), 3000);
+      EXPECT_EQ(bd.scalar("SELECT count(*) FROM zz WHERE x LIKE '%vieja'").toInt(), 0);
+      EXPECT_EQ(bd.scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(), "LA DEL USUARIO");
+      if (c.caso == Caso::RegistroPropio)
+        EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), 1);
+      if (c.caso == Caso::DiarioDeUnaCopiaAnterior)
+        EXPECT_EQ(bd.scalar("SELECT TELEFONO2 FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(), "333333333");
+      const QStringList copias = nombres(carpeta, "ferrumba.imp.sin-recuperar-*");
+      int enteras = 0;
+      for (const QString& f : copias) {
+        EXPECT_FALSE(f.endsWith(".copiando")) << qPrintable(f);
+        enteras += !f.endsWith(".registro-aparte") && !f.endsWith(".diario-aparte");
+      }
+      EXPECT_EQ(enteras, c.copias) << qPrintable(copias.join(" "));
+      EXPECT_EQ(nombres(carpeta, "ferrumba.imp.diario-ajeno-*").size(),
+                c.caso == Caso::RegistroDeOtraBase || c.caso == Caso::DiarioDeUnaCopiaAnterior ? 1 : 0);
+      EXPECT_FALSE(QFileInfo::exists(carpeta + "/ferrumba.imp.recuperacion"));
+      EXPECT_EQ(armados(carpeta), QStringList());
+    };
+    int puntos = 0;
+    for (int n = 0; n < 80; ++n) {
+      SCOPED_TRACE(n);
+      // In memory where the system has it: every step is flushed to the disk.
+      QTemporaryDir temporal(QDir("/dev/shm").exists() ? "/dev/shm/ferrumba-XXXXXX" : QDir::tempPath() + "/ferrumba-XXXXXX");
+      const QString carpeta = temporal.path();
+      copiaCarpeta(modelo.ruta(), carpeta);
+      const bool cortado = arrancaYMuereEn(carpeta, n);
+      GuionDialogos guion;
+      core::Arranque a = core::Main(carpeta);
+      ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+      const QString dicho = core::ResultadoComprobacionBase(true).value_or("?");
+      EXPECT_FALSE(dicho.contains("está dañada")) << qPrintable(dicho);
+      comprueba(carpeta);
+      a.bloqueo.reset();
+      db::Database::cierraTodas();
+      if (!cortado) break;
+      ++puntos;
+    }
+    // The recovery has points to cut at, and every one was tried.
+    EXPECT_GT(puntos, 2);
+    EXPECT_LT(puntos, 80);
+  }
+}
+
+// A log of an older copy of this very database laid beside it: the rollback
+// journal's first page is three saves behind the file; the write-ahead log
+// is one the program had closed. Neither is played back: the later saves
+// stay, the log is set aside and the user is told where.
+TEST(Arranque, UnDiarioDeUnaCopiaAnteriorNoDeshaceLosCambios) {
+  for (const bool wal : {false, true}) {
+    SCOPED_TRACE(wal ? "registro de una copia anterior" : "diario de una copia anterior");
+    Carpeta carpeta;
+    const QString viva = carpeta.rutaBaseDatos();
+    prueba::anadeGanaderia(carpeta.bd(), "SUY", "LA DEL USUARIO");
+    carpeta.bd().execute("UPDATE T_GANADERIAS SET TELEFONO2 = '111111111'");
+    carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+    carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    db::Database::cierraTodas();
+    QByteArray diario;
+    if (wal) {
+      // The program's own log, copied with the folder while it ran.
+      GuionDialogos guion;
+      core::Arranque a = core::Main(carpeta.ruta());
+      ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+      core::ResultadoComprobacionBase(true);
+      core::bd().execute("UPDATE T_GANADERIAS SET TELEFONO1 = 'copiado'");
+      diario = prueba::leeArchivo(viva + "-wal");
+      ASSERT_FALSE(diario.isEmpty());
+      core::bd().execute("UPDATE T_GANADERIAS SET TELEFONO2 = '222222222'");
+      a.bloqueo.reset();
+      db::Database::cierraTodas();
+      ASSERT_FALSE(QFileInfo::exists(viva + "-wal"));
+      ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", diario));
+    } else {
+      QTemporaryDir otra;
+      const QString anterior = otra.filePath("ferrumba.imp");
+      ASSERT_TRUE(QFile::copy(viva, anterior));
+      // A save of the older copy, big enough to reach its file before it was cut.
+      diario = prueba::corta(anterior, "UPDATE zz SET x = x || 'vieja'; UPDATE T_GANADERIAS SET TELEFONO2 = 'x'",
+                             false)
+                   .diario;
+      for (const char* t : {"222222222", "222222222", "222222222"})
+        db::Database::en(viva).execute("UPDATE T_GANADERIAS SET TELEFONO2 = ?", {QString(t)});
+      db::Database::cierraTodas();
+      ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", diario));
+    }
+    GuionDialogos guion;
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    EXPECT_EQ(core::bd().scalar("SELECT TELEFONO2 FROM T_GANADERIAS").toString(), "222222222");
+    EXPECT_EQ(core::bd().scalar("SELECT TELEFONO1 FROM T_GANADERIAS").toString(), wal ? "copiado" : "");
+    const QStringList apartados = nombres(carpeta.ruta(), "ferrumba.imp.diario-ajeno-*");
+    ASSERT_EQ(apartados.size(), 1);
+    EXPECT_EQ(prueba::leeArchivo(carpeta.ruta() + "/" + apartados[0]), diario);
+    EXPECT_EQ(guion->textosMostrados(),
+              QStringList{core::MensajeDiarioAjenoApartado(viva, carpeta.ruta() + "/" + apartados[0])});
+    EXPECT_EQ(sinRecuperar(carpeta.ruta()), QStringList());
+    EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
+    // The same log laid there again is not kept twice.
+    db::Database::cierraTodas();
+    ASSERT_TRUE(prueba::escribeArchivo(viva + (wal ? "-wal" : "-journal"), diario));
+    guion->llamadas.clear();
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    core::ResultadoComprobacionBase(true);
+    EXPECT_EQ(nombres(carpeta.ruta(), "ferrumba.imp.diario-ajeno-*"), apartados);
+    EXPECT_EQ(guion->textosMostrados(),
+              QStringList{core::MensajeDiarioAjenoApartado(viva, carpeta.ruta() + "/" + apartados[0])});
+  }
+}
+
+// A log nothing decides on (no start of this program wrote it) is played
+// back, and the copy from before stays, told; one damaged before its end
+// keeps the copy that held the whole log, told.
+TEST(Arranque, UnRegistroQueNadaDecideOQueEstaDanadoGuardaLaCopia) {
+  for (const bool danado : {false, true}) {
+    SCOPED_TRACE(danado ? "dañado en medio" : "sin notas del programa");
+    Carpeta carpeta;
+    const QString viva = carpeta.rutaBaseDatos();
+    db::Database::cierraTodas();
+    const prueba::Corte corte = prueba::corta(
+        viva,
+        "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('G1', 'UNA'); "
+        "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('G2', 'DOS'); "
+        "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('G3', 'TRES'); "
+        "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('G4', 'CUATRO')",
+        true);
+    QByteArray diario = corte.diario;
+    if (danado) {
+      // A byte of the page of the second frame's transaction.
+      const int pagina = int((uchar(diario[8]) << 24) | (uchar(diario[9]) << 16) | (uchar(diario[10]) << 8) |
+                             uchar(diario[11]));
+      int marcos = (diario.size() - 32) / (pagina + 24);
+      ASSERT_GE(marcos, 4);
+      const int en = 32 + (pagina + 24) * 1 + 24 + 100;
+      diario[en] = char(diario[en] ^ 0x10);
+    } else {
+      QFile::remove(viva + ".registro-propio");
+    }
+    ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+    ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", diario));
+    GuionDialogos guion;
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
+    const QStringList copias = sinRecuperar(carpeta.ruta());
+    ASSERT_EQ(copias.size(), 2) << qPrintable(copias.join(" "));
+    EXPECT_EQ(prueba::leeArchivo(carpeta.ruta() + "/" + copias[1]), diario);
+    ASSERT_EQ(guion->textosMostrados().size(), 1);
+    const QString dicho = guion->textosMostrados()[0];
+    EXPECT_TRUE(dicho.contains(QDir::toNativeSeparators(carpeta.ruta() + "/" + copias[0]))) << qPrintable(dicho);
+    EXPECT_TRUE(dicho.contains(danado ? "estaba dañado antes de su final" : "no ha escrito a sabiendas"))
+        << qPrintable(dicho);
+    EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'G4'").toInt(), danado ? 0 : 1);
+    // A later start keeps the copy it told about.
+    db::Database::cierraTodas();
+    guion->llamadas.clear();
+    ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+    core::ResultadoComprobacionBase(true);
+    EXPECT_EQ(sinRecuperar(carpeta.ruta()), copias);
+  }
+}
+
+// The herd chooser does not wait for the full check: the start is over
+// while it runs, and its verdict comes after.
+TEST(Arranque, LaComprobacionEnteraVaDetrasDelSelector) {
+  Carpeta carpeta;
+  db::Database::cierraTodas();
+  std::mutex m;
+  std::condition_variable cv;
+  bool suelta = false;
+  core::pruebas::alComprobarBaseEntera([&] {
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return suelta; });
+  });
+  GuionDialogos guion;
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  EXPECT_FALSE(core::ResultadoComprobacionBase().has_value());
+  {
+    std::lock_guard<std::mutex> l(m);
+    suelta = true;
+  }
+  cv.notify_all();
+  EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
+  EXPECT_EQ(core::TomaAvisoComprobacionBase(), "");
+  core::pruebas::alComprobarBaseEntera({});
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ Corte corta(const QString& ruta, const QString& sql, bool wal) {
     ejecuta("PRAGMA journal_mode = WAL");
     ejecuta("PRAGMA wal_autocheckpoint = 0");
     ejecuta(sql);
+    // As the program notes each log it writes.
+    db::anotaRegistro(ruta);
     r.diario = leeArchivo(ruta + "-wal");
   } else {
     ejecuta("PRAGMA journal_mode = DELETE");
@@ -197,6 +199,9 @@ Carpeta::Carpeta(bool conBaseDatos) {
   g::idGanaderia = 0;
   g::idGanaderiaEncontrada = 0;
   g::idFichaMostrar = 0;
+  // As the program's start does: its connections note the logs they write.
+  db::anotaRegistrosDe(g::rutaBaseDatos);
+  db::anotaRegistrosDe(g::rutaBaseGenealogia);
   if (conBaseDatos) {
     QFile::copy(plantilla(), g::rutaBaseDatos);
     QFile(g::rutaBaseDatos).setPermissions(QFile::ReadOwner | QFile::WriteOwner);

@@ -1,0 +1,69 @@
+#pragma once
+// The start's recovery of the live database: a journal or log left beside
+// it, damaged indexes, a recovery a cut left unfinished. Each step that
+// changes a file is first written down in "<base>.recuperacion" (what, why,
+// what the user is told), so that a later start takes it again.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace core {
+
+// Why the live database at `ruta` cannot be worked with, found by a cheap
+// look: a folder in its place, an empty file, a file that is not a
+// database of the program, a damaged schema, a read-only file. "" when it
+// can. First a recovery a start cut short left written down is finished
+// or undone; then a journal or log left beside the file is dealt with by
+// what decides its origin (Recuperacion.cpp lists the cases): one that is
+// not the file's is set aside unplayed ("ferrumba.imp.diario-ajeno-…");
+// any other is played back only once the file and its logs are copied
+// whole ("ferrumba.imp.sin-recuperar-…"), and the copy goes only when the
+// file then holds all of it and passes the full check.
+QString CompruebaBaseViva(const QString& ruta);
+// What the check of the live database says when a page or record is
+// damaged; what the start says when it rebuilt damaged indexes, and when it
+// set aside a log that was not the database's own as `apartado`.
+QString MensajeBaseDanada(const QString& ruta);
+QString MensajeIndicesReparados(const QString& ruta);
+QString MensajeDiarioAjenoApartado(const QString& ruta, const QString& apartado);
+// The full check of the live database (every page and record, every index
+// against its table, and the repair of the indexes when only they are
+// damaged) runs behind the herd chooser on a worker of its own. Its
+// outcome: unset while it runs, "" when the file is sound (or none was
+// made), else what to tell. `esperar` waits for it.
+std::optional<QString> ResultadoComprobacionBase(bool esperar = false);
+// Waits for it and gives what it has to tell the first time it is asked,
+// "" after; what a window that reads the herd's animals calls before it
+// opens.
+QString TomaAvisoComprobacionBase();
+// `f` runs (on the worker) when the check is over, or now when it is.
+void AlTerminarComprobacionBase(std::function<void()> f);
+// Stops a check still running (at the end of the program).
+void ParaComprobacionBase();
+
+namespace pruebas {
+// Called on the worker as the full check of the live database begins.
+void alComprobarBaseEntera(std::function<void()> f);
+}  // namespace pruebas
+
+namespace inicio {
+
+// What a start cut short left of a recovery, finished or undone, then a
+// journal or log beside the live file dealt with as its origin says. ""
+// when the start goes on, else why not.
+QString recuperaBaseViva(const QString& ruta);
+// The full check of the live file, and the repair of its indexes when only
+// they are damaged: on a worker of its own (the herd chooser does not wait
+// for it), unless a recovery at this start has given its verdict already.
+void iniciaComprobacion(const QString& ruta);
+// Clears what an earlier start found.
+void empiezaArranque();
+// What the recovery at this start has to tell (taken once).
+QString tomaAviso();
+// The way out for a file the program cannot use; `intacta` when nothing
+// has written to it at this start.
+QString apartela(const QString& ruta, bool intacta = true);
+
+}  // namespace inicio
+}  // namespace core
