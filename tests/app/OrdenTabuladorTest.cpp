@@ -12,12 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "animals/Rebano.h"
-#include "app/Ventanas.h"
-#include "core/Globales.h"
-#include "platform/Formularios.h"
-#include "platform/Pantalla.h"
-#include "support/Entorno.h"
+#include "support/Barrido.h"
 #include "support/Ventanas.h"
 
 namespace {
@@ -82,28 +77,13 @@ QStringList saltos(QWidget* v) {
 }
 
 TEST(OrdenTabulador, EnCadaFilaTabVaDeIzquierdaADerecha) {
-  prueba::Carpeta carpeta;
-  prueba::GuionDialogos guion;
-  prueba::Rebano r(carpeta.bd());
-  g::idGanaderia = r.A;
-  RegistraTodasLasVentanas();
-  forms::cierraModalesSinAccion(true);
-  const QSize pantalla(1024, 768);
-  pantalla::simulaPantalla(pantalla);
-  const QStringList nombres = forms::registradas();
+  const prueba::Barrido barrido({1024, 768});
+  const QStringList nombres = barrido.nombres();
   ASSERT_GT(nombres.size(), 100);
   QStringList fallos;
   int vistas = 0;
   for (const QString& nombre : nombres) {
-    QPointer<QWidget> v = forms::crea(nombre);
-    if (!v) continue;
-    v->show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    if (v && (v->windowState() & Qt::WindowMaximized)) {
-      v->setWindowState(Qt::WindowNoState);
-      v->resize(pantalla - QSize(0, 70));
-      for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    const QPointer<QWidget> v = barrido.muestra(nombre);
     if (v && v->isVisible()) {
       ++vistas;
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -116,8 +96,6 @@ TEST(OrdenTabulador, EnCadaFilaTabVaDeIzquierdaADerecha) {
     }
     prueba::cierraVentanas();
   }
-  pantalla::simulaPantalla({});
-  forms::cierraModalesSinAccion(false);
   EXPECT_GE(vistas * 10, nombres.size() * 9);
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
 }
