@@ -40,16 +40,7 @@ bool mismaFila(const QRect& a, const QRect& b) {
 // for when they are enabled. Tab goes round; the round is read as the screen
 // is, from the control at the top left.
 QList<QWidget*> secuencia(QWidget* v) {
-  QList<QWidget*> r;
-  QWidget* w = v;
-  for (int n = 0; n < 5000; ++n) {
-    w = w->nextInFocusChain();
-    if (!w || w == v) break;
-    if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
-        prueba::dentroDeVista(w, v) || r.contains(w))
-      continue;
-    r << w;
-  }
+  const QList<QWidget*> r = prueba::controlesDeTab(v, false);
   if (r.isEmpty()) return r;
   // the leftmost of those that start in the top row
   qsizetype alto = 0;

@@ -47,19 +47,7 @@ const QHash<QString, std::function<void(QWidget*)>>& antes() {
 
 // The controls Tab should reach: enabled, shown, taking the focus by Tab,
 // not standing in for another nor inside a view.
-QList<QWidget*> alcanzables(QWidget* v) {
-  QList<QWidget*> r;
-  QWidget* w = v;
-  for (int n = 0; n < 5000; ++n) {
-    w = w->nextInFocusChain();
-    if (!w || w == v) break;
-    if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
-        !w->isEnabled() || prueba::dentroDeVista(w, v) || r.contains(w))
-      continue;
-    r << w;
-  }
-  return r;
-}
+QList<QWidget*> alcanzables(QWidget* v) { return prueba::controlesDeTab(v, true); }
 
 // A group of options is one stop of Tab, at its chosen one; the arrows move
 // within it.
