@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "platform/Formularios.h"
 #include "ui/ListaEleccion.h"
@@ -82,6 +84,12 @@ class Regla : public QObject {
     };
     for (QPlainTextEdit* t : ventana_->findChildren<QPlainTextEdit*>()) textos(t);
     for (QTextEdit* t : ventana_->findChildren<QTextEdit*>()) textos(t);
+    for (QAbstractButton* b : ventana_->findChildren<QAbstractButton*>()) {
+      if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b)) continue;
+      if (b->window() != ventana_ || b->property(kTomado).toBool()) continue;
+      b->setProperty(kTomado, true);
+      b->installEventFilter(this);
+    }
   }
 
  protected:
@@ -105,6 +113,11 @@ class Regla : public QObject {
     }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    // Enter presses the button that has the focus, as Space does
+    if (auto* b = qobject_cast<QAbstractButton*>(o); b && e->type() == QEvent::KeyPress && pulsaConEnter(b, k)) {
+      b->click();
+      return true;
+    }
     const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
     if (!tab || reenviando_) return false;
     if (auto* v = qobject_cast<QAbstractItemView*>(o)) {
@@ -140,6 +153,14 @@ class Regla : public QObject {
   }
 
  private:
+  static bool pulsaConEnter(const QAbstractButton* b, const QKeyEvent* k) {
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    // a button that takes Enter itself keeps it
+    if (const auto* p = qobject_cast<const QPushButton*>(b); p && (p->autoDefault() || p->isDefault())) return false;
+    return b->isEnabled() && b->isVisible() && b->hasFocus();
+  }
+
   // The key goes on as if the grid did not walk its cells: the focus moves
   // to the next control, the current row stays.
   void sale(QAbstractItemView* v, const QKeyEvent* k) {

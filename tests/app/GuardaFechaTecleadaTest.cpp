@@ -21,13 +21,12 @@
 #include <iostream>
 
 #include "animals/Rebano.h"
-#include "app/Ventanas.h"
-#include "core/Globales.h"
 #include "movements/MarcoSalida.h"
 #include "movements/frmAnadirCompra.h"
 #include "movements/frmAnadirTraslado.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
+#include "support/Barrido.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
 
@@ -207,16 +206,12 @@ struct Guardado {
 struct Partes : ::testing::TestWithParam<int> {};
 
 TEST_P(Partes, CadaVentanaGuardaLaFechaTecleadaConSuTecla) {
-  prueba::Carpeta carpeta;
-  prueba::GuionDialogos guion;
-  prueba::Rebano r(carpeta.bd());
-  g::idGanaderia = r.A;
-  RegistraTodasLasVentanas();
-  forms::cierraModalesSinAccion(true);
-  db::Database& bd = carpeta.bd();
+  prueba::Barrido barrido;
+  prueba::GuionDialogos& guion = barrido.guion();
+  db::Database& bd = barrido.bd();
   elGuion = &*guion;
-  preparaDatos(bd, r);
-  const QStringList nombres = forms::registradas();
+  preparaDatos(bd, barrido.rebano());
+  const QStringList nombres = barrido.nombres();
   ASSERT_GT(nombres.size(), 100);
 
   // Which key of which window saves which of its date boxes.
@@ -278,7 +273,6 @@ TEST_P(Partes, CadaVentanaGuardaLaFechaTecleadaConSuTecla) {
       }
     }
   }
-  forms::cierraModalesSinAccion(false);
   QStringList vistos;
   for (const Guardado& s : guardados) vistos << s.ventana + QLatin1Char(' ') + s.tecla.nombre();
   std::cout << "guardados: " << vistos.join(QStringLiteral(", ")).toStdString() << "\n";

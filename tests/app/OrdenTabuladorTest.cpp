@@ -12,12 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "animals/Rebano.h"
-#include "app/Ventanas.h"
-#include "core/Globales.h"
-#include "platform/Formularios.h"
-#include "platform/Pantalla.h"
-#include "support/Entorno.h"
+#include "support/Barrido.h"
 #include "support/Ventanas.h"
 
 namespace {
@@ -45,16 +40,7 @@ bool mismaFila(const QRect& a, const QRect& b) {
 // for when they are enabled. Tab goes round; the round is read as the screen
 // is, from the control at the top left.
 QList<QWidget*> secuencia(QWidget* v) {
-  QList<QWidget*> r;
-  QWidget* w = v;
-  for (int n = 0; n < 5000; ++n) {
-    w = w->nextInFocusChain();
-    if (!w || w == v) break;
-    if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
-        prueba::dentroDeVista(w, v) || r.contains(w))
-      continue;
-    r << w;
-  }
+  const QList<QWidget*> r = prueba::controlesDeTab(v, false);
   if (r.isEmpty()) return r;
   // the leftmost of those that start in the top row
   qsizetype alto = 0;
@@ -82,28 +68,13 @@ QStringList saltos(QWidget* v) {
 }
 
 TEST(OrdenTabulador, EnCadaFilaTabVaDeIzquierdaADerecha) {
-  prueba::Carpeta carpeta;
-  prueba::GuionDialogos guion;
-  prueba::Rebano r(carpeta.bd());
-  g::idGanaderia = r.A;
-  RegistraTodasLasVentanas();
-  forms::cierraModalesSinAccion(true);
-  const QSize pantalla(1024, 768);
-  pantalla::simulaPantalla(pantalla);
-  const QStringList nombres = forms::registradas();
+  const prueba::Barrido barrido({1024, 768});
+  const QStringList nombres = barrido.nombres();
   ASSERT_GT(nombres.size(), 100);
   QStringList fallos;
   int vistas = 0;
   for (const QString& nombre : nombres) {
-    QPointer<QWidget> v = forms::crea(nombre);
-    if (!v) continue;
-    v->show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    if (v && (v->windowState() & Qt::WindowMaximized)) {
-      v->setWindowState(Qt::WindowNoState);
-      v->resize(pantalla - QSize(0, 70));
-      for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    const QPointer<QWidget> v = barrido.muestra(nombre);
     if (v && v->isVisible()) {
       ++vistas;
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -116,8 +87,6 @@ TEST(OrdenTabulador, EnCadaFilaTabVaDeIzquierdaADerecha) {
     }
     prueba::cierraVentanas();
   }
-  pantalla::simulaPantalla({});
-  forms::cierraModalesSinAccion(false);
   EXPECT_GE(vistas * 10, nombres.size() * 9);
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
 }

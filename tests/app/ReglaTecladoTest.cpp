@@ -11,42 +11,43 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
-#include "animals/Rebano.h"
-#include "app/Ventanas.h"
-#include "core/Globales.h"
 #include "platform/Formularios.h"
-#include "platform/Pantalla.h"
-#include "support/Entorno.h"
+#include "support/Barrido.h"
 #include "support/Ventanas.h"
 
 namespace {
 
 // Windows whose round of Tab still misses, and why.
 const QHash<QString, QString>& pendientes() {
-  static const QHash<QString, QString> r = {
+  static const QHash<QString, QString> r = {};
+  return r;
+}
+
+// What the breeder does first where the window asks for it before the round.
+const QHash<QString, std::function<void(QWidget*)>>& antes() {
+  static const QHash<QString, std::function<void(QWidget*)>> r = {
+      // the sire's number sends the focus back to the dam's until a dam is
+      // chosen: a calf of 2020 and the herd's cow number 12, typed and taken
+      // by Enter
       {QStringLiteral("frmAnadirPartos"),
-       QStringLiteral("the sire's number takes the focus only once a dam is chosen: it sends the focus back "
-                      "to the dam's number (\"Debe buscar una madre ANTES de buscar un padre\")")},
+       [](QWidget* v) {
+         prueba::control<QDateEdit>(v, "dtFechaNacimiento")->setDate(QDate(2020, 3, 1));
+         auto* madre = prueba::control(v, "txtNumHembra");
+         madre->setFocus(Qt::TabFocusReason);
+         QTest::keyClicks(madre, QStringLiteral("12"));
+         QTest::keyClick(madre, Qt::Key_Return);
+         QApplication::processEvents();
+         EXPECT_FALSE(prueba::control<QLabel>(v, "lblNombreM")->text().isEmpty());
+       }},
   };
   return r;
 }
 
 // The controls Tab should reach: enabled, shown, taking the focus by Tab,
 // not standing in for another nor inside a view.
-QList<QWidget*> alcanzables(QWidget* v) {
-  QList<QWidget*> r;
-  QWidget* w = v;
-  for (int n = 0; n < 5000; ++n) {
-    w = w->nextInFocusChain();
-    if (!w || w == v) break;
-    if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
-        !w->isEnabled() || prueba::dentroDeVista(w, v) || r.contains(w))
-      continue;
-    r << w;
-  }
-  return r;
-}
+QList<QWidget*> alcanzables(QWidget* v) { return prueba::controlesDeTab(v, true); }
 
 // A group of options is one stop of Tab, at its chosen one; the arrows move
 // within it.
@@ -102,15 +103,8 @@ QString vuelta(QWidget* v) {
 }
 
 TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
-  prueba::Carpeta carpeta;
-  prueba::GuionDialogos guion;
-  prueba::Rebano r(carpeta.bd());
-  g::idGanaderia = r.A;
-  RegistraTodasLasVentanas();
-  forms::cierraModalesSinAccion(true);
-  const QSize pantalla(1024, 768);
-  pantalla::simulaPantalla(pantalla);
-  const QStringList nombres = forms::registradas();
+  const prueba::Barrido barrido({1024, 768});
+  const QStringList nombres = barrido.nombres();
   ASSERT_GT(nombres.size(), 100);
   QStringList fallos;
   int vistas = 0;
@@ -124,6 +118,7 @@ TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
     for (int i = 0; i < 3 && v; ++i) QApplication::processEvents();
     if (v && v->isVisible() && QApplication::activeWindow() == v) {
       ++vistas;
+      if (antes().contains(nombre)) antes().value(nombre)(v);
       const QString f = vuelta(v);
       if (pendientes().contains(nombre)) {
         if (f.isEmpty()) fallos << nombre + QStringLiteral(": ya da la vuelta; sobra en la lista");
@@ -133,8 +128,6 @@ TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
     }
     prueba::cierraVentanas();
   }
-  pantalla::simulaPantalla({});
-  forms::cierraModalesSinAccion(false);
   EXPECT_GE(vistas * 10, nombres.size() * 8);
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
 }

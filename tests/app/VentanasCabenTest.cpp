@@ -20,21 +20,15 @@
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 
-#include "animals/Rebano.h"
-#include "app/Ventanas.h"
-#include "core/Globales.h"
 #include "genealogy/DefinicionDatosGen.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "platform/Formularios.h"
-#include "platform/Pantalla.h"
-#include "support/Entorno.h"
+#include "support/Barrido.h"
 #include "support/Ventanas.h"
 
 namespace {
 
-// What a maximised window gets: the screen less a 40-pixel taskbar and a
-// 30-pixel title bar.
-QSize util(QSize pantalla) { return pantalla - QSize(0, 70); }
+QSize util(QSize pantalla) { return prueba::Barrido::util(pantalla); }
 
 QString sinAtajo(QString t) {
   t.replace(QLatin1String("&&"), QStringLiteral("\x01"));
@@ -159,30 +153,15 @@ void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.he
 
 TEST_P(Pantallas, CadaVentanaCabeYSeLee) {
   const QSize pantalla = GetParam();
-  prueba::Carpeta carpeta;
-  prueba::GuionDialogos guion;
-  prueba::Rebano r(carpeta.bd());
-  g::idGanaderia = r.A;
-  preparaDatos(carpeta.bd());
-  RegistraTodasLasVentanas();
-  forms::cierraModalesSinAccion(true);
-  pantalla::simulaPantalla(pantalla);
-  const QStringList nombres = forms::registradas();
+  prueba::Barrido barrido(pantalla);
+  preparaDatos(barrido.bd());
+  const QStringList nombres = barrido.nombres();
   ASSERT_GT(nombres.size(), 100);
   QStringList fallos;
   int vistas = 0;
   for (const QString& nombre : nombres) {
-    QPointer<QWidget> v = forms::crea(nombre);
-    if (!v) continue;
-    llena(v);
-    v->show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
     // A window that closes itself on load (nothing to show) has nothing to read.
-    if (v && (v->windowState() & Qt::WindowMaximized)) {
-      v->setWindowState(Qt::WindowNoState);
-      v->resize(util(pantalla));
-      for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    const QPointer<QWidget> v = barrido.muestra(nombre, llena);
     if (v && v->isVisible()) {
       ++vistas;
       // A report viewer still laying out its pages may have just changed a
@@ -192,8 +171,6 @@ TEST_P(Pantallas, CadaVentanaCabeYSeLee) {
     }
     prueba::cierraVentanas();
   }
-  pantalla::simulaPantalla({});
-  forms::cierraModalesSinAccion(false);
   // A few windows close at once with nothing to show (no animal chosen,
   // no rows); nearly all are looked at.
   EXPECT_GE(vistas * 10, nombres.size() * 9);

@@ -174,7 +174,8 @@ TEST_F(Procedencias, SinReceptorBuscaLaVentanaAbierta) {
 }
 
 // By keys alone: Down picks the next farm, Tab leaves the list and keeps the
-// pick, Enter on the list accepts it and Esc leaves writing nothing more.
+// pick, Enter on the list or on Aceptar accepts it, Esc or Enter on Salir
+// leave writing nothing more.
 TEST_F(Procedencias, PorTeclasTabConservaLaEleccionYEnterAcepta) {
   Receptor r("frmOtra", {"txtProcedencia"});
   auto* w = abre("Alta General", &r);
@@ -207,6 +208,29 @@ TEST_F(Procedencias, PorTeclasTabConservaLaEleccionYEnterAcepta) {
   QTest::keyClick(w->gridExplotaciones(), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(r.escrito.isEmpty());
+  // Tab on to Aceptar (or Salir), then Enter
+  for (const char* boton : {"cmdExit", "cmdSalir"}) {
+    SCOPED_TRACE(boton);
+    delete w;
+    w = abre("Alta General", &r);
+    ASSERT_TRUE(activa(w));
+    r.findChild<QLineEdit*>("txtProcedencia")->clear();
+    for (const char* p : {"nombreExplotacion", "municipioExplotacion", "idProvincia"}) r.setProperty(p, {});
+    r.escrito.clear();
+    g = w->gridExplotaciones();
+    g->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(w->findChild<QLabel*>("lblSeleccion")->text(), "ES200");
+    auto* b = w->findChild<QPushButton*>(boton);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != b; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(r.escrito.join('|'), QString(boton) == "cmdSalir" ? "nombreExplotacion=Ajena|municipioExplotacion=Villa|"
+                                                                  "idProvincia=41|txtProcedencia=ES200"
+                                                                : "");
+  }
 }
 
 }  // namespace

@@ -74,6 +74,23 @@ inline bool dentroDeVista(QWidget* w, QWidget* ventana) {
   return false;
 }
 
+// The controls of the window in the order Tab visits them, skipping what Qt
+// skips (hidden, without Tab focus, standing in for another) and what stands
+// inside a view; the disabled ones only when `habilitados`.
+inline QList<QWidget*> controlesDeTab(QWidget* v, bool habilitados) {
+  QList<QWidget*> r;
+  QWidget* w = v;
+  for (int n = 0; n < 5000; ++n) {
+    w = w->nextInFocusChain();
+    if (!w || w == v) break;
+    if (w->window() != v || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(v) ||
+        (habilitados && !w->isEnabled()) || dentroDeVista(w, v) || r.contains(w))
+      continue;
+    r << w;
+  }
+  return r;
+}
+
 // Deletes the windows a test left, each once (a window takes its own
 // children, such as a combo's list, with it).
 inline void cierraVentanas() {
