@@ -145,6 +145,7 @@ void frmAltaEjemplar::construye() {
   cbSexo_->setObjectName(QStringLiteral("cbSexo"));
   cbSexo_->addItems({QStringLiteral("M"), QStringLiteral("H"), QStringLiteral("A")});
   txtNumero_ = ui::Caja("txtNumero", 4);
+  txtNumero_->setMinimumWidth(txtNumero_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
   lblSigla_ = etiqueta("lblSigla");
   txtExpAntiguo_ = ui::Caja("txtExpAntiguo");
   DTInformeSacrificio_ = new animals::FechaOpcional("DTInformeSacrificio");
@@ -268,6 +269,8 @@ void frmAltaEjemplar::construye() {
   auto* reg = new QGridLayout(Shape4);
   dtFMovimiento_ = fecha("dtFMovimiento");
   txtProcedencia_ = ui::Caja("txtProcedencia", 30);
+  // wide enough for a whole farm code
+  txtProcedencia_->setMinimumWidth(txtProcedencia_->fontMetrics().horizontalAdvance(QStringLiteral("ES000000000")) + 12);
   auto* cmdSelecExplotacion = puntos("cmdSelecExplotacion");
   txtDocumento_ = ui::Caja("txtDocumento", 30);
   cbCausa_ = new QComboBox;
