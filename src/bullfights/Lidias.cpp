@@ -12,6 +12,7 @@
 #include "movements/Salidas.h"
 #include "platform/Archivos.h"
 #include "platform/Numeros.h"
+#include "register/EntradasRegistro.h"
 
 namespace bullfights {
 
@@ -63,9 +64,9 @@ void MueveSalidas(db::Database& b, const QString& animales, qint64 id, qint32 ca
     b.execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND A_CausaBaja = ? AND "
                              "date(FechaBaja) = ?"),
               {db::fechaIso(nueva), f, causa, db::fechaIso(anterior)});
-    b.execute(QStringLiteral("UPDATE T_REGISTRO SET FechaAltaBaja = ? WHERE A_Fichas = ? AND AltaBaja = 'BAJA' AND "
-                             "Causa = ? AND date(FechaAltaBaja) = ?"),
-              {db::fechaIso(nueva), f, causaRegistro, db::fechaIso(anterior)});
+    // Its entries are corrected as the book corrects an entry, after the book's check.
+    const QString libro = registro::MueveFechaApuntes(static_cast<qint32>(f), causaRegistro, anterior, nueva);
+    if (!libro.isEmpty()) throw DatoErroneo(libro + QStringLiteral("\nNo se ha grabado nada."));
   }
 }
 

@@ -48,8 +48,9 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia);
 
 // Moves to `nueva` the exits of cause key `causa` dated `anterior` of the
 // animals that the query `animales` gives for `id` (their A_Fichas first),
-// with their "BAJA" entries of register cause `causaRegistro` on that date;
-// refuses (DatoErroneo) a date that cannot be true for one of them. Nothing
+// with their entries of register cause `causaRegistro` on that date, as the
+// book corrects an entry; refuses (DatoErroneo) a date that cannot be true
+// for one of them, or that the book's coherence check refuses. Nothing
 // is read when the date stays. Inside the caller's transaction.
 void MueveSalidas(db::Database& bd, const QString& animales, qint64 id, qint32 causa, const QString& causaRegistro,
                   const QDate& anterior, const QDate& nueva);

@@ -36,6 +36,11 @@ class Encierros : public Lidias {
     ADD_FAILURE() << "no es candidato";
     return {};
   }
+  // The animal's entry into the farm's book.
+  void alta(qint32 ficha, const QDate& fecha) {
+    inserta("T_REGISTRO", {{"A_Fichas", ficha}, {"A_Explotaciones", finca}, {"FechaAltaBaja", fecha},
+                           {"AltaBaja", "ALTA"}, {"Causa", "NACIMIENTO"}});
+  }
   int apuntes(qint32 ficha) {
     return valor("SELECT count(*) FROM T_REGISTRO WHERE A_Fichas = ? AND AltaBaja = 'BAJA' AND Causa = 'ENCIERRO'",
                  {ficha})
@@ -175,6 +180,7 @@ TEST_F(Encierros, EliminarDevuelveSoloLasSalidasDelEncierro) {
 TEST_F(Encierros, CambiarLaFechaMueveLasSalidasYLosApuntesDeSusAnimales) {
   const qint64 e = encierro(dia);
   const qint32 a = animalEnFinca("1"), vendido = animalEnFinca("2");
+  for (qint32 f : {a, vendido}) alta(f, QDate(2024, 1, 10));
   bf::GrabaEjemplaresEncierro(e, dia, {fila(a), fila(vendido)}, false, g::idGanaderia);
   salida(vendido, dia, 7, "V");  // a sale recorded on that day
   bf::DatosEncierro d;
@@ -201,6 +207,28 @@ TEST_F(Encierros, CambiarLaFechaMueveLasSalidasYLosApuntesDeSusAnimales) {
   }
   bf::GrabaEjemplaresEncierro(e, d.fechaEncierro, {}, false, g::idGanaderia, {a});
   EXPECT_TRUE(campoFicha(a, "FechaBaja").isNull());
+}
+
+// A new date that would put the encierro's exit before the animal's entry
+// into the book is refused as the book refuses it, and nothing changes.
+TEST_F(Encierros, UnaFechaQueElLibroNoAdmiteNoMueveNada) {
+  const qint64 e = encierro(dia);
+  const qint32 a = animalEnFinca("1");
+  alta(a, QDate(2024, 6, 1));
+  bf::GrabaEjemplaresEncierro(e, dia, {fila(a)}, false, g::idGanaderia);
+  ASSERT_EQ(apuntes(a), 1);
+  bf::DatosEncierro d;
+  ASSERT_TRUE(bf::LeeEncierro(e, d));
+  const QString antes = volcado(bd());
+  d.fechaEncierro = QDate(2024, 5, 20);
+  try {
+    bf::GuardaEncierro(e, d, g::idGanaderia);
+    ADD_FAILURE() << "admitida";
+  } catch (const bf::DatoErroneo& x) {
+    EXPECT_TRUE(x.mensaje.contains("BAJA sin existir ANTES un registro de ALTA")) << x.mensaje.toStdString();
+    EXPECT_TRUE(x.mensaje.endsWith("No se ha grabado nada.")) << x.mensaje.toStdString();
+  }
+  EXPECT_EQ(volcado(bd()), antes);
 }
 
 TEST_F(Encierros, UnAnimalQueYaSalioNoEntra) {
