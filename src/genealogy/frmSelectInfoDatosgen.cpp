@@ -130,7 +130,7 @@ void frmSelectInfoDatosgen::cmdVerResumen_Click() {
   auto* r = new frmResumenGenInformes(this);
   r->idInforme = id;
   r->carga();
-  r->exec();
+  forms::muestraModal(r);
 }
 
 frmResumenGenInformes::frmResumenGenInformes(QWidget* padre) : QDialog(padre) {

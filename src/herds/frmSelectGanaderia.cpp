@@ -181,6 +181,7 @@ frmSelectGanaderia* frmSelectGanaderia::abierto() { return elAbierto(); }
 void frmSelectGanaderia::Muestra() {
   frmSelectGanaderia* f = elAbierto();
   if (!f) f = new frmSelectGanaderia;
+  forms::prepara(f);
   f->showMaximized();
   f->raise();
   f->activateWindow();

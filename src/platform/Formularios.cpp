@@ -23,9 +23,6 @@ std::function<void(QWidget*)>& preparacion() {
   static std::function<void(QWidget*)> p;
   return p;
 }
-void prepara(QWidget* w) {
-  if (w && preparacion()) preparacion()(w);
-}
 QStringList& historial() {
   static QStringList h;
   return h;
@@ -46,6 +43,10 @@ class Vigilante : public QObject {
 }  // namespace
 
 void alPreparar(std::function<void(QWidget*)> p) { preparacion() = std::move(p); }
+
+void prepara(QWidget* w) {
+  if (w && preparacion()) preparacion()(w);
+}
 
 int muestraModal(QWidget* w) {
   prepara(w);

@@ -39,6 +39,8 @@ void olvidaModales();
 // first handed to `prepara` (the keyboard rule of ui), which must take a
 // window given twice as once. None by default.
 void alPreparar(std::function<void(QWidget*)> prepara);
+// What crea() and muestra() do first, for a window made and shown otherwise.
+void prepara(QWidget* w);
 
 // The registry of windows by their window name. Each area registers the
 // windows it builds when the program starts; commands open them by name, so

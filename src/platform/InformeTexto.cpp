@@ -66,7 +66,11 @@ MedidaTexto::Parte MedidaTexto::parte(const QString& linea, double ancho, int al
   // falls inside, however little (a glyph's blank side passing the box
   // leaves it whole).
   const double x0 = inicio(a, ancho, alineacion);
-  if (const auto [desde, hasta] = tinta(l, 0, int(linea.size())); desde >= hasta || (x0 + desde >= 0 && x0 + hasta <= ancho)) {
+  // No glyph puts ink a line's height beyond its advance: characters
+  // further from the box are told by their advances alone.
+  const double lejos = alto_;
+  if (const auto [desde, hasta] = a <= ancho + 2 * lejos ? tinta(l, 0, int(linea.size())) : std::pair(0.0, ancho + 1);
+      desde >= hasta || (x0 + desde >= 0 && x0 + hasta <= ancho)) {
     Parte p = entera(a);
     p.cabe = false;
     return p;
@@ -77,10 +81,14 @@ MedidaTexto::Parte MedidaTexto::parte(const QString& linea, double ancho, int al
   };
   const int n = int(linea.size());
   int desde = 0, hasta = n;
-  if (x0 < 0)
+  if (x0 < 0) {
+    while (desde < n && x0 + l.cursorToX(desde + 1) < -lejos) ++desde;
     while (desde < n && !pintado(desde)) ++desde;
-  if (x0 + a > ancho)
+  }
+  if (x0 + a > ancho) {
+    while (hasta > desde && x0 + l.cursorToX(hasta - 1) > ancho + lejos) --hasta;
     while (hasta > desde && !pintado(hasta - 1)) --hasta;
+  }
   Parte p;
   p.cabe = false;
   p.intacta = false;

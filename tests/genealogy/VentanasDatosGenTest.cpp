@@ -350,6 +350,18 @@ TEST_F(VentanasDatosGen, DeLaListaAlInformeGuardadoYBorrado) {
   resumen->carga();
   EXPECT_EQ(resumen->gridSelecInformes->item(0, 1)->text(), "28 carac");  // 2381.4 twips at 0.15 cm
   EXPECT_EQ(resumen->lstFiltros->count(), 3);
+  // "Ver Resumen" opens it through the window layer: Tab leaves its grid.
+  int columna = -1;
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* g = w->findChild<QTableWidget*>("gridSelecInformes");
+    if (!g || g->rowCount() == 0) return;
+    g->setCurrentCell(0, 0);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab);
+    columna = g->currentColumn();
+  });
+  l->cmdVerResumen_Click();
+  EXPECT_EQ(columna, 0);
   guion->respuestas.push_back(dlg::Respuesta::No);
   l->btnBorrar_Click();
   EXPECT_EQ(l->gridSelecInformes->rowCount(), 1);

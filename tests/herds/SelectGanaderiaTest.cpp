@@ -115,6 +115,22 @@ TEST_F(SelectGanaderia, IntroEntraEnLaGanaderiaElegida) {
   pantalla::simulaAncho(0);
 }
 
+// The chooser shown at start takes the keyboard rule: Tab leaves its grid
+// at once and the herd chosen stays.
+TEST_F(SelectGanaderia, TabSaleDeLaRejillaSinCambiarLaGanaderia) {
+  frmSelectGanaderia::Muestra();
+  frmSelectGanaderia* f = frmSelectGanaderia::abierto();
+  ASSERT_NE(f, nullptr);
+  auto* grid = f->findChild<QTableView*>("gridSelecInformes");
+  grid->setCurrentIndex(grid->model()->index(0, 2));
+  grid->setFocus();
+  ASSERT_EQ(g::idGanaderia, ids_["ABC"]);
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_FALSE(grid->hasFocus());
+  EXPECT_EQ(grid->currentIndex().row(), 0);
+  EXPECT_EQ(g::idGanaderia, ids_["ABC"]);
+}
+
 // "Entrar" with a characteristic held twice repairs it behind the progress
 // dialog before the card opens; with nothing to repair no dialog shows.
 TEST_F(SelectGanaderia, EntrarReparaDuplicadasConProgreso) {
