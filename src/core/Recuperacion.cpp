@@ -622,6 +622,11 @@ QString apartela(const QString& ruta, bool intacta) {
   return r;
 }
 
+void olvidaBaseAnterior(const QString& ruta) {
+  db::olvidaRegistros(ruta);
+  if (QFileInfo::exists(rutaDelRegistro(ruta))) terminaRegistro(ruta);
+}
+
 void empiezaArranque() {
   Estado& e = estado();
   e.parar = true;

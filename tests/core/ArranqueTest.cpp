@@ -1240,6 +1240,47 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
   }
 }
 
+// A start cut short as it played back a log, and the live file then set
+// aside by the user: the new database the next start makes is not the one
+// the record was about, and no later start removes the copy that holds the
+// old file and its log.
+TEST(Arranque, UnaRecuperacionCortadaNoQuitaLaCopiaSiOtraBaseOcupaSuLugar) {
+  Carpeta modelo;
+  const QString viva = modelo.rutaBaseDatos();
+  prueba::anadeGanaderia(modelo.bd(), "SUY", "LA DEL USUARIO");
+  db::Database::cierraTodas();
+  const prueba::Corte corte =
+      prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true);
+  ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+  ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+  QTemporaryDir temporal;
+  const QString carpeta = temporal.path();
+  bool reproduciendo = false;
+  for (int n = 0; n < 40 && !reproduciendo; ++n) {
+    for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden)) QFile::remove(carpeta + "/" + f);
+    copiaCarpeta(modelo.ruta(), carpeta);
+    if (!arrancaYMuereEn(carpeta, n)) break;
+    reproduciendo = prueba::leeArchivo(carpeta + "/ferrumba.imp.recuperacion").contains("\"reproduciendo\"");
+  }
+  ASSERT_TRUE(reproduciendo);
+  const QStringList copias = sinRecuperar(carpeta);
+  ASSERT_EQ(copias.size(), 2) << qPrintable(copias.join(" "));
+  // The user moves the file away; a start makes a new one, and another
+  // start follows.
+  for (const char* s : {"", "-wal", "-shm", "-journal"})
+    QFile::rename(carpeta + "/ferrumba.imp" + s, temporal.filePath("apartada.imp") + s);
+  for (int vez = 0; vez < 2; ++vez) {
+    GuionDialogos guion;
+    core::Arranque a = core::Main(carpeta);
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+    core::ResultadoComprobacionBase(true);
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+  }
+  EXPECT_EQ(sinRecuperar(carpeta), copias);
+  EXPECT_FALSE(QFileInfo::exists(carpeta + "/ferrumba.imp.recuperacion"));
+}
+
 // A log of an older copy of this very database laid beside it: the rollback
 // journal's first page is three saves behind the file; the write-ahead log
 // is one the program had closed. Neither is played back: the later saves
