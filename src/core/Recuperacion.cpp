@@ -491,6 +491,8 @@ QString avanza(const QString& ruta, Registro& r) {
       const db::Revision tras = causa.isEmpty() ? db::revisa(ruta, db::Examen::Entero) : db::Revision::IndiceDanado;
       if (tras == db::Revision::Sana && r.discordantes.isEmpty()) {
         r.aviso = MensajeIndicesReparados(ruta);
+        // A copy an earlier step of this start kept stays: it is named.
+        if (r.dicha) r.aviso += QLatin1Char(' ') + dondeEstaLaCopia(ruta, copiaGuardada(ruta).value_or(r));
         r.paso = QStringLiteral("quitando");
       } else {
         r.dicha = true;
