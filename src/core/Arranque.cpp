@@ -275,7 +275,7 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
     if (!colocada) {
       quitaDiarios(viva);
       colocada = std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(viva).constData()) == 0;
-      if (colocada) db::olvidaRegistros(viva);
+      if (colocada) olvidaBaseAnterior(viva);
       archivos::vuelcaADisco(carpeta);
     }
     if (!colocada) {
@@ -396,7 +396,7 @@ bool PasaBaseDatosPendiente(const QString& carpeta) {
       error = QStringLiteral("No se pudo colocar la base de datos restaurada.");
       return;
     }
-    db::olvidaRegistros(viva);
+    olvidaBaseAnterior(viva);
     archivos::vuelcaADisco(carpeta);
     paso(5);
     borra(aplicando);
@@ -529,6 +529,7 @@ Arranque Main(const QString& carpeta) {
 
     if (!QFileInfo::exists(g::rutaBaseDatos) && !QFileInfo(g::rutaBaseDatos).isSymLink()) {
       CreaBaseDatos(g::rutaBaseDatos, QDir::toNativeSeparators(archivos::carpetaPrograma()));
+      olvidaBaseAnterior(g::rutaBaseDatos);
       r.instalacionNueva = true;
     } else {
       // Before anything opens it: nothing is written into a file that is not

@@ -491,6 +491,8 @@ QString avanza(const QString& ruta, Registro& r) {
       const db::Revision tras = causa.isEmpty() ? db::revisa(ruta, db::Examen::Entero) : db::Revision::IndiceDanado;
       if (tras == db::Revision::Sana && r.discordantes.isEmpty()) {
         r.aviso = MensajeIndicesReparados(ruta);
+        // A copy an earlier step of this start kept stays: it is named.
+        if (r.dicha) r.aviso += QLatin1Char(' ') + dondeEstaLaCopia(ruta, copiaGuardada(ruta).value_or(r));
         r.paso = QStringLiteral("quitando");
       } else {
         r.dicha = true;
@@ -620,6 +622,11 @@ QString apartela(const QString& ruta, bool intacta) {
   if (const std::optional<Registro> c = copiaGuardada(ruta)) return dondeEstaLaCopia(ruta, *c) + QLatin1Char(' ') + r;
   if (intacta) r += QStringLiteral(" El programa no ha modificado \"%1\".").arg(nativa(ruta));
   return r;
+}
+
+void olvidaBaseAnterior(const QString& ruta) {
+  db::olvidaRegistros(ruta);
+  if (QFileInfo::exists(rutaDelRegistro(ruta))) terminaRegistro(ruta);
 }
 
 void empiezaArranque() {

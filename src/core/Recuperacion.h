@@ -61,6 +61,10 @@ void iniciaComprobacion(const QString& ruta);
 void empiezaArranque();
 // What the recovery at this start has to tell (taken once).
 QString tomaAviso();
+// Another file has taken the place of the live one (a new database, a
+// restore): the notes of its logs and a recovery of the one before left
+// written down are forgotten; what that recovery kept stays.
+void olvidaBaseAnterior(const QString& ruta);
 // The way out for a file the program cannot use; `intacta` when nothing
 // has written to it at this start.
 QString apartela(const QString& ruta, bool intacta = true);

@@ -243,14 +243,19 @@ bool frmSelectGanaderia::event(QEvent* e) {
 
 void frmSelectGanaderia::cmbOrden_Click() { Requery(); }
 
-void frmSelectGanaderia::cmdEntrar_Click() {
-  // The start's check of every page and index of the database runs behind
-  // this window; the card reads the herd's animals only once it is over.
+// The start's check of every page and index of the database runs behind
+// this window; what reads or deletes the herd's animals waits for its
+// verdict, told first.
+void frmSelectGanaderia::esperaComprobacion() {
   if (!core::ResultadoComprobacionBase())
     ui::ejecutaConProgreso(
         g::tituloAplicacion, QStringLiteral("Comprobando la base de datos..."),
         [](ui::Avance&) { core::ResultadoComprobacionBase(true); }, this, false);
   if (const QString aviso = core::TomaAvisoComprobacionBase(); !aviso.isEmpty()) core::MuestraAviso(aviso);
+}
+
+void frmSelectGanaderia::cmdEntrar_Click() {
+  esperaComprobacion();
   // Only a repair with work to do takes time; it shows while it runs.
   if (core::HayCaracteristicasDuplicadas()) {
     ui::ejecutaConProgreso(
@@ -284,6 +289,7 @@ void frmSelectGanaderia::cmdModificar_Click() {
 
 void frmSelectGanaderia::cmdElmiminar_Click() {
   if (!hayGanaderias()) return;
+  esperaComprobacion();
   if (herds::ConfirmaEliminarGanaderia()) {
     const QString error = herds::EliminaGanaderia(ganaderiaActual());
     if (!error.isEmpty()) core::MuestraAviso(error);

@@ -45,6 +45,8 @@ class frmSelectGanaderia : public QWidget {
   void filaCambiada();
   void ponVersion();
   QString consulta() const;
+  // Waits for the start's check of the database, and tells its verdict.
+  void esperaComprobacion();
 
   QLabel* lblVersion_;
   QComboBox* cmbOrden_;

@@ -221,9 +221,11 @@ QByteArray leeNotas(const QString& ruta) {
   return b.size() >= 12 ? b : QByteArray();
 }
 
-void escribeNotas(const QString& ruta, const QByteArray& valor) {
+// False when the notes could not be written: they are tried again at the
+// next commit.
+bool escribeNotas(const QString& ruta, const QByteArray& valor) {
   QSaveFile f(rutaDeNotas(ruta));
-  if (f.open(QIODevice::WriteOnly) && f.write(valor.toHex() + '\n') > 0) f.commit();
+  return f.open(QIODevice::WriteOnly) && f.write(valor.toHex() + '\n') > 0 && f.commit();
 }
 
 }  // namespace
@@ -298,8 +300,7 @@ void anotaRegistro(const QString& ruta) {
   QMutexLocker l(&n.m);
   const QString k = clave(ruta);
   if (n.sabidas.value(k) == w) return;
-  escribeNotas(ruta, w);
-  n.sabidas.insert(k, w);
+  if (escribeNotas(ruta, w)) n.sabidas.insert(k, w);
 }
 
 void anotaCierre(const QString& ruta) {
@@ -312,8 +313,7 @@ void anotaCierre(const QString& ruta) {
   if (v.size() != 12) return;
   v += 'C';
   if (n.sabidas.value(k) == v) return;
-  escribeNotas(ruta, v);
-  n.sabidas.insert(k, v);
+  if (escribeNotas(ruta, v)) n.sabidas.insert(k, v);
 }
 
 void olvidaRegistros(const QString& ruta) {

@@ -962,6 +962,34 @@ TEST(Arranque, DiarioAjenoSobreUnaBaseDanadaNombraLaCopia) {
   EXPECT_TRUE(dicho.contains("es la copia que conserva más datos")) << qPrintable(dicho);
 }
 
+// The program's own log played back into a file whose index pages alone
+// are damaged: the repair behind the chooser holds, and the copy made
+// before the playback, which stays, is named with it.
+TEST(Arranque, TrasElRegistroPropioLaReparacionNombraLaCopiaQueQueda) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  carpeta.bd().execute("CREATE TABLE zz (x TEXT)");
+  carpeta.bd().execute("CREATE INDEX ix_zz ON zz (x)");
+  carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                       "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+  db::Database::cierraTodas();
+  const auto hoja = prueba::hojasDe(viva, "ix_zz")[2];
+  const prueba::Corte corte =
+      prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true);
+  ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+  prueba::danaPagina(viva, hoja);
+  ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+  GuionDialogos guion;
+  ASSERT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Correcto);
+  const QString dicho = guion->textosMostrados().join("\n") + core::ResultadoComprobacionBase(true).value_or("?");
+  EXPECT_EQ(core::bd().scalar("PRAGMA integrity_check").toString(), "ok");
+  EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), 1);
+  const QStringList copias = sinRecuperar(carpeta.ruta());
+  ASSERT_EQ(copias.size(), 2) << qPrintable(copias.join(" "));
+  EXPECT_TRUE(dicho.startsWith(core::MensajeIndicesReparados(viva))) << qPrintable(dicho);
+  EXPECT_TRUE(dicho.contains(QDir::toNativeSeparators(carpeta.ruta() + "/" + copias[0]))) << qPrintable(dicho);
+}
+
 // The journal of a save of this very file cut short is played back as
 // ever: a transaction cut half-way is undone, one saved into the log is
 // kept; nothing is said, and the file as it stood is kept too.
@@ -1238,6 +1266,47 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
     EXPECT_GT(puntos, 2);
     EXPECT_LT(puntos, 80);
   }
+}
+
+// A start cut short as it played back a log, and the live file then set
+// aside by the user: the new database the next start makes is not the one
+// the record was about, and no later start removes the copy that holds the
+// old file and its log.
+TEST(Arranque, UnaRecuperacionCortadaNoQuitaLaCopiaSiOtraBaseOcupaSuLugar) {
+  Carpeta modelo;
+  const QString viva = modelo.rutaBaseDatos();
+  prueba::anadeGanaderia(modelo.bd(), "SUY", "LA DEL USUARIO");
+  db::Database::cierraTodas();
+  const prueba::Corte corte =
+      prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true);
+  ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+  ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+  QTemporaryDir temporal;
+  const QString carpeta = temporal.path();
+  bool reproduciendo = false;
+  for (int n = 0; n < 40 && !reproduciendo; ++n) {
+    for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden)) QFile::remove(carpeta + "/" + f);
+    copiaCarpeta(modelo.ruta(), carpeta);
+    if (!arrancaYMuereEn(carpeta, n)) break;
+    reproduciendo = prueba::leeArchivo(carpeta + "/ferrumba.imp.recuperacion").contains("\"reproduciendo\"");
+  }
+  ASSERT_TRUE(reproduciendo);
+  const QStringList copias = sinRecuperar(carpeta);
+  ASSERT_EQ(copias.size(), 2) << qPrintable(copias.join(" "));
+  // The user moves the file away; a start makes a new one, and another
+  // start follows.
+  for (const char* s : {"", "-wal", "-shm", "-journal"})
+    QFile::rename(carpeta + "/ferrumba.imp" + s, temporal.filePath("apartada.imp") + s);
+  for (int vez = 0; vez < 2; ++vez) {
+    GuionDialogos guion;
+    core::Arranque a = core::Main(carpeta);
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+    core::ResultadoComprobacionBase(true);
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+  }
+  EXPECT_EQ(sinRecuperar(carpeta), copias);
+  EXPECT_FALSE(QFileInfo::exists(carpeta + "/ferrumba.imp.recuperacion"));
 }
 
 // A log of an older copy of this very database laid beside it: the rollback

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <chrono>
+#include <thread>
 
 #include "core/Globales.h"
+#include "core/Recuperacion.h"
 #include "herds/Ayudas.h"
 #include "herds/BorradoGanaderia.h"
 #include "herds/frmSelectGanaderia.h"
@@ -244,6 +247,23 @@ TEST_F(BorradoGanaderia, UnFalloDejaTodoComoEstaba) {
   EXPECT_TRUE(error.startsWith("No se pudo eliminar la ganadería; no se ha eliminado nada.")) << error.toStdString();
   EXPECT_EQ(filasDe(bd, a_), antesA);
   EXPECT_EQ(filasDe(bd, b_), antesB_);
+}
+
+// The start's full check of the database still running behind the
+// chooser: deleting a herd, which reads and deletes its animals, waits for
+// the verdict first, as the card does.
+TEST_F(BorradoGanaderia, EsperaElVeredictoDeLaComprobacionDeLaBase) {
+  core::pruebas::alComprobarBaseEntera([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+  core::inicio::iniciaComprobacion(g::rutaBaseDatos);
+  guion_->respuestas.push_back(dlg::Respuesta::No);
+  frmSelectGanaderia f;
+  pulsaEliminar(f);
+  EXPECT_TRUE(core::ResultadoComprobacionBase().has_value());
+  EXPECT_EQ(guion_->llamadas.size(), 1u);  // the question, after the verdict
+  core::ResultadoComprobacionBase(true);
+  core::pruebas::alComprobarBaseEntera({});
+  core::ParaComprobacionBase();
+  esperaIntacta();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // transactions and the SQL functions the queries rely on.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -408,4 +410,29 @@ TEST_F(Db, UnaConexionPorRutaYHilo) {
   EXPECT_EQ(bd().tipoColumna("t", "si"), "BOOLEAN");
 }
 
+}  // namespace
+
+namespace {
+// The notes of the logs the program writes: one that could not be written
+// (a folder in its place, a full disk) is written at the next commit, so
+// that the log of a cut is still known as the file's own.
+TEST(NotasDelRegistro, UnaNotaQueNoSePudoEscribirSeEscribeEnElGuardadoSiguiente) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("ferrumba.imp");
+  const QString notas = ruta + ".registro-propio";
+  db::anotaRegistrosDe(ruta);
+  db::Database& bd = db::Database::en(ruta);
+  bd.execute("CREATE TABLE t (x)");
+  ASSERT_TRUE(QFileInfo::exists(notas));
+  ASSERT_TRUE(QFile::remove(notas));
+  ASSERT_TRUE(QDir().mkdir(notas));
+  // The log begins anew: its note fails.
+  bd.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
+  bd.execute("INSERT INTO t VALUES (1)");
+  ASSERT_TRUE(QDir().rmdir(notas));
+  bd.execute("INSERT INTO t VALUES (2)");
+  EXPECT_TRUE(QFileInfo(notas).isFile());
+  EXPECT_EQ(db::origenDelDiario(ruta, ruta + "-wal"), db::Origen::Propio);
+  db::Database::cierra(ruta);
+}
 }  // namespace
