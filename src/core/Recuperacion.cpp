@@ -209,8 +209,8 @@ QString sinCopiaDeIndices(const QString& ruta, const QString& motivo) {
 }
 
 QString mensajeIndeciso(const QString& ruta, const QString& copia) {
-  return QStringLiteral("Junto a la base de datos \"%1\" había un diario de cambios sin aplicar que el programa no "
-                        "ha escrito a sabiendas (quizá de un guardado que se cortó, quizá de una copia anterior de la "
+  return QStringLiteral("Junto a la base de datos \"%1\" había un diario de cambios sin aplicar del que el programa no "
+                        "sabe si es suyo (quizá de un guardado que se cortó, quizá de una copia anterior de la "
                         "base de datos). Lo ha aplicado y la base de datos está entera, pero antes guardó la base de "
                         "datos tal como estaba, con su diario aparte, en \"%2\": consérvela hasta comprobar que sus "
                         "últimos cambios están. %3")

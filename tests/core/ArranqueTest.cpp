@@ -1414,7 +1414,7 @@ TEST(Arranque, UnRegistroQueNadaDecideOQueEstaDanadoGuardaLaCopia) {
     ASSERT_EQ(guion->textosMostrados().size(), 1);
     const QString dicho = guion->textosMostrados()[0];
     EXPECT_TRUE(dicho.contains(QDir::toNativeSeparators(carpeta.ruta() + "/" + copias[0]))) << qPrintable(dicho);
-    EXPECT_TRUE(dicho.contains(danado ? "estaba dañado antes de su final" : "no ha escrito a sabiendas"))
+    EXPECT_TRUE(dicho.contains(danado ? "estaba dañado antes de su final" : "no sabe si es suyo"))
         << qPrintable(dicho);
     EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'G4'").toInt(), danado ? 0 : 1);
     // A later start keeps the copy it told about.
