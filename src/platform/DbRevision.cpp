@@ -252,12 +252,13 @@ Origen origenDelDiario(const QString& ruta, const QString& diario) {
 bool registroDanadoEnMedio(const QString& diario) {
   QFile f(diario);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray todo = f.readAll();
-  if (todo.size() < 32 || (entero(todo, 0) & 0xfffffffeu) != 0x377f0682u) return false;
-  const bool grande = entero(todo, 0) & 1;
-  const qint64 pagina = entero(todo, 8);
+  // Read frame by frame: a log can be far larger than memory should hold.
+  const QByteArray cabecera = f.read(32);
+  if (cabecera.size() < 32 || (entero(cabecera, 0) & 0xfffffffeu) != 0x377f0682u) return false;
+  const bool grande = entero(cabecera, 0) & 1;
+  const qint64 pagina = entero(cabecera, 8);
   if (pagina < 512 || pagina > 65536) return false;
-  const QByteArray sales = todo.mid(16, 8);
+  const QByteArray sales = cabecera.mid(16, 8);
   quint32 s0 = 0, s1 = 0;
   const auto suma = [&](const char* p, qint64 n) {
     for (qint64 i = 0; i + 8 <= n; i += 8) {
@@ -270,20 +271,21 @@ bool registroDanadoEnMedio(const QString& diario) {
       s1 += palabra(i + 4) + s0;
     }
   };
-  suma(todo.constData(), 24);
-  if (s0 != entero(todo, 24) || s1 != entero(todo, 28)) return false;
+  suma(cabecera.constData(), 24);
+  if (s0 != entero(cabecera, 24) || s1 != entero(cabecera, 28)) return false;
   const qint64 marco = pagina + 24;
-  qint64 en = 32;
-  for (; en + marco <= todo.size(); en += marco) {
-    const char* m = todo.constData() + en;
-    if (todo.mid(en + 8, 8) != sales) return false;  // the end of this log
-    suma(m, 8);
-    suma(m + 24, pagina);
-    if (s0 != entero(todo, en + 16) || s1 != entero(todo, en + 20)) break;
+  QByteArray m;
+  for (;;) {
+    m = f.read(marco);
+    if (m.size() < marco) return false;
+    if (m.mid(8, 8) != sales) return false;  // the end of this log
+    suma(m.constData(), 8);
+    suma(m.constData() + 24, pagina);
+    if (s0 != entero(m, 16) || s1 != entero(m, 20)) break;
   }
   // Frames of this log after the one that failed.
-  for (en += marco; en + marco <= todo.size(); en += marco)
-    if (todo.mid(en + 8, 8) == sales) return true;
+  for (m = f.read(marco); m.size() == marco; m = f.read(marco))
+    if (m.mid(8, 8) == sales) return true;
   return false;
 }
 

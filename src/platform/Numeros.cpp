@@ -21,7 +21,7 @@ QString agrupa(const QString& cifras, Miles miles) {
 
 // The value in units of its last decimal, rounded with halves away from zero.
 double unidades(double valor, int decimales) {
-  return std::trunc(std::pow(10.0, decimales) * valor * (1 + 1e-16) + (valor >= 0 ? 0.5 : -0.5));
+  return std::trunc(std::pow(10.0, decimales) * valor + (valor >= 0 ? 0.5 : -0.5));
 }
 
 }  // namespace
