@@ -36,6 +36,17 @@ QTableView* grid(QWidget* w) { return w->findChild<QTableView*>(); }
 
 void tecla(QWidget* w, Qt::Key k) { QTest::keyClick(w, k); }
 
+// The marking window of a new control, every animal of either sex.
+frmOpcCtrlSanitario* marcadoDeControl() {
+  auto* w = new frmOpcCtrlSanitario;
+  w->setProperty("GuarismoIni", 0);
+  w->setProperty("GuarismoFin", 0);
+  w->setProperty("sexo", 3);
+  w->setProperty("fecha", QDate(2014, 1, 1));
+  w->setProperty("editar", false);
+  return w;
+}
+
 TEST_F(Sanidad, ElMenuAbreLasDosListas) {
   forms::cierraModalesSinAccion(true);
   auto* menu = muestra(new frmSanidad);
@@ -156,12 +167,7 @@ TEST_F(Sanidad, MarcarYCrearControles) {
   animal({"A", "H", {2012, 3, 1}, {}, "1", "ES0000000000001"});
   animal({"B", "H", {2012, 3, 1}, {}, "2", "ES0000000000123"});
   animal({"C", "M", {2012, 3, 1}, {}, "3"});
-  auto* w = new frmOpcCtrlSanitario;
-  w->setProperty("GuarismoIni", 0);
-  w->setProperty("GuarismoFin", 0);
-  w->setProperty("sexo", 3);
-  w->setProperty("fecha", QDate(2014, 1, 1));
-  w->setProperty("editar", false);
+  auto* w = marcadoDeControl();
   w->setWindowTitle("Desparasitado");
   muestra(w);
   EXPECT_EQ(w->windowTitle(), "Desparasitado");
@@ -546,12 +552,7 @@ TEST_F(Sanidad, TrasMarcarConLaBarraTabLlegaAAceptar) {
   const qint32 a = animal({"A", "H", {2012, 3, 1}, {}, "1"});
   const qint32 b = animal({"B", "H", {2012, 3, 1}, {}, "2"});
   animal({"C", "H", {2012, 3, 1}, {}, "3"});
-  auto* w = new frmOpcCtrlSanitario;
-  w->setProperty("GuarismoIni", 0);
-  w->setProperty("GuarismoFin", 0);
-  w->setProperty("sexo", 3);
-  w->setProperty("fecha", QDate(2014, 1, 1));
-  w->setProperty("editar", false);
+  auto* w = marcadoDeControl();
   ASSERT_TRUE(prueba::activa(w));
   ASSERT_EQ(w->lista()->cuenta(), 3);
   const auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
