@@ -131,3 +131,60 @@ TEST(IndicesDanados, UnCorteEnCualquierPuntoDeLaReconstruccionSeTerminaAlVolverA
 }
 
 }  // namespace
+
+namespace {
+
+// The same through the program's start: killed inside the rebuild it runs
+// behind the herd chooser, then started again, the file is whole, passes
+// the full check, and is not told as one that cannot be read.
+TEST(IndicesDanados, UnArranqueCortadoEnLaReconstruccionLaTerminaAlArrancarDeNuevo) {
+  Carpeta modelo;
+  const QString datos = llenaFichas(modelo.bd());
+  db::Database::cierraTodas();
+  const QString origen = modelo.rutaBaseDatos();
+  prueba::danaPagina(origen, prueba::hojasDe(origen, "ix_fichas_cg")[1]);
+  int puntos = 0;
+  for (int n = 0; n < 100; ++n) {
+    SCOPED_TRACE(n);
+    QTemporaryDir temporal(QDir("/dev/shm").exists() ? "/dev/shm/ferrumba-XXXXXX"
+                                                      : QDir::tempPath() + "/ferrumba-XXXXXX");
+    const QString carpeta = temporal.path();
+    for (const QFileInfo& fi : QDir(modelo.ruta()).entryInfoList(QDir::Files | QDir::Hidden))
+      ASSERT_TRUE(QFile::copy(fi.filePath(), carpeta + "/" + fi.fileName()));
+    core::ParaComprobacionBase();
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+      alarm(60);
+      GuionDialogos guion;
+      db::pruebas::alPasoDeIndices([n](int i) {
+        if (i == n) raise(SIGKILL);
+      });
+      core::Main(carpeta);
+      core::ResultadoComprobacionBase(true);
+      _exit(7);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    const bool cortado = WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+    ASSERT_TRUE(cortado || (WIFEXITED(estado) && WEXITSTATUS(estado) == 7)) << estado;
+    GuionDialogos guion;
+    core::Arranque a = core::Main(carpeta);
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+    const QString dicho = core::ResultadoComprobacionBase(true).value_or("?");
+    EXPECT_FALSE(dicho.contains("no se puede leer") || dicho.contains("dañada")) << qPrintable(dicho);
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+    const QString viva = carpeta + "/ferrumba.imp";
+    EXPECT_EQ(db::revisa(viva, db::Examen::Entero), db::Revision::Sana);
+    EXPECT_EQ(fichas(viva), datos);
+    db::Database::cierraTodas();
+    EXPECT_FALSE(QFileInfo::exists(viva + ".rehaciendo-indices"));
+    EXPECT_FALSE(QFileInfo::exists(viva + ".recuperacion"));
+    if (!cortado) break;
+    ++puntos;
+  }
+  EXPECT_GT(puntos, 4);
+  EXPECT_LT(puntos, 100);
+}
+
+}  // namespace
