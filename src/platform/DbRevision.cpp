@@ -536,11 +536,11 @@ QList<Discordancia> entradasDiscordantes(const QString& ruta, QStringList* ilegi
     if (expresion) {
       // Its values are not read back from it: its rowids are, and each row
       // is looked up through it by the values it computes.
-      if (!valores(c, "SELECT rowid" + porEl, porIndice)) {
+      if (!valores(c, "SELECT rowid, rowid" + porEl, porIndice)) {
         if (ilegibles && danado(c)) *ilegibles << indice;
         continue;
       }
-      if (!valores(c, "SELECT rowid FROM " + t + " NOT INDEXED", porTabla)) continue;
+      if (!valores(c, "SELECT rowid, rowid FROM " + t + " NOT INDEXED", porTabla)) continue;
       if (!sinEntrada(c, tabla, indice, ix[2], filas)) continue;
       for (auto it = porIndice.cbegin(); it != porIndice.cend(); ++it)
         if (!porTabla.contains(it.key()) || it.value().contains('\x1e')) filas.insert(it.key());
@@ -665,10 +665,14 @@ QString reconstruyeIndices(const QString& ruta) {
         break;
       }
       if (!QFileInfo::exists(sueltas)) {
-        QSaveFile marca(sueltas);
-        if (!marca.open(QIODevice::WriteOnly) || marca.write(ix[0].toUtf8() + '\n') <= 0 || !marca.commit() ||
-            !archivos::vuelcaADisco(carpeta)) {
-          motivo = QStringLiteral("no se puede escribir en la carpeta del archivo");
+        // Its being there is what counts, whatever a cut left in it.
+        QFile marca(sueltas);
+        const bool escrita = marca.open(QIODevice::WriteOnly) && marca.write(ix[0].toUtf8() + '\n') > 0 && marca.flush();
+        marca.close();
+        if (!escrita || !archivos::vuelcaADisco(sueltas) || !archivos::vuelcaADisco(carpeta)) {
+          QFile::remove(sueltas);
+          motivo = archivos::discoLleno(carpeta) ? QStringLiteral("no hay espacio libre suficiente en el disco")
+                                                 : QStringLiteral("no se puede escribir en la carpeta del archivo");
           break;
         }
       }
