@@ -291,9 +291,11 @@ Revision revisaSola(const QString& ruta, Examen examen, QStringList* tablas = nu
 // nothing decides (a log written by no start of this program).
 enum class Origen { Propio, Ajeno, Indeciso };
 Origen origenDelDiario(const QString& ruta, const QString& diario);
-// True when the write-ahead log `diario` is damaged before its end: a
-// frame fails its checksum while later frames of the same log follow, so
-// that the engine would play back only the transactions before it.
+// True when the write-ahead log `diario` is damaged before its end: past a
+// frame that fails its checksum, a frame of the same log that ends a
+// transaction follows, its checksum running on from the frame before it,
+// so that the engine would play back only the transactions before the
+// damage. The unfinished tail of a save cut short is no damage.
 bool registroDanadoEnMedio(const QString& diario);
 // The program notes the header of each write-ahead log it writes to the
 // database file at `ruta` (in "<ruta>.registro-propio", kept beside it),
@@ -318,13 +320,17 @@ struct Discordancia {
 // to `ilegibles`. Only reads.
 QList<Discordancia> entradasDiscordantes(const QString& ruta, QStringList* ilegibles = nullptr);
 // True when every table of the file at `ruta` reads whole while some of
-// its indexes cannot be read at all: a damage of those indexes' own pages.
+// its indexes cannot be read at all: a damage of those indexes' own pages
+// (or the pages a rebuild cut short left unused, by its mark).
 bool soloIndicesIlegibles(const QString& ruta);
 // Rebuilds every index of the database file at `ruta` on a connection of
-// its own that has the program's collation; an index that cannot be rebuilt
-// where it stands (its own pages damaged) is taken out of the schema and
-// made again from its statement, and the file rewritten whole. "" when
-// done, else why not, in Spanish.
+// its own that has the program's collation and SQL functions; an index that
+// cannot be rebuilt where it stands (its own pages damaged) is made anew
+// from its statement and put in its place in one transaction, and the file
+// then rewritten whole without the old pages. A cut at any point leaves the
+// file whole, and calling it again finishes the work ("<ruta>.rehaciendo-
+// indices" marks a file still to rewrite). "" when done, else why not, in
+// Spanish.
 QString reconstruyeIndices(const QString& ruta);
 
 // The stop of this thread's long work (a report's worker), nullptr none:
@@ -349,6 +355,10 @@ void fallaEscritura(int n);
 // (milliseconds); for connections opened afterwards.
 void fijaEsperaBloqueo(int ms);
 int escriturasContadas();
+// Called with a count from 0 at each point of reconstruyeIndices where a
+// cut is tried (between its steps, and every so often within the engine's
+// work); {} removes it.
+void alPasoDeIndices(std::function<void(int n)> f);
 }  // namespace pruebas
 
 // Connection-level setup: the Spanish collation ES and the SQL functions.

@@ -9,8 +9,13 @@
 #include <QSet>
 #include <algorithm>
 #include <QUrl>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <atomic>
+#include <optional>
 #include <QtDebug>
 
+#include "platform/Archivos.h"
 #include "platform/Db.h"
 #include "platform/DbInterno.h"
 
@@ -259,8 +264,8 @@ bool registroDanadoEnMedio(const QString& diario) {
   const qint64 pagina = entero(cabecera, 8);
   if (pagina < 512 || pagina > 65536) return false;
   const QByteArray sales = cabecera.mid(16, 8);
-  quint32 s0 = 0, s1 = 0;
-  const auto suma = [&](const char* p, qint64 n) {
+  // The checksum of a frame runs on from that of the one before it.
+  const auto suma = [grande](const char* p, qint64 n, quint32& s0, quint32& s1) {
     for (qint64 i = 0; i + 8 <= n; i += 8) {
       const auto palabra = [&](qint64 en) {
         const uchar* b = reinterpret_cast<const uchar*>(p + en);
@@ -271,21 +276,34 @@ bool registroDanadoEnMedio(const QString& diario) {
       s1 += palabra(i + 4) + s0;
     }
   };
-  suma(cabecera.constData(), 24);
+  quint32 s0 = 0, s1 = 0;
+  suma(cabecera.constData(), 24, s0, s1);
   if (s0 != entero(cabecera, 24) || s1 != entero(cabecera, 28)) return false;
   const qint64 marco = pagina + 24;
+  const auto valido = [&](const QByteArray& m, quint32 a0, quint32 a1) {
+    suma(m.constData(), 8, a0, a1);
+    suma(m.constData() + 24, pagina, a0, a1);
+    return m.mid(8, 8) == sales && a0 == entero(m, 16) && a1 == entero(m, 20);
+  };
+  // The frames the engine plays: up to the first that does not belong.
   QByteArray m;
   for (;;) {
     m = f.read(marco);
     if (m.size() < marco) return false;
-    if (m.mid(8, 8) != sales) return false;  // the end of this log
-    suma(m.constData(), 8);
-    suma(m.constData() + 24, pagina);
-    if (s0 != entero(m, 16) || s1 != entero(m, 20)) break;
+    if (!valido(m, s0, s1)) break;
+    s0 = entero(m, 16);
+    s1 = entero(m, 20);
   }
-  // Frames of this log after the one that failed.
-  for (m = f.read(marco); m.size() == marco; m = f.read(marco))
-    if (m.mid(8, 8) == sales) return true;
+  // Past it, a save was lost only when a frame that ends a transaction
+  // (it gives the file's size after it) follows, of this same log, whose
+  // checksum runs on from the frame before it: the chain as it was
+  // written, broken only by the damage. A save cut short leaves none: its
+  // frames may even have been rewritten in place, their checksums to be
+  // mended at its commit.
+  for (QByteArray siguiente = f.read(marco); siguiente.size() == marco; siguiente = f.read(marco)) {
+    if (entero(siguiente, 4) != 0 && valido(siguiente, entero(m, 16), entero(m, 20))) return true;
+    m = siguiente;
+  }
   return false;
 }
 
@@ -396,6 +414,99 @@ sqlite3* abreParaIndices(const QString& ruta, int modo) {
 const char* kIndices =
     "SELECT i.name, i.tbl_name, coalesce(i.sql, '') FROM sqlite_master i JOIN sqlite_master t ON t.name = i.tbl_name "
     "AND t.type = 'table' WHERE i.type = 'index' AND t.sql NOT LIKE '%WITHOUT ROWID%' ORDER BY i.tbl_name, i.name";
+
+// The statement that made an index, as the engine keeps it ("CREATE
+// [UNIQUE] INDEX name rest"), cut after its name: {head, name, rest}.
+struct Sentencia {
+  QString cabeza, nombre, resto;
+};
+std::optional<Sentencia> partes(const QString& sql) {
+  static const QRegularExpression cabeza(QStringLiteral(R"(^\s*CREATE\s+(UNIQUE\s+)?INDEX\s+(IF\s+NOT\s+EXISTS\s+)?)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = cabeza.match(sql);
+  if (!m.hasMatch()) return std::nullopt;
+  int i = int(m.capturedEnd());
+  const QChar abre = i < sql.size() ? sql[i] : QChar();
+  const QChar cierra = abre == u'[' ? QChar(u']') : abre;
+  if (abre == u'"' || abre == u'`' || abre == u'[') {
+    for (++i; i < sql.size(); ++i)
+      if (sql[i] == cierra) {
+        if (cierra != u']' && i + 1 < sql.size() && sql[i + 1] == cierra) ++i;
+        else break;
+      }
+    ++i;
+  } else {
+    while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$')) ++i;
+  }
+  if (i > sql.size() || i == int(m.capturedEnd())) return std::nullopt;
+  return Sentencia{m.captured(0), sql.mid(int(m.capturedEnd()), i - int(m.capturedEnd())), sql.mid(i)};
+}
+
+// The terms of an index's key as its statement writes them (the column list
+// after ON, split at its own commas, each without ASC or DESC).
+QStringList terminos(const QString& resto) {
+  QStringList r;
+  QString actual;
+  int hondura = 0;
+  QChar comilla;
+  for (const QChar ch : resto) {
+    if (!comilla.isNull()) {
+      if (ch == comilla) comilla = QChar();
+    } else if (ch == u'\'' || ch == u'"' || ch == u'`') {
+      comilla = ch;
+    } else if (ch == u'[') {
+      comilla = u']';
+    } else if (ch == u'(') {
+      if (++hondura == 1) continue;
+    } else if (ch == u')') {
+      if (--hondura == 0) {
+        r << actual;
+        break;
+      }
+    } else if (ch == u',' && hondura == 1) {
+      r << actual;
+      actual.clear();
+      continue;
+    }
+    if (hondura >= 1) actual += ch;
+  }
+  static const QRegularExpression orden(QStringLiteral(R"(\s+(ASC|DESC)\s*$)"), QRegularExpression::CaseInsensitiveOption);
+  for (QString& t : r) t = t.remove(orden).trimmed();
+  return r;
+}
+
+// The rows of the table `tabla` that the expression index `indice`
+// (statement `sql`) lacks with their values: for each row its terms are
+// computed from the row, then looked up through the index with its rowid.
+// False when the engine would not do it so.
+bool sinEntrada(sqlite3* c, const QString& tabla, const QString& indice, const QString& sql, QSet<qint64>& filas) {
+  const std::optional<Sentencia> s = partes(sql);
+  const QStringList t = s ? terminos(s->resto) : QStringList();
+  if (t.isEmpty()) return false;
+  QByteArray valores, busca;
+  for (int i = 0; i < t.size(); ++i) {
+    const QByteArray v = "ferrumba_v" + QByteArray::number(i);
+    valores += ", " + t[i].toUtf8() + " AS " + v;
+    busca += " AND " + t[i].toUtf8() + " IS a." + v;
+  }
+  const QByteArray tb = entreComillas(tabla);
+  QList<QStringList> r;
+  if (!textos(c,
+              "SELECT a.ferrumba_r FROM (SELECT rowid AS ferrumba_r" + valores + " FROM " + tb +
+                  " NOT INDEXED) AS a WHERE NOT EXISTS (SELECT 1 FROM " + tb + " INDEXED BY " + entreComillas(indice) +
+                  " WHERE rowid = a.ferrumba_r" + busca + ")",
+              r))
+    return false;
+  for (const QStringList& f : r) filas.insert(f.value(0).toLongLong());
+  return true;
+}
+
+// The mark of a rebuild that left the old pages of an index unused in the
+// file: the next call rewrites the file, whatever else it finds.
+QString rutaDeSueltas(const QString& ruta) { return ruta + QStringLiteral(".rehaciendo-indices"); }
+
+// True when the last statement failed on a damaged page.
+bool danado(sqlite3* c) { return (sqlite3_extended_errcode(c) & 0xff) == SQLITE_CORRUPT; }
 }  // namespace
 
 QList<Discordancia> entradasDiscordantes(const QString& ruta, QStringList* ilegibles) {
@@ -407,30 +518,43 @@ QList<Discordancia> entradasDiscordantes(const QString& ruta, QStringList* ilegi
   for (const QStringList& ix : indices) {
     const QString& indice = ix[0];
     const QString& tabla = ix[1];
+    const QByteArray t = entreComillas(tabla);
+    const QByteArray porEl = " FROM " + t + " INDEXED BY " + entreComillas(indice);
     // A partial index holds only some rows; its entries are not compared.
     if (ix[2].contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)) continue;
-    QList<QStringList> partes;
-    if (!textos(c, "PRAGMA index_xinfo(" + entreComillas(indice) + ")", partes)) continue;
+    QList<QStringList> partesDelIndice;
+    if (!textos(c, "PRAGMA index_xinfo(" + entreComillas(indice) + ")", partesDelIndice)) continue;
     QByteArray columnas;
     bool expresion = false;
-    for (const QStringList& p : partes) {
+    for (const QStringList& p : partesDelIndice) {
       if (p.value(5) != QLatin1String("1")) continue;
       if (p.value(1).toInt() < 0) expresion = true;
       columnas += ", " + entreComillas(p.value(2));
     }
-    if (expresion) continue;
     QHash<qint64, QByteArray> porIndice, porTabla;
-    const QByteArray t = entreComillas(tabla);
-    if (!valores(c, "SELECT rowid" + columnas + " FROM " + t + " INDEXED BY " + entreComillas(indice), porIndice)) {
-      if (ilegibles) *ilegibles << indice;
-      continue;
-    }
-    if (!valores(c, "SELECT rowid" + columnas + " FROM " + t + " NOT INDEXED", porTabla)) continue;
     QSet<qint64> filas;
-    for (auto it = porTabla.cbegin(); it != porTabla.cend(); ++it)
-      if (porIndice.value(it.key()) != it.value()) filas.insert(it.key());
-    for (auto it = porIndice.cbegin(); it != porIndice.cend(); ++it)
-      if (!porTabla.contains(it.key())) filas.insert(it.key());
+    if (expresion) {
+      // Its values are not read back from it: its rowids are, and each row
+      // is looked up through it by the values it computes.
+      if (!valores(c, "SELECT rowid, rowid" + porEl, porIndice)) {
+        if (ilegibles && danado(c)) *ilegibles << indice;
+        continue;
+      }
+      if (!valores(c, "SELECT rowid, rowid FROM " + t + " NOT INDEXED", porTabla)) continue;
+      if (!sinEntrada(c, tabla, indice, ix[2], filas)) continue;
+      for (auto it = porIndice.cbegin(); it != porIndice.cend(); ++it)
+        if (!porTabla.contains(it.key()) || it.value().contains('\x1e')) filas.insert(it.key());
+    } else {
+      if (!valores(c, "SELECT rowid" + columnas + porEl, porIndice)) {
+        if (ilegibles && danado(c)) *ilegibles << indice;
+        continue;
+      }
+      if (!valores(c, "SELECT rowid" + columnas + " FROM " + t + " NOT INDEXED", porTabla)) continue;
+      for (auto it = porTabla.cbegin(); it != porTabla.cend(); ++it)
+        if (porIndice.value(it.key()) != it.value()) filas.insert(it.key());
+      for (auto it = porIndice.cbegin(); it != porIndice.cend(); ++it)
+        if (!porTabla.contains(it.key())) filas.insert(it.key());
+    }
     QList<qint64> orden(filas.begin(), filas.end());
     std::sort(orden.begin(), orden.end());
     for (qint64 f : orden) r << Discordancia{tabla, indice, f};
@@ -442,7 +566,8 @@ QList<Discordancia> entradasDiscordantes(const QString& ruta, QStringList* ilegi
 bool soloIndicesIlegibles(const QString& ruta) {
   QStringList ilegibles;
   entradasDiscordantes(ruta, &ilegibles);
-  if (ilegibles.isEmpty()) return false;
+  // Or a rebuild of them left their old pages unused, and its mark.
+  if (ilegibles.isEmpty() && !QFileInfo::exists(rutaDeSueltas(ruta))) return false;
   sqlite3* c = abreParaIndices(ruta, SQLITE_OPEN_READONLY);
   if (!c) return false;
   QList<QStringList> tablas;
@@ -463,9 +588,34 @@ bool soloIndicesIlegibles(const QString& ruta) {
   return bien;
 }
 
+namespace {
+std::function<void(int)>& alPaso() {
+  static std::function<void(int)> f;
+  return f;
+}
+std::atomic<int> pasos{0};
+void pasoDeIndices() {
+  if (alPaso()) alPaso()(pasos++);
+}
+
+}  // namespace
+
+namespace pruebas {
+void alPasoDeIndices(std::function<void(int)> f) {
+  pasos = 0;
+  alPaso() = std::move(f);
+}
+}  // namespace pruebas
+
 QString reconstruyeIndices(const QString& ruta) {
   sqlite3* c = abreParaIndices(ruta, SQLITE_OPEN_READWRITE);
   if (!c) return QStringLiteral("no se ha podido abrir el archivo");
+  // Tests: points where a cut is tried, within the engine's work too.
+  const auto vigila = [&c] {
+    if (alPaso())
+      sqlite3_progress_handler(c, 40000, [](void*) { return pasoDeIndices(), 0; }, nullptr);
+  };
+  vigila();
   const auto ejecuta = [&c](const QByteArray& sql, QString* error) {
     char* e = nullptr;
     const bool bien = sqlite3_exec(c, sql.constData(), nullptr, nullptr, &e) == SQLITE_OK;
@@ -485,45 +635,89 @@ QString reconstruyeIndices(const QString& ruta) {
       return QStringLiteral("no se puede escribir en el archivo");
     return QStringLiteral("el motor de la base de datos no lo ha permitido (%1)").arg(motor);
   };
-  QString error;
-  if (ejecuta("REINDEX", &error)) {
+  const auto cierra = [&] {
     sqlite3_close(c);
+    c = nullptr;
     anotaCierre(ruta);
-    return {};
-  }
-  const QString primera = causa(error);
-  // An index whose own pages are damaged: each one that cannot be rebuilt
-  // goes from the schema (its pages left unused) and is made again from its
-  // statement; the file is then rewritten whole, without the loose pages.
-  QList<QStringList> indices;
-  textos(c, kIndices, indices);
-  QString motivo;
-  bool quitado = false;
-  for (const QStringList& ix : indices) {
-    if (ejecuta("REINDEX " + entreComillas(ix[0]), &error)) continue;
-    // Only an index whose own pages cannot be read is taken out; a table's
-    // own key only the table can make.
-    if ((sqlite3_extended_errcode(c) & 0xff) != SQLITE_CORRUPT || ix[2].isEmpty()) {
-      motivo = causa(error);
-      break;
+  };
+  const QString sueltas = rutaDeSueltas(ruta);
+  const QString carpeta = QFileInfo(ruta).absolutePath();
+  QString error, motivo;
+  bool rehecho = ejecuta("REINDEX", &error);
+  const QString primera = rehecho ? QString() : causa(error);
+  if (!rehecho) {
+    // An index whose own pages are damaged cannot be rebuilt where it
+    // stands: in one transaction it is made anew beside it and the schema
+    // points it at the new pages; its old ones are left unused, which the
+    // file rewritten whole then drops. A cut before the commit leaves the
+    // file as it was; after it, the mark written first has the next call
+    // rewrite the file.
+    QList<QStringList> indices;
+    textos(c, kIndices, indices);
+    bool cambiado = false;
+    for (const QStringList& ix : indices) {
+      if (ejecuta("REINDEX " + entreComillas(ix[0]), &error)) continue;
+      // Only an index whose own pages cannot be read is replaced; a table's
+      // own key only the table can make.
+      const std::optional<Sentencia> s = partes(ix[2]);
+      if (!danado(c) || !s) {
+        motivo = causa(error);
+        break;
+      }
+      if (!QFileInfo::exists(sueltas)) {
+        // Its being there is what counts, whatever a cut left in it.
+        QFile marca(sueltas);
+        const bool escrita = marca.open(QIODevice::WriteOnly) && marca.write(ix[0].toUtf8() + '\n') > 0 && marca.flush();
+        marca.close();
+        if (!escrita || !archivos::vuelcaADisco(sueltas) || !archivos::vuelcaADisco(carpeta)) {
+          QFile::remove(sueltas);
+          motivo = archivos::discoLleno(carpeta) ? QStringLiteral("no hay espacio libre suficiente en el disco")
+                                                 : QStringLiteral("no se puede escribir en la carpeta del archivo");
+          break;
+        }
+      }
+      pasoDeIndices();
+      const QString nuevo = QStringLiteral("ferrumba_rehecho_") + QString::number(QDateTime::currentMSecsSinceEpoch());
+      const QByteArray n = ix[0].toUtf8().replace('\'', "''"), nn = nuevo.toUtf8();
+      bool bien = ejecuta("BEGIN IMMEDIATE", &error);
+      bien = bien && ejecuta((s->cabeza + entreComillas(nuevo) + s->resto).toUtf8(), &error);
+      bien = bien && ejecuta("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM "
+                             "sqlite_master WHERE type = 'index' AND name = '" + nn + "') WHERE type = 'index' AND "
+                             "name = '" + n + "'; DELETE FROM sqlite_master WHERE type = 'index' AND name = '" + nn +
+                                 "'; PRAGMA writable_schema = OFF",
+                             &error);
+      if (!bien) motivo = causa(error);
+      bien = bien && ejecuta("COMMIT", &error);
+      if (!bien) {
+        if (motivo.isEmpty()) motivo = causa(error);
+        ejecuta("ROLLBACK", nullptr);
+        break;
+      }
+      cambiado = true;
+      pasoDeIndices();
+      // The schema read again, as it now stands.
+      cierra();
+      c = abreParaIndices(ruta, SQLITE_OPEN_READWRITE);
+      if (!c) return QStringLiteral("no se ha podido abrir el archivo");
+      vigila();
     }
-    bool bien = ejecuta("PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE type = 'index' AND name = '" +
-                            ix[0].toUtf8().replace('\'', "''") + "'; PRAGMA writable_schema = OFF;",
-                        &error);
-    // The schema read again, without that index.
-    sqlite3_close(c);
-    c = abreParaIndices(ruta, SQLITE_OPEN_READWRITE);
-    if (!c) return QStringLiteral("no se ha podido abrir el archivo");
-    if (!bien || !ejecuta(ix[2].toUtf8(), &error)) {
-      motivo = causa(error);
-      break;
-    }
-    quitado = true;
+    // Every other index was rebuilt on the way.
+    rehecho = motivo.isEmpty() && cambiado;
+    if (motivo.isEmpty() && !cambiado) motivo = primera;
   }
-  if (motivo.isEmpty() && quitado && !ejecuta("VACUUM", &error)) motivo = causa(error);
-  if (motivo.isEmpty() && !quitado) motivo = primera;
-  sqlite3_close(c);
-  anotaCierre(ruta);
+  // The unused pages go with the file rewritten whole (itself all or
+  // nothing); the mark after it.
+  if (rehecho && QFileInfo::exists(sueltas)) {
+    pasoDeIndices();
+    if (!ejecuta("VACUUM", &error)) {
+      motivo = causa(error);
+    } else {
+      pasoDeIndices();
+      QFile::remove(sueltas);
+      archivos::vuelcaADisco(carpeta);
+    }
+  }
+  cierra();
   return motivo;
 }
 
