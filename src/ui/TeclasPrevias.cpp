@@ -1,18 +1,27 @@
 #include "ui/TeclasPrevias.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "ui/CajaFecha.h"
+#include "ui/ListaEleccion.h"
 
 namespace ui {
 
 namespace {
+
+constexpr char kEnterPropio[] = "enterPropio";
 
 bool EsModificador(int tecla) {
   return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
@@ -47,17 +56,25 @@ class Vigia : public QObject {
   void olvidaMuertas() { cajas_.removeIf([](const QPointer<CajaFecha>& c) { return c.isNull(); }); }
 
   void previa(QWidget* ventana, AccionTecla accion) {
-    if (!tienePrevia(ventana))
+    if (std::none_of(previas_.cbegin(), previas_.cend(), [ventana](const Previa& p) { return p.clave == ventana; }))
       QObject::connect(ventana, &QObject::destroyed, this, [this, ventana] {
         std::erase_if(previas_, [ventana](const Previa& p) { return p.clave == ventana; });
       });
     previas_.push_back({ventana, ventana, std::move(accion)});
   }
   bool tienePrevia(const QWidget* ventana) const {
+    if (enterTab_.contains(ventana)) return true;
     for (const Previa& p : previas_)
       if (p.clave == ventana && p.ventana) return true;
     return false;
   }
+
+  void enterComoTab(QWidget* ventana, Multilinea m) {
+    if (!enterTab_.contains(ventana))
+      QObject::connect(ventana, &QObject::destroyed, this, [this, ventana] { enterTab_.remove(ventana); });
+    enterTab_.insert(ventana, m);
+  }
+  bool enterEsTab(const QWidget* ventana) const { return enterTab_.contains(ventana); }
 
   void ordenes(QWidget* ventana, const QString& letras) {
     if (!letras_.contains(ventana))
@@ -146,7 +163,7 @@ class Vigia : public QObject {
   };
 
   bool tecla(QObject* o, QKeyEvent* k) {
-    if (!o->isWidgetType()) return false;
+    if (!o->isWidgetType() || tabulando_) return false;
     auto* w = static_cast<QWidget*>(o);
     const int t = k->key();
     if (EsModificador(t)) return false;
@@ -177,12 +194,60 @@ class Vigia : public QObject {
       const AccionTecla accion = previas_[i].accion;
       if (accion(k, w)) return true;
     }
-    return false;
+    const auto modo = enterTab_.constFind(ventana);
+    if (!viva || !enter || modo == enterTab_.cend() || (k->modifiers() & ~Qt::KeypadModifier)) return false;
+    return pasaConEnter(w, k, *modo);
+  }
+
+  // Enter, in a window where it moves on, as Tab from the control that has
+  // the focus; true when the key was taken.
+  bool pasaConEnter(QWidget* w, QKeyEvent* k, Multilinea modo) {
+    if (w != QApplication::focusWidget() || qobject_cast<ListaEleccion*>(w) || w->property(kEnterPropio).toBool())
+      return false;
+    // a cell being edited keeps its Enter
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(p)) return false;
+    if (auto* b = qobject_cast<QPushButton*>(w); b && (b->autoDefault() || b->isDefault())) return false;
+    const bool escribe = [w] {
+      if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return !p->isReadOnly();
+      if (auto* t = qobject_cast<QTextEdit*>(w)) return !t->isReadOnly();
+      return false;
+    }();
+    if (escribe) {
+      // the box gets its line break first
+      if (modo == Multilinea::SaltoYSigue)
+        QTimer::singleShot(0, this, [this, caja = QPointer<QWidget>(w)] {
+          if (caja && caja->hasFocus()) tab(caja);
+        });
+      return false;
+    }
+    if (qobject_cast<QLineEdit*>(w)) {
+      // the box sees its Enter first (a search box searches), then the
+      // focus moves on from it
+      QPointer<QWidget> caja = w;
+      QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+      tabulando_ = true;
+      QCoreApplication::sendEvent(w, &copia);
+      tabulando_ = false;
+      if (caja && caja->hasFocus()) tab(caja);
+      return true;
+    }
+    tab(w);
+    return true;
+  }
+
+  void tab(QWidget* w) {
+    tabulando_ = true;
+    QKeyEvent t(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &t);
+    tabulando_ = false;
   }
 
   QList<QPointer<CajaFecha>> cajas_;
   std::vector<Previa> previas_;
   QHash<const QWidget*, QString> letras_;
+  QHash<const QWidget*, Multilinea> enterTab_;
+  bool tabulando_ = false;
   QPointer<QWidget> comido_;
   QPointer<CajaFecha> rehusada_;
 };
@@ -201,6 +266,12 @@ void Tecleando(CajaFecha* c, bool si) {
 void PreviaTeclas(QWidget* ventana, AccionTecla accion) { Vigia::una().previa(ventana, std::move(accion)); }
 
 bool TienePreviaTeclas(const QWidget* ventana) { return Vigia::una().tienePrevia(ventana); }
+
+void EnterComoTab(QWidget* ventana, Multilinea multilinea) { Vigia::una().enterComoTab(ventana, multilinea); }
+
+bool EnterEsTab(const QWidget* ventana) { return Vigia::una().enterEsTab(ventana); }
+
+void GuardaEnter(QWidget* control) { control->setProperty(kEnterPropio, true); }
 
 void OrdenesControl(QWidget* ventana, const QString& letras) { Vigia::una().ordenes(ventana, letras); }
 

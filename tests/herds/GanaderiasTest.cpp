@@ -112,6 +112,44 @@ TEST_F(Ganaderias, EditorDesdeElSelectorGuardaYRefrescaLaLista) {
   EXPECT_EQ(columna(selector.findChild<QTableView*>("gridSelecInformes"), 1), QStringList{"NUEVO NOMBRE"});
 }
 
+// By keys alone: the editor opens on its first box, not on a "Salir"; Enter
+// walks every box and button, a multi-line box getting its line break on the
+// way, without opening or closing a window; Space on "Aceptar" saves.
+TEST_F(Ganaderias, EditorPorTecladoEnterPasaPorTodoYEspacioGuarda) {
+  frmSelectGanaderia selector;
+  forms::cierraModalesSinAccion(true);
+  QStringList vistos, abiertas;
+  bool cerrada = false;
+  forms::alAbrirModal([&](QWidget* w) {
+    ASSERT_TRUE(prueba::activa(w));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), control(w, "txtDenominacion"));
+    QTest::keyClicks(QApplication::focusWidget(), " 2");
+    forms::olvidaModales();
+    for (int i = 0; i < 30 && QApplication::focusWidget() != control<QPushButton>(w, "cmdAceptar"); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+      if (!w->isVisible()) {
+        cerrada = true;
+        return;
+      }
+      vistos << QApplication::focusWidget()->objectName();
+    }
+    abiertas = forms::modalesAbiertas();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+  });
+  pulsa(&selector, "cmdModificar");
+  forms::cierraModalesSinAccion(false);
+  EXPECT_FALSE(cerrada);
+  EXPECT_EQ(abiertas, QStringList{});
+  for (const char* c : {"txtTelefono1", "txtFax", "txtOreja", "txtObservaciones", "cmdModificarHierro",
+                        "cmdDatosAcceso", "cmdAceptar"})
+    EXPECT_TRUE(vistos.contains(c)) << c << ": " << vistos.join(' ').toStdString();
+  EXPECT_EQ(columnaDe(propia_, "NOMBRE").toString(), "PROPIA 2");
+  EXPECT_EQ(columnaDe(propia_, "OREJA").toString(), "HENDIDA");  // its line break trimmed
+}
+
 TEST_F(Ganaderias, EditorSalirNoGuardaYNuloSeGuardaComoRepresentante) {
   carpeta_.bd().execute("UPDATE T_GANADERIAS SET TIPOREPRESENTANTE = NULL WHERE A_Ganaderias = ?", {otra_});
   {
