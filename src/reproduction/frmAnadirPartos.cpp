@@ -370,7 +370,9 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
+  // Enter moves on, but in the parents' boxes, where it looks them up
   ui::EnterComoTab(this);
+  for (QWidget* w : {txtNumHembra, txtCrotalHembra, txtNumMacho}) ui::GuardaEnter(w);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   // A check box fills its background from the button colour: these two take

@@ -1,5 +1,6 @@
 #include "ui/TeclasPrevias.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
@@ -272,6 +273,18 @@ void EnterComoTab(QWidget* ventana, Multilinea multilinea) { Vigia::una().enterC
 bool EnterEsTab(const QWidget* ventana) { return Vigia::una().enterEsTab(ventana); }
 
 void GuardaEnter(QWidget* control) { control->setProperty(kEnterPropio, true); }
+
+void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
+  PreviaTeclas(lista->window(), [lista = QPointer<QAbstractItemView>(lista),
+                                 aceptar = QPointer<QAbstractButton>(aceptar)](QKeyEvent* k, QWidget* foco) {
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (!enter || (k->modifiers() & ~Qt::KeypadModifier) || !lista || foco != lista || !aceptar ||
+        !aceptar->isEnabled())
+      return false;
+    aceptar->click();
+    return true;
+  });
+}
 
 void OrdenesControl(QWidget* ventana, const QString& letras) { Vigia::una().ordenes(ventana, letras); }
 

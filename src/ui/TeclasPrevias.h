@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <functional>
 
+class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 namespace ui {
@@ -34,6 +36,10 @@ bool EnterEsTab(const QWidget* ventana);
 // `control` keeps its Enter where Enter moves on (a search box that
 // searches on it, a list that marks a row on it).
 void GuardaEnter(QWidget* control);
+
+// A chooser's list: Enter on `lista` (keypad too) does what `aceptar` does.
+// Given once the list stands in its window.
+void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar);
 
 // The Ctrl+letter keys `ventana` acts on ("AIO": Ctrl+A, Ctrl+I, Ctrl+O).
 // Once given, only these are the window's commands: they read its date boxes

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -430,6 +431,31 @@ TEST_F(Ganaderias, SeleccionaGanaderiasVendedoras) {
   pulsa(&f, "cmdSalir");
   EXPECT_EQ(sigla->text(), "OTR");
   EXPECT_EQ(nombre->text(), "OTRO GANADERO");
+}
+
+// By keys: Down to a seller and Enter on the list is "Aceptar"; Esc is
+// "Salir", writing nothing.
+TEST_F(Ganaderias, SeleccionaGanaderiasConEnterYEsc) {
+  QWidget compra;
+  compra.setObjectName("frmAnadirCompra");
+  auto* sigla = new QLineEdit(&compra);
+  sigla->setObjectName("txtSigla");
+  compra.show();
+  for (const Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(tecla == Qt::Key_Return ? "Enter" : "Esc");
+    QPointer<QWidget> f = new frmSeleccionaGanaderias(QStringLiteral("AnadirCompra"));
+    forms::prepara(f);
+    ASSERT_TRUE(prueba::activa(f));
+    auto* grid = control<QTableView>(f, "tdbExplotaciones");
+    grid->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(columna(grid, 0).value(1), "OTR");
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, tecla);
+    QApplication::processEvents();
+    EXPECT_TRUE(!f || !f->isVisible());
+    EXPECT_EQ(sigla->text(), tecla == Qt::Key_Return ? "OTR" : "");
+    delete f;
+  }
 }
 
 }  // namespace
