@@ -161,8 +161,9 @@ class Regla : public QObject {
  private:
   // A window opening with the focus on a button (its "Salir" at the top, a
   // "..." that opens a picker) starts at its first other control instead,
-  // so a first Enter or Space closes or opens nothing. A control the window
-  // gave the focus to itself keeps it.
+  // so a first Enter or Space closes or opens nothing; a window of buttons
+  // alone (a menu) starts at its first one that does not close it. A
+  // control the window gave the focus to itself keeps it.
   void noEmpiezaEnBoton() {
     QList<QWidget*> cadena;
     for (QWidget* w = ventana_->nextInFocusChain(); w && w != ventana_; w = w->nextInFocusChain())
@@ -174,6 +175,16 @@ class Regla : public QObject {
     if (!f || !esBoton(f)) return;
     for (QWidget* w : cadena)
       if (!esBoton(w)) return w->setFocus(Qt::OtherFocusReason);
+    if (!cierra(f)) return;
+    for (QWidget* w : cadena)
+      if (!cierra(w)) return w->setFocus(Qt::OtherFocusReason);
+  }
+  static bool cierra(const QWidget* w) {
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b) return false;
+    const QString t = b->text().remove(QLatin1Char('&')).trimmed();
+    return t == QLatin1String("Salir") || t == QLatin1String("X") || t == QLatin1String("Cancelar") ||
+           t == QLatin1String("Cerrar");
   }
   static bool esBoton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
 

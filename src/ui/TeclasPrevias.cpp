@@ -203,7 +203,8 @@ class Vigia : public QObject {
   // Enter, in a window where it moves on, as Tab from the control that has
   // the focus; true when the key was taken.
   bool pasaConEnter(QWidget* w, QKeyEvent* k, Multilinea modo) {
-    if (w != QApplication::focusWidget() || qobject_cast<ListaEleccion*>(w) || w->property(kEnterPropio).toBool())
+    // the control the window gives its keys to, not a parent it passed them on to
+    if (w != w->window()->focusWidget() || qobject_cast<ListaEleccion*>(w) || w->property(kEnterPropio).toBool())
       return false;
     // a cell being edited keeps its Enter
     for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
@@ -218,7 +219,7 @@ class Vigia : public QObject {
       // the box gets its line break first
       if (modo == Multilinea::SaltoYSigue)
         QTimer::singleShot(0, this, [this, caja = QPointer<QWidget>(w)] {
-          if (caja && caja->hasFocus()) tab(caja);
+          if (caja && caja == caja->window()->focusWidget()) tab(caja);
         });
       return false;
     }
@@ -230,7 +231,7 @@ class Vigia : public QObject {
       tabulando_ = true;
       QCoreApplication::sendEvent(w, &copia);
       tabulando_ = false;
-      if (caja && caja->hasFocus()) tab(caja);
+      if (caja && caja == caja->window()->focusWidget()) tab(caja);
       return true;
     }
     tab(w);

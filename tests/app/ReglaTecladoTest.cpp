@@ -143,6 +143,13 @@ QStringList recorre(const prueba::Barrido& barrido, const std::function<QString(
 }
 
 bool esBoton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
+// A button that closes its window, by its caption.
+bool cierra(const QWidget* w) {
+  const auto* b = qobject_cast<const QAbstractButton*>(w);
+  const QString t = b ? b->text().remove(QLatin1Char('&')).trimmed() : QString();
+  return t == QLatin1String("Salir") || t == QLatin1String("X") || t == QLatin1String("Cancelar") ||
+         t == QLatin1String("Cerrar");
+}
 
 TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
   const prueba::Barrido barrido({1024, 768});
@@ -150,7 +157,9 @@ TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
     // where the focus stands as it opens
     QWidget* f = QApplication::focusWidget();
     const QList<QWidget*> todos = alcanzables(v);
-    if (f && esBoton(f) && std::any_of(todos.cbegin(), todos.cend(), [](QWidget* w) { return !esBoton(w); }))
+    const auto hay = [&](bool (*que)(const QWidget*)) { return std::any_of(todos.cbegin(), todos.cend(), que); };
+    if (f && ((esBoton(f) && hay([](const QWidget* w) { return !esBoton(w); })) ||
+              (cierra(f) && hay([](const QWidget* w) { return !cierra(w); }))))
       return QStringLiteral("abre con el foco en ") + prueba::nombreControl(f);
     return vuelta(v);
   });

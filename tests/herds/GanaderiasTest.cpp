@@ -130,7 +130,7 @@ TEST_F(Ganaderias, EditorPorTecladoEnterPasaPorTodoYEspacioGuarda) {
     for (int i = 0; i < 30 && QApplication::focusWidget() != control<QPushButton>(w, "cmdAceptar"); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       QApplication::processEvents();
-      if (!w->isVisible()) {
+      if (!w->isVisible() || !QApplication::focusWidget()) {
         cerrada = true;
         return;
       }

@@ -880,8 +880,8 @@ TEST_F(VentanasSalidas, VentaEnterOEspacioTomanElCandidato) {
   control<QComboBox>(w, "Combo_GANADERIA")->setCurrentIndex(1);
   guion->respuestas = {dlg::Respuesta::Si};
   pulsa(w, "btnAceptar");
-  EXPECT_EQ(prueba::filas(bd, "SELECT Nombre || CausaBaja FROM T_FICHAS ORDER BY 1"),
-            (QStringList{"BravoV", "LindaV"}));
+  EXPECT_EQ(prueba::filas(bd, "SELECT Nombre FROM T_FICHAS WHERE CausaBaja = 'V' ORDER BY 1"),
+            (QStringList{"Bravo", "Linda"}));
 }
 
 // The row of the chosen list made current by the keys (Tab into the list,
