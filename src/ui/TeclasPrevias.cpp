@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/CajaFecha.h"
@@ -164,7 +165,8 @@ class Vigia : public QObject {
   };
 
   bool tecla(QObject* o, QKeyEvent* k) {
-    if (!o->isWidgetType() || tabulando_) return false;
+    // a key the rule sends on itself
+    if (!o->isWidgetType() || k == propio_) return false;
     auto* w = static_cast<QWidget*>(o);
     const int t = k->key();
     if (EsModificador(t)) return false;
@@ -228,9 +230,7 @@ class Vigia : public QObject {
       // focus moves on from it
       QPointer<QWidget> caja = w;
       QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-      tabulando_ = true;
-      QCoreApplication::sendEvent(w, &copia);
-      tabulando_ = false;
+      envia(w, &copia);
       if (caja && caja == caja->window()->focusWidget()) tab(caja);
       return true;
     }
@@ -239,17 +239,20 @@ class Vigia : public QObject {
   }
 
   void tab(QWidget* w) {
-    tabulando_ = true;
     QKeyEvent t(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &t);
-    tabulando_ = false;
+    envia(w, &t);
+  }
+  void envia(QWidget* w, QKeyEvent* k) {
+    const QEvent* antes = std::exchange(propio_, k);
+    QCoreApplication::sendEvent(w, k);
+    propio_ = antes;
   }
 
   QList<QPointer<CajaFecha>> cajas_;
   std::vector<Previa> previas_;
   QHash<const QWidget*, QString> letras_;
   QHash<const QWidget*, Multilinea> enterTab_;
-  bool tabulando_ = false;
+  const QEvent* propio_ = nullptr;
   QPointer<QWidget> comido_;
   QPointer<CajaFecha> rehusada_;
 };
