@@ -394,6 +394,8 @@ void frmAltaEjemplar::construye() {
   // Tab and Enter follow the screen; the Ctrl letters work wherever the focus is.
   ui::OrdenaTabulador(this);
   ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
+  // Enter moves on, but in the comments box, where it starts a line
+  ui::EnterComoTab(this);
   ui::OrdenesControl(this, QStringLiteral("OS"));
 }
 
@@ -758,7 +760,7 @@ bool frmAltaEjemplar::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-bool frmAltaEjemplar::tecla(QKeyEvent* k, QWidget* foco) {
+bool frmAltaEjemplar::tecla(QKeyEvent* k, QWidget*) {
   switch (ui::LetraControl(k)) {
     case 'O':
       btnGrabar_Click();
@@ -768,11 +770,6 @@ bool frmAltaEjemplar::tecla(QKeyEvent* k, QWidget* foco) {
       return true;
     default:
       break;
-  }
-  if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && foco != txtObservaciones_ &&
-      ui::EnterPasaAlSiguiente(foco)) {
-    focusNextChild();
-    return true;
   }
   return false;
 }

@@ -21,6 +21,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TeclasPrevias.h"
 
 
 frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
@@ -89,6 +90,7 @@ frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
     }
     forms::muestraModal(w);
   });
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   CargaLista();
 }
@@ -134,9 +136,9 @@ void frmChapado::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_G) return cmdAceptar_Click();
     if (e->key() == Qt::Key_S) return void(close());
   }
+  // the search box searches on Enter; then the focus moves on
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     if (txtBuscaNumero_->hasFocus()) btnBuscaNumero_Click();
-    focusNextChild();
     return;
   }
   QDialog::keyPressEvent(e);

@@ -19,6 +19,7 @@
 #include "platform/Formularios.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 using animals::OrdenHistorico;
 using lookup::ColumnaLista;
@@ -67,6 +68,7 @@ frmHistoricoCaracteristicas::frmHistoricoCaracteristicas(QWidget* padre)
   connect(cmdModificar, &QPushButton::clicked, this, &frmHistoricoCaracteristicas::cmdModificar_Click);
   connect(cmdEliminar, &QPushButton::clicked, this, &frmHistoricoCaracteristicas::cmdEliminar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+  ui::EnterComoTab(this);
   dimensiona(1.5, 1.5);
 }
 
@@ -78,11 +80,6 @@ void frmHistoricoCaracteristicas::Refresca() {
   if (O_Subapartado_->isChecked()) o = OrdenHistorico::Subapartado;
   if (O_Caracteristica_->isChecked()) o = OrdenHistorico::Caracteristica;
   lookup::Intenta([&] { lista_->consulta(animals::SqlHistorico(o), {idFicha}); });
-}
-
-bool frmHistoricoCaracteristicas::teclaEnter(QWidget*) {
-  focusNextChild();
-  return true;
 }
 
 void frmHistoricoCaracteristicas::cmdAnadir_Click() {
@@ -185,6 +182,7 @@ frmHistoricoEditar::frmHistoricoEditar(QWidget* padre) : Ventana("frmHistoricoEd
   connect(cmbApartados_, &QComboBox::activated, this, &frmHistoricoEditar::RefrescaCombos);
   connect(cmdAceptar, &QPushButton::clicked, this, &frmHistoricoEditar::cmdAceptar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+  ui::EnterComoTab(this);
   dimensiona(2, 2);
 }
 
@@ -225,7 +223,3 @@ void frmHistoricoEditar::cmdAceptar_Click() {
   close();
 }
 
-bool frmHistoricoEditar::teclaEnter(QWidget*) {
-  focusNextChild();
-  return true;
-}

@@ -25,7 +25,6 @@ class frmHistoricoCaracteristicas : public lookup::Ventana {
 
  protected:
   void Form_Load() override;
-  bool teclaEnter(QWidget* foco) override;
 
  private:
   lookup::Lista* lista_;
@@ -55,7 +54,6 @@ class frmHistoricoEditar : public lookup::Ventana {
 
  protected:
   void Form_Load() override;
-  bool teclaEnter(QWidget* foco) override;
 
  private:
   QDateEdit* dtaFecha_;

@@ -12,6 +12,7 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 frmResenaHerrado::frmResenaHerrado(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmResenaHerrado"));
@@ -56,6 +57,7 @@ frmResenaHerrado::frmResenaHerrado(QWidget* padre) : QDialog(padre) {
   raiz->addLayout(botones, 0, 2, 4, 1);
   raiz->setColumnStretch(1, 1);
   raiz->setRowStretch(3, 1);
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this);
 }
 
@@ -83,10 +85,3 @@ void frmResenaHerrado::btnGrabar_Click() {
   accept();
 }
 
-void frmResenaHerrado::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}

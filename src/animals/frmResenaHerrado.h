@@ -26,7 +26,6 @@ class frmResenaHerrado : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   animals::CajasPelo* pelo_;

@@ -19,6 +19,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TeclasPrevias.h"
 
 using animals::OrdenSeleccion;
 
@@ -92,6 +93,7 @@ frmSelecToro::frmSelecToro(QWidget* padre) : QDialog(padre) {
   gridFichas_ = ui::ctl::rejilla("gridFichas", modelo_);
   // a double click or Enter on a row takes it
   connect(gridFichas_, &QTableView::activated, this, &frmSelecToro::btnAceptar_Click);
+  ui::GuardaEnter(gridFichas_);
   raiz->addWidget(gridFichas_, 1);
 
   auto* abajo = new QHBoxLayout;
@@ -118,6 +120,8 @@ frmSelecToro::frmSelecToro(QWidget* padre) : QDialog(padre) {
   abajo->addWidget(btnAceptar, 0, Qt::AlignBottom);
   abajo->addWidget(btnCancelar, 0, Qt::AlignBottom);
   raiz->addLayout(abajo);
+  // Enter moves on elsewhere
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this);
 }
 
@@ -212,10 +216,7 @@ void frmSelecToro::btnAceptar_Click() {
 }
 
 void frmSelecToro::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    // the list took it as its choice
-    if (!gridFichas_->hasFocus()) focusNextChild();
-    return;
-  }
+  // a search box searched on it, the list took it as its choice
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
   QDialog::keyPressEvent(e);
 }

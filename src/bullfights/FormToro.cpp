@@ -258,6 +258,7 @@ FormToro::FormToro(const char* nombre, bool alta, QWidget* padre) : Ventana(nomb
   });
   ui::OrdenesControl(this, QStringLiteral("ACEFR"));
   ui::OrdenaTabulador(this);
+  ui::EnterComoTab(this);
   dimensiona(1, 1);
 }
 
@@ -481,12 +482,6 @@ void FormToro::cmdAyuda_Click() {
                          QStringLiteral("Ctrl+C Cancelar")});
 }
 
-bool FormToro::teclaEnter(QWidget* foco) {
-  // in the open list of values Enter chooses the value
-  if (foco == list1_) return false;
-  if (foco) focusNextChild();
-  return true;
-}
 
 bool FormToro::compruebaFicha(bool siempre) {
   if ((alta_ || siempre) && ficha < 1) {

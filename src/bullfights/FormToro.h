@@ -100,7 +100,6 @@ class FormToro : public lookup::Ventana {
 
  protected:
   void Form_Load() override;
-  bool teclaEnter(QWidget* foco) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 

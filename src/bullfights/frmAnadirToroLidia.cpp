@@ -24,6 +24,7 @@
 #include "platform/Formularios.h"
 #include "ui/CajaFecha.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace bf = bullfights;
 
@@ -246,6 +247,7 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   connect(O_Nombre_, &QRadioButton::clicked, this, &frmAnadirToroLidia::O_Nombre_Click);
   connect(O_Numero_, &QRadioButton::clicked, this, &frmAnadirToroLidia::O_Numero_Click);
   connect(lista_, &lookup::Lista::filaCambiada, this, &frmAnadirToroLidia::muestraFicha);
+  ui::EnterComoTab(this);
   dimensiona(1, 1);
   ui::OrdenaTabulador(this);
 }
@@ -414,7 +416,7 @@ void frmAnadirToroLidia::cmdAceptar_Click() {
 bool frmAnadirToroLidia::teclaEnter(QWidget* foco) {
   if (foco == txtNombre_) btnBuscar_Click();
   else if (foco == txtNumero_) btnBuscarNumero_Click();
-  else if (foco) focusNextChild();
+  else return false;
   return true;
 }
 
@@ -448,6 +450,7 @@ frmAyudaToreros::frmAyudaToreros(QWidget* padre) : Ventana("frmAyudaToreros", pa
   connect(btnBuscar, &QPushButton::clicked, this, &frmAyudaToreros::btnBuscar_Click);
   connect(cmdSeleccionar, &QPushButton::clicked, this, &frmAyudaToreros::cmdSeleccionar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+  ui::EnterComoTab(this);
   dimensiona(1, 1);
 }
 
@@ -467,7 +470,7 @@ void frmAyudaToreros::cmdSeleccionar_Click() {
 }
 
 bool frmAyudaToreros::teclaEnter(QWidget* foco) {
-  if (foco == txtNombre_) btnBuscar_Click();
-  else if (foco) focusNextChild();
+  if (foco != txtNombre_) return false;
+  btnBuscar_Click();
   return true;
 }

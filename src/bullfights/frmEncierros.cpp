@@ -23,6 +23,7 @@
 #include "ui/Apariencia.h"
 #include "ui/FechaMascara.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ frmEncierros::frmEncierros(QWidget* padre) : VentanaMovimiento("frmEncierros", p
 }
 
 void frmEncierros::Form_Load() {
+  // Enter moves on
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   CargaEncierros();
 }
@@ -243,8 +246,7 @@ bool frmEncierros::tecla(QKeyEvent* k, QWidget* foco) {
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
     if (foco == txtFEncierro_) btnBuscaFEncierro_Click();
     else if (foco == txtFContrato_) cmdBuscarFContrato_Click();
-    else if (qobject_cast<QPushButton*>(foco)) return false;
-    else focusNextChild();
+    else return false;  // it moves on
     return true;
   }
   return false;

@@ -17,6 +17,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace genealogy {
 
@@ -108,8 +109,16 @@ SelectorPareja::SelectorPareja(QWidget* padre, const char* nombre, const QString
     connect(o, &QRadioButton::toggled, this, [this](bool marcada) {
       if (marcada) Relee();
     });
-  installEventFilter(this);
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // Enter searches in the search box, accepts on the list and moves on
+  // anywhere else
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) {
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    if (foco == txtBuscar_) cmdBuscar_Click();
+    else if (foco == tdbExplotaciones_) cmdAceptar_Click();
+    else return false;
+    return true;
+  });
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this);
 }
 
@@ -121,19 +130,6 @@ void SelectorPareja::Relee() {
   tdbExplotaciones_->resizeColumnsToContents();
   tdbExplotaciones_->horizontalHeader()->setStretchLastSection(true);
   PonFila(tdbExplotaciones_, 0);
-}
-
-bool SelectorPareja::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      if (o == txtBuscar_) cmdBuscar_Click();
-      else if (o == tdbExplotaciones_) cmdAceptar_Click();
-      else focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
 }
 
 void SelectorPareja::cmdBuscar_Click() {

@@ -37,7 +37,6 @@ class SelectorPareja : public QDialog {
   };
   SelectorPareja(QWidget* padre, const char* nombre, const QString& sexo, const QString& tituloMostrar,
                  Destino destino);
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Relee();

@@ -25,6 +25,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/FechaMascara.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace genealogy::datosgen;
 
@@ -158,21 +159,9 @@ frmFiltrosGenealogico::frmFiltrosGenealogico(QWidget* padre) : QDialog(padre) {
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdEstableceCaracteristicas, &QPushButton::clicked, this,
           [] { forms::abreModal(QStringLiteral("frmFiltroCaracteristicas"), {}); });
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // Enter moves on as Tab does
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this, ui::Divisores{1.1, 1.1});
-}
-
-bool frmFiltrosGenealogico::eventFilter(QObject* o, QEvent* e) {
-  // Enter moves on as Tab does.
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QWidget*>(o) &&
-        !qobject_cast<QPushButton*>(o)) {
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
 }
 
 void frmFiltrosGenealogico::carga() {

@@ -38,7 +38,4 @@ class frmFiltrosGenealogico : public QDialog {
   QTableWidget *gridDestinos, *tdbExplotaciones;
   QGroupBox *frVivos, *frSexo, *frFechaNaci, *frFechaBaja, *frCausaBaja, *frGuarismo, *frNumero, *frCrotal,
       *fmDestinos, *fmExplotaciones;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
 };

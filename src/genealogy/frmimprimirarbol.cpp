@@ -16,6 +16,7 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 frmimprimirarbol::frmimprimirarbol(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmimprimirarbol"));
@@ -78,6 +79,7 @@ frmimprimirarbol::frmimprimirarbol(QWidget* padre) : QDialog(padre) {
   connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
   connect(Txtnumerogeneraciones, &QLineEdit::textChanged, this, &frmimprimirarbol::Txtnumerogeneraciones_Change);
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this, ui::Tamano::MitadPantalla);
   chkEnviar->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(94, 28, 9); font-weight: bold; padding: 3px; }"));
   // A little room inside the coloured captions, so their last letter is not cut.
@@ -109,14 +111,6 @@ bool frmimprimirarbol::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QDialog::eventFilter(o, e);
-}
-
-void frmimprimirarbol::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void frmimprimirarbol::cmdAceptar_Click() {

@@ -22,7 +22,6 @@ class frmimprimirarbol : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void Txtnumerogeneraciones_Change();

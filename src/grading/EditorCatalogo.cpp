@@ -1,12 +1,14 @@
 #include "grading/EditorCatalogo.h"
 
 #include "platform/Formularios.h"
+#include "ui/TeclasPrevias.h"
 
 namespace grading {
 
 EditorCatalogo::EditorCatalogo(const char* nombre, CatalogoCalificaciones* catalogo, QWidget* padre)
     : Ventana(nombre, padre ? padre : dynamic_cast<QWidget*>(catalogo)), catalogo_(catalogo) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  ui::EnterComoTab(this);
 }
 
 Modalidad EditorCatalogo::modalidad() const {
@@ -21,9 +23,5 @@ CatalogoCalificaciones* EditorCatalogo::catalogo() {
   return catalogo_;
 }
 
-bool EditorCatalogo::teclaEnter(QWidget*) {
-  focusNextChild();
-  return true;
-}
 
 }  // namespace grading

@@ -19,7 +19,6 @@ class EditorCatalogo : public lookup::Ventana {
   Modalidad modalidad() const;
   // The catalogue window of the mode's kind (the one that opened the editor).
   CatalogoCalificaciones* catalogo();
-  bool teclaEnter(QWidget* foco) override;
 
  private:
   CatalogoCalificaciones* catalogo_;

@@ -20,6 +20,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace grading;
 
@@ -158,6 +159,7 @@ frmEsquema::frmEsquema(QWidget* padre) : Ventana("frmEsquema", padre) {
   raiz->addLayout(cabecera);
   raiz->addWidget(chkEsquema_);
   raiz->addWidget(lista_->grid(), 1);
+  ui::EnterComoTab(this);
   dimensiona(1, 1);
 }
 
@@ -171,10 +173,6 @@ void frmEsquema::Form_Load() {
   if (idejemplar != 0) lista_->posicionaClave(idejemplar);
 }
 
-bool frmEsquema::teclaEnter(QWidget*) {
-  focusNextChild();
-  return true;
-}
 
 void frmEsquema::cmdFiltrar_Click() {
   // a range filled in both boxes must read as one; an empty box leaves it out

@@ -64,7 +64,6 @@ class frmEsquema : public lookup::Ventana {
 
  protected:
   void Form_Load() override;
-  bool teclaEnter(QWidget* foco) override;
 
  private:
   // Clears every mark, marks the animals of the condition and lists them.

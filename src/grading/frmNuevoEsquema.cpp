@@ -23,6 +23,7 @@
 #include "platform/Formularios.h"
 #include "platform/LectorImagen.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace grading;
 
@@ -168,6 +169,7 @@ frmNuevoEsquema::frmNuevoEsquema(QWidget* padre) : Ventana("frmNuevoEsquema", pa
   raiz->addLayout(derecha, 2);
 
   new TeclasCtrl(this, [this](char l) { return teclaCtrl(l); });
+  ui::EnterComoTab(this);
   dimensiona(1.1, 1.1);
   ui::OrdenaTabulador(this);
 }
@@ -281,8 +283,7 @@ bool frmNuevoEsquema::teclaEnter(QWidget* foco) {
     List1_Click(List1_->currentItem());
     return true;
   }
-  focusNextChild();
-  return true;
+  return false;
 }
 
 void frmNuevoEsquema::mouseMoveEvent(QMouseEvent* e) {

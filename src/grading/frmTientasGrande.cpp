@@ -24,7 +24,6 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
-#include "ui/OrdenTabulador.h"
 #include "ui/TeclasPrevias.h"
 
 namespace grading {
@@ -125,6 +124,7 @@ frmTientasGrande::frmTientasGrande(QWidget* padre) : QDialog(padre) {
   connect(baja, &QPushButton::clicked, this, &frmTientasGrande::txtBajaPuntuacionTienta_Click);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   installEventFilter(this);
+  ui::EnterComoTab(this);
   ui::OrdenesControl(this, {});
   ui::SecuenciaCarga(this);
 }
@@ -281,11 +281,6 @@ bool frmTientasGrande::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
     if (o == txtNumero_) cmdSelecToro_Click();
     if (o == txtTorero_) cmdMuestraProvincia_Click();
-  }
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ui::EnterPasaAlSiguiente(o))
-      QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
   }
   return QDialog::eventFilter(o, e);
 }

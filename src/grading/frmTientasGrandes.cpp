@@ -212,6 +212,7 @@ frmTientasGrandes::frmTientasGrandes(bool edicion, QWidget* padre) : QDialog(pad
   connect(grid_, &QTableView::clicked, this, &frmTientasGrandes::gridPuntuaciones_Click);
   connect(list1_, &ui::ListaEleccion::elegida, this, &frmTientasGrandes::List1_Click);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  ui::EnterComoTab(this);
   ui::OrdenesControl(this, QStringLiteral("ACEFR"));
   // Tab and Enter down the rows of the animal, then the scores and the buttons
   ui::OrdenaTabulador(this);
@@ -612,8 +613,6 @@ bool frmTientasGrandes::eventFilter(QObject* o, QEvent* e) {
     }
     // Space on an item opens its values, as a click does
     if (o == grid_ && k->key() == Qt::Key_Space && !k->modifiers()) return gridPuntuaciones_Click(), true;
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ui::EnterPasaAlSiguiente(o) && o != list1_)
-      QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
   }
   if (e->type() == QEvent::FocusIn && o == this && list1_->isVisible()) list1_->hide();
   return QDialog::eventFilter(o, e);

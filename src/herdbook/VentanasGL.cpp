@@ -18,6 +18,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace herdbook {
 
@@ -105,8 +106,12 @@ VentanaGL::VentanaGL(const char* nombre, const Perfil* p, QWidget* padre) : QDia
 void VentanaGL::carga() {
   if (cargada_) return;
   cargada_ = true;
-  if (enterComoTab_)
+  if (enterComoTab_) {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // a list keeps its Enter (it marks a row)
+    for (QTableView* t : findChildren<QTableView*>()) ui::GuardaEnter(t);
+    ui::EnterComoTab(this);
+  }
   // The look and the sizes first, on the empty window: a long list loaded
   // before would be measured again, column by column.
   ui::SecuenciaCarga(this);
@@ -117,19 +122,6 @@ void VentanaGL::carga() {
 void VentanaGL::showEvent(QShowEvent* e) {
   carga();
   QDialog::showEvent(e);
-}
-
-bool VentanaGL::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    // Boxes whose Enter runs their search keep it.
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(o) &&
-        !qobject_cast<QTableView*>(o) && !o->property("enterPropio").toBool()) {
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
 }
 
 int VentanaGL::abreSiguiente(const char* nombre, const QString& opcion) {

@@ -103,7 +103,6 @@ class VentanaGL : public QDialog, public DatosDocumento {
  protected:
   virtual void Form_Load() {}
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
   // Sends Enter on to the next control, as Tab does.
   void enterComoTab() { enterComoTab_ = true; }
   // Opens the next window of the chain with this window's data; gives

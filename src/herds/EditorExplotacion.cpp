@@ -147,13 +147,7 @@ QString EditorExplotacion::provincia() const { return txtProvincia_->text(); }
 QString EditorExplotacion::municipio() const { return txtMunicipio_->text(); }
 
 bool EditorExplotacion::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      teclaIntro();
-      return true;
-    }
-  } else if (e->type() == QEvent::FocusOut && (o == lstProvincias_ || o == lstMunicipios_)) {
+  if (e->type() == QEvent::FocusOut && (o == lstProvincias_ || o == lstMunicipios_)) {
     const auto razon = static_cast<QFocusEvent*>(e)->reason();
     if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) ocultaListas();
   }

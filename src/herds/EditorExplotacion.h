@@ -32,8 +32,6 @@ class EditorExplotacion : public QDialog {
   // user there is none.
   virtual qint32 provinciaDeMunicipios() = 0;
   virtual bool municipiosOrdenados() const = 0;
-  // Enter: the add window moves on, the modify window saves.
-  virtual void teclaIntro() = 0;
 
   // Reads hectares and UGM into d; false after telling the user.
   bool leeNumeros(herds::DatosExplotacion& d, bool hectareasObligatorias);

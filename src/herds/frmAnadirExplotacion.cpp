@@ -12,6 +12,7 @@
 #include "herds/frmEditarGanaderias.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
+#include "ui/TeclasPrevias.h"
 #include "ui/TextoEntero.h"
 
 using namespace herds;
@@ -25,6 +26,8 @@ frmAnadirExplotacion::frmAnadirExplotacion(QWidget* padre)
   cmdGanaderia_->hide();
   connect(chkPropia_, &QCheckBox::clicked, this, &frmAnadirExplotacion::chkPropia_Click);
   connect(cmdGanaderia_, &QPushButton::clicked, this, &frmAnadirExplotacion::cmdGanaderia_Click);
+  // the window sees every key first: Enter moves on
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this);
 }
 

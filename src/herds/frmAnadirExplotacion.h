@@ -23,7 +23,6 @@ class frmAnadirExplotacion : public EditorExplotacion {
  protected:
   qint32 provinciaDeMunicipios() override;
   bool municipiosOrdenados() const override { return true; }
-  void teclaIntro() override { focusNextChild(); }
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

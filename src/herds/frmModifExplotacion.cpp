@@ -7,12 +7,19 @@
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
 #include "ui/Apariencia.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace herds;
 
 frmModifExplotacion::frmModifExplotacion(qint32 idExplotacion, QWidget* padre)
     : EditorExplotacion("frmModifExplotacion", QStringLiteral("Modificar explotación"), false, padre),
       idExplotacion_(idExplotacion) {
+  // the window sees every key first: Enter saves
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget*) {
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    cmdAceptar_Click();
+    return true;
+  });
   const db::Snapshot rs = LeeExplotacion(idExplotacion_);
   if (!rs.vacio()) {
     const QVariant localidad = rs.campo(QStringLiteral("A_Localidades"));

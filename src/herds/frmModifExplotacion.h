@@ -16,7 +16,6 @@ class frmModifExplotacion : public EditorExplotacion {
  protected:
   qint32 provinciaDeMunicipios() override;
   bool municipiosOrdenados() const override { return false; }
-  void teclaIntro() override { cmdAceptar_Click(); }
 
  private:
   qint32 idExplotacion_;

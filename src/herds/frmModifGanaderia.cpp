@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
@@ -25,6 +24,7 @@
 #include "platform/LectorImagen.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace herds;
 
@@ -111,7 +111,9 @@ frmModifGanaderia::frmModifGanaderia(qint16 opcion, qint32 ganaderia, QWidget* p
   connect(cmdModificarHierro, &QPushButton::clicked, this, &frmModifGanaderia::cmdModificarHierro_Click);
   connect(cmdEliminarHierro, &QPushButton::clicked, this, &frmModifGanaderia::cmdEliminarHierro_Click);
 
-  // The window sees every key first: Enter moves on, PageDown saves.
+  // The window sees every key first: Enter moves on (a multi-line box gets
+  // its line break first), PageDown saves.
+  ui::EnterComoTab(this, ui::Multilinea::SaltoYSigue);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
   carga();
@@ -154,18 +156,7 @@ void frmModifGanaderia::MuestraHierro() {
 bool frmModifGanaderia::hayHierro() const { return !Image1_->pixmap().isNull(); }
 
 bool frmModifGanaderia::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      if (qobject_cast<QPlainTextEdit*>(o)) {
-        // The box gets its line break; then the focus moves on.
-        QTimer::singleShot(0, this, [this] { focusNextChild(); });
-        return false;
-      }
-      focusNextChild();
-      return true;
-    }
-  } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_PageDown) {
+  if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_PageDown) {
     cmdAceptar_Click();
     return true;
   }

@@ -12,6 +12,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace herds;
 namespace ctl = ui::ctl;
@@ -40,6 +41,7 @@ frmSeleccionaGanaderias::frmSeleccionaGanaderias(const QString& origen_, QWidget
   modelo_->carga(DameGanaderiasVendedoras());
   grid_->resizeColumnToContents(0);
   ctl::ponFila(grid_, 0);
+  ui::EnterAcepta(grid_, btnAceptar);
   ui::SecuenciaCarga(this);
 }
 

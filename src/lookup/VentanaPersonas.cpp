@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Globales.h"
@@ -14,6 +13,7 @@
 #include "lookup/frmPPLocalidades.h"
 #include "platform/Formularios.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace lookup {
 
@@ -100,6 +100,8 @@ VentanaPersonas::VentanaPersonas(const DefinicionPersonas& def, QWidget* padre)
   rejilla->setColumnStretch(0, 1);
 
   if (def.conBusqueda) {
+    // Enter moves on, as Tab does
+    ui::EnterComoTab(this);
     txtBuscaNombre_ = caja("txtBuscaNombre", 15);
     txtNifBus_ = caja("txtNifBus", 15);
     auto* btnBuscaNombre = boton("btnBuscaNombre", QStringLiteral("..."));
@@ -299,12 +301,5 @@ void VentanaPersonas::Seleccionar_Click() {
 }
 
 void VentanaPersonas::cmdExit_Click() { close(); }
-
-bool VentanaPersonas::teclaEnter(QWidget*) {
-  if (!def_.conBusqueda) return false;
-  // The Enter goes on to its control; then the focus moves on, as with Tab.
-  QTimer::singleShot(0, this, [this] { focusNextChild(); });
-  return false;
-}
 
 }  // namespace lookup

@@ -57,7 +57,6 @@ class VentanaPersonas : public Ventana {
 
  protected:
   void Form_Load() override;
-  bool teclaEnter(QWidget* foco) override;
 
  private:
   void MuestraDatos();

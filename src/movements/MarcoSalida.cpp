@@ -97,6 +97,7 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
   gridToros_->installEventFilter(this);
   // the sale has no Ctrl commands; the others name theirs
   ui::OrdenesControl(this, {});
+  if (tipo_ != Tipo::Venta) ui::EnterComoTab(this);
 }
 
 void MarcoSalida::monta(QWidget* datos) {
@@ -275,9 +276,16 @@ void MarcoSalida::BloqueaDatosDestino(bool bloquear, bool limpiar) {
     txtDocumSanitario_->clear();
     if (txtDestino_) txtDestino_->clear();
   }
+  bloqueados_ = bloquear;
+  ckDeclarado_->setEnabled(!bloquear);
+  activaDatosFila();
+}
+
+void MarcoSalida::activaDatosFila() {
+  const bool fila = seleccion_ >= 0 && seleccion_ < elegidos_.size();
   for (QWidget* w : {static_cast<QWidget*>(txtDocumSanitario_), static_cast<QWidget*>(txtDestino_),
-                     static_cast<QWidget*>(cmdSelecExplotacion_), static_cast<QWidget*>(ckDeclarado_)})
-    if (w) w->setEnabled(!bloquear);
+                     static_cast<QWidget*>(cmdSelecExplotacion_)})
+    if (w) w->setEnabled(!bloqueados_ && fila);
 }
 
 void MarcoSalida::ponPrecio(int fila, const QString& precio) {
@@ -309,6 +317,7 @@ void MarcoSalida::muestraElegidos() {
   }
   mostrando_ = false;
   if (lblNToros_) lblNToros_->setText(QString::number(elegidos_.size()));
+  activaDatosFila();
 }
 
 void MarcoSalida::seleccionaElegido(int fila) {
@@ -320,6 +329,7 @@ void MarcoSalida::seleccionaElegido(int fila) {
   txtDocumSanitario_->setText(a.documento);
   cargando_ = false;
   gridToros_->selectRow(fila);
+  activaDatosFila();
 }
 
 QString MarcoSalida::palabra() const {
@@ -509,7 +519,14 @@ bool MarcoSalida::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool MarcoSalida::tecla(QKeyEvent* k, QWidget* foco) {
-  if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+  const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  // Enter or Space on a candidate takes it: as a double click does, in the
+  // death window as its Enter does
+  if (foco == gridCompras_ && (enter || k->key() == Qt::Key_Space) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+    elige(tipo_ == Tipo::Muerte ? Modo::Tecla : Modo::DobleClic);
+    return true;
+  }
+  if (!enter) return false;
   if (foco == txtCrotal_) {
     buscaCrotal();
   } else if (txtBusNumIden_ && foco == txtBusNumIden_) {
@@ -518,11 +535,8 @@ bool MarcoSalida::tecla(QKeyEvent* k, QWidget* foco) {
     buscaSexoNumero();
   } else if (foco == txtNombre_) {
     buscaNombre();
-  } else if (foco == gridCompras_ && tipo_ != Tipo::Venta) {
-    elige(tipo_ == Tipo::Muerte ? Modo::Tecla : Modo::DobleClic);
-  } else if (tipo_ != Tipo::Venta) {
-    focusNextChild();
   } else {
+    // elsewhere it moves on, but in the sale
     return false;
   }
   return true;

@@ -58,7 +58,11 @@ class MarcoSalida : public VentanaMovimiento {
   bool eventFilter(QObject* o, QEvent* e) override;
   // Lays the frame out with the window's own data under the lists.
   void monta(QWidget* datos);
+  // The boxes of a chosen animal (document, destination and its picker)
+  // are enabled only while one is selected: with none they could hold
+  // nothing.
   void BloqueaDatosDestino(bool bloquear, bool limpiar);
+  void activaDatosFila();
   void ponPrecio(int fila, const QString& precio);
   void vaciaElegidos();
   void cargaCandidatos();
@@ -88,6 +92,7 @@ class MarcoSalida : public VentanaMovimiento {
   OrdenSalida orden_ = OrdenSalida::Ninguno;
   QList<AnimalSalida> elegidos_;
   int seleccion_ = -1;
+  bool bloqueados_ = true;
   bool cargando_ = false;
   bool mostrando_ = false;  // the chosen list being refilled
   db::ModeloTabla* modelo_;

@@ -32,6 +32,7 @@
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace movements;
 
@@ -304,6 +305,8 @@ void frmAnadirCompra::Form_Load() {
   connect(gridCompras_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { MuestraCompra(); });
   MuestraCompra();
+  // Enter moves on
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   ponModo(Modo::Consulta);
 }
@@ -539,16 +542,14 @@ bool frmAnadirCompra::eventFilter(QObject* o, QEvent* e) {
   return VentanaMovimiento::eventFilter(o, e);
 }
 
-bool frmAnadirCompra::tecla(QKeyEvent* k, QWidget* foco) {
+bool frmAnadirCompra::tecla(QKeyEvent* k, QWidget*) {
   const bool consulta = modo_ == Modo::Consulta;
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
     if (k->modifiers() & Qt::ControlModifier) {
       if (!consulta) btnAceptar_Click();
       return true;
     }
-    if (foco && (qobject_cast<QPushButton*>(foco))) return false;
-    focusNextChild();
-    return true;
+    return false;  // it moves on
   }
   switch (LetraControl(k)) {
     case 'A': if (consulta) btnAnadir_Click(); return true;

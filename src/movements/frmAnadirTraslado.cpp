@@ -48,6 +48,7 @@ QString preguntaDocumento() {
 
 frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAnadirTraslado", padre) {
   ui::OrdenesControl(this, QStringLiteral("ACO"));
+  ui::EnterComoTab(this);
   modelo_ = new db::ModeloTabla({{QStringLiteral("Número"), QStringLiteral("Numero")},
                                  {QStringLiteral("Nombre"), QStringLiteral("Nombre")},
                                  {QStringLiteral("Identificación"), QStringLiteral("NumeroIdentificacion")},
@@ -260,7 +261,7 @@ bool frmAnadirTraslado::tecla(QKeyEvent* k, QWidget* foco) {
   } else if (foco == txtNombre_) {
     btnBuscar_Click();
   } else {
-    focusNextChild();
+    return false;  // it moves on
   }
   return true;
 }

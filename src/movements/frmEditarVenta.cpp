@@ -32,6 +32,7 @@
 #include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace movements;
 
@@ -233,6 +234,8 @@ void frmEditarVenta::Form_Load() {
   CargaVentas();
   connect(gridVentas_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmEditarVenta::MuestraVenta);
   estado(false);
+  // Enter moves on
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   // The sale's animals read in the same letter as the sales above.
   gridToros_->setFont(gridVentas_->font());
@@ -595,10 +598,6 @@ bool frmEditarVenta::tecla(QKeyEvent* k, QWidget*) {
   if (b) {
     // Only while its button shows.
     if (b->isVisible()) b->click();
-    return true;
-  }
-  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    focusNextChild();
     return true;
   }
   return false;

@@ -10,9 +10,6 @@ class QWidget;
 
 namespace registro {
 
-// Makes Enter in any control of the window move the focus to the next
-// control, as Tab does (the window sees the key first).
-void IntroComoTab(QWidget* ventana);
 
 // Creates the window of that name, lets `prepara` set its values and shows
 // it modally; when it is not available yet the user is told `opcion`.

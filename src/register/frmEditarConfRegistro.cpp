@@ -22,6 +22,7 @@
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace registro;
 namespace ctl = ui::ctl;
@@ -145,7 +146,7 @@ frmEditarConfRegistro::frmEditarConfRegistro(QWidget* padre) : QDialog(padre) {
   connect(cmdCambiarFecha, &QPushButton::clicked, this, &frmEditarConfRegistro::cmdCambiarFecha_Click);
   connect(gridTientas_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &frmEditarConfRegistro::muestraFila);
-  IntroComoTab(this);
+  ui::EnterComoTab(this);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   FechaActivacion();

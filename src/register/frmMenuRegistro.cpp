@@ -18,6 +18,7 @@
 #include "register/frmRegistroV2.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace registro;
 namespace ctl = ui::ctl;
@@ -53,7 +54,7 @@ frmMenuRegistro::frmMenuRegistro(QWidget* padre) : QDialog(padre) {
   connect(gridTientas_, &QTableView::doubleClicked, this, &frmMenuRegistro::cmdVerEstado_Click);
   auto* ctrlE = new QShortcut(QKeySequence(QStringLiteral("Ctrl+E")), this);
   connect(ctrlE, &QShortcut::activated, this, &frmMenuRegistro::cmdVerEstado_Click);
-  IntroComoTab(this);
+  ui::EnterComoTab(this);
 
   ui::SecuenciaCarga(this);
   modelo_->carga(DameExplotacionesRegistro());

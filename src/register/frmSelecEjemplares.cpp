@@ -17,6 +17,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/ControlesComunes.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace registro;
 namespace ctl = ui::ctl;
@@ -95,6 +96,7 @@ frmSelecEjemplares::frmSelecEjemplares(QWidget* padre) : QDialog(padre) {
   connect(cmdBuscar, &QPushButton::clicked, this, &frmSelecEjemplares::cmdBuscar_Click);
   connect(cmdAceptar, &QPushButton::clicked, this, &frmSelecEjemplares::cmdAceptar_Click);
   connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+  ui::EnterAcepta(tdbExplotaciones_, cmdAceptar);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 }
 

@@ -16,16 +16,11 @@
 #include "platform/Guardado.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace reports {
 
-void DialogoOpciones::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
+DialogoOpciones::DialogoOpciones(QWidget* padre) : QDialog(padre) { ui::EnterComoTab(this); }
 
 DialogoNacimiento::DialogoNacimiento(const char* nombre, QWidget* padre) : DialogoOpciones(padre) {
   setObjectName(QString::fromLatin1(nombre));

@@ -18,10 +18,7 @@ namespace reports {
 class DialogoOpciones : public QDialog {
   Q_OBJECT
  public:
-  using QDialog::QDialog;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
+  explicit DialogoOpciones(QWidget* padre = nullptr);
 };
 
 // Birth months (both or neither) and cattle years of birth, compared as

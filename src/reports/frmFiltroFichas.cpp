@@ -15,6 +15,7 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace reports {
 
@@ -92,19 +93,11 @@ frmFiltroFichas::frmFiltroFichas(QWidget* padre) : QDialog(padre) {
 void frmFiltroFichas::showEvent(QShowEvent* e) {
   if (!cargada_) {
     cargada_ = true;
+    ui::EnterComoTab(this);
     ui::SecuenciaCarga(this, ui::Divisores{1.5, 1.5});
     setWindowTitle(g::tituloAplicacion);
   }
   QDialog::showEvent(e);
-}
-
-void frmFiltroFichas::keyPressEvent(QKeyEvent* e) {
-  // Enter moves on as Tab does.
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 std::optional<QVariantMap> frmFiltroFichas::filtro() {

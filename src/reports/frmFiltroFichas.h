@@ -43,7 +43,6 @@ class frmFiltroFichas : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QLineEdit *txtGuarismoIni_, *txtGuarismoFin_;

@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "core/Consanguinidad.h"
+#include "ui/TeclasPrevias.h"
 #include "ui/TrabajoConProgreso.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
@@ -90,18 +91,11 @@ frmMuestraFichasIndividual::frmMuestraFichasIndividual(QWidget* padre) : QDialog
 void frmMuestraFichasIndividual::showEvent(QShowEvent* e) {
   if (!cargada_) {
     cargada_ = true;
+    ui::EnterComoTab(this);
     ui::SecuenciaCarga(this, ui::Divisores{1.5, 1.5});
     setWindowTitle(g::tituloAplicacion);
   }
   QDialog::showEvent(e);
-}
-
-void frmMuestraFichasIndividual::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void frmMuestraFichasIndividual::cmdAceptar_Click() {

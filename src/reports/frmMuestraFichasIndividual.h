@@ -17,7 +17,6 @@ class frmMuestraFichasIndividual : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QRadioButton *OpUna_, *OpDos_, *opIndividual_, *opGrupo_;

@@ -32,6 +32,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace reproduction {
 
@@ -367,8 +368,11 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
     dtFechaBaja->setDate(d);
     dtFechaAlta->setDate(d);
   });
-  txtNumeroId->installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
+  // Enter moves on, but in the parents' boxes, where it looks them up
+  ui::EnterComoTab(this);
+  for (QWidget* w : {txtNumHembra, txtCrotalHembra, txtNumMacho}) ui::GuardaEnter(w);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   // A check box fills its background from the button colour: these two take
@@ -397,21 +401,30 @@ void frmAnadirPartos::descartaProvisionales() {
   gridToros->setRowCount(1);
 }
 
-bool frmAnadirPartos::eventFilter(QObject* o, QEvent* e) {
-  const bool panel = o == txtNumHembra || o == txtCrotalHembra || o == txtNumMacho;
-  if (panel && e->type() == QEvent::KeyPress) {
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      // The lookups empty their box: whether the dam's number was typed is
-      // known before.
-      const bool sinNumero = o == txtNumHembra && txtNumHembra->text().isEmpty();
-      if (o == txtNumHembra && !sinNumero) BuscaMadre(false);
-      if (o == txtCrotalHembra) BuscaMadre(true);
-      if (o == txtNumMacho) BuscaPadrePorNumero();
-      if (!sinNumero) CompruebaDatosCompletos();
-      return true;
+bool frmAnadirPartos::tecla(QKeyEvent* k, QWidget* foco) {
+  if (k->modifiers() & Qt::ControlModifier) {
+    switch (k->key()) {
+      case Qt::Key_A: btnAnadir_Click(); return true;
+      case Qt::Key_B: btnEliminar_Click(); return true;
+      case Qt::Key_G: btnGrabar_Click(); return true;
+      case Qt::Key_S: btnSalir_Click(); return true;
+      default: return false;
     }
   }
+  if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+  if (foco != txtNumHembra && foco != txtCrotalHembra && foco != txtNumMacho) return false;
+  // The lookups empty their box: whether the dam's number was typed is
+  // known before.
+  const bool sinNumero = foco == txtNumHembra && txtNumHembra->text().isEmpty();
+  if (foco == txtNumHembra && !sinNumero) BuscaMadre(false);
+  if (foco == txtCrotalHembra) BuscaMadre(true);
+  if (foco == txtNumMacho) BuscaPadrePorNumero();
+  if (!sinNumero) CompruebaDatosCompletos();
+  return true;
+}
+
+bool frmAnadirPartos::eventFilter(QObject* o, QEvent* e) {
+  const bool panel = o == txtNumHembra || o == txtCrotalHembra || o == txtNumMacho;
   // A letter typed in the sex list that finds the choice it already reads
   // changes nothing in the list; the box follows it all the same.
   if (o == cbSexo && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().trimmed().isEmpty())
@@ -428,21 +441,6 @@ bool frmAnadirPartos::eventFilter(QObject* o, QEvent* e) {
     return false;
   }
   if (o == txtNumeroId && e->type() == QEvent::FocusOut) txtNumeroId_LostFocus();
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->modifiers() & Qt::ControlModifier) {
-      switch (k->key()) {
-        case Qt::Key_A: btnAnadir_Click(); return true;
-        case Qt::Key_B: btnEliminar_Click(); return true;
-        case Qt::Key_G: btnGrabar_Click(); return true;
-        case Qt::Key_S: btnSalir_Click(); return true;
-        default: break;
-      }
-    } else if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o != gridToros) {
-      focusNextChild();
-      return true;
-    }
-  }
   return QDialog::eventFilter(o, e);
 }
 
@@ -710,7 +708,9 @@ void frmAnadirPartos::btnAnadir_Click() {
 
   txtNumeroId->clear();
   txtNombre->clear();
-  txtCrotalAnt->clear();  // a calf's own former tag, not the next one's
+  // a calf's own numbers, not the next one's
+  txtCrotalAnt->clear();
+  txtNumeroExtremadura->clear();
   for (QLineEdit* c : pelo_->cajas()) c->clear();
   lblResenas->clear();
   for (QLabel* l : {lblSiglaM, lblNombreM, lblIdenMadre, lblSiglaP, lblNombreP, lblIdenPadre, lblCrotalMacho,

@@ -82,6 +82,8 @@ class frmAnadirPartos : public QDialog {
   void reject() override;
 
  private:
+  // The keys the window sees before its controls.
+  bool tecla(QKeyEvent* k, QWidget* foco);
   QStringList celdas(int fila) const;
   void descartaProvisionales();
   bool pregunteSalir();

@@ -21,6 +21,7 @@
 #include "reproduction/VacasPosibles.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace reproduction {
 
@@ -70,6 +71,7 @@ frmSelecSementales::frmSelecSementales(QWidget* padre) : QDialog(padre) {
   connect(txtBuscar, &QLineEdit::returnPressed, this, &frmSelecSementales::cmdBuscar_Click);
   connect(seleccionar, &QPushButton::clicked, this, &frmSelecSementales::cmdSeleccionar_Click);
   connect(salir, &QPushButton::clicked, this, &QDialog::reject);
+  ui::EnterAcepta(tdbSementales, seleccionar);
   ui::SecuenciaCarga(this, ui::Divisores{1.5, 1.5});
   setWindowTitle(g::tituloAplicacion);
 }

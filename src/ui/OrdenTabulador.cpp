@@ -116,15 +116,4 @@ void OrdenaTabulador(QWidget* raiz) {
   if (primero && primero != orden.first() && !raiz->isVisible() && !raiz->focusWidget()) primero->setFocus();
 }
 
-bool EnterPasaAlSiguiente(const QObject* control) {
-  const auto* w = qobject_cast<const QWidget*>(control);
-  // the control with the focus, not one it hands the key on to
-  if (!w || w != QApplication::focusWidget() || w->isWindow() || (w->window()->windowFlags() & Qt::Popup) == Qt::Popup)
-    return false;
-  if (qobject_cast<const QAbstractButton*>(w)) return false;
-  if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->isReadOnly();
-  if (const auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
-  return true;
-}
-
 }  // namespace ui

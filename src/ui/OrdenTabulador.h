@@ -19,9 +19,4 @@ QList<QWidget*> ControlesEnPantalla(QWidget* raiz);
 // outside the layouts keep their place.
 void OrdenaTabulador(QWidget* raiz);
 
-// Whether Enter in `control`, in a window where Enter moves on as Tab does,
-// moves the focus on: every control of the window but a button (Enter
-// presses it), a multi-line box (Enter starts a line) and a popup's list.
-bool EnterPasaAlSiguiente(const QObject* control);
-
 }  // namespace ui

@@ -15,6 +15,7 @@
 
 #include "platform/Formularios.h"
 #include "ui/ListaEleccion.h"
+#include "ui/TeclasPrevias.h"
 
 namespace ui {
 
@@ -97,7 +98,12 @@ class Regla : public QObject {
     if (o == ventana_) {
       if (e->type() == QEvent::Show)
         QMetaObject::invokeMethod(
-            this, [this] { toma(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+              toma();
+              noEmpiezaEnBoton();
+            },
+            Qt::QueuedConnection);
       return false;
     }
     // a cell's editor: taken after its delegate has it, to see its keys first
@@ -153,8 +159,39 @@ class Regla : public QObject {
   }
 
  private:
+  // A window opening with the focus on a button (its "Salir" at the top, a
+  // "..." that opens a picker) starts at its first other control instead,
+  // so a first Enter or Space closes or opens nothing; a window of buttons
+  // alone (a menu) starts at its first one that does not close it. A
+  // control the window gave the focus to itself keeps it.
+  void noEmpiezaEnBoton() {
+    QList<QWidget*> cadena;
+    for (QWidget* w = ventana_->nextInFocusChain(); w && w != ventana_; w = w->nextInFocusChain())
+      if (w->window() == ventana_ && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+          !w->focusProxy())
+        cadena << w;
+    // where the focus goes as the window is first made active
+    QWidget* f = ventana_->focusWidget() ? ventana_->focusWidget() : cadena.value(0);
+    if (!f || !esBoton(f)) return;
+    for (QWidget* w : cadena)
+      if (!esBoton(w)) return w->setFocus(Qt::OtherFocusReason);
+    if (!cierra(f)) return;
+    for (QWidget* w : cadena)
+      if (!cierra(w)) return w->setFocus(Qt::OtherFocusReason);
+  }
+  static bool cierra(const QWidget* w) {
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b) return false;
+    const QString t = b->text().remove(QLatin1Char('&')).trimmed();
+    return t == QLatin1String("Salir") || t == QLatin1String("X") || t == QLatin1String("Cancelar") ||
+           t == QLatin1String("Cerrar");
+  }
+  static bool esBoton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
+
   static bool pulsaConEnter(const QAbstractButton* b, const QKeyEvent* k) {
     if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    // where Enter moves on, it moves on from buttons too
+    if (EnterEsTab(b->window())) return false;
     if (k->modifiers() & ~Qt::KeypadModifier) return false;
     // a button that takes Enter itself keeps it
     if (const auto* p = qobject_cast<const QPushButton*>(b); p && (p->autoDefault() || p->isDefault())) return false;

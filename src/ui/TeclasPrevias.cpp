@@ -1,18 +1,29 @@
 #include "ui/TeclasPrevias.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/CajaFecha.h"
+#include "ui/ListaEleccion.h"
 
 namespace ui {
 
 namespace {
+
+constexpr char kEnterPropio[] = "enterPropio";
 
 bool EsModificador(int tecla) {
   return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
@@ -47,17 +58,25 @@ class Vigia : public QObject {
   void olvidaMuertas() { cajas_.removeIf([](const QPointer<CajaFecha>& c) { return c.isNull(); }); }
 
   void previa(QWidget* ventana, AccionTecla accion) {
-    if (!tienePrevia(ventana))
+    if (std::none_of(previas_.cbegin(), previas_.cend(), [ventana](const Previa& p) { return p.clave == ventana; }))
       QObject::connect(ventana, &QObject::destroyed, this, [this, ventana] {
         std::erase_if(previas_, [ventana](const Previa& p) { return p.clave == ventana; });
       });
     previas_.push_back({ventana, ventana, std::move(accion)});
   }
   bool tienePrevia(const QWidget* ventana) const {
+    if (enterTab_.contains(ventana)) return true;
     for (const Previa& p : previas_)
       if (p.clave == ventana && p.ventana) return true;
     return false;
   }
+
+  void enterComoTab(QWidget* ventana, Multilinea m) {
+    if (!enterTab_.contains(ventana))
+      QObject::connect(ventana, &QObject::destroyed, this, [this, ventana] { enterTab_.remove(ventana); });
+    enterTab_.insert(ventana, m);
+  }
+  bool enterEsTab(const QWidget* ventana) const { return enterTab_.contains(ventana); }
 
   void ordenes(QWidget* ventana, const QString& letras) {
     if (!letras_.contains(ventana))
@@ -146,7 +165,8 @@ class Vigia : public QObject {
   };
 
   bool tecla(QObject* o, QKeyEvent* k) {
-    if (!o->isWidgetType()) return false;
+    // a key the rule sends on itself
+    if (!o->isWidgetType() || k == propio_) return false;
     auto* w = static_cast<QWidget*>(o);
     const int t = k->key();
     if (EsModificador(t)) return false;
@@ -177,12 +197,62 @@ class Vigia : public QObject {
       const AccionTecla accion = previas_[i].accion;
       if (accion(k, w)) return true;
     }
-    return false;
+    const auto modo = enterTab_.constFind(ventana);
+    if (!viva || !enter || modo == enterTab_.cend() || (k->modifiers() & ~Qt::KeypadModifier)) return false;
+    return pasaConEnter(w, k, *modo);
+  }
+
+  // Enter, in a window where it moves on, as Tab from the control that has
+  // the focus; true when the key was taken.
+  bool pasaConEnter(QWidget* w, QKeyEvent* k, Multilinea modo) {
+    // the control the window gives its keys to, not a parent it passed them on to
+    if (w != w->window()->focusWidget() || qobject_cast<ListaEleccion*>(w) || w->property(kEnterPropio).toBool())
+      return false;
+    // a cell being edited keeps its Enter
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(p)) return false;
+    if (auto* b = qobject_cast<QPushButton*>(w); b && (b->autoDefault() || b->isDefault())) return false;
+    const bool escribe = [w] {
+      if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return !p->isReadOnly();
+      if (auto* t = qobject_cast<QTextEdit*>(w)) return !t->isReadOnly();
+      return false;
+    }();
+    if (escribe) {
+      // the box gets its line break first
+      if (modo == Multilinea::SaltoYSigue)
+        QTimer::singleShot(0, this, [this, caja = QPointer<QWidget>(w)] {
+          if (caja && caja == caja->window()->focusWidget()) tab(caja);
+        });
+      return false;
+    }
+    if (qobject_cast<QLineEdit*>(w)) {
+      // the box sees its Enter first (a search box searches), then the
+      // focus moves on from it
+      QPointer<QWidget> caja = w;
+      QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+      envia(w, &copia);
+      if (caja && caja == caja->window()->focusWidget()) tab(caja);
+      return true;
+    }
+    tab(w);
+    return true;
+  }
+
+  void tab(QWidget* w) {
+    QKeyEvent t(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    envia(w, &t);
+  }
+  void envia(QWidget* w, QKeyEvent* k) {
+    const QEvent* antes = std::exchange(propio_, k);
+    QCoreApplication::sendEvent(w, k);
+    propio_ = antes;
   }
 
   QList<QPointer<CajaFecha>> cajas_;
   std::vector<Previa> previas_;
   QHash<const QWidget*, QString> letras_;
+  QHash<const QWidget*, Multilinea> enterTab_;
+  const QEvent* propio_ = nullptr;
   QPointer<QWidget> comido_;
   QPointer<CajaFecha> rehusada_;
 };
@@ -201,6 +271,24 @@ void Tecleando(CajaFecha* c, bool si) {
 void PreviaTeclas(QWidget* ventana, AccionTecla accion) { Vigia::una().previa(ventana, std::move(accion)); }
 
 bool TienePreviaTeclas(const QWidget* ventana) { return Vigia::una().tienePrevia(ventana); }
+
+void EnterComoTab(QWidget* ventana, Multilinea multilinea) { Vigia::una().enterComoTab(ventana, multilinea); }
+
+bool EnterEsTab(const QWidget* ventana) { return Vigia::una().enterEsTab(ventana); }
+
+void GuardaEnter(QWidget* control) { control->setProperty(kEnterPropio, true); }
+
+void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
+  PreviaTeclas(lista->window(), [lista = QPointer<QAbstractItemView>(lista),
+                                 aceptar = QPointer<QAbstractButton>(aceptar)](QKeyEvent* k, QWidget* foco) {
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (!enter || (k->modifiers() & ~Qt::KeypadModifier) || !lista || foco != lista || !aceptar ||
+        !aceptar->isEnabled())
+      return false;
+    aceptar->click();
+    return true;
+  });
+}
 
 void OrdenesControl(QWidget* ventana, const QString& letras) { Vigia::una().ordenes(ventana, letras); }
 

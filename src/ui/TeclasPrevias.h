@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <functional>
 
+class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 namespace ui {
@@ -18,6 +20,26 @@ using AccionTecla = std::function<bool(QKeyEvent* tecla, QWidget* foco)>;
 void PreviaTeclas(QWidget* ventana, AccionTecla accion);
 // Whether the window sees its keys first.
 bool TienePreviaTeclas(const QWidget* ventana);
+
+// Enter in `ventana` moves the focus on, as Tab does, from every control:
+// buttons and tick boxes too (Space clicks them), but not from a cell being
+// edited, a list of choices, a button that takes Enter itself (a default
+// one) or a multi-line box being typed in, where Enter starts a line; with
+// `SaltoYSigue` that box gets its line break and then the focus moves on.
+// A one-line box sees its Enter before the focus moves on from it.
+// The window's own previews are asked first: a key one of them takes does
+// not move the focus. The window sees its keys first from then on.
+enum class Multilinea { Salto, SaltoYSigue };
+void EnterComoTab(QWidget* ventana, Multilinea multilinea = Multilinea::Salto);
+// Whether Enter moves on in `ventana`.
+bool EnterEsTab(const QWidget* ventana);
+// `control` keeps its Enter where Enter moves on (a search box that
+// searches on it, a list that marks a row on it).
+void GuardaEnter(QWidget* control);
+
+// A chooser's list: Enter on `lista` (keypad too) does what `aceptar` does.
+// Given once the list stands in its window.
+void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar);
 
 // The Ctrl+letter keys `ventana` acts on ("AIO": Ctrl+A, Ctrl+I, Ctrl+O).
 // Once given, only these are the window's commands: they read its date boxes

@@ -1,21 +1,33 @@
-// Every window of the program by keys alone: one round of Tab from its first
-// control reaches each control that is enabled and shown, leaving grids and
-// text boxes on the way, and comes back to the first. The few windows that
-// still fail are listed with the reason.
+// Every window of the program by keys alone: it does not open on a button;
+// one round of Tab from its first control reaches each control that is
+// enabled and shown, leaving grids and text boxes on the way, and comes back
+// to the first; where Enter moves on, Enter from the first control reaches
+// the last without opening or closing a window; a chooser's list takes Enter
+// as its "Aceptar" and Esc as its "Salir". The few windows that still fail
+// are listed with the reason.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHash>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "platform/Formularios.h"
 #include "support/Barrido.h"
 #include "support/Ventanas.h"
+#include "ui/ListaEleccion.h"
+#include "ui/ReglaTeclado.h"
+#include "ui/TeclasPrevias.h"
 
 namespace {
 
@@ -102,10 +114,12 @@ QString vuelta(QWidget* v) {
   return faltan.isEmpty() ? QString() : QStringLiteral("no llega a ") + faltan.join(QStringLiteral(", "));
 }
 
-TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
-  const prueba::Barrido barrido({1024, 768});
+// Opens every registered window in turn as the breeder would (what `antes`
+// asks done first) and gives `prueba` each one shown; its answers that are
+// not empty are the failures, one line a window.
+QStringList recorre(const prueba::Barrido& barrido, const std::function<QString(QWidget*)>& prueba) {
   const QStringList nombres = barrido.nombres();
-  ASSERT_GT(nombres.size(), 100);
+  EXPECT_GT(nombres.size(), 100);
   QStringList fallos;
   int vistas = 0;
   for (const QString& nombre : nombres) {
@@ -119,17 +133,199 @@ TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
     if (v && v->isVisible() && QApplication::activeWindow() == v) {
       ++vistas;
       if (antes().contains(nombre)) antes().value(nombre)(v);
-      const QString f = vuelta(v);
-      if (pendientes().contains(nombre)) {
-        if (f.isEmpty()) fallos << nombre + QStringLiteral(": ya da la vuelta; sobra en la lista");
-      } else if (!f.isEmpty()) {
-        fallos << nombre + QStringLiteral(": ") + f;
-      }
+      const QString f = prueba(v);
+      if (!f.isEmpty()) fallos << nombre + QStringLiteral(": ") + f;
     }
     prueba::cierraVentanas();
   }
   EXPECT_GE(vistas * 10, nombres.size() * 8);
+  return fallos;
+}
+
+bool esBoton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
+// A button that closes its window, by its caption.
+bool cierra(const QWidget* w) {
+  const auto* b = qobject_cast<const QAbstractButton*>(w);
+  const QString t = b ? b->text().remove(QLatin1Char('&')).trimmed() : QString();
+  return t == QLatin1String("Salir") || t == QLatin1String("X") || t == QLatin1String("Cancelar") ||
+         t == QLatin1String("Cerrar");
+}
+
+TEST(ReglaTeclado, UnaVueltaDeTabLlegaATodoYVuelveAlPrimero) {
+  const prueba::Barrido barrido({1024, 768});
+  QStringList fallos = recorre(barrido, [](QWidget* v) {
+    // where the focus stands as it opens
+    QWidget* f = QApplication::focusWidget();
+    const QList<QWidget*> todos = alcanzables(v);
+    const auto hay = [&](bool (*que)(const QWidget*)) { return std::any_of(todos.cbegin(), todos.cend(), que); };
+    if (f && ((esBoton(f) && hay([](const QWidget* w) { return !esBoton(w); })) ||
+              (cierra(f) && hay([](const QWidget* w) { return !cierra(w); }))))
+      return QStringLiteral("abre con el foco en ") + prueba::nombreControl(f);
+    return vuelta(v);
+  });
+  for (auto it = pendientes().cbegin(); it != pendientes().cend(); ++it) {
+    const auto fallo = std::find_if(fallos.begin(), fallos.end(),
+                                    [&](const QString& f) { return f.startsWith(it.key() + QStringLiteral(": ")); });
+    if (fallo == fallos.end())
+      fallos << it.key() + QStringLiteral(": ya da la vuelta; sobra en la lista");
+    else
+      fallos.erase(fallo);
+  }
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The windows open, the window's own one included.
+int ventanasVisibles() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !(w->windowFlags() & Qt::Popup) && w->windowType() != Qt::ToolTip) ++n;
+  return n;
+}
+
+// What one walk of Enter from the first control misses ("" when none): it
+// moves on from every control, buttons and tick boxes too, without opening
+// or closing a window. A list takes Enter for a row of its own and a search
+// box may keep the focus after its search: those are passed by Tab.
+QString vueltaDeEnter(QWidget* v) {
+  const QList<QWidget*> todos = alcanzables(v);
+  if (todos.size() < 2) return {};
+  QWidget* primero = todos.first();
+  primero->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  if (QApplication::focusWidget() != primero) return {};  // told by the round of Tab
+  const int abiertas = ventanasVisibles();
+  const qsizetype modales = forms::modalesAbiertas().size();
+  QList<QWidget*> vistos{primero};
+  const int tope = static_cast<int>(todos.size()) * 3 + 10;
+  for (int i = 0; i < tope; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    const QString desde = prueba::nombreControl(f);
+    const bool propia = qobject_cast<QAbstractItemView*>(f) || f->property("enterPropio").toBool();
+    QTest::keyClick(f, propia ? Qt::Key_Tab : Qt::Key_Return);
+    QApplication::processEvents();
+    if (!v || !v->isVisible()) return QStringLiteral("Enter cierra la ventana desde ") + desde;
+    if (forms::modalesAbiertas().size() != modales || ventanasVisibles() != abiertas)
+      return QStringLiteral("Enter abre una ventana desde ") + desde;
+    QWidget* ahora = QApplication::focusWidget();
+    if (!ahora || ahora->window() != v) return QStringLiteral("Enter sale de la ventana desde ") + desde;
+    if (ahora == f && !qobject_cast<QLineEdit*>(f) && !qobject_cast<QPlainTextEdit*>(f) &&
+        !qobject_cast<QTextEdit*>(f))
+      return QStringLiteral("Enter no sale de ") + desde;
+    if (ahora == f || (vistos.contains(ahora) && ahora != primero)) {
+      // the box's own search kept or sent back the focus: on by Tab
+      f->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f, Qt::Key_Tab);
+      QApplication::processEvents();
+      ahora = QApplication::focusWidget();
+      if (!ahora || ahora->window() != v) return QStringLiteral("Tab sale de la ventana desde ") + desde;
+    }
+    if (ahora == primero || ahora == todos.last()) return {};
+    if (!vistos.contains(ahora)) vistos << ahora;
+  }
+  return QStringLiteral("Enter no llega al ultimo");
+}
+
+TEST(ReglaTeclado, DondeEnterPasaLlegaAlUltimoSinAbrirNiCerrar) {
+  const prueba::Barrido barrido({1024, 768});
+  QStringList conEnter;
+  const QStringList fallos = recorre(barrido, [&](QWidget* v) {
+    if (!ui::EnterEsTab(v)) return QString();
+    conEnter << v->objectName();
+    return vueltaDeEnter(v);
+  });
+  EXPECT_GE(conEnter.size(), 20) << conEnter.join(' ').toStdString();
+  EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A chooser: one list of choices with rows, an "Aceptar" (or "Seleccionar")
+// and a "Salir". Null members when the window is not one.
+struct Eleccion {
+  QAbstractItemView* lista = nullptr;
+  QPushButton* aceptar = nullptr;
+  QPushButton* salir = nullptr;
+};
+Eleccion eleccion(QWidget* v) {
+  Eleccion e;
+  QList<QAbstractItemView*> listas;
+  for (QAbstractItemView* l : v->findChildren<QAbstractItemView*>())
+    if (l->window() == v && l->isVisible() && l->isEnabled() && (l->focusPolicy() & Qt::TabFocus) && l->model() &&
+        l->model()->rowCount() > 0 && !ui::RejillaEscrita(l) && !qobject_cast<ui::ListaEleccion*>(l))
+      listas << l;
+  for (QPushButton* b : v->findChildren<QPushButton*>()) {
+    if (!b->isVisible() || !b->isEnabled() || b->window() != v) continue;
+    const QString t = b->text().remove(QLatin1Char('&'));
+    if (t == QLatin1String("Aceptar") || t == QLatin1String("Seleccionar")) e.aceptar = e.aceptar ? e.aceptar : b;
+    if (t == QLatin1String("Salir")) e.salir = e.salir ? e.salir : b;
+  }
+  if (listas.size() == 1 && e.aceptar && e.salir) e.lista = listas.first();
+  return e;
+}
+
+// Windows with one list, an "Aceptar" and a "Salir" that are not choosers,
+// and why.
+const QHash<QString, QString>& noEleccion() {
+  static const QString marca = QStringLiteral("its list marks rows; Aceptar takes the marked ones");
+  static const QString documento = QStringLiteral("a document's data; the list is one of its fields");
+  static const QHash<QString, QString> r = {
+      {QStringLiteral("frmAnadirFoto"), QStringLiteral("Enter in the folder list opens the folder")},
+      {QStringLiteral("frmBajaMuertes"), QStringLiteral("Enter on a candidate adds it to the chosen list")},
+      {QStringLiteral("frmBajaSacrificio"), QStringLiteral("Enter on a candidate adds it to the chosen list")},
+      {QStringLiteral("frmBrucelosisMultiple"), marca},
+      {QStringLiteral("frmLeucosisMultiple"), marca},
+      {QStringLiteral("frmPerineumoniaMultiple"), marca},
+      {QStringLiteral("frmTuberculosisMultiple"), marca},
+      {QStringLiteral("frmOpcCtrlSanitario"), marca},
+      {QStringLiteral("frmEjemplaresCompra"), marca},
+      {QStringLiteral("frmSelecVacaLote"), marca},
+      {QStringLiteral("frmCausasBaja"), QStringLiteral("a table's editor: Aceptar stores the boxes")},
+      {QStringLiteral("frmEditarFechaActivacion"), QStringLiteral("an editor: Aceptar stores the date")},
+      {QStringLiteral("frmEditarGanaderias"), QStringLiteral("a table's list: a double click edits the row")},
+      {QStringLiteral("frmChapado"), QStringLiteral("numbers animals; Aceptar stores the numbers typed")},
+      {QStringLiteral("frmLidiasGrandes2"), QStringLiteral("the list is a bull's scores")},
+      {QStringLiteral("frmLidiasGrandes3"), QStringLiteral("the list is a bull's scores")},
+      {QStringLiteral("frmFotos"), QStringLiteral("a tree's photos")},
+      {QStringLiteral("frmReportajeFotografico"), QStringLiteral("a report's options")},
+      {QStringLiteral("frmGCI"), documento},
+      {QStringLiteral("frmDocumGL3"), documento},
+      {QStringLiteral("frmDocumGL3Agrupacion"), documento},
+      {QStringLiteral("frmDocumGL3Asociacion"), documento},
+      {QStringLiteral("frmDocumGL3_BEXAL"), documento},
+      {QStringLiteral("frmDocumGL5"), documento},
+      {QStringLiteral("frmDocumGL5Agrupacion"), documento},
+      {QStringLiteral("frmDocumSOL3"), documento},
+      {QStringLiteral("frmDocumSOL3Agrupacion"), documento},
+  };
+  return r;
+}
+
+TEST(ReglaTeclado, LaListaDeUnSelectorAceptaConEnterYSaleConEsc) {
+  prueba::Barrido barrido({1024, 768});
+  for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(tecla == Qt::Key_Return ? "Enter" : "Esc");
+    QStringList selectores;
+    const QStringList fallos = recorre(barrido, [&](QWidget* v) {
+      const Eleccion e = eleccion(v);
+      if (!e.lista || noEleccion().contains(v->objectName())) return QString();
+      selectores << v->objectName();
+      QPushButton* boton = tecla == Qt::Key_Return ? e.aceptar : e.salir;
+      QSignalSpy pulsado(boton, &QPushButton::clicked);
+      const auto mensajes = barrido.guion()->llamadas.size();
+      const qsizetype modales = forms::modalesAbiertas().size();
+      QPointer<QWidget> viva = v;
+      e.lista->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      QTest::keyClick(e.lista, tecla);
+      QApplication::processEvents();
+      // what its button does: it closes the window, says something or opens one
+      if (!viva || !viva->isVisible() || pulsado.count() > 0) return QString();
+      if (tecla == Qt::Key_Return &&
+          (barrido.guion()->llamadas.size() != mensajes || forms::modalesAbiertas().size() != modales))
+        return QString();
+      return QStringLiteral("la lista no hace lo que \"") + boton->text() + QStringLiteral("\"");
+    });
+    EXPECT_GE(selectores.size(), 8) << selectores.join(' ').toStdString();
+    EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -110,6 +111,44 @@ TEST_F(Ganaderias, EditorDesdeElSelectorGuardaYRefrescaLaLista) {
   EXPECT_FALSE(columnaDe(propia_, "TELEFONO1").isNull());
   EXPECT_EQ(columnaDe(propia_, "TIPOGANADERIA").toString(), "U");
   EXPECT_EQ(columna(selector.findChild<QTableView*>("gridSelecInformes"), 1), QStringList{"NUEVO NOMBRE"});
+}
+
+// By keys alone: the editor opens on its first box, not on a "Salir"; Enter
+// walks every box and button, a multi-line box getting its line break on the
+// way, without opening or closing a window; Space on "Aceptar" saves.
+TEST_F(Ganaderias, EditorPorTecladoEnterPasaPorTodoYEspacioGuarda) {
+  frmSelectGanaderia selector;
+  forms::cierraModalesSinAccion(true);
+  QStringList vistos, abiertas;
+  bool cerrada = false;
+  forms::alAbrirModal([&](QWidget* w) {
+    ASSERT_TRUE(prueba::activa(w));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), control(w, "txtDenominacion"));
+    QTest::keyClicks(QApplication::focusWidget(), " 2");
+    forms::olvidaModales();
+    for (int i = 0; i < 30 && QApplication::focusWidget() != control<QPushButton>(w, "cmdAceptar"); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+      if (!w->isVisible() || !QApplication::focusWidget()) {
+        cerrada = true;
+        return;
+      }
+      vistos << QApplication::focusWidget()->objectName();
+    }
+    abiertas = forms::modalesAbiertas();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+  });
+  pulsa(&selector, "cmdModificar");
+  forms::cierraModalesSinAccion(false);
+  EXPECT_FALSE(cerrada);
+  EXPECT_EQ(abiertas, QStringList{});
+  for (const char* c : {"txtTelefono1", "txtFax", "txtOreja", "txtObservaciones", "cmdModificarHierro",
+                        "cmdDatosAcceso", "cmdAceptar"})
+    EXPECT_TRUE(vistos.contains(c)) << c << ": " << vistos.join(' ').toStdString();
+  EXPECT_EQ(columnaDe(propia_, "NOMBRE").toString(), "PROPIA 2");
+  EXPECT_EQ(columnaDe(propia_, "OREJA").toString(), "HENDIDA");  // its line break trimmed
 }
 
 TEST_F(Ganaderias, EditorSalirNoGuardaYNuloSeGuardaComoRepresentante) {
@@ -392,6 +431,31 @@ TEST_F(Ganaderias, SeleccionaGanaderiasVendedoras) {
   pulsa(&f, "cmdSalir");
   EXPECT_EQ(sigla->text(), "OTR");
   EXPECT_EQ(nombre->text(), "OTRO GANADERO");
+}
+
+// By keys: Down to a seller and Enter on the list is "Aceptar"; Esc is
+// "Salir", writing nothing.
+TEST_F(Ganaderias, SeleccionaGanaderiasConEnterYEsc) {
+  QWidget compra;
+  compra.setObjectName("frmAnadirCompra");
+  auto* sigla = new QLineEdit(&compra);
+  sigla->setObjectName("txtSigla");
+  compra.show();
+  for (const Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(tecla == Qt::Key_Return ? "Enter" : "Esc");
+    QPointer<QWidget> f = new frmSeleccionaGanaderias(QStringLiteral("AnadirCompra"));
+    forms::prepara(f);
+    ASSERT_TRUE(prueba::activa(f));
+    auto* grid = control<QTableView>(f, "tdbExplotaciones");
+    grid->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(columna(grid, 0).value(1), "OTR");
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, tecla);
+    QApplication::processEvents();
+    EXPECT_TRUE(!f || !f->isVisible());
+    EXPECT_EQ(sigla->text(), tecla == Qt::Key_Return ? "OTR" : "");
+    delete f;
+  }
 }
 
 }  // namespace

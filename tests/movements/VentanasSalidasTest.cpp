@@ -858,6 +858,32 @@ TEST_F(VentanasSalidas, MuertePorTecladoGuardaElDocumentoTecleado) {
   EXPECT_EQ(prueba::filas(bd, "SELECT * FROM T_FICHAS WHERE A_Fichas = ?", {toro}), bravo);
 }
 
+// On a sale Enter (keypad too) or Space on a candidate takes it as a double
+// click does; the sale then stores both.
+TEST_F(VentanasSalidas, VentaEnterOEspacioTomanElCandidato) {
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  ASSERT_TRUE(activa(w));
+  w->gridCompras()->setFocus(Qt::TabFocusReason);
+  situa(w, "Bravo");
+  tecla(Qt::Key_Return);
+  ASSERT_EQ(w->elegidos().size(), 1);
+  control(w, "txtDocumSanitario")->setText("DOC1");
+  control(w, "txtDestino")->setText("DEST");
+  w->gridCompras()->setFocus(Qt::TabFocusReason);
+  situa(w, "Linda");
+  tecla(Qt::Key_Enter, Qt::KeypadModifier);
+  ASSERT_EQ(w->elegidos().size(), 2);
+  EXPECT_EQ(w->elegidos()[1].documento, "DOC1");
+  tecla(Qt::Key_Space);
+  EXPECT_EQ(guion->ultimo(), "El toro con el número identificativo: ES02, nombre: Linda, ya está seleccionado para vender");
+  EXPECT_EQ(w->elegidos().size(), 2);
+  control<QComboBox>(w, "Combo_GANADERIA")->setCurrentIndex(1);
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(prueba::filas(bd, "SELECT Nombre FROM T_FICHAS WHERE CausaBaja = 'V' ORDER BY 1"),
+            (QStringList{"Bravo", "Linda"}));
+}
+
 // The row of the chosen list made current by the keys (Tab into the list,
 // the arrows) is the one the document box and Eliminar act on, in each exit
 // window that keeps a document for each animal.
@@ -881,8 +907,11 @@ TEST_F(VentanasSalidas, LaFilaElegidaConLasFlechasEsLaDelDocumentoYDeEliminar) {
     }
     ASSERT_EQ(w->elegidos().size(), 2);
     ASSERT_EQ(w->filaElegida(), -1);
+    // with no chosen row the document box could keep nothing: it waits
+    EXPECT_FALSE(control(w, "txtDocumSanitario")->isEnabled());
     w->gridToros()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w->filaElegida(), 0);
+    EXPECT_TRUE(control(w, "txtDocumSanitario")->isEnabled());
     tecla(Qt::Key_Down);
     EXPECT_EQ(w->filaElegida(), 1);
     control(w, "txtDocumSanitario")->setFocus(Qt::TabFocusReason);

@@ -489,9 +489,9 @@ TEST_F(VentanaPartos, LaFechaTecleadaEsLaQueSeGraba) {
 namespace {
 
 // Two calves typed and added with Ctrl+A, the calving saved with Ctrl+G:
-// the former tag typed for the first is the first's alone, and the second
-// calf starts with an empty box.
-TEST_F(VentanaPartos, UnaCriaNuevaEmpiezaSinElCrotalDeLaAnterior) {
+// the former tag and the Extremadura number typed for the first are the
+// first's alone, and the second calf starts with empty boxes.
+TEST_F(VentanaPartos, UnaCriaNuevaEmpiezaSinLosNumerosDeLaAnterior) {
   frmAnadirPartos w;
   ASSERT_TRUE(prueba::activa(&w));
   w.cbSexo->setCurrentText("Macho");
@@ -506,18 +506,46 @@ TEST_F(VentanaPartos, UnaCriaNuevaEmpiezaSinElCrotalDeLaAnterior) {
   };
   teclea(w.txtNumeroId, "ES0007");
   teclea(w.txtCrotalAnt, "4321");
+  teclea(w.txtNumeroExtremadura, "77");
   ctrl(Qt::Key_A);
   ASSERT_EQ(w.filasCria(), 1);
   EXPECT_EQ(w.txtCrotalAnt->text(), "");
+  EXPECT_EQ(w.txtNumeroExtremadura->text(), "");
   EXPECT_EQ(w.txtDestino->text(), "ES1");  // kept for the next calf
   teclea(w.txtNumeroId, "ES0008");
   ctrl(Qt::Key_A);
   ASSERT_EQ(w.filasCria(), 2);
   ctrl(Qt::Key_G);
   EXPECT_EQ(guion->ultimo(), "Se han incluido 2 ejemplares.");
-  EXPECT_EQ(prueba::filas(bd(), "SELECT NumeroIdentificacion || ':' || ifnull(NumeroCrotal, '') FROM T_FICHAS "
+  EXPECT_EQ(prueba::filas(bd(), "SELECT NumeroIdentificacion || ':' || ifnull(NumeroCrotal, '') || ':' || "
+                                "ifnull(numeroextremadura, '') FROM T_FICHAS "
                                 "WHERE NumeroIdentificacion IN ('ES0007', 'ES0008') ORDER BY 1"),
-            (QStringList{"ES0007:4321", "ES0008:"}));
+            (QStringList{"ES0007:4321:77", "ES0008::"}));
+}
+
+// Enter moves on from the farm number through its "..." and the tick boxes
+// to the destino and the coat boxes: no picker opens, no box is ticked.
+TEST_F(VentanaPartos, EnterPasaPorLosBotonesSinAbrirNada) {
+  forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
+  frmAnadirPartos w;
+  forms::prepara(&w);
+  ASSERT_TRUE(prueba::activa(&w));
+  w.txtDestino->setFocus(Qt::TabFocusReason);
+  QStringList vistos;
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isVisible());
+    vistos << QApplication::focusWidget()->objectName();
+  }
+  forms::cierraModalesSinAccion(false);
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{});
+  EXPECT_TRUE(vistos.contains("cmdSelecExplotacion")) << vistos.join(' ').toStdString();
+  EXPECT_TRUE(vistos.contains("btnDestino")) << vistos.join(' ').toStdString();
+  EXPECT_TRUE(vistos.contains("txtP1")) << vistos.join(' ').toStdString();
+  EXPECT_FALSE(w.chkReproductor->isChecked());
+  EXPECT_FALSE(w.ckDeclarado->isChecked());
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The keyboard rule on a small window: a grid typed into walks its cells and
 // leaves after the last one (before the first with Shift+Tab), editing or
-// not; a grid of choices leaves at once keeping its row.
+// not; a grid of choices leaves at once keeping its row. Where Enter moves
+// on it moves on from buttons and tick boxes too, whichever filter came first.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +19,7 @@
 
 #include "support/Ventanas.h"
 #include "ui/ReglaTeclado.h"
+#include "ui/TeclasPrevias.h"
 
 namespace {
 
@@ -115,3 +121,104 @@ TEST(ReglaOpciones, LasDeLaVentanaNoSeMezclanConLasDeSuMarco) {
   EXPECT_TRUE(b->isChecked());
   EXPECT_FALSE(x->isChecked());
 }
+
+namespace {
+
+// A window where Enter moves on: a box, a "..." button, a tick box, a
+// multi-line box and a closing button, with the rule given before or after
+// the window's own Enter handling and the window's own filter on every
+// control (which Qt asks after a later one).
+struct VentanaEnter {
+  QWidget ventana;
+  QLineEdit* caja = new QLineEdit;
+  QPushButton* puntos = new QPushButton("...");
+  QCheckBox* casilla = new QCheckBox("Declarar");
+  QPlainTextEdit* notas = new QPlainTextEdit;
+  QPushButton* salir = new QPushButton("Salir");
+  QSignalSpy puntosPulsado{puntos, &QPushButton::clicked};
+  QSignalSpy salirPulsado{salir, &QPushButton::clicked};
+  QSignalSpy buscado{caja, &QLineEdit::returnPressed};
+
+  VentanaEnter(bool reglaPrimero, ui::Multilinea multilinea) {
+    auto* l = new QVBoxLayout(&ventana);
+    for (QWidget* w : {static_cast<QWidget*>(salir), static_cast<QWidget*>(caja), static_cast<QWidget*>(puntos),
+                       static_cast<QWidget*>(casilla), static_cast<QWidget*>(notas)})
+      l->addWidget(w);
+    for (QPushButton* b : {puntos, salir}) b->setAutoDefault(false);
+    if (reglaPrimero) ui::ReglaTeclado(&ventana);
+    ui::EnterComoTab(&ventana, multilinea);
+    if (!reglaPrimero) ui::ReglaTeclado(&ventana);
+  }
+  void enter(Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), m & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, m);
+    QApplication::processEvents();
+  }
+};
+
+TEST(ReglaEnter, PasaDeBotonesYCasillasEnCualquierOrdenYElEspacioPulsa) {
+  for (const bool reglaPrimero : {true, false}) {
+    SCOPED_TRACE(reglaPrimero ? "la regla antes" : "la regla despues");
+    VentanaEnter v(reglaPrimero, ui::Multilinea::Salto);
+    ASSERT_TRUE(prueba::activa(&v.ventana));
+    QApplication::processEvents();
+    // it does not open on "Salir"
+    EXPECT_EQ(QApplication::focusWidget(), v.caja);
+    v.caja->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(v.caja, "12");
+    v.enter();
+    // the box saw its Enter, then the focus moved on
+    EXPECT_EQ(v.buscado.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), v.puntos);
+    v.enter(Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), v.casilla);
+    EXPECT_EQ(v.puntosPulsado.count(), 0);
+    v.enter();
+    EXPECT_FALSE(v.casilla->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), v.notas);
+    // a multi-line box keeps Enter as a line break
+    QTest::keyClicks(v.notas, "a");
+    v.enter();
+    EXPECT_EQ(v.notas->toPlainText(), "a\n");
+    EXPECT_EQ(QApplication::focusWidget(), v.notas);
+    // Space clicks the button, the tick box
+    v.puntos->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v.puntos, Qt::Key_Space);
+    EXPECT_EQ(v.puntosPulsado.count(), 1);
+    v.casilla->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v.casilla, Qt::Key_Space);
+    EXPECT_TRUE(v.casilla->isChecked());
+    v.salir->setFocus(Qt::TabFocusReason);
+    v.enter();
+    EXPECT_EQ(v.salirPulsado.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), v.caja);
+  }
+}
+
+TEST(ReglaEnter, LaCajaDeVariasLineasRecibeSuSaltoYPasa) {
+  VentanaEnter v(false, ui::Multilinea::SaltoYSigue);
+  ASSERT_TRUE(prueba::activa(&v.ventana));
+  v.notas->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(v.notas, "a");
+  v.enter();
+  EXPECT_EQ(v.notas->toPlainText(), "a\n");
+  EXPECT_EQ(QApplication::focusWidget(), v.salir);
+}
+
+// Without the rule's Enter a focused button is pressed by Enter, as by Space.
+TEST(ReglaEnter, SinEllaEnterPulsaElBoton) {
+  QWidget ventana;
+  auto* l = new QVBoxLayout(&ventana);
+  auto* caja = new QLineEdit;
+  auto* b = new QPushButton("Aceptar");
+  b->setAutoDefault(false);
+  l->addWidget(caja);
+  l->addWidget(b);
+  QSignalSpy pulsado(b, &QPushButton::clicked);
+  ui::ReglaTeclado(&ventana);
+  ASSERT_TRUE(prueba::activa(&ventana));
+  b->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(b, Qt::Key_Return);
+  EXPECT_EQ(pulsado.count(), 1);
+}
+
+}  // namespace
