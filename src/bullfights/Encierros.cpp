@@ -133,18 +133,22 @@ bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
 
 namespace {
 
-QVariant importe(const QString& texto) {
+// An amount of the editor, Null when empty.
+QVariant importe(const QString& texto, const QString& noNumero, const QString& campo) {
+  const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
+  if (!motivo.isEmpty()) throw DatoErroneo(motivo);
   QVariant v;
-  if (!LeeImporte(texto, v)) throw DatoErroneo(QStringLiteral("Debe indicar el precio total de forma numérica"));
+  LeeImporte(texto, v);
   return v;
 }
 
 }  // namespace
 
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia) {
-  QVariant senal, precio;
-  if (!LeeImporte(d.senal, senal)) throw DatoErroneo(QStringLiteral("Debe indicar la señal de forma numérica"));
-  precio = importe(d.precio);
+  const QVariant senal =
+      importe(d.senal, QStringLiteral("Debe indicar la señal de forma numérica"), QStringLiteral("la señal"));
+  const QVariant precio =
+      importe(d.precio, QStringLiteral("Debe indicar el precio total de forma numérica"), QStringLiteral("el precio"));
   db::Database& b = bd();
   const QVariant localidad =
       b.scalar(QStringLiteral("SELECT L.A_Localidades FROM T_LOCALIDADES L WHERE L.A_Provincias = "
@@ -157,6 +161,9 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
        d.fechaContrato.isValid() ? QVariant(db::fechaIso(d.fechaContrato)) : db::nulo()},
       {QStringLiteral("PrecioEuros"), precio},
       {QStringLiteral("SenalEuros"), senal},
+      // The pesetas beside them are the same amounts.
+      {QStringLiteral("PrecioPesetas"), core::PesetasDeEuros(precio)},
+      {QStringLiteral("SenalPesetas"), core::PesetasDeEuros(senal)},
       {QStringLiteral("FormaPagoSenal"), core::TextoONulo(d.formaPagoSenal)},
       {QStringLiteral("FormaPagoResto"), core::TextoONulo(d.formaPagoResto)},
       {QStringLiteral("A_Empresarios"), d.idEmpresario},

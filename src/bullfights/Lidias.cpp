@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -111,13 +112,22 @@ DatosLidia LeeLidia(qint64 idLidia) {
 
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
   QVariant precio, senal;
-  if (!LeeImporte(d.precioEuros, precio)) throw DatoErroneo(QStringLiteral("El precio en euros debe ser un número"));
-  if (!LeeImporte(d.senalEuros, senal)) throw DatoErroneo(QStringLiteral("La señal en euros debe ser un número"));
+  for (const auto& [texto, noNumero, campo] :
+       {std::tuple{d.precioEuros, QStringLiteral("El precio en euros debe ser un número"), QStringLiteral("el precio")},
+        std::tuple{d.senalEuros, QStringLiteral("La señal en euros debe ser un número"), QStringLiteral("la señal")}}) {
+    const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
+    if (!motivo.isEmpty()) throw DatoErroneo(motivo);
+  }
+  LeeImporte(d.precioEuros, precio);
+  LeeImporte(d.senalEuros, senal);
   const QVector<QPair<QString, QVariant>> valores = {
       {QStringLiteral("FechaContrato"), db::fechaIso(d.fechaContrato)},
       {QStringLiteral("FechaLidia"), db::fechaIso(d.fechaLidia)},
       {QStringLiteral("PrecioEuros"), precio},
       {QStringLiteral("SenalEuros"), senal},
+      // The pesetas beside them are the same amounts.
+      {QStringLiteral("PrecioPesetas"), core::PesetasDeEuros(precio)},
+      {QStringLiteral("SenalPesetas"), core::PesetasDeEuros(senal)},
       {QStringLiteral("FormaPagoSenal"), core::TextoONulo(d.formaPagoSenal)},
       {QStringLiteral("FormaPagoResto"), core::TextoONulo(d.formaPagoResto)},
       {QStringLiteral("Observaciones"), core::TextoONulo(d.observaciones)},

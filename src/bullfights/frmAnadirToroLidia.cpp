@@ -130,6 +130,10 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   txtPesetas_ = caja("txtPesetas");
   lookup::soloLectura(txtPesetas_, true);
   txtEuros_ = caja("txtEuros");
+  // The pesetas shown are the euros typed.
+  connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (const auto otra = core::OtraMoneda(t, true)) txtPesetas_->setText(*otra);
+  });
   txtPesoVivo_ = caja("txtPesoVivo");
   txtPesoCanal_ = caja("txtPesoCanal");
   txtOrden_ = caja("txtOrden", 10);

@@ -106,4 +106,26 @@ QString MotivoNumero(const Numero& n, const QString& campo) {
   return {};
 }
 
+QString MotivoPrecio(const QString& texto, const QString& noNumero, bool vacioAdmitido, const QString& campo) {
+  const Numero n = LeeNumero(texto);
+  if (n.valido() || (n.vacio() && vacioAdmitido)) return {};
+  if (n.vacio() || n.estado == Numero::Estado::NoNumero) return noNumero;
+  return MotivoNumero(n, campo);
+}
+
+std::optional<QString> OtraMoneda(const QString& texto, bool deEuros) {
+  if (texto.trimmed().isEmpty()) return QString();
+  if (!deEuros && texto == QLatin1String("0")) return QStringLiteral("0");
+  const Numero n = LeeNumero(texto);
+  if (!n.valido()) return std::nullopt;
+  return deEuros ? numeros::Escribe(n.valor * kPesetasEuro, 0) : numeros::Escribe(n.valor / kPesetasEuro, 2);
+}
+
+QString PrecioComoGuardado(const QString& texto) { return numeros::EscribeCorto(LeeNumero(texto).valor); }
+
+QVariant PesetasDeEuros(const QVariant& euros) {
+  if (!euros.isValid() || euros.isNull()) return db::nulo();
+  return numeros::Redondea(euros.toDouble() * kPesetasEuro, 0);
+}
+
 }  // namespace core

@@ -71,7 +71,8 @@ std::optional<double> Lee(const QString& texto) {
   if (t.isEmpty()) return std::nullopt;
   // Plain digits only: no exponent, no letters, no other scripts' digits.
   static const QRegularExpression simple(QStringLiteral("^[-+]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
-  static const QRegularExpression miles(QStringLiteral("^[-+]?[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
+  // A first group of only zeros is no thousands group: "0.500" is a half.
+  static const QRegularExpression miles(QStringLiteral("^[-+]?(?!0+\\.)[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
   if (miles.match(t).hasMatch())
     t.remove(QLatin1Char('.'));
   else if (!simple.match(t).hasMatch())

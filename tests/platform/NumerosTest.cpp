@@ -86,10 +86,13 @@ TEST(Numeros, ElLectorTomaLoTecleadoYRechazaLoQueNoEsNumero) {
     const char* texto;
     double valor;
   } buenos[] = {{"1.000,50", 1000.5},   {" 1000,5 ", 1000.5}, {"1000.5", 1000.5}, {"36.000", 36000},
-                {"1.234.567", 1234567}, {",5", 0.5},          {"-0", 0},          {"+7", 7}};
+                {"1.234.567", 1234567}, {",5", 0.5},          {"-0", 0},          {"+7", 7},
+                // No writer of thousands starts with a group of zeros: the point is decimal.
+                {"0.500", 0.5},         {"00.500", 0.5},      {"0.5000", 0.5},    {"-0.250", -0.25},
+                {"000.125", 0.125},     {"1.500", 1500},      {"-1.500", -1500},  {"01.500", 1500}};
   for (const auto& c : buenos)
     EXPECT_DOUBLE_EQ(numeros::Lee(QString::fromUtf8(c.texto)).value_or(-1), c.valor) << c.texto;
-  for (const char* t : {"", "  ", "abc", "1e3", "nan", "inf", "1.50.000", "1,500,5", "1 000", "0x10", "١٢"})
+  for (const char* t : {"", "  ", "abc", "1e3", "nan", "inf", "1.50.000", "1,500,5", "1 000", "0x10", "١٢", "0.500,25"})
     EXPECT_FALSE(numeros::Lee(QString::fromUtf8(t)).has_value()) << t;
 }
 
