@@ -149,6 +149,27 @@ TEST_F(VentanasSalidas, VentaDesdeLaVentana) {
   EXPECT_EQ(w->gridCompras()->model()->rowCount(), 0);  // the sold animals left the list
 }
 
+// The price typed for an animal of the sale: a negative one has the message
+// of every price, a word the form's own; a good one is taken.
+TEST_F(VentanasSalidas, ElPrecioDeUnAnimalDeLaVenta) {
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  situa(w, "Bravo");
+  w->elige();
+  ASSERT_EQ(w->elegidos().size(), 1);
+  for (const auto& [tecleado, mensaje] :
+       {std::pair{"-3", "Revise el precio: no puede ser un número negativo."},
+        std::pair{"abc", "Sólo puede introducir carácteres numéricos, para el valor del precio particular del toro"}}) {
+    SCOPED_TRACE(tecleado);
+    guion->textos = {QString::fromUtf8(tecleado)};
+    w->gridToros_DblClick();
+    EXPECT_EQ(guion->ultimo(), QString::fromUtf8(mensaje));
+    EXPECT_EQ(w->elegidos()[0].precio, "");
+  }
+  guion->textos = {QStringLiteral("1.500,25")};
+  w->gridToros_DblClick();
+  EXPECT_EQ(w->elegidos()[0].precio, "1.500,25");
+}
+
 TEST_F(VentanasSalidas, VentaConfirmacionNegadaNoEscribe) {
   auto* w = abre<frmBajaVenta>("frmBajaVenta");
   situa(w, "Bravo");
