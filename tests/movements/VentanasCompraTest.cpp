@@ -382,18 +382,7 @@ TEST_F(VentanasCompra, CadaPrecioTecleadoEsUnSoloValor) {
     EXPECT_EQ(w->gridToros()->item(n - 1, 12)->text(), c.euros);
     EXPECT_EQ(w->gridToros()->item(n - 1, 11)->text(), c.pesetas);
   }
-  const struct {
-    const char* caja;
-    const char* tecleado;
-    const char* mensaje;
-  } malos[] = {
-      {"txtEuros", "-3", "Revise el precio: no puede ser un número negativo."},
-      {"txtPesetas", "-3", "Revise el precio: no puede ser un número negativo."},
-      {"txtEuros", "abc", "No puede introducir un precio no numérico"},
-      {"txtEuros", "", "No puede introducir un precio no numérico"},
-      {"txtPesetas", "", "No puede introducir un precio no numérico"},
-  };
-  for (const auto& m : malos) {
+  for (const auto& m : kPreciosRehusados) {
     SCOPED_TRACE(std::string(m.caja) + " " + m.tecleado);
     teclea(m.caja, m.tecleado);
     EXPECT_EQ(guion->ultimo(), QString::fromUtf8(m.mensaje));

@@ -510,19 +510,8 @@ TEST_F(EditorVentasVentana, CadaPrecioTecleadoSeGuardaComoSeQuiere) {
     EXPECT_EQ(control(w, "txtEuros")->text(), c.euros);
     EXPECT_EQ(control(w, "txtPesetas")->text(), c.pesetas);
   }
-  const struct {
-    const char* caja;
-    const char* tecleado;
-    const char* mensaje;
-  } malos[] = {
-      {"txtEuros", "-3", "Revise el precio: no puede ser un número negativo."},
-      {"txtPesetas", "-3", "Revise el precio: no puede ser un número negativo."},
-      {"txtEuros", "abc", "No puede introducir un precio no numérico"},
-      {"txtEuros", "", "No puede introducir un precio no numérico"},
-      {"txtPesetas", "", "No puede introducir un precio no numérico"},
-  };
   pulsa(w, "btnModificar");
-  for (const auto& m : malos) {
+  for (const auto& m : kPreciosRehusados) {
     SCOPED_TRACE(std::string(m.caja) + " " + m.tecleado);
     eligeFila(0);
     if (*m.tecleado) {
