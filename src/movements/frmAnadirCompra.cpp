@@ -28,7 +28,6 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
-#include "platform/Numeros.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
@@ -47,8 +46,6 @@ bool preguntaInfo(const QString& texto) {
   return dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Informacion}) ==
          dlg::Respuesta::Si;
 }
-
-// Halves away from zero, Spanish decimal comma, no thousands (as typed).
 
 }  // namespace
 

@@ -28,8 +28,8 @@ QString EscribeCorto(double valor, int decimales = 10, Miles miles = Miles::No);
 // A number as a Spanish user types it or as Escribe writes it: "1.000,50",
 // "1000,5", "1000", "36.000" (points grouping thousands), also "1000.5" and
 // "0.500" (a lone point as the decimal mark: no thousands group is only
-// zeros); blanks around are ignored. Empty texts,
-// letters, exponents, other scripts' digits, NaN and infinities give nullopt.
+// zeros); blanks around are ignored. Empty texts, letters, exponents, other
+// scripts' digits, NaN and infinities give nullopt.
 std::optional<double> Lee(const QString& texto);
 
 }  // namespace numeros
