@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <tuple>
 
 #include "bullfights/Lidias.h"
 #include "core/Globales.h"
@@ -161,9 +162,6 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
        d.fechaContrato.isValid() ? QVariant(db::fechaIso(d.fechaContrato)) : db::nulo()},
       {QStringLiteral("PrecioEuros"), precio},
       {QStringLiteral("SenalEuros"), senal},
-      // The pesetas beside them are the same amounts.
-      {QStringLiteral("PrecioPesetas"), core::PesetasDeEuros(precio)},
-      {QStringLiteral("SenalPesetas"), core::PesetasDeEuros(senal)},
       {QStringLiteral("FormaPagoSenal"), core::TextoONulo(d.formaPagoSenal)},
       {QStringLiteral("FormaPagoResto"), core::TextoONulo(d.formaPagoResto)},
       {QStringLiteral("A_Empresarios"), d.idEmpresario},
@@ -171,6 +169,11 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
       {QStringLiteral("Observaciones"), core::TextoONulo(core::NormalizaTexto(d.observaciones))},
       {QStringLiteral("A_Ganaderias"), idGanaderia},
   };
+  // The pesetas beside them are the same amounts.
+  for (const auto& [euros, pesetas, valor] : {std::tuple{"PrecioEuros", "PrecioPesetas", precio},
+                                              std::tuple{"SenalEuros", "SenalPesetas", senal}})
+    core::PonPesetas(b, QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro,
+                     QString::fromLatin1(euros), QString::fromLatin1(pesetas), valor, v);
   if (!localidad.isNull()) v.append({QStringLiteral("A_Localidades"), localidad});
   if (idEncierro <= 0) return b.insert(QStringLiteral("T_ENCIERROS"), v);
   b.transaccion([&] {

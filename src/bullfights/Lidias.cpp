@@ -120,14 +120,11 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
   }
   LeeImporte(d.precioEuros, precio);
   LeeImporte(d.senalEuros, senal);
-  const QVector<QPair<QString, QVariant>> valores = {
+  QVector<QPair<QString, QVariant>> valores = {
       {QStringLiteral("FechaContrato"), db::fechaIso(d.fechaContrato)},
       {QStringLiteral("FechaLidia"), db::fechaIso(d.fechaLidia)},
       {QStringLiteral("PrecioEuros"), precio},
       {QStringLiteral("SenalEuros"), senal},
-      // The pesetas beside them are the same amounts.
-      {QStringLiteral("PrecioPesetas"), core::PesetasDeEuros(precio)},
-      {QStringLiteral("SenalPesetas"), core::PesetasDeEuros(senal)},
       {QStringLiteral("FormaPagoSenal"), core::TextoONulo(d.formaPagoSenal)},
       {QStringLiteral("FormaPagoResto"), core::TextoONulo(d.formaPagoResto)},
       {QStringLiteral("Observaciones"), core::TextoONulo(d.observaciones)},
@@ -139,6 +136,11 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
       {QStringLiteral("A_Empresarios"), d.idEmpresario},
       {QStringLiteral("A_Ganaderias"), idGanaderia},
   };
+  // The pesetas beside them are the same amounts.
+  for (const auto& [euros, pesetas, valor] : {std::tuple{"PrecioEuros", "PrecioPesetas", precio},
+                                              std::tuple{"SenalEuros", "SenalPesetas", senal}})
+    core::PonPesetas(bd(), QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia,
+                     QString::fromLatin1(euros), QString::fromLatin1(pesetas), valor, valores);
   if (idLidia == -1) return bd().insert(QStringLiteral("T_LIDIAS"), valores);
   db::Database& b = bd();
   b.transaccion([&] {

@@ -223,7 +223,8 @@ ResultadoToro GuardaToro(const DatosToro& d) {
     if (conPrecio) {
       // The pesetas beside it are the same price.
       v.append({QStringLiteral("PrecioEuros"), euros});
-      v.append({QStringLiteral("PrecioPesetas"), core::PesetasDeEuros(euros)});
+      core::PonPesetas(bd, QStringLiteral("T_TOROS_LIDIA"), QStringLiteral("A_Toros_Lidia"), d.alta ? 0 : idFila,
+                       QStringLiteral("PrecioEuros"), QStringLiteral("PrecioPesetas"), euros, v);
     }
     if (d.alta) {
       v.append({QStringLiteral("A_Fichas"), d.ficha});

@@ -123,9 +123,16 @@ std::optional<QString> OtraMoneda(const QString& texto, bool deEuros) {
 
 QString PrecioComoGuardado(const QString& texto) { return numeros::EscribeCorto(LeeNumero(texto).valor); }
 
-QVariant PesetasDeEuros(const QVariant& euros) {
-  if (!euros.isValid() || euros.isNull()) return db::nulo();
-  return numeros::Redondea(euros.toDouble() * kPesetasEuro, 0);
+void PonPesetas(db::Database& bd, const QString& tabla, const QString& clave, qint64 id, const QString& euros,
+                const QString& pesetas, const QVariant& precio, QVector<QPair<QString, QVariant>>& columnas) {
+  if (precio.isValid() && !precio.isNull()) {
+    columnas.append({pesetas, numeros::Redondea(precio.toDouble() * kPesetasEuro, 0)});
+    return;
+  }
+  if (id <= 0) return;
+  const QVariant antes =
+      bd.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(euros, tabla, clave), {id});
+  if (!antes.isNull()) columnas.append({pesetas, db::nulo()});
 }
 
 }  // namespace core

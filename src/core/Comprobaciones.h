@@ -3,10 +3,16 @@
 // true, and amounts and weights typed in Spanish.
 
 #include <QDate>
+#include <QPair>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <optional>
 #include <stdexcept>
+
+namespace db {
+class Database;
+}
 
 namespace core {
 
@@ -81,7 +87,11 @@ std::optional<QString> OtraMoneda(const QString& texto, bool deEuros);
 // A typed price as a stored one is shown ("1.500" typed: "1500"; "12,50":
 // "12,5"); empty or not a number: "0".
 QString PrecioComoGuardado(const QString& texto);
-// The pesetas stored beside a price in euros: whole, Null with it.
-QVariant PesetasDeEuros(const QVariant& euros);
+// Adds to the columns a save writes into row `id` (0 or less: a new row) of
+// `tabla` the pesetas beside the price in euros of column `euros`: the same
+// price, whole. A price taken away (Null) takes its pesetas with it; a row
+// whose price is known only in pesetas (no euros stored) keeps them.
+void PonPesetas(db::Database& bd, const QString& tabla, const QString& clave, qint64 id, const QString& euros,
+                const QString& pesetas, const QVariant& precio, QVector<QPair<QString, QVariant>>& columnas);
 
 }  // namespace core

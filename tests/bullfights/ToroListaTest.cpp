@@ -259,12 +259,20 @@ TEST_F(ToroLista, PrecioConLetrasNoEscribeNada) {
 
 // A bull's pesetas are its euros: the read-only box follows the euros typed
 // and the save writes both; an emptied price empties both; a negative one
-// is refused as every price is.
+// is refused as every price is. An old price known only in pesetas stays.
 TEST_F(ToroLista, LasPesetasSonLosEurosTecleados) {
   const qint32 f = novillo("12");
-  const qint64 t = toro(l, f, 250);
+  const qint64 t = toro(l, f);
   bd().execute("UPDATE T_TOROS_LIDIA SET PrecioPesetas = 41597, Indultado = 1 WHERE A_Toros_Lidia = ?", {t});
   lista();
+  {
+    auto* w = ventana(t, f);
+    EXPECT_EQ(control(w, "txtPesetas")->text(), "41597");
+    EXPECT_EQ(control(w, "txtEuros")->text(), "");
+    pulsa(w, "cmdAceptar");
+    EXPECT_TRUE(fila("PrecioEuros", f).isNull());
+    EXPECT_DOUBLE_EQ(fila("PrecioPesetas", f).toDouble(), 41597);
+  }
   for (const auto& [tecleado, pesetas] : {std::pair{"1.500", "249579"}, std::pair{"", ""}}) {
     SCOPED_TRACE(tecleado);
     auto* w = ventana(t, f);

@@ -329,6 +329,30 @@ TEST_F(VentanasEncierros, CadaImporteTecleadoSeGuardaComoSeQuiere) {
   }
 }
 
+// A price emptied in the editor takes its pesetas with it; an old price
+// known only in pesetas stays when the editor saves without one in euros.
+TEST_F(VentanasEncierros, UnPrecioVaciadoSeLlevaSusPesetas) {
+  const qint64 conEuros = inserta("T_ENCIERROS", {{"PrecioEuros", 100}, {"PrecioPesetas", 16639},
+                                                  {"A_Ganaderias", g::idGanaderia}});
+  const qint64 soloPesetas = inserta("T_ENCIERROS", {{"PrecioPesetas", 250000}, {"A_Ganaderias", g::idGanaderia}});
+  for (const qint64 id : {conEuros, soloPesetas}) {
+    QWidget* ed = forms::crea("frmEncierroEditar");
+    ed->setProperty("situacion", "EDICION");
+    ed->setProperty("idEncierro", id);
+    ed->show();
+    control(ed, "mskPrecioTotal")->clear();
+    pulsa(ed, "btnAceptar");
+  }
+  const auto par = [&](qint64 id) {
+    return valor("SELECT ifnull(PrecioEuros, '-') || ' ' || ifnull(PrecioPesetas, '-') FROM T_ENCIERROS "
+                 "WHERE A_Tientas = ?",
+                 {id})
+        .toString();
+  };
+  EXPECT_EQ(par(conEuros), "- -");
+  EXPECT_EQ(par(soloPesetas), "- 250000.0");
+}
+
 TEST_F(VentanasEncierros, PickersDeInformesYVisores) {
   vacia({"T_PLAZAS", "T_TOREROS"});
   const qint64 p1 = plaza("Pamplona");
