@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace numeros {
@@ -82,6 +83,13 @@ std::optional<double> Lee(const QString& texto) {
   const double v = t.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return std::nullopt;
   return v == 0 ? 0.0 : v;  // no "-0"
+}
+
+std::optional<int> LeeEntero(const QString& texto) {
+  const std::optional<double> v = Lee(texto);
+  if (!v || *v != std::trunc(*v) || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 }  // namespace numeros

@@ -32,4 +32,9 @@ QString EscribeCorto(double valor, int decimales = 10, Miles miles = Miles::No);
 // scripts' digits, NaN and infinities give nullopt.
 std::optional<double> Lee(const QString& texto);
 
+// A whole number typed in a box, read as Lee reads it ("1.500" is 1500,
+// " 12 " is 12); a value with a fraction or beyond a 32-bit integer gives
+// nullopt, as an unreadable text does.
+std::optional<int> LeeEntero(const QString& texto);
+
 }  // namespace numeros

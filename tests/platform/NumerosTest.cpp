@@ -96,6 +96,30 @@ TEST(Numeros, ElLectorTomaLoTecleadoYRechazaLoQueNoEsNumero) {
     EXPECT_FALSE(numeros::Lee(QString::fromUtf8(t)).has_value()) << t;
 }
 
+// Counts typed in a box: the same reader, whole numbers only.
+TEST(Numeros, UnEnteroTecleadoSeLeeComoCualquierNumero) {
+  const struct {
+    const char* texto;
+    int valor;
+  } buenos[] = {{"0", 0},
+                {" 12 ", 12},
+                {"1.500", 1500},
+                {"-3", -3},
+                {"+7", 7},
+                {"1.234.567", 1234567},
+                {"007", 7},
+                {"1,0", 1},
+                {"2147483647", 2147483647},
+                {"-2.147.483.648", -2147483647 - 1}};
+  for (const auto& c : buenos) {
+    const auto v = numeros::LeeEntero(QString::fromUtf8(c.texto));
+    ASSERT_TRUE(v.has_value()) << c.texto;
+    EXPECT_EQ(*v, c.valor) << c.texto;
+  }
+  for (const char* t : {"", " ", "abc", "1,5", "1.5", "0.500", "1.500,25", "12a", "2147483648", "9.999.999.999", "1e3"})
+    EXPECT_FALSE(numeros::LeeEntero(QString::fromUtf8(t)).has_value()) << t;
+}
+
 // The report layer writes its numbers with the same writer.
 TEST(Numeros, LosInformesAgrupanCadaTamano) {
   EXPECT_EQ(informe::numero(2054147), "2.054.147");
