@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/Comprobaciones.h"
 #include "core/Instalacion.h"
 #include "platform/Db.h"
 
@@ -580,9 +581,11 @@ class Generador {
     const qint64 g =
         inserta("T_GRUPOS_COMPRA",
                 {{"FechaCompra", a.alta}, {"Sigla", origen.sigla}, {"A_Ganaderias", casa.id}, {"vendedor", ""}});
-    inserta(
-        "T_EJEMPLARES_GRUPO_COMPRA",
-        {{"A_Grupos_Compra", g}, {"A_Fichas", a.id}, {"PrecioEuros", azar_.entre(3000, 9000)}, {"PrecioPesetas", 0}});
+    const auto euros = azar_.entre(3000, 9000);
+    inserta("T_EJEMPLARES_GRUPO_COMPRA", {{"A_Grupos_Compra", g},
+                                          {"A_Fichas", a.id},
+                                          {"PrecioEuros", euros},
+                                          {"PrecioPesetas", std::round(euros * core::kPesetasEuro)}});
     ++r_.compras;
   }
 

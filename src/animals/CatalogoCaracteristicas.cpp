@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Numeros.h"
 
 namespace animals {
 
@@ -153,7 +154,7 @@ Guardado GuardaSubapartado(const QString& modo, qint64 idEditado, qint64 idApart
   return Escribe(t, k, modo, idEditado,
                  {{QStringLiteral("Descripcion"), d.descripcionMacho},
                   {QStringLiteral("DescripcionHembra"), d.descripcionHembra},
-                  {QStringLiteral("Orden"), d.orden.trimmed().toInt()},
+                  {QStringLiteral("Orden"), numeros::LeeEntero(d.orden).value_or(0)},
                   {QStringLiteral("CodCalificacion"), d.codigo},
                   {QStringLiteral("A_Apartados"), a}});
 }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <tuple>
 
 #include "bullfights/Lidias.h"
 #include "core/Globales.h"
@@ -133,18 +134,22 @@ bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
 
 namespace {
 
-QVariant importe(const QString& texto) {
+// An amount of the editor, Null when empty.
+QVariant importe(const QString& texto, const QString& noNumero, const QString& campo) {
+  const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
+  if (!motivo.isEmpty()) throw DatoErroneo(motivo);
   QVariant v;
-  if (!LeeImporte(texto, v)) throw DatoErroneo(QStringLiteral("Debe indicar el precio total de forma numérica"));
+  LeeImporte(texto, v);
   return v;
 }
 
 }  // namespace
 
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia) {
-  QVariant senal, precio;
-  if (!LeeImporte(d.senal, senal)) throw DatoErroneo(QStringLiteral("Debe indicar la señal de forma numérica"));
-  precio = importe(d.precio);
+  const QVariant senal =
+      importe(d.senal, QStringLiteral("Debe indicar la señal de forma numérica"), QStringLiteral("la señal"));
+  const QVariant precio =
+      importe(d.precio, QStringLiteral("Debe indicar el precio total de forma numérica"), QStringLiteral("el precio"));
   db::Database& b = bd();
   const QVariant localidad =
       b.scalar(QStringLiteral("SELECT L.A_Localidades FROM T_LOCALIDADES L WHERE L.A_Provincias = "
@@ -164,6 +169,11 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
       {QStringLiteral("Observaciones"), core::TextoONulo(core::NormalizaTexto(d.observaciones))},
       {QStringLiteral("A_Ganaderias"), idGanaderia},
   };
+  // The pesetas beside them are the same amounts.
+  for (const auto& [euros, pesetas, valor] : {std::tuple{"PrecioEuros", "PrecioPesetas", precio},
+                                              std::tuple{"SenalEuros", "SenalPesetas", senal}})
+    core::PonPesetas(b, QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro,
+                     QString::fromLatin1(euros), QString::fromLatin1(pesetas), valor, v);
   if (!localidad.isNull()) v.append({QStringLiteral("A_Localidades"), localidad});
   if (idEncierro <= 0) return b.insert(QStringLiteral("T_ENCIERROS"), v);
   b.transaccion([&] {

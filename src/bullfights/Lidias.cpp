@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -111,9 +112,15 @@ DatosLidia LeeLidia(qint64 idLidia) {
 
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
   QVariant precio, senal;
-  if (!LeeImporte(d.precioEuros, precio)) throw DatoErroneo(QStringLiteral("El precio en euros debe ser un número"));
-  if (!LeeImporte(d.senalEuros, senal)) throw DatoErroneo(QStringLiteral("La señal en euros debe ser un número"));
-  const QVector<QPair<QString, QVariant>> valores = {
+  for (const auto& [texto, noNumero, campo] :
+       {std::tuple{d.precioEuros, QStringLiteral("El precio en euros debe ser un número"), QStringLiteral("el precio")},
+        std::tuple{d.senalEuros, QStringLiteral("La señal en euros debe ser un número"), QStringLiteral("la señal")}}) {
+    const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
+    if (!motivo.isEmpty()) throw DatoErroneo(motivo);
+  }
+  LeeImporte(d.precioEuros, precio);
+  LeeImporte(d.senalEuros, senal);
+  QVector<QPair<QString, QVariant>> valores = {
       {QStringLiteral("FechaContrato"), db::fechaIso(d.fechaContrato)},
       {QStringLiteral("FechaLidia"), db::fechaIso(d.fechaLidia)},
       {QStringLiteral("PrecioEuros"), precio},
@@ -129,6 +136,11 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
       {QStringLiteral("A_Empresarios"), d.idEmpresario},
       {QStringLiteral("A_Ganaderias"), idGanaderia},
   };
+  // The pesetas beside them are the same amounts.
+  for (const auto& [euros, pesetas, valor] : {std::tuple{"PrecioEuros", "PrecioPesetas", precio},
+                                              std::tuple{"SenalEuros", "SenalPesetas", senal}})
+    core::PonPesetas(bd(), QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia,
+                     QString::fromLatin1(euros), QString::fromLatin1(pesetas), valor, valores);
   if (idLidia == -1) return bd().insert(QStringLiteral("T_LIDIAS"), valores);
   db::Database& b = bd();
   b.transaccion([&] {

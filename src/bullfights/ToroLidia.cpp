@@ -129,9 +129,13 @@ ResultadoToro GuardaToro(const DatosToro& d) {
   }
   const bool conPrecio = d.alta || !d.desdeSelLidia;
   QVariant euros, vivo, canal;
-  if (conPrecio && !LeeImporte(d.euros, euros)) {
-    core::MuestraInformacion(QStringLiteral("Debe escribir números para el precio"));
-    return ResultadoToro::Detenido;
+  if (conPrecio) {
+    const QString motivo = core::MotivoPrecio(d.euros, QStringLiteral("Debe escribir números para el precio"), true);
+    if (!motivo.isEmpty()) {
+      core::MuestraInformacion(motivo);
+      return ResultadoToro::Detenido;
+    }
+    LeeImporte(d.euros, euros);
   }
   if (!LeeImporte(d.pesoVivo, vivo, core::kMaximoPeso) || !LeeImporte(d.pesoCanal, canal, core::kMaximoPeso)) {
     core::MuestraInformacion(QStringLiteral("Debe escribir números para el peso"));
@@ -216,7 +220,12 @@ ResultadoToro GuardaToro(const DatosToro& d) {
         {QStringLiteral("cVideo"), texto(d.cVideo)},
     };
     if (!lista) v.append({QStringLiteral("sobrero"), d.sobrero});
-    if (conPrecio) v.append({QStringLiteral("PrecioEuros"), euros});
+    if (conPrecio) {
+      // The pesetas beside it are the same price.
+      v.append({QStringLiteral("PrecioEuros"), euros});
+      core::PonPesetas(bd, QStringLiteral("T_TOROS_LIDIA"), QStringLiteral("A_Toros_Lidia"), d.alta ? 0 : idFila,
+                       QStringLiteral("PrecioEuros"), QStringLiteral("PrecioPesetas"), euros, v);
+    }
     if (d.alta) {
       v.append({QStringLiteral("A_Fichas"), d.ficha});
       bd.insert(QStringLiteral("T_TOROS_LIDIA"), v);

@@ -131,6 +131,12 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   txtPesetas_ = caja("txtPesetas");
   lookup::soloLectura(txtPesetas_, true);
   txtEuros_ = caja("txtEuros");
+  // The pesetas shown are the euros typed; without euros, those of an old
+  // price known only in pesetas, which the save keeps.
+  connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t.trimmed().isEmpty()) return txtPesetas_->setText(pesetasSinEuros_);
+    if (const auto otra = core::OtraMoneda(t, true)) txtPesetas_->setText(*otra);
+  });
   txtPesoVivo_ = caja("txtPesoVivo");
   txtPesoCanal_ = caja("txtPesoCanal");
   txtOrden_ = caja("txtOrden", 10);
@@ -295,6 +301,7 @@ void frmAnadirToroLidia::cargaToro() {
   txtOrden_->setText(t.orden);
   txtPesoCanal_->setText(t.pesoCanal);
   txtPesoVivo_->setText(t.pesoVivo);
+  pesetasSinEuros_ = t.euros.trimmed().isEmpty() ? t.pesetas : QString();
   txtPesetas_->setText(t.pesetas);
   txtEuros_->setText(t.euros);
 }

@@ -67,6 +67,7 @@ class frmAnadirToroLidia : public lookup::Ventana {
 
   bool modificando_ = false;
   QString trofeoToroGuardado_, trofeoMatadorGuardado_;
+  QString pesetasSinEuros_;  // a stored price known only in pesetas
   QString sqlFichas_;
   db::Params params_;
   lookup::Lista* lista_;

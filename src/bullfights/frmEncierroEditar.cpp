@@ -14,6 +14,7 @@
 
 #include "bullfights/Lidias.h"
 #include "bullfights/frmEncierros.h"
+#include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "lookup/VentanaPersonas.h"
@@ -30,17 +31,6 @@ QDateEdit* fecha(const char* nombre, QWidget* padre) {
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   d->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
   return d;
-}
-
-// A point typed as decimal separator becomes the Spanish comma.
-void conComa(QLineEdit* c) {
-  QObject::connect(c, &QLineEdit::textChanged, c, [c](const QString& t) {
-    if (!t.contains(QLatin1Char('.'))) return;
-    QString n = t;
-    n.replace(QLatin1Char('.'), QLatin1Char(','));
-    c->setText(n);
-    c->setCursorPosition(n.size());
-  });
 }
 
 // Opens a picker; takes its choice only when a row was chosen in it.
@@ -82,7 +72,6 @@ frmEncierroEditar::frmEncierroEditar(QWidget* padre) : VentanaMovimiento("frmEnc
   for (QLineEdit* c : {mskSenal_, mskPrecioTotal_}) {
     c->setAlignment(Qt::AlignRight);
     c->setMaximumWidth(160);
-    conComa(c);
   }
   txtObservaciones_ = new QPlainTextEdit(this);
   txtObservaciones_->setObjectName(QStringLiteral("txtObservaciones"));
@@ -233,18 +222,17 @@ bool frmEncierroEditar::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool frmEncierroEditar::CompruebaImportes() {
-  QVariant v;
-  const auto revisa = [&](QLineEdit* c, const QString& mensaje) {
-    QString t = c->text();
-    t.remove(QLatin1Char('.'));
-    if (bullfights::LeeImporte(t, v)) return true;
-    core::MuestraInformacion(mensaje);
+  const auto revisa = [&](QLineEdit* c, const QString& noNumero, const QString& campo) {
+    const QString motivo = core::MotivoPrecio(c->text(), noNumero, true, campo);
+    if (motivo.isEmpty()) return true;
+    core::MuestraInformacion(motivo);
     c->clear();
     c->setFocus();
     return false;
   };
-  return revisa(mskSenal_, QStringLiteral("Debe indicar la señal de forma numérica")) &&
-         revisa(mskPrecioTotal_, QStringLiteral("Debe indicar el precio total de forma numérica"));
+  return revisa(mskSenal_, QStringLiteral("Debe indicar la señal de forma numérica"), QStringLiteral("la señal")) &&
+         revisa(mskPrecioTotal_, QStringLiteral("Debe indicar el precio total de forma numérica"),
+                QStringLiteral("el precio"));
 }
 
 bool frmEncierroEditar::GuardaEncierro() {

@@ -106,4 +106,33 @@ QString MotivoNumero(const Numero& n, const QString& campo) {
   return {};
 }
 
+QString MotivoPrecio(const QString& texto, const QString& noNumero, bool vacioAdmitido, const QString& campo) {
+  const Numero n = LeeNumero(texto);
+  if (n.valido() || (n.vacio() && vacioAdmitido)) return {};
+  if (n.vacio() || n.estado == Numero::Estado::NoNumero) return noNumero;
+  return MotivoNumero(n, campo);
+}
+
+std::optional<QString> OtraMoneda(const QString& texto, bool deEuros) {
+  if (texto.trimmed().isEmpty()) return QString();
+  if (!deEuros && texto == QLatin1String("0")) return QStringLiteral("0");
+  const Numero n = LeeNumero(texto);
+  if (!n.valido()) return std::nullopt;
+  return deEuros ? numeros::Escribe(n.valor * kPesetasEuro, 0) : numeros::Escribe(n.valor / kPesetasEuro, 2);
+}
+
+QString PrecioComoGuardado(const QString& texto) { return numeros::EscribeCorto(LeeNumero(texto).valor); }
+
+void PonPesetas(db::Database& bd, const QString& tabla, const QString& clave, qint64 id, const QString& euros,
+                const QString& pesetas, const QVariant& precio, QVector<QPair<QString, QVariant>>& columnas) {
+  if (precio.isValid() && !precio.isNull()) {
+    columnas.append({pesetas, numeros::Redondea(precio.toDouble() * kPesetasEuro, 0)});
+    return;
+  }
+  if (id <= 0) return;
+  const QVariant antes =
+      bd.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(euros, tabla, clave), {id});
+  if (!antes.isNull()) columnas.append({pesetas, db::nulo()});
+}
+
 }  // namespace core

@@ -3,9 +3,16 @@
 // true, and amounts and weights typed in Spanish.
 
 #include <QDate>
+#include <QPair>
 #include <QString>
 #include <QVariant>
+#include <QVector>
+#include <optional>
 #include <stdexcept>
+
+namespace db {
+class Database;
+}
 
 namespace core {
 
@@ -64,5 +71,27 @@ struct Numero {
 Numero LeeNumero(const QString& texto, double maximo = kMaximoImporte, bool negativos = false);
 // The message for a refused number; `campo` names the box ("la comisión").
 QString MotivoNumero(const Numero& n, const QString& campo);
+
+// Why a typed price cannot be taken, "" when it can: the window's own
+// `noNumero` for a text that is not a number (and for an empty box unless
+// `vacioAdmitido`), the shared messages for a negative or too large one
+// ("Revise el precio: no puede ser un número negativo.").
+QString MotivoPrecio(const QString& texto, const QString& noNumero, bool vacioAdmitido = false,
+                     const QString& campo = QStringLiteral("el precio"));
+// A price in two currencies is one value: what the other box shows when
+// `texto` is typed into the euros box (`deEuros`) or the pesetas box. An
+// empty box empties the other; pesetas "0" give euros "0"; a number gives
+// whole pesetas or euros with two decimals; nullopt (the other box stays as
+// it is) for a text that is not a price.
+std::optional<QString> OtraMoneda(const QString& texto, bool deEuros);
+// A typed price as a stored one is shown ("1.500" typed: "1500"; "12,50":
+// "12,5"); empty or not a number: "0".
+QString PrecioComoGuardado(const QString& texto);
+// Adds to the columns a save writes into row `id` (0 or less: a new row) of
+// `tabla` the pesetas beside the price in euros of column `euros`: the same
+// price, whole. A price taken away (Null) takes its pesetas with it; a row
+// whose price is known only in pesetas (no euros stored) keeps them.
+void PonPesetas(db::Database& bd, const QString& tabla, const QString& clave, qint64 id, const QString& euros,
+                const QString& pesetas, const QVariant& precio, QVector<QPair<QString, QVariant>>& columnas);
 
 }  // namespace core

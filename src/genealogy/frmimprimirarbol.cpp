@@ -14,6 +14,7 @@
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
+#include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/TeclasPrevias.h"
@@ -86,14 +87,15 @@ frmimprimirarbol::frmimprimirarbol(QWidget* padre) : QDialog(padre) {
   for (QLabel* l : {Label1, Label2}) l->setContentsMargins(3, 0, 6, 0);
 }
 
-int frmimprimirarbol::generaciones() const { return std::clamp(Txtnumerogeneraciones->text().toInt(), 2, 5); }
+int frmimprimirarbol::generaciones() const {
+  return std::clamp(numeros::LeeEntero(Txtnumerogeneraciones->text()).value_or(0), 2, 5);
+}
 
 void frmimprimirarbol::Txtnumerogeneraciones_Change() {
-  bool ok = false;
-  const int n = Txtnumerogeneraciones->text().toInt(&ok);
-  if (!ok) return;
-  if (n > 5) Txtnumerogeneraciones->setText(QStringLiteral("5"));
-  if (n < 2) Txtnumerogeneraciones->setText(QStringLiteral("2"));
+  const std::optional<int> n = numeros::LeeEntero(Txtnumerogeneraciones->text());
+  if (!n) return;
+  if (*n > 5) Txtnumerogeneraciones->setText(numeros::Escribe(5, 0));
+  if (*n < 2) Txtnumerogeneraciones->setText(numeros::Escribe(2, 0));
 }
 
 bool frmimprimirarbol::eventFilter(QObject* o, QEvent* e) {

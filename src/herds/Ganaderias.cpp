@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Numeros.h"
 
 namespace herds {
 
@@ -26,7 +27,7 @@ bool siglaUsada(db::Database& b, const QString& sigla, qint32 excepto) {
 
 QVariant meses(const QString& texto, const QVariant& siVacio) {
   const QString t = texto.trimmed();
-  return t.isEmpty() ? siVacio : QVariant(t.toInt());
+  return t.isEmpty() ? siVacio : QVariant(numeros::LeeEntero(t).value_or(0));
 }
 
 QString tipoRepresentante(const QString& combo) {
@@ -76,10 +77,7 @@ QString TextoTipoRepresentante(const QVariant& tipo) {
 
 bool MesesValidos(const QString& texto) {
   const QString t = texto.trimmed();
-  if (t.isEmpty()) return true;
-  bool ok = false;
-  t.toInt(&ok);
-  return ok;
+  return t.isEmpty() || numeros::LeeEntero(t).has_value();
 }
 
 ResultadoGuardar GuardaGanaderia(qint32 id, const DatosGanaderia& d) {

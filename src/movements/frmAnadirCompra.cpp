@@ -28,7 +28,6 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
-#include "platform/Numeros.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
@@ -48,9 +47,6 @@ bool preguntaInfo(const QString& texto) {
   return dlg::dialogos().mensaje({core::kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Informacion}) ==
          dlg::Respuesta::Si;
 }
-
-// Halves away from zero, Spanish decimal comma, no thousands (as typed).
-QString formatea(double v, int decimales) { return numeros::Escribe(v, decimales); }
 
 }  // namespace
 
@@ -263,16 +259,14 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   connect(btnMadre, &QPushButton::clicked, this, &frmAnadirCompra::btnMadre_Click);
   connect(gridToros_, &QTableWidget::cellClicked, this, &frmAnadirCompra::MuestraEjemplarCompra);
   connect(gridToros_, &QTableWidget::currentCellChanged, this, &frmAnadirCompra::MuestraEjemplarCompra);
+  // The two boxes are one price: the box entered last gives the other.
   connect(txtPesetas_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (bEurosActivo) return;
-    if (t == QLatin1String("0")) return txtEuros_->setText(QStringLiteral("0"));
-    const core::Numero n = core::LeeNumero(t);
-    if (n.valido()) txtEuros_->setText(formatea(n.valor / core::kPesetasEuro, 2));
+    if (const auto otra = core::OtraMoneda(t, false)) txtEuros_->setText(*otra);
   });
   connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (!bEurosActivo) return;
-    const core::Numero n = core::LeeNumero(t);
-    if (n.valido()) txtPesetas_->setText(formatea(n.valor * core::kPesetasEuro, 0));
+    if (const auto otra = core::OtraMoneda(t, true)) txtPesetas_->setText(*otra);
   });
   ui::OrdenaTabulador(this);
 }
@@ -595,13 +589,11 @@ void frmAnadirCompra::btnCancelar_Click() {
 }
 
 bool frmAnadirCompra::preciosAdmitidos() {
-  const core::Numero euros = core::LeeNumero(txtEuros_->text());
-  const core::Numero pesetas = core::LeeNumero(txtPesetas_->text());
-  if (euros.admitido() && pesetas.admitido()) return true;
-  const core::Numero& mal = euros.admitido() ? pesetas : euros;
-  core::MuestraInformacion(mal.estado == core::Numero::Estado::NoNumero
-                               ? QStringLiteral("No puede introducir un precio no numérico")
-                               : core::MotivoNumero(mal, QStringLiteral("el precio")));
+  const QString noNumero = QStringLiteral("No puede introducir un precio no numérico");
+  QString motivo = core::MotivoPrecio(txtEuros_->text(), noNumero);
+  if (motivo.isEmpty()) motivo = core::MotivoPrecio(txtPesetas_->text(), noNumero);
+  if (motivo.isEmpty()) return true;
+  core::MuestraInformacion(motivo);
   txtEuros_->setFocus();
   txtEuros_->setText(QStringLiteral("0"));
   txtPesetas_->setText(QStringLiteral("0"));
@@ -614,8 +606,8 @@ void frmAnadirCompra::btnAceptar_Click() {
     // A stored line chosen in the grid takes the frame's prices; the animal's
     // own data belong to its card, its entry to the book.
     if (!preciosAdmitidos()) return;
-    lineas_[filaPanel_].pesetas = txtPesetas_->text().trimmed();
-    lineas_[filaPanel_].euros = txtEuros_->text().trimmed();
+    lineas_[filaPanel_].pesetas = core::PrecioComoGuardado(txtPesetas_->text());
+    lineas_[filaPanel_].euros = core::PrecioComoGuardado(txtEuros_->text());
     muestraLineas();
     LimpiaEjemplar();
     const QSignalBlocker b(gridToros_);
@@ -663,8 +655,8 @@ void frmAnadirCompra::btnAceptar_Click() {
   l.idPadre = idPadre;
   l.numero = txtNumero_->text();
   l.idFicha = idFichaEj_Compra;
-  l.pesetas = txtPesetas_->text();
-  l.euros = txtEuros_->text();
+  l.pesetas = core::PrecioComoGuardado(txtPesetas_->text());
+  l.euros = core::PrecioComoGuardado(txtEuros_->text());
   l.idExplotacion = destino;
   l.reproductor = ckReproductor_->isChecked();
   // A stored animal keeps its breed: its card is not written.

@@ -76,9 +76,10 @@ void frmBajaVenta::gridToros_DblClick() {
   if (fila < 0) return;
   const auto r = dlg::dialogos().entrada(core::kTitulo, QStringLiteral("Introduzca el valor del animal en Euros(€):"));
   const QString t = r.value_or(QString()).trimmed();
-  if (t.isEmpty() || LeePrecio(t).isNull()) {
-    core::MuestraInformacion(
-        QStringLiteral("Sólo puede introducir carácteres numéricos, para el valor del precio particular del toro"));
+  const QString motivo = core::MotivoPrecio(
+      t, QStringLiteral("Sólo puede introducir carácteres numéricos, para el valor del precio particular del toro"));
+  if (!motivo.isEmpty()) {
+    core::MuestraInformacion(motivo);
     return;
   }
   ponPrecio(fila, t);

@@ -40,10 +40,10 @@ namespace {
 
 constexpr double kPesetas = core::kPesetasEuro;
 
-// Whole pesetas with the thousands grouped ("#,##0").
+// Whole pesetas, written as the box writes them when euros are typed.
 QString pesetasDe(const QString& euros) {
   const QVariant e = LeePrecio(euros);
-  return numeros::Escribe((e.isNull() ? 0.0 : e.toDouble()) * kPesetas, 0, numeros::Miles::Si);
+  return numeros::Escribe((e.isNull() ? 0.0 : e.toDouble()) * kPesetas, 0);
 }
 
 QString guarismo2(const QVariant& fecha) {
@@ -209,20 +209,19 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
     if (ahora == txtEuros_) editandoEuros_ = true;
     if (ahora == txtPesetas_) editandoEuros_ = false;
   });
-  connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (escribiendo_ || !editandoEuros_ || LeePrecio(t).isNull() || t.trimmed().isEmpty()) return;
+  // The two boxes are one price: an emptied box empties the other.
+  const auto sigue = [this](QLineEdit* otraCaja, const QString& t, bool deEuros) {
+    const auto otra = core::OtraMoneda(t, deEuros);
+    if (!otra) return;
     escribiendo_ = true;
-    txtPesetas_->setText(numeros::Escribe(LeePrecio(t).toDouble() * kPesetas, 0));
+    otraCaja->setText(*otra);
     escribiendo_ = false;
+  };
+  connect(txtEuros_, &QLineEdit::textChanged, this, [this, sigue](const QString& t) {
+    if (!escribiendo_ && editandoEuros_) sigue(txtPesetas_, t, true);
   });
-  connect(txtPesetas_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (escribiendo_ || editandoEuros_) return;
-    const QVariant p = LeePrecio(t);
-    if (p.isNull() || t.trimmed().isEmpty()) return;
-    escribiendo_ = true;
-    txtEuros_->setText(t.trimmed() == QLatin1String("0") ? QStringLiteral("0")
-                                                         : numeros::Escribe(p.toDouble() / kPesetas, 2));
-    escribiendo_ = false;
+  connect(txtPesetas_, &QLineEdit::textChanged, this, [this, sigue](const QString& t) {
+    if (!escribiendo_ && !editandoEuros_) sigue(txtEuros_, t.trimmed(), false);
   });
   ui::OrdenaTabulador(this);
 }
@@ -512,8 +511,11 @@ void frmEditarVenta::btnAceptar_Click() {
     if (txtNumeroId_->text().trimmed().isEmpty() || txtNumero_->text().trimmed().isEmpty())
       return core::MuestraInformacion(QStringLiteral("Debe introducir el número ID y el número del ejemplar"));
   }
-  if (LeePrecio(txtEuros_->text()).isNull() || LeePrecio(txtPesetas_->text()).isNull()) {
-    core::MuestraInformacion(QStringLiteral("No puede introducir un precio no numérico"));
+  const QString noNumero = QStringLiteral("No puede introducir un precio no numérico");
+  QString motivo = core::MotivoPrecio(txtEuros_->text(), noNumero);
+  if (motivo.isEmpty()) motivo = core::MotivoPrecio(txtPesetas_->text(), noNumero);
+  if (!motivo.isEmpty()) {
+    core::MuestraInformacion(motivo);
     txtEuros_->setFocus();
     escribiendo_ = true;
     txtEuros_->setText(QStringLiteral("0"));
@@ -522,7 +524,7 @@ void frmEditarVenta::btnAceptar_Click() {
     return;
   }
   if (guardada) {
-    lineas_[filaPanel_].euros = txtEuros_->text().trimmed();
+    lineas_[filaPanel_].euros = core::PrecioComoGuardado(txtEuros_->text());
     muestraLineas();
     LimpiaEjemplar();
     return;
@@ -543,7 +545,7 @@ void frmEditarVenta::btnAceptar_Click() {
   l.idMadre = idMadre_;
   l.idPadre = idPadre_;
   l.numero = txtNumero_->text();
-  l.euros = txtEuros_->text();
+  l.euros = core::PrecioComoGuardado(txtEuros_->text());
   if (elegida)
     lineas_[filaPanel_] = l;
   else

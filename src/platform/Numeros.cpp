@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace numeros {
@@ -71,7 +72,8 @@ std::optional<double> Lee(const QString& texto) {
   if (t.isEmpty()) return std::nullopt;
   // Plain digits only: no exponent, no letters, no other scripts' digits.
   static const QRegularExpression simple(QStringLiteral("^[-+]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
-  static const QRegularExpression miles(QStringLiteral("^[-+]?[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
+  // A first group of only zeros is no thousands group: "0.500" is a half.
+  static const QRegularExpression miles(QStringLiteral("^[-+]?(?!0+\\.)[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
   if (miles.match(t).hasMatch())
     t.remove(QLatin1Char('.'));
   else if (!simple.match(t).hasMatch())
@@ -81,6 +83,13 @@ std::optional<double> Lee(const QString& texto) {
   const double v = t.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return std::nullopt;
   return v == 0 ? 0.0 : v;  // no "-0"
+}
+
+std::optional<int> LeeEntero(const QString& texto) {
+  const std::optional<double> v = Lee(texto);
+  if (!v || *v != std::trunc(*v) || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 }  // namespace numeros

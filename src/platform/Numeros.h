@@ -26,9 +26,15 @@ QString Escribe(double valor, int decimales, Miles miles = Miles::No);
 QString EscribeCorto(double valor, int decimales = 10, Miles miles = Miles::No);
 
 // A number as a Spanish user types it or as Escribe writes it: "1.000,50",
-// "1000,5", "1000", "36.000" (points grouping thousands), also "1000.5" (a
-// lone point as the decimal mark); blanks around are ignored. Empty texts,
-// letters, exponents, other scripts' digits, NaN and infinities give nullopt.
+// "1000,5", "1000", "36.000" (points grouping thousands), also "1000.5" and
+// "0.500" (a lone point as the decimal mark: no thousands group is only
+// zeros); blanks around are ignored. Empty texts, letters, exponents, other
+// scripts' digits, NaN and infinities give nullopt.
 std::optional<double> Lee(const QString& texto);
+
+// A whole number typed in a box, read as Lee reads it ("1.500" is 1500,
+// " 12 " is 12); a value with a fraction or beyond a 32-bit integer gives
+// nullopt, as an unreadable text does.
+std::optional<int> LeeEntero(const QString& texto);
 
 }  // namespace numeros

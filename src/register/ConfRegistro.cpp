@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Numeros.h"
 
 namespace registro {
 
@@ -74,10 +75,9 @@ void SincronizaConfRegistro() {
 
 namespace {
 bool leeEntero(const QString& texto, qint32* valor) {
-  bool ok = false;
-  const qint32 v = texto.trimmed().toInt(&ok, 10);
-  if (ok && valor) *valor = v;
-  return ok;
+  const std::optional<int> v = numeros::LeeEntero(texto);
+  if (v && valor) *valor = *v;
+  return v.has_value();
 }
 }  // namespace
 

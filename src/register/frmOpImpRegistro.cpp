@@ -8,6 +8,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "platform/Numeros.h"
 #include "register/Controles.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
@@ -38,9 +39,8 @@ frmOpImpRegistro::frmOpImpRegistro(QWidget* padre) : QDialog(padre) {
 }
 
 void frmOpImpRegistro::btnAceptar_Click() {
-  bool ok = false;
-  const int pagina = txtPagina_->text().trimmed().toInt(&ok);
-  if (!ok || pagina < 0 || pagina > 32767) {
+  const int pagina = numeros::LeeEntero(txtPagina_->text()).value_or(-1);
+  if (pagina < 0 || pagina > 32767) {
     core::MuestraInformacion(QStringLiteral("El número de pagina debe de ser un número."));
     return;
   }

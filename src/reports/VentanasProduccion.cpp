@@ -21,6 +21,7 @@
 #include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
 #include "platform/Guardado.h"
+#include "platform/Numeros.h"
 #include "ui/InformeEnLote.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
@@ -86,9 +87,8 @@ void frmConfInfoProduccion::showEvent(QShowEvent* e) {
 }
 
 void frmConfInfoProduccion::cmdAceptar_Click() {
-  bool ok = false;
-  const int edad = txtAnosPartos->text().trimmed().toInt(&ok);
-  if (!ok || edad < 0) {
+  const int edad = numeros::LeeEntero(txtAnosPartos->text()).value_or(-1);
+  if (edad < 0) {
     core::MuestraInformacion(QStringLiteral("Debe indicar el año en el que considera han de parir las vacas por primera vez"));
     txtAnosPartos->setFocus();
     return;

@@ -1,6 +1,9 @@
 #include "reproduction/ControlCubriciones.h"
 
 #include <cmath>
+#include <optional>
+
+#include "platform/Numeros.h"
 
 namespace reproduction {
 
@@ -23,11 +26,11 @@ int DameDiasMes(const QString& caption) {
 }
 
 namespace {
-// The number read from the start of the text (as the day checks take it).
+// The number typed, as every box reads one.
 bool numeroInicial(const QString& t, double& valor) {
-  bool ok = false;
-  valor = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-  return ok;
+  const std::optional<double> n = numeros::Lee(t);
+  valor = n.value_or(0);
+  return n.has_value();
 }
 
 QString validaDia(const QString& texto, const QString& caption, int dias) {

@@ -15,6 +15,7 @@
 #include "bullfights/Ventanas.h"
 #include "bullfights/frmAnadirToroLidia.h"
 #include "bullfights/frmLidias.h"
+#include "core/Mensajes.h"
 #include "lookup/Ventanas.h"
 #include "movements/Ventanas.h"
 #include "movements/frmSelProcedenciaDestino.h"
@@ -254,6 +255,44 @@ TEST_F(ToroLista, PrecioConLetrasNoEscribeNada) {
   EXPECT_EQ(volcado(bd()), antes);
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(campoFicha(f, "FechaBaja").isNull());
+}
+
+// A bull's pesetas are its euros: the read-only box follows the euros typed
+// and the save writes both; an emptied price empties both; a negative one
+// is refused as every price is. An old price known only in pesetas stays.
+TEST_F(ToroLista, LasPesetasSonLosEurosTecleados) {
+  const qint32 f = novillo("12");
+  const qint64 t = toro(l, f);
+  bd().execute("UPDATE T_TOROS_LIDIA SET PrecioPesetas = 41597, Indultado = 1 WHERE A_Toros_Lidia = ?", {t});
+  lista();
+  {
+    auto* w = ventana(t, f);
+    EXPECT_EQ(control(w, "txtPesetas")->text(), "41597");
+    EXPECT_EQ(control(w, "txtEuros")->text(), "");
+    pulsa(w, "cmdAceptar");
+    EXPECT_TRUE(fila("PrecioEuros", f).isNull());
+    EXPECT_DOUBLE_EQ(fila("PrecioPesetas", f).toDouble(), 41597);
+  }
+  for (const auto& [tecleado, pesetas] : {std::pair{"1.500", "249579"}, std::pair{"", ""}}) {
+    SCOPED_TRACE(tecleado);
+    auto* w = ventana(t, f);
+    QLineEdit* e = control(w, "txtEuros");
+    e->selectAll();
+    if (*tecleado)
+      QTest::keyClicks(e, tecleado);
+    else
+      QTest::keyClick(e, Qt::Key_Delete);
+    EXPECT_EQ(control(w, "txtPesetas")->text(), pesetas);
+    pulsa(w, "cmdAceptar");
+    EXPECT_EQ(core::TextoDeValor(fila("PrecioEuros", f)), *tecleado ? "1500" : "");
+    EXPECT_EQ(core::TextoDeValor(fila("PrecioPesetas", f)), pesetas);
+  }
+  auto* w = ventana(t, f);
+  control(w, "txtEuros")->setText("-3");
+  const QString antes = volcado(bd());
+  pulsa(w, "cmdAceptar");
+  EXPECT_EQ(guion->ultimo(), "Revise el precio: no puede ser un número negativo.");
+  EXPECT_EQ(volcado(bd()), antes);
 }
 
 TEST_F(ToroLista, UnFalloAMitadNoDejaNada) {

@@ -22,6 +22,7 @@
 #include "bullfights/MarcaToreros.h"
 #include "lookup/Ventanas.h"
 #include "movements/Ventanas.h"
+#include "platform/Numeros.h"
 #include "register/Apoyo.h"
 #include "support/Documentos.h"
 #include "ui/Apariencia.h"
@@ -70,7 +71,7 @@ TEST_F(VentanasEncierros, AnadirConEjemplaresDesdeElNavegador) {
     control<QDateEdit>(ed, "dtEncierro")->setDate(QDate(2024, 7, 7));
     auto* precio = control(ed, "mskPrecioTotal");
     QTest::keyClicks(precio, "1500.5");
-    EXPECT_EQ(precio->text(), "1500,5");
+    EXPECT_EQ(precio->text(), "1500.5");  // as typed: the reader takes the point
     pulsa(ed, "cmdEjemplares");
   });
   forms::alAbrirModal([&](QWidget* w) {
@@ -252,6 +253,104 @@ TEST_F(VentanasEncierros, EditorImporteErroneoYPickerSinEleccion) {
   EXPECT_EQ(g::idEmpresarioSel, 77);
   pulsa(ed, "btnAceptar");
   EXPECT_EQ(valor("SELECT A_Empresarios FROM T_ENCIERROS").toInt(), 0);
+}
+
+// Every amount typed into the deposit and the price is stored as meant, its
+// pesetas beside it, and shown again as stored; a text that is not an amount
+// is refused, the box emptied, nothing written.
+TEST_F(VentanasEncierros, CadaImporteTecleadoSeGuardaComoSeQuiere) {
+  const struct {
+    const char* tecleado;
+    double euros;          // -1: Null
+    const char* mostrado;  // when opened again
+  } casos[] = {
+      {"0", 0, "0"},
+      {"0,01", 0.01, "0,01"},
+      {"0.500", 0.5, "0,5"},
+      {"1,5", 1.5, "1,5"},
+      {"1.5", 1.5, "1,5"},
+      {"1500.5", 1500.5, "1500,5"},
+      {"1.500", 1500, "1500"},
+      {"1.500,25", 1500.25, "1500,25"},
+      {"12.345,67", 12345.67, "12345,67"},
+      {"1.234.567,89", 1234567.89, "1234567,89"},
+      {"9.999.999.999,99", 9999999999.99, "9999999999,99"},
+      {" 12 ", 12, "12"},
+      {"", -1, ""},
+  };
+  const struct {
+    const char *caja, *euros, *pesetas, *noNumero, *negativo;
+  } cajas[] = {
+      {"mskSenal", "SenalEuros", "SenalPesetas", "Debe indicar la señal de forma numérica",
+       "Revise la señal: no puede ser un número negativo."},
+      {"mskPrecioTotal", "PrecioEuros", "PrecioPesetas", "Debe indicar el precio total de forma numérica",
+       "Revise el precio: no puede ser un número negativo."},
+  };
+  const auto editor = [](const char* situacion, qint64 id = 0) {
+    QWidget* ed = forms::crea("frmEncierroEditar");
+    ed->setProperty("situacion", situacion);
+    ed->setProperty("idEncierro", id);
+    ed->show();
+    return ed;
+  };
+  for (const auto& k : cajas) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(k.caja) + " " + c.tecleado);
+      vacia({"T_ENCIERROS"});
+      QWidget* ed = editor("ALTA");
+      QTest::keyClicks(control(ed, k.caja), QString::fromUtf8(c.tecleado));
+      pulsa(ed, "btnAceptar");
+      const db::Snapshot s = bd().snapshot(QStringLiteral("SELECT A_Tientas, %1, %2 FROM T_ENCIERROS")
+                                               .arg(QLatin1String(k.euros), QLatin1String(k.pesetas)));
+      ASSERT_EQ(s.recordCount(), 1);
+      if (c.euros < 0) {
+        EXPECT_TRUE(s.campo(1).isNull());
+        EXPECT_TRUE(s.campo(2).isNull());
+      } else {
+        EXPECT_DOUBLE_EQ(s.campo(1).toDouble(), c.euros);
+        EXPECT_DOUBLE_EQ(s.campo(2).toDouble(), numeros::Redondea(c.euros * core::kPesetasEuro, 0));
+      }
+      QWidget* otra = editor("EDICION", s.campo(0).toLongLong());
+      EXPECT_EQ(control(otra, k.caja)->text(), QString::fromUtf8(c.mostrado));
+      otra->close();
+    }
+    for (const auto& [tecleado, mensaje] :
+         {std::pair{"-3", k.negativo}, std::pair{"abc", k.noNumero}, std::pair{"1.50.000", k.noNumero}}) {
+      SCOPED_TRACE(std::string(k.caja) + " " + tecleado);
+      vacia({"T_ENCIERROS"});
+      QWidget* ed = editor("ALTA");
+      QTest::keyClicks(control(ed, k.caja), QString::fromUtf8(tecleado));
+      pulsa(ed, "btnAceptar");
+      EXPECT_EQ(textos().last(), QString::fromUtf8(mensaje));
+      EXPECT_EQ(control(ed, k.caja)->text(), "");
+      EXPECT_EQ(cuenta("T_ENCIERROS"), 0);
+      ed->close();
+    }
+  }
+}
+
+// A price emptied in the editor takes its pesetas with it; an old price
+// known only in pesetas stays when the editor saves without one in euros.
+TEST_F(VentanasEncierros, UnPrecioVaciadoSeLlevaSusPesetas) {
+  const qint64 conEuros = inserta("T_ENCIERROS", {{"PrecioEuros", 100}, {"PrecioPesetas", 16639},
+                                                  {"A_Ganaderias", g::idGanaderia}});
+  const qint64 soloPesetas = inserta("T_ENCIERROS", {{"PrecioPesetas", 250000}, {"A_Ganaderias", g::idGanaderia}});
+  for (const qint64 id : {conEuros, soloPesetas}) {
+    QWidget* ed = forms::crea("frmEncierroEditar");
+    ed->setProperty("situacion", "EDICION");
+    ed->setProperty("idEncierro", id);
+    ed->show();
+    control(ed, "mskPrecioTotal")->clear();
+    pulsa(ed, "btnAceptar");
+  }
+  const auto par = [&](qint64 id) {
+    return valor("SELECT ifnull(PrecioEuros, '-') || ' ' || ifnull(PrecioPesetas, '-') FROM T_ENCIERROS "
+                 "WHERE A_Tientas = ?",
+                 {id})
+        .toString();
+  };
+  EXPECT_EQ(par(conEuros), "- -");
+  EXPECT_EQ(par(soloPesetas), "- 250000.0");
 }
 
 TEST_F(VentanasEncierros, PickersDeInformesYVisores) {

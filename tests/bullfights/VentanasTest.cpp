@@ -64,13 +64,16 @@ TEST_F(VentanasLidia, EditorNuevaLidiaSinTocarNada) {
 TEST_F(VentanasLidia, EditorRehusaImportesQueNoSonNumeros) {
   const struct {
     const char* caja;
+    const char* texto;
     const char* mensaje;
-  } casos[] = {{"txtPrecioEuro", "El precio en euros debe ser un número"},
-               {"txtSenalEuro", "La señal en euros debe ser un número"}};
+  } casos[] = {{"txtPrecioEuro", "mil euros", "El precio en euros debe ser un número"},
+               {"txtSenalEuro", "mil euros", "La señal en euros debe ser un número"},
+               {"txtPrecioEuro", "-3", "Revise el precio: no puede ser un número negativo."},
+               {"txtSenalEuro", "-3", "Revise la señal: no puede ser un número negativo."}};
   for (const auto& c : casos) {
     auto* w = forms::crea("frmAnadirLidia");
     w->show();
-    control(w, c.caja)->setText("mil euros");
+    control(w, c.caja)->setText(c.texto);
     pulsa(w, "btnAceptar");
     EXPECT_EQ(guion->ultimo(), QString::fromUtf8(c.mensaje));
     EXPECT_TRUE(w->isVisible());
@@ -99,6 +102,8 @@ TEST_F(VentanasLidia, EditorCambiaConComaYElPickerSinEleccionNoCopia) {
   pulsa(w, "btnAceptar");
   EXPECT_EQ(valor("SELECT A_Plazas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toLongLong(), pl);
   EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 1500.5);
+  // The pesetas beside it are the same price.
+  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 249662);
   EXPECT_EQ(valor("SELECT Pendiente FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toInt(), 0);
 }
 

@@ -147,6 +147,32 @@ TEST_F(Explotaciones, AltaPropiaConNumerosEspanolesYLaMarcaPorDefecto) {
   EXPECT_EQ(cuenta(), 2);
 }
 
+// Hectares and UGM typed as a breeder writes them are stored as meant: a
+// point after a group of zeros is a decimal point.
+TEST_F(Explotaciones, LasHectareasYLasUgmSeGuardanComoSeTeclean) {
+  const struct {
+    const char* tecleado;
+    double valor;
+  } casos[] = {{"0.500", 0.5}, {"0.125", 0.125}, {"0,5", 0.5},     {"1.5", 1.5},
+               {"1.500", 1500}, {"1.234,5", 1234.5}, {" 12 ", 12}, {"0", 0}};
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    auto& f = *new frmAnadirExplotacion;
+    eligeLugar(f);
+    control(&f, "txtNumExplotacion")->setText(QStringLiteral("ES07%1").arg(++n));
+    control(&f, "txtNombre")->setText("FINCA");
+    control(&f, "txtHectareas")->setText(QString::fromUtf8(c.tecleado));
+    control(&f, "txtUGM")->setText(QString::fromUtf8(c.tecleado));
+    guion_->respuestas.push_back(dlg::Respuesta::No);
+    pulsa(&f, "cmdAceptar");
+    const qint32 id = carpeta_.bd().scalar("SELECT max(A_Explotaciones) FROM T_EXPLOTACIONES").toInt();
+    EXPECT_EQ(columnaDe(id, "NumExplotacion").toString(), QStringLiteral("ES07%1").arg(n));
+    EXPECT_DOUBLE_EQ(columnaDe(id, "HECTAREAS").toDouble(), c.valor);
+    EXPECT_DOUBLE_EQ(columnaDe(id, "UGM").toDouble(), c.valor);
+  }
+}
+
 TEST_F(Explotaciones, AltaRehusaSinGuardarNada) {
   struct Caso {
     QString hectareas, ugm, mensaje;

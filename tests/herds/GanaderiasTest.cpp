@@ -196,6 +196,31 @@ TEST_F(Ganaderias, EditorRehusaSiglasYMesesMalos) {
   EXPECT_EQ(columnaDe(otra_, "SIGLA").toString(), "xyz");  // kept as typed
 }
 
+// The months are read as every number the program reads.
+TEST_F(Ganaderias, EditorLeeLosMesesComoTodoNumero) {
+  const struct {
+    const char* tecleado;
+    int guardado;  // -1: refused, -2: stored Null
+  } casos[] = {{"1.500", 1500}, {" 12 ", 12}, {"0", 0}, {"", -2}, {"1,5", -1}, {"0.500", -1}, {"abc", -1}};
+  for (const auto& c : casos) {
+    carpeta_.bd().execute("UPDATE T_GANADERIAS SET MESESTIENTA = 24 WHERE A_Ganaderias = ?", {otra_});
+    auto& f = *new frmModifGanaderia(2, otra_);
+    QLineEdit* caja = control(&f, "txtMesesTienta");
+    caja->clear();
+    QTest::keyClicks(caja, QString::fromUtf8(c.tecleado));
+    pulsa(&f, "cmdAceptar");
+    const QVariant v = columnaDe(otra_, "MESESTIENTA");
+    if (c.guardado == -1) {
+      EXPECT_EQ(guion_->ultimo(), herds::kMesesNoNumero) << c.tecleado;
+      EXPECT_EQ(v.toInt(), 24) << c.tecleado;
+    } else if (c.guardado == -2) {
+      EXPECT_TRUE(v.isNull()) << c.tecleado;
+    } else {
+      EXPECT_EQ(v.toInt(), c.guardado) << c.tecleado;
+    }
+  }
+}
+
 TEST_F(Ganaderias, EditorTeclasIntroAvanzaYAvPagGuarda) {
   auto& f = *new frmModifGanaderia(1, propia_);
   f.show();

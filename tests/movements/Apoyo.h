@@ -53,6 +53,21 @@ class Receptor : public QDialog {
   }
 };
 
+// Prices typed into one box of a pair that the purchase and the sales
+// editor refuse, with their message.
+struct PrecioRehusado {
+  const char* caja;
+  const char* tecleado;
+  const char* mensaje;
+};
+inline constexpr PrecioRehusado kPreciosRehusados[] = {
+    {"txtEuros", "-3", "Revise el precio: no puede ser un número negativo."},
+    {"txtPesetas", "-3", "Revise el precio: no puede ser un número negativo."},
+    {"txtEuros", "abc", "No puede introducir un precio no numérico"},
+    {"txtEuros", "", "No puede introducir un precio no numérico"},
+    {"txtPesetas", "", "No puede introducir un precio no numérico"},
+};
+
 inline void formatoSpanish() {
   db::ModeloTabla::fijaFormateador([](const QVariant& v) { return core::TextoDeValor(v); });
 }

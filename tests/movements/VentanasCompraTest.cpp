@@ -19,6 +19,7 @@
 #include "movements/frmEjemplaresCompra.h"
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
+#include "platform/Numeros.h"
 
 using namespace prueba;
 
@@ -328,6 +329,112 @@ TEST_F(VentanasCompra, CadaPrecioSeGuardaComoSeMuestra) {
     EXPECT_EQ(l.filas()[i][0].toString(), casos[i].euros);
     EXPECT_EQ(l.filas()[i][1].toString(), casos[i].pesetas);
   }
+}
+
+// The amounts a breeder types: the other box follows, the line shows both
+// as a stored line does (no thousands, whichever box was typed into), and
+// the save stores that pair. What is not a price is refused, no line added.
+TEST_F(VentanasCompra, CadaPrecioTecleadoEsUnSoloValor) {
+  const struct {
+    const char* caja;
+    const char* tecleado;
+    const char* euros;  // in the line
+    const char* pesetas;
+  } casos[] = {
+      {"txtEuros", "0", "0", "0"},
+      {"txtEuros", "0,01", "0,01", "2"},
+      {"txtEuros", "0.500", "0,5", "83"},
+      {"txtEuros", "1,5", "1,5", "250"},
+      {"txtEuros", "1.5", "1,5", "250"},
+      {"txtEuros", "1.500", "1500", "249579"},
+      {"txtEuros", "1.500,25", "1500,25", "249621"},
+      {"txtEuros", "12.345,67", "12345,67", "2054147"},
+      {"txtEuros", "1.234.567,89", "1234567,89", "205414813"},
+      {"txtEuros", "9.999.999.999,99", "9999999999,99", "1663859999998"},
+      {"txtEuros", " 12 ", "12", "1997"},
+      {"txtEuros", "2500,5", "2500,5", "416048"},
+      {"txtPesetas", "1.234.567", "7419,9", "1234567"},
+      {"txtPesetas", "0.500", "0", "0,5"},
+  };
+  auto* w = abre();
+  pulsa(w, "btnAnadir");
+  control(w, "txtSigla")->setText("ABC");
+  eligeDestino(w, 0);
+  int n = 0;
+  const auto teclea = [&](const char* caja, const char* texto) {
+    w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2020, 8, 10));
+    control(w, "txtNumeroId")->setText(QStringLiteral("ES%1").arg(n + 1));
+    control(w, "txtNombre")->setText(QStringLiteral("Toro %1").arg(n + 1));
+    control(w, "txtNumero")->setText(QString::number(n + 1));
+    QLineEdit* c = control(w, caja);
+    QTest::mouseClick(c, Qt::LeftButton);
+    c->selectAll();
+    if (*texto)
+      QTest::keyClicks(c, QString::fromUtf8(texto));
+    else
+      QTest::keyClick(c, Qt::Key_Backspace);
+    pulsa(w, "btnAceptar");
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    teclea(c.caja, c.tecleado);
+    ASSERT_EQ(w->lineas().size(), ++n);
+    EXPECT_EQ(w->gridToros()->item(n - 1, 12)->text(), c.euros);
+    EXPECT_EQ(w->gridToros()->item(n - 1, 11)->text(), c.pesetas);
+  }
+  for (const auto& m : kPreciosRehusados) {
+    SCOPED_TRACE(std::string(m.caja) + " " + m.tecleado);
+    teclea(m.caja, m.tecleado);
+    EXPECT_EQ(guion->ultimo(), QString::fromUtf8(m.mensaje));
+    EXPECT_EQ(w->lineas().size(), n);
+    EXPECT_EQ(control(w, "txtEuros")->text(), "0");
+    EXPECT_EQ(control(w, "txtPesetas")->text(), "0");
+  }
+  guion->respuestas = {dlg::Respuesta::No};  // no register entries
+  pulsa(w, "btnGrabar");
+  const auto l = bd.snapshot(
+      "SELECT PrecioEuros, PrecioPesetas FROM T_EJEMPLARES_GRUPO_COMPRA ORDER BY A_Ejemplares_Grupo");
+  ASSERT_EQ(l.recordCount(), n);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(casos[i].tecleado);
+    EXPECT_DOUBLE_EQ(l.filas()[i][0].toDouble(), *numeros::Lee(casos[i].euros));
+    EXPECT_DOUBLE_EQ(l.filas()[i][1].toDouble(), *numeros::Lee(casos[i].pesetas));
+  }
+}
+
+// A stored line's price box emptied empties the other; Aceptar refuses the
+// empty price and the line, and then the database, keep their one price.
+TEST_F(VentanasCompra, UnPrecioVaciadoNoDejaDosPrecios) {
+  const qint32 hijo = static_cast<qint32>(bd.insert(
+      "T_FICHAS", {{"Sigla", "ABC"}, {"Sexo", "M"}, {"Nombre", "Hijo"}, {"NumeroIdentificacion", "ES50"},
+                   {"A_Ganaderias", g::idGanaderia}, {"FechaNacimiento", QDate(2022, 1, 5)}}));
+  const qint64 compra = bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 6, 1)}, {"Sigla", "ABC"}});
+  bd.insert("T_EJEMPLARES_GRUPO_COMPRA",
+            {{"A_Grupos_Compra", compra}, {"A_Fichas", hijo}, {"PrecioPesetas", 16639}, {"PrecioEuros", 100}});
+  auto* w = abre();
+  pulsa(w, "btnModificar");
+  for (const char* caja : {"txtEuros", "txtPesetas"}) {
+    SCOPED_TRACE(caja);
+    QTableWidget* g = w->gridToros();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 4)).center());
+    QLineEdit* c = control(w, caja);
+    QTest::mouseClick(c, Qt::LeftButton);
+    c->selectAll();
+    QTest::keyClick(c, Qt::Key_Delete);
+    EXPECT_EQ(control(w, "txtEuros")->text(), "");
+    EXPECT_EQ(control(w, "txtPesetas")->text(), "");
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(guion->ultimo(), "No puede introducir un precio no numérico");
+    ASSERT_EQ(w->lineas().size(), 1);
+    EXPECT_EQ(w->lineas()[0].euros, "100");
+    EXPECT_EQ(w->lineas()[0].pesetas, "16639");
+  }
+  guion->respuestas = {dlg::Respuesta::No};
+  pulsa(w, "btnGrabar");
+  const auto l = bd.snapshot("SELECT PrecioEuros, PrecioPesetas FROM T_EJEMPLARES_GRUPO_COMPRA");
+  ASSERT_EQ(l.recordCount(), 1);
+  EXPECT_DOUBLE_EQ(l.campo(0).toDouble(), 100);
+  EXPECT_DOUBLE_EQ(l.campo(1).toDouble(), 16639);
 }
 
 // An added line chosen again and corrected keeps what the frame does not

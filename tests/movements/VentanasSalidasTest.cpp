@@ -149,6 +149,27 @@ TEST_F(VentanasSalidas, VentaDesdeLaVentana) {
   EXPECT_EQ(w->gridCompras()->model()->rowCount(), 0);  // the sold animals left the list
 }
 
+// The price typed for an animal of the sale: a negative one has the message
+// of every price, a word the form's own; a good one is taken.
+TEST_F(VentanasSalidas, ElPrecioDeUnAnimalDeLaVenta) {
+  auto* w = abre<frmBajaVenta>("frmBajaVenta");
+  situa(w, "Bravo");
+  w->elige();
+  ASSERT_EQ(w->elegidos().size(), 1);
+  for (const auto& [tecleado, mensaje] :
+       {std::pair{"-3", "Revise el precio: no puede ser un número negativo."},
+        std::pair{"abc", "Sólo puede introducir carácteres numéricos, para el valor del precio particular del toro"}}) {
+    SCOPED_TRACE(tecleado);
+    guion->textos = {QString::fromUtf8(tecleado)};
+    w->gridToros_DblClick();
+    EXPECT_EQ(guion->ultimo(), QString::fromUtf8(mensaje));
+    EXPECT_EQ(w->elegidos()[0].precio, "");
+  }
+  guion->textos = {QStringLiteral("1.500,25")};
+  w->gridToros_DblClick();
+  EXPECT_EQ(w->elegidos()[0].precio, "1.500,25");
+}
+
 TEST_F(VentanasSalidas, VentaConfirmacionNegadaNoEscribe) {
   auto* w = abre<frmBajaVenta>("frmBajaVenta");
   situa(w, "Bravo");
@@ -423,14 +444,14 @@ TEST_F(EditorVentasVentana, ElPrecioNuevoVaASuLinea) {
   EXPECT_EQ(control(w, "txtEuros")->text(), "12345,67");
 }
 
-// A stored price's pesetas shown with every thousand grouped; euros and
-// pesetas of every size typed convert into a text that Aceptar reads back,
-// and the save stores the euros shown.
+// A stored price's pesetas shown as typed pesetas are (no thousands); euros
+// and pesetas of every size typed convert into a text that Aceptar reads
+// back, and the save stores the euros shown.
 TEST_F(EditorVentasVentana, LosPreciosDeCadaTamanoSeLeenComoSeMuestran) {
   pulsa(w, "btnModificar");
   eligeFila(1);
   EXPECT_EQ(control(w, "txtEuros")->text(), "12345,67");
-  EXPECT_EQ(control(w, "txtPesetas")->text(), "2.054.147");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "2054147");
   const struct {
     const char* caja;
     const char* tecleado;
@@ -449,7 +470,66 @@ TEST_F(EditorVentasVentana, LosPreciosDeCadaTamanoSeLeenComoSeMuestran) {
   pulsa(w, "btnGrabar");
   EXPECT_EQ(precio(vaca), "6010121.04");
   eligeFila(1);
-  EXPECT_EQ(control(w, "txtPesetas")->text(), "999.999.999");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "999999999");
+}
+
+// Every amount typed for a stored animal is stored as meant and shown again
+// as stored, its pesetas as the box writes them; a negative, a word or an
+// empty box is refused with the line and the database unchanged, and the
+// emptied box empties the other.
+TEST_F(EditorVentasVentana, CadaPrecioTecleadoSeGuardaComoSeQuiere) {
+  const struct {
+    const char* tecleado;
+    const char* guardado;
+    const char* euros;  // shown again
+    const char* pesetas;
+  } casos[] = {
+      {"0", "0.00", "0", "0"},
+      {"0,01", "0.01", "0,01", "2"},
+      {"0.500", "0.50", "0,5", "83"},
+      {"1,5", "1.50", "1,5", "250"},
+      {"1.5", "1.50", "1,5", "250"},
+      {"1.500", "1500.00", "1500", "249579"},
+      {"1.500,25", "1500.25", "1500,25", "249621"},
+      {"12.345,67", "12345.67", "12345,67", "2054147"},
+      {"1.234.567,89", "1234567.89", "1234567,89", "205414813"},
+      {"9.999.999.999,99", "9999999999.99", "9999999999,99", "1663859999998"},
+      {" 12 ", "12.00", "12", "1997"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    pulsa(w, "btnModificar");
+    eligeFila(0);
+    teclea("txtEuros", QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(control(w, "txtPesetas")->text(), c.pesetas);
+    pulsa(w, "btnAceptar");
+    pulsa(w, "btnGrabar");
+    EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(precio(toro), c.guardado);
+    eligeFila(0);
+    EXPECT_EQ(control(w, "txtEuros")->text(), c.euros);
+    EXPECT_EQ(control(w, "txtPesetas")->text(), c.pesetas);
+  }
+  pulsa(w, "btnModificar");
+  for (const auto& m : kPreciosRehusados) {
+    SCOPED_TRACE(std::string(m.caja) + " " + m.tecleado);
+    eligeFila(0);
+    if (*m.tecleado) {
+      teclea(m.caja, QString::fromUtf8(m.tecleado));
+    } else {
+      teclea(m.caja, {});
+      QTest::keyClick(control(w, m.caja), Qt::Key_Delete);
+      EXPECT_EQ(control(w, "txtEuros")->text(), "");
+      EXPECT_EQ(control(w, "txtPesetas")->text(), "");
+    }
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(guion->ultimo(), QString::fromUtf8(m.mensaje));
+    eligeFila(1);
+    eligeFila(0);  // the line shows its price again
+    EXPECT_EQ(control(w, "txtEuros")->text(), "12");
+  }
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(precio(toro), "12.00");
 }
 
 // An added animal whose identification number the sale or the herd has

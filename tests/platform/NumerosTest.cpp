@@ -86,11 +86,38 @@ TEST(Numeros, ElLectorTomaLoTecleadoYRechazaLoQueNoEsNumero) {
     const char* texto;
     double valor;
   } buenos[] = {{"1.000,50", 1000.5},   {" 1000,5 ", 1000.5}, {"1000.5", 1000.5}, {"36.000", 36000},
-                {"1.234.567", 1234567}, {",5", 0.5},          {"-0", 0},          {"+7", 7}};
+                {"1.234.567", 1234567}, {",5", 0.5},          {"-0", 0},          {"+7", 7},
+                // No writer of thousands starts with a group of zeros: the point is decimal.
+                {"0.500", 0.5},         {"00.500", 0.5},      {"0.5000", 0.5},    {"-0.250", -0.25},
+                {"000.125", 0.125},     {"1.500", 1500},      {"-1.500", -1500},  {"01.500", 1500}};
   for (const auto& c : buenos)
     EXPECT_DOUBLE_EQ(numeros::Lee(QString::fromUtf8(c.texto)).value_or(-1), c.valor) << c.texto;
-  for (const char* t : {"", "  ", "abc", "1e3", "nan", "inf", "1.50.000", "1,500,5", "1 000", "0x10", "١٢"})
+  for (const char* t : {"", "  ", "abc", "1e3", "nan", "inf", "1.50.000", "1,500,5", "1 000", "0x10", "١٢", "0.500,25"})
     EXPECT_FALSE(numeros::Lee(QString::fromUtf8(t)).has_value()) << t;
+}
+
+// Counts typed in a box: the same reader, whole numbers only.
+TEST(Numeros, UnEnteroTecleadoSeLeeComoCualquierNumero) {
+  const struct {
+    const char* texto;
+    int valor;
+  } buenos[] = {{"0", 0},
+                {" 12 ", 12},
+                {"1.500", 1500},
+                {"-3", -3},
+                {"+7", 7},
+                {"1.234.567", 1234567},
+                {"007", 7},
+                {"1,0", 1},
+                {"2147483647", 2147483647},
+                {"-2.147.483.648", -2147483647 - 1}};
+  for (const auto& c : buenos) {
+    const auto v = numeros::LeeEntero(QString::fromUtf8(c.texto));
+    ASSERT_TRUE(v.has_value()) << c.texto;
+    EXPECT_EQ(*v, c.valor) << c.texto;
+  }
+  for (const char* t : {"", " ", "abc", "1,5", "1.5", "0.500", "1.500,25", "12a", "2147483648", "9.999.999.999", "1e3"})
+    EXPECT_FALSE(numeros::LeeEntero(QString::fromUtf8(t)).has_value()) << t;
 }
 
 // The report layer writes its numbers with the same writer.

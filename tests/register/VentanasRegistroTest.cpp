@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 #include "Apoyo.h"
 #include "core/Mensajes.h"
@@ -115,15 +116,22 @@ TEST_F(Ventanas, MenuImprimeHojas) {
   qint32 explotacion = 0;
   forms::alAbrirModal([&](QWidget* w) {
     explotacion = qobject_cast<frmOpImpRegistro*>(w)->Explotacion;
-    control(w, "txtPagina")->setText("tres");
-    pulsa(w, "btnAceptar");
-    EXPECT_EQ(guion->ultimo(), "El número de pagina debe de ser un número.");
+    for (const char* malo : {"tres", "1,5"}) {
+      control(w, "txtPagina")->setText(malo);
+      pulsa(w, "btnAceptar");
+      EXPECT_EQ(guion->ultimo(), "El número de pagina debe de ser un número.") << malo;
+    }
     Sustituto hojas("frmInformeRegistro");
     control(w, "txtPagina")->setText("3");
     pulsa(w, "btnAceptar");
     EXPECT_EQ(hojas.propiedades["Explotacion"].toString(), QString::number(a));
     EXPECT_EQ(hojas.propiedades["numpag"].toInt(), 3);
     EXPECT_FALSE(hojas.propiedades["Todas"].toBool());
+    // A page is read as every number: "1.500" is page 1500.
+    Sustituto mil("frmInformeRegistro");
+    control(w, "txtPagina")->setText("1.500");
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(mil.propiedades["numpag"].toInt(), 1500);
   });
   menu.ImprimeHojasRegistro();
   EXPECT_EQ(explotacion, a);
@@ -313,6 +321,39 @@ TEST_F(Configuracion, EditarYAceptar) {
   control(conf, "txtBalanceM")->setFocus();
   QTest::keyClick(control(conf, "txtBalanceM"), Qt::Key_Return);
   EXPECT_NE(conf->focusWidget()->objectName(), "txtBalanceM");
+}
+
+// A balance is read as every number the program reads; what is not a whole
+// number is refused with the box's own message and nothing is stored.
+TEST_F(Configuracion, LosBalancesTecleadosSeLeenComoTodoNumero) {
+  const qint32 a = anadeExplotacion(bd, "ES1", true, "Uno", g::idGanaderia);
+  auto* conf = qobject_cast<frmEditarConfRegistro*>(forms::crea("frmEditarConfRegistro"));
+  conf->show();
+  const struct {
+    const char* tecleado;
+    std::optional<int> guardado;  // none: refused
+    const char* mostrado;
+  } casos[] = {
+      {"1.500", 1500, "1500"}, {" 12 ", 12, "12"}, {"0", 0, "0"},   {"-3", -3, "-3"}, {"1.234.567", 1234567, "1234567"},
+      {"1,5", {}, ""},         {"0.500", {}, ""},  {"abc", {}, ""}, {"", {}, ""}};
+  for (const auto& c : casos) {
+    bd.execute("UPDATE T_REGISTROCONF SET BalanceInicialH = 77 WHERE a_Explotaciones = ?", {a});
+    pulsa(conf, "btnEditar");
+    QLineEdit* caja = control(conf, "txtBalanceH");
+    caja->clear();
+    QTest::keyClicks(caja, QString::fromUtf8(c.tecleado));
+    guion->llamadas.clear();
+    pulsa(conf, "btnAceptar");
+    const QVariant v = bd.scalar("SELECT BalanceInicialH FROM T_REGISTROCONF WHERE a_Explotaciones = ?", {a});
+    if (!c.guardado) {
+      EXPECT_EQ(guion->ultimo(), "El balance inical de las hembras debe ser un número") << c.tecleado;
+      EXPECT_EQ(v.toInt(), 77) << c.tecleado;
+      continue;
+    }
+    EXPECT_TRUE(guion->llamadas.empty()) << c.tecleado;
+    EXPECT_EQ(v.toInt(), *c.guardado) << c.tecleado;
+    EXPECT_EQ(caja->text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
+  }
 }
 
 TEST_F(Configuracion, SinExplotaciones) {

@@ -35,6 +35,11 @@ TEST(MesesCubricion, ComprobacionDeDias) {
       {"0", "", "ene-10",
        "El valor 0 del mes de ene-10 tiene que tener valores entre el día 1 y el día 31 - Debe corregir los días.", ""},
       {"2.5", "", "ene-10", "El valor del dia mes 2.5 debe ser valor entero, sin decimales.", ""},
+      {"2,5", "", "ene-10", "El valor del dia mes 2,5 debe ser valor entero, sin decimales.", ""},
+      // A point before three digits groups thousands: not the first of the month.
+      {"1.000", "", "ene-10",
+       "El valor 1.000 del mes de ene-10 tiene que tener valores entre el día 1 y el día 31 - Debe corregir los días.",
+       ""},
       {"uno", "dos", "ene-10", "El valor del día del mes uno deben ser numérico.", ""},
       {"", "7", "ene-10", "", "7"},
       {"25", "12", "ene-10", "", "25,12"},

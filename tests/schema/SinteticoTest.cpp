@@ -109,6 +109,12 @@ TEST(Sintetico, PedigriCoherente) {
                       "WHERE b.A_Fichas <> f.A_Fichas OR b.FechaBaja <> f.FechaBaja")
                 .toInt(),
             0);
+  // A purchase's price in pesetas is its price in euros.
+  EXPECT_GT(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_COMPRA").toInt(), 0);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_EJEMPLARES_GRUPO_COMPRA "
+                      "WHERE PrecioPesetas IS NOT round(PrecioEuros * 166.386)")
+                .toInt(),
+            0);
 }
 
 TEST(Sintetico, LibroDeRegistroNumeradoPorExplotacion) {
