@@ -59,6 +59,8 @@ frmEditarConfRegistro::frmEditarConfRegistro(QWidget* padre) : QDialog(padre) {
   for (const CampoConf& c : CamposConfRegistro()) {
     auto* caja = ctl::caja(c.caja, 11);
     caja->setMaximumWidth(110);
+    // room for a balance of seven digits beside the longest caption
+    caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 12);
     caja->setAlignment(Qt::AlignRight);
     cajas_ << caja;
   }
@@ -74,7 +76,9 @@ frmEditarConfRegistro::frmEditarConfRegistro(QWidget* padre) : QDialog(padre) {
         rejilla->addWidget(subtitulo(f.texto), r++, 0, 1, 2);
         continue;
       }
-      rejilla->addWidget(ctl::rotulo(f.texto, cajas_[f.caja]), r, 0);
+      QLabel* rotulo = ctl::rotulo(f.texto, cajas_[f.caja]);
+      rotulo->setWordWrap(true);
+      rejilla->addWidget(rotulo, r, 0);
       rejilla->addWidget(cajas_[f.caja], r++, 1);
     }
     rejilla->setRowStretch(r, 1);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <optional>
 
@@ -401,3 +403,22 @@ TEST_F(Configuracion, ListaAntigua) {
 }
 
 }  // namespace
+
+// Every box shows a balance of seven digits whole beside its caption, in the
+// window at its first size.
+TEST_F(Configuracion, LasCajasMuestranUnBalanceEntero) {
+  anadeExplotacion(bd, "ES1", true, "Uno", g::idGanaderia);
+  auto* conf = qobject_cast<frmEditarConfRegistro*>(forms::crea("frmEditarConfRegistro"));
+  conf->show();
+  QApplication::processEvents();
+  for (QLineEdit* c : conf->findChildren<QLineEdit*>()) {
+    c->setText(QStringLiteral("1500000"));
+    const QStyleOptionFrame marco = [c] {
+      QStyleOptionFrame o;
+      o.initFrom(c);
+      return o;
+    }();
+    const QRect texto = c->style()->subElementRect(QStyle::SE_LineEditContents, &marco, c);
+    EXPECT_GE(texto.width() - 4, c->fontMetrics().horizontalAdvance(c->text())) << c->objectName().toStdString();
+  }
+}
