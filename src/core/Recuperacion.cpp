@@ -626,12 +626,13 @@ class Recuperacion {
     if (!copia_.isEmpty())
       for (const QString& s : {QString(), kDiarioAparte, kRegistroAparte}) guarda(copia() + s);
     for (int i = 0; i < apartados_.size(); ++i) guarda(apartado(i));
-    // The played twin of a copy that is whole holds nothing more than it.
-    if (!trabajo_.isEmpty() && QFileInfo::exists(trabajo())) {
+    // The played twin of a copy that is whole (or what a cut left of it)
+    // holds nothing more than the copy.
+    if (!trabajo_.isEmpty()) {
       if (!sumaCopia_.isEmpty() && QFileInfo::exists(copia()) && sumaDe(archivosDeLaCopia()) == sumaCopia_)
         quitaTrabajo(trabajo());
       else
-        guarda(trabajo());
+        for (const QString& s : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) guarda(trabajo() + s);
     }
     if (!guardados.isEmpty()) anadeAviso(mensajeNoEsSuyo(ruta_, guardados), nombres);
     olvida();

@@ -1472,15 +1472,19 @@ TEST(Arranque, UnaRecuperacionCortadaSoloSigueSobreSuArchivoYSuCarpeta) {
     ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
     QTemporaryDir temporal, otra;
     const QString carpeta = temporal.path();
-    bool reproduciendo = false;
-    for (int n = 0; n < 40 && !reproduciendo; ++n) {
+    const auto cortaEn = [&](int n) {
       for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden)) QFile::remove(carpeta + "/" + f);
       copiaCarpeta(modelo.ruta(), carpeta);
       db::pruebas::ataNotas(carpeta + "/ferrumba.imp");
-      if (!arrancaYMuereEn(carpeta, n)) break;
-      reproduciendo = prueba::leeArchivo(carpeta + "/ferrumba.imp.recuperacion").contains("\"reproduciendo\"");
-    }
-    ASSERT_TRUE(reproduciendo);
+      return arrancaYMuereEn(carpeta, n) &&
+             prueba::leeArchivo(carpeta + "/ferrumba.imp.recuperacion").contains("\"reproduciendo\"");
+    };
+    // The second cut of that step: its twin half made, a log beside no file.
+    int n = 0;
+    while (n < 40 && !cortaEn(n)) ++n;
+    ASSERT_LT(n, 40);
+    ASSERT_TRUE(cortaEn(n + 1));
+    ASSERT_FALSE(QDir(carpeta).entryList({"ferrumba.imp.reproduciendo-*-wal"}, QDir::Files).isEmpty());
     const QStringList guardadas = sinRecuperar(carpeta);
     ASSERT_EQ(guardadas.size(), 2) << qPrintable(guardadas.join(" "));
     const QMap<QString, QByteArray> antes = contenido(carpeta);
@@ -1502,6 +1506,7 @@ TEST(Arranque, UnaRecuperacionCortadaSoloSigueSobreSuArchivoYSuCarpeta) {
       db::Database::cierraTodas();
     }
     EXPECT_FALSE(QFileInfo::exists(donde + "/ferrumba.imp.recuperacion"));
+    EXPECT_EQ(armados(donde), QStringList());
     for (const QString& f : guardadas) {
       EXPECT_EQ(prueba::leeArchivo(donde + "/" + f), antes.value(f)) << qPrintable(f);
       EXPECT_TRUE(dicho.join("\n").contains(conSuTamano(donde + "/" + f))) << qPrintable(dicho.join("\n"));
