@@ -129,6 +129,8 @@ void BM_ArranqueTrasUnCorte(benchmark::State& st) {
     QFile::copy(base, viva);
     QFile::copy(wal, viva + "-wal");
     QFile::copy(aparte.filePath("notas"), viva + ".registro-propio");
+    // The file copied back is the one its notes were written for.
+    db::pruebas::ataNotas(viva);
     st.ResumeTiming();
     core::Arranque a = core::Main(ruta);
     auto* selector = new frmSelectGanaderia;

@@ -46,15 +46,19 @@ QString nombreLibre(const QString& base) {
 QStringList apartadosDelPrograma(const QString& carpeta) {
   QStringList r;
   const QDir dir(carpeta);
-  const QLocale es(QLocale::Spanish, QLocale::Spain);
   for (const QFileInfo& fi :
        dir.entryInfoList({QStringLiteral("ferrumba.imp.sin-recuperar-*"), QStringLiteral("ferrumba.imp.anterior-*"),
                           QStringLiteral("ferrumba.imp.diario-ajeno-*")},
                          QDir::Files, QDir::Name))
-    r << QStringLiteral("\"%1\" (%2)")
-             .arg(QDir::toNativeSeparators(fi.filePath()),
-                  es.formattedDataSize(fi.size(), 1, QLocale::DataSizeTraditionalFormat));
+    r << conTamano(fi);
   return r;
+}
+
+QString conTamano(const QFileInfo& archivo) {
+  const QLocale es(QLocale::Spanish, QLocale::Spain);
+  return QStringLiteral("\"%1\" (%2)")
+      .arg(QDir::toNativeSeparators(archivo.filePath()),
+           es.formattedDataSize(archivo.size(), 1, QLocale::DataSizeTraditionalFormat));
 }
 
 // The sentence naming them, or "".
@@ -86,7 +90,7 @@ void quitaTrabajo(const QString& ruta) {
 
 // Copies a file whole and out to the disk, in blocks; false when any of it
 // failed (the copy is then removed).
-bool copiaEntera(const QString& de, const QString& a) {
+bool copiaEntera(const QString& de, const QString& a, QCryptographicHash* suma) {
   QFile::remove(a);
   QFile origen(de), destino(a);
   if (!origen.open(QIODevice::ReadOnly) || !destino.open(QIODevice::WriteOnly)) return false;
@@ -94,6 +98,7 @@ bool copiaEntera(const QString& de, const QString& a) {
   bool bien = true;
   while (bien && !(bloque = origen.read(1 << 20)).isEmpty()) {
     bien = destino.write(bloque) == bloque.size();
+    if (suma) suma->addData(bloque);
     puntoDeCorte();
   }
   bien = bien && origen.error() == QFileDevice::NoError && destino.flush();

@@ -3,6 +3,8 @@
 // the names the program gives what it keeps aside, copies made whole, and
 // removals.
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,6 +26,8 @@ QString nombreLibre(const QString& base);
 // What the program keeps aside beside the live database, each "name
 // (size)"; the sentence naming them for the user to free room, or "".
 QStringList apartadosDelPrograma(const QString& carpeta);
+// A file as a message names it: "name (size)".
+QString conTamano(const QFileInfo& archivo);
 QString loQuePuedeBorrar(const QString& carpeta);
 // Removes a file, also a read-only one. True when it is gone.
 bool borra(const QString& ruta);
@@ -31,9 +35,9 @@ bool borra(const QString& ruta);
 void quitaDiarios(const QString& ruta);
 // A work file and its journals, its connection closed first.
 void quitaTrabajo(const QString& ruta);
-// Copies a file whole and out to the disk; false when any of it failed
-// (the copy is then removed).
-bool copiaEntera(const QString& de, const QString& a);
+// Copies a file whole and out to the disk, adding its bytes to `suma`;
+// false when any of it failed (the copy is then removed).
+bool copiaEntera(const QString& de, const QString& a, QCryptographicHash* suma = nullptr);
 // The reason a database cannot be used, told in Spanish; the engine's own
 // words go to the log only.
 QString motivoDeError(const QString& ruta, const db::Error& e);

@@ -14,12 +14,14 @@ namespace core {
 // look: a folder in its place, an empty file, a file that is not a
 // database of the program, a damaged schema, a read-only file. "" when it
 // can. First a recovery a start cut short left written down is finished
-// or undone; then a journal or log left beside the file is dealt with by
-// what decides its origin (Recuperacion.cpp lists the cases): one that is
-// not the file's is set aside unplayed ("ferrumba.imp.diario-ajeno-…");
-// any other is played back only once the file and its logs are copied
-// whole ("ferrumba.imp.sin-recuperar-…"), and the copy goes only when the
-// file then holds all of it and passes the full check.
+// (only on the folder, file and copy it was written for; else what it kept
+// is named and kept); then a journal or log left beside the file is dealt
+// with by what decides its origin (Recuperacion.cpp lists the cases): one
+// that is not the file's, or is old, is set aside unplayed
+// ("ferrumba.imp.diario-ajeno-…"); any other is played back on a twin of
+// a whole copy of the file and its logs ("ferrumba.imp.sin-recuperar-…"),
+// and only a twin that passes the full check takes the file's place; the
+// copy goes when the file then holds all of it.
 QString CompruebaBaseViva(const QString& ruta);
 // What the check of the live database says when a page or record is
 // damaged; what the start says when it rebuilt damaged indexes, and when it

@@ -8,9 +8,15 @@
 #include <algorithm>
 #include <atomic>
 
+#include <QDateTime>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 namespace archivos {
@@ -150,6 +156,39 @@ bool vuelcaADisco(const QString& ruta) {
   if (QFileInfo(ruta).isDir()) return true;  // the system keeps folder entries itself
   if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
   return f.flush();
+#endif
+}
+
+QString identidad(const QString& ruta) {
+  const QFileInfo fi(ruta);
+  if (!fi.exists()) return {};
+  const QDateTime nacido = fi.birthTime();
+  const QString cuando = nacido.isValid() ? QString::number(nacido.toMSecsSinceEpoch()) : QString();
+#ifdef Q_OS_UNIX
+  struct stat st {};
+  if (::stat(QFile::encodeName(ruta).constData(), &st) != 0) return {};
+  return QStringLiteral("%1:%2").arg(quint64(st.st_ino)).arg(cuando);
+#else
+  HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(ruta).utf16()), 0,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {};
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool bien = GetFileInformationByHandle(h, &info);
+  CloseHandle(h);
+  if (!bien) return {};
+  return QStringLiteral("%1:%2:%3").arg(quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow).arg(cuando).arg(
+      info.dwVolumeSerialNumber);
+#endif
+}
+
+bool renombraEncima(const QString& de, const QString& a) {
+#ifdef Q_OS_UNIX
+  return ::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) == 0;
+#else
+  return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(de).utf16()),
+                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(a).utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 #endif
 }
 

@@ -45,6 +45,14 @@ QString propuestaParaGuardar(const QString& propuesta);
 // power cut after it keeps what was written. False when it failed.
 bool vuelcaADisco(const QString& ruta);
 
+// What tells a file or folder apart from any other, also from a copy of
+// it: its number on its disk and when it was made, as long as it exists
+// (a rename keeps it). "" when it cannot be read.
+QString identidad(const QString& ruta);
+// Renames `de` to `a`, putting it in place of a file `a` already there in
+// one step. False when it failed (`de` is then as it was).
+bool renombraEncima(const QString& de, const QString& a);
+
 // The free space on the disk of a folder (or of its nearest existing
 // parent); -1 when unknown.
 qint64 espacioLibre(const QString& carpeta);

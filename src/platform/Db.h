@@ -285,10 +285,12 @@ Revision revisaSola(const QString& ruta, Examen examen, QStringList* tablas = nu
 // Propio: a save of this file cut short (for a rollback journal, its image
 // of the first page is one transaction from the file, or, with no image,
 // the size it recorded is the file's; for a write-ahead log, its header is
-// the one the program last wrote to this file, or the next one). Ajeno: it
-// cannot be this file's (another page size or text encoding, a change
-// counter further away, a log the program closed or replaced). Indeciso:
-// nothing decides (a log written by no start of this program).
+// one the program noted for this file and whose frames are not yet in it).
+// Ajeno: it cannot be this file's, or it is old (another page size or text
+// encoding, a change counter further away, a log whose frames the notes
+// show are in the file already). Indeciso: nothing decides (no note of this
+// file places it: a log written by no start of this program, one ahead of
+// notes that could not be written, notes of another file).
 enum class Origen { Propio, Ajeno, Indeciso };
 Origen origenDelDiario(const QString& ruta, const QString& diario);
 // True when the write-ahead log `diario` is damaged before its end: past a
@@ -298,15 +300,24 @@ Origen origenDelDiario(const QString& ruta, const QString& diario);
 // damage. The unfinished tail of a save cut short is no damage.
 bool registroDanadoEnMedio(const QString& diario);
 // The program notes the header of each write-ahead log it writes to the
-// database file at `ruta` (in "<ruta>.registro-propio", kept beside it),
-// and that a log it wrote was closed; origenDelDiario reads it. Only for
-// the files named here (the program's two databases).
+// database file at `ruta` (the last few hundred, in "<ruta>.registro-propio"
+// beside it, tied to that file), and when a log's frames are in the file
+// (the log began anew after it, or was closed); origenDelDiario reads it.
+// Only for the files named here (the program's two databases).
 void anotaRegistrosDe(const QString& ruta);
 // What a connection that wrote to `ruta` calls after a commit; what the
 // notes say when the log is gone after a connection closed. Tests call the
-// first to write a log as the program would.
+// first to write a log as the program would. Notes that fail to write are
+// tried again at the next call.
 void anotaRegistro(const QString& ruta);
 void anotaCierre(const QString& ruta);
+// The header of the write-ahead log `diario` as the notes keep it (empty
+// when it is none).
+QByteArray cabeceraDelRegistro(const QString& diario);
+// The file now at `ruta` holds the frames of the log whose header is
+// `cabecera`: it took the place of the one whose identity was `antes`
+// (archivos::identidad), and keeps its notes, that log's among them.
+void anotaRegistroAplicado(const QString& ruta, const QByteArray& cabecera, const QString& antes);
 // The notes of `ruta` gone: another file has taken its place.
 void olvidaRegistros(const QString& ruta);
 // A row whose entry in an index does not agree with it: missing, left
@@ -359,6 +370,9 @@ int escriturasContadas();
 // cut is tried (between its steps, and every so often within the engine's
 // work); {} removes it.
 void alPasoDeIndices(std::function<void(int n)> f);
+// The notes of the logs beside `ruta` tied to the file now there, as if they
+// were written for it (a test's copy of a program folder).
+void ataNotas(const QString& ruta);
 }  // namespace pruebas
 
 // Connection-level setup: the Spanish collation ES and the SQL functions.

@@ -4,10 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <QUrl>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -207,10 +211,26 @@ QByteArray cabeceraDeRegistro(const QString& diario, int* pagina = nullptr) {
 
 QString rutaDeNotas(const QString& ruta) { return ruta + QStringLiteral(".registro-propio"); }
 
+// The headers of the logs the program wrote to one file, oldest first, each
+// marked once its frames are in the file (the log restarted after them, or
+// was closed); tied to the file by its identity, so that notes copied along
+// with another file decide nothing for it.
+struct Nota {
+  QByteArray cabecera;
+  bool enArchivo = false;
+};
+struct NotasDe {
+  QString archivo;  // archivos::identidad of the file they are for
+  QList<Nota> lista;
+  bool leidas = false;
+  bool pendientes = false;  // not yet written: tried again at the next commit
+};
+constexpr int kNotasGuardadas = 300;
+
 struct Notas {
   QMutex m;
   QSet<QString> vigiladas;
-  QHash<QString, QByteArray> sabidas;  // what the file of notes says now
+  QHash<QString, NotasDe> de;
 };
 Notas& notas() {
   static Notas n;
@@ -218,22 +238,58 @@ Notas& notas() {
 }
 QString clave(const QString& ruta) { return QFileInfo(ruta).absoluteFilePath(); }
 
-// The notes: the last log's header (12 bytes) and "C" when it was closed.
-QByteArray leeNotas(const QString& ruta) {
+// The notes on the disk, when they are for the file now at `ruta` (or for
+// the one `archivo` names); none otherwise.
+std::optional<NotasDe> leeNotas(const QString& ruta, const QString& archivo = {}) {
   QFile f(rutaDeNotas(ruta));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray b = QByteArray::fromHex(f.readAll().trimmed().left(26));
-  return b.size() >= 12 ? b : QByteArray();
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QJsonObject o = QJsonDocument::fromJson(f.read(1 << 20)).object();
+  NotasDe r;
+  r.archivo = o.value(QLatin1String("archivo")).toString();
+  const QString ahora = archivos::identidad(ruta);
+  if (r.archivo.isEmpty() || (r.archivo != ahora && r.archivo != archivo)) return std::nullopt;
+  for (const QJsonValue& v : o.value(QLatin1String("registros")).toArray()) {
+    const QString t = v.toString();
+    const QByteArray c = QByteArray::fromHex(t.left(24).toLatin1());
+    if (c.size() == 12) r.lista << Nota{c, t.endsWith(QLatin1String(":1"))};
+  }
+  r.leidas = true;
+  return r;
 }
 
 // False when the notes could not be written: they are tried again at the
 // next commit.
-bool escribeNotas(const QString& ruta, const QByteArray& valor) {
+bool escribeNotas(const QString& ruta, NotasDe& n) {
+  while (n.lista.size() > kNotasGuardadas) n.lista.removeFirst();
+  n.archivo = archivos::identidad(ruta);
+  QJsonArray l;
+  for (const Nota& x : n.lista)
+    l << QString::fromLatin1(x.cabecera.toHex() + (x.enArchivo ? ":1" : ":0"));
   QSaveFile f(rutaDeNotas(ruta));
-  return f.open(QIODevice::WriteOnly) && f.write(valor.toHex() + '\n') > 0 && f.commit();
+  n.pendientes = n.archivo.isEmpty() || !f.open(QIODevice::WriteOnly) ||
+                 f.write(QJsonDocument(QJsonObject{{"archivo", n.archivo}, {"registros", l}}).toJson(
+                     QJsonDocument::Compact)) <= 0 ||
+                 !f.commit();
+  return !n.pendientes;
+}
+
+// The notes of `ruta` as this program keeps them, read from the disk the
+// first time or when another file has taken its place.
+NotasDe& notasDe(Notas& n, const QString& ruta) {
+  NotasDe& d = n.de[clave(ruta)];
+  if (!d.leidas || d.archivo != archivos::identidad(ruta)) {
+    const bool pendientes = d.leidas && d.pendientes;
+    d = leeNotas(ruta).value_or(NotasDe{});
+    d.leidas = true;
+    d.archivo = archivos::identidad(ruta);
+    d.pendientes = pendientes;
+  }
+  return d;
 }
 
 }  // namespace
+
+QByteArray cabeceraDelRegistro(const QString& diario) { return cabeceraDeRegistro(diario); }
 
 Origen origenDelDiario(const QString& ruta, const QString& diario) {
   if (diario.endsWith(QLatin1String("-journal"))) return origenDelDiarioDeRetroceso(ruta, diario);
@@ -244,14 +300,13 @@ Origen origenDelDiario(const QString& ruta, const QString& diario) {
     QFile base(ruta);
     if (base.open(QIODevice::ReadOnly) && pagina != tamanoDePagina(base.read(100))) return Origen::Ajeno;
   }
-  const QByteArray n = leeNotas(ruta);
-  if (n.isEmpty()) return Origen::Indeciso;
-  const bool cerrado = n.size() > 12;
-  if (w == n.left(12)) return cerrado ? Origen::Ajeno : Origen::Propio;
-  // The log restarted after its last note: one more in sequence and first salt.
-  if (!cerrado && entero(w, 0) == entero(n, 0) + 1 && entero(w, 4) == entero(n, 4) + 1) return Origen::Propio;
-  // A log begun anew: the note of its first save may have been cut.
-  return entero(w, 0) == 0 ? Origen::Indeciso : Origen::Ajeno;
+  // Only a note decides: a log whose frames are in the file already is old;
+  // the one still open is the file's own; any other (ahead of the notes,
+  // notes missing, unwritten or of another file) nothing decides.
+  if (const std::optional<NotasDe> n = leeNotas(ruta))
+    for (const Nota& x : n->lista)
+      if (x.cabecera == w) return x.enArchivo ? Origen::Ajeno : Origen::Propio;
+  return Origen::Indeciso;
 }
 
 bool registroDanadoEnMedio(const QString& diario) {
@@ -318,28 +373,72 @@ void anotaRegistro(const QString& ruta) {
   if (w.isEmpty()) return;
   Notas& n = notas();
   QMutexLocker l(&n.m);
-  const QString k = clave(ruta);
-  if (n.sabidas.value(k) == w) return;
-  if (escribeNotas(ruta, w)) n.sabidas.insert(k, w);
+  {
+    const auto it = n.de.constFind(clave(ruta));
+    if (it != n.de.cend() && it->leidas && !it->pendientes && !it->lista.isEmpty() && it->lista.last().cabecera == w)
+      return;
+  }
+  NotasDe& d = notasDe(n, ruta);
+  if (d.lista.isEmpty() || d.lista.last().cabecera != w) {
+    // A log begins anew only once every frame of the one before is in the file.
+    for (Nota& x : d.lista) x.enArchivo = true;
+    d.lista << Nota{w, false};
+  } else if (!d.pendientes) {
+    return;
+  }
+  escribeNotas(ruta, d);
 }
 
 void anotaCierre(const QString& ruta) {
   if (QFileInfo::exists(ruta + QStringLiteral("-wal"))) return;
   Notas& n = notas();
   QMutexLocker l(&n.m);
-  const QString k = clave(ruta);
-  if (!n.vigiladas.contains(k)) return;
-  QByteArray v = n.sabidas.contains(k) ? n.sabidas.value(k) : leeNotas(ruta).left(12);
-  if (v.size() != 12) return;
-  v += 'C';
-  if (n.sabidas.value(k) == v) return;
-  if (escribeNotas(ruta, v)) n.sabidas.insert(k, v);
+  if (!n.vigiladas.contains(clave(ruta)) || !QFileInfo::exists(ruta)) return;
+  NotasDe& d = notasDe(n, ruta);
+  bool cambia = d.pendientes;
+  for (Nota& x : d.lista) {
+    cambia = cambia || !x.enArchivo;
+    x.enArchivo = true;
+  }
+  if (cambia) escribeNotas(ruta, d);
 }
+
+void anotaRegistroAplicado(const QString& ruta, const QByteArray& cabecera, const QString& antes) {
+  Notas& n = notas();
+  QMutexLocker l(&n.m);
+  NotasDe d = leeNotas(ruta, antes).value_or(NotasDe{});
+  const auto it = n.de.constFind(clave(ruta));
+  if (it != n.de.cend() && it->leidas && (it->archivo == antes || d.lista.isEmpty())) d.lista = it->lista;
+  bool esta = false;
+  for (Nota& x : d.lista) {
+    x.enArchivo = true;
+    esta = esta || x.cabecera == cabecera;
+  }
+  if (!esta && cabecera.size() == 12) d.lista << Nota{cabecera, true};
+  d.leidas = true;
+  escribeNotas(ruta, d);
+  n.de.insert(clave(ruta), d);
+}
+
+namespace pruebas {
+void ataNotas(const QString& ruta) {
+  QFile f(rutaDeNotas(ruta));
+  if (!f.open(QIODevice::ReadOnly)) return;
+  QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+  f.close();
+  o.insert(QStringLiteral("archivo"), archivos::identidad(ruta));
+  QSaveFile g(rutaDeNotas(ruta));
+  if (g.open(QIODevice::WriteOnly) && g.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) > 0) g.commit();
+  Notas& n = notas();
+  QMutexLocker l(&n.m);
+  n.de.remove(clave(ruta));
+}
+}  // namespace pruebas
 
 void olvidaRegistros(const QString& ruta) {
   Notas& n = notas();
   QMutexLocker l(&n.m);
-  n.sabidas.remove(clave(ruta));
+  n.de.remove(clave(ruta));
   QFile::remove(rutaDeNotas(ruta));
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sqlite3.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -22,6 +24,7 @@
 #include "core/Globales.h"
 #include "core/Instalacion.h"
 #include "platform/Archivos.h"
+#include "platform/DbInterno.h"
 #include "platform/Instancia.h"
 #include "platform/Pantalla.h"
 #include "platform/Secretos.h"
@@ -1049,7 +1052,9 @@ TEST(Arranque, CortesRepetidosNoAmontonanCopias) {
     }
     core::Arranque a = core::Main(carpeta.ruta());
     ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
-    EXPECT_TRUE(guion->llamadas.empty()) << qPrintable(guion->textosMostrados().join("\n"));
+    // The copy no record names is named once.
+    EXPECT_EQ(guion->llamadas.size(), vez == 0 ? 1u : 0u) << qPrintable(guion->textosMostrados().join("\n"));
+    if (vez == 0) EXPECT_TRUE(guion->ultimo().contains(QDir::toNativeSeparators(vieja))) << qPrintable(guion->ultimo());
     EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
     EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE NOMBRE = 'CORTE'").toInt(), vez + 1);
     // Only the copy an earlier release kept stays (disarmed): nothing
@@ -1059,35 +1064,47 @@ TEST(Arranque, CortesRepetidosNoAmontonanCopias) {
     EXPECT_EQ(armados(carpeta.ruta()), QStringList());
     a.bloqueo.reset();
     db::Database::cierraTodas();
+    guion->llamadas.clear();
   }
 }
 
 // With no room for the copy before a recovery, the message names what the
 // program itself keeps aside in the folder, with its size.
 TEST(Arranque, SinEspacioParaLaCopiaNombraLasCopiasDelPrograma) {
-  Carpeta carpeta;
-  const QString viva = carpeta.rutaBaseDatos();
-  db::Database::cierraTodas();
-  const QString anterior = viva + ".anterior-20250101-101010";
-  ASSERT_TRUE(prueba::escribeArchivo(anterior, QByteArray(3000, 'a')));
-  ASSERT_TRUE(prueba::escribeArchivo(carpeta.ruta() + "/notas.txt", "del usuario"));
-  const prueba::Corte corte = prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'N')", true);
-  ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
-  ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
-  GuionDialogos guion;
-  {
-    prueba::DiscoLleno lleno(-1, 1000);
-    EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+  // Less room than the copy takes, below a megabyte and above it.
+  for (const qint64 libre : {qint64(1000), qint64(2) << 20}) {
+    SCOPED_TRACE(libre);
+    Carpeta carpeta;
+    const QString viva = carpeta.rutaBaseDatos();
+    carpeta.bd().execute("CREATE TABLE relleno (x BLOB)");
+    carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 800) "
+                         "INSERT INTO relleno SELECT randomblob(4000) FROM n");
+    db::Database::cierraTodas();
+    ASSERT_GT(QFileInfo(viva).size(), libre + (qint64(1) << 20));
+    const QString anterior = viva + ".anterior-20250101-101010";
+    ASSERT_TRUE(prueba::escribeArchivo(anterior, QByteArray(3000, 'a')));
+    ASSERT_TRUE(prueba::escribeArchivo(carpeta.ruta() + "/notas.txt", "del usuario"));
+    const prueba::Corte corte =
+        prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'N')", true);
+    ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+    ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+    GuionDialogos guion;
+    {
+      prueba::DiscoLleno lleno(-1, libre);
+      EXPECT_EQ(core::Main(carpeta.ruta()).resultado, core::Resultado::Error);
+    }
+    ASSERT_EQ(guion->llamadas.size(), 1u);
+    const QString texto = guion->ultimo();
+    EXPECT_TRUE(texto.contains("no hay espacio libre suficiente")) << qPrintable(texto);
+    EXPECT_FALSE(texto.contains("permiso")) << qPrintable(texto);
+    const QString tamano =
+        QLocale(QLocale::Spanish, QLocale::Spain).formattedDataSize(3000, 1, QLocale::DataSizeTraditionalFormat);
+    EXPECT_TRUE(texto.contains("que puede borrar si ya no las necesita: \"" + QDir::toNativeSeparators(anterior) +
+                               "\" (" + tamano + ")."))
+        << qPrintable(texto);
+    EXPECT_FALSE(texto.contains("notas.txt")) << qPrintable(texto);
+    EXPECT_EQ(prueba::leeArchivo(viva + "-wal"), corte.diario);
   }
-  ASSERT_EQ(guion->llamadas.size(), 1u);
-  const QString texto = guion->ultimo();
-  EXPECT_TRUE(texto.contains("no hay espacio libre suficiente")) << qPrintable(texto);
-  const QString tamano =
-      QLocale(QLocale::Spanish, QLocale::Spain).formattedDataSize(3000, 1, QLocale::DataSizeTraditionalFormat);
-  EXPECT_TRUE(texto.contains("que puede borrar si ya no las necesita: \"" + QDir::toNativeSeparators(anterior) +
-                             "\" (" + tamano + ")."))
-      << qPrintable(texto);
-  EXPECT_FALSE(texto.contains("notas.txt")) << qPrintable(texto);
 }
 
 // A staged restore that finds the disk full is kept for a later start, not
@@ -1156,20 +1173,69 @@ QStringList nombres(const QString& carpeta, const QString& patron) {
   return QDir(carpeta).entryList({patron}, QDir::Files, QDir::Name);
 }
 
+// A 4-byte big-endian number of a file's bytes, and one written there.
+quint32 entero(const QByteArray& b, int en) {
+  return (quint32(uchar(b[en])) << 24) | (quint32(uchar(b[en + 1])) << 16) | (quint32(uchar(b[en + 2])) << 8) |
+         quint32(uchar(b[en + 3]));
+}
+void ponEntero(QByteArray& b, int en, quint32 v) {
+  for (int i = 0; i < 4; ++i) b[en + i] = char(v >> (24 - 8 * i));
+}
+
+// A rollback journal of another database that the change counter does not
+// catch (the live file's is set one past its image of page 1), whose
+// playback leaves a file whose schema cannot be read: the image says the
+// file has one page ("malformed database schema … invalid rootpage").
+QByteArray diarioQueRompeElEsquema(const QString& viva, const QString& carpetaOtra) {
+  const QString otra = carpetaOtra + "/otra.imp";
+  {
+    db::Database& o = db::Database::en(otra);
+    o.execute("CREATE TABLE otra (x BLOB)");
+    for (int i = 0; i < 20; ++i) o.execute("INSERT INTO otra VALUES (randomblob(4000))");
+    db::Database::cierra(otra);
+  }
+  QByteArray diario = prueba::corta(otra, "INSERT INTO otra SELECT randomblob(4000) FROM otra", false).diario;
+  const int sector = int(entero(diario, 20)), pagina = int(entero(diario, 24));
+  int primera = -1;
+  for (int en = sector; en + pagina + 8 <= diario.size() && primera < 0; en += pagina + 8)
+    if (entero(diario, en) == 1) primera = en + 4;
+  EXPECT_GE(primera, 0);
+  if (primera < 0) return {};
+  // Not a byte its checksum reads.
+  ponEntero(diario, primera + 28, 1);
+  QByteArray base = prueba::leeArchivo(viva);
+  ponEntero(base, 24, entero(diario, primera + 24) + 1);
+  ponEntero(base, 92, entero(diario, primera + 24) + 1);
+  EXPECT_TRUE(prueba::escribeArchivo(viva, base));
+  return diario;
+}
+
 // The start killed at every point of its recovery, one after another, then
-// started again: the live file holds every committed change and passes the
+// started twice: the live file holds every committed change and passes the
 // full check, nothing that held data is gone, one copy at most is kept for
-// the event and no step is left written down.
+// the event, every copy left is named, and no step is left written down.
 TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
-  enum class Caso { RegistroPropio, RegistroDeOtraBase, DiarioDeUnaCopiaAnterior, IndiceDanado };
+  enum class Caso {
+    RegistroPropio,
+    RegistroDeOtraBase,
+    DiarioDeUnaCopiaAnterior,
+    IndiceDanado,
+    RegistroYaRecuperado,
+    NotasAtrasadas,
+    DiarioQueRompeElEsquema
+  };
   const struct {
     const char* nombre;
     Caso caso;
     int copias;  // kept after the last start
-  } casos[] = {{"registro propio cortado", Caso::RegistroPropio, 0},
-               {"registro de otra base", Caso::RegistroDeOtraBase, 0},
-               {"diario de una copia anterior", Caso::DiarioDeUnaCopiaAnterior, 0},
-               {"índice dañado", Caso::IndiceDanado, 1}};
+    int apartados;
+  } casos[] = {{"registro propio cortado", Caso::RegistroPropio, 0, 0},
+               {"registro de otra base", Caso::RegistroDeOtraBase, 0, 1},
+               {"diario de una copia anterior", Caso::DiarioDeUnaCopiaAnterior, 0, 1},
+               {"índice dañado", Caso::IndiceDanado, 1, 0},
+               {"registro propio que un arranque ya recuperó, puesto otra vez", Caso::RegistroYaRecuperado, 0, 1},
+               {"registro propio dos reinicios por delante de sus notas", Caso::NotasAtrasadas, 1, 0},
+               {"diario ajeno que rompe el esquema", Caso::DiarioQueRompeElEsquema, 0, 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     Carpeta modelo;
@@ -1182,12 +1248,47 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
                         "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
     QTemporaryDir otraCarpeta;
     switch (c.caso) {
-      case Caso::RegistroPropio: {
+      case Caso::RegistroPropio:
+      case Caso::RegistroYaRecuperado: {
         db::Database::cierraTodas();
         const prueba::Corte corte =
             prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true);
         ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
         ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+        if (c.caso == Caso::RegistroPropio) break;
+        // A start recovers it, later saves follow, and the log is laid
+        // beside the file again.
+        GuionDialogos guion;
+        core::Arranque a = core::Main(modelo.ruta());
+        ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+        core::ResultadoComprobacionBase(true);
+        for (const char* t : {"111111111", "222222222", "333333333"})
+          core::bd().execute("UPDATE T_GANADERIAS SET TELEFONO2 = ? WHERE SIGLA = 'SUY'", {QString(t)});
+        a.bloqueo.reset();
+        db::Database::cierraTodas();
+        ASSERT_FALSE(QFileInfo::exists(viva + "-wal"));
+        ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+        break;
+      }
+      case Caso::NotasAtrasadas: {
+        // The notes saw the first log; two restarts of it went unnoted.
+        db::Database::cierraTodas();
+        sqlite3* s = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(viva).constData(), &s, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        db::registraExtensiones(s);
+        const auto ejecuta = [&](const char* sql) { ASSERT_EQ(sqlite3_exec(s, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+        ejecuta("PRAGMA wal_autocheckpoint = 0");
+        ejecuta("INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('G1', 'UNA')");
+        db::anotaRegistro(viva);
+        ejecuta("PRAGMA wal_checkpoint(TRUNCATE)");
+        ejecuta("INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('G2', 'DOS')");
+        ejecuta("PRAGMA wal_checkpoint(TRUNCATE)");
+        ejecuta("INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('G3', 'TRES')");
+        const QByteArray base = prueba::leeArchivo(viva), diario = prueba::leeArchivo(viva + "-wal");
+        sqlite3_close(s);
+        ASSERT_TRUE(prueba::escribeArchivo(viva, base));
+        ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", diario));
+        QFile::remove(viva + "-shm");
         break;
       }
       case Caso::RegistroDeOtraBase: {
@@ -1215,6 +1316,13 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
         ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", corte.diario));
         break;
       }
+      case Caso::DiarioQueRompeElEsquema: {
+        db::Database::cierraTodas();
+        const QByteArray diario = diarioQueRompeElEsquema(viva, otraCarpeta.path());
+        ASSERT_FALSE(diario.isEmpty());
+        ASSERT_TRUE(prueba::escribeArchivo(viva + "-journal", diario));
+        break;
+      }
       case Caso::IndiceDanado:
         db::Database::cierraTodas();
         prueba::cambiaBitDeIndice(viva, "ix_zz");
@@ -1227,21 +1335,24 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
       EXPECT_EQ(bd.scalar("SELECT count(*) FROM zz").toInt(), 3000);
       EXPECT_EQ(bd.scalar("SELECT count(*) FROM zz WHERE x LIKE '%vieja'").toInt(), 0);
       EXPECT_EQ(bd.scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(), "LA DEL USUARIO");
-      if (c.caso == Caso::RegistroPropio)
+      if (c.caso == Caso::RegistroPropio || c.caso == Caso::RegistroYaRecuperado)
         EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), 1);
-      if (c.caso == Caso::DiarioDeUnaCopiaAnterior)
+      if (c.caso == Caso::DiarioDeUnaCopiaAnterior || c.caso == Caso::RegistroYaRecuperado)
         EXPECT_EQ(bd.scalar("SELECT TELEFONO2 FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(), "333333333");
+      if (c.caso == Caso::NotasAtrasadas)
+        EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA IN ('G1', 'G2', 'G3')").toInt(), 3);
       const QStringList copias = nombres(carpeta, "ferrumba.imp.sin-recuperar-*");
-      int enteras = 0;
+      QStringList enteras;
       for (const QString& f : copias) {
         EXPECT_FALSE(f.endsWith(".copiando")) << qPrintable(f);
-        enteras += !f.endsWith(".registro-aparte") && !f.endsWith(".diario-aparte");
+        if (!f.endsWith(".registro-aparte") && !f.endsWith(".diario-aparte")) enteras << f;
       }
-      EXPECT_EQ(enteras, c.copias) << qPrintable(copias.join(" "));
-      EXPECT_EQ(nombres(carpeta, "ferrumba.imp.diario-ajeno-*").size(),
-                c.caso == Caso::RegistroDeOtraBase || c.caso == Caso::DiarioDeUnaCopiaAnterior ? 1 : 0);
+      EXPECT_EQ(enteras.size(), c.copias) << qPrintable(copias.join(" "));
+      EXPECT_EQ(nombres(carpeta, "ferrumba.imp.reproduciendo-*"), QStringList());
+      EXPECT_EQ(nombres(carpeta, "ferrumba.imp.diario-ajeno-*").size(), c.apartados);
       EXPECT_FALSE(QFileInfo::exists(carpeta + "/ferrumba.imp.recuperacion"));
       EXPECT_EQ(armados(carpeta), QStringList());
+      return enteras;
     };
     int puntos = 0;
     for (int n = 0; n < 80; ++n) {
@@ -1250,15 +1361,29 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
       QTemporaryDir temporal(QDir("/dev/shm").exists() ? "/dev/shm/ferrumba-XXXXXX" : QDir::tempPath() + "/ferrumba-XXXXXX");
       const QString carpeta = temporal.path();
       copiaCarpeta(modelo.ruta(), carpeta);
+      // The same folder to the program: its notes go with its file.
+      db::pruebas::ataNotas(carpeta + "/ferrumba.imp");
       const bool cortado = arrancaYMuereEn(carpeta, n);
-      GuionDialogos guion;
-      core::Arranque a = core::Main(carpeta);
-      ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
-      const QString dicho = core::ResultadoComprobacionBase(true).value_or("?");
-      EXPECT_FALSE(dicho.contains("está dañada")) << qPrintable(dicho);
-      comprueba(carpeta);
-      a.bloqueo.reset();
-      db::Database::cierraTodas();
+      QStringList dicho;
+      for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        GuionDialogos guion;
+        core::Arranque a = core::Main(carpeta);
+        ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+        const QString resultado = core::ResultadoComprobacionBase(true).value_or("?");
+        EXPECT_FALSE(resultado.contains("está dañada")) << qPrintable(resultado);
+        // The second start has nothing more to tell.
+        if (vez == 1) EXPECT_EQ(guion->textosMostrados().join("\n") + resultado, "");
+        dicho << guion->textosMostrados() << resultado;
+        const QStringList enteras = comprueba(carpeta);
+        // A start that was not cut told its copy itself.
+        for (const QString& f : enteras)
+          if (cortado)
+            EXPECT_TRUE(dicho.join("\n").contains(QDir::toNativeSeparators(carpeta + "/" + f)))
+                << qPrintable(f) << "\n" << qPrintable(dicho.join("\n"));
+        a.bloqueo.reset();
+        db::Database::cierraTodas();
+      }
       if (!cortado) break;
       ++puntos;
     }
@@ -1307,6 +1432,123 @@ TEST(Arranque, UnaRecuperacionCortadaNoQuitaLaCopiaSiOtraBaseOcupaSuLugar) {
   }
   EXPECT_EQ(sinRecuperar(carpeta), copias);
   EXPECT_FALSE(QFileInfo::exists(carpeta + "/ferrumba.imp.recuperacion"));
+}
+
+// How a message names a file: its path and size.
+QString conSuTamano(const QString& ruta) {
+  return "\"" + QDir::toNativeSeparators(ruta) + "\" (" +
+         QLocale(QLocale::Spanish, QLocale::Spain)
+             .formattedDataSize(QFileInfo(ruta).size(), 1, QLocale::DataSizeTraditionalFormat) +
+         ")";
+}
+
+// Every file of a folder and its bytes.
+QMap<QString, QByteArray> contenido(const QString& carpeta) {
+  QMap<QString, QByteArray> r;
+  for (const QFileInfo& fi : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden)) r[fi.fileName()] = prueba::leeArchivo(fi.filePath());
+  return r;
+}
+
+// A start cut short as it played back its own log; then the user puts a
+// backup in place of the live file, or copies the whole program folder and
+// starts on the copy. The record is not of those files: nothing it kept is
+// removed, each is named with its size, the record is forgotten, and the
+// original folder is left as it was for its own start.
+TEST(Arranque, UnaRecuperacionCortadaSoloSigueSobreSuArchivoYSuCarpeta) {
+  for (const bool copiada : {false, true}) {
+    SCOPED_TRACE(copiada ? "carpeta copiada" : "copia de seguridad puesta en su lugar");
+    Carpeta modelo;
+    const QString viva = modelo.rutaBaseDatos();
+    db::Database::cierraTodas();
+    const QByteArray respaldo = prueba::leeArchivo(viva);
+    prueba::anadeGanaderia(modelo.bd(), "SUY", "LA DEL USUARIO");
+    modelo.bd().execute("CREATE TABLE zz (x TEXT)");
+    modelo.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                        "INSERT INTO zz SELECT printf('%0100d', i) FROM n");
+    db::Database::cierraTodas();
+    const prueba::Corte corte =
+        prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true);
+    ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
+    ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+    QTemporaryDir temporal, otra;
+    const QString carpeta = temporal.path();
+    const auto cortaEn = [&](int n) {
+      for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden)) QFile::remove(carpeta + "/" + f);
+      copiaCarpeta(modelo.ruta(), carpeta);
+      db::pruebas::ataNotas(carpeta + "/ferrumba.imp");
+      return arrancaYMuereEn(carpeta, n) &&
+             prueba::leeArchivo(carpeta + "/ferrumba.imp.recuperacion").contains("\"reproduciendo\"");
+    };
+    // The second cut of that step: its twin half made, a log beside no file.
+    int n = 0;
+    while (n < 40 && !cortaEn(n)) ++n;
+    ASSERT_LT(n, 40);
+    ASSERT_TRUE(cortaEn(n + 1));
+    ASSERT_FALSE(QDir(carpeta).entryList({"ferrumba.imp.reproduciendo-*-wal"}, QDir::Files).isEmpty());
+    const QStringList guardadas = sinRecuperar(carpeta);
+    ASSERT_EQ(guardadas.size(), 2) << qPrintable(guardadas.join(" "));
+    const QMap<QString, QByteArray> antes = contenido(carpeta);
+    QString donde = carpeta;
+    if (copiada) {
+      donde = otra.path();
+      copiaCarpeta(carpeta, donde);
+    } else {
+      ASSERT_TRUE(QFile::remove(carpeta + "/ferrumba.imp"));
+      ASSERT_TRUE(prueba::escribeArchivo(carpeta + "/ferrumba.imp", respaldo));
+    }
+    QStringList dicho;
+    for (int vez = 0; vez < 2; ++vez) {
+      GuionDialogos guion;
+      core::Arranque a = core::Main(donde);
+      ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
+      dicho << guion->textosMostrados() << core::ResultadoComprobacionBase(true).value_or("?");
+      a.bloqueo.reset();
+      db::Database::cierraTodas();
+    }
+    EXPECT_FALSE(QFileInfo::exists(donde + "/ferrumba.imp.recuperacion"));
+    EXPECT_EQ(armados(donde), QStringList());
+    for (const QString& f : guardadas) {
+      EXPECT_EQ(prueba::leeArchivo(donde + "/" + f), antes.value(f)) << qPrintable(f);
+      EXPECT_TRUE(dicho.join("\n").contains(conSuTamano(donde + "/" + f))) << qPrintable(dicho.join("\n"));
+    }
+    if (copiada) {
+      // The folder it was written for is as the cut left it, and its own
+      // start finishes the recovery there.
+      EXPECT_EQ(contenido(carpeta), antes);
+      GuionDialogos guion;
+      core::Arranque a = core::Main(carpeta);
+      ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+      EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
+      EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), 1);
+      EXPECT_EQ(sinRecuperar(carpeta), QStringList());
+      a.bloqueo.reset();
+      db::Database::cierraTodas();
+    }
+  }
+}
+
+// Copies of a recovery whose record was lost are named once, with their
+// sizes, and kept.
+TEST(Arranque, LasCopiasQueNingunRegistroNombraSeNombranUnaVez) {
+  Carpeta carpeta;
+  db::Database::cierraTodas();
+  const QString copia = carpeta.rutaBaseDatos() + ".sin-recuperar-20250101-101010";
+  ASSERT_TRUE(QFile::copy(carpeta.rutaBaseDatos(), copia));
+  ASSERT_TRUE(prueba::escribeArchivo(copia + ".registro-aparte", QByteArray(5000, 'r')));
+  for (int vez = 0; vez < 2; ++vez) {
+    GuionDialogos guion;
+    core::Arranque a = core::Main(carpeta.ruta());
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+    const QString dicho = guion->textosMostrados().join("\n") + core::ResultadoComprobacionBase(true).value_or("?");
+    if (vez == 0)
+      EXPECT_TRUE(dicho.contains(conSuTamano(copia))) << qPrintable(dicho);
+    else
+      EXPECT_EQ(dicho, "");
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+  }
+  EXPECT_EQ(sinRecuperar(carpeta.ruta()),
+            QStringList({QFileInfo(copia).fileName(), QFileInfo(copia).fileName() + ".registro-aparte"}));
 }
 
 // A log of an older copy of this very database laid beside it: the rollback

@@ -8,12 +8,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <thread>
 
 #include "platform/CodigoGenealogico.h"
 #include "platform/Db.h"
 #include "platform/Lectura.h"
 #include "platform/Sincronia.h"
+#include "support/Documentos.h"
 #include "support/Impresion.h"
 
 namespace {
@@ -433,6 +435,55 @@ TEST(NotasDelRegistro, UnaNotaQueNoSePudoEscribirSeEscribeEnElGuardadoSiguiente)
   bd.execute("INSERT INTO t VALUES (2)");
   EXPECT_TRUE(QFileInfo(notas).isFile());
   EXPECT_EQ(db::origenDelDiario(ruta, ruta + "-wal"), db::Origen::Propio);
+  db::Database::cierra(ruta);
+}
+// Only a note decides where a log comes from: every log the program wrote
+// for this file stays known once its frames are in the file (old: set aside),
+// the open one is its own, and one no note places (two restarts a note
+// missed, notes copied with another file) is undecided, never foreign.
+TEST(NotasDelRegistro, SoloUnaNotaDeEsteArchivoDecideDeDondeVieneUnRegistro) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("ferrumba.imp");
+  db::anotaRegistrosDe(ruta);
+  db::Database& bd = db::Database::en(ruta);
+  bd.execute("CREATE TABLE t (x)");
+  const auto registro = [&] { return prueba::leeArchivo(ruta + "-wal"); };
+  const auto reinicia = [&](int v) {
+    bd.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
+    bd.execute("INSERT INTO t VALUES (?)", {v});
+  };
+  const QString suelto = dir.filePath("suelto");
+  const auto origen = [&](const QString& base, const QByteArray& bytes) {
+    EXPECT_TRUE(prueba::escribeArchivo(suelto, bytes));
+    return db::origenDelDiario(base, suelto);
+  };
+  const QByteArray primero = registro();
+  reinicia(1);
+  const QByteArray segundo = registro();
+  for (int v = 2; v < 6; ++v) reinicia(v);
+  const QByteArray actual = registro();
+  ASSERT_NE(primero.left(24), actual.left(24));
+  EXPECT_EQ(origen(ruta, primero), db::Origen::Ajeno);
+  EXPECT_EQ(origen(ruta, segundo), db::Origen::Ajeno);
+  EXPECT_EQ(origen(ruta, actual), db::Origen::Propio);
+
+  // The file, its log and its notes copied to another folder.
+  QTemporaryDir otra;
+  const QString copia = otra.filePath("ferrumba.imp");
+  ASSERT_TRUE(QFile::copy(ruta, copia));
+  ASSERT_TRUE(QFile::copy(ruta + ".registro-propio", copia + ".registro-propio"));
+  EXPECT_EQ(origen(copia, actual), db::Origen::Indeciso);
+  EXPECT_EQ(origen(copia, primero), db::Origen::Indeciso);
+
+  // Two restarts of the log that no note saw, as when the notes cannot be
+  // replaced on a full disk while the log reuses its room.
+  sqlite3* c = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(ruta).constData(), &c, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  for (const char* sql : {"PRAGMA wal_checkpoint(TRUNCATE)", "INSERT INTO t VALUES (10)", "PRAGMA wal_checkpoint(TRUNCATE)",
+                          "INSERT INTO t VALUES (11)"})
+    ASSERT_EQ(sqlite3_exec(c, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  EXPECT_EQ(origen(ruta, registro()), db::Origen::Indeciso);
+  sqlite3_close(c);
   db::Database::cierra(ruta);
 }
 }  // namespace
