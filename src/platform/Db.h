@@ -318,7 +318,8 @@ QByteArray cabeceraDelRegistro(const QString& diario);
 // `cabecera`: it took the place of the one whose identity was `antes`
 // (archivos::identidad), and keeps its notes, that log's among them.
 void anotaRegistroAplicado(const QString& ruta, const QByteArray& cabecera, const QString& antes);
-// The notes of `ruta` gone: another file has taken its place.
+// The notes of `ruta` and the mark of a rebuild of its indexes gone:
+// another file has taken its place.
 void olvidaRegistros(const QString& ruta);
 // A row whose entry in an index does not agree with it: missing, left
 // over, or holding other values.

@@ -440,6 +440,8 @@ void olvidaRegistros(const QString& ruta) {
   QMutexLocker l(&n.m);
   n.de.remove(clave(ruta));
   QFile::remove(rutaDeNotas(ruta));
+  // the mark of a rebuild left unfinished on the file that was there
+  QFile::remove(ruta + QStringLiteral(".rehaciendo-indices"));
 }
 
 namespace interno {

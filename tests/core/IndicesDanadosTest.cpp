@@ -188,3 +188,19 @@ TEST(IndicesDanados, UnArranqueCortadoEnLaReconstruccionLaTerminaAlArrancarDeNue
 }
 
 }  // namespace
+
+// The mark of a rebuild cut short belongs to the file it was made for: a new
+// or restored database in its place is not rewritten nor told as repaired.
+TEST(IndicesDanados, LaMarcaDeUnaReconstruccionNoPasaAOtraBase) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  llenaFichas(carpeta.bd());
+  db::Database::cierraTodas();
+  QFile marca(viva + ".rehaciendo-indices");
+  ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+  marca.close();
+  ASSERT_TRUE(db::soloIndicesIlegibles(viva));
+  core::inicio::olvidaBaseAnterior(viva);
+  EXPECT_FALSE(QFileInfo::exists(marca.fileName()));
+  EXPECT_FALSE(db::soloIndicesIlegibles(viva));
+}
