@@ -20,6 +20,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace grading {
 
@@ -111,6 +112,8 @@ frmTientas::frmTientas(QWidget* padre) : QDialog(padre) {
   }
   v->addLayout(botones);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // Enter moves on from every control; a search box searches on it first
+  ui::EnterComoTab(this);
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
   ui::SecuenciaCarga(this);
@@ -281,9 +284,6 @@ bool frmTientas::eventFilter(QObject* o, QEvent* e) {
       if (k->key() == Qt::Key_A) return cmdAltaApartadoLidia_Click(), true;
       if (k->key() == Qt::Key_B) return cmdBajaApartadoLidia_Click(), true;
       if (k->key() == Qt::Key_E) return cmdModifApartadoLidia_Click(), true;
-    }
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(o)) {
-      QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
     }
   }
   return QDialog::eventFilter(o, e);

@@ -24,6 +24,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace reproduction {
 
@@ -251,6 +252,8 @@ frmAnadirLote::frmAnadirLote(QWidget* padre)
   fila->addWidget(sel);
   fila->addStretch(1);
   static_cast<QVBoxLayout*>(layout())->insertLayout(layout()->count() - 1, fila);
+  // Enter moves on from every control; a search box searches on it first
+  ui::EnterComoTab(this);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   carga(lista(false));
 }

@@ -20,6 +20,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace reproduction {
 
@@ -158,6 +159,10 @@ frmDestete::frmDestete(QWidget* padre) : QDialog(padre) {
   });
   connect(gridDestete, &QTableWidget::cellDoubleClicked, this, [this](int f, int) { Marca(f); });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // Enter moves on from every control; a search box searches on it first,
+  // the list marks its row on it
+  ui::EnterComoTab(this);
+  ui::GuardaEnter(gridDestete);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 }
 

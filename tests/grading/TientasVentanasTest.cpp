@@ -26,6 +26,8 @@
 #include "platform/Formularios.h"
 #include "platform/LectorImagen.h"
 #include "support/Fotos.h"
+#include "support/Ventanas.h"
+#include "ui/ReglaTeclado.h"
 
 using prueba::Abierta;
 using prueba::control;
@@ -122,6 +124,36 @@ TEST_F(TientasVentanas, BusquedasDelNavegador) {
   control(w.get(), "txtBusSexo")->setText("x");
   w->txtBusSexo_Change();
   EXPECT_EQ(guion->ultimo(), "El sexo debe ser H o M.");
+}
+
+// Enter moves on from every control, its buttons too, and a search box
+// still searches on it.
+TEST_F(TientasVentanas, EnterPasaDeLosBotonesYLaCajaBusca) {
+  const qint32 f = animal("H", "7", "PALOMA");
+  inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", "2024-01-01"}});
+  Abierta<grading::frmTientas> w;
+  ui::ReglaTeclado(w.get());  // as every window of the program has it
+  ASSERT_TRUE(prueba::activa(w.get()));
+  const auto enter = [](const char* nombre, QWidget* v) {
+    QWidget* c = control<QWidget>(v, nombre);
+    c->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c, Qt::Key_Return);
+    QApplication::processEvents();
+    return c;
+  };
+  for (const char* boton : {"cmdBajaApartadoLidia", "cmdAltaApartadoLidia", "cmdExit"}) {
+    SCOPED_TRACE(boton);
+    QWidget* b = enter(boton, w.get());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), b);
+    EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
+  }
+  EXPECT_EQ(textos(), QStringList());
+  EXPECT_EQ(cuenta("T_TIENTAS"), 1);
+  control(w.get(), "txtBuscaNombre")->setText("pal");
+  QWidget* caja = enter("txtBuscaNombre", w.get());
+  EXPECT_TRUE(control(w.get(), "txtBuscaNombre")->text().isEmpty());
+  EXPECT_NE(QApplication::focusWidget(), caja);
 }
 
 TEST_F(TientasVentanas, AltaBuscaGuardaYPreguntaSiSeguir) {

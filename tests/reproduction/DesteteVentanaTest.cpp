@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "platform/Formularios.h"
@@ -11,6 +12,7 @@
 #include "reproduction/frmDestete.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/ReglaTeclado.h"
 
 using namespace reproduction;
 
@@ -111,6 +113,33 @@ TEST_F(VentanaDestete, MarcaPasaYFechaLosAnimales) {
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 1);
   w.cmdMarcarTodos_Click(false);
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 0);
+}
+
+// Enter moves on from every control, its buttons too; in the list it marks
+// the row and goes to the next one.
+TEST_F(VentanaDestete, EnterPasaDeLosBotonesYMarcaEnLaLista) {
+  frmDestete w;
+  w.guarismoIni = "2023";
+  w.guarismoFin = "2024";
+  w.Carga();
+  ui::ReglaTeclado(&w);  // as every window of the program has it
+  ASSERT_TRUE(prueba::activa(&w));
+  const auto enter = [](QWidget* c) {
+    c->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c, Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  for (QWidget* c : {static_cast<QWidget*>(w.cmdEstablecerFecha), static_cast<QWidget*>(w.cmdPasar)}) {
+    enter(c);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(QApplication::focusWidget(), c);
+  }
+  EXPECT_EQ(guion->textosMostrados(), QStringList());
+  w.gridDestete->setCurrentCell(0, 0);
+  enter(w.gridDestete);
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 1);
+  EXPECT_EQ(w.gridDestete->currentRow(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w.gridDestete);
 }
 
 TEST_F(VentanaDestete, FiltroPorMesYBusquedas) {

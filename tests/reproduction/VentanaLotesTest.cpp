@@ -412,3 +412,31 @@ TEST_F(VentanaLotes, ModificarVacaAbreConSusPropiasFechas) {
 }
 
 }  // namespace
+
+#include "ui/ReglaTeclado.h"
+
+namespace {
+
+// The lot dialog: Enter moves on from every control, its buttons too; in a
+// search box it searches, then moves on.
+TEST_F(VentanaLotes, ElDialogoDelLotePasaConEnter) {
+  abre();
+  auto* l = static_cast<frmAnadirLote*>(forms::crea("frmAnadirLote"));
+  l->VL_A_Lotes = -1;
+  ui::ReglaTeclado(l);  // as every window of the program has it
+  ASSERT_TRUE(prueba::activa(l));
+  for (const char* nombre : {"btnCancelar", "cmdSelecExplotacion", "txtNombre"}) {
+    SCOPED_TRACE(nombre);
+    auto* c = l->findChild<QWidget*>(QString::fromLatin1(nombre));
+    ASSERT_TRUE(c);
+    c->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_TRUE(forms::modalesAbiertas().isEmpty());
+    EXPECT_NE(QApplication::focusWidget(), c);
+  }
+  delete l;
+}
+
+}  // namespace
