@@ -28,6 +28,7 @@
 #include "platform/Instancia.h"
 #include "platform/Pantalla.h"
 #include "platform/Secretos.h"
+#include "support/Cortes.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
 
@@ -1054,7 +1055,9 @@ TEST(Arranque, CortesRepetidosNoAmontonanCopias) {
     ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
     // The copy no record names is named once.
     EXPECT_EQ(guion->llamadas.size(), vez == 0 ? 1u : 0u) << qPrintable(guion->textosMostrados().join("\n"));
-    if (vez == 0) EXPECT_TRUE(guion->ultimo().contains(QDir::toNativeSeparators(vieja))) << qPrintable(guion->ultimo());
+    if (vez == 0) {
+      EXPECT_TRUE(guion->ultimo().contains(QDir::toNativeSeparators(vieja))) << qPrintable(guion->ultimo());
+    }
     EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
     EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE NOMBRE = 'CORTE'").toInt(), vez + 1);
     // Only the copy an earlier release kept stays (disarmed): nothing
@@ -1137,28 +1140,14 @@ TEST(Arranque, DiscoLlenoAlEmpezarSeNombra) {
   EXPECT_TRUE(guion->ultimo().contains("no hay espacio libre suficiente en el disco")) << qPrintable(guion->ultimo());
 }
 
-// A start in a child process, killed (SIGKILL) at the cut point `n` of its
-// recovery. True when it was killed there; false when it ended first.
+// A start killed at the cut point `n` of its recovery; true when it was
+// killed there, false when it ended first.
 bool arrancaYMuereEn(const QString& carpeta, int n) {
-  db::Database::cierraTodas();
-  // No thread of this process goes on in the child.
-  core::ParaComprobacionBase();
-  const pid_t hijo = fork();
-  if (hijo == 0) {
-    alarm(30);
-    GuionDialogos guion;
+  return prueba::arrancaYMuere(carpeta, [n] {
     core::pruebas::alPuntoDeCorte([n](int i) {
       if (i == n) raise(SIGKILL);
     });
-    core::Main(carpeta);
-    core::ResultadoComprobacionBase(true);
-    _exit(7);
-  }
-  int estado = 0;
-  waitpid(hijo, &estado, 0);
-  // Ended by itself, or killed where it was told.
-  EXPECT_TRUE(WIFSIGNALED(estado) ? WTERMSIG(estado) == SIGKILL : WEXITSTATUS(estado) == 7) << estado;
-  return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+  });
 }
 
 // Copies every file of `de` into `a`.
@@ -1335,12 +1324,15 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
       EXPECT_EQ(bd.scalar("SELECT count(*) FROM zz").toInt(), 3000);
       EXPECT_EQ(bd.scalar("SELECT count(*) FROM zz WHERE x LIKE '%vieja'").toInt(), 0);
       EXPECT_EQ(bd.scalar("SELECT NOMBRE FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(), "LA DEL USUARIO");
-      if (c.caso == Caso::RegistroPropio || c.caso == Caso::RegistroYaRecuperado)
+      if (c.caso == Caso::RegistroPropio || c.caso == Caso::RegistroYaRecuperado) {
         EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), 1);
-      if (c.caso == Caso::DiarioDeUnaCopiaAnterior || c.caso == Caso::RegistroYaRecuperado)
+      }
+      if (c.caso == Caso::DiarioDeUnaCopiaAnterior || c.caso == Caso::RegistroYaRecuperado) {
         EXPECT_EQ(bd.scalar("SELECT TELEFONO2 FROM T_GANADERIAS WHERE SIGLA = 'SUY'").toString(), "333333333");
-      if (c.caso == Caso::NotasAtrasadas)
+      }
+      if (c.caso == Caso::NotasAtrasadas) {
         EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA IN ('G1', 'G2', 'G3')").toInt(), 3);
+      }
       const QStringList copias = nombres(carpeta, "ferrumba.imp.sin-recuperar-*");
       QStringList enteras;
       for (const QString& f : copias) {
@@ -1373,14 +1365,17 @@ TEST(Arranque, UnCorteEnCualquierPuntoDeLaRecuperacionNoPierdeNada) {
         const QString resultado = core::ResultadoComprobacionBase(true).value_or("?");
         EXPECT_FALSE(resultado.contains("está dañada")) << qPrintable(resultado);
         // The second start has nothing more to tell.
-        if (vez == 1) EXPECT_EQ(guion->textosMostrados().join("\n") + resultado, "");
+        if (vez == 1) {
+          EXPECT_EQ(guion->textosMostrados().join("\n") + resultado, "");
+        }
         dicho << guion->textosMostrados() << resultado;
         const QStringList enteras = comprueba(carpeta);
         // A start that was not cut told its copy itself.
         for (const QString& f : enteras)
-          if (cortado)
+          if (cortado) {
             EXPECT_TRUE(dicho.join("\n").contains(QDir::toNativeSeparators(carpeta + "/" + f)))
                 << qPrintable(f) << "\n" << qPrintable(dicho.join("\n"));
+          }
         a.bloqueo.reset();
         db::Database::cierraTodas();
       }

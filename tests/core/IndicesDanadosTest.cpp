@@ -15,6 +15,7 @@
 #include "core/Globales.h"
 #include "core/Recuperacion.h"
 #include "platform/Db.h"
+#include "support/Cortes.h"
 #include "support/Documentos.h"
 #include "support/Entorno.h"
 
@@ -151,22 +152,14 @@ TEST(IndicesDanados, UnArranqueCortadoEnLaReconstruccionLaTerminaAlArrancarDeNue
     const QString carpeta = temporal.path();
     for (const QFileInfo& fi : QDir(modelo.ruta()).entryInfoList(QDir::Files | QDir::Hidden))
       ASSERT_TRUE(QFile::copy(fi.filePath(), carpeta + "/" + fi.fileName()));
-    core::ParaComprobacionBase();
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-      alarm(60);
-      GuionDialogos guion;
-      db::pruebas::alPasoDeIndices([n](int i) {
-        if (i == n) raise(SIGKILL);
-      });
-      core::Main(carpeta);
-      core::ResultadoComprobacionBase(true);
-      _exit(7);
-    }
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    const bool cortado = WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
-    ASSERT_TRUE(cortado || (WIFEXITED(estado) && WEXITSTATUS(estado) == 7)) << estado;
+    const bool cortado = prueba::arrancaYMuere(
+        carpeta,
+        [n] {
+          db::pruebas::alPasoDeIndices([n](int i) {
+            if (i == n) raise(SIGKILL);
+          });
+        },
+        60);
     GuionDialogos guion;
     core::Arranque a = core::Main(carpeta);
     ASSERT_EQ(a.resultado, core::Resultado::Correcto) << qPrintable(guion->textosMostrados().join("\n"));
