@@ -128,7 +128,7 @@ QStringList recorre(const prueba::Barrido& barrido, const std::function<QString(
     // some close themselves as they open
     v->show();
     if (v) v->activateWindow();
-    QTest::qWaitFor([&] { return !v || QApplication::activeWindow() == v; }, 2000);
+    (void)QTest::qWaitFor([&] { return !v || QApplication::activeWindow() == v; }, 2000);
     for (int i = 0; i < 3 && v; ++i) QApplication::processEvents();
     if (v && v->isVisible() && QApplication::activeWindow() == v) {
       ++vistas;

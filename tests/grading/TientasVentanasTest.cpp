@@ -608,7 +608,7 @@ TEST_F(TientasVentanas, LaListaAbreEnLoGuardadoYNadaSeGuardaHastaElegir) {
   QTest::keyClicks(lista, "1");
   EXPECT_EQ(actual(), "1");
   EXPECT_EQ(nota(n), "10");
-  QTest::qWaitFor([&] { return nota(n) == "1"; }, 3000);
+  (void)QTest::qWaitFor([&] { return nota(n) == "1"; }, 3000);
   EXPECT_EQ(nota(n), "1");
   tecla(Qt::Key_Space);
   QTest::keyClicks(lista, "10");
