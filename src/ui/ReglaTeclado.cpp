@@ -162,8 +162,8 @@ class Regla : public QObject {
   // A window opening with the focus on a button (its "Salir" at the top, a
   // "..." that opens a picker) starts at its first other control instead,
   // so a first Enter or Space closes or opens nothing; a window of buttons
-  // alone (a menu) starts at its first one that does not close it. A
-  // control the window gave the focus to itself keeps it.
+  // alone (a menu) starts at its first one that does not close it. Any
+  // other control the window gave the focus to itself keeps it.
   void noEmpiezaEnBoton() {
     QList<QWidget*> cadena;
     for (QWidget* w = ventana_->nextInFocusChain(); w && w != ventana_; w = w->nextInFocusChain())
