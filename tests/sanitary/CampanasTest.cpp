@@ -537,7 +537,8 @@ TEST_F(Campanas, DialogosDeGuarismo) {
   auto* f = muestra(new frmSelecGuarismo2);
   f->activateWindow();
   control(f, "txtGuarismofin")->setFocus();
-  QTest::qWait(20);
+  // The selection follows the focus event, which a loaded machine may deliver late.
+  (void)QTest::qWaitFor([&] { return !control(f, "txtGuarismofin")->selectedText().isEmpty(); }, 2000);
   EXPECT_EQ(control(f, "txtGuarismofin")->selectedText(), "0");
   f->close();
 
