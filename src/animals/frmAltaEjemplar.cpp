@@ -397,6 +397,7 @@ void frmAltaEjemplar::construye() {
   // Enter moves on, but in the comments box, where it starts a line
   ui::EnterComoTab(this);
   ui::OrdenesControl(this, QStringLiteral("OS"));
+  ui::EscComoSalir(this, cmdSalir);
 }
 
 void frmAltaEjemplar::showEvent(QShowEvent* e) {
@@ -405,6 +406,12 @@ void frmAltaEjemplar::showEvent(QShowEvent* e) {
     Form_Load();
     Form_Activate();
   }
+}
+
+// Every way out but the save (Salir, Cancel, Ctrl+S, Esc, the close box)
+// asks before dropping what was typed.
+void frmAltaEjemplar::reject() {
+  if (salirSinGrabar()) QDialog::reject();
 }
 
 bool frmAltaEjemplar::salirSinGrabar() {
@@ -766,7 +773,7 @@ bool frmAltaEjemplar::tecla(QKeyEvent* k, QWidget*) {
       btnGrabar_Click();
       return true;
     case 'S':
-      if (salirSinGrabar()) reject();
+      reject();
       return true;
     default:
       break;

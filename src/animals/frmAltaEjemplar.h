@@ -76,13 +76,16 @@ class frmAltaEjemplar : public QDialog {
   // What the window holds, as the save takes it.
   animals::DatosEjemplar datos() const;
 
+  // Closes without saving, after a question when something was typed.
+  void reject() override;
+
  protected:
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // The keys the window sees before its controls: Ctrl+O saves, Ctrl+S
-  // closes, Enter moves on (a line break in the comments).
+  // closes as Salir and Esc do, Enter moves on (a line break in the comments).
   bool tecla(QKeyEvent* k, QWidget* foco);
   void construye();
   void CargaRazas();
@@ -102,7 +105,7 @@ class frmAltaEjemplar : public QDialog {
   QString VL_CodCausaBaja = QStringLiteral("-1");
   qint32 VL_A_Matadero = -1;
   bool cargada_ = false;
-  // The controls as the window opened (or started the next animal): Ctrl+S
+  // The controls as the window opened (or started the next animal): leaving
   // asks before dropping what was typed since.
   QStringList inicial_;
   bool salirSinGrabar();

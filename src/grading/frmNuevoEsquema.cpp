@@ -170,6 +170,7 @@ frmNuevoEsquema::frmNuevoEsquema(QWidget* padre) : Ventana("frmNuevoEsquema", pa
 
   new TeclasCtrl(this, [this](char l) { return teclaCtrl(l); });
   ui::EnterComoTab(this);
+  ui::EscComoSalir(this, cmdSalir);
   dimensiona(1.1, 1.1);
   ui::OrdenaTabulador(this);
 }

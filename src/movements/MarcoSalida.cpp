@@ -380,9 +380,11 @@ void MarcoSalida::elige(Modo modo) {
     if (venta) n.destino = txtDestino_->text();
   }
   elegidos_ << n;
-  if (modo == Modo::DobleClic) seleccion_ = elegidos_.size() - 1;
-  if (modo != Modo::Tecla) BloqueaDatosDestino(false, false);
+  BloqueaDatosDestino(false, false);
   muestraElegidos();
+  // however it was taken, the animal just taken is the chosen row: the boxes
+  // show its data and what is typed next is its own
+  seleccionaElegido(elegidos_.size() - 1);
 }
 
 void MarcoSalida::aplicaDestino() {

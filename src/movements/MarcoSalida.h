@@ -41,6 +41,9 @@ class MarcoSalida : public VentanaMovimiento {
   int filaElegida() const { return seleccion_; }
   void seleccionaElegido(int fila);
 
+  // Takes the current candidate into the chosen list, where it becomes the
+  // chosen row: a double click gives it the boxes' data, Enter and Incluir
+  // leave its data empty.
   enum class Modo { DobleClic, Tecla, Incluir };
   void elige(Modo modo = Modo::DobleClic);
   void btnEliminar_Click();

@@ -321,6 +321,7 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   connect(btnGrabar, &QPushButton::clicked, this, &frmAnadirPartos::btnGrabar_Click);
   connect(btnSalir, &QPushButton::clicked, this, &frmAnadirPartos::btnSalir_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmAnadirPartos::cmdExit_Click);
+  ui::EscComoSalir(this, btnSalir);
   connect(btnMadre, &QPushButton::clicked, this, &frmAnadirPartos::btnMadre_Click);
   connect(btnPadre, &QPushButton::clicked, this, &frmAnadirPartos::btnPadre_Click);
   for (QRadioButton* o : {opMadre, opPadre})
@@ -442,11 +443,6 @@ bool frmAnadirPartos::eventFilter(QObject* o, QEvent* e) {
   }
   if (o == txtNumeroId && e->type() == QEvent::FocusOut) txtNumeroId_LostFocus();
   return QDialog::eventFilter(o, e);
-}
-
-void frmAnadirPartos::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) return;  // leaving asks first
-  QDialog::keyPressEvent(e);
 }
 
 void frmAnadirPartos::reject() {

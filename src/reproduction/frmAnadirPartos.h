@@ -78,7 +78,7 @@ class frmAnadirPartos : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
+  // Leaving asks first, whichever way (Salir, Ctrl+S, Esc, the close box).
   void reject() override;
 
  private:

@@ -290,6 +290,18 @@ void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
   });
 }
 
+void EscComoSalir(QWidget* ventana, QAbstractButton* salir) {
+  PreviaTeclas(ventana, [salir = QPointer<QAbstractButton>(salir)](QKeyEvent* k, QWidget* foco) {
+    if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) || !salir ||
+        qobject_cast<ListaEleccion*>(foco))
+      return false;
+    for (QWidget* p = foco->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(p)) return false;
+    if (salir->isEnabled() && salir->isVisibleTo(salir->window())) salir->click();
+    return true;
+  });
+}
+
 void OrdenesControl(QWidget* ventana, const QString& letras) { Vigia::una().ordenes(ventana, letras); }
 
 bool LeeFechasTecleadas(QWidget* ventana) { return Vigia::una().leeFechas(ventana); }

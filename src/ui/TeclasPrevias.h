@@ -41,6 +41,12 @@ void GuardaEnter(QWidget* control);
 // Given once the list stands in its window.
 void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar);
 
+// Esc in `ventana` does what its Salir `salir` does, the question about
+// what would be lost included, wherever the focus is; but a date box being
+// typed gives back its date, a list of choices closes alone and a cell
+// being edited drops the edit. Nothing while `salir` is disabled or hidden.
+void EscComoSalir(QWidget* ventana, QAbstractButton* salir);
+
 // The Ctrl+letter keys `ventana` acts on ("AIO": Ctrl+A, Ctrl+I, Ctrl+O).
 // Once given, only these are the window's commands: they read its date boxes
 // first and reach its preview; any other Ctrl key goes to the control (in a

@@ -2,6 +2,7 @@
 // checks, the register book, the dams' last calvings and the tienta.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "animals/AltaEjemplar.h"
 #include "animals/FechaOpcional.h"
@@ -577,28 +579,51 @@ TEST_F(Ventana, TientaDeUnEjemplarEditado) {
 
 // Ctrl+S closes without saving: at once when nothing was typed, after a
 // question when something was.
-TEST_F(Ventana, CtrlSPreguntaAntesDePerderLoEscrito) {
-  const auto ctrlS = [](QWidget* f) { QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier); };
-  QPointer<frmAltaEjemplar> f = abre(false);
-  f->show();
-  const size_t antes = guion->llamadas.size();
-  ctrlS(f);
-  EXPECT_EQ(guion->llamadas.size(), antes);
-  EXPECT_TRUE(f.isNull() || !f->isVisible());
+// Every way out but the save (Ctrl+S, Esc, Salir, Cancel, the close box)
+// closes at once when nothing was typed and asks when something was: No
+// keeps the window and its text, Yes closes writing nothing.
+TEST_F(Ventana, CadaSalidaPreguntaAntesDePerderLoEscrito) {
+  using Salida = std::function<void(QWidget*)>;
+  const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return [k, m](QWidget* f) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, k, m); };
+  };
+  const auto boton = [](const char* nombre) {
+    return [nombre](QWidget* f) { QTest::mouseClick(prueba::control<QPushButton>(f, nombre), Qt::LeftButton); };
+  };
+  const std::pair<const char*, Salida> salidas[] = {{"Ctrl+S", tecla(Qt::Key_S, Qt::ControlModifier)},
+                                                    {"Esc", tecla(Qt::Key_Escape)},
+                                                    {"Salir", boton("cmdSalir")},
+                                                    {"Cancel", boton("btnCancelar")},
+                                                    {"cierre", [](QWidget* f) { f->close(); }}};
+  const QString pregunta = "Ha escrito datos que no se han grabado. ¿Desea salir sin grabarlos?";
+  for (const auto& [nombre, sal] : salidas) {
+    SCOPED_TRACE(nombre);
+    QPointer<frmAltaEjemplar> f = abre(false);
+    ASSERT_TRUE(prueba::activa(f));
+    const size_t antes = guion->llamadas.size();
+    sal(f);
+    EXPECT_EQ(guion->llamadas.size(), antes);
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
 
-  f = abre(false);
-  f->show();
-  QTest::keyClicks(prueba::control(f, "txtNombre"), "LUCERO");
-  guion->respuestas = {Respuesta::No};
-  ctrlS(prueba::control(f, "txtNombre"));
-  EXPECT_EQ(guion->ultimo(), "Ha escrito datos que no se han grabado. ¿Desea salir sin grabarlos?");
-  ASSERT_FALSE(f.isNull());
-  EXPECT_TRUE(f->isVisible());
-  EXPECT_EQ(texto<QLineEdit>(f, "txtNombre"), "LUCERO");
-  guion->respuestas = {Respuesta::Si};
-  ctrlS(f);
-  EXPECT_TRUE(f.isNull() || !f->isVisible());
-  EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE Nombre = 'LUCERO'"), 0);
+    f = abre(false);
+    ASSERT_TRUE(prueba::activa(f));
+    ASSERT_EQ(QApplication::focusWidget(), prueba::control(f, "txtNombre"));
+    QTest::keyClicks(QApplication::focusWidget(), "Prueba");
+    guion->llamadas.clear();
+    guion->respuestas = {Respuesta::No};
+    sal(f);
+    EXPECT_EQ(guion->textosMostrados(), QStringList{pregunta});
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(texto<QLineEdit>(f, "txtNombre"), "Prueba");
+    guion->llamadas.clear();
+    guion->respuestas = {Respuesta::Si};
+    sal(f);
+    EXPECT_EQ(guion->textosMostrados(), QStringList{pregunta});
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
+    EXPECT_EQ(cuenta("SELECT count(*) FROM T_FICHAS WHERE Nombre = 'Prueba'"), 0);
+    prueba::cierraVentanas();
+  }
 }
 
 TEST_F(Ventana, NuevoPreguntaSiAnadirOtro) {

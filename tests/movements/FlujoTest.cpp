@@ -147,7 +147,6 @@ TEST_F(Flujo, CompraTrasladoVentaMuerteYSacrificio) {
   control<QDateEdit>(muerte, "dtFechaBaja")->setDate(QDate(2024, 7, 2));
   situa(muerte->gridCompras(), "Bonita");
   pulsa(muerte, "cmdIncluir");
-  muerte->seleccionaElegido(0);  // "Incluir" leaves the new row unselected
   control(muerte, "txtDocumSanitario")->setText("G9");
   guion->respuestas = {dlg::Respuesta::Si};
   pulsa(muerte, "btnAceptar");

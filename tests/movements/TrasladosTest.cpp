@@ -221,6 +221,20 @@ TEST_F(Traslados, VentanaQuitaYBusca) {
   guion->respuestas = {dlg::Respuesta::Si};
   pulsa(w, "btnEliminar");
   EXPECT_EQ(w->gridToros()->rowCount(), 0);
+  // of two taken, the last is the chosen row: the one Eliminar asks about
+  w->gridCompras_DblClick();
+  movements::PonFila(w->gridCompras(), static_cast<int>(columna(w->gridCompras(), 1).indexOf("Linda")));
+  w->gridCompras_DblClick();
+  ASSERT_EQ(w->gridToros()->rowCount(), 2);
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnEliminar");
+  EXPECT_EQ(guion->ultimo(), "¿Desea no trasladar al toro: Linda, ES0000000002?");
+  ASSERT_EQ(w->gridToros()->rowCount(), 1);
+  EXPECT_EQ(w->gridToros()->item(0, 1)->text(), "Bravo");
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnEliminar");
+  EXPECT_EQ(w->gridToros()->rowCount(), 0);
+  movements::PonFila(w->gridCompras(), 0);
 
   control(w, "txtBuscaCrotal")->setText("0002");
   pulsa(w, "btnBuscaCrotal");

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "Apoyo.h"
 #include "movements/Ventanas.h"
@@ -986,12 +987,13 @@ TEST_F(VentanasSalidas, LaFilaElegidaConLasFlechasEsLaDelDocumentoYDeEliminar) {
       w->elige(movements::MarcoSalida::Modo::Incluir);
     }
     ASSERT_EQ(w->elegidos().size(), 2);
-    ASSERT_EQ(w->filaElegida(), -1);
-    // with no chosen row the document box could keep nothing: it waits
-    EXPECT_FALSE(control(w, "txtDocumSanitario")->isEnabled());
-    w->gridToros()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(w->filaElegida(), 0);
+    // the last taken is the chosen row; Tab into the list keeps it
+    ASSERT_EQ(w->filaElegida(), 1);
     EXPECT_TRUE(control(w, "txtDocumSanitario")->isEnabled());
+    w->gridToros()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->filaElegida(), 1);
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(w->filaElegida(), 0);
     tecla(Qt::Key_Down);
     EXPECT_EQ(w->filaElegida(), 1);
     control(w, "txtDocumSanitario")->setFocus(Qt::TabFocusReason);
@@ -1009,6 +1011,53 @@ TEST_F(VentanasSalidas, LaFilaElegidaConLasFlechasEsLaDelDocumentoYDeEliminar) {
     EXPECT_EQ(guion->ultimo(), c.pregunta);
     ASSERT_EQ(w->elegidos().size(), 1);
     EXPECT_EQ(w->elegidos()[0].nombre, "Bravo");
+    cierraVentanas();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An animal taken into the chosen list, whichever way, is the chosen row:
+// the document typed next, by clicks and keys as the breeder does it, is
+// its own and is the one its exit stores.
+TEST_F(VentanasSalidas, ElDocumentoTecleadoTrasIncluirEsDelAnimalIncluido) {
+  const qint32 tercero = ficha("Castano", "ES03");
+  using Toma = std::function<void(movements::MarcoSalida*)>;
+  const std::pair<const char*, Toma> tomas[] = {
+      {"Incluir", [](movements::MarcoSalida* w) { QTest::mouseClick(control<QPushButton>(w, "cmdIncluir"), Qt::LeftButton); }},
+      {"Ctrl+I", [](movements::MarcoSalida*) { tecla(Qt::Key_I, Qt::ControlModifier); }},
+      {"Enter", [](movements::MarcoSalida* w) {
+         w->gridCompras()->setFocus(Qt::TabFocusReason);
+         tecla(Qt::Key_Return);
+       }},
+  };
+  for (const auto& [nombre, toma] : tomas) {
+    SCOPED_TRACE(nombre);
+    auto* w = abre<frmBajaMuertes>("frmBajaMuertes");
+    ASSERT_TRUE(activa(w));
+    control<QComboBox>(w, "Combo_Causa_Muertes")->setCurrentIndex(1);
+    auto* documento = control(w, "txtDocumSanitario");
+    const std::pair<const char*, const char*> pasos[] = {{"Linda", "DS-1"}, {"Bravo", "DS-2"}, {"Castano", ""}};
+    for (const auto& [animal, texto] : pasos) {
+      situa(w, animal);
+      toma(w);
+      ASSERT_EQ(w->elegidos().last().nombre, animal);
+      EXPECT_EQ(documento->text(), "");
+      ASSERT_TRUE(documento->isEnabled());
+      QTest::mouseClick(documento, Qt::LeftButton);
+      ASSERT_EQ(QApplication::focusWidget(), documento);
+      QTest::keyClicks(documento, texto);
+    }
+    guion->respuestas = {dlg::Respuesta::Si};  // Castano has none
+    pulsa(w, "btnAceptar");
+    EXPECT_EQ(prueba::filas(bd, "SELECT f.Nombre || '=' || ifnull(r.NumeroGuia, '') FROM T_REGISTRO r "
+                                "JOIN T_FICHAS f ON f.A_Fichas = r.A_Fichas ORDER BY r.A_Registro"),
+              (QStringList{"Linda=DS-1", "Bravo=DS-2", "Castano="}));
+    bd.execute("DELETE FROM T_REGISTRO");
+    bd.execute("UPDATE T_FICHAS SET FechaBaja = NULL, CausaBaja = NULL, A_CausaBaja = NULL WHERE A_Fichas IN (?, ?, ?)",
+               {toro, vaca, tercero});
     cierraVentanas();
   }
 }
