@@ -223,12 +223,12 @@ int BuscaPlaza(const QVector<QVariant>& plazas, const QString& texto) {
 }
 
 bool AjustaPrecioLidia(qint64 idLidia) {
-  const db::Snapshot s = bd().snapshot(
-      QStringLiteral("SELECT count(*), total(PrecioEuros), count(PrecioEuros), "
-                     "total(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END), "
-                     "count(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END) FROM T_TOROS_LIDIA "
-                     "WHERE A_Lidias = ? AND Encierro = 0"),
-      {idLidia});
+  const db::Snapshot s =
+      bd().snapshot(QStringLiteral("SELECT count(*), total(PrecioEuros), count(PrecioEuros), "
+                                   "total(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END), "
+                                   "count(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END) FROM T_TOROS_LIDIA "
+                                   "WHERE A_Lidias = ? AND Encierro = 0"),
+                    {idLidia});
   if (s.campo(0).toInt() == 0) return false;
   const double euros = s.campo(1).toDouble(), soloPesetas = s.campo(3).toDouble();
   const bool conEuros = s.campo(2).toInt() > 0, conSoloPesetas = s.campo(4).toInt() > 0;

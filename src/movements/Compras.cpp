@@ -156,10 +156,11 @@ qint32 anadeAnimal(const LineaCompra& l, qint32 ganaderia, const QDate& fechaAlt
 }
 
 void anadeLinea(qint64 compra, qint32 ficha, const LineaCompra& l) {
-  core::bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_COMPRA"), {{"A_Grupos_Compra", compra},
-                                                                  {"A_Fichas", ficha},
-                                                                  {"PrecioPesetas", core::PrecioAGuardar(l.pesetas, l.pesetasGuardadas)},
-                                                                  {"PrecioEuros", core::PrecioAGuardar(l.euros, l.eurosGuardados)}});
+  core::bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_COMPRA"),
+                    {{"A_Grupos_Compra", compra},
+                     {"A_Fichas", ficha},
+                     {"PrecioPesetas", core::PrecioAGuardar(l.pesetas, l.pesetasGuardadas)},
+                     {"PrecioEuros", core::PrecioAGuardar(l.euros, l.eurosGuardados)}});
 }
 
 void apunte(qint32 ficha, const LineaCompra& l, const QDate& fecha, bool conActivacion) {
