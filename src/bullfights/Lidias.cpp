@@ -222,18 +222,27 @@ int BuscaPlaza(const QVector<QVariant>& plazas, const QString& texto) {
   return -1;
 }
 
-bool AjustaPrecioLidia(qint64 idLidia, bool tambienPesetas) {
-  const db::Snapshot s = bd().snapshot(
-      QStringLiteral("SELECT count(*), total(PrecioEuros), total(PrecioPesetas) FROM T_TOROS_LIDIA "
-                     "WHERE A_Lidias = ? AND Encierro = 0"),
-      {idLidia});
+bool AjustaPrecioLidia(qint64 idLidia) {
+  const db::Snapshot s =
+      bd().snapshot(QStringLiteral("SELECT count(*), total(PrecioEuros), count(PrecioEuros), "
+                                   "total(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END), "
+                                   "count(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END) FROM T_TOROS_LIDIA "
+                                   "WHERE A_Lidias = ? AND Encierro = 0"),
+                    {idLidia});
   if (s.campo(0).toInt() == 0) return false;
-  if (tambienPesetas)
-    bd().execute(QStringLiteral("UPDATE T_LIDIAS SET PrecioEuros = ?, PrecioPesetas = ? WHERE A_Lidias = ?"),
-                 {s.campo(1).toDouble(), s.campo(2).toDouble(), idLidia});
-  else
-    bd().execute(QStringLiteral("UPDATE T_LIDIAS SET PrecioEuros = ? WHERE A_Lidias = ?"),
-                 {s.campo(1).toDouble(), idLidia});
+  const double euros = s.campo(1).toDouble(), soloPesetas = s.campo(3).toDouble();
+  const bool conEuros = s.campo(2).toInt() > 0, conSoloPesetas = s.campo(4).toInt() > 0;
+  // One price in both currencies. Bulls priced only in pesetas (older data)
+  // count by the one conversion; when all are, the pesetas are their sum.
+  QVector<QPair<QString, QVariant>> v;
+  if (!conEuros && conSoloPesetas) {
+    v = {{QStringLiteral("PrecioEuros"), core::EurosDePesetas(soloPesetas)},
+         {QStringLiteral("PrecioPesetas"), soloPesetas}};
+  } else {
+    const double total = conSoloPesetas ? euros + core::EurosDePesetas(soloPesetas) : euros;
+    v = {{QStringLiteral("PrecioEuros"), total}, {QStringLiteral("PrecioPesetas"), core::PesetasDeEuros(total)}};
+  }
+  bd().update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia, v);
   return true;
 }
 

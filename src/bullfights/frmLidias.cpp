@@ -215,7 +215,7 @@ void frmLidias::btnAjustar_Click() {
     return;
   const qint64 id = lidias_->clave();
   try {
-    bf::AjustaPrecioLidia(id, true);
+    bf::AjustaPrecioLidia(id);
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }

@@ -113,20 +113,33 @@ QString MotivoPrecio(const QString& texto, const QString& noNumero, bool vacioAd
   return MotivoNumero(n, campo);
 }
 
+double PesetasDeEuros(double euros) { return numeros::Redondea(euros * kPesetasEuro, 0); }
+double EurosDePesetas(double pesetas) { return numeros::Redondea(pesetas / kPesetasEuro, 2); }
+
 std::optional<QString> OtraMoneda(const QString& texto, bool deEuros) {
   if (texto.trimmed().isEmpty()) return QString();
   if (!deEuros && texto == QLatin1String("0")) return QStringLiteral("0");
   const Numero n = LeeNumero(texto);
   if (!n.valido()) return std::nullopt;
-  return deEuros ? numeros::Escribe(n.valor * kPesetasEuro, 0) : numeros::Escribe(n.valor / kPesetasEuro, 2);
+  return deEuros ? numeros::Escribe(PesetasDeEuros(n.valor), 0) : numeros::Escribe(EurosDePesetas(n.valor), 2);
 }
 
-QString PrecioComoGuardado(const QString& texto) { return numeros::EscribeCorto(LeeNumero(texto).valor); }
+QString PrecioComoGuardado(const QString& texto) {
+  const Numero n = LeeNumero(texto);
+  return n.vacio() ? QString() : numeros::EscribeCorto(n.valor);
+}
+
+QVariant PrecioAGuardar(const QString& texto, const QVariant& guardado, const QString& campo) {
+  if (guardado.isValid() && texto == TextoDeValor(guardado)) return guardado;
+  const Numero n = LeeNumero(texto);
+  if (!n.admitido()) throw Rechazo(MotivoNumero(n, campo));
+  return n.vacio() ? db::nulo() : QVariant(n.valor);
+}
 
 void PonPesetas(db::Database& bd, const QString& tabla, const QString& clave, qint64 id, const QString& euros,
                 const QString& pesetas, const QVariant& precio, QVector<QPair<QString, QVariant>>& columnas) {
   if (precio.isValid() && !precio.isNull()) {
-    columnas.append({pesetas, numeros::Redondea(precio.toDouble() * kPesetasEuro, 0)});
+    columnas.append({pesetas, PesetasDeEuros(precio.toDouble())});
     return;
   }
   if (id <= 0) return;

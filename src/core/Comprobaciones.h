@@ -54,6 +54,10 @@ inline constexpr double kMaximoImporte = 9999999999999.99;
 inline constexpr double kMaximoPeso = 99999.0;
 // Pesetas to the euro.
 inline constexpr double kPesetasEuro = 166.386;
+// The one conversion of a price: euros to whole pesetas, pesetas to euros
+// to the cent.
+double PesetasDeEuros(double euros);
+double EurosDePesetas(double pesetas);
 
 // What reading a typed number found.
 struct Numero {
@@ -85,8 +89,13 @@ QString MotivoPrecio(const QString& texto, const QString& noNumero, bool vacioAd
 // it is) for a text that is not a price.
 std::optional<QString> OtraMoneda(const QString& texto, bool deEuros);
 // A typed price as a stored one is shown ("1.500" typed: "1500"; "12,50":
-// "12,5"); empty or not a number: "0".
+// "12,5"); an empty box stays empty; not a number: "0".
 QString PrecioComoGuardado(const QString& texto);
+// What a save writes for the price a box holds: `guardado` (the value read
+// from the row) as it was while the box still shows it, else the amount in
+// the box, Null when it is empty. Refuses what is not a valid amount.
+QVariant PrecioAGuardar(const QString& texto, const QVariant& guardado = {},
+                        const QString& campo = QStringLiteral("el precio"));
 // Adds to the columns a save writes into row `id` (0 or less: a new row) of
 // `tabla` the pesetas beside the price in euros of column `euros`: the same
 // price, whole. A price taken away (Null) takes its pesetas with it; a row

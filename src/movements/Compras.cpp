@@ -64,8 +64,10 @@ QList<LineaCompra> LineasCompra(qint32 idCompra, const QDate& fechaCompra, const
     l.idPadre = v("A_Padre").isNull() ? 0 : v("A_Padre").toInt();
     l.numero = numero4(t("Numero"));
     l.idFicha = v("A_Fichas").isNull() ? v("LineaFicha").toInt() : v("A_Fichas").toInt();
-    l.pesetas = t("PrecioPesetas");
-    l.euros = t("PrecioEuros");
+    l.pesetasGuardadas = v("PrecioPesetas");
+    l.eurosGuardados = v("PrecioEuros");
+    l.pesetas = core::TextoDeValor(l.pesetasGuardadas);
+    l.euros = core::TextoDeValor(l.eurosGuardados);
     l.raza = v("a_razas");
     l.fechaCompra = fechaPicker;
     if (l.idPadre != -1) l.codigoPadre = t("SiglaP") + t("GuarismoP") + numero4(t("NumeroP"));
@@ -133,12 +135,6 @@ QString PreguntaExistencia(const Existencia& e) {
   return QStringLiteral("El código genealógico ya existe,¿desea seguir?");
 }
 
-double PrecioGuardado(const QString& texto) {
-  const core::Numero n = core::LeeNumero(texto);
-  if (!n.admitido()) throw core::Rechazo(core::MotivoNumero(n, QStringLiteral("el precio")));
-  return n.valor;
-}
-
 namespace {
 
 qint32 anadeAnimal(const LineaCompra& l, qint32 ganaderia, const QDate& fechaAlta) {
@@ -160,10 +156,11 @@ qint32 anadeAnimal(const LineaCompra& l, qint32 ganaderia, const QDate& fechaAlt
 }
 
 void anadeLinea(qint64 compra, qint32 ficha, const LineaCompra& l) {
-  core::bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_COMPRA"), {{"A_Grupos_Compra", compra},
-                                                                  {"A_Fichas", ficha},
-                                                                  {"PrecioPesetas", PrecioGuardado(l.pesetas)},
-                                                                  {"PrecioEuros", PrecioGuardado(l.euros)}});
+  core::bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_COMPRA"),
+                    {{"A_Grupos_Compra", compra},
+                     {"A_Fichas", ficha},
+                     {"PrecioPesetas", core::PrecioAGuardar(l.pesetas, l.pesetasGuardadas)},
+                     {"PrecioEuros", core::PrecioAGuardar(l.euros, l.eurosGuardados)}});
 }
 
 void apunte(qint32 ficha, const LineaCompra& l, const QDate& fecha, bool conActivacion) {

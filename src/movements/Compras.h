@@ -23,6 +23,9 @@ struct LineaCompra {
   QString numero;
   qint32 idFicha = -1;  // -1: an animal the save creates
   QString pesetas = QStringLiteral("0"), euros = QStringLiteral("0");
+  // A stored line's prices as the row holds them (Null when unknown), written
+  // back as they are while the texts above still show them.
+  QVariant pesetasGuardadas, eurosGuardados;
   qint32 idExplotacion = 0;  // the own farm it goes to (0: none)
   bool reproductor = false;
   QVariant raza;
@@ -62,10 +65,6 @@ struct Existencia {
 Existencia ExisteEjemplar(const QString& numeroIdentificacion, const QString& codigo);
 // The question asked for an existing number or code.
 QString PreguntaExistencia(const Existencia& e);
-
-// A price as typed in Spanish ("1.000,50"), empty as 0; throws core::Rechazo
-// for one that is not a number, is negative or is out of range.
-double PrecioGuardado(const QString& texto);
 
 // Why line `fila` of `lineas` (-1: one not yet among them) of that animal
 // (-1: a new one) and identification number cannot join the purchase, or ""

@@ -470,9 +470,10 @@ QString PreguntaQuitarLinea(const LineaVenta& l) {
 
 void GuardaVenta(const EdicionVenta& e) {
   const double comision = importe(e.comision, QStringLiteral("la comisión"));
-  QList<double> precios;
+  QList<QVariant> precios;
   for (const LineaVenta& l : e.lineas)
-    precios << importe(l.euros, campoPrecio(core::NombreEjemplar(l.nombre, l.identificacion)));
+    precios << core::PrecioAGuardar(l.euros, l.eurosGuardados,
+                                    campoPrecio(core::NombreEjemplar(l.nombre, l.identificacion)));
   for (int i = 0; i < e.lineas.size(); ++i) {
     const LineaVenta& l = e.lineas[i];
     if (l.idFicha > 0) continue;  // no animal to create
@@ -530,7 +531,7 @@ void GuardaVenta(const EdicionVenta& e) {
     }
     for (int i = 0; i < e.lineas.size(); ++i) {
       const LineaVenta& l = e.lineas[i];
-      const double precio = precios[i];
+      const QVariant& precio = precios[i];
       if (l.idLinea > 0) {
         mueveFechaLinea(l.idLinea, causa, fechaAntes, e.fecha);
         bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET PRECIOEUROS = ? WHERE A_Ejemplares_Grupo = ?"),

@@ -144,6 +144,9 @@ struct LineaVenta {
   QString sexo, identificacion, nombre, numero;
   qint32 idMadre = -1, idPadre = -1;
   QString euros;
+  // A stored line's price as the row holds it (Null when unknown), written
+  // back as it is while `euros` still shows it.
+  QVariant eurosGuardados;
 };
 
 struct EdicionVenta {

@@ -30,6 +30,7 @@
 #include "platform/ModeloTabla.h"
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 #include "ui/OrdenTabulador.h"
 #include "ui/TeclasPrevias.h"
 
@@ -141,9 +142,6 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   txtEuros_ = caja("txtEuros");
   txtPesetas_->setText(QStringLiteral("0"));
   txtEuros_->setText(QStringLiteral("0"));
-  // which of the two the user writes in
-  txtPesetas_->installEventFilter(this);
-  txtEuros_->installEventFilter(this);
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
   txtProcedencia_ = caja("txtProcedencia");
   txtProcedencia_->setReadOnly(true);
@@ -259,15 +257,8 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   connect(btnMadre, &QPushButton::clicked, this, &frmAnadirCompra::btnMadre_Click);
   connect(gridToros_, &QTableWidget::cellClicked, this, &frmAnadirCompra::MuestraEjemplarCompra);
   connect(gridToros_, &QTableWidget::currentCellChanged, this, &frmAnadirCompra::MuestraEjemplarCompra);
-  // The two boxes are one price: the box entered last gives the other.
-  connect(txtPesetas_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (bEurosActivo) return;
-    if (const auto otra = core::OtraMoneda(t, false)) txtEuros_->setText(*otra);
-  });
-  connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!bEurosActivo) return;
-    if (const auto otra = core::OtraMoneda(t, true)) txtPesetas_->setText(*otra);
-  });
+  // The two boxes are one price: the box typed in gives the other.
+  ui::ctl::emparejaMonedas(txtEuros_, txtPesetas_);
   ui::OrdenaTabulador(this);
 }
 
@@ -528,14 +519,6 @@ void frmAnadirCompra::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && filaPanel_ == -1) CargaEjemplarExistente();
 }
 
-bool frmAnadirCompra::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::FocusIn) {
-    if (o == txtEuros_) bEurosActivo = true;
-    if (o == txtPesetas_) bEurosActivo = false;
-  }
-  return VentanaMovimiento::eventFilter(o, e);
-}
-
 bool frmAnadirCompra::tecla(QKeyEvent* k, QWidget*) {
   const bool consulta = modo_ == Modo::Consulta;
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -590,8 +573,11 @@ void frmAnadirCompra::btnCancelar_Click() {
 
 bool frmAnadirCompra::preciosAdmitidos() {
   const QString noNumero = QStringLiteral("No puede introducir un precio no numérico");
-  QString motivo = core::MotivoPrecio(txtEuros_->text(), noNumero);
-  if (motivo.isEmpty()) motivo = core::MotivoPrecio(txtPesetas_->text(), noNumero);
+  // A line chosen in the grid may hold no price in one currency (an old one
+  // known only in pesetas): that empty box is its own.
+  const LineaCompra* l = filaPanel_ >= 0 && filaPanel_ < lineas_.size() ? &lineas_[filaPanel_] : nullptr;
+  QString motivo = core::MotivoPrecio(txtEuros_->text(), noNumero, l && l->euros.isEmpty());
+  if (motivo.isEmpty()) motivo = core::MotivoPrecio(txtPesetas_->text(), noNumero, l && l->pesetas.isEmpty());
   if (motivo.isEmpty()) return true;
   core::MuestraInformacion(motivo);
   txtEuros_->setFocus();

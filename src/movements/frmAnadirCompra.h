@@ -66,7 +66,6 @@ class frmAnadirCompra : public movements::VentanaMovimiento {
  protected:
   void Form_Load() override;
   bool tecla(QKeyEvent* k, QWidget* foco) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
@@ -91,7 +90,6 @@ class frmAnadirCompra : public movements::VentanaMovimiento {
   // The line of the grid the frame shows; -1 when it holds an animal typed
   // or chosen among the existing ones.
   int filaPanel_ = -1;
-  bool bEurosActivo = false;
   QList<movements::LineaCompra> lineas_;
   db::ModeloTabla* modeloCompras_;
   db::ModeloTabla* modeloRazas_;

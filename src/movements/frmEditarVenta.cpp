@@ -1,6 +1,5 @@
 #include "movements/frmEditarVenta.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -31,6 +30,7 @@
 #include "platform/ModeloTabla.h"
 #include "platform/Numeros.h"
 #include "ui/Apariencia.h"
+#include "ui/ControlesComunes.h"
 #include "ui/OrdenTabulador.h"
 #include "ui/TeclasPrevias.h"
 
@@ -38,12 +38,12 @@ using namespace movements;
 
 namespace {
 
-constexpr double kPesetas = core::kPesetasEuro;
-
-// Whole pesetas, written as the box writes them when euros are typed.
+// Whole pesetas, written as the box writes them when euros are typed; none
+// for a line without a price.
 QString pesetasDe(const QString& euros) {
   const QVariant e = LeePrecio(euros);
-  return numeros::Escribe((e.isNull() ? 0.0 : e.toDouble()) * kPesetas, 0);
+  if (euros.trimmed().isEmpty() || e.isNull()) return {};
+  return numeros::Escribe(core::PesetasDeEuros(e.toDouble()), 0);
 }
 
 QString guarismo2(const QVariant& fecha) {
@@ -204,25 +204,8 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
     const QString n = SacaNombreGanaderiaSigla(txtSigla_->text());
     if (!n.isEmpty()) lblGanaderia_->setText(n);
   });
-  // Euros and pesetas follow the box entered last.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-    if (ahora == txtEuros_) editandoEuros_ = true;
-    if (ahora == txtPesetas_) editandoEuros_ = false;
-  });
-  // The two boxes are one price: an emptied box empties the other.
-  const auto sigue = [this](QLineEdit* otraCaja, const QString& t, bool deEuros) {
-    const auto otra = core::OtraMoneda(t, deEuros);
-    if (!otra) return;
-    escribiendo_ = true;
-    otraCaja->setText(*otra);
-    escribiendo_ = false;
-  };
-  connect(txtEuros_, &QLineEdit::textChanged, this, [this, sigue](const QString& t) {
-    if (!escribiendo_ && editandoEuros_) sigue(txtPesetas_, t, true);
-  });
-  connect(txtPesetas_, &QLineEdit::textChanged, this, [this, sigue](const QString& t) {
-    if (!escribiendo_ && !editandoEuros_) sigue(txtEuros_, t.trimmed(), false);
-  });
+  // The two boxes are one price: the box typed in gives the other.
+  ui::ctl::emparejaMonedas(txtEuros_, txtPesetas_);
   ui::OrdenaTabulador(this);
 }
 
@@ -305,8 +288,10 @@ void frmEditarVenta::MuestraVenta() {
     l.numero = core::TextoDeValor(c("Numero"));
     l.idMadre = c("A_Madre").isNull() ? -1 : c("A_Madre").toInt();
     l.idPadre = c("A_Padre").isNull() ? -1 : c("A_Padre").toInt();
-    // Every decimal it has: the save writes the line's price back from it.
-    l.euros = core::TextoDeValor(c("PRECIOEUROS"));
+    // Every decimal it has; the save writes the stored price back while
+    // the line still shows it.
+    l.eurosGuardados = c("PRECIOEUROS");
+    l.euros = core::TextoDeValor(l.eurosGuardados);
     lineas_ << l;
   }
   muestraLineas();
@@ -342,10 +327,8 @@ void frmEditarVenta::LimpiaEjemplar() {
   for (QLabel* l : {lblSiglaP_, lblGuarismoP_, lblNumeroP_, lblNombreP_, lblSiglaM_, lblGuarismoM_, lblNumeroM_,
                     lblNombreM_})
     l->clear();
-  escribiendo_ = true;
   txtPesetas_->setText(QStringLiteral("0"));
   txtEuros_->setText(QStringLiteral("0"));
-  escribiendo_ = false;
   txtRaza_->setText(QStringLiteral("Lidia"));
   idPadre_ = idMadre_ = -1;
   filaPanel_ = -1;
@@ -371,10 +354,8 @@ void frmEditarVenta::MuestraEjemplar() {
   txtNumeroId_->setText(l.identificacion);
   txtNombre_->setText(l.nombre);
   txtNumero_->setText(l.numero);
-  escribiendo_ = true;
   txtPesetas_->setText(pesetasDe(l.euros));
   txtEuros_->setText(l.euros);
-  escribiendo_ = false;
   // A stored animal shows its own breed; an added one keeps the box's.
   if (l.idFicha > 0) txtRaza_->setText(core::DameRazaFicha(l.idFicha));
   idMadre_ = l.idMadre;
@@ -512,15 +493,15 @@ void frmEditarVenta::btnAceptar_Click() {
       return core::MuestraInformacion(QStringLiteral("Debe introducir el número ID y el número del ejemplar"));
   }
   const QString noNumero = QStringLiteral("No puede introducir un precio no numérico");
-  QString motivo = core::MotivoPrecio(txtEuros_->text(), noNumero);
-  if (motivo.isEmpty()) motivo = core::MotivoPrecio(txtPesetas_->text(), noNumero);
+  // A chosen line may have no price: its empty boxes are its own.
+  const bool sinPrecio = elegida && lineas_[filaPanel_].euros.isEmpty();
+  QString motivo = core::MotivoPrecio(txtEuros_->text(), noNumero, sinPrecio);
+  if (motivo.isEmpty()) motivo = core::MotivoPrecio(txtPesetas_->text(), noNumero, sinPrecio);
   if (!motivo.isEmpty()) {
     core::MuestraInformacion(motivo);
     txtEuros_->setFocus();
-    escribiendo_ = true;
     txtEuros_->setText(QStringLiteral("0"));
     txtPesetas_->setText(QStringLiteral("0"));
-    escribiendo_ = false;
     return;
   }
   if (guardada) {

@@ -60,7 +60,7 @@ class frmEditarVenta : public movements::VentanaMovimiento {
   // The line of the grid the animal panel shows; -1 for a cleared panel.
   int filaPanel_ = -1;
   qint32 idPadre_ = -1, idMadre_ = -1;
-  bool editando_ = false, editandoEuros_ = false, escribiendo_ = false;
+  bool editando_ = false;
   db::ModeloTabla* ventas_;
   QTableView* gridVentas_;
   QTableWidget* gridToros_;

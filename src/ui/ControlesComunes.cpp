@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
 #include "platform/Db.h"
 #include "platform/Formularios.h"
@@ -188,6 +189,18 @@ void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca) {
       txtSexo->setFocus();
     }
   });
+}
+
+void emparejaMonedas(QLineEdit* euros, QLineEdit* pesetas) {
+  // Only typing converts: a line shown keeps the price it holds, in the
+  // currency it is known in.
+  for (const bool deEuros : {true, false}) {
+    QLineEdit* desde = deEuros ? euros : pesetas;
+    QLineEdit* hacia = deEuros ? pesetas : euros;
+    QObject::connect(desde, &QLineEdit::textEdited, hacia, [hacia, deEuros](const QString& t) {
+      if (const auto otra = core::OtraMoneda(deEuros ? t : t.trimmed(), deEuros)) hacia->setText(*otra);
+    });
+  }
 }
 
 }  // namespace ui::ctl

@@ -63,6 +63,11 @@ bool buscaEjemplar(QTableView* grid, const db::Snapshot& s, BuscaPor por, const 
 // The sex box of a search by number: upper case, focus to the search box on
 // "H" or "M", any other letter refused.
 void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca);
+// The euros and pesetas boxes of one price. What the breeder types in one
+// gives the other the same amount (whole pesetas, euros to the cent; an
+// emptied box empties the other; a text that is no price leaves it); what
+// the window itself writes into them is shown as it stands.
+void emparejaMonedas(QLineEdit* euros, QLineEdit* pesetas);
 
 // The open window of that name that asked for a pick: `desde`'s own parents
 // first, then any open window.

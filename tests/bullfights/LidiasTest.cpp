@@ -19,7 +19,8 @@ TEST_F(LidiasLogica, AjustarSumaLosToros_SinLosDelEncierroDeLaMismaClave) {
   bd().execute(QStringLiteral("UPDATE T_LIDIAS SET PrecioPesetas = 55 WHERE A_Lidias = ?"), {l});
   ASSERT_TRUE(bf::AjustaPrecioLidia(l));
   EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 700);
-  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 55);
+  // The pesetas beside them are the same price.
+  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 116470);
 
   const qint64 vacia = lidia(QDate(2024, 6, 1));
   bd().execute(QStringLiteral("UPDATE T_LIDIAS SET PrecioEuros = 12 WHERE A_Lidias = ?"), {vacia});
@@ -34,6 +35,30 @@ TEST_F(LidiasLogica, AjustarConPrecioNuloEscribeCero) {
   bd().execute(QStringLiteral("UPDATE T_LIDIAS SET PrecioEuros = 12 WHERE A_Lidias = ?"), {l});
   ASSERT_TRUE(bf::AjustaPrecioLidia(l));
   EXPECT_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 0.0);
+}
+
+// Bulls of older data priced only in pesetas count by the one conversion;
+// when every bull is, the bullfight's pesetas are their exact sum.
+TEST_F(LidiasLogica, AjustarConToros_SoloEnPesetas) {
+  const struct {
+    QVariant euros[2], pesetas[2];
+    double sumaEuros, sumaPesetas;
+  } casos[] = {{{db::nulo(), db::nulo()}, {16639.0, 33277.0}, 300.0, 49916},
+               {{db::nulo(), 250.0}, {16639.0, 41597.0}, 350.0, 58235},
+               {{db::nulo(), db::nulo()}, {db::nulo(), db::nulo()}, 0, 0}};
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(n);
+    const qint64 l = lidia(QDate(2001, 5, 1));
+    for (int i = 0; i < 2; ++i) {
+      const qint64 t = toro(l, animal(QString::number(++n)), c.euros[i]);
+      bd().execute(QStringLiteral("UPDATE T_TOROS_LIDIA SET PrecioPesetas = ? WHERE A_Toros_Lidia = ?"),
+                   {c.pesetas[i], t});
+    }
+    ASSERT_TRUE(bf::AjustaPrecioLidia(l));
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), c.sumaEuros);
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), c.sumaPesetas);
+  }
 }
 
 // A bullfight whose bulls are: one whose exit it wrote, one sold since, one

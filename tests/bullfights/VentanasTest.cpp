@@ -149,6 +149,40 @@ TEST_F(VentanasLidia, NavegadorListaYDatosDeLaLidia) {
   EXPECT_EQ(guion->ultimo(), "No hay toros en esta lidia");
 }
 
+// After the editor stored a price (and its pesetas), "Ajustar" in either
+// browser leaves one price on the row: the bulls' sum in euros and the
+// same amount in pesetas, shown so in the list.
+TEST_F(VentanasLidia, AjustarTrasElEditorDejaUnSoloPrecio) {
+  const qint64 l = lidia(QDate(2024, 5, 1));
+  toro(l, animal("1"), 300);
+  toro(l, animal("2"), 400.5);
+  for (const char* nombre : {"frmLidias2", "frmLidias"}) {
+    SCOPED_TRACE(nombre);
+    auto* w = forms::crea(nombre);
+    w->setProperty("modo", QString());
+    w->show();
+    forms::alAbrirModal([](QWidget* e) {
+      control(e, "txtPrecioEuro")->setText("1500,5");
+      pulsa(e, "btnAceptar");
+    });
+    pulsa(w, "cmdModificar");
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 249662);
+    if (QByteArray(nombre) == "frmLidias") si();  // the older browser asks first
+    pulsa(w, "btnAjustar");
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 700.5);
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 116553);
+    auto* lista = w->findChild<QTableView*>("gridLidias");
+    ASSERT_NE(lista, nullptr);
+    QStringList columnas;
+    for (int c = 0; c < lista->model()->columnCount(); ++c)
+      columnas << lista->model()->headerData(c, Qt::Horizontal).toString() + "=" +
+                      lista->model()->index(0, c).data().toString();
+    EXPECT_TRUE(columnas.contains("Pesetas=116553")) << columnas.join(", ").toStdString();
+    EXPECT_TRUE(columnas.contains("Euros=700,5")) << columnas.join(", ").toStdString();
+    w->close();
+  }
+}
+
 TEST_F(VentanasLidia, NavegadorVacioYModoIndividual) {
   auto* w = navegador();
   pulsa(w, "cmdModificar");
@@ -335,7 +369,8 @@ TEST_F(VentanasLidia, NavegadorAnteriorAjustaAmbasMonedasYBorraComoElNuevo) {
                              " en función de la suma de los valores introducidos a cada toro \r\n"
                              "¿Desea realizar este cambio?");
   EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS").toDouble(), 700);
-  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS").toDouble(), 500);
+  // One price: the pesetas are the euros' own, not a second sum.
+  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS").toDouble(), 116470);
   si();
   pulsa(w, "cmdEliminar");
   EXPECT_EQ(w->lidias()->cuenta(), 0);

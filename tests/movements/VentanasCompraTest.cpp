@@ -119,15 +119,19 @@ TEST_F(VentanasCompra, NuevaCompraConUnEjemplar) {
   pulsa(w, "btnAceptar");
   EXPECT_EQ(guion->ultimo(), "Debe introducir la fecha de nacimiento");
   w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2020, 8, 10));
-  control(w, "txtEuros")->setFocus();
-  control(w, "txtEuros")->setText("doce");
+  auto teclea = [&](const char* caja, const QString& texto) {
+    QLineEdit* c = control(w, caja);
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, texto);
+  };
+  teclea("txtEuros", "doce");
   pulsa(w, "btnAceptar");
   EXPECT_EQ(guion->ultimo(), "No puede introducir un precio no numérico");
   EXPECT_EQ(control(w, "txtPesetas")->text(), "0");
-  control(w, "txtEuros")->setText("10");
+  teclea("txtEuros", "10");
   EXPECT_EQ(control(w, "txtPesetas")->text(), "1664");
-  control(w, "txtPesetas")->setFocus();
-  control(w, "txtPesetas")->setText("1000");
+  teclea("txtPesetas", "1000");
   EXPECT_EQ(control(w, "txtEuros")->text(), "6,01");
   control(w, "txtNumeroId")->setText("es01");
   control(w, "txtNombre")->setText("Nueva");
@@ -233,7 +237,9 @@ TEST_F(VentanasCompra, LineaGuardadaYVendedor) {
   EXPECT_EQ(w->findChild<QLabel*>("lblSiglaP")->text(), "ABC210007");
   EXPECT_EQ(w->findChild<QLabel*>("lblNombreP")->text(), "Padre");
   EXPECT_EQ(w->findChild<QLabel*>("lblSiglaM")->text(), "");
-  EXPECT_EQ(control(w, "txtPesetas")->text(), "1664");  // recomputed from the euros
+  // The line's own prices, as stored, the focus in euros or not.
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "1000");
+  EXPECT_EQ(control(w, "txtEuros")->text(), "10");
 }
 
 // While editing, a stored line chosen in the grid takes the frame's new
@@ -435,6 +441,86 @@ TEST_F(VentanasCompra, UnPrecioVaciadoNoDejaDosPrecios) {
   ASSERT_EQ(l.recordCount(), 1);
   EXPECT_DOUBLE_EQ(l.campo(0).toDouble(), 100);
   EXPECT_DOUBLE_EQ(l.campo(1).toDouble(), 16639);
+}
+
+// Old lines known in one currency only, or in none, or priced to the tenth
+// of a cent: saved untouched they stay as they are; chosen with the focus
+// last in euros the frame shows what they hold, Aceptar takes them as they
+// are, and only what the breeder types brings the other currency.
+TEST_F(VentanasCompra, LineaConUnaSolaMonedaSeGuardaComoEstaba) {
+  const qint64 compra = bd.insert("T_GRUPOS_COMPRA", {{"FechaCompra", QDate(2024, 6, 1)}, {"Sigla", "ABC"}});
+  const struct {
+    QVariant pesetas, euros;
+    const char *muestraPesetas, *muestraEuros;
+  } casos[] = {{16639.0, db::nulo(), "16639", ""},
+               {db::nulo(), 100.0, "", "100"},
+               {db::nulo(), db::nulo(), "", ""},
+               {16639.67, 100.004, "16639,67", "100,004"}};
+  int n = 0;
+  for (const auto& c : casos) {
+    const qint32 hijo = static_cast<qint32>(bd.insert(
+        "T_FICHAS", {{"Sigla", "ABC"}, {"Sexo", "M"}, {"Nombre", QStringLiteral("Viejo %1").arg(++n)},
+                     {"NumeroIdentificacion", QStringLiteral("ES5%1").arg(n)}, {"A_Ganaderias", g::idGanaderia},
+                     {"FechaNacimiento", QDate(2000, 1, 5)}}));
+    bd.insert("T_EJEMPLARES_GRUPO_COMPRA", {{"A_Grupos_Compra", compra}, {"A_Fichas", hijo},
+                                            {"PrecioPesetas", c.pesetas}, {"PrecioEuros", c.euros}});
+  }
+  const QString lee = "SELECT PrecioPesetas, PrecioEuros FROM T_EJEMPLARES_GRUPO_COMPRA ORDER BY A_Fichas";
+  auto comoEstaban = [&] {
+    const db::Snapshot l = bd.snapshot(lee);
+    ASSERT_EQ(l.recordCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      for (int k = 0; k < 2; ++k) {
+        const QVariant& antes = k == 0 ? casos[i].pesetas : casos[i].euros;
+        EXPECT_EQ(l.filas()[i][k].isNull(), antes.isNull()) << k;
+        if (!antes.isNull()) {
+          EXPECT_EQ(l.filas()[i][k].toDouble(), antes.toDouble()) << k;
+        }
+      }
+    }
+  };
+  auto* w = abre();
+  QTableWidget* g = w->gridToros();
+  // Grabar without choosing a line.
+  pulsa(w, "btnModificar");
+  guion->respuestas = {dlg::Respuesta::No};
+  pulsa(w, "btnGrabar");
+  comoEstaban();
+
+  // Each line chosen with the focus last in euros, and accepted untouched.
+  pulsa(w, "btnModificar");
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    QTest::mouseClick(control(w, "txtEuros"), Qt::LeftButton);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(i, 4)).center());
+    EXPECT_EQ(control(w, "txtPesetas")->text(), casos[i].muestraPesetas);
+    EXPECT_EQ(control(w, "txtEuros")->text(), casos[i].muestraEuros);
+    guion->llamadas.clear();
+    pulsa(w, "btnAceptar");
+    EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(g->item(i, 11)->text(), casos[i].muestraPesetas);
+    EXPECT_EQ(g->item(i, 12)->text(), casos[i].muestraEuros);
+  }
+  guion->respuestas = {dlg::Respuesta::No};
+  pulsa(w, "btnGrabar");
+  comoEstaban();
+
+  // The empty euros box of the line known in pesetas, typed in, gives the
+  // pesetas of what is typed.
+  pulsa(w, "btnModificar");
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 4)).center());
+  QTest::mouseClick(control(w, "txtEuros"), Qt::LeftButton);
+  QTest::keyClicks(control(w, "txtEuros"), "50");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "8319");
+  pulsa(w, "btnAceptar");
+  guion->respuestas = {dlg::Respuesta::No};
+  pulsa(w, "btnGrabar");
+  const db::Snapshot l = bd.snapshot(lee);
+  EXPECT_DOUBLE_EQ(l.filas()[0][0].toDouble(), 8319);
+  EXPECT_DOUBLE_EQ(l.filas()[0][1].toDouble(), 50);
+  EXPECT_TRUE(l.filas()[1][0].isNull());
+  EXPECT_DOUBLE_EQ(l.filas()[1][1].toDouble(), 100);
 }
 
 // An added line chosen again and corrected keeps what the frame does not
@@ -652,7 +738,9 @@ TEST_F(VentanasCompra, ElMarcoMuestraLaLineaElegida) {
   QEvent activa(QEvent::ActivationChange);
   QApplication::sendEvent(w, &activa);
   control(w, "txtEuros")->setFocus();
-  control(w, "txtEuros")->setText("20");
+  control(w, "txtEuros")->selectAll();
+  QTest::keyClicks(control(w, "txtEuros"), "20");
+  EXPECT_EQ(control(w, "txtPesetas")->text(), "3328");
   guion->llamadas.clear();
   pulsa(w, "btnAceptar");
   EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
@@ -677,7 +765,8 @@ TEST_F(VentanasCompra, UnEjemplarUnaVezEnLaCompra) {
     forms::alAbrirModal([&](QWidget* e) { pulsa(e, "cmdAceptar"); });
     pulsa(w, "cmdEjemplaresExistentes");
     control(w, "txtEuros")->setFocus();
-    control(w, "txtEuros")->setText(euros);
+    control(w, "txtEuros")->selectAll();
+    QTest::keyClicks(control(w, "txtEuros"), euros);
     guion->llamadas.clear();
     pulsa(w, "btnAceptar");
   }

@@ -791,6 +791,38 @@ TEST_F(EditorVentaConLibro, LaFechaNuevaLlegaATodaLaVenta) {
   EXPECT_EQ(volcado(bd), antes);
 }
 
+// A line with no price stays without one: saved untouched, or chosen and
+// accepted untouched (its boxes empty, no pesetas shown); one priced to the
+// tenth of a cent keeps its price.
+TEST_F(EditorVentaConLibro, LineaSinPrecioSigueSinPrecio) {
+  bd.execute("UPDATE T_EJEMPLARES_GRUPO_VENTA SET PRECIOEUROS = NULL WHERE A_FICHAS = ?", {toro});
+  bd.execute("UPDATE T_EJEMPLARES_GRUPO_VENTA SET PRECIOEUROS = 100.004 WHERE A_FICHAS = ?", {vaca});
+  w->close();
+  w = abre<frmEditarVenta>("frmEditarVenta");
+  ASSERT_TRUE(activa(w));
+  const QString antes = volcado(bd);
+  pulsa(w, "btnModificar");
+  pulsa(w, "btnGrabar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(volcado(bd), antes);
+
+  pulsa(w, "btnModificar");
+  QTableWidget* g = w->gridToros();
+  for (int fila = 0; fila < 2; ++fila) {
+    SCOPED_TRACE(fila);
+    QTest::mouseClick(control(w, "txtEuros"), Qt::LeftButton);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 4)).center());
+    const bool sinPrecio = g->item(fila, 4)->text() == "Bravo";
+    EXPECT_EQ(control(w, "txtEuros")->text(), sinPrecio ? "" : "100,004");
+    EXPECT_EQ(control(w, "txtPesetas")->text(), sinPrecio ? "" : "16639");
+    pulsa(w, "btnAceptar");
+    EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  }
+  pulsa(w, "btnGrabar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(volcado(bd), antes);
+}
+
 // A date the book cannot take (before the animals' ALTA) or the animals
 // cannot (before their birth) is refused whole.
 TEST_F(EditorVentaConLibro, UnaFechaImposibleNoGrabaNada) {
