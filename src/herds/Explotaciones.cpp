@@ -120,18 +120,10 @@ db::Snapshot DameLocalidades(qint32 idProvincia, bool ordenadas) {
       {idProvincia});
 }
 
-qint32 SacaIdProvincia(const QString& nombre) {
-  const QVariant v = core::bd().scalar(
-      QStringLiteral("SELECT A_Provincias FROM T_PROVINCIAS WHERE Provincia = ? ORDER BY A_Provincias LIMIT 1"),
-      {nombre});
-  return v.isNull() ? -1 : v.toInt();
-}
-
-qint32 BuscaLocalidad(qint32 idProvincia, const QString& localidad) {
-  const QVariant v = core::bd().scalar(QStringLiteral("SELECT A_Localidades FROM T_LOCALIDADES WHERE Localidad = ? AND "
-                                                      "A_Provincias = ? ORDER BY A_Localidades LIMIT 1"),
-                                       {localidad, idProvincia});
-  return v.isNull() ? 0 : v.toInt();
+bool ExisteLocalidad(qint32 idLocalidad) {
+  return !core::bd()
+              .scalar(QStringLiteral("SELECT 1 FROM T_LOCALIDADES WHERE A_Localidades = ?"), {idLocalidad})
+              .isNull();
 }
 
 void DameLugar(const QVariant& aLocalidades, QString& localidad, QString& provincia) {

@@ -47,12 +47,11 @@ db::Snapshot LeeExplotacion(qint32 id);
 QString EliminaExplotacion(qint32 id);
 
 // Provinces by name; municipalities of a province (by name, or as stored).
+// Both give the key first, then the name.
 db::Snapshot DameProvincias();
 db::Snapshot DameLocalidades(qint32 idProvincia, bool ordenadas);
-// The first province of that name; -1 when none.
-qint32 SacaIdProvincia(const QString& nombre);
-// The first municipality of that name in the province; 0 when none.
-qint32 BuscaLocalidad(qint32 idProvincia, const QString& localidad);
+// Whether a municipality of that key is still there.
+bool ExisteLocalidad(qint32 idLocalidad);
 // Municipality and province names of a farm's locality ("" when missing).
 void DameLugar(const QVariant& aLocalidades, QString& localidad, QString& provincia);
 

@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
+#include "lookup/Lugares.h"
 #include "ui/Apariencia.h"
 #include "ui/TeclasPrevias.h"
 
@@ -22,13 +23,16 @@ frmModifExplotacion::frmModifExplotacion(qint32 idExplotacion, QWidget* padre)
   });
   const db::Snapshot rs = LeeExplotacion(idExplotacion_);
   if (!rs.vacio()) {
+    // The place shown keeps its keys; untouched, the farm's own key is
+    // written back (none, stored as -1 or Null, is written as 0).
     const QVariant localidad = rs.campo(QStringLiteral("A_Localidades"));
     if (!localidad.isNull() && localidad.toInt() != 0 && localidad.toInt() != -1) {
-      QString municipio, provincia;
-      DameLugar(localidad, municipio, provincia);
-      if (!provincia.isEmpty()) {
-        txtMunicipio_->setText(municipio);
-        txtProvincia_->setText(provincia);
+      idLocalidad_ = localidad.toInt();
+      const lookup::LocalidadYProvincia lugar = lookup::BuscaLocalidad(localidad);
+      if (lugar.existe && !lugar.provincia.isEmpty()) {
+        txtMunicipio_->setText(lugar.localidad);
+        txtProvincia_->setText(lugar.provincia);
+        idProvincia_ = static_cast<qint32>(lugar.idProvincia);
       }
     }
     auto texto = [&](const char* campo) { return core::LeeCampo(rs, QString::fromLatin1(campo)); };
@@ -52,14 +56,13 @@ qint32 frmModifExplotacion::provinciaDeMunicipios() {
     core::MuestraInformacion(kSinProvincia);
     return -1;
   }
-  return SacaIdProvincia(txtProvincia_->text());
+  return idProvincia_;
 }
 
 void frmModifExplotacion::cmdAceptar_Click() {
   DatosExplotacion d;
   if (!leeNumeros(d, false)) return;
-  const qint32 provincia = SacaIdProvincia(txtProvincia_->text());
-  d.aLocalidades = provincia < 0 ? 0 : BuscaLocalidad(provincia, txtMunicipio_->text());
+  d.aLocalidades = lugarCambiado_ ? localidadElegida() : idLocalidad_;
   leeCajas(d);
   try {
     ModificaExplotacion(idExplotacion_, d);
