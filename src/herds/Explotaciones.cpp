@@ -35,10 +35,13 @@ QVariant NumeroONulo(const QString& texto, bool* ok) {
 namespace {
 
 QVector<QPair<QString, QVariant>> columnas(const DatosExplotacion& d) {
-  return {
+  QVector<QPair<QString, QVariant>> c = {
       {"NumExplotacion", d.numExplotacion}, {"Sigla", d.sigla}, {"Nombre", d.nombre}, {"A_Localidades", d.aLocalidades},
       {"HECTAREAS", d.hectareas},           {"UGM", d.ugm},     {"Propia", d.propia}, {"defecto", d.defecto},
       {"razonsocial", d.razonSocial},       {"dni", d.dni}};
+  for (auto& [columna, valor] : c)
+    if (d.nulas.contains(columna)) valor = db::nulo();
+  return c;
 }
 
 void quitaDefecto(db::Database& b) {

@@ -2,6 +2,7 @@
 // Farms (T_EXPLOTACIONES): the editors' saves, the province and municipality
 // look-ups, the lists and the pickers' marks.
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -33,6 +34,9 @@ struct DatosExplotacion {
   bool propia = true;
   bool defecto = false;
   QString razonSocial, dni;
+  // Text columns written back as Null: they were Null and their box was
+  // left empty.
+  QSet<QString> nulas;
 };
 
 // Adds a farm; when it is the default farm, the mark leaves every other farm

@@ -45,10 +45,20 @@ frmModifExplotacion::frmModifExplotacion(qint32 idExplotacion, QWidget* padre)
     txtUGM_->setText(MuestraNumero(rs.campo(QStringLiteral("UGM"))));
     txtRazonSocial_->setText(texto("razonsocial"));
     txtDni_->setText(texto("dni"));
+    for (const auto& [columna, caja] : cajasDeTexto())
+      if (rs.campo(columna).isNull()) nulas_.insert(columna);
     chkPropia_->setChecked(rs.campo(QStringLiteral("Propia")).toInt() != 0);
     chkDefecto_->setChecked(rs.campo(QStringLiteral("defecto")).toInt() != 0);
   }
   ui::SecuenciaCarga(this);
+}
+
+QList<QPair<QString, QLineEdit*>> frmModifExplotacion::cajasDeTexto() const {
+  return {{QStringLiteral("NumExplotacion"), txtNumExplotacion_},
+          {QStringLiteral("Sigla"), txtSigla_},
+          {QStringLiteral("Nombre"), txtNombre_},
+          {QStringLiteral("razonsocial"), txtRazonSocial_},
+          {QStringLiteral("dni"), txtDni_}};
 }
 
 qint32 frmModifExplotacion::provinciaDeMunicipios() {
@@ -64,6 +74,8 @@ void frmModifExplotacion::cmdAceptar_Click() {
   if (!leeNumeros(d, false)) return;
   d.aLocalidades = lugarCambiado_ ? localidadElegida() : idLocalidad_;
   leeCajas(d);
+  for (const auto& [columna, caja] : cajasDeTexto())
+    if (nulas_.contains(columna) && caja->text().isEmpty()) d.nulas.insert(columna);
   try {
     ModificaExplotacion(idExplotacion_, d);
   } catch (const db::Error& e) {

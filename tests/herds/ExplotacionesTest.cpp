@@ -366,7 +366,8 @@ TEST_F(Explotaciones, ModificarMuestraYGuarda) {
 }
 
 // Two provinces of one name (two countries): both windows keep the keys of
-// the place they show or the breeder chose, never find it again by name.
+// the place they show or the breeder chose, never find it again by name;
+// what the breeder left untouched is written back as it was.
 TEST_F(Explotaciones, ElLugarSeGuardaPorSuClaveConProvinciasDelMismoNombre) {
   db::Database& bd = carpeta_.bd();
   const QVariant pais = bd.insert("T_PAISES", {{"Pais", "PORTUGAL"}});
@@ -393,6 +394,10 @@ TEST_F(Explotaciones, ElLugarSeGuardaPorSuClaveConProvinciasDelMismoNombre) {
     EXPECT_EQ(columnaDe(finca, "A_Localidades").toInt(), elvas);
   }
   EXPECT_DOUBLE_EQ(columnaDe(finca, "HECTAREAS").toDouble(), 55.5);
+  // Texts it never had stay Null.
+  EXPECT_TRUE(columnaDe(finca, "razonsocial").isNull());
+  EXPECT_TRUE(columnaDe(finca, "dni").isNull());
+  EXPECT_EQ(columnaDe(finca, "Nombre").toString(), "LA RAYA");
   auto& perdida = *new frmModifExplotacion(sinProvincia);
   EXPECT_EQ(texto(&perdida, "txtMunicipio"), "");
   pulsa(&perdida, "cmdAceptar");
