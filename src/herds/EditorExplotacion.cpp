@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "lookup/AltaLocalidad.h"
+#include "lookup/Lugares.h"
 #include "platform/Formularios.h"
 #include "ui/ControlesComunes.h"
 
@@ -179,7 +180,7 @@ void EditorExplotacion::cmdMuestraProvincia_Click() {
   idProvincia_ = -1;
   idLocalidad_ = 0;
   lugarCambiado_ = true;
-  const db::Snapshot p = DameProvincias();
+  const db::Snapshot p = lookup::DameProvincias();
   for (const auto& fila : p.filas()) {
     auto* entrada = new QListWidgetItem(fila[1].toString(), lstProvincias_);
     entrada->setData(Qt::UserRole, fila[0]);
@@ -197,7 +198,7 @@ void EditorExplotacion::cmdMuestraMunicipio_Click() {
   if (provincia < 0) return;
   const auto llena = [&](std::optional<qint64> elegir) {
     lstMunicipios_->clear();
-    const db::Snapshot l = DameLocalidades(provincia, municipiosOrdenados());
+    const db::Snapshot l = lookup::DameLocalidades(provincia, municipiosOrdenados());
     int fila = 0;
     for (const auto& f : l.filas()) {
       if (elegir && f[0].toLongLong() == *elegir) fila = lstMunicipios_->count();
@@ -248,7 +249,7 @@ void EditorExplotacion::leeCajas(DatosExplotacion& d) const {
 }
 
 qint32 EditorExplotacion::localidadElegida() const {
-  return idLocalidad_ > 0 && ExisteLocalidad(idLocalidad_) ? idLocalidad_ : 0;
+  return idLocalidad_ > 0 && lookup::ExisteLocalidad(idLocalidad_) ? idLocalidad_ : 0;
 }
 
 qint32 EditorExplotacion::claveProvincia(const QListWidgetItem* entrada) {

@@ -112,23 +112,6 @@ QString EliminaExplotacion(qint32 id) {
   }
 }
 
-db::Snapshot DameProvincias() {
-  return core::bd().snapshot(QStringLiteral("SELECT A_Provincias, Provincia FROM T_PROVINCIAS ORDER BY Provincia"));
-}
-
-db::Snapshot DameLocalidades(qint32 idProvincia, bool ordenadas) {
-  return core::bd().snapshot(
-      QStringLiteral("SELECT A_Localidades, Localidad FROM T_LOCALIDADES WHERE A_Provincias = ?") +
-          (ordenadas ? QStringLiteral(" ORDER BY Localidad") : QStringLiteral(" ORDER BY A_Localidades")),
-      {idProvincia});
-}
-
-bool ExisteLocalidad(qint32 idLocalidad) {
-  return !core::bd()
-              .scalar(QStringLiteral("SELECT 1 FROM T_LOCALIDADES WHERE A_Localidades = ?"), {idLocalidad})
-              .isNull();
-}
-
 void DameLugar(const QVariant& aLocalidades, QString& localidad, QString& provincia) {
   const lookup::LocalidadYProvincia l = lookup::BuscaLocalidad(aLocalidades);
   localidad = l.existe ? l.localidad : QString();

@@ -50,12 +50,6 @@ db::Snapshot LeeExplotacion(qint32 id);
 // while animals or register entries refer to it.
 QString EliminaExplotacion(qint32 id);
 
-// Provinces by name; municipalities of a province (by name, or as stored).
-// Both give the key first, then the name.
-db::Snapshot DameProvincias();
-db::Snapshot DameLocalidades(qint32 idProvincia, bool ordenadas);
-// Whether a municipality of that key is still there.
-bool ExisteLocalidad(qint32 idLocalidad);
 // Municipality and province names of a farm's locality ("" when missing).
 void DameLugar(const QVariant& aLocalidades, QString& localidad, QString& provincia);
 
