@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "core/Comprobaciones.h"
@@ -256,7 +257,15 @@ class Generador {
 
   void catalogos() {
     raza_ = static_cast<qint32>(inserta("T_RAZAS", {{"Descripcion", "LIDIA"}, {"Abrevia", "LID"}}));
-    const qint64 pais = inserta("T_PAISES", {{"Pais", "ESPAÑA"}});
+    // The installed country and provinces are used; only what they lack is
+    // added.
+    const auto hay = [&](const char* sql, const QVariantList& valores) {
+      const QVariant v = bd_.scalar(QString::fromLatin1(sql), valores);
+      return v.isNull() ? std::optional<qint64>() : std::optional<qint64>(v.toLongLong());
+    };
+    const std::optional<qint64> espana =
+        hay("SELECT A_Paises FROM T_PAISES WHERE Pais = ? ORDER BY A_Paises LIMIT 1", {"ESPAÑA"});
+    const qint64 pais = espana ? *espana : inserta("T_PAISES", {{"Pais", "ESPAÑA"}});
     const char* provincias[][2] = {{"BADAJOZ", "06"},  {"CÁCERES", "10"},   {"SALAMANCA", "37"}, {"SEVILLA", "41"},
                                    {"CÁDIZ", "11"},    {"MADRID", "28"},    {"TOLEDO", "45"},    {"CIUDAD REAL", "13"},
                                    {"ALBACETE", "02"}, {"VALLADOLID", "47"}};
@@ -265,8 +274,14 @@ class Generador {
                              "Zafra",    "Plasencia", "Vitigudino",     "Écija",   "Vejer de la Frontera",
                              "Aranjuez", "Oropesa",   "Valdepeñas",     "La Roda", "Tordesillas"};
     for (int i = 0; i < 10; ++i) {
-      const qint64 p = inserta(
-          "T_PROVINCIAS", {{"Provincia", provincias[i][0]}, {"A_Paises", pais}, {"idprovincia", provincias[i][1]}});
+      const std::optional<qint64> instalada =
+          hay("SELECT A_Provincias FROM T_PROVINCIAS WHERE A_Paises = ? AND idprovincia = ? "
+              "ORDER BY A_Provincias LIMIT 1",
+              {pais, provincias[i][1]});
+      const qint64 p =
+          instalada ? *instalada
+                    : inserta("T_PROVINCIAS",
+                              {{"Provincia", provincias[i][0]}, {"A_Paises", pais}, {"idprovincia", provincias[i][1]}});
       for (int j = 0; j < 2; ++j)
         localidades_.push_back(
             static_cast<qint32>(inserta("T_LOCALIDADES", {{"Localidad", pueblos[i + 10 * j]}, {"A_Provincias", p}})));

@@ -8,6 +8,7 @@
 #include "core/Globales.h"
 #include "core/Comprobaciones.h"
 #include "core/Mensajes.h"
+#include "lookup/Lugares.h"
 #include "movements/Salidas.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Numeros.h"
@@ -151,11 +152,6 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
   const QVariant precio =
       importe(d.precio, QStringLiteral("Debe indicar el precio total de forma numérica"), QStringLiteral("el precio"));
   db::Database& b = bd();
-  const QVariant localidad =
-      b.scalar(QStringLiteral("SELECT L.A_Localidades FROM T_LOCALIDADES L WHERE L.A_Provincias = "
-                              "(SELECT P.A_Provincias FROM T_PROVINCIAS P WHERE P.Provincia = ? "
-                              "ORDER BY P.A_Provincias LIMIT 1) AND L.Localidad = ? ORDER BY L.A_Localidades LIMIT 1"),
-               {d.provincia, d.localidad});
   QVector<QPair<QString, QVariant>> v = {
       {QStringLiteral("FechaTienta"), d.fechaEncierro.isValid() ? QVariant(db::fechaIso(d.fechaEncierro)) : db::nulo()},
       {QStringLiteral("FechaContrato"),
@@ -174,7 +170,8 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
                                               std::tuple{"SenalEuros", "SenalPesetas", senal}})
     core::PonPesetas(b, QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro,
                      QString::fromLatin1(euros), QString::fromLatin1(pesetas), valor, v);
-  if (!localidad.isNull()) v.append({QStringLiteral("A_Localidades"), localidad});
+  if (d.idLocalidadElegida > 0 && lookup::ExisteLocalidad(d.idLocalidadElegida))
+    v.append({QStringLiteral("A_Localidades"), d.idLocalidadElegida});
   if (idEncierro <= 0) return b.insert(QStringLiteral("T_ENCIERROS"), v);
   b.transaccion([&] {
     const QDate anterior = fechaEncierro(b, idEncierro);
@@ -187,25 +184,6 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
                  idEncierro, movements::kCausaBajaEncierro, QStringLiteral("ENCIERRO"), anterior, d.fechaEncierro);
   });
   return idEncierro;
-}
-
-QStringList ListaProvincias() {
-  QStringList r;
-  const db::Snapshot s = bd().snapshot(QStringLiteral("SELECT Provincia FROM T_PROVINCIAS ORDER BY Provincia"));
-  for (const auto& f : s.filas()) r << f[0].toString();
-  return r;
-}
-
-QStringList ListaLocalidades(const QString& provincia) {
-  QStringList r;
-  const QVariant id = bd().scalar(
-      QStringLiteral("SELECT A_Provincias FROM T_PROVINCIAS WHERE Provincia = ? ORDER BY A_Provincias LIMIT 1"),
-      {provincia});
-  if (id.isNull() || provincia.isEmpty()) return r;
-  const db::Snapshot s = bd().snapshot(
-      QStringLiteral("SELECT Localidad FROM T_LOCALIDADES WHERE A_Provincias = ? ORDER BY Localidad"), {id});
-  for (const auto& f : s.filas()) r << f[0].toString();
-  return r;
 }
 
 db::Snapshot VerEjemplaresEncierro(qint64 idEncierro) {

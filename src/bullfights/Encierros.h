@@ -30,19 +30,18 @@ struct DatosEncierro {
   QDate fechaEncierro, fechaContrato;
   qint64 idEmpresario = 0, idRepresentante = 0;
   QString empresario, representante, provincia, localidad;  // shown
+  qint64 idLocalidadElegida = 0;  // chosen in the editor's lists; 0 = none
   QString senal, precio;                                   // as typed
   QString formaPagoSenal, formaPagoResto, observaciones;
 };
 // The stored encierro; false when there is none.
 bool LeeEncierro(qint64 idEncierro, DatosEncierro& d);
 // Adds (idEncierro <= 0) or changes the encierro; its locality is the one
-// of that name in that province, kept as it was when none matches. Gives
-// its key. A new date moves the exits its animals got on the old one with
+// chosen (by its key), kept as it was when none was chosen or it has gone.
+// Gives its key. A new date moves the exits its animals got on the old one with
 // their "BAJA" entries (one transaction); a date that cannot be true for
 // one of them is refused (DatoErroneo).
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia);
-QStringList ListaProvincias();
-QStringList ListaLocalidades(const QString& provincia);
 
 // The animals of an encierro as the viewer lists them (CodGen, Nombre,
 // FechaNacimiento, ObservacionesA).

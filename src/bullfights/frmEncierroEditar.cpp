@@ -17,6 +17,7 @@
 #include "core/Comprobaciones.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "lookup/Lugares.h"
 #include "lookup/VentanaPersonas.h"
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
@@ -186,6 +187,16 @@ void frmEncierroEditar::cmdRepresentante_Click() {
   elige("frmRepresentantes", g::idRepresentanteSel, g::nombreRepresentanteSel, idRepresentante_, txtRepresentante_);
 }
 
+namespace {
+// The names of the rows, each keeping its row's key (the first column).
+void llenaLista(QListWidget* lista, const db::Snapshot& filas) {
+  for (const auto& f : filas.filas()) {
+    auto* entrada = new QListWidgetItem(f[1].toString(), lista);
+    entrada->setData(Qt::UserRole, f[0]);
+  }
+}
+}  // namespace
+
 void frmEncierroEditar::cmdMuestraProvincia_Click() {
   Marco1_->show();
   static_cast<QStackedLayout*>(Marco1_->layout())->setCurrentWidget(lstProvincias_);
@@ -194,7 +205,7 @@ void frmEncierroEditar::cmdMuestraProvincia_Click() {
   txtProvincia_->clear();
   txtMunicipio_->clear();
   try {
-    lstProvincias_->addItems(bullfights::ListaProvincias());
+    llenaLista(lstProvincias_, lookup::DameProvincias());
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
@@ -206,9 +217,11 @@ void frmEncierroEditar::cmdMuestraMunicipio_Click() {
   Marco1_->show();
   lstMunicipios_->clear();
   static_cast<QStackedLayout*>(Marco1_->layout())->setCurrentWidget(lstMunicipios_);
-  const QString provincia = lstProvincias_->currentItem() ? lstProvincias_->currentItem()->text() : QString();
+  // The province chosen in the list, by its key: two may share a name.
+  const QListWidgetItem* provincia = lstProvincias_->currentItem();
   try {
-    lstMunicipios_->addItems(bullfights::ListaLocalidades(provincia));
+    if (provincia)
+      llenaLista(lstMunicipios_, lookup::DameLocalidades(provincia->data(Qt::UserRole).toLongLong(), true));
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
@@ -246,8 +259,8 @@ bool frmEncierroEditar::GuardaEncierro() {
   d.formaPagoSenal = txtFormaPagoSenal_->text();
   d.formaPagoResto = txtFormaPago_->text();
   d.observaciones = txtObservaciones_->toPlainText();
-  d.provincia = lstProvincias_->currentItem() ? lstProvincias_->currentItem()->text() : QString();
-  d.localidad = lstMunicipios_->currentItem() ? lstMunicipios_->currentItem()->text() : QString();
+  if (const QListWidgetItem* localidad = lstMunicipios_->currentItem())
+    d.idLocalidadElegida = localidad->data(Qt::UserRole).toLongLong();
   try {
     idEncierro = bullfights::GuardaEncierro(situacion == QLatin1String("ALTA") ? 0 : idEncierro, d, g::idGanaderia);
   } catch (const bullfights::DatoErroneo& e) {

@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "lookup/AltaLocalidad.h"
+#include "lookup/Lugares.h"
 #include "platform/Formularios.h"
 #include "ui/ControlesComunes.h"
 
@@ -136,9 +137,16 @@ EditorExplotacion::EditorExplotacion(const char* nombre, const QString& titulo, 
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdMuestraProvincia_, &QPushButton::clicked, this, &EditorExplotacion::cmdMuestraProvincia_Click);
   connect(cmdMuestraMunicipio_, &QPushButton::clicked, this, &EditorExplotacion::cmdMuestraMunicipio_Click);
-  connect(lstProvincias_, &QListWidget::currentTextChanged, txtProvincia_, &QLineEdit::setText);
-  connect(lstMunicipios_, &QListWidget::currentTextChanged, txtMunicipio_, [this](const QString& t) {
-    if (lstMunicipios_->currentRow() >= 0) txtMunicipio_->setText(t);
+  // A choice in a list shows its name and keeps its key.
+  connect(lstProvincias_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* actual) {
+    txtProvincia_->setText(actual ? actual->text() : QString());
+    idProvincia_ = claveProvincia(actual);
+  });
+  connect(lstMunicipios_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* actual) {
+    if (!actual) return;
+    txtMunicipio_->setText(actual->text());
+    idLocalidad_ = actual->data(Qt::UserRole).toInt();
+    lugarCambiado_ = true;
   });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
@@ -169,8 +177,14 @@ void EditorExplotacion::cmdMuestraProvincia_Click() {
   lstMunicipios_->clear();
   txtProvincia_->clear();
   txtMunicipio_->clear();
-  const db::Snapshot p = DameProvincias();
-  for (const auto& fila : p.filas()) lstProvincias_->addItem(fila[1].toString());
+  idProvincia_ = -1;
+  idLocalidad_ = 0;
+  lugarCambiado_ = true;
+  const db::Snapshot p = lookup::DameProvincias();
+  for (const auto& fila : p.filas()) {
+    auto* entrada = new QListWidgetItem(fila[1].toString(), lstProvincias_);
+    entrada->setData(Qt::UserRole, fila[0]);
+  }
   if (lstProvincias_->count() > 0) lstProvincias_->setCurrentRow(0);
 }
 
@@ -184,11 +198,12 @@ void EditorExplotacion::cmdMuestraMunicipio_Click() {
   if (provincia < 0) return;
   const auto llena = [&](std::optional<qint64> elegir) {
     lstMunicipios_->clear();
-    const db::Snapshot l = DameLocalidades(provincia, municipiosOrdenados());
+    const db::Snapshot l = lookup::DameLocalidades(provincia, municipiosOrdenados());
     int fila = 0;
     for (const auto& f : l.filas()) {
       if (elegir && f[0].toLongLong() == *elegir) fila = lstMunicipios_->count();
-      lstMunicipios_->addItem(f[1].toString());
+      auto* entrada = new QListWidgetItem(f[1].toString(), lstMunicipios_);
+      entrada->setData(Qt::UserRole, f[0]);
     }
     if (lstMunicipios_->count() > 0) lstMunicipios_->setCurrentRow(fila);
   };
@@ -231,6 +246,14 @@ void EditorExplotacion::leeCajas(DatosExplotacion& d) const {
   d.defecto = chkDefecto_->isChecked();
   d.razonSocial = txtRazonSocial_->text();
   d.dni = txtDni_->text();
+}
+
+qint32 EditorExplotacion::localidadElegida() const {
+  return idLocalidad_ > 0 && lookup::ExisteLocalidad(idLocalidad_) ? idLocalidad_ : 0;
+}
+
+qint32 EditorExplotacion::claveProvincia(const QListWidgetItem* entrada) {
+  return entrada ? entrada->data(Qt::UserRole).toInt() : -1;
 }
 
 void EditorExplotacion::refrescaListaPropias() {

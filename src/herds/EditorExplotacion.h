@@ -10,6 +10,7 @@ class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class EditorExplotacion : public QDialog {
@@ -40,6 +41,19 @@ class EditorExplotacion : public QDialog {
   // Refreshes the own-farm list when it is open.
   static void refrescaListaPropias();
   void ocultaListas();
+  // The municipality the save stores: the key of the one chosen in the list
+  // while it still exists, 0 when it has gone.
+  qint32 localidadElegida() const;
+  // The province key of a list entry; -1 for none.
+  static qint32 claveProvincia(const QListWidgetItem* entrada);
+
+  // Keys of the province and municipality the boxes show, kept with them:
+  // a place is never found again by its name (two provinces may share one).
+  // -1 and 0 when the box shows none.
+  qint32 idProvincia_ = -1;
+  qint32 idLocalidad_ = 0;
+  // The breeder opened a list and so changed the place shown at opening.
+  bool lugarCambiado_ = false;
 
   QLineEdit *txtNumExplotacion_, *txtSigla_, *txtNombreGanaderia_, *txtNombre_, *txtProvincia_, *txtMunicipio_,
       *txtHectareas_, *txtUGM_, *txtRazonSocial_, *txtDni_;

@@ -35,10 +35,13 @@ QVariant NumeroONulo(const QString& texto, bool* ok) {
 namespace {
 
 QVector<QPair<QString, QVariant>> columnas(const DatosExplotacion& d) {
-  return {
+  QVector<QPair<QString, QVariant>> c = {
       {"NumExplotacion", d.numExplotacion}, {"Sigla", d.sigla}, {"Nombre", d.nombre}, {"A_Localidades", d.aLocalidades},
       {"HECTAREAS", d.hectareas},           {"UGM", d.ugm},     {"Propia", d.propia}, {"defecto", d.defecto},
       {"razonsocial", d.razonSocial},       {"dni", d.dni}};
+  for (auto& [columna, valor] : c)
+    if (d.nulas.contains(columna)) valor = db::nulo();
+  return c;
 }
 
 void quitaDefecto(db::Database& b) {
@@ -107,31 +110,6 @@ QString EliminaExplotacion(qint32 id) {
   } catch (const db::Error& e) {
     return QStringLiteral("No se pudo eliminar la explotación: %1").arg(e.mensaje());
   }
-}
-
-db::Snapshot DameProvincias() {
-  return core::bd().snapshot(QStringLiteral("SELECT A_Provincias, Provincia FROM T_PROVINCIAS ORDER BY Provincia"));
-}
-
-db::Snapshot DameLocalidades(qint32 idProvincia, bool ordenadas) {
-  return core::bd().snapshot(
-      QStringLiteral("SELECT A_Localidades, Localidad FROM T_LOCALIDADES WHERE A_Provincias = ?") +
-          (ordenadas ? QStringLiteral(" ORDER BY Localidad") : QStringLiteral(" ORDER BY A_Localidades")),
-      {idProvincia});
-}
-
-qint32 SacaIdProvincia(const QString& nombre) {
-  const QVariant v = core::bd().scalar(
-      QStringLiteral("SELECT A_Provincias FROM T_PROVINCIAS WHERE Provincia = ? ORDER BY A_Provincias LIMIT 1"),
-      {nombre});
-  return v.isNull() ? -1 : v.toInt();
-}
-
-qint32 BuscaLocalidad(qint32 idProvincia, const QString& localidad) {
-  const QVariant v = core::bd().scalar(QStringLiteral("SELECT A_Localidades FROM T_LOCALIDADES WHERE Localidad = ? AND "
-                                                      "A_Provincias = ? ORDER BY A_Localidades LIMIT 1"),
-                                       {localidad, idProvincia});
-  return v.isNull() ? 0 : v.toInt();
 }
 
 void DameLugar(const QVariant& aLocalidades, QString& localidad, QString& provincia) {

@@ -2,6 +2,7 @@
 // Farms (T_EXPLOTACIONES): the editors' saves, the province and municipality
 // look-ups, the lists and the pickers' marks.
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -33,6 +34,9 @@ struct DatosExplotacion {
   bool propia = true;
   bool defecto = false;
   QString razonSocial, dni;
+  // Text columns written back as Null: they were Null and their box was
+  // left empty.
+  QSet<QString> nulas;
 };
 
 // Adds a farm; when it is the default farm, the mark leaves every other farm
@@ -46,13 +50,6 @@ db::Snapshot LeeExplotacion(qint32 id);
 // while animals or register entries refer to it.
 QString EliminaExplotacion(qint32 id);
 
-// Provinces by name; municipalities of a province (by name, or as stored).
-db::Snapshot DameProvincias();
-db::Snapshot DameLocalidades(qint32 idProvincia, bool ordenadas);
-// The first province of that name; -1 when none.
-qint32 SacaIdProvincia(const QString& nombre);
-// The first municipality of that name in the province; 0 when none.
-qint32 BuscaLocalidad(qint32 idProvincia, const QString& localidad);
 // Municipality and province names of a farm's locality ("" when missing).
 void DameLugar(const QVariant& aLocalidades, QString& localidad, QString& provincia);
 

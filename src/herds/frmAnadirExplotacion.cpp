@@ -71,8 +71,9 @@ bool frmAnadirExplotacion::eventFilter(QObject* o, QEvent* e) {
 }
 
 qint32 frmAnadirExplotacion::provinciaDeMunicipios() {
-  const QListWidgetItem* elegida = lstProvincias_->currentItem();
-  const qint32 id = elegida ? SacaIdProvincia(elegida->text()) : -1;
+  // The province chosen in the list, even when its box has been emptied for
+  // the next farm.
+  const qint32 id = claveProvincia(lstProvincias_->currentItem());
   if (id < 0) core::MuestraInformacion(kSinProvincia);
   return id;
 }
@@ -84,7 +85,7 @@ void frmAnadirExplotacion::cmdAceptar_Click() {
     core::MuestraInformacion(kSinLocalidad);
     return;
   }
-  d.aLocalidades = BuscaLocalidad(SacaIdProvincia(txtProvincia_->text()), txtMunicipio_->text());
+  d.aLocalidades = localidadElegida();
   leeCajas(d);
   if (chkPropia_->isChecked()) {
     d.aGanaderias = g::idGanaderia;
@@ -107,4 +108,6 @@ void frmAnadirExplotacion::cmdAceptar_Click() {
   }
   for (auto* caja : {txtHectareas_, txtMunicipio_, txtNombre_, txtProvincia_, txtUGM_, txtRazonSocial_, txtDni_})
     caja->clear();
+  idProvincia_ = -1;
+  idLocalidad_ = 0;
 }

@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "herds/Ganaderias.h"
+#include "lookup/Lugares.h"
 #include "ui/Apariencia.h"
 #include "ui/TeclasPrevias.h"
 
@@ -22,13 +23,16 @@ frmModifExplotacion::frmModifExplotacion(qint32 idExplotacion, QWidget* padre)
   });
   const db::Snapshot rs = LeeExplotacion(idExplotacion_);
   if (!rs.vacio()) {
+    // The place shown keeps its keys; untouched, the farm's own key is
+    // written back (none, stored as -1 or Null, is written as 0).
     const QVariant localidad = rs.campo(QStringLiteral("A_Localidades"));
     if (!localidad.isNull() && localidad.toInt() != 0 && localidad.toInt() != -1) {
-      QString municipio, provincia;
-      DameLugar(localidad, municipio, provincia);
-      if (!provincia.isEmpty()) {
-        txtMunicipio_->setText(municipio);
-        txtProvincia_->setText(provincia);
+      idLocalidad_ = localidad.toInt();
+      const lookup::LocalidadYProvincia lugar = lookup::BuscaLocalidad(localidad);
+      if (lugar.existe && !lugar.provincia.isEmpty()) {
+        txtMunicipio_->setText(lugar.localidad);
+        txtProvincia_->setText(lugar.provincia);
+        idProvincia_ = static_cast<qint32>(lugar.idProvincia);
       }
     }
     auto texto = [&](const char* campo) { return core::LeeCampo(rs, QString::fromLatin1(campo)); };
@@ -41,10 +45,20 @@ frmModifExplotacion::frmModifExplotacion(qint32 idExplotacion, QWidget* padre)
     txtUGM_->setText(MuestraNumero(rs.campo(QStringLiteral("UGM"))));
     txtRazonSocial_->setText(texto("razonsocial"));
     txtDni_->setText(texto("dni"));
+    for (const auto& [columna, caja] : cajasDeTexto())
+      if (rs.campo(columna).isNull()) nulas_.insert(columna);
     chkPropia_->setChecked(rs.campo(QStringLiteral("Propia")).toInt() != 0);
     chkDefecto_->setChecked(rs.campo(QStringLiteral("defecto")).toInt() != 0);
   }
   ui::SecuenciaCarga(this);
+}
+
+QList<QPair<QString, QLineEdit*>> frmModifExplotacion::cajasDeTexto() const {
+  return {{QStringLiteral("NumExplotacion"), txtNumExplotacion_},
+          {QStringLiteral("Sigla"), txtSigla_},
+          {QStringLiteral("Nombre"), txtNombre_},
+          {QStringLiteral("razonsocial"), txtRazonSocial_},
+          {QStringLiteral("dni"), txtDni_}};
 }
 
 qint32 frmModifExplotacion::provinciaDeMunicipios() {
@@ -52,15 +66,16 @@ qint32 frmModifExplotacion::provinciaDeMunicipios() {
     core::MuestraInformacion(kSinProvincia);
     return -1;
   }
-  return SacaIdProvincia(txtProvincia_->text());
+  return idProvincia_;
 }
 
 void frmModifExplotacion::cmdAceptar_Click() {
   DatosExplotacion d;
   if (!leeNumeros(d, false)) return;
-  const qint32 provincia = SacaIdProvincia(txtProvincia_->text());
-  d.aLocalidades = provincia < 0 ? 0 : BuscaLocalidad(provincia, txtMunicipio_->text());
+  d.aLocalidades = lugarCambiado_ ? localidadElegida() : idLocalidad_;
   leeCajas(d);
+  for (const auto& [columna, caja] : cajasDeTexto())
+    if (nulas_.contains(columna) && caja->text().isEmpty()) d.nulas.insert(columna);
   try {
     ModificaExplotacion(idExplotacion_, d);
   } catch (const db::Error& e) {

@@ -18,5 +18,10 @@ class frmModifExplotacion : public EditorExplotacion {
   bool municipiosOrdenados() const override { return false; }
 
  private:
+  // The text boxes and their columns.
+  QList<QPair<QString, QLineEdit*>> cajasDeTexto() const;
+
   qint32 idExplotacion_;
+  // Text columns the farm holds as Null.
+  QSet<QString> nulas_;
 };

@@ -42,4 +42,21 @@ LocalidadYProvincia BuscaLocalidad(const QVariant& idLocalidad) {
   return r;
 }
 
+db::Snapshot DameProvincias() {
+  return core::bd().snapshot(QStringLiteral("SELECT A_Provincias, Provincia FROM T_PROVINCIAS ORDER BY Provincia"));
+}
+
+db::Snapshot DameLocalidades(qint64 idProvincia, bool ordenadas) {
+  return core::bd().snapshot(
+      QStringLiteral("SELECT A_Localidades, Localidad FROM T_LOCALIDADES WHERE A_Provincias = ?") +
+          (ordenadas ? QStringLiteral(" ORDER BY Localidad") : QStringLiteral(" ORDER BY A_Localidades")),
+      {idProvincia});
+}
+
+bool ExisteLocalidad(qint64 idLocalidad) {
+  return !core::bd()
+              .scalar(QStringLiteral("SELECT 1 FROM T_LOCALIDADES WHERE A_Localidades = ?"), {idLocalidad})
+              .isNull();
+}
+
 }  // namespace lookup

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/Db.h"
+
 namespace lookup {
 
 // The official province number as it is kept: "6" becomes "06"; an empty
@@ -26,5 +28,13 @@ struct LocalidadYProvincia {
 // The locality of that key with its province's name; `existe` false for
 // Null, 0, -1 or a key no locality has.
 LocalidadYProvincia BuscaLocalidad(const QVariant& idLocalidad);
+
+// The provinces by name; the municipalities of a province, by name or in
+// the order they were added. Both give the key first, then the name: a
+// window that lists them keeps the key of the row chosen.
+db::Snapshot DameProvincias();
+db::Snapshot DameLocalidades(qint64 idProvincia, bool ordenadas);
+// Whether a municipality of that key is still there.
+bool ExisteLocalidad(qint64 idLocalidad);
 
 }  // namespace lookup

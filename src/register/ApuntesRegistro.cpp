@@ -2,7 +2,6 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
-#include "herds/Explotaciones.h"
 #include "platform/Dialogos.h"
 
 namespace registro {
@@ -118,7 +117,12 @@ QString SacaNumExplotacion(const QVariant& idExplotacion) {
       QStringLiteral("SELECT NumExplotacion FROM T_EXPLOTACIONES WHERE A_Explotaciones = ?"), {id}));
 }
 
-qint32 SacaIdProvincia(const QString& provincia) { return herds::SacaIdProvincia(provincia); }
+qint32 SacaIdProvincia(const QString& provincia) {
+  const QVariant v = core::bd().scalar(
+      QStringLiteral("SELECT A_Provincias FROM T_PROVINCIAS WHERE Provincia = ? ORDER BY A_Provincias LIMIT 1"),
+      {provincia});
+  return v.isNull() ? -1 : v.toInt();
+}
 
 QVariant CambiaVacioPorNulo(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return db::nulo();

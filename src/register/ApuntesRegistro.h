@@ -71,7 +71,8 @@ qint32 DameSiguienteOrden(qint32 idExplotacion);
 // The farm's official number; "" when there is no such farm or no number.
 // Takes the key as a number or as its text.
 QString SacaNumExplotacion(const QVariant& idExplotacion);
-// The province of that name; -1 when none.
+// The first province of that name (the lowest key); -1 when none. Two
+// countries may share a name: a window that shows a province keeps its key.
 qint32 SacaIdProvincia(const QString& provincia);
 // Null for the empty text (and for Null), the value itself otherwise.
 QVariant CambiaVacioPorNulo(const QVariant& valor);

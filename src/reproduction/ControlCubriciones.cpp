@@ -1,5 +1,7 @@
 #include "reproduction/ControlCubriciones.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -33,7 +35,10 @@ bool numeroInicial(const QString& t, double& valor) {
   return n.has_value();
 }
 
-QString validaDia(const QString& texto, const QString& caption, int dias) {
+// Checks one day; `dia` gets it as the cell keeps it: the digits as typed
+// ("07" stays), any other form the reader took for a whole day ("7,0",
+// " 7") as its number, so that the cell reads back as the same days.
+QString validaDia(const QString& texto, const QString& caption, int dias, QString& dia) {
   double v = 0;
   if (!numeroInicial(texto, v)) return QStringLiteral("El valor del día del mes ") + texto + QStringLiteral(" deben ser numérico.");
   if (v != std::floor(v))
@@ -42,6 +47,8 @@ QString validaDia(const QString& texto, const QString& caption, int dias) {
     return QStringLiteral("El valor ") + texto + QStringLiteral(" del mes de ") + caption +
            QStringLiteral(" tiene que tener valores entre el día 1 y el día ") + QString::number(dias) +
            QStringLiteral(" - Debe corregir los días.");
+  const bool cifras = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  dia = cifras ? texto : QString::number(static_cast<int>(v));
   return {};
 }
 }  // namespace
@@ -50,12 +57,15 @@ QString ValidaDiasCubricion(const QString& dia1, const QString& dia2, const QStr
   const int dias = DameDiasMes(caption);
   if (dia1.isEmpty() && dia2.isEmpty())
     return QStringLiteral("Debe cumplimentar al menos un día de cubrición para almacenarlo.");
+  QStringList leidos;
   for (const QString& t : {dia1, dia2}) {
     if (t.isEmpty()) continue;
-    const QString m = validaDia(t, caption, dias);
+    QString dia;
+    const QString m = validaDia(t, caption, dias, dia);
     if (!m.isEmpty()) return m;
+    leidos << dia;
   }
-  valor = !dia1.isEmpty() && !dia2.isEmpty() ? dia1 + QLatin1Char(',') + dia2 : (dia1.isEmpty() ? dia2 : dia1);
+  valor = leidos.join(QLatin1Char(','));
   if (valor.size() > 5)
     return QStringLiteral("Los días de cubrición no caben en el mes: escríbalos sin ceros ni espacios de más.");
   return {};

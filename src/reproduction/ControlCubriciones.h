@@ -15,7 +15,8 @@ QString CaptionMes(const QDate& inicio, int n);
 // The days of the month a caption names ("feb-12" → 29); 0 when unreadable.
 int DameDiasMes(const QString& caption);
 // Checks the two day boxes against the month; "" when valid, else the
-// message to show. `valor` gets what the cell is to hold.
+// message to show. `valor` gets what the cell is to hold: the days as read,
+// joined by a comma.
 QString ValidaDiasCubricion(const QString& dia1, const QString& dia2, const QString& caption, QString& valor);
 
 // Deletes the lot rows without a cow, in every lot.

@@ -315,8 +315,7 @@ TEST_F(Encierros, GuardarNuevoYModificar) {
   d.fechaContrato = QDate(2024, 1, 2);
   d.precio = "1500,5";
   d.formaPagoResto = "Al contado";
-  d.provincia = "Tierra Estella";
-  d.localidad = "Villava d'Arriba";
+  d.idLocalidadElegida = loc;
   const qint64 primero = bf::GuardaEncierro(0, d, g::idGanaderia);
   bd().execute("DELETE FROM T_ENCIERROS WHERE A_Tientas = ?", {primero});
   d.idEmpresario = 4;
@@ -333,16 +332,15 @@ TEST_F(Encierros, GuardarNuevoYModificar) {
   EXPECT_EQ(l.provincia, "Tierra Estella");
   EXPECT_EQ(l.idEmpresario, 0);  // no such empresario
 
-  // Changed from another herd, with a province but no matching locality:
-  // the locality stays, the herd becomes the current one.
+  // Changed from another herd, with no locality chosen (or one that has
+  // gone): the locality stays, the herd becomes the current one.
   const qint32 otra = anadeGanaderia(bd(), "XYZ", "Otra");
-  l.localidad.clear();
-  l.provincia = "Tierra Estella";
   bd().execute("UPDATE T_ENCIERROS SET SenalEuros = 12000 WHERE A_Tientas = ?", {id});
   ASSERT_TRUE(bf::LeeEncierro(id, l));
   EXPECT_EQ(l.senal, "12000");
-  l.localidad.clear();
-  l.provincia = "Tierra Estella";
+  bf::GuardaEncierro(id, l, otra);
+  EXPECT_EQ(valor("SELECT A_Localidades FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toLongLong(), loc);
+  l.idLocalidadElegida = 99999;
   bf::GuardaEncierro(id, l, otra);
   EXPECT_EQ(valor("SELECT SenalEuros FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toDouble(), 12000);
   EXPECT_EQ(valor("SELECT A_Localidades FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toLongLong(), loc);

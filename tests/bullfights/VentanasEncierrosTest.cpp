@@ -255,6 +255,38 @@ TEST_F(VentanasEncierros, EditorImporteErroneoYPickerSinEleccion) {
   EXPECT_EQ(valor("SELECT A_Empresarios FROM T_ENCIERROS").toInt(), 0);
 }
 
+// Two provinces of one name: the locality stored is the one chosen in the
+// lists, by its key; an edit that chooses none keeps it.
+TEST_F(VentanasEncierros, LaLocalidadElegidaSeGuardaPorSuClave) {
+  const qint64 instalada = valor("SELECT min(A_Provincias) FROM T_PROVINCIAS WHERE Provincia = 'NAVARRA'").toLongLong();
+  const qint64 otra = inserta("T_PROVINCIAS", {{"Provincia", "NAVARRA"}});
+  inserta("T_LOCALIDADES", {{"Localidad", "OLITE"}, {"A_Provincias", instalada}});
+  const qint64 estella = inserta("T_LOCALIDADES", {{"Localidad", "ESTELLA"}, {"A_Provincias", otra}});
+  QWidget* ed = forms::crea("frmEncierroEditar");
+  ed->setProperty("situacion", "ALTA");
+  ed->show();
+  pulsa(ed, "cmdMuestraProvincia");
+  // The second of the two, as the breeder sees them (the later key).
+  auto* provincias = control<QListWidget>(ed, "lstProvincias");
+  const QList<QListWidgetItem*> navarras = provincias->findItems("NAVARRA", Qt::MatchExactly);
+  ASSERT_EQ(navarras.size(), 2);
+  provincias->setCurrentItem(navarras.last());
+  EXPECT_EQ(control(ed, "txtProvincia")->text(), "NAVARRA");
+  pulsa(ed, "cmdMuestraMunicipio");
+  EXPECT_EQ(control(ed, "txtMunicipio")->text(), "ESTELLA");
+  pulsa(ed, "btnAceptar");
+  const qint64 id = valor("SELECT max(A_Tientas) FROM T_ENCIERROS").toLongLong();
+  EXPECT_EQ(valor("SELECT A_Localidades FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toLongLong(), estella);
+
+  ed = forms::crea("frmEncierroEditar");
+  ed->setProperty("situacion", "EDICION");
+  ed->setProperty("idEncierro", id);
+  ed->show();
+  EXPECT_EQ(control(ed, "txtMunicipio")->text(), "ESTELLA");
+  pulsa(ed, "btnAceptar");
+  EXPECT_EQ(valor("SELECT A_Localidades FROM T_ENCIERROS WHERE A_Tientas = ?", {id}).toLongLong(), estella);
+}
+
 // Every amount typed into the deposit and the price is stored as meant, its
 // pesetas beside it, and shown again as stored; a text that is not an amount
 // is refused, the box emptied, nothing written.

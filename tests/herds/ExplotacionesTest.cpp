@@ -34,6 +34,11 @@ using prueba::GuionDialogos;
 using prueba::pulsa;
 
 QString texto(QWidget* w, const char* caja) { return control(w, caja)->text(); }
+QStringList entradas(QListWidget* l) {
+  QStringList r;
+  for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+  return r;
+}
 
 TEST(LeeNumero, FormaEspanolaYPunto) {
   struct Caso {
@@ -153,7 +158,7 @@ TEST_F(Explotaciones, LasHectareasYLasUgmSeGuardanComoSeTeclean) {
   const struct {
     const char* tecleado;
     double valor;
-  } casos[] = {{"0.500", 0.5}, {"0.125", 0.125}, {"0,5", 0.5},     {"1.5", 1.5},
+  } casos[] = {{"0.500", 0.5},  {"0.125", 0.125},    {"0,5", 0.5}, {"1.5", 1.5},
                {"1.500", 1500}, {"1.234,5", 1234.5}, {" 12 ", 12}, {"0", 0}};
   int n = 0;
   for (const auto& c : casos) {
@@ -358,6 +363,66 @@ TEST_F(Explotaciones, ModificarMuestraYGuarda) {
   EXPECT_EQ(columnaDe(defecto_, "Nombre").toString(), "D'ONOFRIO");
   EXPECT_EQ(columnaDe(defecto_, "A_Localidades").toInt(), merida_);
   EXPECT_EQ(columnaDe(defecto_, "A_Ganaderias").toInt(), otra_);
+}
+
+// Two provinces of one name (two countries): both windows keep the keys of
+// the place they show or the breeder chose, never find it again by name;
+// what the breeder left untouched is written back as it was.
+TEST_F(Explotaciones, ElLugarSeGuardaPorSuClaveConProvinciasDelMismoNombre) {
+  db::Database& bd = carpeta_.bd();
+  const QVariant pais = bd.insert("T_PAISES", {{"Pais", "PORTUGAL"}});
+  // Badajoz again, in another country, with a later key and a town of its own.
+  const qint32 otraBadajoz =
+      static_cast<qint32>(bd.insert("T_PROVINCIAS", {{"Provincia", "BADAJOZ"}, {"A_Paises", pais}}));
+  const qint32 elvas =
+      static_cast<qint32>(bd.insert("T_LOCALIDADES", {{"Localidad", "ELVAS"}, {"A_Provincias", otraBadajoz}}));
+  const qint32 finca = this->finca("LA RAYA", propia_, true, elvas);
+  bd.execute("UPDATE T_EXPLOTACIONES SET HECTAREAS = 40, UGM = 3 WHERE A_Explotaciones = ?", {finca});
+  // A locality whose province has gone: shown as none, kept untouched.
+  const qint32 huerfana =
+      static_cast<qint32>(bd.insert("T_LOCALIDADES", {{"Localidad", "SIN PROVINCIA"}, {"A_Provincias", 999}}));
+  const qint32 sinProvincia = this->finca("PERDIDA", propia_, true, huerfana);
+
+  // Untouched, then with the hectares typed: the municipality stays.
+  for (const char* hectareas : {"", "55,5"}) {
+    SCOPED_TRACE(hectareas);
+    auto& f = *new frmModifExplotacion(finca);
+    EXPECT_EQ(texto(&f, "txtProvincia"), "BADAJOZ");
+    EXPECT_EQ(texto(&f, "txtMunicipio"), "ELVAS");
+    if (*hectareas) control(&f, "txtHectareas")->setText(hectareas);
+    pulsa(&f, "cmdAceptar");
+    EXPECT_EQ(columnaDe(finca, "A_Localidades").toInt(), elvas);
+  }
+  EXPECT_DOUBLE_EQ(columnaDe(finca, "HECTAREAS").toDouble(), 55.5);
+  // Texts it never had stay Null.
+  EXPECT_TRUE(columnaDe(finca, "razonsocial").isNull());
+  EXPECT_TRUE(columnaDe(finca, "dni").isNull());
+  EXPECT_EQ(columnaDe(finca, "Nombre").toString(), "LA RAYA");
+  auto& perdida = *new frmModifExplotacion(sinProvincia);
+  EXPECT_EQ(texto(&perdida, "txtMunicipio"), "");
+  pulsa(&perdida, "cmdAceptar");
+  EXPECT_EQ(columnaDe(sinProvincia, "A_Localidades").toInt(), huerfana);
+
+  // The municipality list shows the towns of the province shown.
+  auto& m = *new frmModifExplotacion(finca);
+  m.cmdMuestraMunicipio_Click();
+  EXPECT_EQ(entradas(control<QListWidget>(&m, "lstMunicipios")), QStringList{"ELVAS"});
+  pulsa(&m, "cmdAceptar");
+  EXPECT_EQ(columnaDe(finca, "A_Localidades").toInt(), elvas);
+
+  // The add window: the second Badajoz of the list and its town.
+  auto& f = *new frmAnadirExplotacion;
+  f.cmdMuestraProvincia_Click();
+  auto* provincias = control<QListWidget>(&f, "lstProvincias");
+  ASSERT_EQ(entradas(provincias), (QStringList{"ÁVILA", "BADAJOZ", "BADAJOZ"}));
+  provincias->setCurrentRow(2);
+  f.cmdMuestraMunicipio_Click();
+  EXPECT_EQ(texto(&f, "txtMunicipio"), "ELVAS");
+  control(&f, "txtNombre")->setText("NUEVA");
+  control(&f, "txtHectareas")->setText("1");
+  guion_->respuestas.push_back(dlg::Respuesta::No);
+  pulsa(&f, "cmdAceptar");
+  EXPECT_EQ(cuenta("Nombre = 'NUEVA' AND A_Localidades = " + QString::number(elvas)), 1);
 }
 
 TEST_F(Explotaciones, TodasBuscaYEliminaConLaPalabra) {

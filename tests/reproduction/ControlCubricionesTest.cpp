@@ -44,6 +44,11 @@ TEST(MesesCubricion, ComprobacionDeDias) {
       {"", "7", "ene-10", "", "7"},
       {"25", "12", "ene-10", "", "25,12"},
       {"5", "5", "ene-10", "", "5,5"},
+      // Each day as it was read: a zero decimal or blanks go, so the cell
+      // reads back as the same days; typed digits stay as they are.
+      {"7,0", "9", "ene-10", "", "7,9"},
+      {"7.0", " 12 ", "ene-10", "", "7,12"},
+      {"07", "", "ene-10", "", "07"},
   };
   for (const Caso& c : casos) {
     QString valor;

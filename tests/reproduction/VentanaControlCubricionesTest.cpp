@@ -191,6 +191,29 @@ TEST_F(VentanaCubriciones, DiasDeUnaVacaEnUnMes) {
   });
 }
 
+// A day typed "7,0" is the 7th: the cell keeps 7, so it opens again as the
+// two days stored and saves again unchanged.
+TEST_F(VentanaCubriciones, DiasGuardadosComoSeLeyeron) {
+  enRejilla([&](frmDatosControlCubricion* w) {
+    EXPECT_TRUE(dobleClic(w, 1, 3, [&](frmDiasControlCubricion* d) {
+      d->txtDia1->setText("7,0");
+      d->txtDia2->setText("9");
+      prueba::pulsa(d, "cmdAceptar");
+      EXPECT_FALSE(d->isVisible());
+    }));
+    EXPECT_EQ(mes(rosa, 1).toString(), "7,9");
+    EXPECT_EQ(grid(w)->model()->index(1, 3).data().toString(), "7,9");
+    dobleClic(w, 1, 3, [&](frmDiasControlCubricion* d) {
+      EXPECT_EQ(d->txtDia1->text(), "7");
+      EXPECT_EQ(d->txtDia2->text(), "9");
+      prueba::pulsa(d, "cmdAceptar");
+      EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_TRUE(guion->textosMostrados().isEmpty());
+    EXPECT_EQ(mes(rosa, 1).toString(), "7,9");
+  });
+}
+
 TEST_F(VentanaCubriciones, FilasDelInformeSonLasVacasDelLote) {
   SincronizaControlCubriciones(bd(), lote);
   GuardaMesCubricion(bd(), lote, paloma, 2, "12,25");

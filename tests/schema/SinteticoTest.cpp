@@ -134,6 +134,24 @@ TEST(Sintetico, LibroDeRegistroNumeradoPorExplotacion) {
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_REGISTRO WHERE BalanceM < 0 OR BalanceH < 0").toInt(), 0);
 }
 
+// The installed country and provinces are used, not added again: no two
+// provinces share a name, and every town is in one of them.
+TEST(Sintetico, PaisYProvinciasLosInstalados) {
+  Conexion c(generada().ruta());
+  db::Database& bd = c.bd();
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_PAISES").toInt(), 1);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_PROVINCIAS").toInt(), 52);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM (SELECT Provincia FROM T_PROVINCIAS GROUP BY Provincia "
+                      "HAVING count(*) > 1)")
+                .toInt(),
+            0);
+  EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_LOCALIDADES L JOIN T_PROVINCIAS P ON P.A_Provincias = L.A_Provincias "
+                      "JOIN T_PAISES S ON S.A_Paises = P.A_Paises WHERE S.Pais = 'ESPAÑA'")
+                .toInt(),
+            bd.scalar("SELECT count(*) FROM T_LOCALIDADES").toInt());
+  EXPECT_GT(bd.scalar("SELECT count(*) FROM T_LOCALIDADES").toInt(), 0);
+}
+
 TEST(Sintetico, MismaSemillaMismaBaseYNoPisaUnaExistente) {
   Conexion primera(generada().ruta());
   QTemporaryDir otra;
