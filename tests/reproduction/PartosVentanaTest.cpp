@@ -549,3 +549,59 @@ TEST_F(VentanaPartos, EnterPasaPorLosBotonesSinAbrirNada) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the birth date Enter walks the dam's boxes and on: an empty box
+// looks nothing up (the ear tag opens no picker), a typed number finds the
+// dam and moves on all the same; the sire's number is passed too.
+TEST_F(VentanaPartos, EnterPasaLasCajasDeLaMadre) {
+  const auto vaca = [&](const QString& n, const QVariant& num) {
+    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
+                                                       {"Sexo", "H"},
+                                                       {"Sigla", "ABC"},
+                                                       {"Numero", num},
+                                                       {"FechaNacimiento", "2015-03-01"},
+                                                       {"A_Ganaderias", g::idGanaderia}}));
+  };
+  // two cows without an identification number: an empty ear tag would match both
+  const qint32 paloma = vaca("PALOMA", 12);
+  vaca("ROSA", 13);
+  forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
+  frmAnadirPartos w;
+  forms::prepara(&w);
+  ASSERT_TRUE(prueba::activa(&w));
+  w.dtFechaNacimiento->setDate(QDate(2024, 3, 10));
+  w.dtFechaNacimiento->setFocus(Qt::TabFocusReason);
+  const auto enter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
+  QStringList vistos;
+  for (int i = 0; i < 40 && vistos.value(vistos.size() - 1) != "txtNumHembra"; ++i) vistos << enter();
+  ASSERT_EQ(vistos.last(), "txtNumHembra") << vistos.join(' ').toStdString();
+  EXPECT_EQ(enter(), "txtCrotalHembra");
+  const QString trasCrotal = enter();
+  EXPECT_NE(trasCrotal, "txtCrotalHembra");
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{});
+  EXPECT_EQ(w.VL_A_FichasM, -1);
+  // a typed number: the dam is found and the focus moves on from the box
+  w.txtNumHembra->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(w.txtNumHembra, "12");
+  EXPECT_EQ(enter(), "txtCrotalHembra");
+  EXPECT_EQ(w.VL_A_FichasM, paloma);
+  EXPECT_EQ(w.lblNombreM->text(), "PALOMA");
+  // on past the sire's number
+  vistos.clear();
+  for (int i = 0; i < 20 && vistos.value(vistos.size() - 1) != "txtNumMacho"; ++i) vistos << enter();
+  ASSERT_EQ(vistos.last(), "txtNumMacho") << vistos.join(' ').toStdString();
+  EXPECT_NE(enter(), "txtNumMacho");
+  forms::cierraModalesSinAccion(false);
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{});
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList{"El sistema no puede hallar el padre automaticamente,debe seleccionarlo manualmente"});
+}
+
+}  // namespace
