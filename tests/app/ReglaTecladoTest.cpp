@@ -1,8 +1,9 @@
 // Every window of the program by keys alone: it does not open on a button;
 // one round of Tab from its first control reaches each control that is
 // enabled and shown, leaving grids and text boxes on the way, and comes back
-// to the first; where Enter moves on, Enter from the first control reaches
-// the last without opening or closing a window; a chooser's list takes Enter
+// to the first; where Enter moves on (every window listed as such), Enter
+// from the first control reaches the last without opening or closing a
+// window or leaving the focus where it was; a chooser's list takes Enter
 // as its "Aceptar" and Esc as its "Salir". The few windows that still fail
 // are listed with the reason.
 #include <gtest/gtest.h>
