@@ -73,6 +73,16 @@ class VentanaPartos : public ::testing::Test {
     w.btnAnadir_Click();
   }
   int cuenta(const QString& sql, const db::Params& p = {}) { return bd().scalar(sql, p).toInt(); }
+  // An animal of the herd born in 2015.
+  qint32 ficha(const QString& n, const QString& sx, int num, const QVariant& iden = {}) {
+    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
+                                                       {"Sexo", sx},
+                                                       {"Sigla", "ABC"},
+                                                       {"Numero", num},
+                                                       {"NumeroIdentificacion", iden.isValid() ? iden : db::nulo()},
+                                                       {"FechaNacimiento", "2015-03-01"},
+                                                       {"A_Ganaderias", g::idGanaderia}}));
+  }
 };
 
 TEST_F(VentanaPartos, AbreVaciaConLasFechasDeHoy) {
@@ -291,15 +301,6 @@ TEST_F(VentanaPartos, QuitarUnaFilaBorraSoloSusDatosProvisionales) {
 }
 
 TEST_F(VentanaPartos, MadrePorNumeroProponeNombreYPadreDeSuLote) {
-  const auto ficha = [&](const QString& n, const QString& sx, int num, const QString& iden) {
-    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
-                                                       {"Sexo", sx},
-                                                       {"Sigla", "ABC"},
-                                                       {"Numero", num},
-                                                       {"NumeroIdentificacion", iden},
-                                                       {"FechaNacimiento", "2015-03-01"},
-                                                       {"A_Ganaderias", g::idGanaderia}}));
-  };
   const qint32 vaca = ficha("Paloma", "H", 12, "ES0000001234");
   const qint32 toro = ficha("BRAVO", "M", 7, "ES0000005678");
   const qint32 lote = static_cast<qint32>(bd().insert(
@@ -556,17 +557,9 @@ namespace {
 // looks nothing up (the ear tag opens no picker), a typed number finds the
 // dam and moves on all the same; the sire's number is passed too.
 TEST_F(VentanaPartos, EnterPasaLasCajasDeLaMadre) {
-  const auto vaca = [&](const QString& n, const QVariant& num) {
-    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
-                                                       {"Sexo", "H"},
-                                                       {"Sigla", "ABC"},
-                                                       {"Numero", num},
-                                                       {"FechaNacimiento", "2015-03-01"},
-                                                       {"A_Ganaderias", g::idGanaderia}}));
-  };
   // two cows without an identification number: an empty ear tag would match both
-  const qint32 paloma = vaca("PALOMA", 12);
-  vaca("ROSA", 13);
+  const qint32 paloma = ficha("PALOMA", "H", 12);
+  ficha("ROSA", "H", 13);
   forms::cierraModalesSinAccion(true);
   forms::olvidaModales();
   frmAnadirPartos w;
