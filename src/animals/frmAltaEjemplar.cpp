@@ -395,7 +395,7 @@ void frmAltaEjemplar::construye() {
   ui::OrdenaTabulador(this);
   ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
   // Enter moves on, but in the comments box, where it starts a line
-  ui::EnterComoTab(this);
+  ui::EnterComoTab(this, ui::Multilinea::Salto);
   ui::OrdenesControl(this, QStringLiteral("OS"));
   ui::EscComoSalir(this, cmdSalir);
 }

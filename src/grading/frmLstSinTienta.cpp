@@ -20,6 +20,7 @@
 #include "register/ApuntesRegistro.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace grading {
 
@@ -109,6 +110,9 @@ frmLstSinTienta::frmLstSinTienta(const QString& sexo, QWidget* padre) : QDialog(
   connect(salir, &QPushButton::clicked, this, &frmLstSinTienta::cmdExit_Click);
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->text() == QLatin1String("...")) b->setFixedWidth(36);
+  // Enter moves on from every other control
+  ui::EnterComoTab(this);
+  ui::GuardaEnter(grid_);
   ui::SecuenciaCarga(this);
 }
 

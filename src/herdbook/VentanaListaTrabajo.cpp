@@ -85,7 +85,6 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
       g->addWidget(w, f, 1);
       g->addWidget(b, f++, 2);
       connect(b, &QPushButton::clicked, this, accion);
-      ui::GuardaEnter(w);
       connect(w, &QLineEdit::returnPressed, this, accion);
     }
     lado->addLayout(g);
@@ -123,7 +122,6 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
          &ListaTrabajo::buscaCrotal);
     fila(3, txt("BUSCAR NÚMERO:"), txtNumero_, "btnBuscarNumero", QStringLiteral("..."), &ListaTrabajo::buscaNumero);
     lado->addLayout(g);
-    for (QLineEdit* c : {txtCrotal_, txtNumero_}) ui::GuardaEnter(c);
     connect(txtCrotal_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaCrotal);
     connect(txtNumero_, &QLineEdit::returnPressed, this, &ListaTrabajo::buscaNumero);
     auto* orden = new QHBoxLayout;

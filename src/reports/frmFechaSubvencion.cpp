@@ -11,6 +11,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 frmFechaSubvencion::frmFechaSubvencion(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmFechaSubvencion"));
@@ -37,6 +38,7 @@ frmFechaSubvencion::frmFechaSubvencion(QWidget* padre) : QDialog(padre) {
   raiz->addLayout(b);
   connect(cmdAceptar, &QPushButton::clicked, this, &frmFechaSubvencion::cmdAceptar_Click);
   connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
+  ui::EnterComoTab(this);
 }
 
 void frmFechaSubvencion::showEvent(QShowEvent* e) {

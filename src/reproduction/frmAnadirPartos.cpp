@@ -371,9 +371,10 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
-  // Enter moves on, but in the parents' boxes, where it looks them up
+  // Enter moves on; in the parents' boxes it looks them up first, the
+  // sire's number also when nothing was typed (number 0)
   ui::EnterComoTab(this);
-  for (QWidget* w : {txtNumHembra, txtCrotalHembra, txtNumMacho}) ui::GuardaEnter(w);
+  ui::EnterAunVacia(txtNumMacho);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   // A check box fills its background from the button colour: these two take
@@ -414,13 +415,12 @@ bool frmAnadirPartos::tecla(QKeyEvent* k, QWidget* foco) {
   }
   if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
   if (foco != txtNumHembra && foco != txtCrotalHembra && foco != txtNumMacho) return false;
-  // The lookups empty their box: whether the dam's number was typed is
-  // known before.
-  const bool sinNumero = foco == txtNumHembra && txtNumHembra->text().isEmpty();
-  if (foco == txtNumHembra && !sinNumero) BuscaMadre(false);
+  // an empty dam's box looks nothing up; the focus moves on all the same
+  if (foco != txtNumMacho && static_cast<QLineEdit*>(foco)->text().isEmpty()) return true;
+  if (foco == txtNumHembra) BuscaMadre(false);
   if (foco == txtCrotalHembra) BuscaMadre(true);
   if (foco == txtNumMacho) BuscaPadrePorNumero();
-  if (!sinNumero) CompruebaDatosCompletos();
+  CompruebaDatosCompletos();
   return true;
 }
 

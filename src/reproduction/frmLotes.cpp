@@ -30,6 +30,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 #include "ui/TrabajoConProgreso.h"
 
 namespace reproduction {
@@ -262,6 +263,8 @@ void frmLotes::construye() {
     atajo->setContext(Qt::WindowShortcut);
     connect(atajo, &QShortcut::activated, this, [this, tecla] { teclaCtrl(tecla); });
   }
+  // Enter moves on from every control, the buttons too
+  ui::EnterComoTab(this);
 
   // Moving frame.
   frMover = new QFrame(this);

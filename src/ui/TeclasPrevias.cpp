@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -24,6 +25,7 @@ namespace ui {
 namespace {
 
 constexpr char kEnterPropio[] = "enterPropio";
+constexpr char kEnterVacio[] = "enterVacio";
 
 bool EsModificador(int tecla) {
   return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
@@ -190,16 +192,35 @@ class Vigia : public QObject {
       return true;
     }
     if (!previa) return false;
+    const auto modo = enterTab_.constFind(ventana);
+    const bool pasa = enter && modo != enterTab_.cend() && !(k->modifiers() & ~Qt::KeypadModifier);
+    QPointer<QLineEdit> caja = pasa ? cajaQuePasa(w) : nullptr;
+    // an empty box does nothing with its Enter: the focus moves on
+    if (caja && caja->text().isEmpty() && !caja->property(kEnterVacio).toBool()) {
+      tab(caja);
+      return true;
+    }
     // the last given first; a window closed by one is not asked again
     QPointer<QWidget> viva = ventana;
     for (auto i = previas_.size(); i-- > 0 && viva;) {
       if (i >= previas_.size() || previas_[i].clave != ventana || !previas_[i].ventana) continue;
       const AccionTecla accion = previas_[i].accion;
-      if (accion(k, w)) return true;
+      if (!accion(k, w)) continue;
+      // the window's own Enter of a box (a search, a lookup) is done: on from it
+      if (caja && caja == caja->window()->focusWidget()) tab(caja);
+      return true;
     }
-    const auto modo = enterTab_.constFind(ventana);
-    if (!viva || !enter || modo == enterTab_.cend() || (k->modifiers() & ~Qt::KeypadModifier)) return false;
+    if (!viva || !pasa) return false;
     return pasaConEnter(w, k, *modo);
+  }
+
+  // The focused one-line box Enter moves on from, or null.
+  static QLineEdit* cajaQuePasa(QWidget* w) {
+    auto* c = qobject_cast<QLineEdit*>(w);
+    if (!c || c != c->window()->focusWidget() || c->property(kEnterPropio).toBool()) return nullptr;
+    for (QWidget* p = c->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(p)) return nullptr;
+    return c;
   }
 
   // Enter, in a window where it moves on, as Tab from the control that has
@@ -218,12 +239,15 @@ class Vigia : public QObject {
       return false;
     }();
     if (escribe) {
-      // the box gets its line break first
-      if (modo == Multilinea::SaltoYSigue)
-        QTimer::singleShot(0, this, [this, caja = QPointer<QWidget>(w)] {
-          if (caja && caja == caja->window()->focusWidget()) tab(caja);
-        });
-      return false;
+      if (modo == Multilinea::Salto) return false;
+      // the box gets its one line break, none where a line would stay
+      // empty, then the focus moves on
+      if (!alPrincipioDeLinea(w)) {
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+        envia(w, &copia);
+      }
+      if (w == w->window()->focusWidget()) tab(w);
+      return true;
     }
     if (qobject_cast<QLineEdit*>(w)) {
       // the box sees its Enter first (a search box searches), then the
@@ -236,6 +260,14 @@ class Vigia : public QObject {
     }
     tab(w);
     return true;
+  }
+
+  // The caret stands at the start of a line, nothing selected.
+  static bool alPrincipioDeLinea(const QWidget* w) {
+    QTextCursor c;
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) c = p->textCursor();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) c = t->textCursor();
+    return !c.hasSelection() && c.positionInBlock() == 0;
   }
 
   void tab(QWidget* w) {
@@ -277,6 +309,8 @@ void EnterComoTab(QWidget* ventana, Multilinea multilinea) { Vigia::una().enterC
 bool EnterEsTab(const QWidget* ventana) { return Vigia::una().enterEsTab(ventana); }
 
 void GuardaEnter(QWidget* control) { control->setProperty(kEnterPropio, true); }
+
+void EnterAunVacia(QLineEdit* caja) { caja->setProperty(kEnterVacio, true); }
 
 void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
   PreviaTeclas(lista->window(), [lista = QPointer<QAbstractItemView>(lista),

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -23,19 +24,24 @@ bool TienePreviaTeclas(const QWidget* ventana);
 
 // Enter in `ventana` moves the focus on, as Tab does, from every control:
 // buttons and tick boxes too (Space clicks them), but not from a cell being
-// edited, a list of choices, a button that takes Enter itself (a default
-// one) or a multi-line box being typed in, where Enter starts a line; with
-// `SaltoYSigue` that box gets its line break and then the focus moves on.
-// A one-line box sees its Enter before the focus moves on from it.
-// The window's own previews are asked first: a key one of them takes does
-// not move the focus. The window sees its keys first from then on.
+// edited, a list of choices or a button that takes Enter itself (a default
+// one). A multi-line box being typed in gets its line break (none at the
+// start of a line, so no line is left empty by it) and the focus moves on;
+// with `Salto` Enter only starts a line there.
+// A one-line box sees its Enter first (a search, a lookup; the window's own
+// previews are asked before it), then the focus moves on from it; an empty
+// one does nothing with it. Elsewhere a key one of the window's previews
+// takes does not move the focus. The window sees its keys first from then on.
 enum class Multilinea { Salto, SaltoYSigue };
-void EnterComoTab(QWidget* ventana, Multilinea multilinea = Multilinea::Salto);
+void EnterComoTab(QWidget* ventana, Multilinea multilinea = Multilinea::SaltoYSigue);
 // Whether Enter moves on in `ventana`.
 bool EnterEsTab(const QWidget* ventana);
-// `control` keeps its Enter where Enter moves on (a search box that
-// searches on it, a list that marks a row on it).
+// `control` keeps its Enter where Enter moves on (a list that marks a row
+// on it).
 void GuardaEnter(QWidget* control);
+// An empty `caja` still sees its Enter before the focus moves on (a number
+// lookup where nothing typed stands for 0).
+void EnterAunVacia(QLineEdit* caja);
 
 // A chooser's list: Enter on `lista` (keypad too) does what `aceptar` does.
 // Given once the list stands in its window.

@@ -1,8 +1,9 @@
 // Every window of the program by keys alone: it does not open on a button;
 // one round of Tab from its first control reaches each control that is
 // enabled and shown, leaving grids and text boxes on the way, and comes back
-// to the first; where Enter moves on, Enter from the first control reaches
-// the last without opening or closing a window; a chooser's list takes Enter
+// to the first; where Enter moves on (every window listed as such), Enter
+// from the first control reaches the last without opening or closing a
+// window or leaving the focus where it was; a chooser's list takes Enter
 // as its "Aceptar" and Esc as its "Salir". The few windows that still fail
 // are listed with the reason.
 #include <gtest/gtest.h>
@@ -182,10 +183,46 @@ int ventanasVisibles() {
   return n;
 }
 
+// The windows where Enter moves the focus on, as Tab does.
+const QStringList& enterPasa() {
+  static const QStringList r = {
+      // lookup tables, herds, animals
+      "frmEmpresarios", "frmAltaEjemplar", "frmSelecToro", "frmChapado", "frmResenaHerrado",
+      // register book
+      "frmMenuRegistro", "frmEditarConfRegistro",
+      // characteristics, grading, genealogy, matings
+      "frmHistoricoCaracteristicas", "frmHistoricoEditar", "frmCafApartado", "frmCafSubApartado",
+      "frmCafCalificaciones", "frmEsquema", "frmNuevoEsquema", "frmimprimirarbol", "frmFiltrosGenealogico",
+      "frmHembras", "frmMachos",
+      // lots, calvings, weaning
+      "frmLotes", "frmAnadirLote", "frmAnadirPartos", "frmDestete",
+      // tientas
+      "frmTientas", "frmTientasGrandes2", "frmTientasGrandes3", "frmLstToroSinTienta", "frmLstVacasSinTienta",
+      "frmTientasGrande",
+      // bullfights, encierros, exits, purchases, transfers
+      "frmAnadirToroLidia", "frmEncierros", "frmBajaMuertes", "frmEditarVenta", "frmAnadirCompra",
+      "frmAnadirTraslado",
+      // herd-book documents: selections, header data and work lists
+      "frmDocumGL2", "frmDatosGL1", "frmConfGL3", "frmConfGL5", "frmConfSOL3", "frmWorkGL4", "frmWorkSol4",
+      "frmDocumGL2Asociacion", "frmConfGL3Asociacion", "frmWorkGL4Asociacion", "frmDatosLG1Asociacion",
+      "frmDocumGL2Agrupacion", "frmConfGL3Agrupacion", "frmDatosLG1", "frmDocumSOL1Agrupacion",
+      "frmConfGL5Agrupacion", "frmDatosLG1_BEXAL", "frmConfGL3_BEXAL", "frmWorkLG4_BEXAL",
+      // report dialogs
+      "frmNFuegoLibres", "frmPiramideOpciones", "frmInfRegistroOpciones", "frmFechaSubvencion",
+      "frmMuestraFichasIndividual", "frmFiltroFichas"};
+  return r;
+}
+
+// Multi-line boxes where Enter stays a line break of the text.
+bool guardaSalto(const QWidget* v, const QWidget* w) {
+  return v->objectName() == QLatin1String("frmAltaEjemplar") && w->objectName() == QLatin1String("txtObservaciones");
+}
+
 // What one walk of Enter from the first control misses ("" when none): it
-// moves on from every control, buttons and tick boxes too, without opening
-// or closing a window. A list takes Enter for a row of its own and a search
-// box may keep the focus after its search: those are passed by Tab.
+// moves on from every control, buttons, tick boxes and search boxes too,
+// without opening or closing a window, and never leaves the focus where it
+// was twice in a row. A list takes Enter for a row of its own: it is passed
+// by Tab.
 QString vueltaDeEnter(QWidget* v) {
   const QList<QWidget*> todos = alcanzables(v);
   if (todos.size() < 2) return {};
@@ -200,19 +237,20 @@ QString vueltaDeEnter(QWidget* v) {
   for (int i = 0; i < tope; ++i) {
     QWidget* f = QApplication::focusWidget();
     const QString desde = prueba::nombreControl(f);
-    const bool propia = qobject_cast<QAbstractItemView*>(f) || f->property("enterPropio").toBool();
-    QTest::keyClick(f, propia ? Qt::Key_Tab : Qt::Key_Return);
-    QApplication::processEvents();
-    if (!v || !v->isVisible()) return QStringLiteral("Enter cierra la ventana desde ") + desde;
-    if (forms::modalesAbiertas().size() != modales || ventanasVisibles() != abiertas)
-      return QStringLiteral("Enter abre una ventana desde ") + desde;
-    QWidget* ahora = QApplication::focusWidget();
-    if (!ahora || ahora->window() != v) return QStringLiteral("Enter sale de la ventana desde ") + desde;
-    if (ahora == f && !qobject_cast<QLineEdit*>(f) && !qobject_cast<QPlainTextEdit*>(f) &&
-        !qobject_cast<QTextEdit*>(f))
-      return QStringLiteral("Enter no sale de ") + desde;
-    if (ahora == f || (vistos.contains(ahora) && ahora != primero)) {
-      // the box's own search kept or sent back the focus: on by Tab
+    const bool propia = qobject_cast<QAbstractItemView*>(f) || guardaSalto(v, f);
+    QWidget* ahora = nullptr;
+    for (int vez = 0; vez < 2 && (!ahora || ahora == f); ++vez) {
+      QTest::keyClick(f, propia ? Qt::Key_Tab : Qt::Key_Return);
+      QApplication::processEvents();
+      if (!v || !v->isVisible()) return QStringLiteral("Enter cierra la ventana desde ") + desde;
+      if (forms::modalesAbiertas().size() != modales || ventanasVisibles() != abiertas)
+        return QStringLiteral("Enter abre una ventana desde ") + desde;
+      ahora = QApplication::focusWidget();
+      if (!ahora || ahora->window() != v) return QStringLiteral("Enter sale de la ventana desde ") + desde;
+    }
+    if (ahora == f) return QStringLiteral("Enter deja el foco en ") + desde;
+    if (vistos.contains(ahora) && ahora != primero) {
+      // sent back to a control already passed: on by Tab from where it was
       f->setFocus(Qt::TabFocusReason);
       QTest::keyClick(f, Qt::Key_Tab);
       QApplication::processEvents();
@@ -226,14 +264,25 @@ QString vueltaDeEnter(QWidget* v) {
 }
 
 TEST(ReglaTeclado, DondeEnterPasaLlegaAlUltimoSinAbrirNiCerrar) {
-  const prueba::Barrido barrido({1024, 768});
-  QStringList conEnter;
-  const QStringList fallos = recorre(barrido, [&](QWidget* v) {
+  prueba::Barrido barrido({1024, 768});
+  // a farm of the herd, without which the visit request closes as it opens
+  barrido.bd().insert("T_EXPLOTACIONES", {{"A_Ganaderias", barrido.rebano().A},
+                                          {"Nombre", "La Dehesa"},
+                                          {"NumExplotacion", "ES41001000001"},
+                                          {"Propia", 1}});
+  QStringList mostradas, conEnter;
+  QStringList fallos = recorre(barrido, [&](QWidget* v) {
+    mostradas << v->objectName();
     if (!ui::EnterEsTab(v)) return QString();
     conEnter << v->objectName();
     return vueltaDeEnter(v);
   });
-  EXPECT_GE(conEnter.size(), 20) << conEnter.join(' ').toStdString();
+  for (const QString& n : enterPasa()) {
+    if (!mostradas.contains(n))
+      fallos << n + QStringLiteral(": no se muestra por su nombre");
+    else if (!conEnter.contains(n))
+      fallos << n + QStringLiteral(": Enter no pasa al siguiente");
+  }
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
 }
 

@@ -650,3 +650,41 @@ TEST_F(TientasVentanas, TabSaleDeLasObservaciones) {
   EXPECT_TRUE(torero->hasFocus());
   delete w;
 }
+
+namespace {
+
+// Enter in a remarks box gives it one line break and moves on; at the start
+// of a line (an empty box, a line just ended) it only moves on, so walking
+// through the boxes by Enter stores no blank line.
+TEST_F(TientasVentanas, EnterEnLasObservacionesDejaUnSaltoYPasa) {
+  const qint32 f = animal("H", "7", "PALOMA");
+  Abierta<grading::frmTientasGrandes2> w(nullptr);
+  w.previa()->opcion = "Alta";
+  teclea(w.get(), "H", "007");
+  ASSERT_EQ(w->ficha, f);
+  ASSERT_TRUE(prueba::activa(w.get()));
+  auto* animal = control<QPlainTextEdit>(w.get(), "txtObserAnimal");
+  auto* torero = control<QPlainTextEdit>(w.get(), "txtObservTorero");
+  animal->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(animal, "Buena");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(animal->toPlainText(), "Buena\n");
+  EXPECT_NE(QApplication::focusWidget(), animal);
+  torero->setFocus(Qt::TabFocusReason);
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(torero->toPlainText(), "");
+  EXPECT_NE(QApplication::focusWidget(), torero);
+  // back in the box, the caret after its line break
+  animal->setFocus(Qt::TabFocusReason);
+  tecla(Qt::Key_Return);
+  EXPECT_NE(QApplication::focusWidget(), animal);
+  animal->setFocus(Qt::TabFocusReason);
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(animal->toPlainText(), "Buena\n");
+  guion->respuestas.push_back(dlg::Respuesta::No);  // no further tienta
+  w->cmdAceptar_Click();
+  EXPECT_EQ(col("ObserAnimal", "T_TIENTAS", f).toString(), "Buena\n");
+  EXPECT_EQ(col("ObserTorero", "T_TIENTAS", f).toString(), "");
+}
+
+}  // namespace

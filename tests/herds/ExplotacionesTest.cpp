@@ -24,6 +24,7 @@
 #include "herds/frmTodasExplotaciones.h"
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
+#include "support/Ventanas.h"
 
 namespace {
 
@@ -537,6 +538,34 @@ TEST_F(Explotaciones, SelectExplotacionEscribeElNumero) {
   caja->clear();
   otra.gridTientas_DblClick();
   EXPECT_EQ(caja->text(), "");
+}
+
+// The add window by Enter alone, its name typed (an empty one is refused on
+// leaving it): it walks every control to the last, its buttons too, without
+// saving, opening or closing a window.
+TEST_F(Explotaciones, AltaPorEnterPasaDeControlEnControl) {
+  const QString antes = prueba::volcado(carpeta_.bd());
+  forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
+  auto& f = *new frmAnadirExplotacion;
+  forms::prepara(&f);
+  ASSERT_TRUE(prueba::activa(&f));
+  control(&f, "txtNombre")->setText("LA DEHESA");
+  const QList<QWidget*> todos = prueba::controlesDeTab(&f, true);
+  ASSERT_GT(todos.size(), 5);
+  todos.first()->setFocus(Qt::TabFocusReason);
+  QList<QWidget*> vistos{todos.first()};
+  for (int i = 0; i < todos.size() * 2 && vistos.last() != todos.last(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_NE(QApplication::focusWidget(), vistos.last()) << prueba::nombreControl(vistos.last()).toStdString();
+    vistos << QApplication::focusWidget();
+  }
+  forms::cierraModalesSinAccion(false);
+  EXPECT_EQ(vistos.last(), todos.last());
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{});
+  EXPECT_EQ(prueba::volcado(carpeta_.bd()), antes);
 }
 
 }  // namespace

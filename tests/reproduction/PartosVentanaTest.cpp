@@ -73,6 +73,16 @@ class VentanaPartos : public ::testing::Test {
     w.btnAnadir_Click();
   }
   int cuenta(const QString& sql, const db::Params& p = {}) { return bd().scalar(sql, p).toInt(); }
+  // An animal of the herd born in 2015.
+  qint32 ficha(const QString& n, const QString& sx, int num, const QVariant& iden = {}) {
+    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
+                                                       {"Sexo", sx},
+                                                       {"Sigla", "ABC"},
+                                                       {"Numero", num},
+                                                       {"NumeroIdentificacion", iden.isValid() ? iden : db::nulo()},
+                                                       {"FechaNacimiento", "2015-03-01"},
+                                                       {"A_Ganaderias", g::idGanaderia}}));
+  }
 };
 
 TEST_F(VentanaPartos, AbreVaciaConLasFechasDeHoy) {
@@ -291,15 +301,6 @@ TEST_F(VentanaPartos, QuitarUnaFilaBorraSoloSusDatosProvisionales) {
 }
 
 TEST_F(VentanaPartos, MadrePorNumeroProponeNombreYPadreDeSuLote) {
-  const auto ficha = [&](const QString& n, const QString& sx, int num, const QString& iden) {
-    return static_cast<qint32>(bd().insert("T_FICHAS", {{"Nombre", n},
-                                                       {"Sexo", sx},
-                                                       {"Sigla", "ABC"},
-                                                       {"Numero", num},
-                                                       {"NumeroIdentificacion", iden},
-                                                       {"FechaNacimiento", "2015-03-01"},
-                                                       {"A_Ganaderias", g::idGanaderia}}));
-  };
   const qint32 vaca = ficha("Paloma", "H", 12, "ES0000001234");
   const qint32 toro = ficha("BRAVO", "M", 7, "ES0000005678");
   const qint32 lote = static_cast<qint32>(bd().insert(
@@ -546,6 +547,54 @@ TEST_F(VentanaPartos, EnterPasaPorLosBotonesSinAbrirNada) {
   EXPECT_TRUE(vistos.contains("txtP1")) << vistos.join(' ').toStdString();
   EXPECT_FALSE(w.chkReproductor->isChecked());
   EXPECT_FALSE(w.ckDeclarado->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// From the birth date Enter walks the dam's boxes and on: an empty box
+// looks nothing up (the ear tag opens no picker), a typed number finds the
+// dam and moves on all the same; the sire's number is passed too.
+TEST_F(VentanaPartos, EnterPasaLasCajasDeLaMadre) {
+  // two cows without an identification number: an empty ear tag would match both
+  const qint32 paloma = ficha("PALOMA", "H", 12);
+  ficha("ROSA", "H", 13);
+  forms::cierraModalesSinAccion(true);
+  forms::olvidaModales();
+  frmAnadirPartos w;
+  forms::prepara(&w);
+  ASSERT_TRUE(prueba::activa(&w));
+  w.dtFechaNacimiento->setDate(QDate(2024, 3, 10));
+  w.dtFechaNacimiento->setFocus(Qt::TabFocusReason);
+  const auto enter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
+  QStringList vistos;
+  for (int i = 0; i < 40 && vistos.value(vistos.size() - 1) != "txtNumHembra"; ++i) vistos << enter();
+  ASSERT_EQ(vistos.last(), "txtNumHembra") << vistos.join(' ').toStdString();
+  EXPECT_EQ(enter(), "txtCrotalHembra");
+  const QString trasCrotal = enter();
+  EXPECT_NE(trasCrotal, "txtCrotalHembra");
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{});
+  EXPECT_EQ(w.VL_A_FichasM, -1);
+  // a typed number: the dam is found and the focus moves on from the box
+  w.txtNumHembra->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(w.txtNumHembra, "12");
+  EXPECT_EQ(enter(), "txtCrotalHembra");
+  EXPECT_EQ(w.VL_A_FichasM, paloma);
+  EXPECT_EQ(w.lblNombreM->text(), "PALOMA");
+  // on past the sire's number
+  vistos.clear();
+  for (int i = 0; i < 20 && vistos.value(vistos.size() - 1) != "txtNumMacho"; ++i) vistos << enter();
+  ASSERT_EQ(vistos.last(), "txtNumMacho") << vistos.join(' ').toStdString();
+  EXPECT_NE(enter(), "txtNumMacho");
+  forms::cierraModalesSinAccion(false);
+  EXPECT_EQ(forms::modalesAbiertas(), QStringList{});
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList{"El sistema no puede hallar el padre automaticamente,debe seleccionarlo manualmente"});
 }
 
 }  // namespace

@@ -440,3 +440,32 @@ TEST_F(VentanaLotes, ElDialogoDelLotePasaConEnter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter on "Eliminar" moves on and deletes nothing, however often it is
+// pressed: no question is asked whose default could take the lot.
+TEST_F(VentanaLotes, EnterEnEliminarPasaSinBorrar) {
+  forms::cierraModalesSinAccion(true);
+  frmLotes* w = abre();
+  ui::ReglaTeclado(w);  // as every window of the program has it
+  ASSERT_TRUE(prueba::activa(w));
+  w->seleccionaLote(1);
+  const QString antes = prueba::volcado(bd());
+  guion->respuestas = {dlg::Respuesta::Si, dlg::Respuesta::Si};
+  auto* eliminar = prueba::control<QPushButton>(w, "cmdEliminar");
+  eliminar->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  forms::cierraModalesSinAccion(false);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(guion->llamadas.size(), 0u) << guion->ultimo().toStdString();
+  EXPECT_NE(QApplication::focusWidget(), eliminar);
+  EXPECT_EQ(QApplication::focusWidget()->window(), w);
+  EXPECT_EQ(prueba::volcado(bd()), antes);
+  EXPECT_EQ(lotes(w).size(), 2);
+}
+
+}  // namespace

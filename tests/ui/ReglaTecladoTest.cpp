@@ -194,14 +194,58 @@ TEST(ReglaEnter, PasaDeBotonesYCasillasEnCualquierOrdenYElEspacioPulsa) {
   }
 }
 
+// A multi-line box gets the one line break of an Enter and the focus moves
+// on; at the start of a line the Enter leaves no empty line behind.
 TEST(ReglaEnter, LaCajaDeVariasLineasRecibeSuSaltoYPasa) {
-  VentanaEnter v(false, ui::Multilinea::SaltoYSigue);
-  ASSERT_TRUE(prueba::activa(&v.ventana));
-  v.notas->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(v.notas, "a");
-  v.enter();
-  EXPECT_EQ(v.notas->toPlainText(), "a\n");
-  EXPECT_EQ(QApplication::focusWidget(), v.salir);
+  struct Caso {
+    QString antes, tecleado, despues;
+  };
+  for (const Caso& c : {Caso{"", "a", "a\n"}, Caso{"", "", ""}, Caso{"a\n", "", "a\n"}, Caso{"a\nb", "", "a\nb\n"}}) {
+    SCOPED_TRACE((c.antes + "|" + c.tecleado).toStdString());
+    VentanaEnter v(false, ui::Multilinea::SaltoYSigue);
+    ASSERT_TRUE(prueba::activa(&v.ventana));
+    v.notas->setPlainText(c.antes);
+    v.notas->moveCursor(QTextCursor::End);
+    v.notas->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(v.notas, c.tecleado);
+    v.enter();
+    EXPECT_EQ(v.notas->toPlainText(), c.despues);
+    EXPECT_EQ(QApplication::focusWidget(), v.salir);
+  }
+}
+
+// A one-line box sees its Enter (a search) before the focus moves on, be it
+// the box's own or the window's; an empty box only moves on, unless it looks
+// up an empty text too.
+TEST(ReglaEnter, LaCajaBuscaYPasaYVaciaSoloPasa) {
+  for (const bool propia : {true, false}) {
+    SCOPED_TRACE(propia ? "la de la caja" : "la de la ventana");
+    VentanaEnter v(false, ui::Multilinea::SaltoYSigue);
+    int buscadas = 0;
+    if (!propia)
+      ui::PreviaTeclas(&v.ventana, [&](QKeyEvent* k, QWidget* foco) {
+        if (foco != v.caja || k->key() != Qt::Key_Return) return false;
+        ++buscadas;
+        return true;
+      });
+    const auto vistas = [&] { return propia ? static_cast<int>(v.buscado.count()) : buscadas; };
+    ASSERT_TRUE(prueba::activa(&v.ventana));
+    v.caja->setFocus(Qt::TabFocusReason);
+    v.enter();
+    EXPECT_EQ(vistas(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), v.puntos);
+    v.caja->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(v.caja, "12");
+    v.enter();
+    EXPECT_EQ(vistas(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), v.puntos);
+    v.caja->clear();
+    ui::EnterAunVacia(v.caja);
+    v.caja->setFocus(Qt::TabFocusReason);
+    v.enter();
+    EXPECT_EQ(vistas(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), v.puntos);
+  }
 }
 
 // Without the rule's Enter a focused button is pressed by Enter, as by Space.
