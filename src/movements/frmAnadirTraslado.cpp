@@ -278,8 +278,6 @@ void frmAnadirTraslado::gridCompras_DblClick() {
     return;
   elegidos_ << a;
   muestraElegidos();
-  // the animal just taken is the one Baja and Eliminar act on
-  gridToros_->selectRow(elegidos_.size() - 1);
 }
 
 int frmAnadirTraslado::filaElegida() const {

@@ -221,11 +221,17 @@ TEST_F(Traslados, VentanaQuitaYBusca) {
   guion->respuestas = {dlg::Respuesta::Si};
   pulsa(w, "btnEliminar");
   EXPECT_EQ(w->gridToros()->rowCount(), 0);
-  // of two taken, the last is the chosen row: the one Eliminar asks about
+  // of two taken and none chosen in the list, Baja and Eliminar take out nothing; the row chosen is the one asked about
   w->gridCompras_DblClick();
   movements::PonFila(w->gridCompras(), static_cast<int>(columna(w->gridCompras(), 1).indexOf("Linda")));
   w->gridCompras_DblClick();
   ASSERT_EQ(w->gridToros()->rowCount(), 2);
+  const auto preguntas = guion->llamadas.size();
+  pulsa(w, "btnBaja");
+  pulsa(w, "btnEliminar");
+  EXPECT_EQ(guion->llamadas.size(), preguntas);
+  ASSERT_EQ(w->gridToros()->rowCount(), 2);
+  w->gridToros()->selectRow(1);
   guion->respuestas = {dlg::Respuesta::Si};
   pulsa(w, "btnEliminar");
   EXPECT_EQ(guion->ultimo(), "¿Desea no trasladar al toro: Linda, ES0000000002?");
