@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QtDebug>
 
@@ -45,7 +48,7 @@ QStringList copiasSinNombrar(const QString& ruta) {
     // Those a message of this start names already.
     Estado& e = estado();
     std::lock_guard<std::mutex> l(e.m);
-    dichas << e.nombradas;
+    for (const AvisoPendiente& a : e.avisos) dichas << a.copias;
   }
   QStringList r;
   for (const QFileInfo& fi : dir.entryInfoList({base.fileName() + QStringLiteral(".sin-recuperar-*"),
@@ -64,6 +67,49 @@ QStringList copiasSinNombrar(const QString& ruta) {
     if (!resto) r << n;
   }
   return r;
+}
+
+namespace {
+QString rutaDePendientes(const QString& ruta) { return ruta + QStringLiteral(".avisos-pendientes"); }
+
+bool escribePendientes(const QString& ruta, const QList<AvisoPendiente>& avisos) {
+  if (avisos.isEmpty()) return borra(rutaDePendientes(ruta));
+  QJsonArray l;
+  for (const AvisoPendiente& a : avisos)
+    l << QJsonObject{{"texto", a.texto}, {"copias", QJsonArray::fromStringList(a.copias)}};
+  QSaveFile f(rutaDePendientes(ruta));
+  const bool bien = f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(l).toJson()) > 0 && f.commit() &&
+                    archivos::vuelcaADisco(QFileInfo(ruta).absolutePath());
+  if (!bien) qWarning().noquote() << "No se ha podido anotar" << rutaDePendientes(ruta);
+  return bien;
+}
+}  // namespace
+
+QList<AvisoPendiente> leeAvisosPendientes(const QString& ruta) {
+  QFile f(rutaDePendientes(ruta));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QList<AvisoPendiente> r;
+  for (const QJsonValue& v : QJsonDocument::fromJson(f.read(4 << 20)).array()) {
+    AvisoPendiente a{v.toObject().value("texto").toString(), {}};
+    for (const QJsonValue& c : v.toObject().value("copias").toArray()) a.copias << c.toString();
+    if (!a.texto.isEmpty()) r << a;
+  }
+  return r;
+}
+
+void guardaAvisoPendiente(const QString& ruta, const AvisoPendiente& aviso) {
+  QList<AvisoPendiente> l = leeAvisosPendientes(ruta);
+  for (const AvisoPendiente& a : l)
+    if (a.texto == aviso.texto) return;
+  escribePendientes(ruta, l << aviso);
+}
+
+void quitaAvisosPendientes(const QString& ruta, const QStringList& textos) {
+  const QList<AvisoPendiente> antes = leeAvisosPendientes(ruta);
+  QList<AvisoPendiente> quedan;
+  for (const AvisoPendiente& a : antes)
+    if (!textos.contains(a.texto)) quedan << a;
+  if (quedan.size() != antes.size()) escribePendientes(ruta, quedan);
 }
 
 }  // namespace core::recuperacion

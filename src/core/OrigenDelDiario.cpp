@@ -64,6 +64,14 @@ Recuperacion Recuperacion::deDiarios(const QString& ruta, const QStringList& dia
   if (r.origen_ == QLatin1String("ajeno")) {
     r.paso_ = QStringLiteral("apartando");
     r.apartados_ = r.relativos(nombresApartados(ruta, r.diarios_.size()));
+  } else if (r.origen_ == QLatin1String("propio") && !r.danadoEnMedio_) {
+    // The file's own save cut short: played back on a twin of the file and
+    // its logs as they stand, which stay untouched until the checked twin
+    // takes their place. Nothing to go back to: no copy is kept.
+    r.paso_ = QStringLiteral("reproduciendo");
+    r.nombraCopia();
+    r.copia_.clear();
+    r.anotaDiarios();
   } else {
     r.paso_ = QStringLiteral("copiando");
     r.nombraCopia();
@@ -95,6 +103,5 @@ std::optional<QString> Recuperacion::apartando() {
   fija(veredicto());
   return std::nullopt;
 }
-
 
 }  // namespace core::recuperacion

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/Mensajes.h"
 #include "core/RecuperacionInterna.h"
 #include "platform/Guardado.h"
 
@@ -28,10 +29,15 @@ QString copiaDe(const QString& ruta) {
 
 void anadeAviso(const QString& aviso, const QStringList& nombradas) {
   Estado& e = estado();
-  std::lock_guard<std::mutex> l(e.m);
-  e.nombradas << nombradas;
-  if (aviso.isEmpty()) return;
-  e.aviso += (e.aviso.isEmpty() ? QString() : QStringLiteral("\n\n")) + aviso;
+  QString ruta;
+  {
+    std::lock_guard<std::mutex> l(e.m);
+    for (const AvisoPendiente& a : e.avisos)
+      if (!aviso.isEmpty() && a.texto == aviso) return;
+    e.avisos << AvisoPendiente{aviso, nombradas};
+    ruta = e.ruta;
+  }
+  if (!ruta.isEmpty() && !aviso.isEmpty()) guardaAvisoPendiente(ruta, {aviso, nombradas});
 }
 
 // Tests: called on the worker as the full check begins.
@@ -48,10 +54,36 @@ bool esDelPrograma(const QStringList& tablas) {
 
 }  // namespace recuperacion
 
+namespace inicio {
+// What is still to tell; with `todo`, also the copies named when nothing
+// is (a message to come names them).
+Aviso tomaAviso(bool todo) {
+  Estado& e = estado();
+  std::lock_guard<std::mutex> l(e.m);
+  Aviso r;
+  QList<AvisoPendiente> quedan;
+  for (const AvisoPendiente& a : std::as_const(e.avisos)) {
+    if (a.texto.isEmpty() && !todo) {
+      quedan << a;
+      continue;
+    }
+    if (!a.texto.isEmpty()) r.textos << a.texto;
+    r.nombradas << a.copias;
+  }
+  e.avisos = quedan;
+  r.texto = r.textos.join(QStringLiteral("\n\n"));
+  return r;
+}
+}  // namespace inicio
+
 namespace {
+
+// The read-only mark counts even where the system would let us write.
+bool soloLectura(const QFileInfo& fi) { return !fi.isWritable() || !(fi.permissions() & QFileDevice::WriteOwner); }
 
 // The full check, on the worker: the verdict, or the repair of the indexes.
 QString compruebaEntera(const QString& ruta, const std::function<bool()>& parar) {
+  using inicio::Aviso;
   Estado& e = estado();
   std::optional<db::Revision> sabido;
   {
@@ -72,11 +104,14 @@ QString compruebaEntera(const QString& ruta, const std::function<bool()>& parar)
     std::lock_guard<std::mutex> l(e.m);
     v = e.veredicto.value_or(db::Revision::Danada);
   }
-  QString aviso = tomaAviso();
-  if (!dicho.isEmpty()) aviso += (aviso.isEmpty() ? QString() : QStringLiteral("\n\n")) + dicho;
-  if (v == db::Revision::Danada)
-    aviso += (aviso.isEmpty() ? QString() : QStringLiteral("\n\n")) + MensajeBaseDanada(ruta);
-  return aviso;
+  // What it tells names the copies the start kept; they count as told
+  // once it is shown.
+  Aviso aviso = tomaAviso(true);
+  for (const QString& t : {dicho, v == db::Revision::Danada ? MensajeBaseDanada(ruta) : QString()})
+    if (!t.isEmpty()) aviso.texto += (aviso.texto.isEmpty() ? QString() : QStringLiteral("\n\n")) + t;
+  std::lock_guard<std::mutex> l(e.m);
+  e.avisoDelResultado = aviso;
+  return aviso.texto;
 }
 
 
@@ -95,6 +130,9 @@ QString apartela(const QString& ruta, bool intacta) {
 
 void olvidaBaseAnterior(const QString& ruta) {
   db::olvidaRegistros(ruta);
+  // What was still to tell of it: the copies it names are named as copies
+  // no record names.
+  borra(ruta + QStringLiteral(".avisos-pendientes"));
   // What that recovery kept stays; the next start names it.
   if (QFileInfo::exists(ruta + QStringLiteral(".recuperacion"))) {
     borra(ruta + QStringLiteral(".recuperacion"));
@@ -111,25 +149,25 @@ void empiezaArranque() {
   e.ruta.clear();
   e.copia.clear();
   e.veredicto.reset();
-  e.aviso.clear();
-  e.nombradas.clear();
+  e.avisos.clear();
+  e.avisoDelResultado = {};
   e.resultado = QString();
   e.avisoDelResultadoDado = false;
 }
 
-QString tomaAviso() {
+Aviso tomaAviso() { return tomaAviso(false); }
+
+void dado(const Aviso& aviso) {
   Estado& e = estado();
-  QString r, ruta;
-  QStringList nombradas;
+  QString ruta;
   {
     std::lock_guard<std::mutex> l(e.m);
-    std::swap(r, e.aviso);
-    std::swap(nombradas, e.nombradas);
     ruta = e.ruta;
   }
-  // Told now: not named again as copies nothing names.
-  if (!ruta.isEmpty()) anotaDichas(ruta, nombradas);
-  return r;
+  if (ruta.isEmpty() || aviso.texto.isEmpty()) return;
+  // Told now: not named again as copies nothing names, nor told again.
+  anotaDichas(ruta, aviso.nombradas);
+  quitaAvisosPendientes(ruta, aviso.textos);
 }
 
 QString recuperaBaseViva(const QString& ruta) {
@@ -137,7 +175,12 @@ QString recuperaBaseViva(const QString& ruta) {
     Estado& e = estado();
     std::lock_guard<std::mutex> l(e.m);
     e.ruta = ruta;
+    // What an earlier start had to tell and no message showed.
+    e.avisos << leeAvisosPendientes(ruta);
   }
+  // A file the user protected is left as it is, with what lies beside it:
+  // the start says it is read-only, and deals with the rest once it is not.
+  if (const QFileInfo fi(ruta); fi.exists() && soloLectura(fi)) return {};
   // A recovery a cut left unfinished comes first.
   if (std::optional<Recuperacion> r = Recuperacion::pendiente(ruta)) {
     if (const QString error = r->avanza(); !error.isEmpty()) return error;
@@ -189,7 +232,9 @@ QString CompruebaBaseViva(const QString& ruta) {
         .arg(nativa(ruta));
   if (const QString error = recuperaBaseViva(ruta); !error.isEmpty()) return error;
   QStringList tablas;
-  const db::Revision r = db::revisa(ruta, db::Examen::Esquema, {}, &tablas);
+  // Read alone, a read-only file is not paired with a log beside it.
+  const db::Revision r =
+      soloLectura(fi) ? db::revisaSola(ruta, db::Examen::Esquema, &tablas) : db::revisa(ruta, db::Examen::Esquema, {}, &tablas);
   switch (r) {
     case db::Revision::Vacia:
       return QStringLiteral("La base de datos \"%1\" está vacía: el archivo tiene 0 bytes y no contiene ningún dato. ")
@@ -214,8 +259,7 @@ QString CompruebaBaseViva(const QString& ruta) {
   if (!esDelPrograma(tablas))
     return QStringLiteral("El archivo \"%1\" no es una base de datos de Ferrumba. ").arg(nativa(ruta)) +
            apartela(ruta);
-  // The read-only mark counts even where the system would let us write.
-  if (!fi.isWritable() || !(fi.permissions() & QFileDevice::WriteOwner))
+  if (soloLectura(fi))
     return QStringLiteral("La base de datos \"%1\" es de solo lectura: el programa no podría guardar ningún "
                           "cambio. Quítele la marca de solo lectura (o pida permiso para modificarla) y vuelva a "
                           "abrir el programa.")
@@ -230,13 +274,21 @@ std::optional<QString> ResultadoComprobacionBase(bool esperar) {
   return e.resultado;
 }
 
-QString TomaAvisoComprobacionBase() {
+void MuestraAvisoComprobacionBase() {
   Estado& e = estado();
-  std::unique_lock<std::mutex> l(e.m);
-  e.hecho.wait(l, [&] { return e.resultado.has_value(); });
-  if (e.avisoDelResultadoDado) return {};
-  e.avisoDelResultadoDado = true;
-  return *e.resultado;
+  QString texto;
+  inicio::Aviso aviso;
+  {
+    std::unique_lock<std::mutex> l(e.m);
+    e.hecho.wait(l, [&] { return e.resultado.has_value(); });
+    if (e.avisoDelResultadoDado) return;
+    e.avisoDelResultadoDado = true;
+    texto = *e.resultado;
+    aviso = e.avisoDelResultado;
+  }
+  if (texto.isEmpty()) return;
+  MuestraAviso(texto);
+  inicio::dado(aviso);
 }
 
 void AlTerminarComprobacionBase(std::function<void()> f) {

@@ -23,14 +23,22 @@ namespace core::recuperacion {
 
 // --- What the start found -------------------------------------------------
 
+struct AvisoPendiente {
+  QString texto;
+  QStringList copias;
+};
+
+
 struct Estado {
   std::mutex m;
   std::condition_variable hecho;
   QString ruta, copia;  // the copy kept at this start, named to the user
   QString motivoCopia, origenCopia;
   std::optional<db::Revision> veredicto;  // of a recovery at this start
-  QString aviso;
-  QStringList nombradas;  // the copies the aviso names
+  // What this start has to tell, not yet taken, each with the copies it
+  // names (a copy with no text: a message to come names it).
+  QList<AvisoPendiente> avisos;
+  inicio::Aviso avisoDelResultado;  // what the check's result tells, to be marked once shown
   std::optional<QString> resultado = QString();  // the check's, once over
   bool avisoDelResultadoDado = false;
   std::thread hilo;
@@ -44,7 +52,8 @@ struct Estado {
 Estado& estado();
 // The copy kept at this start of the file at `ruta`, "" when none.
 QString copiaDe(const QString& ruta);
-// What this start tells, and the copies it names.
+// What this start tells, and the copies it names; written down beside the
+// file until a shown message has told it.
 void anadeAviso(const QString& aviso, const QStringList& nombradas = {});
 
 // Tests: called on the worker as the full check begins.
@@ -59,6 +68,13 @@ bool esDelPrograma(const QStringList& tablas);
 QString rutaDeDichas(const QString& ruta);
 QStringList leeDichas(const QString& ruta);
 void anotaDichas(const QString& ruta, const QStringList& nombres);
+// What a start had to tell and no message showed yet ("<base>.avisos-
+// pendientes"): each text and the copies it names, oldest first. A warning
+// is written there before the step after it is taken, and goes once a
+// shown message told it; the next start tells what is left.
+QList<AvisoPendiente> leeAvisosPendientes(const QString& ruta);
+void guardaAvisoPendiente(const QString& ruta, const AvisoPendiente& aviso);
+void quitaAvisosPendientes(const QString& ruta, const QStringList& textos);
 
 // The copies a recovery made and nothing has named yet (a record lost or
 // damaged left them): each "name (size)".
@@ -174,6 +190,14 @@ class Recuperacion {
   qint64 tamanoDelEvento() const;
 
   void nombraCopia();
+  // The live file's logs as they stand, for a playback with no copy; true
+  // when they (or the twin's hold of them) are still those.
+  void anotaDiarios();
+  bool diariosComoEstaban() const;
+  // With no copy, the live file's logs are held under the twin's name
+  // while it takes the file's place; put back if the twin is lost.
+  QString retenido(const QString& diario) const { return inicio::apartadoDe(trabajo(), diario); }
+  void devuelveDiarios();
 
   // Written and out to the disk before the step it names is taken, with
   // the live file as it then stands.
@@ -231,6 +255,7 @@ class Recuperacion {
   bool danadoEnMedio_ = false;
   QString copia_, sumaCopia_, trabajo_;
   QString cabecera_;        // of the write-ahead log, for its notes
+  QJsonObject vistos_;      // the live file's logs, when no copy holds them
   QStringList diarios_;     // the suffixes of the logs the event found
   QStringList apartados_;   // where each log is set aside
   int veredicto_ = -1;      // of the file put in place

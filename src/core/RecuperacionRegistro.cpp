@@ -6,8 +6,10 @@
 //                                      when the record is of this folder, this
 //                                      file and its copy; else every copy is
 //                                      kept and named with its size
-//   a journal or log of its own        copy, play back the copy's twin, full
-//                                      check, put it in place; the copy goes
+//   a log with no committed save       nothing: the engine ignores its frames
+//   a journal or log of its own        play back a twin of the file and its
+//                                      logs, full check, put it in place; no
+//                                      copy (one that fails: as undecided)
 //   one that is not this file's, or    set aside unplayed; the file as it is
 //   one whose frames are in it already
 //   one nothing decides                copy, play back, check; the copy stays
@@ -26,10 +28,12 @@
 // The steps of a record, each one safe to take again:
 //   copiando      the copy is being made; the live file untouched: the
 //                 half-made copy goes and the copy is made again
-//   reproduciendo a twin of the copy is played back and checked, the live
-//                 file untouched: the twin is made and played again
+//   reproduciendo a twin of the copy (with none, of the live file and its
+//                 logs) is played back and checked, the live file
+//                 untouched: the twin is made and played again
 //   colocando     the twin passed: the live file's logs go (the copy holds
-//                 them) and the twin takes its place in one rename
+//                 them; with none, they are held under the twin's name) and
+//                 the twin takes its place in one rename
 //   apartando     a log is being set aside unplayed
 //   reparando     the indexes are being rebuilt, the copy whole: the same
 //                 repair is called again
@@ -123,6 +127,7 @@ std::optional<Recuperacion> Recuperacion::pendiente(const QString& ruta) {
   r.sumaCopia_ = o.value("sumaCopia").toString();
   r.trabajo_ = o.value("trabajo").toString();
   r.cabecera_ = o.value("cabecera").toString();
+  r.vistos_ = o.value("vistos").toObject();
   r.diarios_ = lista("diarios");
   r.apartados_ = lista("apartados");
   r.veredicto_ = o.value("veredicto").toInt(-1);
@@ -231,6 +236,7 @@ bool Recuperacion::anota() {
                 {"sumaCopia", sumaCopia_},
                 {"trabajo", trabajo_},
                 {"cabecera", cabecera_},
+                {"vistos", vistos_},
                 {"diarios", QJsonArray::fromStringList(diarios_)},
                 {"apartados", QJsonArray::fromStringList(apartados_)},
                 {"veredicto", veredicto_},
@@ -243,6 +249,25 @@ bool Recuperacion::anota() {
                     archivos::vuelcaADisco(carpeta_);
   puntoDeCorte();
   return bien;
+}
+
+void Recuperacion::anotaDiarios() {
+  vistos_ = {};
+  for (const QString& d : diarios_) vistos_.insert(d, Huella::de(ruta_ + d).json());
+}
+
+bool Recuperacion::diariosComoEstaban() const {
+  for (const QString& d : diarios_) {
+    const Huella antes = Huella::de(vistos_.value(d).toObject());
+    if (!(Huella::de(ruta_ + d) == antes) && !(Huella::de(retenido(d)) == antes)) return false;
+  }
+  return true;
+}
+
+void Recuperacion::devuelveDiarios() {
+  if (!copia_.isEmpty()) return;
+  for (const QString& d : diarios_)
+    if (!QFileInfo::exists(ruta_ + d) && QFileInfo::exists(retenido(d))) QFile::rename(retenido(d), ruta_ + d);
 }
 
 void Recuperacion::olvida() {
@@ -280,9 +305,12 @@ bool Recuperacion::esSuya() const {
                          : paso_ == QLatin1String("colocando") ? ahora == viva_ || ahora == colocada_
                                                                 : ahora == viva_;
   if (!enSuSitio) return false;
+  // With no copy, the live file's logs are what is played back.
+  if (copia_.isEmpty() && paso_ == QLatin1String("reproduciendo")) return diariosComoEstaban();
   // A step that needs the copy needs it whole: one gone never counts as done.
-  const bool necesitaCopia = paso_ == QLatin1String("reproduciendo") || paso_ == QLatin1String("colocando") ||
-                             paso_ == QLatin1String("reparando");
+  const bool necesitaCopia = (paso_ == QLatin1String("reproduciendo") || paso_ == QLatin1String("colocando") ||
+                              paso_ == QLatin1String("reparando")) &&
+                             !copia_.isEmpty();
   if (necesitaCopia || (!copia_.isEmpty() && QFileInfo::exists(copia()) && paso_ != QLatin1String("copiando")))
     return !sumaCopia_.isEmpty() && sumaDe(archivosDeLaCopia()) == sumaCopia_;
   return true;
@@ -303,10 +331,18 @@ QString Recuperacion::noEsSuya() {
   // The played twin of a copy that is whole (or what a cut left of it)
   // holds nothing more than the copy.
   if (!trabajo_.isEmpty()) {
-    if (!sumaCopia_.isEmpty() && QFileInfo::exists(copia()) && sumaDe(archivosDeLaCopia()) == sumaCopia_)
+    if (!sumaCopia_.isEmpty() && QFileInfo::exists(copia()) && sumaDe(archivosDeLaCopia()) == sumaCopia_) {
       quitaTrabajo(trabajo());
-    else
-      for (const QString& s : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) guarda(trabajo() + s);
+    } else {
+      // Kept apart from its logs, so that no engine pairs them.
+      for (const char* d : {"-wal", "-journal"})
+        if (const QString l = trabajo() + QLatin1String(d); QFileInfo::exists(l))
+          QFile::rename(l, nombreLibre(apartadoDe(trabajo(), QLatin1String(d))));
+      borra(trabajo() + QStringLiteral("-shm"));
+      for (const QString& s : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal"), kDiarioAparte,
+                               kRegistroAparte})
+        guarda(trabajo() + s);
+    }
   }
   if (!guardados.isEmpty()) anadeAviso(mensajeNoEsSuyo(ruta_, guardados), nombres);
   olvida();
@@ -366,14 +402,21 @@ std::optional<QString> Recuperacion::copiando() {
   return std::nullopt;
 }
 
-// The copy's twin, with the logs under the names that pair them, played
-// back and checked; the live file is not touched.
+// The twin of the copy (or, with no copy, of the live file), with the logs
+// under the names that pair them, played back and checked; the live file
+// is not touched. The twin has the live file's permissions.
 std::optional<QString> Recuperacion::reproduciendo() {
+  devuelveDiarios();
   quitaTrabajo(trabajo());
+  const bool conCopia = !copia_.isEmpty();
+  if (!conCopia && archivos::discoLleno(carpeta_, tamanoDelEvento()))
+    return sinCopiaDelDiario(ruta_, sinCopia(carpeta_, tamanoDelEvento()));
+  const auto de = [&](const QString& d) { return conCopia ? apartadoDe(copia(), d) : ruta_ + d; };
   bool bien = true;
   for (const QString& d : diarios_)
-    if (QFileInfo::exists(apartadoDe(copia(), d))) bien = bien && copiaEntera(apartadoDe(copia(), d), trabajo() + d);
-  bien = bien && copiaEntera(copia(), trabajo());
+    if (QFileInfo::exists(de(d))) bien = bien && copiaEntera(de(d), trabajo() + d);
+  bien = bien && copiaEntera(conCopia ? copia() : ruta_, trabajo()) &&
+         QFile::setPermissions(trabajo(), QFile::permissions(ruta_) | QFile::ReadOwner | QFile::WriteOwner);
   if (!bien) {
     quitaTrabajo(trabajo());
     return sinCopiaDelDiario(ruta_, sinCopia(carpeta_, tamanoDelEvento()));
@@ -389,6 +432,12 @@ std::optional<QString> Recuperacion::reproduciendo() {
   puntoDeCorte();
   if (jugada && nuestra && (entera == db::Revision::Sana || entera == db::Revision::IndiceDanado)) {
     coloca(entera);
+  } else if (!conCopia) {
+    // The file's own log did not play back into a sound file: what to keep
+    // is decided with a copy of the file and its logs as they stand.
+    quitaTrabajo(trabajo());
+    paso_ = QStringLiteral("copiando");
+    nombraCopia();
   } else {
     QStringList suyas;
     const db::Revision sola = db::revisaSola(copia(), db::Examen::Entero, &suyas);
@@ -415,7 +464,8 @@ void Recuperacion::coloca(db::Revision entera) {
   veredicto_ = int(entera);
   // The copy holds what the file may lack, or the file is to be repaired:
   // it stays, named.
-  if (origen_ != QLatin1String("propio") || danadoEnMedio_ || entera != db::Revision::Sana) dicha_ = true;
+  if (!copia_.isEmpty() && (origen_ != QLatin1String("propio") || danadoEnMedio_ || entera != db::Revision::Sana))
+    dicha_ = true;
   if (dicha_ && entera == db::Revision::Sana)
     aviso_ = danadoEnMedio_ ? mensajeDanadoEnMedio(ruta_, copia()) : mensajeIndeciso(ruta_, copia());
 }
@@ -426,10 +476,19 @@ std::optional<QString> Recuperacion::colocando() {
   if (!(Huella::de(ruta_) == colocada_)) {
     if (!(Huella::de(trabajo()) == colocada_)) {
       // The twin is gone or changed; the live file is as it was: played again.
+      devuelveDiarios();
       paso_ = QStringLiteral("reproduciendo");
       return std::nullopt;
     }
-    // The live file's logs are in the copy.
+    if (copia_.isEmpty()) {
+      // Held under the twin's name until it stands in the file's place.
+      for (const QString& d : diarios_)
+        if (QFileInfo::exists(ruta_ + d) && !QFile::rename(ruta_ + d, retenido(d)))
+          return QStringLiteral("El programa ha recuperado los cambios sin aplicar de la base de datos \"%1\" en "
+                                "\"%2\", pero no ha podido ponerla en su lugar: %3")
+              .arg(nativa(ruta_), nativa(trabajo()), sinCopia(carpeta_));
+    }
+    // The live file's logs are in the copy, or held.
     quitaDiarios(ruta_);
     quitaDiarios(trabajo());
     puntoDeCorte();
@@ -506,7 +565,9 @@ std::optional<QString> Recuperacion::termina() {
 void Recuperacion::quitaTrabajo(const QString& trabajo) {
   if (trabajo.isEmpty()) return;
   db::Database::cierra(trabajo);
-  for (const char* s : {"", "-wal", "-shm", "-journal"}) borra(trabajo + QString::fromLatin1(s));
+  for (const QString& s : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal"),
+                           kDiarioAparte, kRegistroAparte})
+    borra(trabajo + s);
 }
 
 
