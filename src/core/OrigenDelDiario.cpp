@@ -1,5 +1,6 @@
 // A log found beside the live file judged by what decides its origin, and
 // one that is not the file's set aside unplayed.
+#include "core/Recuperacion.h"
 #include "core/RecuperacionInterna.h"
 
 #include <QDateTime>

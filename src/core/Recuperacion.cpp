@@ -110,7 +110,8 @@ QString compruebaEntera(const QString& ruta, const std::function<bool()>& parar)
   for (const QString& t : {dicho, v == db::Revision::Danada ? MensajeBaseDanada(ruta) : QString()})
     if (!t.isEmpty()) aviso.texto += (aviso.texto.isEmpty() ? QString() : QStringLiteral("\n\n")) + t;
   std::lock_guard<std::mutex> l(e.m);
-  e.avisoDelResultado = aviso;
+  e.textosDelResultado = aviso.textos;
+  e.copiasDelResultado = aviso.nombradas;
   return aviso.texto;
 }
 
@@ -150,7 +151,8 @@ void empiezaArranque() {
   e.copia.clear();
   e.veredicto.reset();
   e.avisos.clear();
-  e.avisoDelResultado = {};
+  e.textosDelResultado.clear();
+  e.copiasDelResultado.clear();
   e.resultado = QString();
   e.avisoDelResultadoDado = false;
 }
@@ -284,7 +286,7 @@ void MuestraAvisoComprobacionBase() {
     if (e.avisoDelResultadoDado) return;
     e.avisoDelResultadoDado = true;
     texto = *e.resultado;
-    aviso = e.avisoDelResultado;
+    aviso = {texto, e.textosDelResultado, e.copiasDelResultado};
   }
   if (texto.isEmpty()) return;
   MuestraAviso(texto);

@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "core/ArranqueArchivos.h"
-#include "core/Recuperacion.h"
 #include "platform/Archivos.h"
 #include "platform/Db.h"
 
@@ -38,7 +37,9 @@ struct Estado {
   // What this start has to tell, not yet taken, each with the copies it
   // names (a copy with no text: a message to come names it).
   QList<AvisoPendiente> avisos;
-  inicio::Aviso avisoDelResultado;  // what the check's result tells, to be marked once shown
+  // The parts of what the check's result tells and the copies it names,
+  // marked as told once it is shown.
+  QStringList textosDelResultado, copiasDelResultado;
   std::optional<QString> resultado = QString();  // the check's, once over
   bool avisoDelResultadoDado = false;
   std::thread hilo;

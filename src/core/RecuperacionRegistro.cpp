@@ -39,6 +39,7 @@
 //                 repair is called again
 //   quitando      the file holding all of the copy passed the full check:
 //                 the copy is being removed
+#include "core/Recuperacion.h"
 #include "core/RecuperacionInterna.h"
 
 #include <QCryptographicHash>
