@@ -93,9 +93,7 @@ int arranca(Aplicacion& app) {
   core::AlTerminarComprobacionBase([&app] {
     QMetaObject::invokeMethod(
         &app,
-        [] {
-          if (const QString r = core::TomaAvisoComprobacionBase(); !r.isEmpty()) core::MuestraAviso(r);
-        },
+        [] { core::MuestraAvisoComprobacionBase(); },
         Qt::QueuedConnection);
   });
   const int salida = app.exec();

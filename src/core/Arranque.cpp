@@ -547,7 +547,10 @@ Arranque Main(const QString& carpeta) {
         r.resultado = Resultado::Error;
         return r;
       }
-      if (const QString aviso = inicio::tomaAviso(); !aviso.isEmpty()) MuestraInformacion(aviso);
+      if (const inicio::Aviso aviso = inicio::tomaAviso(); !aviso.texto.isEmpty()) {
+        MuestraInformacion(aviso.texto);
+        inicio::dado(aviso);
+      }
     }
     if (!QFileInfo::exists(g::rutaBaseGenealogia)) CreaBaseGenealogia(g::rutaBaseGenealogia);
 

@@ -5,6 +5,7 @@
 // what the user is told), so that a later start takes it again.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -35,10 +36,10 @@ QString MensajeDiarioAjenoApartado(const QString& ruta, const QString& apartado)
 // outcome: unset while it runs, "" when the file is sound (or none was
 // made), else what to tell. `esperar` waits for it.
 std::optional<QString> ResultadoComprobacionBase(bool esperar = false);
-// Waits for it and gives what it has to tell the first time it is asked,
-// "" after; what a window that reads the herd's animals calls before it
-// opens.
-QString TomaAvisoComprobacionBase();
+// Waits for it and shows what it has to tell the first time it is asked
+// (nothing after); what a window that reads the herd's animals calls before
+// it opens. The copies it names count as told once it has been shown.
+void MuestraAvisoComprobacionBase();
 // `f` runs (on the worker) when the check is over, or now when it is.
 void AlTerminarComprobacionBase(std::function<void()> f);
 // Stops a check still running (at the end of the program).
@@ -61,8 +62,15 @@ QString recuperaBaseViva(const QString& ruta);
 void iniciaComprobacion(const QString& ruta);
 // Clears what an earlier start found.
 void empiezaArranque();
-// What the recovery at this start has to tell (taken once).
-QString tomaAviso();
+// What the recovery at this start has to tell (taken once), with what it
+// names; `dado` once a shown message told it, so that a warning the program
+// ended before showing is told at the next start.
+struct Aviso {
+  QString texto;
+  QStringList textos, nombradas;
+};
+Aviso tomaAviso();
+void dado(const Aviso& aviso);
 // Another file has taken the place of the live one (a new database, a
 // restore): the notes of its logs and a recovery of the one before left
 // written down are forgotten; what that recovery kept stays.

@@ -251,7 +251,7 @@ void frmSelectGanaderia::esperaComprobacion() {
     ui::ejecutaConProgreso(
         g::tituloAplicacion, QStringLiteral("Comprobando la base de datos..."),
         [](ui::Avance&) { core::ResultadoComprobacionBase(true); }, this, false);
-  if (const QString aviso = core::TomaAvisoComprobacionBase(); !aviso.isEmpty()) core::MuestraAviso(aviso);
+  core::MuestraAvisoComprobacionBase();
 }
 
 void frmSelectGanaderia::cmdEntrar_Click() {

@@ -275,8 +275,17 @@ enum class Examen { Esquema, Paginas, Entero };
 Revision revisa(const QString& ruta, Examen examen, const std::function<bool()>& parar = {},
                 QStringList* tablas = nullptr);
 // The journals beside the database file at `ruta` (its -journal and -wal)
-// that hold changes not yet in it, which the next opening plays back.
+// that hold changes not yet in it, which the next opening plays back: a
+// write-ahead log only with a committed save (registroConGuardado).
 QStringList diariosPendientes(const QString& ruta);
+// True when the write-ahead log `diario` holds a committed save: a frame
+// that ends a transaction among those the engine reads back (of the salts
+// of its header, each checksum running on from the frame before), or past
+// a damage (registroDanadoEnMedio). A log with none (a large save spilled
+// into a new log and cut before its commit) changes nothing: the engine
+// ignores its frames. One that cannot be read, or of a format the engine
+// does not know, counts as holding one.
+bool registroConGuardado(const QString& diario);
 // The same look at a file read alone: opened read-only as a file nothing
 // changes, so that no journal or log beside it is paired with it.
 Revision revisaSola(const QString& ruta, Examen examen, QStringList* tablas = nullptr);
@@ -300,9 +309,10 @@ Origen origenDelDiario(const QString& ruta, const QString& diario);
 // damage. The unfinished tail of a save cut short is no damage.
 bool registroDanadoEnMedio(const QString& diario);
 // The program notes the header of each write-ahead log it writes to the
-// database file at `ruta` (the last few hundred, in "<ruta>.registro-propio"
-// beside it, tied to that file), and when a log's frames are in the file
-// (the log began anew after it, or was closed); origenDelDiario reads it.
+// database file at `ruta` (in "<ruta>.registro-propio" beside it, tied to
+// that file), and when a log's frames are in the file (the log began anew
+// after it, or no log with a committed save is left beside the file):
+// every one, however many restarts ago; origenDelDiario reads it.
 // Only for the files named here (the program's two databases).
 void anotaRegistrosDe(const QString& ruta);
 // What a connection that wrote to `ruta` calls after a commit; what the

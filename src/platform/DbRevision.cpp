@@ -27,9 +27,10 @@ namespace db {
 
 QStringList diariosPendientes(const QString& ruta) {
   QStringList r;
-  // An empty one holds nothing to play back.
-  for (const char* sufijo : {"-journal", "-wal"})
-    if (const QFileInfo fi(ruta + QLatin1String(sufijo)); fi.isFile() && fi.size() > 0) r << fi.filePath();
+  // An empty one holds nothing to play back, nor a log with no committed
+  // save: the engine plays only committed frames.
+  if (const QFileInfo fi(ruta + QStringLiteral("-journal")); fi.isFile() && fi.size() > 0) r << fi.filePath();
+  if (registroConGuardado(ruta + QStringLiteral("-wal"))) r << ruta + QStringLiteral("-wal");
   return r;
 }
 
@@ -211,21 +212,52 @@ QByteArray cabeceraDeRegistro(const QString& diario, int* pagina = nullptr) {
 
 QString rutaDeNotas(const QString& ruta) { return ruta + QStringLiteral(".registro-propio"); }
 
-// The headers of the logs the program wrote to one file, oldest first, each
-// marked once its frames are in the file (the log restarted after them, or
-// was closed); tied to the file by its identity, so that notes copied along
-// with another file decide nothing for it.
-struct Nota {
-  QByteArray cabecera;
-  bool enArchivo = false;
+// The logs the program wrote to one file, tied to the file by its
+// identity, so that notes copied along with another file decide nothing
+// for it. The headers of those whose frames may not be in the file yet are
+// kept whole (the last one is the log being written); once a log's frames
+// are in the file (the log restarted after it, or was closed) it joins its
+// run: the restarts of one log file each add one to its sequence and to its
+// first salt, so a run is kept as their difference and a span of sequences,
+// however many restarts it saw.
+struct Tramo {
+  quint32 base = 0, desde = 0, hasta = 0;
 };
 struct NotasDe {
   QString archivo;  // archivos::identidad of the file they are for
-  QList<Nota> lista;
+  QList<QByteArray> abiertos;
+  QList<Tramo> tramos;
   bool leidas = false;
   bool pendientes = false;  // not yet written: tried again at the next commit
 };
-constexpr int kNotasGuardadas = 300;
+
+quint32 secuencia(const QByteArray& c) { return entero(c, 0); }
+quint32 baseDe(const QByteArray& c) { return entero(c, 4) - entero(c, 0); }
+
+bool enArchivo(const NotasDe& d, const QByteArray& c) {
+  for (const Tramo& t : d.tramos)
+    if (t.base == baseDe(c) && secuencia(c) >= t.desde && secuencia(c) <= t.hasta) return true;
+  return false;
+}
+
+// The log whose header is `c` has its frames in the file.
+void pasaAlArchivo(NotasDe& d, const QByteArray& c) {
+  d.abiertos.removeAll(c);
+  for (Tramo& t : d.tramos)
+    if (t.base == baseDe(c)) {
+      t.desde = qMin(t.desde, secuencia(c));
+      t.hasta = qMax(t.hasta, secuencia(c));
+      return;
+    }
+  d.tramos << Tramo{baseDe(c), secuencia(c), secuencia(c)};
+}
+
+// Every log noted is in the file; true when one was not.
+bool todosAlArchivo(NotasDe& d) {
+  const QList<QByteArray> abiertos = d.abiertos;
+  for (const QByteArray& c : abiertos) pasaAlArchivo(d, c);
+  return !abiertos.isEmpty();
+}
 
 struct Notas {
   QMutex m;
@@ -239,19 +271,30 @@ Notas& notas() {
 QString clave(const QString& ruta) { return QFileInfo(ruta).absoluteFilePath(); }
 
 // The notes on the disk, when they are for the file now at `ruta` (or for
-// the one `archivo` names); none otherwise.
+// the one `archivo` names); none otherwise. An earlier release kept each
+// header with its mark ("…:1" once in the file).
 std::optional<NotasDe> leeNotas(const QString& ruta, const QString& archivo = {}) {
   QFile f(rutaDeNotas(ruta));
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QJsonObject o = QJsonDocument::fromJson(f.read(1 << 20)).object();
+  const QJsonObject o = QJsonDocument::fromJson(f.read(16 << 20)).object();
   NotasDe r;
   r.archivo = o.value(QLatin1String("archivo")).toString();
   const QString ahora = archivos::identidad(ruta);
   if (r.archivo.isEmpty() || (r.archivo != ahora && r.archivo != archivo)) return std::nullopt;
+  for (const QJsonValue& v : o.value(QLatin1String("tramos")).toArray()) {
+    const QStringList t = v.toString().split(QLatin1Char(':'));
+    bool a = false, b = false, c = false;
+    const Tramo x{t.value(0).toUInt(&a, 16), t.value(1).toUInt(&b, 16), t.value(2).toUInt(&c, 16)};
+    if (t.size() == 3 && a && b && c) r.tramos << x;
+  }
   for (const QJsonValue& v : o.value(QLatin1String("registros")).toArray()) {
     const QString t = v.toString();
     const QByteArray c = QByteArray::fromHex(t.left(24).toLatin1());
-    if (c.size() == 12) r.lista << Nota{c, t.endsWith(QLatin1String(":1"))};
+    if (c.size() != 12) continue;
+    if (t.endsWith(QLatin1String(":1")))
+      pasaAlArchivo(r, c);
+    else if (!r.abiertos.contains(c))
+      r.abiertos << c;
   }
   r.leidas = true;
   return r;
@@ -260,15 +303,16 @@ std::optional<NotasDe> leeNotas(const QString& ruta, const QString& archivo = {}
 // False when the notes could not be written: they are tried again at the
 // next commit.
 bool escribeNotas(const QString& ruta, NotasDe& n) {
-  while (n.lista.size() > kNotasGuardadas) n.lista.removeFirst();
   n.archivo = archivos::identidad(ruta);
-  QJsonArray l;
-  for (const Nota& x : n.lista)
-    l << QString::fromLatin1(x.cabecera.toHex() + (x.enArchivo ? ":1" : ":0"));
+  QJsonArray abiertos, tramos;
+  for (const QByteArray& c : n.abiertos) abiertos << QString::fromLatin1(c.toHex() + ":0");
+  for (const Tramo& t : n.tramos)
+    tramos << QStringLiteral("%1:%2:%3").arg(t.base, 8, 16, QLatin1Char('0')).arg(t.desde, 8, 16, QLatin1Char('0'))
+                  .arg(t.hasta, 8, 16, QLatin1Char('0'));
   QSaveFile f(rutaDeNotas(ruta));
   n.pendientes = n.archivo.isEmpty() || !f.open(QIODevice::WriteOnly) ||
-                 f.write(QJsonDocument(QJsonObject{{"archivo", n.archivo}, {"registros", l}}).toJson(
-                     QJsonDocument::Compact)) <= 0 ||
+                 f.write(QJsonDocument(QJsonObject{{"archivo", n.archivo}, {"registros", abiertos}, {"tramos", tramos}})
+                             .toJson(QJsonDocument::Compact)) <= 0 ||
                  !f.commit();
   return !n.pendientes;
 }
@@ -303,61 +347,116 @@ Origen origenDelDiario(const QString& ruta, const QString& diario) {
   // Only a note decides: a log whose frames are in the file already is old;
   // the one still open is the file's own; any other (ahead of the notes,
   // notes missing, unwritten or of another file) nothing decides.
-  if (const std::optional<NotasDe> n = leeNotas(ruta))
-    for (const Nota& x : n->lista)
-      if (x.cabecera == w) return x.enArchivo ? Origen::Ajeno : Origen::Propio;
+  if (const std::optional<NotasDe> n = leeNotas(ruta)) {
+    if (n->abiertos.contains(w)) return Origen::Propio;
+    if (enArchivo(*n, w)) return Origen::Ajeno;
+  }
   return Origen::Indeciso;
 }
 
-bool registroDanadoEnMedio(const QString& diario) {
-  QFile f(diario);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  // Read frame by frame: a log can be far larger than memory should hold.
-  const QByteArray cabecera = f.read(32);
-  if (cabecera.size() < 32 || (entero(cabecera, 0) & 0xfffffffeu) != 0x377f0682u) return false;
-  const bool grande = entero(cabecera, 0) & 1;
-  const qint64 pagina = entero(cabecera, 8);
-  if (pagina < 512 || pagina > 65536) return false;
-  const QByteArray sales = cabecera.mid(16, 8);
-  // The checksum of a frame runs on from that of the one before it.
-  const auto suma = [grande](const char* p, qint64 n, quint32& s0, quint32& s1) {
+namespace {
+
+// The frames of a write-ahead log as the engine reads them back: after a
+// header it accepts, each frame of the same salts whose checksum runs on
+// from the one before; read frame by frame, as a log can be far larger than
+// memory should hold.
+class Marcos {
+ public:
+  explicit Marcos(const QString& diario) : f_(diario) {
+    if (!f_.open(QIODevice::ReadOnly)) return;
+    abierto_ = true;
+    const QByteArray c = f_.read(32);
+    if (c.size() < 32 || (entero(c, 0) & 0xfffffffeu) != 0x377f0682u) return;
+    grande_ = entero(c, 0) & 1;
+    pagina_ = entero(c, 8);
+    version_ = entero(c, 4);
+    if (pagina_ < 512 || pagina_ > 65536 || (pagina_ & (pagina_ - 1))) return;
+    sales_ = c.mid(16, 8);
+    suma(c.constData(), 24, s0_, s1_);
+    leible_ = s0_ == entero(c, 24) && s1_ == entero(c, 28);
+  }
+  // The file could be read; the engine reads its frames (else it ignores
+  // them all); the format is the one it knows.
+  bool abierto() const { return abierto_; }
+  bool leible() const { return leible_; }
+  bool conocido() const { return version_ == 3007000u; }
+  // The next frame, in actual(): false at the end, or at the first frame
+  // the engine would not play (then in actual() too, when whole).
+  bool siguiente() {
+    if (!leible_) return false;
+    m_ = f_.read(pagina_ + 24);
+    if (m_.size() < pagina_ + 24 || !sigue(m_, s0_, s1_)) return false;
+    s0_ = entero(m_, 16);
+    s1_ = entero(m_, 20);
+    return true;
+  }
+  const QByteArray& actual() const { return m_; }
+  // The frame ends a transaction: it gives the file's size after it.
+  static bool confirma(const QByteArray& m) { return entero(m, 4) != 0; }
+  // `m` is of this log and its checksum runs on from the frame `antes`.
+  bool sigueA(const QByteArray& m, const QByteArray& antes) const {
+    return sigue(m, entero(antes, 16), entero(antes, 20));
+  }
+  // The frame after the last one read, whatever it holds.
+  QByteArray lee() { return leible_ ? f_.read(pagina_ + 24) : QByteArray(); }
+  bool completo(const QByteArray& m) const { return leible_ && m.size() == pagina_ + 24; }
+
+ private:
+  void suma(const char* p, qint64 n, quint32& s0, quint32& s1) const {
     for (qint64 i = 0; i + 8 <= n; i += 8) {
       const auto palabra = [&](qint64 en) {
         const uchar* b = reinterpret_cast<const uchar*>(p + en);
-        return grande ? (quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3])
-                      : (quint32(b[3]) << 24 | quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0]);
+        return grande_ ? (quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3])
+                       : (quint32(b[3]) << 24 | quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0]);
       };
       s0 += palabra(i) + s1;
       s1 += palabra(i + 4) + s0;
     }
-  };
-  quint32 s0 = 0, s1 = 0;
-  suma(cabecera.constData(), 24, s0, s1);
-  if (s0 != entero(cabecera, 24) || s1 != entero(cabecera, 28)) return false;
-  const qint64 marco = pagina + 24;
-  const auto valido = [&](const QByteArray& m, quint32 a0, quint32 a1) {
-    suma(m.constData(), 8, a0, a1);
-    suma(m.constData() + 24, pagina, a0, a1);
-    return m.mid(8, 8) == sales && a0 == entero(m, 16) && a1 == entero(m, 20);
-  };
-  // The frames the engine plays: up to the first that does not belong.
-  QByteArray m;
-  for (;;) {
-    m = f.read(marco);
-    if (m.size() < marco) return false;
-    if (!valido(m, s0, s1)) break;
-    s0 = entero(m, 16);
-    s1 = entero(m, 20);
   }
+  bool sigue(const QByteArray& m, quint32 a0, quint32 a1) const {
+    if (m.size() < pagina_ + 24 || entero(m, 0) == 0 || m.mid(8, 8) != sales_) return false;
+    suma(m.constData(), 8, a0, a1);
+    suma(m.constData() + 24, pagina_, a0, a1);
+    return a0 == entero(m, 16) && a1 == entero(m, 20);
+  }
+
+  QFile f_;
+  bool abierto_ = false, leible_ = false, grande_ = false;
+  qint64 pagina_ = 0;
+  quint32 version_ = 0, s0_ = 0, s1_ = 0;
+  QByteArray sales_, m_;
+};
+
+}  // namespace
+
+bool registroConGuardado(const QString& diario) {
+  if (!QFileInfo(diario).isFile() || QFileInfo(diario).size() == 0) return false;
+  Marcos m(diario);
+  // One that cannot be read, or of a format the engine would refuse, is
+  // judged as any other.
+  if (!m.abierto() || (m.leible() && !m.conocido())) return true;
+  while (m.siguiente())
+    if (Marcos::confirma(m.actual())) return true;
+  // Or one past a damage: saves the engine would not play are still saves.
+  return registroDanadoEnMedio(diario);
+}
+
+bool registroDanadoEnMedio(const QString& diario) {
+  Marcos m(diario);
+  // The frames the engine plays: up to the first that does not belong.
+  while (m.siguiente()) {
+  }
+  QByteArray previo = m.actual();
+  if (!m.completo(previo)) return false;
   // Past it, a save was lost only when a frame that ends a transaction
   // (it gives the file's size after it) follows, of this same log, whose
   // checksum runs on from the frame before it: the chain as it was
   // written, broken only by the damage. A save cut short leaves none: its
   // frames may even have been rewritten in place, their checksums to be
   // mended at its commit.
-  for (QByteArray siguiente = f.read(marco); siguiente.size() == marco; siguiente = f.read(marco)) {
-    if (entero(siguiente, 4) != 0 && valido(siguiente, entero(m, 16), entero(m, 20))) return true;
-    m = siguiente;
+  for (QByteArray siguiente = m.lee(); m.completo(siguiente); siguiente = m.lee()) {
+    if (Marcos::confirma(siguiente) && m.sigueA(siguiente, previo)) return true;
+    previo = siguiente;
   }
   return false;
 }
@@ -375,14 +474,14 @@ void anotaRegistro(const QString& ruta) {
   QMutexLocker l(&n.m);
   {
     const auto it = n.de.constFind(clave(ruta));
-    if (it != n.de.cend() && it->leidas && !it->pendientes && !it->lista.isEmpty() && it->lista.last().cabecera == w)
+    if (it != n.de.cend() && it->leidas && !it->pendientes && !it->abiertos.isEmpty() && it->abiertos.last() == w)
       return;
   }
   NotasDe& d = notasDe(n, ruta);
-  if (d.lista.isEmpty() || d.lista.last().cabecera != w) {
+  if (d.abiertos.isEmpty() || d.abiertos.last() != w) {
     // A log begins anew only once every frame of the one before is in the file.
-    for (Nota& x : d.lista) x.enArchivo = true;
-    d.lista << Nota{w, false};
+    todosAlArchivo(d);
+    d.abiertos << w;
   } else if (!d.pendientes) {
     return;
   }
@@ -390,17 +489,14 @@ void anotaRegistro(const QString& ruta) {
 }
 
 void anotaCierre(const QString& ruta) {
-  if (QFileInfo::exists(ruta + QStringLiteral("-wal"))) return;
   Notas& n = notas();
   QMutexLocker l(&n.m);
   if (!n.vigiladas.contains(clave(ruta)) || !QFileInfo::exists(ruta)) return;
+  // With no log holding a committed save beside it, every frame of every
+  // log is in the file.
+  if (registroConGuardado(ruta + QStringLiteral("-wal"))) return;
   NotasDe& d = notasDe(n, ruta);
-  bool cambia = d.pendientes;
-  for (Nota& x : d.lista) {
-    cambia = cambia || !x.enArchivo;
-    x.enArchivo = true;
-  }
-  if (cambia) escribeNotas(ruta, d);
+  if (todosAlArchivo(d) || d.pendientes) escribeNotas(ruta, d);
 }
 
 void anotaRegistroAplicado(const QString& ruta, const QByteArray& cabecera, const QString& antes) {
@@ -408,13 +504,12 @@ void anotaRegistroAplicado(const QString& ruta, const QByteArray& cabecera, cons
   QMutexLocker l(&n.m);
   NotasDe d = leeNotas(ruta, antes).value_or(NotasDe{});
   const auto it = n.de.constFind(clave(ruta));
-  if (it != n.de.cend() && it->leidas && (it->archivo == antes || d.lista.isEmpty())) d.lista = it->lista;
-  bool esta = false;
-  for (Nota& x : d.lista) {
-    x.enArchivo = true;
-    esta = esta || x.cabecera == cabecera;
+  if (it != n.de.cend() && it->leidas && (it->archivo == antes || (d.abiertos.isEmpty() && d.tramos.isEmpty()))) {
+    d.abiertos = it->abiertos;
+    d.tramos = it->tramos;
   }
-  if (!esta && cabecera.size() == 12) d.lista << Nota{cabecera, true};
+  todosAlArchivo(d);
+  if (cabecera.size() == 12) pasaAlArchivo(d, cabecera);
   d.leidas = true;
   escribeNotas(ruta, d);
   n.de.insert(clave(ruta), d);

@@ -860,6 +860,53 @@ QStringList armados(const QString& carpeta) {
   return r;
 }
 
+// The program ends while the start's repair still runs behind the herd
+// chooser: its warning (the rows that may have changed, the copy kept) is
+// given at the next start, and only once it has been shown does the copy
+// count as told.
+TEST(Arranque, ElAvisoDeUnaReparacionQueNoSeMostroSeDaEnElArranqueSiguiente) {
+  Carpeta carpeta;
+  const QString viva = carpeta.rutaBaseDatos();
+  carpeta.bd().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO T_FICHAS (Nombre, NumeroCrotal) SELECT printf('Animal%05d', i), printf('C%05d', i) "
+                       "FROM n");
+  carpeta.bd().execute("UPDATE T_FICHAS SET Nombre = 'Serrana' WHERE NumeroCrotal = 'C01000'");
+  db::Database::cierraTodas();
+  QByteArray todo = prueba::leeArchivo(viva);
+  const int fila = todo.indexOf("SerranaC01000");
+  ASSERT_GT(fila, 0);
+  todo[fila] = char(todo[fila] ^ 0x02);  // "Qerrana"
+  ASSERT_TRUE(prueba::escribeArchivo(viva, todo));
+  {
+    GuionDialogos guion;
+    core::Arranque a = core::Main(carpeta.ruta());
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+    ASSERT_NE(core::ResultadoComprobacionBase(true).value_or(""), "");
+    // The program ends before anything showed it.
+    a.bloqueo.reset();
+    core::ParaComprobacionBase();
+    db::Database::cierraTodas();
+    EXPECT_EQ(guion->textosMostrados(), QStringList());
+  }
+  const QStringList copias = sinRecuperar(carpeta.ruta());
+  ASSERT_EQ(copias.size(), 1);
+  for (const bool primera : {true, false}) {
+    GuionDialogos guion;
+    core::Arranque a = core::Main(carpeta.ruta());
+    ASSERT_EQ(a.resultado, core::Resultado::Correcto);
+    EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
+    const QString dicho = guion->textosMostrados().join("\n");
+    if (primera) {
+      EXPECT_TRUE(dicho.contains("el animal \"Qerrana\"") && dicho.contains(copias[0])) << qPrintable(dicho);
+    } else {
+      EXPECT_EQ(dicho, "");
+    }
+    a.bloqueo.reset();
+    db::Database::cierraTodas();
+  }
+  EXPECT_EQ(sinRecuperar(carpeta.ruta()), copias);
+}
+
 // A journal or log of another database beside the live one (a folder or a
 // file copied by hand): the genealogy database of a new installation cut
 // half-way by a killed writer, or another file's log. The start gives the
@@ -1444,9 +1491,9 @@ QMap<QString, QByteArray> contenido(const QString& carpeta) {
   return r;
 }
 
-// A start cut short as it played back its own log; then the user puts a
-// backup in place of the live file, or copies the whole program folder and
-// starts on the copy. The record is not of those files: nothing it kept is
+// A start cut short as it played back a log it could not place (its copy
+// made); then the user puts a backup in place of the live file, or copies
+// the whole program folder and starts on the copy. The record is not of those files: nothing it kept is
 // removed, each is named with its size, the record is forgotten, and the
 // original folder is left as it was for its own start.
 TEST(Arranque, UnaRecuperacionCortadaSoloSigueSobreSuArchivoYSuCarpeta) {
@@ -1465,6 +1512,7 @@ TEST(Arranque, UnaRecuperacionCortadaSoloSigueSobreSuArchivoYSuCarpeta) {
         prueba::corta(viva, "INSERT INTO T_GANADERIAS (SIGLA, NOMBRE) VALUES ('NUE', 'GUARDADA')", true);
     ASSERT_TRUE(prueba::escribeArchivo(viva, corte.base));
     ASSERT_TRUE(prueba::escribeArchivo(viva + "-wal", corte.diario));
+    ASSERT_TRUE(QFile::remove(viva + ".registro-propio"));
     QTemporaryDir temporal, otra;
     const QString carpeta = temporal.path();
     const auto cortaEn = [&](int n) {
@@ -1515,7 +1563,9 @@ TEST(Arranque, UnaRecuperacionCortadaSoloSigueSobreSuArchivoYSuCarpeta) {
       ASSERT_EQ(a.resultado, core::Resultado::Correcto);
       EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
       EXPECT_EQ(core::bd().scalar("SELECT count(*) FROM T_GANADERIAS WHERE SIGLA = 'NUE'").toInt(), 1);
-      EXPECT_EQ(sinRecuperar(carpeta), QStringList());
+      // The log it could not place: the copy from before stays, told.
+      EXPECT_EQ(sinRecuperar(carpeta), guardadas);
+      EXPECT_EQ(guion->textosMostrados().size(), 1);
       a.bloqueo.reset();
       db::Database::cierraTodas();
     }
@@ -1551,8 +1601,16 @@ TEST(Arranque, LasCopiasQueNingunRegistroNombraSeNombranUnaVez) {
 // is one the program had closed. Neither is played back: the later saves
 // stay, the log is set aside and the user is told where.
 TEST(Arranque, UnDiarioDeUnaCopiaAnteriorNoDeshaceLosCambios) {
-  for (const bool wal : {false, true}) {
-    SCOPED_TRACE(wal ? "registro de una copia anterior" : "diario de una copia anterior");
+  // The program's own log, set back however many times the log began anew
+  // after it.
+  struct Caso {
+    bool wal;
+    int reinicios;
+  };
+  for (const Caso caso : {Caso{false, 0}, Caso{true, 0}, Caso{true, 310}}) {
+    const bool wal = caso.wal;
+    SCOPED_TRACE(wal ? QString("registro de una copia anterior, %1 reinicios después").arg(caso.reinicios).toStdString()
+                     : std::string("diario de una copia anterior"));
     Carpeta carpeta;
     const QString viva = carpeta.rutaBaseDatos();
     prueba::anadeGanaderia(carpeta.bd(), "SUY", "LA DEL USUARIO");
@@ -1572,6 +1630,11 @@ TEST(Arranque, UnDiarioDeUnaCopiaAnteriorNoDeshaceLosCambios) {
       diario = prueba::leeArchivo(viva + "-wal");
       ASSERT_FALSE(diario.isEmpty());
       core::bd().execute("UPDATE T_GANADERIAS SET TELEFONO2 = '222222222'");
+      for (int i = 0; i < caso.reinicios; ++i) {
+        core::bd().scalar("PRAGMA wal_checkpoint(TRUNCATE)");
+        core::bd().execute("UPDATE T_GANADERIAS SET TELEFONO1 = ?", {QString("copiado %1").arg(i % 2)});
+      }
+      if (caso.reinicios > 0) core::bd().execute("UPDATE T_GANADERIAS SET TELEFONO1 = 'copiado'");
       a.bloqueo.reset();
       db::Database::cierraTodas();
       ASSERT_FALSE(QFileInfo::exists(viva + "-wal"));
@@ -1684,7 +1747,8 @@ TEST(Arranque, LaComprobacionEnteraVaDetrasDelSelector) {
   }
   cv.notify_all();
   EXPECT_EQ(core::ResultadoComprobacionBase(true).value_or("?"), "");
-  EXPECT_EQ(core::TomaAvisoComprobacionBase(), "");
+  core::MuestraAvisoComprobacionBase();
+  EXPECT_EQ(guion->textosMostrados(), QStringList());
   core::pruebas::alComprobarBaseEntera({});
 }
 
