@@ -135,6 +135,16 @@ TEST_F(VentanaDestete, EnterPasaDeLosBotonesYMarcaEnLaLista) {
     EXPECT_NE(QApplication::focusWidget(), c);
   }
   EXPECT_EQ(guion->textosMostrados(), QStringList());
+  // Enter in the year box runs the month-and-year filter even when the year is empty, then moves on
+  w.txtMes->setText("13");
+  enter(w.txtAgno);
+  EXPECT_EQ(guion->textosMostrados(), QStringList({"El mes debe estar comprendido entre 1 y 12"}));
+  EXPECT_TRUE(w.txtMes->text().isEmpty());
+  EXPECT_NE(QApplication::focusWidget(), w.txtAgno);
+  w.txtMes->setText("3");
+  enter(w.txtAgno);
+  EXPECT_TRUE(w.txtMes->text().isEmpty());  // a month alone only empties the box
+  guion->llamadas.clear();
   w.gridDestete->setCurrentCell(0, 0);
   enter(w.gridDestete);
   EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE sel = 1").toInt(), 1);
