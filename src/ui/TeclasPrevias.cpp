@@ -27,6 +27,13 @@ namespace {
 constexpr char kEnterPropio[] = "enterPropio";
 constexpr char kEnterVacio[] = "enterVacio";
 
+// `w` is a cell's editor, inside a list or grid of the window.
+bool EnUnaLista(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (qobject_cast<const QAbstractItemView*>(p)) return true;
+  return false;
+}
+
 bool EsModificador(int tecla) {
   return tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta ||
          tecla == Qt::Key_AltGr || tecla == Qt::Key_CapsLock;
@@ -217,9 +224,7 @@ class Vigia : public QObject {
   // The focused one-line box Enter moves on from, or null.
   static QLineEdit* cajaQuePasa(QWidget* w) {
     auto* c = qobject_cast<QLineEdit*>(w);
-    if (!c || c != c->window()->focusWidget() || c->property(kEnterPropio).toBool()) return nullptr;
-    for (QWidget* p = c->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-      if (qobject_cast<QAbstractItemView*>(p)) return nullptr;
+    if (!c || c != c->window()->focusWidget() || c->property(kEnterPropio).toBool() || EnUnaLista(c)) return nullptr;
     return c;
   }
 
@@ -230,8 +235,7 @@ class Vigia : public QObject {
     if (w != w->window()->focusWidget() || qobject_cast<ListaEleccion*>(w) || w->property(kEnterPropio).toBool())
       return false;
     // a cell being edited keeps its Enter
-    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-      if (qobject_cast<QAbstractItemView*>(p)) return false;
+    if (EnUnaLista(w)) return false;
     if (auto* b = qobject_cast<QPushButton*>(w); b && (b->autoDefault() || b->isDefault())) return false;
     const bool escribe = [w] {
       if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return !p->isReadOnly();
@@ -327,10 +331,8 @@ void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
 void EscComoSalir(QWidget* ventana, QAbstractButton* salir) {
   PreviaTeclas(ventana, [salir = QPointer<QAbstractButton>(salir)](QKeyEvent* k, QWidget* foco) {
     if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) || !salir ||
-        qobject_cast<ListaEleccion*>(foco))
+        qobject_cast<ListaEleccion*>(foco) || EnUnaLista(foco))
       return false;
-    for (QWidget* p = foco->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-      if (qobject_cast<QAbstractItemView*>(p)) return false;
     if (salir->isEnabled() && salir->isVisibleTo(salir->window())) salir->click();
     return true;
   });
