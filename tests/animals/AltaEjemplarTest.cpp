@@ -577,8 +577,6 @@ TEST_F(Ventana, TientaDeUnEjemplarEditado) {
   EXPECT_EQ(cuenta("SELECT count(*) FROM T_TIENTAS"), 0);
 }
 
-// Ctrl+S closes without saving: at once when nothing was typed, after a
-// question when something was.
 // Every way out but the save (Ctrl+S, Esc, Salir, Cancel, the close box)
 // closes at once when nothing was typed and asks when something was: No
 // keeps the window and its text, Yes closes writing nothing.
