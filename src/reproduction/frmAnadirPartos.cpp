@@ -415,7 +415,7 @@ bool frmAnadirPartos::tecla(QKeyEvent* k, QWidget* foco) {
   }
   if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
   if (foco != txtNumHembra && foco != txtCrotalHembra && foco != txtNumMacho) return false;
-  // an empty dam's box looks nothing up; the focus moves on all the same
+  // an empty dam's box looks nothing up (the key rule moves on from it)
   if (foco != txtNumMacho && static_cast<QLineEdit*>(foco)->text().isEmpty()) return true;
   if (foco == txtNumHembra) BuscaMadre(false);
   if (foco == txtCrotalHembra) BuscaMadre(true);
