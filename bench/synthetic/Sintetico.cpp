@@ -600,7 +600,7 @@ class Generador {
     inserta("T_EJEMPLARES_GRUPO_COMPRA", {{"A_Grupos_Compra", g},
                                           {"A_Fichas", a.id},
                                           {"PrecioEuros", euros},
-                                          {"PrecioPesetas", std::round(euros * core::kPesetasEuro)}});
+                                          {"PrecioPesetas", core::PesetasDeEuros(euros)}});
     ++r_.compras;
   }
 

@@ -22,6 +22,7 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
+#include "ui/ControlesComunes.h"
 
 namespace {
 
@@ -187,16 +188,6 @@ void frmEncierroEditar::cmdRepresentante_Click() {
   elige("frmRepresentantes", g::idRepresentanteSel, g::nombreRepresentanteSel, idRepresentante_, txtRepresentante_);
 }
 
-namespace {
-// The names of the rows, each keeping its row's key (the first column).
-void llenaLista(QListWidget* lista, const db::Snapshot& filas) {
-  for (const auto& f : filas.filas()) {
-    auto* entrada = new QListWidgetItem(f[1].toString(), lista);
-    entrada->setData(Qt::UserRole, f[0]);
-  }
-}
-}  // namespace
-
 void frmEncierroEditar::cmdMuestraProvincia_Click() {
   Marco1_->show();
   static_cast<QStackedLayout*>(Marco1_->layout())->setCurrentWidget(lstProvincias_);
@@ -205,7 +196,7 @@ void frmEncierroEditar::cmdMuestraProvincia_Click() {
   txtProvincia_->clear();
   txtMunicipio_->clear();
   try {
-    llenaLista(lstProvincias_, lookup::DameProvincias());
+    ui::ctl::llenaConClaves(lstProvincias_, lookup::DameProvincias());
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }
@@ -221,7 +212,8 @@ void frmEncierroEditar::cmdMuestraMunicipio_Click() {
   const QListWidgetItem* provincia = lstProvincias_->currentItem();
   try {
     if (provincia)
-      llenaLista(lstMunicipios_, lookup::DameLocalidades(provincia->data(Qt::UserRole).toLongLong(), true));
+      ui::ctl::llenaConClaves(lstMunicipios_,
+                              lookup::DameLocalidades(provincia->data(Qt::UserRole).toLongLong(), true));
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
   }

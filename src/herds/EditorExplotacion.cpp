@@ -180,11 +180,7 @@ void EditorExplotacion::cmdMuestraProvincia_Click() {
   idProvincia_ = -1;
   idLocalidad_ = 0;
   lugarCambiado_ = true;
-  const db::Snapshot p = lookup::DameProvincias();
-  for (const auto& fila : p.filas()) {
-    auto* entrada = new QListWidgetItem(fila[1].toString(), lstProvincias_);
-    entrada->setData(Qt::UserRole, fila[0]);
-  }
+  ui::ctl::llenaConClaves(lstProvincias_, lookup::DameProvincias());
   if (lstProvincias_->count() > 0) lstProvincias_->setCurrentRow(0);
 }
 
@@ -198,13 +194,8 @@ void EditorExplotacion::cmdMuestraMunicipio_Click() {
   if (provincia < 0) return;
   const auto llena = [&](std::optional<qint64> elegir) {
     lstMunicipios_->clear();
-    const db::Snapshot l = lookup::DameLocalidades(provincia, municipiosOrdenados());
-    int fila = 0;
-    for (const auto& f : l.filas()) {
-      if (elegir && f[0].toLongLong() == *elegir) fila = lstMunicipios_->count();
-      auto* entrada = new QListWidgetItem(f[1].toString(), lstMunicipios_);
-      entrada->setData(Qt::UserRole, f[0]);
-    }
+    const int fila =
+        ui::ctl::llenaConClaves(lstMunicipios_, lookup::DameLocalidades(provincia, municipiosOrdenados()), elegir);
     if (lstMunicipios_->count() > 0) lstMunicipios_->setCurrentRow(fila);
   };
   llena(std::nullopt);

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Globales.h"
 #include "lookup/AltaLocalidad.h"
 #include "lookup/Lista.h"
 #include "lookup/Lugares.h"
 #include "lookup/Ventana.h"
+#include "ui/ControlesComunes.h"
 
 namespace lookup {
 
@@ -90,14 +90,7 @@ void SelectorLocalidad::cmdMuestraProvincia_Click() {
   lstMunicipios->clear();
   txtProvincia->clear();
   txtMunicipio->clear();
-  Intenta([&] {
-    const db::Snapshot rs =
-        core::bd().snapshot(QStringLiteral("SELECT A_Provincias, Provincia FROM T_PROVINCIAS ORDER BY Provincia"));
-    for (const auto& fila : rs.filas()) {
-      auto* item = new QListWidgetItem(fila[1].toString(), lstProvincias);
-      item->setData(Qt::UserRole, fila[0]);
-    }
-  });
+  Intenta([&] { ui::ctl::llenaConClaves(lstProvincias, DameProvincias()); });
   if (lstProvincias->count() > 0) {
     lstProvincias->setCurrentRow(0);
     lstProvincias_Click();
@@ -127,14 +120,8 @@ void SelectorLocalidad::cmdMuestraMunicipio_Click() {
     lstMunicipios->clear();
     int elegida = 0;
     Intenta([&] {
-      QString sql = QStringLiteral("SELECT A_Localidades, Localidad FROM T_LOCALIDADES WHERE A_Provincias = ?");
-      if (opciones_.municipiosOrdenados) sql += QStringLiteral(" ORDER BY Localidad");
-      const db::Snapshot rs = core::bd().snapshot(sql, {idProvincia});
-      for (const auto& fila : rs.filas()) {
-        if (elegir && fila[0].toLongLong() == *elegir) elegida = lstMunicipios->count();
-        auto* item = new QListWidgetItem(fila[1].toString(), lstMunicipios);
-        item->setData(Qt::UserRole, fila[0]);
-      }
+      elegida =
+          ui::ctl::llenaConClaves(lstMunicipios, DameLocalidades(idProvincia, opciones_.municipiosOrdenados), elegir);
     });
     if (lstMunicipios->count() > 0) {
       lstMunicipios->setCurrentRow(elegida);

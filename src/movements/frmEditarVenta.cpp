@@ -28,7 +28,6 @@
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
-#include "platform/Numeros.h"
 #include "ui/Apariencia.h"
 #include "ui/ControlesComunes.h"
 #include "ui/OrdenTabulador.h"
@@ -37,14 +36,6 @@
 using namespace movements;
 
 namespace {
-
-// Whole pesetas, written as the box writes them when euros are typed; none
-// for a line without a price.
-QString pesetasDe(const QString& euros) {
-  const QVariant e = LeePrecio(euros);
-  if (euros.trimmed().isEmpty() || e.isNull()) return {};
-  return numeros::Escribe(core::PesetasDeEuros(e.toDouble()), 0);
-}
 
 QString guarismo2(const QVariant& fecha) {
   const QDate d = db::aFecha(fecha);
@@ -354,7 +345,9 @@ void frmEditarVenta::MuestraEjemplar() {
   txtNumeroId_->setText(l.identificacion);
   txtNombre_->setText(l.nombre);
   txtNumero_->setText(l.numero);
-  txtPesetas_->setText(pesetasDe(l.euros));
+  // The pesetas the box gives when these euros are typed; none for a line
+  // without a price.
+  txtPesetas_->setText(core::OtraMoneda(l.euros, true).value_or(QString()));
   txtEuros_->setText(l.euros);
   // A stored animal shows its own breed; an added one keeps the box's.
   if (l.idFicha > 0) txtRaza_->setText(core::DameRazaFicha(l.idFicha));

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -201,6 +202,16 @@ void emparejaMonedas(QLineEdit* euros, QLineEdit* pesetas) {
       if (const auto otra = core::OtraMoneda(deEuros ? t : t.trimmed(), deEuros)) hacia->setText(*otra);
     });
   }
+}
+
+int llenaConClaves(QListWidget* lista, const db::Snapshot& filas, std::optional<qint64> elegir) {
+  int fila = 0;
+  for (const auto& f : filas.filas()) {
+    if (elegir && f[0].toLongLong() == *elegir) fila = lista->count();
+    auto* entrada = new QListWidgetItem(f[1].toString(), lista);
+    entrada->setData(Qt::UserRole, f[0]);
+  }
+  return fila;
 }
 
 }  // namespace ui::ctl

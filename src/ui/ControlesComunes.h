@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QVariant>
 
@@ -14,6 +15,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -68,6 +70,10 @@ void conectaSexoBusqueda(QLineEdit* txtSexo, QLineEdit* txtBusca);
 // emptied box empties the other; a text that is no price leaves it); what
 // the window itself writes into them is shown as it stands.
 void emparejaMonedas(QLineEdit* euros, QLineEdit* pesetas);
+// Adds to the list one entry per row, named by the second column and
+// keeping the row's key (the first column) under Qt::UserRole. Gives the
+// row of the entry whose key is `elegir`, 0 when none is.
+int llenaConClaves(QListWidget* lista, const db::Snapshot& filas, std::optional<qint64> elegir = std::nullopt);
 
 // The open window of that name that asked for a pick: `desde`'s own parents
 // first, then any open window.
