@@ -474,6 +474,11 @@ void Recuperacion::coloca(db::Revision entera) {
 std::optional<QString> Recuperacion::colocando() {
   db::Database::cierra(ruta_);
   const QString antes = viva_.id;
+  const auto noSeColoca = [this] {
+    return QStringLiteral("El programa ha recuperado los cambios sin aplicar de la base de datos \"%1\" en \"%2\", "
+                          "pero no ha podido ponerla en su lugar: %3")
+        .arg(nativa(ruta_), nativa(trabajo()), sinCopia(carpeta_));
+  };
   if (!(Huella::de(ruta_) == colocada_)) {
     if (!(Huella::de(trabajo()) == colocada_)) {
       // The twin is gone or changed; the live file is as it was: played again.
@@ -485,18 +490,14 @@ std::optional<QString> Recuperacion::colocando() {
       // Held under the twin's name until it stands in the file's place.
       for (const QString& d : diarios_)
         if (QFileInfo::exists(ruta_ + d) && !QFile::rename(ruta_ + d, retenido(d)))
-          return QStringLiteral("El programa ha recuperado los cambios sin aplicar de la base de datos \"%1\" en "
-                                "\"%2\", pero no ha podido ponerla en su lugar: %3")
-              .arg(nativa(ruta_), nativa(trabajo()), sinCopia(carpeta_));
+          return noSeColoca();
     }
     // The live file's logs are in the copy, or held.
     quitaDiarios(ruta_);
     quitaDiarios(trabajo());
     puntoDeCorte();
     if (!archivos::renombraEncima(trabajo(), ruta_))
-      return QStringLiteral("El programa ha recuperado los cambios sin aplicar de la base de datos \"%1\" en "
-                            "\"%2\", pero no ha podido ponerla en su lugar: %3")
-          .arg(nativa(ruta_), nativa(trabajo()), sinCopia(carpeta_));
+      return noSeColoca();
     archivos::vuelcaADisco(carpeta_);
     puntoDeCorte();
   }

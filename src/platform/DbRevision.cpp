@@ -427,6 +427,23 @@ class Marcos {
   QByteArray sales_, m_;
 };
 
+// Past the frames the engine plays (`m` read up to the first that does
+// not belong), a save was lost only when a frame that ends a transaction
+// (it gives the file's size after it) follows, of this same log, whose
+// checksum runs on from the frame before it: the chain as it was written,
+// broken only by the damage. A save cut short leaves none: its frames may
+// even have been rewritten in place, their checksums to be mended at its
+// commit.
+bool guardadoTrasElDano(Marcos& m) {
+  QByteArray previo = m.actual();
+  if (!m.completo(previo)) return false;
+  for (QByteArray siguiente = m.lee(); m.completo(siguiente); siguiente = m.lee()) {
+    if (Marcos::confirma(siguiente) && m.sigueA(siguiente, previo)) return true;
+    previo = siguiente;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool registroConGuardado(const QString& diario) {
@@ -437,8 +454,9 @@ bool registroConGuardado(const QString& diario) {
   if (!m.abierto() || (m.leible() && !m.conocido())) return true;
   while (m.siguiente())
     if (Marcos::confirma(m.actual())) return true;
-  // Or one past a damage: saves the engine would not play are still saves.
-  return registroDanadoEnMedio(diario);
+  // Or one past a damage (registroDanadoEnMedio, read on from here): saves
+  // the engine would not play are still saves.
+  return guardadoTrasElDano(m);
 }
 
 bool registroDanadoEnMedio(const QString& diario) {
@@ -446,19 +464,7 @@ bool registroDanadoEnMedio(const QString& diario) {
   // The frames the engine plays: up to the first that does not belong.
   while (m.siguiente()) {
   }
-  QByteArray previo = m.actual();
-  if (!m.completo(previo)) return false;
-  // Past it, a save was lost only when a frame that ends a transaction
-  // (it gives the file's size after it) follows, of this same log, whose
-  // checksum runs on from the frame before it: the chain as it was
-  // written, broken only by the damage. A save cut short leaves none: its
-  // frames may even have been rewritten in place, their checksums to be
-  // mended at its commit.
-  for (QByteArray siguiente = m.lee(); m.completo(siguiente); siguiente = m.lee()) {
-    if (Marcos::confirma(siguiente) && m.sigueA(siguiente, previo)) return true;
-    previo = siguiente;
-  }
-  return false;
+  return guardadoTrasElDano(m);
 }
 
 void anotaRegistrosDe(const QString& ruta) {
