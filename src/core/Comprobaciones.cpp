@@ -156,7 +156,7 @@ Precio SumaPrecios(const QVector<Precio>& precios) {
     euros += hayEuros ? p.euros.toDouble() : hayPesetas ? EurosDePesetas(p.pesetas.toDouble()) : 0;
     pesetas += hayPesetas ? p.pesetas.toDouble() : hayEuros ? PesetasDeEuros(p.euros.toDouble()) : 0;
   }
-  // To the cent: the sum of amounts in cents carries no binary remainder.
+  // Rounded to the cent: a sum of cents leaves no binary remainder.
   return {numeros::Redondea(euros, 2), numeros::Redondea(pesetas, 2)};
 }
 
