@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "bullfights/Lidias.h"
-#include "core/Globales.h"
 #include "core/Comprobaciones.h"
+#include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "lookup/Lugares.h"
 #include "movements/Salidas.h"
@@ -94,10 +94,6 @@ QString PreguntaQuitarEjemplarEncierro(qint64 idFicha) {
                         "en el libro de registro se conserva, como al borrar el encierro entero.");
 }
 
-namespace {
-
-}  // namespace
-
 bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
   const db::Snapshot s = bd().snapshot(
       QStringLiteral("SELECT E.*, L.Localidad, P.Provincia, EM.A_Empresarios AS idEmp, EM.Nombre AS empresario, "
@@ -141,11 +137,11 @@ core::Precio importe(const QString& texto, const core::Precio& guardado, const Q
 }  // namespace
 
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia) {
-  const core::Precio senal = importe(d.senal, d.senalGuardada, QStringLiteral("Debe indicar la señal de forma numérica"),
-                                     QStringLiteral("la señal"));
-  const core::Precio precio = importe(d.precio, d.precioGuardado,
-                                      QStringLiteral("Debe indicar el precio total de forma numérica"),
-                                      QStringLiteral("el precio"));
+  const core::Precio senal = importe(
+      d.senal, d.senalGuardada, QStringLiteral("Debe indicar la señal de forma numérica"), QStringLiteral("la señal"));
+  const core::Precio precio =
+      importe(d.precio, d.precioGuardado, QStringLiteral("Debe indicar el precio total de forma numérica"),
+              QStringLiteral("el precio"));
   db::Database& b = bd();
   QVector<QPair<QString, QVariant>> v = {
       {QStringLiteral("FechaTienta"), d.fechaEncierro.isValid() ? QVariant(db::fechaIso(d.fechaEncierro)) : db::nulo()},

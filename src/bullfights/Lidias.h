@@ -43,9 +43,10 @@ QString FormatoSenal(const QString& texto);
 DatosLidia LeeLidia(qint64 idLidia);
 // Adds (idLidia -1) or changes a bullfight of the herd; gives its key.
 // Throws DatoErroneo for an amount that is not a number. An amount whose box
-// still shows what was read is written back as read, pesetas included. A new date moves
-// the exits its fought bulls got on the old one, with their "BAJA" entries
-// (one transaction); a date that cannot be true for one of them is refused.
+// still shows what was read is written back as read, pesetas included. A new
+// date moves the exits its fought bulls got on the old one, with their "BAJA"
+// entries (one transaction); a date that cannot be true for one of them is
+// refused.
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia);
 
 // Moves to `nueva` the exits of cause key `causa` dated `anterior` of the

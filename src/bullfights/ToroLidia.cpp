@@ -231,7 +231,8 @@ ResultadoToro GuardaToro(const DatosToro& d) {
         {QStringLiteral("cVideo"), texto(d.cVideo)},
     };
     if (!lista) v.append({QStringLiteral("sobrero"), d.sobrero});
-    if (conPrecio) v.append({{QStringLiteral("PrecioEuros"), precio.euros}, {QStringLiteral("PrecioPesetas"), precio.pesetas}});
+    if (conPrecio)
+      v.append({{QStringLiteral("PrecioEuros"), precio.euros}, {QStringLiteral("PrecioPesetas"), precio.pesetas}});
     if (d.alta) {
       v.append({QStringLiteral("A_Fichas"), d.ficha});
       bd.insert(QStringLiteral("T_TOROS_LIDIA"), v);

@@ -28,8 +28,8 @@ struct DatosToro {
   qint64 idLidia = -1;  // the bullfight of the form
   QString codTorero, codTrofeoToro, codTrofeoTorero;  // keys as text; "-1" = none
   QString euros, pesoVivo, pesoCanal, orden;           // as typed
-  QString pesetas;              // ventanaLista: its pesetas box
-  core::Precio precioGuardado;  // change: the price as read
+  QString pesetas;                                     // ventanaLista: its pesetas box
+  core::Precio precioGuardado;                         // change: the price as read
   bool indultado = false, sobrero = false;
   QString obserAnimal, observTorero, cVideo;
   QString numExplotacion;  // the animal's farm (not read by ventanaLista)

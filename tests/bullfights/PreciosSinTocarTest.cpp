@@ -26,14 +26,34 @@ struct Editor {
 };
 
 const Editor kEditores[] = {
-    {"frmAnadirLidia", "T_LIDIAS", "A_Lidias", "frmLidias2",
-     {"PrecioEuros", "PrecioPesetas", "SenalEuros", "SenalPesetas"}, "txtPrecioEuro", "btnAceptar"},
-    {"frmEncierroEditar", "T_ENCIERROS", "A_Tientas", nullptr,
-     {"PrecioEuros", "PrecioPesetas", "SenalEuros", "SenalPesetas"}, "mskPrecioTotal", "btnAceptar"},
-    {"frmLidiasGrandes3", "T_TOROS_LIDIA", "A_Toros_Lidia", "frmLidias2", {"PrecioEuros", "PrecioPesetas"},
-     "txtEuros", "cmdAceptar"},
-    {"frmAnadirToroLidia", "T_TOROS_LIDIA", "A_Toros_Lidia", "frmLidias", {"PrecioEuros", "PrecioPesetas"},
-     "txtEuros", "cmdAceptar"},
+    {"frmAnadirLidia",
+     "T_LIDIAS",
+     "A_Lidias",
+     "frmLidias2",
+     {"PrecioEuros", "PrecioPesetas", "SenalEuros", "SenalPesetas"},
+     "txtPrecioEuro",
+     "btnAceptar"},
+    {"frmEncierroEditar",
+     "T_ENCIERROS",
+     "A_Tientas",
+     nullptr,
+     {"PrecioEuros", "PrecioPesetas", "SenalEuros", "SenalPesetas"},
+     "mskPrecioTotal",
+     "btnAceptar"},
+    {"frmLidiasGrandes3",
+     "T_TOROS_LIDIA",
+     "A_Toros_Lidia",
+     "frmLidias2",
+     {"PrecioEuros", "PrecioPesetas"},
+     "txtEuros",
+     "cmdAceptar"},
+    {"frmAnadirToroLidia",
+     "T_TOROS_LIDIA",
+     "A_Toros_Lidia",
+     "frmLidias",
+     {"PrecioEuros", "PrecioPesetas"},
+     "txtEuros",
+     "cmdAceptar"},
 };
 
 class PreciosSinTocar : public Lidias {
@@ -56,8 +76,7 @@ class PreciosSinTocar : public Lidias {
     if (tabla == "T_TOROS_LIDIA") {
       // A pardoned bull: no exit to write.
       id = toro(l, animal(QString::number(++numero)), euros);
-      bd().execute("UPDATE T_TOROS_LIDIA SET PrecioPesetas = ?, Indultado = 1 WHERE A_Toros_Lidia = ?",
-                   {pesetas, id});
+      bd().execute("UPDATE T_TOROS_LIDIA SET PrecioPesetas = ?, Indultado = 1 WHERE A_Toros_Lidia = ?", {pesetas, id});
     } else {
       if (tabla == "T_ENCIERROS") id = inserta("T_ENCIERROS", {{"A_Ganaderias", g::idGanaderia}});
       bd().execute(QStringLiteral("UPDATE %1 SET PrecioEuros = ?, SenalEuros = ?, PrecioPesetas = ?, "
