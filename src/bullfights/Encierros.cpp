@@ -2,11 +2,10 @@
 
 #include <QSet>
 #include <cmath>
-#include <tuple>
 
 #include "bullfights/Lidias.h"
-#include "core/Globales.h"
 #include "core/Comprobaciones.h"
+#include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "lookup/Lugares.h"
 #include "movements/Salidas.h"
@@ -95,16 +94,6 @@ QString PreguntaQuitarEjemplarEncierro(qint64 idFicha) {
                         "en el libro de registro se conserva, como al borrar el encierro entero.");
 }
 
-namespace {
-
-// An amount as the editor's boxes hold it: decimal comma, no thousands.
-QString importeTexto(const QVariant& v) {
-  if (v.isNull() || !v.isValid() || v.toString().isEmpty()) return {};
-  return numeros::EscribeCorto(v.toDouble());
-}
-
-}  // namespace
-
 bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
   const db::Snapshot s = bd().snapshot(
       QStringLiteral("SELECT E.*, L.Localidad, P.Provincia, EM.A_Empresarios AS idEmp, EM.Nombre AS empresario, "
@@ -123,8 +112,10 @@ bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
   d.empresario = core::LeeCampo(s, QStringLiteral("empresario"));
   d.idRepresentante = s.campo(QStringLiteral("idRep")).toLongLong();
   d.representante = core::LeeCampo(s, QStringLiteral("representante"));
-  d.senal = importeTexto(s.campo(QStringLiteral("SenalEuros")));
-  d.precio = importeTexto(s.campo(QStringLiteral("PrecioEuros")));
+  d.senal = core::LeeCampo(s, QStringLiteral("SenalEuros"));
+  d.precio = core::LeeCampo(s, QStringLiteral("PrecioEuros"));
+  d.senalGuardada = {s.campo(QStringLiteral("SenalEuros")), s.campo(QStringLiteral("SenalPesetas"))};
+  d.precioGuardado = {s.campo(QStringLiteral("PrecioEuros")), s.campo(QStringLiteral("PrecioPesetas"))};
   d.formaPagoSenal = core::LeeCampo(s, QStringLiteral("FormaPagoSenal"));
   d.formaPagoResto = core::LeeCampo(s, QStringLiteral("FormaPagoResto"));
   d.localidad = core::LeeCampo(s, QStringLiteral("Localidad"));
@@ -135,29 +126,31 @@ bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
 
 namespace {
 
-// An amount of the editor, Null when empty.
-QVariant importe(const QString& texto, const QString& noNumero, const QString& campo) {
+// An amount of the editor with its pesetas: as read while its box shows it.
+core::Precio importe(const QString& texto, const core::Precio& guardado, const QString& noNumero,
+                     const QString& campo) {
   const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
   if (!motivo.isEmpty()) throw DatoErroneo(motivo);
-  QVariant v;
-  LeeImporte(texto, v);
-  return v;
+  return core::PrecioEnEurosAGuardar(texto, guardado, campo);
 }
 
 }  // namespace
 
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia) {
-  const QVariant senal =
-      importe(d.senal, QStringLiteral("Debe indicar la señal de forma numérica"), QStringLiteral("la señal"));
-  const QVariant precio =
-      importe(d.precio, QStringLiteral("Debe indicar el precio total de forma numérica"), QStringLiteral("el precio"));
+  const core::Precio senal = importe(
+      d.senal, d.senalGuardada, QStringLiteral("Debe indicar la señal de forma numérica"), QStringLiteral("la señal"));
+  const core::Precio precio =
+      importe(d.precio, d.precioGuardado, QStringLiteral("Debe indicar el precio total de forma numérica"),
+              QStringLiteral("el precio"));
   db::Database& b = bd();
   QVector<QPair<QString, QVariant>> v = {
       {QStringLiteral("FechaTienta"), d.fechaEncierro.isValid() ? QVariant(db::fechaIso(d.fechaEncierro)) : db::nulo()},
       {QStringLiteral("FechaContrato"),
        d.fechaContrato.isValid() ? QVariant(db::fechaIso(d.fechaContrato)) : db::nulo()},
-      {QStringLiteral("PrecioEuros"), precio},
-      {QStringLiteral("SenalEuros"), senal},
+      {QStringLiteral("PrecioEuros"), precio.euros},
+      {QStringLiteral("PrecioPesetas"), precio.pesetas},
+      {QStringLiteral("SenalEuros"), senal.euros},
+      {QStringLiteral("SenalPesetas"), senal.pesetas},
       {QStringLiteral("FormaPagoSenal"), core::TextoONulo(d.formaPagoSenal)},
       {QStringLiteral("FormaPagoResto"), core::TextoONulo(d.formaPagoResto)},
       {QStringLiteral("A_Empresarios"), d.idEmpresario},
@@ -165,11 +158,6 @@ qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanade
       {QStringLiteral("Observaciones"), core::TextoONulo(core::NormalizaTexto(d.observaciones))},
       {QStringLiteral("A_Ganaderias"), idGanaderia},
   };
-  // The pesetas beside them are the same amounts.
-  for (const auto& [euros, pesetas, valor] : {std::tuple{"PrecioEuros", "PrecioPesetas", precio},
-                                              std::tuple{"SenalEuros", "SenalPesetas", senal}})
-    core::PonPesetas(b, QStringLiteral("T_ENCIERROS"), QStringLiteral("A_Tientas"), idEncierro,
-                     QString::fromLatin1(euros), QString::fromLatin1(pesetas), valor, v);
   if (d.idLocalidadElegida > 0 && lookup::ExisteLocalidad(d.idLocalidadElegida))
     v.append({QStringLiteral("A_Localidades"), d.idLocalidadElegida});
   if (idEncierro <= 0) return b.insert(QStringLiteral("T_ENCIERROS"), v);

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "core/Comprobaciones.h"
 #include "platform/Db.h"
 
 namespace bullfights {
@@ -32,12 +33,14 @@ struct DatosEncierro {
   QString empresario, representante, provincia, localidad;  // shown
   qint64 idLocalidadElegida = 0;  // chosen in the editor's lists; 0 = none
   QString senal, precio;                                   // as typed
+  core::Precio senalGuardada, precioGuardado;              // as read, with their pesetas
   QString formaPagoSenal, formaPagoResto, observaciones;
 };
 // The stored encierro; false when there is none.
 bool LeeEncierro(qint64 idEncierro, DatosEncierro& d);
 // Adds (idEncierro <= 0) or changes the encierro; its locality is the one
 // chosen (by its key), kept as it was when none was chosen or it has gone.
+// An amount whose box still shows what was read is written back as read.
 // Gives its key. A new date moves the exits its animals got on the old one with
 // their "BAJA" entries (one transaction); a date that cannot be true for
 // one of them is refused (DatoErroneo).

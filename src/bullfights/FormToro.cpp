@@ -322,6 +322,7 @@ void FormToro::CargaDatosToroLidia() {
   txtGuarismo_->setText(t.guarismo);
   txtPesoVivo_->setText(t.pesoVivo);
   txtEuros_->setText(t.euros);
+  precioGuardado_ = t.precio;
   cg = t.hayAnimal ? core::bd()
                       .scalar(QStringLiteral("SELECT cg(Sigla, FechaNacimiento, Sexo, Numero) FROM T_FICHAS "
                                              "WHERE A_Fichas = ?"),
@@ -416,6 +417,7 @@ void FormToro::cmdAceptar_Click() {
   d.codTrofeoTorero = codTrofeoTorero;
   LeeCajasToro(d, txtEuros_, txtPesoVivo_, txtPesoCanal_, txtOrden_, chIndultado_, txtObserAnimal_, txtObservTorero_,
                txtCvideo_);
+  d.precioGuardado = precioGuardado_;
   d.sobrero = chkSobrero_->isChecked();
   d.numExplotacion = txtNumExplotacion_->text();
   if (alta_) {

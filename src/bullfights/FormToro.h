@@ -124,6 +124,7 @@ class FormToro : public lookup::Ventana {
   MarcaNotas marca_;
   QHash<qint64, NotasPrevias> previas_;  // add form: each animal's scores when taken
   bool puntuacionesCambiadas_ = false;   // edit form
+  core::Precio precioGuardado_;          // edit form: the price as read
   QTableView* gridPuntuaciones_;
   db::ModeloTabla* modeloPuntuaciones_;
   ui::ListaEleccion* list1_;

@@ -94,6 +94,8 @@ DatosLidia LeeLidia(qint64 idLidia) {
   d.fechaContrato = fecha("FechaContrato");
   d.precioEuros = core::LeeCampo(rs, QStringLiteral("PrecioEuros"));
   d.senalEuros = core::LeeCampo(rs, QStringLiteral("SenalEuros"));
+  d.precioGuardado = {rs.campo(QStringLiteral("PrecioEuros")), rs.campo(QStringLiteral("PrecioPesetas"))};
+  d.senalGuardada = {rs.campo(QStringLiteral("SenalEuros")), rs.campo(QStringLiteral("SenalPesetas"))};
   d.formaPagoSenal = core::LeeCampo(rs, QStringLiteral("FormaPagoSenal"));
   d.formaPagoResto = core::LeeCampo(rs, QStringLiteral("FormaPagoResto"));
   d.observaciones = core::LeeCampo(rs, QStringLiteral("Observaciones"));
@@ -111,20 +113,22 @@ DatosLidia LeeLidia(qint64 idLidia) {
 }
 
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
-  QVariant precio, senal;
   for (const auto& [texto, noNumero, campo] :
        {std::tuple{d.precioEuros, QStringLiteral("El precio en euros debe ser un número"), QStringLiteral("el precio")},
         std::tuple{d.senalEuros, QStringLiteral("La señal en euros debe ser un número"), QStringLiteral("la señal")}}) {
     const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
     if (!motivo.isEmpty()) throw DatoErroneo(motivo);
   }
-  LeeImporte(d.precioEuros, precio);
-  LeeImporte(d.senalEuros, senal);
-  QVector<QPair<QString, QVariant>> valores = {
+  // The pesetas beside them are the same amounts.
+  const core::Precio precio = core::PrecioEnEurosAGuardar(d.precioEuros, d.precioGuardado);
+  const core::Precio senal = core::PrecioEnEurosAGuardar(d.senalEuros, d.senalGuardada, QStringLiteral("la señal"));
+  const QVector<QPair<QString, QVariant>> valores = {
       {QStringLiteral("FechaContrato"), db::fechaIso(d.fechaContrato)},
       {QStringLiteral("FechaLidia"), db::fechaIso(d.fechaLidia)},
-      {QStringLiteral("PrecioEuros"), precio},
-      {QStringLiteral("SenalEuros"), senal},
+      {QStringLiteral("PrecioEuros"), precio.euros},
+      {QStringLiteral("PrecioPesetas"), precio.pesetas},
+      {QStringLiteral("SenalEuros"), senal.euros},
+      {QStringLiteral("SenalPesetas"), senal.pesetas},
       {QStringLiteral("FormaPagoSenal"), core::TextoONulo(d.formaPagoSenal)},
       {QStringLiteral("FormaPagoResto"), core::TextoONulo(d.formaPagoResto)},
       {QStringLiteral("Observaciones"), core::TextoONulo(d.observaciones)},
@@ -136,11 +140,6 @@ qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
       {QStringLiteral("A_Empresarios"), d.idEmpresario},
       {QStringLiteral("A_Ganaderias"), idGanaderia},
   };
-  // The pesetas beside them are the same amounts.
-  for (const auto& [euros, pesetas, valor] : {std::tuple{"PrecioEuros", "PrecioPesetas", precio},
-                                              std::tuple{"SenalEuros", "SenalPesetas", senal}})
-    core::PonPesetas(bd(), QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia,
-                     QString::fromLatin1(euros), QString::fromLatin1(pesetas), valor, valores);
   if (idLidia == -1) return bd().insert(QStringLiteral("T_LIDIAS"), valores);
   db::Database& b = bd();
   b.transaccion([&] {
@@ -223,26 +222,15 @@ int BuscaPlaza(const QVector<QVariant>& plazas, const QString& texto) {
 }
 
 bool AjustaPrecioLidia(qint64 idLidia) {
-  const db::Snapshot s =
-      bd().snapshot(QStringLiteral("SELECT count(*), total(PrecioEuros), count(PrecioEuros), "
-                                   "total(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END), "
-                                   "count(CASE WHEN PrecioEuros IS NULL THEN PrecioPesetas END) FROM T_TOROS_LIDIA "
-                                   "WHERE A_Lidias = ? AND Encierro = 0"),
-                    {idLidia});
-  if (s.campo(0).toInt() == 0) return false;
-  const double euros = s.campo(1).toDouble(), soloPesetas = s.campo(3).toDouble();
-  const bool conEuros = s.campo(2).toInt() > 0, conSoloPesetas = s.campo(4).toInt() > 0;
-  // One price in both currencies. Bulls priced only in pesetas (older data)
-  // count by the one conversion; when all are, the pesetas are their sum.
-  QVector<QPair<QString, QVariant>> v;
-  if (!conEuros && conSoloPesetas) {
-    v = {{QStringLiteral("PrecioEuros"), core::EurosDePesetas(soloPesetas)},
-         {QStringLiteral("PrecioPesetas"), soloPesetas}};
-  } else {
-    const double total = conSoloPesetas ? euros + core::EurosDePesetas(soloPesetas) : euros;
-    v = {{QStringLiteral("PrecioEuros"), total}, {QStringLiteral("PrecioPesetas"), core::PesetasDeEuros(total)}};
-  }
-  bd().update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia, v);
+  const db::Snapshot s = bd().snapshot(
+      QStringLiteral("SELECT PrecioEuros, PrecioPesetas FROM T_TOROS_LIDIA WHERE A_Lidias = ? AND Encierro = 0"),
+      {idLidia});
+  if (s.vacio()) return false;
+  QVector<core::Precio> precios;
+  for (const auto& f : s.filas()) precios.append({f[0], f[1]});
+  const core::Precio total = core::SumaPrecios(precios);
+  bd().update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia,
+              {{QStringLiteral("PrecioEuros"), total.euros}, {QStringLiteral("PrecioPesetas"), total.pesetas}});
   return true;
 }
 

@@ -26,6 +26,7 @@ struct DatosLidia {
   qint64 idPlaza = 0, idLocalidad = 0, idEmpresario = 0, idRepresentante = 0;
   QString nombrePlaza, localidad, nombreEmpresario, nombreRepresentante;  // shown only
   QString precioEuros, senalEuros;  // as typed
+  core::Precio precioGuardado, senalGuardada;  // as read, with their pesetas
   QString formaPagoSenal, formaPagoResto, observaciones;
   bool pendiente = false, novillada = false;
 };
@@ -41,9 +42,11 @@ QString FormatoSenal(const QString& texto);
 // The stored bullfight (today's dates and no ids for what is missing).
 DatosLidia LeeLidia(qint64 idLidia);
 // Adds (idLidia -1) or changes a bullfight of the herd; gives its key.
-// Throws DatoErroneo for an amount that is not a number. A new date moves
-// the exits its fought bulls got on the old one, with their "BAJA" entries
-// (one transaction); a date that cannot be true for one of them is refused.
+// Throws DatoErroneo for an amount that is not a number. An amount whose box
+// still shows what was read is written back as read, pesetas included. A new
+// date moves the exits its fought bulls got on the old one, with their "BAJA"
+// entries (one transaction); a date that cannot be true for one of them is
+// refused.
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia);
 
 // Moves to `nueva` the exits of cause key `causa` dated `anterior` of the
@@ -71,8 +74,8 @@ QString ConsultaToros(qint64 idLidia, db::Params& p, int digitosGuarismo = 3, in
 // that contains it (both in capitals); -1 when none. Null names never match.
 int BuscaPlaza(const QVector<QVariant>& plazas, const QString& texto);
 
-// Sum of the bulls' prices into the bullfight's, in euros and the same price
-// in pesetas. False, and nothing written, when it has no bulls.
+// Sum of the bulls' prices into the bullfight's, each currency its own.
+// False, and nothing written, when it has no bulls.
 bool AjustaPrecioLidia(qint64 idLidia);
 // Takes one bull out of its bullfight: its row, the exit the bullfight wrote
 // and, when the animal has no other bull row, its lidia scores.

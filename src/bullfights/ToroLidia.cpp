@@ -128,23 +128,34 @@ ResultadoToro GuardaToro(const DatosToro& d) {
     }
   }
   const bool conPrecio = d.alta || !d.desdeSelLidia;
-  QVariant euros, vivo, canal;
+  core::Precio precio;
+  QVariant vivo, canal;
   if (conPrecio) {
     const QString motivo = core::MotivoPrecio(d.euros, QStringLiteral("Debe escribir números para el precio"), true);
     if (!motivo.isEmpty()) {
       core::MuestraInformacion(motivo);
       return ResultadoToro::Detenido;
     }
-    LeeImporte(d.euros, euros);
+    // The older window shows both currencies and writes each box; the bull
+    // forms show euros alone, their pesetas beside them.
+    if (lista)
+      precio = {core::PrecioAGuardar(d.euros, d.precioGuardado.euros),
+                core::PrecioAGuardar(d.pesetas, d.precioGuardado.pesetas)};
+    else
+      precio = core::PrecioEnEurosAGuardar(d.euros, d.precioGuardado);
   }
   if (!LeeImporte(d.pesoVivo, vivo, core::kMaximoPeso) || !LeeImporte(d.pesoCanal, canal, core::kMaximoPeso)) {
     core::MuestraInformacion(QStringLiteral("Debe escribir números para el peso"));
     return ResultadoToro::Detenido;
   }
-  // The bull forms store an empty box as 0, the older window as Null.
-  if (!lista)
-    for (QVariant* v : {&euros, &vivo, &canal})
+  // The bull forms store an empty box as 0 (a stored price without euros
+  // still shown stays), the older window as Null.
+  if (!lista) {
+    for (QVariant* v : {&vivo, &canal})
       if (v->isNull()) *v = 0.0;
+    const bool sinEurosGuardados = d.precioGuardado.euros.isValid() && d.precioGuardado.euros.isNull();
+    if (precio.euros.isNull() && !sinEurosGuardados) precio = {0.0, 0.0};
+  }
   const QVariant finca =
       lista ? bd.scalar(QStringLiteral("SELECT A_Explotaciones FROM T_FICHAS WHERE A_Fichas = ?"), {d.ficha})
             : QVariant();
@@ -220,12 +231,8 @@ ResultadoToro GuardaToro(const DatosToro& d) {
         {QStringLiteral("cVideo"), texto(d.cVideo)},
     };
     if (!lista) v.append({QStringLiteral("sobrero"), d.sobrero});
-    if (conPrecio) {
-      // The pesetas beside it are the same price.
-      v.append({QStringLiteral("PrecioEuros"), euros});
-      core::PonPesetas(bd, QStringLiteral("T_TOROS_LIDIA"), QStringLiteral("A_Toros_Lidia"), d.alta ? 0 : idFila,
-                       QStringLiteral("PrecioEuros"), QStringLiteral("PrecioPesetas"), euros, v);
-    }
+    if (conPrecio)
+      v.append({{QStringLiteral("PrecioEuros"), precio.euros}, {QStringLiteral("PrecioPesetas"), precio.pesetas}});
     if (d.alta) {
       v.append({QStringLiteral("A_Fichas"), d.ficha});
       bd.insert(QStringLiteral("T_TOROS_LIDIA"), v);
@@ -389,6 +396,7 @@ ToroGuardado LeeToro(qint64 ficha, qint64 idLidia) {
   t.trofeoToro = DameTrofeoToro(clave("a_trofeos_toro"));
   t.trofeoMatador = DameTrofeoTorero(clave("a_trofeos_torero"));
   t.euros = numero("PrecioEuros");
+  t.precio = {rs.campo(QStringLiteral("PrecioEuros")), rs.campo(QStringLiteral("PrecioPesetas"))};
   t.pesoVivo = numero("PesoVivo");
   t.pesoCanal = numero("PesoCanal");
   t.orden = texto("OrdenSalida");

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "core/Comprobaciones.h"
 #include "platform/Db.h"
 
 namespace bullfights {
@@ -27,6 +28,8 @@ struct DatosToro {
   qint64 idLidia = -1;  // the bullfight of the form
   QString codTorero, codTrofeoToro, codTrofeoTorero;  // keys as text; "-1" = none
   QString euros, pesoVivo, pesoCanal, orden;           // as typed
+  QString pesetas;                                     // ventanaLista: its pesetas box
+  core::Precio precioGuardado;                         // change: the price as read
   bool indultado = false, sobrero = false;
   QString obserAnimal, observTorero, cVideo;
   QString numExplotacion;  // the animal's farm (not read by ventanaLista)
@@ -67,6 +70,7 @@ struct ToroGuardado {
   QString trofeoToro, trofeoMatador, torero;  // descriptions and name
   QString codTorero, codTrofeoToro, codTrofeoTorero;
   QString euros, pesoVivo, pesoCanal, orden, obserAnimal, observTorero, cVideo;
+  core::Precio precio;
   bool indultado = false, sobrero = false;
   qint64 idDestino = -1;
 };

@@ -90,6 +90,7 @@ ToroDeLista LeeToroLista(qint64 idToroLidia) {
   t.pesoVivo = numero("PesoVivo");
   t.pesetas = numero("PrecioPesetas");
   t.euros = numero("PrecioEuros");
+  t.precio = {rs.campo(QStringLiteral("PrecioEuros")), rs.campo(QStringLiteral("PrecioPesetas"))};
   return t;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include "core/Comprobaciones.h"
 #include "platform/Db.h"
 
 namespace bullfights {
@@ -30,6 +31,7 @@ struct ToroDeLista {
   QString trofeoToro, trofeoMatador;
   QString codigoToro, codigoMatador;  // the short codes stored in the row
   QString cVideo, obserToro, obserMatador, orden, pesoCanal, pesoVivo, pesetas, euros;
+  core::Precio precio;  // as stored
   bool indultado = false;
 };
 ToroDeLista LeeToroLista(qint64 idToroLidia);

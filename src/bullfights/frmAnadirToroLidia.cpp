@@ -4,8 +4,8 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +23,7 @@
 #include "lookup/Lista.h"
 #include "platform/Formularios.h"
 #include "ui/CajaFecha.h"
+#include "ui/ControlesComunes.h"
 #include "ui/OrdenTabulador.h"
 #include "ui/TeclasPrevias.h"
 
@@ -131,12 +132,8 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   txtPesetas_ = caja("txtPesetas");
   lookup::soloLectura(txtPesetas_, true);
   txtEuros_ = caja("txtEuros");
-  // The pesetas shown are the euros typed; without euros, those of an old
-  // price known only in pesetas, which the save keeps.
-  connect(txtEuros_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (t.trimmed().isEmpty()) return txtPesetas_->setText(pesetasSinEuros_);
-    if (const auto otra = core::OtraMoneda(t, true)) txtPesetas_->setText(*otra);
-  });
+  // The pesetas shown are the stored ones until euros are typed.
+  ui::ctl::emparejaMonedas(txtEuros_, txtPesetas_);
   txtPesoVivo_ = caja("txtPesoVivo");
   txtPesoCanal_ = caja("txtPesoCanal");
   txtOrden_ = caja("txtOrden", 10);
@@ -271,6 +268,7 @@ void frmAnadirToroLidia::Form_Load() {
   if (!modificando_) codTrofeoToro = codTrofeoTorero = QStringLiteral("-1");
   trofeoToroGuardado_.clear();
   trofeoMatadorGuardado_.clear();
+  precioGuardado_ = {};
   sqlFichas_ = bf::ConsultaFichasLista(modificando_, idFicha, g::idGanaderia, params_);
   ordena(bf::OrdenFichasLista(bf::OrdenLista::NumeroGuarismo));
   dtFechaSalida_->setDate(bf::FechaDeLidia(lidiaActual()));
@@ -301,9 +299,9 @@ void frmAnadirToroLidia::cargaToro() {
   txtOrden_->setText(t.orden);
   txtPesoCanal_->setText(t.pesoCanal);
   txtPesoVivo_->setText(t.pesoVivo);
-  pesetasSinEuros_ = t.euros.trimmed().isEmpty() ? t.pesetas : QString();
   txtPesetas_->setText(t.pesetas);
   txtEuros_->setText(t.euros);
+  precioGuardado_ = t.precio;
 }
 
 void frmAnadirToroLidia::ordena(const QString& orden) { lista_->consulta(sqlFichas_ + orden, params_); }
@@ -401,6 +399,8 @@ void frmAnadirToroLidia::cmdAceptar_Click() {
   d.trofeoMatadorGuardado = trofeoMatadorGuardado_;
   bf::LeeCajasToro(d, txtEuros_, txtPesoVivo_, txtPesoCanal_, txtOrden_, chIndultado_, txtObservacionesToro_,
                    txtObservacionesMatador_, txtCvideo_);
+  d.pesetas = txtPesetas_->text();
+  d.precioGuardado = precioGuardado_;
   d.explotDestino = txtDestino_->text();
   d.documSanitario = txtDocumSanitario_->text();
   d.matadero = txtMatadero_->text();

@@ -2,6 +2,7 @@
 // The bull window of the older bullfight list: adds a bull to the list's
 // current bullfight, or changes one of its bulls.
 
+#include "core/Comprobaciones.h"
 #include "lookup/Ventana.h"
 #include "platform/Db.h"
 
@@ -67,7 +68,7 @@ class frmAnadirToroLidia : public lookup::Ventana {
 
   bool modificando_ = false;
   QString trofeoToroGuardado_, trofeoMatadorGuardado_;
-  QString pesetasSinEuros_;  // a stored price known only in pesetas
+  core::Precio precioGuardado_;  // the bull changed: its price as read
   QString sqlFichas_;
   db::Params params_;
   lookup::Lista* lista_;

@@ -169,6 +169,8 @@ void frmEncierroEditar::Form_Load() {
       idRepresentante_ = d.idRepresentante;
       txtRepresentante_->setText(d.representante);
       mskSenal_->setText(d.senal);
+      senalGuardada_ = d.senalGuardada;
+      precioGuardado_ = d.precioGuardado;
       txtFormaPagoSenal_->setText(d.formaPagoSenal);
       mskPrecioTotal_->setText(d.precio);
       txtFormaPago_->setText(d.formaPagoResto);
@@ -248,6 +250,8 @@ bool frmEncierroEditar::GuardaEncierro() {
   d.idRepresentante = idRepresentante_;
   d.senal = mskSenal_->text();
   d.precio = mskPrecioTotal_->text();
+  d.senalGuardada = senalGuardada_;
+  d.precioGuardado = precioGuardado_;
   d.formaPagoSenal = txtFormaPagoSenal_->text();
   d.formaPagoResto = txtFormaPago_->text();
   d.observaciones = txtObservaciones_->toPlainText();

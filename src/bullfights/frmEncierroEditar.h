@@ -39,6 +39,7 @@ class frmEncierroEditar : public movements::VentanaMovimiento {
   bool GuardaEncierro();
 
   qint64 idEmpresario_ = 0, idRepresentante_ = 0;
+  core::Precio senalGuardada_, precioGuardado_;  // as read
   QDateEdit *dtEncierro_, *dtContrato_;
   QLineEdit *txtEmpresario_, *txtRepresentante_, *mskSenal_, *txtFormaPagoSenal_, *mskPrecioTotal_, *txtFormaPago_,
       *txtProvincia_, *txtMunicipio_;

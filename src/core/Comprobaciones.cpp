@@ -129,23 +129,35 @@ QString PrecioComoGuardado(const QString& texto) {
   return n.vacio() ? QString() : numeros::EscribeCorto(n.valor);
 }
 
+namespace {
+// The box still shows the stored value.
+bool sinTocar(const QString& texto, const QVariant& guardado) {
+  return guardado.isValid() && texto == TextoDeValor(guardado);
+}
+}  // namespace
+
 QVariant PrecioAGuardar(const QString& texto, const QVariant& guardado, const QString& campo) {
-  if (guardado.isValid() && texto == TextoDeValor(guardado)) return guardado;
+  if (sinTocar(texto, guardado)) return guardado;
   const Numero n = LeeNumero(texto);
   if (!n.admitido()) throw Rechazo(MotivoNumero(n, campo));
   return n.vacio() ? db::nulo() : QVariant(n.valor);
 }
 
-void PonPesetas(db::Database& bd, const QString& tabla, const QString& clave, qint64 id, const QString& euros,
-                const QString& pesetas, const QVariant& precio, QVector<QPair<QString, QVariant>>& columnas) {
-  if (precio.isValid() && !precio.isNull()) {
-    columnas.append({pesetas, PesetasDeEuros(precio.toDouble())});
-    return;
+Precio PrecioEnEurosAGuardar(const QString& texto, const Precio& guardado, const QString& campo) {
+  if (sinTocar(texto, guardado.euros)) return guardado;
+  const QVariant euros = PrecioAGuardar(texto, {}, campo);
+  return {euros, euros.isNull() ? db::nulo() : QVariant(PesetasDeEuros(euros.toDouble()))};
+}
+
+Precio SumaPrecios(const QVector<Precio>& precios) {
+  double euros = 0, pesetas = 0;
+  for (const Precio& p : precios) {
+    const bool hayEuros = !p.euros.isNull(), hayPesetas = !p.pesetas.isNull();
+    euros += hayEuros ? p.euros.toDouble() : hayPesetas ? EurosDePesetas(p.pesetas.toDouble()) : 0;
+    pesetas += hayPesetas ? p.pesetas.toDouble() : hayEuros ? PesetasDeEuros(p.euros.toDouble()) : 0;
   }
-  if (id <= 0) return;
-  const QVariant antes =
-      bd.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(euros, tabla, clave), {id});
-  if (!antes.isNull()) columnas.append({pesetas, db::nulo()});
+  // Rounded to the cent: a sum of cents leaves no binary remainder.
+  return {numeros::Redondea(euros, 2), numeros::Redondea(pesetas, 2)};
 }
 
 }  // namespace core

@@ -96,11 +96,18 @@ QString PrecioComoGuardado(const QString& texto);
 // the box, Null when it is empty. Refuses what is not a valid amount.
 QVariant PrecioAGuardar(const QString& texto, const QVariant& guardado = {},
                         const QString& campo = QStringLiteral("el precio"));
-// Adds to the columns a save writes into row `id` (0 or less: a new row) of
-// `tabla` the pesetas beside the price in euros of column `euros`: the same
-// price, whole. A price taken away (Null) takes its pesetas with it; a row
-// whose price is known only in pesetas (no euros stored) keeps them.
-void PonPesetas(db::Database& bd, const QString& tabla, const QString& clave, qint64 id, const QString& euros,
-                const QString& pesetas, const QVariant& precio, QVector<QPair<QString, QVariant>>& columnas);
+// A price in its two currencies, as a row holds it (invalid: no row yet).
+struct Precio {
+  QVariant euros, pesetas;
+};
+// What a save writes for a price shown in euros alone, its pesetas kept
+// beside it: `guardado` as it was while the box still shows its euros, else
+// the amount in the box and the same price in whole pesetas (Null both for
+// an empty box). Refuses what is not a valid amount.
+Precio PrecioEnEurosAGuardar(const QString& texto, const Precio& guardado = {},
+                             const QString& campo = QStringLiteral("el precio"));
+// The sum of stored prices, each currency its own: a price known in one
+// currency only counts in the other by the one conversion; Null counts as 0.
+Precio SumaPrecios(const QVector<Precio>& precios);
 
 }  // namespace core

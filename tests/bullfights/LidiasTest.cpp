@@ -37,14 +37,14 @@ TEST_F(LidiasLogica, AjustarConPrecioNuloEscribeCero) {
   EXPECT_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 0.0);
 }
 
-// Bulls of older data priced only in pesetas count by the one conversion;
-// when every bull is, the bullfight's pesetas are their exact sum.
+// Bulls of older data priced only in pesetas count in euros by the one
+// conversion; the pesetas are the bulls' own sum.
 TEST_F(LidiasLogica, AjustarConToros_SoloEnPesetas) {
   const struct {
     QVariant euros[2], pesetas[2];
     double sumaEuros, sumaPesetas;
   } casos[] = {{{db::nulo(), db::nulo()}, {16639.0, 33277.0}, 300.0, 49916},
-               {{db::nulo(), 250.0}, {16639.0, 41597.0}, 350.0, 58235},
+               {{db::nulo(), 250.0}, {16639.0, 41597.0}, 350.0, 58236},
                {{db::nulo(), db::nulo()}, {db::nulo(), db::nulo()}, 0, 0}};
   int n = 0;
   for (const auto& c : casos) {

@@ -150,9 +150,10 @@ TEST_F(VentanasLidia, NavegadorListaYDatosDeLaLidia) {
 }
 
 // After the editor stored a price (and its pesetas), "Ajustar" in either
-// browser leaves one price on the row: the bulls' sum in euros and the
-// same amount in pesetas, shown so in the list.
-TEST_F(VentanasLidia, AjustarTrasElEditorDejaUnSoloPrecio) {
+// browser leaves the bulls' sum on the row, each currency its own (a bull
+// known in euros alone counts in pesetas by the one conversion), shown so
+// in the list.
+TEST_F(VentanasLidia, AjustarTrasElEditorDejaLaSumaDeLosToros) {
   const qint64 l = lidia(QDate(2024, 5, 1));
   toro(l, animal("1"), 300);
   toro(l, animal("2"), 400.5);
@@ -170,16 +171,48 @@ TEST_F(VentanasLidia, AjustarTrasElEditorDejaUnSoloPrecio) {
     if (QByteArray(nombre) == "frmLidias") si();  // the older browser asks first
     pulsa(w, "btnAjustar");
     EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 700.5);
-    EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 116553);
+    EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 116554);
     auto* lista = w->findChild<QTableView*>("gridLidias");
     ASSERT_NE(lista, nullptr);
     QStringList columnas;
     for (int c = 0; c < lista->model()->columnCount(); ++c)
       columnas << lista->model()->headerData(c, Qt::Horizontal).toString() + "=" +
                       lista->model()->index(0, c).data().toString();
-    EXPECT_TRUE(columnas.contains("Pesetas=116553")) << columnas.join(", ").toStdString();
+    EXPECT_TRUE(columnas.contains("Pesetas=116554")) << columnas.join(", ").toStdString();
     EXPECT_TRUE(columnas.contains("Euros=700,5")) << columnas.join(", ").toStdString();
     w->close();
+  }
+}
+
+// "Ajustar" sums each currency from the bulls' own prices, in both
+// browsers: no peseta is lost to converting the euros' sum.
+TEST_F(VentanasLidia, AjustarSumaCadaMoneda) {
+  const struct {
+    const char* nombre;
+    QVariant euros[3], pesetas[3];
+  } casos[] = {
+      {"tres toros en las dos monedas", {6010.12, 6010.12, 6010.12}, {1000000.0, 1000000.0, 1000000.0}},
+      {"cada toro en una moneda", {6010.12, 6010.12, db::nulo()}, {db::nulo(), db::nulo(), 1000000.0}},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    for (const char* navegador : {"frmLidias2", "frmLidias"}) {
+      SCOPED_TRACE(std::string(c.nombre) + " " + navegador);
+      vacia({"T_LIDIAS", "T_TOROS_LIDIA"});
+      const qint64 l = lidia(QDate(2001, 5, 1));
+      for (int i = 0; i < 3; ++i) {
+        const qint64 t = toro(l, animal(QString::number(++n)), c.euros[i]);
+        bd().execute("UPDATE T_TOROS_LIDIA SET PrecioPesetas = ? WHERE A_Toros_Lidia = ?", {c.pesetas[i], t});
+      }
+      auto* w = forms::crea(navegador);
+      w->setProperty("modo", QString());
+      w->show();
+      if (QByteArray(navegador) == "frmLidias") si();
+      pulsa(w, "btnAjustar");
+      EXPECT_EQ(valor("SELECT quote(PrecioEuros) || ' ' || quote(PrecioPesetas) FROM T_LIDIAS").toString(),
+                QString("18030.36 3000000.0"));
+      w->close();
+    }
   }
 }
 
@@ -368,9 +401,9 @@ TEST_F(VentanasLidia, NavegadorAnteriorAjustaAmbasMonedasYBorraComoElNuevo) {
   EXPECT_EQ(guion->ultimo(), "Se procederá a recalcular los totales en pesetas y euros de la lidia, \r\n"
                              " en función de la suma de los valores introducidos a cada toro \r\n"
                              "¿Desea realizar este cambio?");
+  // Each currency sums its own, no conversion between them.
   EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS").toDouble(), 700);
-  // One price: the pesetas are the euros' own, not a second sum.
-  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS").toDouble(), 116470);
+  EXPECT_DOUBLE_EQ(valor("SELECT PrecioPesetas FROM T_LIDIAS").toDouble(), 500);
   si();
   pulsa(w, "cmdEliminar");
   EXPECT_EQ(w->lidias()->cuenta(), 0);
