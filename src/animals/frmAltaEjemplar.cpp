@@ -416,9 +416,7 @@ void frmAltaEjemplar::reject() {
 
 bool frmAltaEjemplar::salirSinGrabar() {
   if (inicial_.isEmpty() || ui::EstadoControles(this) == inicial_) return true;
-  return dlg::dialogos().mensaje({core::kTitulo,
-                                  QStringLiteral("Ha escrito datos que no se han grabado. ¿Desea salir sin grabarlos?"),
-                                  dlg::Botones::SiNo, dlg::Icono::Pregunta, dlg::Respuesta::No}) == dlg::Respuesta::Si;
+  return core::PreguntaAntesDePerder(QStringLiteral("Ha escrito datos que no se han grabado. ¿Desea salir sin grabarlos?"));
 }
 
 void frmAltaEjemplar::Form_Load() {

@@ -15,6 +15,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
+#include "ui/TeclasPrevias.h"
 
 using animals::Guardado;
 using lookup::ColumnaLista;
@@ -184,6 +185,7 @@ frmCaracteristicas::frmCaracteristicas(QWidget* padre) : Ventana("frmCaracterist
       {cmdCancelarCara_, &F::cmdCancelarCara_Click}};
   for (const auto& [b, s] : acciones) connect(b, &QPushButton::clicked, this, s);
   connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+  ui::EscComoSalir(this, btnSalir, {{cmdCancelar_}, {cmdCancelarSub_}, {cmdCancelarCara_}});
   connect(apartados_, &lookup::Lista::filaCambiada, this, &F::ApartadoCambiado);
   connect(subapartados_, &lookup::Lista::filaCambiada, this, [this] {
     subapartados_->hayFila() ? MuestraSubapartado() : LimpiaSubapartado();

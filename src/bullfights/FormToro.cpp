@@ -452,7 +452,8 @@ void FormToro::cmdAceptar_Click() {
 
 void FormToro::cmdCancelar_Click() {
   if (alta_) {
-    if (core::PreguntaSiNo(QStringLiteral("¡Si cancela esta operación perdera todos los datos de esta lidia!"))) {
+    if (core::PreguntaAntesDePerder(QStringLiteral("¡Si cancela esta operación perdera todos los datos de esta lidia!"),
+                                    dlg::Icono::Informacion)) {
       try {
         RestauraNotasLidia(ficha, marca_, previas_.value(ficha));
       } catch (const db::Error& e) {

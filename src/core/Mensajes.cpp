@@ -25,6 +25,10 @@ bool PreguntaSiNo(const QString& texto) {
   return dlg::dialogos().mensaje({kTitulo, texto, dlg::Botones::SiNo, dlg::Icono::Pregunta}) == dlg::Respuesta::Si;
 }
 
+bool PreguntaAntesDePerder(const QString& texto, dlg::Icono icono) {
+  return dlg::dialogos().mensaje({kTitulo, texto, dlg::Botones::SiNo, icono, dlg::Respuesta::No}) == dlg::Respuesta::Si;
+}
+
 void MuestraError(const QString& texto) {
   dlg::dialogos().mensaje({kTitulo, texto, dlg::Botones::Aceptar, dlg::Icono::Critico});
 }

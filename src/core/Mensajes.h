@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/Db.h"
+#include "platform/Dialogos.h"
 
 class QLineEdit;
 
@@ -17,6 +18,9 @@ inline const QString kTitulo = QStringLiteral("Ferrumba");
 void MuestraInformacion(const QString& texto);
 void MuestraAviso(const QString& texto);
 bool PreguntaSiNo(const QString& texto);
+// A Yes/No question whose Yes drops typed, unsaved data: No is its default,
+// so that Enter keeps the data. True on Yes.
+bool PreguntaAntesDePerder(const QString& texto, dlg::Icono icono = dlg::Icono::Pregunta);
 // A box with the error's text, for failures a window reports and survives.
 void MuestraError(const QString& texto);
 // The typed confirmation of destructive operations: true only when the user

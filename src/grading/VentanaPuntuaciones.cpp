@@ -15,6 +15,7 @@
 #include "core/Mensajes.h"
 #include "grading/Comun.h"
 #include "lookup/Lista.h"
+#include "ui/TeclasPrevias.h"
 
 namespace grading {
 
@@ -112,6 +113,7 @@ VentanaPuntuaciones::VentanaPuntuaciones(const char* nombre, Sistema s, QWidget*
   connect(cmdAceptarPuntua, &QPushButton::clicked, this, &V::cmdAceptarPuntua_Click);
   connect(cmdCancelarPuntua, &QPushButton::clicked, this, &V::cmdCancelar_Click);
   auto* cmdExit = conecta("cmdExit", QStringLiteral("Salir"), &V::cmdExit_Click);
+  ui::EscComoSalir(this, cmdExit, {{cmdCancelarTipos}, {cmdCancelarPuntua}});
 
   // A grid, its Alta/Baja/Modif. buttons beside it, its editor under it with
   // Aceptar and Cancelar under the buttons.

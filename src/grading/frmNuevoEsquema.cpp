@@ -314,9 +314,7 @@ void frmNuevoEsquema::cmdCancelar_Click() {
   const QString pregunta = QStringLiteral(
       "¡Si cancela esta operación, no se grabarán los datos del último ejemplar que tiene ahora mismo en pantalla!\r"
       "Si ha realizado alguno anteriormente se quedará guardado\r¿Desea continuar?");
-  if (dlg::dialogos().mensaje({core::kTitulo, pregunta, dlg::Botones::SiNo, dlg::Icono::Informacion}) !=
-      dlg::Respuesta::Si)
-    return;
+  if (!core::PreguntaAntesDePerder(pregunta, dlg::Icono::Informacion)) return;
   if (!lookup::Intenta([this] { RestauraNotasEsquema(ficha, notasAlAbrir_); })) return;
   close();
 }

@@ -427,8 +427,8 @@ void frmTientasGrandes::cmdAceptar_Click() {
 
 void frmTientasGrandes::cmdCancelar_Click() {
   if (opcion == QLatin1String("Alta") && !edicion_) {
-    if (dlg::dialogos().mensaje({core::kTitulo, QStringLiteral("¡Si cancela esta operación perdera todos los datos de esta tienta!"),
-                                 dlg::Botones::SiNo, dlg::Icono::Informacion}) == dlg::Respuesta::Si) {
+    if (core::PreguntaAntesDePerder(QStringLiteral("¡Si cancela esta operación perdera todos los datos de esta tienta!"),
+                                    dlg::Icono::Informacion)) {
       try {
         t::CancelaTienta(previas_);
         previas_.clear();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
+#include "ui/TeclasPrevias.h"
 
 namespace lookup {
 
@@ -50,6 +51,7 @@ VentanaCodigos::VentanaCodigos(const DefinicionCodigos& def, QWidget* padre)
   connect(cmdOk_, &QPushButton::clicked, this, &VentanaCodigos::cmdOk_Click);
   connect(cmdCancelar_, &QPushButton::clicked, this, &VentanaCodigos::cmdCancelar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &VentanaCodigos::cmdExit_Click);
+  ui::EscComoSalir(this, cmdExit, {{cmdCancelar_}});
   connect(lista_, &Lista::filaCambiada, this, [this] { campos_.muestra(*lista_); });
   if (!def.codigoObligatorio.isEmpty())
     if (QWidget* c = campos_.caja("txtCodigo")) c->installEventFilter(this);

@@ -138,6 +138,7 @@ VentanaPersonas::VentanaPersonas(const DefinicionPersonas& def, QWidget* padre)
   connect(btnBuscarLocalidad_, &QPushButton::clicked, this, &VentanaPersonas::btnBuscarLocalidad_Click);
   connect(seleccionar_, &QPushButton::clicked, this, &VentanaPersonas::Seleccionar_Click);
   connect(cmdExit, &QPushButton::clicked, this, &VentanaPersonas::cmdExit_Click);
+  ui::EscComoSalir(this, cmdExit, {{btnCancelar_}});
   connect(lista_, &Lista::filaCambiada, this, [this] {
     if (lista_->hayFila()) MuestraDatos();
     else LimpiaDatos();

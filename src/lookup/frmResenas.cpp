@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
+#include "ui/TeclasPrevias.h"
 
 using lookup::ColumnaLista;
 
@@ -86,6 +87,8 @@ frmResenas::frmResenas(QWidget* padre)
   connect(cmdBaja_, &QPushButton::clicked, this, &frmResenas::cmdBaja_Click);
   connect(cmdAceptar, &QPushButton::clicked, this, &frmResenas::cmdAceptar_Click);
   connect(cmdCancelar, &QPushButton::clicked, this, &frmResenas::cmdCancelar_Click);
+  // no Salir of its own: out of an edit Esc closes it, as the title bar does
+  ui::EscComoSalir(this, nullptr, {{cmdCancelar, pctControles_}});
   connect(ckBasico_, &QCheckBox::clicked, this, &frmResenas::ckBasico_Click);
   connect(pelos_, &lookup::Lista::dobleClic, this, &frmResenas::gridPelosGREMIA_DblClick);
   connect(lista_, &lookup::Lista::filaCambiada, this, [this] {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
+#include "ui/TeclasPrevias.h"
 
 using lookup::Lista;
 
@@ -54,6 +55,7 @@ frmTrofeos::frmTrofeos(QWidget* padre) : Ventana("frmTrofeos", padre) {
   connect(b("cmdAceptarTorero"), &QPushButton::clicked, this, &frmTrofeos::cmdAceptarTorero_Click);
   connect(b("cmdCancelarTorero"), &QPushButton::clicked, this, &frmTrofeos::cmdCancelarTorero_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmTrofeos::cmdExit_Click);
+  ui::EscComoSalir(this, cmdExit, {{b("cmdCancelar")}, {b("cmdCancelarTorero")}});
   dimensiona(1.5, 1.5);
 }
 

@@ -248,6 +248,7 @@ frmAnadirCompra::frmAnadirCompra(QWidget* padre) : VentanaMovimiento("frmAnadirC
   connect(btnCancelar_, &QPushButton::clicked, this, &frmAnadirCompra::btnCancelar_Click);
   connect(btnAceptar_, &QPushButton::clicked, this, &frmAnadirCompra::btnAceptar_Click);
   connect(btnEliminar_, &QPushButton::clicked, this, &frmAnadirCompra::btnEliminar_Click);
+  ui::EscComoSalir(this, btnSalir_, {{btnCancelar_}});
   connect(cmdAyuda, &QPushButton::clicked, this, &frmAnadirCompra::cmdAyuda_Click);
   connect(btnBuscaGanaderia, &QPushButton::clicked, this, &frmAnadirCompra::btnBuscaGanaderia_Click);
   connect(cmdSelecExplotacion, &QPushButton::clicked, this, &frmAnadirCompra::cmdSelecExplotacion_Click);

@@ -181,6 +181,7 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   connect(btnAceptar_, &QPushButton::clicked, this, &frmEditarVenta::btnAceptar_Click);
   connect(btnEliminar_, &QPushButton::clicked, this, &frmEditarVenta::btnEliminar_Click);
   connect(btnSalir_, &QPushButton::clicked, this, &frmEditarVenta::btnSalir_Click);
+  ui::EscComoSalir(this, btnSalir_, {{btnCancelar_}});
   connect(btnPadre, &QPushButton::clicked, this, &frmEditarVenta::btnPadre_Click);
   connect(btnMadre, &QPushButton::clicked, this, &frmEditarVenta::btnMadre_Click);
   connect(btnBuscar, &QPushButton::clicked, this, &frmEditarVenta::btnBuscar_Click);

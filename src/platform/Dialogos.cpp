@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +27,18 @@ Dialogos& dialogos() {
 
 void instala(std::unique_ptr<Dialogos> d) { instalado() = std::move(d); }
 
+Respuesta Predeterminada(const Mensaje& m) {
+  const auto r = m.predeterminada;
+  switch (m.botones) {
+    case Botones::Aceptar: return Respuesta::Aceptar;
+    case Botones::AceptarCancelar: return r == Respuesta::Cancelar ? Respuesta::Cancelar : Respuesta::Aceptar;
+    case Botones::SiNo: return r == Respuesta::No ? Respuesta::No : Respuesta::Si;
+    case Botones::SiNoCancelar:
+      return r == Respuesta::No || r == Respuesta::Cancelar ? *r : Respuesta::Si;
+  }
+  return Respuesta::Aceptar;
+}
+
 Respuesta DialogosQt::mensaje(const Mensaje& m) {
   QMessageBox box(padre());
   box.setWindowTitle(m.titulo);
@@ -37,27 +50,27 @@ Respuesta DialogosQt::mensaje(const Mensaje& m) {
     case Icono::Critico: box.setIcon(QMessageBox::Critical); break;
     case Icono::Ninguno: box.setIcon(QMessageBox::NoIcon); break;
   }
+  QHash<Respuesta, QPushButton*> botones;
+  const auto pon = [&](Respuesta r, const QString& texto, QMessageBox::ButtonRole papel) {
+    botones.insert(r, box.addButton(texto, papel));
+  };
   switch (m.botones) {
     case Botones::Aceptar:
-      box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+      pon(Respuesta::Aceptar, QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
       break;
     case Botones::AceptarCancelar:
-      box.setDefaultButton(box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole));
-      box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+      pon(Respuesta::Aceptar, QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+      pon(Respuesta::Cancelar, QStringLiteral("Cancelar"), QMessageBox::RejectRole);
       break;
     case Botones::SiNo:
-    case Botones::SiNoCancelar: {
-      auto* si = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-      auto* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-      QPushButton* cancelar = nullptr;
+    case Botones::SiNoCancelar:
+      pon(Respuesta::Si, QStringLiteral("Sí"), QMessageBox::YesRole);
+      pon(Respuesta::No, QStringLiteral("No"), QMessageBox::NoRole);
       if (m.botones == Botones::SiNoCancelar)
-        cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-      box.setDefaultButton(si);
-      if (m.predeterminada == Respuesta::No) box.setDefaultButton(no);
-      if (m.predeterminada == Respuesta::Cancelar && cancelar) box.setDefaultButton(cancelar);
+        pon(Respuesta::Cancelar, QStringLiteral("Cancelar"), QMessageBox::RejectRole);
       break;
-    }
   }
+  box.setDefaultButton(botones.value(Predeterminada(m)));
   box.exec();
   switch (box.buttonRole(box.clickedButton())) {
     case QMessageBox::YesRole: return Respuesta::Si;

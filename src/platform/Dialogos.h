@@ -26,6 +26,9 @@ struct Mensaje {
   std::optional<Respuesta> predeterminada = {};
 };
 
+// The answer of the button Enter presses in the box.
+Respuesta Predeterminada(const Mensaje& m);
+
 class Dialogos {
  public:
   virtual ~Dialogos() = default;

@@ -777,7 +777,7 @@ void frmAnadirPartos::btnGrabar_Click() {
 }
 
 bool frmAnadirPartos::pregunteSalir() {
-  return core::PreguntaSiNo(QStringLiteral("¿Desea salir sin declarar ningún nacimiento?"));
+  return core::PreguntaAntesDePerder(QStringLiteral("¿Desea salir sin declarar ningún nacimiento?"), dlg::Icono::Informacion);
 }
 
 void frmAnadirPartos::btnSalir_Click() {

@@ -328,12 +328,27 @@ void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
   });
 }
 
-void EscComoSalir(QWidget* ventana, QAbstractButton* salir) {
-  PreviaTeclas(ventana, [salir = QPointer<QAbstractButton>(salir)](QKeyEvent* k, QWidget* foco) {
-    if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) || !salir ||
+void EscComoSalir(QWidget* ventana, QAbstractButton* salir, const QList<EstadoConCancelar>& estados) {
+  struct Estado {
+    QPointer<QAbstractButton> cancelar;
+    QPointer<QWidget> muestra;
+  };
+  QList<Estado> vigilados;
+  for (const EstadoConCancelar& e : estados)
+    vigilados.append({e.cancelar, e.muestra ? e.muestra : static_cast<QWidget*>(e.cancelar)});
+  const auto visible = [](const QWidget* w) { return w && w->isVisibleTo(w->window()); };
+  PreviaTeclas(ventana, [salir = QPointer<QAbstractButton>(salir), conSalir = salir != nullptr, vigilados,
+                         visible](QKeyEvent* k, QWidget* foco) {
+    if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) || (conSalir && !salir) ||
         qobject_cast<ListaEleccion*>(foco) || EnUnaLista(foco))
       return false;
-    if (salir->isEnabled() && salir->isVisibleTo(salir->window())) salir->click();
+    for (const Estado& e : vigilados) {
+      if (!e.cancelar || !visible(e.muestra) || !e.cancelar->isEnabled()) continue;
+      e.cancelar->click();
+      return true;
+    }
+    if (!conSalir) return false;
+    if (salir->isEnabled() && visible(salir)) salir->click();
     return true;
   });
 }

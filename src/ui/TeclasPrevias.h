@@ -5,6 +5,7 @@
 // a typed text not read yet reads it; a refused date stops the key.
 
 #include <QKeyEvent>
+#include <QList>
 #include <functional>
 
 class QAbstractButton;
@@ -47,11 +48,21 @@ void EnterAunVacia(QLineEdit* caja);
 // Given once the list stands in its window.
 void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar);
 
+// An entry or edit state of a window: the Cancelar that leaves it, and the
+// control shown only while the state lasts (the Cancelar itself when none).
+struct EstadoConCancelar {
+  QAbstractButton* cancelar;
+  QWidget* muestra = nullptr;
+};
+
 // Esc in `ventana` does what its Salir `salir` does, the question about
-// what would be lost included, wherever the focus is; but a date box being
-// typed gives back its date, a list of choices closes alone and a cell
-// being edited drops the edit. Nothing while `salir` is disabled or hidden.
-void EscComoSalir(QWidget* ventana, QAbstractButton* salir);
+// what would be lost included, wherever the focus is; while one of `estados`
+// lasts (its control shown and its Cancelar enabled) what that Cancelar does
+// instead, the first one in that order. But a date box being typed gives
+// back its date, a list of choices closes alone and a cell being edited
+// drops the edit. Nothing while `salir` is disabled or hidden; a window with
+// no Salir keeps its own Esc out of those states.
+void EscComoSalir(QWidget* ventana, QAbstractButton* salir, const QList<EstadoConCancelar>& estados = {});
 
 // The Ctrl+letter keys `ventana` acts on ("AIO": Ctrl+A, Ctrl+I, Ctrl+O).
 // Once given, only these are the window's commands: they read its date boxes

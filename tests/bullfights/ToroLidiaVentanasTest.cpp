@@ -123,6 +123,7 @@ TEST_F(FormToros, CancelarBorraSoloLasNotasDeEstaVentana) {
   guion->respuestas.push_back(dlg::Respuesta::Si);
   pulsa(w, "cmdCancelar");
   EXPECT_EQ(guion->ultimo(), "¡Si cancela esta operación perdera todos los datos de esta lidia!");
+  EXPECT_EQ(guion->llamadas.back().conEnter(), dlg::Respuesta::No);  // Enter keeps the scores
   EXPECT_EQ(valor("SELECT count(*) FROM T_NOTAS_LIDIA WHERE A_Fichas = ?", {f}).toInt(), 1);
   EXPECT_EQ(cuenta("T_TOROS_LIDIA"), 0);
 }

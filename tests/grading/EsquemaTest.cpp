@@ -329,6 +329,7 @@ TEST_F(Esquema, PasadaDeTresEjemplares) {
     guion->respuestas.push_back(dlg::Respuesta::Si);
     e->cmdCancelar_Click();
     EXPECT_TRUE(guion->ultimo().startsWith("¡Si cancela esta operación, no se grabarán los datos"));
+    EXPECT_EQ(guion->llamadas.back().conEnter(), dlg::Respuesta::No);  // Enter keeps the animal's scores
   });
   // c (fought only): a score, then Salir keeps it and ends the pass.
   prueba::alAbrir<frmNuevoEsquema>([&](frmNuevoEsquema* e) {

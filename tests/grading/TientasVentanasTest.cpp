@@ -222,6 +222,7 @@ TEST_F(TientasVentanas, CancelarUnaAltaDevuelveLasNotasQueHabia) {
   guion->respuestas.push_back(dlg::Respuesta::Si);
   w->cmdCancelar_Click();
   EXPECT_EQ(textos(), (QStringList{"¡Si cancela esta operación perdera todos los datos de esta tienta!"}));
+  EXPECT_EQ(guion->llamadas.back().conEnter(), dlg::Respuesta::No);  // Enter keeps the scores
   EXPECT_EQ(estado(), antes);
 }
 

@@ -344,6 +344,28 @@ TEST_F(VentanaPartos, SalirConLaListaVaciaTambienPregunta) {
   frmAnadirPartos w;
   w.cmdExit_Click();
   EXPECT_EQ(guion->ultimo(), kSalir);
+  EXPECT_EQ(guion->llamadas.back().conEnter(), dlg::Respuesta::No);
+}
+
+// Esc asks what Salir asks, and Enter on that question keeps the window
+// open with the calves added and not saved, from a box and from the list.
+TEST_F(VentanaPartos, EscYEnterNoPierdenLasCriasSinGrabar) {
+  frmAnadirPartos w;
+  forms::prepara(&w);
+  ASSERT_TRUE(prueba::activa(&w));
+  anade(w, "ES0007");
+  anade(w, "ES0008");
+  ASSERT_EQ(w.gridToros->rowCount(), 3);
+  for (QWidget* desde : std::initializer_list<QWidget*>{w.txtNombre, w.gridToros}) {
+    desde->setFocus(Qt::TabFocusReason);
+    guion->enters = 1;
+    QTest::keyClick(desde, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(guion->ultimo(), kSalir);
+    ASSERT_TRUE(w.isVisible()) << desde->objectName().toStdString();
+    EXPECT_EQ(w.gridToros->rowCount(), 3);
+  }
+  EXPECT_EQ(bd().scalar("SELECT count(*) FROM T_FICHAS WHERE NumeroIdentificacion IN ('ES0007', 'ES0008')").toInt(), 0);
 }
 
 TEST_F(VentanaPartos, GrabarEscribeLasCriasYSusCaracteristicas) {

@@ -119,6 +119,10 @@ Corte corta(const QString& ruta, const QString& sql, bool wal) {
 dlg::Respuesta DialogosGuion::mensaje(const dlg::Mensaje& m) {
   llamadas.push_back({Llamada::Tipo::Mensaje, m.titulo, m.texto, m.botones, m.icono, m.predeterminada});
   if (m.botones == dlg::Botones::Aceptar) return dlg::Respuesta::Aceptar;
+  if (enters > 0) {
+    --enters;
+    return dlg::Predeterminada(m);
+  }
   if (!respuestas.empty()) {
     const auto r = respuestas.front();
     respuestas.pop_front();

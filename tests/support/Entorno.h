@@ -23,16 +23,21 @@ struct Llamada {
   dlg::Botones botones = dlg::Botones::Aceptar;
   dlg::Icono icono = dlg::Icono::Ninguno;
   std::optional<dlg::Respuesta> predeterminada = {};
+  // What a plain Enter answers in the box (its default button).
+  dlg::Respuesta conEnter() const { return dlg::Predeterminada({titulo, texto, botones, icono, predeterminada}); }
 };
 
 // Answers questions in order (a box with only OK takes no answer from the
 // queue); with nothing queued a question gets its safe answer (No or
-// Cancelar) and an input box or picker is cancelled.
+// Cancelar) and an input box or picker is cancelled. The next `enters`
+// questions are answered first, as a plain Enter would: by the box's default
+// button.
 class DialogosGuion : public dlg::Dialogos {
  public:
   std::vector<Llamada> llamadas;
   std::deque<dlg::Respuesta> respuestas;
   std::deque<std::optional<QString>> textos;  // input boxes and pickers
+  int enters = 0;
 
   dlg::Respuesta mensaje(const dlg::Mensaje& m) override;
   std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& inicial) override;
