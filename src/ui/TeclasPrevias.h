@@ -31,7 +31,8 @@ bool TienePreviaTeclas(const QWidget* ventana);
 // A one-line box sees its Enter first, an empty one too (a search, a lookup;
 // the window's own previews are asked before it), then the focus moves on
 // from it. An Enter one of the window's previews takes on any other control
-// moves the focus on after it too, but from a control that keeps its Enter.
+// moves the focus on after it too, unless the control keeps its Enter or the
+// window moved the focus itself.
 // The window sees its keys first from then on.
 enum class Multilinea { Salto, SaltoYSigue };
 void EnterComoTab(QWidget* ventana, Multilinea multilinea = Multilinea::SaltoYSigue);
