@@ -98,6 +98,8 @@ MarcoSalida::MarcoSalida(const char* nombre, Tipo tipo, QWidget* padre)
   // the sale has no Ctrl commands; the others name theirs
   ui::OrdenesControl(this, {});
   if (tipo_ != Tipo::Venta) ui::EnterComoTab(this);
+  // a slaughter candidate is chosen by any key, Enter too: the focus stays
+  if (tipo_ == Tipo::Sacrificio) ui::GuardaEnter(gridCompras_);
 }
 
 void MarcoSalida::monta(QWidget* datos) {

@@ -372,9 +372,11 @@ frmAnadirPartos::frmAnadirPartos(QWidget* padre) : QDialog(padre) {
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   ui::PreviaTeclas(this, [this](QKeyEvent* k, QWidget* foco) { return tecla(k, foco); });
   // Enter moves on; in the parents' boxes it looks them up first, the
-  // sire's number also when nothing was typed (number 0)
+  // sire's number also when nothing was typed (number 0). An empty dam's box
+  // looks nothing up: the ear tag would open the picker, the number replace
+  // the dam already chosen.
   ui::EnterComoTab(this);
-  ui::EnterAunVacia(txtNumMacho);
+  for (QLineEdit* c : {txtNumHembra, txtCrotalHembra}) ui::VaciaSoloPasa(c);
 
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   // A check box fills its background from the button colour: these two take
@@ -415,8 +417,6 @@ bool frmAnadirPartos::tecla(QKeyEvent* k, QWidget* foco) {
   }
   if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
   if (foco != txtNumHembra && foco != txtCrotalHembra && foco != txtNumMacho) return false;
-  // an empty dam's box looks nothing up (the key rule moves on from it)
-  if (foco != txtNumMacho && static_cast<QLineEdit*>(foco)->text().isEmpty()) return true;
   if (foco == txtNumHembra) BuscaMadre(false);
   if (foco == txtCrotalHembra) BuscaMadre(true);
   if (foco == txtNumMacho) BuscaPadrePorNumero();

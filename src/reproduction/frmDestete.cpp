@@ -162,8 +162,6 @@ frmDestete::frmDestete(QWidget* padre) : QDialog(padre) {
   // Enter moves on from every control; a search box searches on it first,
   // the list marks its row on it
   ui::EnterComoTab(this);
-  // the year box's Enter runs the month-and-year filter even with no year typed
-  ui::EnterAunVacia(txtAgno);
   ui::GuardaEnter(gridDestete);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 }

@@ -263,8 +263,10 @@ void frmLotes::construye() {
     atajo->setContext(Qt::WindowShortcut);
     connect(atajo, &QShortcut::activated, this, [this, tecla] { teclaCtrl(tecla); });
   }
-  // Enter moves on from every control, the buttons too
+  // Enter moves on from every control, the buttons too; an empty number
+  // opens no finder
   ui::EnterComoTab(this);
+  ui::VaciaSoloPasa(txtNumero);
 
   // Moving frame.
   frMover = new QFrame(this);

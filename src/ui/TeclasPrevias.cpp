@@ -25,7 +25,7 @@ namespace ui {
 namespace {
 
 constexpr char kEnterPropio[] = "enterPropio";
-constexpr char kEnterVacio[] = "enterVacio";
+constexpr char kVaciaSoloPasa[] = "vaciaSoloPasa";
 
 // `w` is a cell's editor, inside a list or grid of the window.
 bool EnUnaLista(const QWidget* w) {
@@ -202,23 +202,33 @@ class Vigia : public QObject {
     const auto modo = enterTab_.constFind(ventana);
     const bool pasa = enter && modo != enterTab_.cend() && !(k->modifiers() & ~Qt::KeypadModifier);
     QPointer<QLineEdit> caja = pasa ? cajaQuePasa(w) : nullptr;
-    // an empty box does nothing with its Enter: the focus moves on
-    if (caja && caja->text().isEmpty() && !caja->property(kEnterVacio).toBool()) {
+    // a box marked so does nothing with an empty Enter: the focus moves on
+    if (caja && caja->text().isEmpty() && caja->property(kVaciaSoloPasa).toBool()) {
       tab(caja);
       return true;
     }
     // the last given first; a window closed by one is not asked again
     QPointer<QWidget> viva = ventana;
+    QPointer<QWidget> control = pasa && w == ventana->focusWidget() ? w : nullptr;
     for (auto i = previas_.size(); i-- > 0 && viva;) {
       if (i >= previas_.size() || previas_[i].clave != ventana || !previas_[i].ventana) continue;
       const AccionTecla accion = previas_[i].accion;
       if (!accion(k, w)) continue;
-      // the window's own Enter of a box (a search, a lookup) is done: on from it
-      if (caja && caja == caja->window()->focusWidget()) tab(caja);
+      // the window's own Enter (a search, a choice) is done: on from the
+      // control, unless it keeps its Enter or the focus went elsewhere
+      if (sigueTrasEnter(control)) tab(control);
       return true;
     }
     if (!viva || !pasa) return false;
     return pasaConEnter(w, k, *modo);
+  }
+
+  // The control still has the focus and Enter moves on from it once its own
+  // Enter was taken: not a list of choices, a cell's editor or a control
+  // that keeps its Enter.
+  static bool sigueTrasEnter(const QPointer<QWidget>& w) {
+    return w && w == w->window()->focusWidget() && !qobject_cast<ListaEleccion*>(w.data()) &&
+           !w->property(kEnterPropio).toBool() && !EnUnaLista(w);
   }
 
   // The focused one-line box Enter moves on from, or null.
@@ -314,7 +324,7 @@ bool EnterEsTab(const QWidget* ventana) { return Vigia::una().enterEsTab(ventana
 
 void GuardaEnter(QWidget* control) { control->setProperty(kEnterPropio, true); }
 
-void EnterAunVacia(QLineEdit* caja) { caja->setProperty(kEnterVacio, true); }
+void VaciaSoloPasa(QLineEdit* caja) { caja->setProperty(kVaciaSoloPasa, true); }
 
 void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
   PreviaTeclas(lista->window(), [lista = QPointer<QAbstractItemView>(lista),

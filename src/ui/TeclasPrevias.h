@@ -29,20 +29,23 @@ bool TienePreviaTeclas(const QWidget* ventana);
 // one). A multi-line box being typed in gets its line break (none at the
 // start of a line, so no line is left empty by it) and the focus moves on;
 // with `Salto` Enter only starts a line there.
-// A one-line box sees its Enter first (a search, a lookup; the window's own
-// previews are asked before it), then the focus moves on from it; an empty
-// one does nothing with it. Elsewhere a key one of the window's previews
-// takes does not move the focus. The window sees its keys first from then on.
+// A one-line box sees its Enter first, an empty one too (a search, a lookup;
+// the window's own previews are asked before it), then the focus moves on
+// from it. An Enter one of the window's previews takes on any other control
+// moves the focus on after it too, unless the control keeps its Enter or the
+// window moved the focus itself.
+// The window sees its keys first from then on.
 enum class Multilinea { Salto, SaltoYSigue };
 void EnterComoTab(QWidget* ventana, Multilinea multilinea = Multilinea::SaltoYSigue);
 // Whether Enter moves on in `ventana`.
 bool EnterEsTab(const QWidget* ventana);
-// `control` keeps its Enter where Enter moves on (a list that marks a row
-// on it).
+// `control` keeps its Enter where Enter moves on, and the focus (a list that
+// marks a row on it).
 void GuardaEnter(QWidget* control);
-// An empty `caja` still sees its Enter before the focus moves on (a number
-// lookup where nothing typed stands for 0).
-void EnterAunVacia(QLineEdit* caja);
+// Empty, `caja` does nothing with its Enter: the focus only moves on (a
+// lookup whose empty text would open a window or replace a value already
+// chosen).
+void VaciaSoloPasa(QLineEdit* caja);
 
 // A chooser's list: Enter on `lista` (keypad too) does what `aceptar` does.
 // Given once the list stands in its window.

@@ -2,6 +2,7 @@
 // the searches.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTableView>
@@ -14,6 +15,7 @@
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/ReglaTeclado.h"
 
 namespace {
 
@@ -169,6 +171,30 @@ TEST_F(SelecVentana, SinGanaderiaSoloEnLaPrimeraLista) {
   g::idFichaSel = 5;
   abre("M", nadie)->btnAceptar_Click();
   EXPECT_EQ(g::idFichaSel, -1);
+}
+
+// Enter in the empty name box still searches: the list is in name order, on
+// the first animal that has a name, and the focus moves on.
+TEST_F(SelecVentana, EnterEnElNombreVacioVaAlPrimeroConNombre) {
+  ficha("ZETA", "M", QDate(2010, 1, 1), herd, "1", {}, "ES0100000100");
+  const qint32 sinNombre = ficha("X", "M", QDate(2010, 1, 1), herd, "2", {}, "ES0100000200");
+  bd.execute("UPDATE T_FICHAS SET Nombre = NULL WHERE A_Fichas = ?", {sinNombre});
+  ficha("ALFA", "M", QDate(2010, 1, 1), herd, "3", {}, "ES0100000300");
+  animals::CondicionSeleccion c;
+  c.sexo = "M";
+  auto* f = abre("M", c);
+  ui::ReglaTeclado(f);
+  ASSERT_TRUE(prueba::activa(f));
+  ASSERT_EQ(nombres(f->lista()), QStringList({"ZETA", "", "ALFA"}));
+  auto* grid = prueba::control<QTableView>(f, "gridFichas");
+  grid->setCurrentIndex(grid->model()->index(2, 0));
+  QWidget* caja = prueba::control(f, "txtNombre");
+  caja->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(caja, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(nombres(f->lista()), QStringList({"", "ALFA", "ZETA"}));
+  EXPECT_EQ(f->filaActual(), 1);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "btnBuscar");
 }
 
 // By keys: an arrow moves the row, Tab leaves the list keeping it, Enter on

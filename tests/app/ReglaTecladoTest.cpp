@@ -4,7 +4,8 @@
 // to the first; where Enter moves on (every window listed as such), Enter
 // from the first control reaches the last without opening or closing a
 // window or leaving the focus where it was; a chooser's list takes Enter
-// as its "Aceptar" and Esc as its "Salir". The few windows that still fail
+// as its "Aceptar" and Esc as its "Salir"; an empty search box searches on
+// Enter, or only moves on where it says why. The few windows that still fail
 // are listed with the reason.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -23,7 +26,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "genealogy/SelectorPareja.h"
 #include "platform/Formularios.h"
+#include "reproduction/frmDestete.h"
 #include "support/Barrido.h"
 #include "support/Ventanas.h"
 #include "ui/ListaEleccion.h"
@@ -375,6 +380,147 @@ TEST(ReglaTeclado, LaListaDeUnSelectorAceptaConEnterYSaleConEsc) {
     EXPECT_GE(selectores.size(), 8) << selectores.join(' ').toStdString();
     EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
   }
+}
+
+// The search and lookup boxes of the windows where Enter moves on, and what
+// an empty Enter does in each: it searches (the list's order or current row
+// changes, or the search says why not), or it only moves on where a search
+// would open a window or replace a value already chosen, or where the box has
+// no search of its own on Enter. The focus moves on from each. The list
+// starts on its last row (its first where the search lands on the last).
+struct CajaVacia {
+  const char* ventana;
+  const char* caja;
+  const char* lista;  // the list it moves; null: none
+  bool busca;
+  bool desdeElPrimero = false;
+};
+const CajaVacia kCajasVacias[] = {
+    {"frmTientas", "txtBuscaNombre", "gridTientas", true},
+    {"frmTientas", "txtBuscaNumero", "gridTientas", true},
+    {"frmSelecToro", "txtNombre", "gridFichas", true},
+    {"frmSelecToro", "txtCrotal", "gridFichas", true},
+    {"frmSelecToro", "txtNumero", "gridFichas", true},
+    {"frmMachos", "txtBuscar", "tdbExplotaciones", true},
+    {"frmHembras", "txtBuscar", "tdbExplotaciones", true},
+    {"frmDestete", "txtAgno", nullptr, true},
+    {"frmDestete", "txtBuscaCrotal", "gridDestete", true},
+    {"frmDestete", "txtBuscaNumero", "gridDestete", true},
+    {"frmChapado", "txtBuscaNumero", "gridDestete", true},
+    {"frmBajaMuertes", "txtBuscaCrotal", "gridCompras", true},
+    {"frmBajaMuertes", "txtBuscaNumero", "gridCompras", true, true},
+    {"frmBajaMuertes", "txtNombre", "gridCompras", true},
+    {"frmBajaSacrificio", "txtBuscaCrotal", "gridCompras", true},
+    {"frmBajaSacrificio", "txtBuscaNumero", "gridCompras", true, true},
+    {"frmBajaSacrificio", "txtNombre", "gridCompras", true},
+    {"frmAnadirTraslado", "txtBuscaCrotal", "gridCompras", true},
+    {"frmAnadirTraslado", "txtBuscaNumero", "gridCompras", true},
+    {"frmAnadirTraslado", "txtNombre", "gridCompras", true},
+    {"frmWorkSol4", "txtCrotal", "gridTientas", true},
+    {"frmWorkSol4", "txtNumero", "gridTientas", true, true},
+    {"frmAnadirLote", "txtNombre", "gridFichas", true},
+    {"frmAnadirLote", "txtNumero", "gridFichas", true},
+    {"frmAnadirToroLidia", "txtNombre", "gridFichas", true},
+    {"frmAnadirToroLidia", "txtNumero", "gridFichas", true},
+    {"frmAyudaToreros", "txtNombre", "TDBGrid1", true},
+    // a dam's empty number or ear tag would replace the dam chosen or open the picker
+    {"frmAnadirPartos", "txtNumHembra", nullptr, false},
+    {"frmAnadirPartos", "txtCrotalHembra", nullptr, false},
+    // an empty number would open the lots finder
+    {"frmLotes", "txtNumero", nullptr, false},
+    // these search on their button alone
+    {"frmLstToroSinTienta", "txtBuscaNumero", "gridToros", false},
+    {"frmLstToroSinTienta", "txtBuscaNombre", "gridToros", false},
+    {"frmEmpresarios", "txtBuscaNombre", nullptr, false},
+    {"frmEmpresarios", "txtNifBus", nullptr, false},
+};
+
+// The rows of the list, their current one and the labels of the window.
+QString estado(QWidget* v, const char* lista) {
+  QStringList r;
+  if (lista) {
+    auto* l = prueba::control<QAbstractItemView>(v, lista);
+    for (int i = 0; i < l->model()->rowCount(); ++i) {
+      QStringList celdas;
+      for (int c = 0; c < l->model()->columnCount(); ++c) celdas << l->model()->index(i, c).data().toString();
+      r << celdas.join(QLatin1Char('|'));
+    }
+    r << QString::number(l->currentIndex().row());
+  }
+  for (QLabel* e : v->findChildren<QLabel*>()) r << e->text();
+  return r.join(QLatin1Char('\n'));
+}
+
+TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
+  prueba::Barrido barrido({1024, 768});
+  db::Database& bd = barrido.bd();
+  const prueba::Rebano& h = barrido.rebano();
+  const QVariant finca = bd.insert("T_EXPLOTACIONES", {{"A_Ganaderias", h.A},
+                                                       {"Nombre", "La Dehesa"},
+                                                       {"NumExplotacion", "ES41001000001"},
+                                                       {"Propia", 1}});
+  for (const char* n : {"SEMENTAL", "HIJA", "HIJO"})
+    bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Fichas = ?", {finca, h.id.value(n)});
+  bd.execute("UPDATE T_FICHAS SET A_Destinos = ? WHERE A_Fichas = ?", {h.d1, h.id.value("HIJO")});
+  for (const auto& [n, fecha] : {std::pair{"HIJA", "2021-05-05"}, {"MEDIO", "2021-06-06"}, {"SEMENTAL", "2020-01-01"}})
+    bd.insert("T_TIENTAS", {{"A_Fichas", h.id.value(n)}, {"A_Ganaderias", h.A}, {"FechaTienta", fecha}});
+  for (const char* n : {"BETO", "ANA"}) bd.insert("T_TOREROS", {{"Nombre", n}});
+  bd.insert("T_LOTES", {{"A_Fichas", h.id.value("SEMENTAL")}, {"A_Ganaderias", h.A}, {"FechaInicio", "2021-03-01"}});
+  const auto pareja = [](QWidget* v) {
+    auto* s = qobject_cast<genealogy::SelectorPareja*>(v);
+    s->Condicion = "Todos";
+    s->carga();
+  };
+  const QHash<QString, std::function<void(QWidget*)>> prepara = {
+      {"frmMachos", pareja},
+      {"frmHembras", pareja},
+      {"frmDestete",
+       [](QWidget* v) {
+         auto* d = qobject_cast<reproduction::frmDestete*>(v);
+         d->guarismoIni = "2018";
+         d->guarismoFin = "2022";
+       }},
+  };
+  QStringList fallos;
+  for (const CajaVacia& c : kCajasVacias) {
+    const QString donde = QString::fromLatin1(c.ventana) + " " + QString::fromLatin1(c.caja) + ": ";
+    QPointer<QWidget> v = barrido.muestra(c.ventana, prepara.value(c.ventana));
+    if (v) v->activateWindow();
+    if (!v || !v->isVisible() || !QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }, 2000)) {
+      fallos << donde + "no se muestra";
+      prueba::cierraVentanas();
+      continue;
+    }
+    if (antes().contains(c.ventana)) antes().value(c.ventana)(v);
+    if (QString(c.ventana) == "frmDestete") prueba::control(v, "txtMes")->setText("13");
+    if (c.lista && c.busca) {
+      auto* l = prueba::control<QAbstractItemView>(v, c.lista);
+      const int filas = l->model()->rowCount();
+      if (filas < 2) fallos << donde + "la lista tiene " + QString::number(filas) + " filas";
+      l->setCurrentIndex(l->model()->index(c.desdeElPrimero ? 0 : filas - 1, 0));
+    }
+    auto* caja = prueba::control<QLineEdit>(v, c.caja);
+    caja->clear();
+    caja->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QString antesDelEnter = estado(v, c.lista);
+    const auto mensajes = barrido.guion()->llamadas.size();
+    const qsizetype modales = forms::modalesAbiertas().size();
+    QTest::keyClick(caja, Qt::Key_Return);
+    QApplication::processEvents();
+    if (!v || !v->isVisible()) {
+      fallos << donde + "Enter cierra la ventana";
+      prueba::cierraVentanas();
+      continue;
+    }
+    const bool algo = estado(v, c.lista) != antesDelEnter || barrido.guion()->llamadas.size() != mensajes ||
+                      forms::modalesAbiertas().size() != modales;
+    if (c.busca && !algo) fallos << donde + "no busca";
+    if (!c.busca && algo) fallos << donde + "hace algo ademas de pasar";
+    if (QApplication::focusWidget() == caja) fallos << donde + "el foco no pasa";
+    prueba::cierraVentanas();
+  }
+  EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 }  // namespace

@@ -156,6 +156,32 @@ TEST_F(TientasVentanas, EnterPasaDeLosBotonesYLaCajaBusca) {
   EXPECT_NE(QApplication::focusWidget(), caja);
 }
 
+// Enter in the empty name box still searches: the list is in name order,
+// on the first animal that has a name, and the focus moves on.
+TEST_F(TientasVentanas, EnterEnElNombreVacioOrdenaPorNombre) {
+  for (auto [fecha, nombre] : {std::pair{"2024-05-01", "ZOE"}, {"2024-04-01", ""}, {"2024-01-01", "ALBA"}}) {
+    const qint32 f = animal("H", "3", nombre);
+    if (QString(nombre).isEmpty()) bd().execute("UPDATE T_FICHAS SET Nombre = NULL WHERE A_Fichas = ?", {f});
+    inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", fecha}});
+  }
+  Abierta<grading::frmTientas> w;
+  ui::ReglaTeclado(w.get());
+  ASSERT_TRUE(prueba::activa(w.get()));
+  const auto nombres = [&] {
+    QStringList r;
+    for (const auto& f : w->lista().filas()) r << f[w->lista().columnas().indice("NOMBRE")].toString();
+    return r;
+  };
+  ASSERT_EQ(nombres(), (QStringList{"ZOE", "", "ALBA"}));
+  QWidget* caja = control(w.get(), "txtBuscaNombre");
+  caja->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(caja, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(nombres(), (QStringList{"", "ALBA", "ZOE"}));
+  EXPECT_EQ(w->filaActual(), 1);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "btnBuscaNombre");
+}
+
 TEST_F(TientasVentanas, AltaBuscaGuardaYPreguntaSiSeguir) {
   const qint64 dest = inserta("T_DESTINOS", {{"Descripcion", "VIENTRE"}, {"codDestino", "X9"}});
   const qint32 f = animal("H", "7", "PALOMA", "X9");

@@ -260,9 +260,9 @@ TEST_F(Traslados, VentanaQuitaYBusca) {
 
 namespace {
 
-// An animal taken by keys: Enter on a candidate takes it, Space too, each as a
-// double click does (with its question on an empty document). Only the
-// animal taken moves, with the document typed.
+// An animal taken by keys: Enter on a candidate takes it and moves on, Space
+// takes it too, each as a double click does (with its question on an empty
+// document). Only the animal taken moves, with the document typed.
 TEST_F(Traslados, PorTecladoEnterOEspacioTomanElCandidato) {
   activa(QDate(2020, 1, 1));
   auto* w = qobject_cast<frmAnadirTraslado*>(forms::crea("frmAnadirTraslado"));
@@ -280,7 +280,10 @@ TEST_F(Traslados, PorTecladoEnterOEspacioTomanElCandidato) {
   pulsaTecla(Qt::Key_Return);
   ASSERT_EQ(w->elegidos().size(), 1);
   EXPECT_EQ(w->elegidos()[0].idFicha, vaca);
-  // Space on the other: the question of the empty document; Yes takes nothing
+  // Enter moved on from the list; Space on the other: the question of the
+  // empty document; Yes takes nothing
+  EXPECT_NE(QApplication::focusWidget(), w->gridCompras());
+  w->gridCompras()->setFocus(Qt::TabFocusReason);
   pulsaTecla(Qt::Key_Up);
   guion->respuestas = {dlg::Respuesta::Si};
   guion->llamadas.clear();

@@ -997,6 +997,31 @@ TEST_F(VentanasSalidas, VentaEnterOEspacioTomanElCandidato) {
             (QStringList{"Bravo", "Linda"}));
 }
 
+// Down and Enter on the candidates take the current one. In the death window
+// Enter then moves on, so a second Enter takes nothing and says nothing; the
+// slaughter window chooses by any key and keeps the focus on its list.
+TEST_F(VentanasSalidas, EnterEnLosCandidatosEligeYEnLaMuertePasa) {
+  for (const bool muerte : {true, false}) {
+    SCOPED_TRACE(muerte ? "muerte" : "sacrificio");
+    auto* w = abre<movements::MarcoSalida>(muerte ? "frmBajaMuertes" : "frmBajaSacrificio");
+    ASSERT_TRUE(activa(w));
+    situa(w, "Bravo");
+    w->gridCompras()->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(w->elegidos().size(), 1);
+    EXPECT_EQ(w->elegidos()[0].nombre, "Linda");
+    EXPECT_EQ(QApplication::focusWidget() == w->gridCompras(), !muerte);
+    if (muerte) {
+      guion->llamadas.clear();
+      tecla(Qt::Key_Return);
+      EXPECT_EQ(guion->textosMostrados(), QStringList{});
+      EXPECT_EQ(w->elegidos().size(), 1);
+    }
+    cierraVentanas();
+  }
+}
+
 // The row of the chosen list made current by the keys (Tab into the list,
 // the arrows) is the one the document box and Eliminar act on, in each exit
 // window that keeps a document for each animal.

@@ -152,6 +152,40 @@ TEST_F(VentanaDestete, EnterPasaDeLosBotonesYMarcaEnLaLista) {
   EXPECT_EQ(QApplication::focusWidget(), w.gridDestete);
 }
 
+// Enter in the empty dam-number box still searches: the list is in the
+// order of the dams' numbers, on its first row, and the focus moves on.
+TEST_F(VentanaDestete, EnterEnElNumeroDeMadreVacioOrdena) {
+  const auto madre = [&](qint32 cria, const QString& numero) {
+    const QVariant m = bd().insert("T_FICHAS", {{"Nombre", "MADRE" + numero},
+                                                {"Sexo", "H"},
+                                                {"Numero", numero},
+                                                {"FechaNacimiento", "2015-01-01"},
+                                                {"A_Ganaderias", g::idGanaderia}});
+    bd().execute("UPDATE T_FICHAS SET A_Madre = ? WHERE A_Fichas = ?", {m, cria});
+  };
+  madre(a, "1");
+  madre(b, "5");
+  frmDestete w;
+  w.guarismoIni = "2023";
+  w.guarismoFin = "2024";
+  w.Carga();
+  ui::ReglaTeclado(&w);
+  ASSERT_TRUE(prueba::activa(&w));
+  const auto nombres = [&] {
+    QStringList r;
+    for (int i = 0; i < w.gridDestete->rowCount(); ++i) r << w.gridDestete->item(i, 1)->text();
+    return r;
+  };
+  ASSERT_EQ(nombres(), (QStringList{"DOS", "UNO"}));
+  w.gridDestete->setCurrentCell(1, 0);
+  w.txtBuscaNumero->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.txtBuscaNumero, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(nombres(), (QStringList{"UNO", "DOS"}));
+  EXPECT_EQ(w.gridDestete->currentRow(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), w.btnBuscaNumero);
+}
+
 TEST_F(VentanaDestete, FiltroPorMesYBusquedas) {
   bd().execute("UPDATE T_FICHAS SET NumeroIdentificacion = 'ES0000009999' WHERE A_Fichas = ?", {a});
   frmDestete w;

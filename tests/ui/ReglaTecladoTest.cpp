@@ -215,9 +215,9 @@ TEST(ReglaEnter, LaCajaDeVariasLineasRecibeSuSaltoYPasa) {
 }
 
 // A one-line box sees its Enter (a search) before the focus moves on, be it
-// the box's own or the window's; an empty box only moves on, unless it looks
-// up an empty text too.
-TEST(ReglaEnter, LaCajaBuscaYPasaYVaciaSoloPasa) {
+// the box's own or the window's, an empty box too; one marked so only moves
+// on when empty.
+TEST(ReglaEnter, LaCajaBuscaAunVaciaYPasa) {
   for (const bool propia : {true, false}) {
     SCOPED_TRACE(propia ? "la de la caja" : "la de la ventana");
     VentanaEnter v(false, ui::Multilinea::SaltoYSigue);
@@ -230,22 +230,45 @@ TEST(ReglaEnter, LaCajaBuscaYPasaYVaciaSoloPasa) {
       });
     const auto vistas = [&] { return propia ? static_cast<int>(v.buscado.count()) : buscadas; };
     ASSERT_TRUE(prueba::activa(&v.ventana));
-    v.caja->setFocus(Qt::TabFocusReason);
-    v.enter();
-    EXPECT_EQ(vistas(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), v.puntos);
-    v.caja->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(v.caja, "12");
-    v.enter();
-    EXPECT_EQ(vistas(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), v.puntos);
-    v.caja->clear();
-    ui::EnterAunVacia(v.caja);
-    v.caja->setFocus(Qt::TabFocusReason);
-    v.enter();
-    EXPECT_EQ(vistas(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), v.puntos);
+    struct Caso {
+      QString tecleado;
+      bool soloPasa;
+      int vistas;
+    };
+    for (const Caso& c : {Caso{"", false, 1}, Caso{"12", false, 2}, Caso{"", true, 2}, Caso{"7", true, 3}}) {
+      SCOPED_TRACE(c.tecleado.toStdString() + (c.soloPasa ? " marcada" : ""));
+      if (c.soloPasa) ui::VaciaSoloPasa(v.caja);
+      v.caja->clear();
+      v.caja->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(v.caja, c.tecleado);
+      v.enter();
+      EXPECT_EQ(vistas(), c.vistas);
+      EXPECT_EQ(QApplication::focusWidget(), v.puntos);
+    }
   }
+}
+
+// An Enter the window takes on another control (a list that chooses its row
+// on it) moves the focus on after it, but from a control that keeps its Enter.
+TEST(ReglaEnter, TrasElEnterDeLaVentanaPasaSalvoDondeSeGuarda) {
+  VentanaEnter v(false, ui::Multilinea::SaltoYSigue);
+  int tomadas = 0;
+  ui::PreviaTeclas(&v.ventana, [&](QKeyEvent* k, QWidget* foco) {
+    if (foco != v.puntos || k->key() != Qt::Key_Return) return false;
+    ++tomadas;
+    return true;
+  });
+  ASSERT_TRUE(prueba::activa(&v.ventana));
+  v.puntos->setFocus(Qt::TabFocusReason);
+  v.enter();
+  EXPECT_EQ(tomadas, 1);
+  EXPECT_EQ(QApplication::focusWidget(), v.casilla);
+  ui::GuardaEnter(v.puntos);
+  v.puntos->setFocus(Qt::TabFocusReason);
+  v.enter();
+  EXPECT_EQ(tomadas, 2);
+  EXPECT_EQ(QApplication::focusWidget(), v.puntos);
+  EXPECT_EQ(v.puntosPulsado.count(), 0);
 }
 
 // Without the rule's Enter a focused button is pressed by Enter, as by Space.
