@@ -28,6 +28,7 @@ frmGuardarInformeGenealogicos::frmGuardarInformeGenealogicos(QWidget* padre) : Q
   dtFecha->setObjectName(QStringLiteral("dtFecha"));
   dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   dtFecha->setCalendarPopup(true);
+  dtFecha->admiteVacia();
   f->addRow(QStringLiteral("Nombre"), txtNombre);
   f->addRow(QStringLiteral("Observaciones"), txtObservaciones);
   f->addRow(QStringLiteral("Fecha de Creación"), dtFecha);
@@ -47,7 +48,7 @@ void frmGuardarInformeGenealogicos::carga() {
   if (idInforme == kDefinicionEnCurso) return;
   const DefinicionDatosGen d = DefinicionDatosGen::carga(core::bd(), idInforme);
   txtNombre->setText(d.nombre);
-  if (d.fechacreacion.isValid()) dtFecha->setDate(d.fechacreacion);
+  if (d.existe) dtFecha->ponFecha(d.fechacreacion);
 }
 
 void frmGuardarInformeGenealogicos::btnAceptar_Click() {
@@ -59,7 +60,7 @@ void frmGuardarInformeGenealogicos::btnAceptar_Click() {
   d.cuartilla = Cuartilla;
   d.vertical = Vertical;
   d.siete = Siete;
-  d.fechacreacion = dtFecha->date();
+  d.fechacreacion = dtFecha->fecha();
   try {
     d.guarda(core::bd());
   } catch (const db::Error& e) {
