@@ -150,8 +150,7 @@ void frmAltaEjemplar::construye() {
   txtExpAntiguo_ = ui::Caja("txtExpAntiguo");
   DTInformeSacrificio_ = new animals::FechaOpcional("DTInformeSacrificio");
   dtFechaAlta_ = fecha("dtFechaAlta");
-  dtFechaAlta_->admiteVacia();
-  dtFechaAlta_->ponFecha({});
+  dtFechaAlta_->ponFecha({});  // may stand empty: the save refuses it
   dtFechaBaja_ = new animals::FechaOpcional("dtFechaBaja");
   auto* btnBaja = puntos("btnBaja");
   lblCausaBaja_ = etiqueta("lblCausaBaja");

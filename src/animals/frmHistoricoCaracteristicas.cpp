@@ -160,7 +160,6 @@ frmHistoricoEditar::frmHistoricoEditar(QWidget* padre) : Ventana("frmHistoricoEd
   dtaFecha_->setCalendarPopup(true);
   dtaFecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   dtaFecha_->setMaximumWidth(160);
-  dtaFecha_->admiteVacia();
   cmbApartados_ = combo(this, "cmbApartados");
   cmbSubApartados_ = combo(this, "cmbSubApartados");
   cmbCaracteristicas_ = combo(this, "cmbCaracteristicas");

@@ -28,7 +28,6 @@ frmGuardarInformeGenealogicos::frmGuardarInformeGenealogicos(QWidget* padre) : Q
   dtFecha->setObjectName(QStringLiteral("dtFecha"));
   dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   dtFecha->setCalendarPopup(true);
-  dtFecha->admiteVacia();
   f->addRow(QStringLiteral("Nombre"), txtNombre);
   f->addRow(QStringLiteral("Observaciones"), txtObservaciones);
   f->addRow(QStringLiteral("Fecha de Creación"), dtFecha);

@@ -42,15 +42,17 @@ void CajaFecha::aLaCaja(QEvent* e) {
   static_cast<QObject*>(lineEdit())->event(e);
 }
 
-void CajaFecha::admiteVacia() { setSpecialValueText(QStringLiteral(" ")); }
-
 bool CajaFecha::vacia() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
 
 QDate CajaFecha::fecha() const { return vacia() ? QDate() : date(); }
 
 void CajaFecha::ponFecha(const QDate& d) {
-  if (d.isValid()) setDate(d);
-  else if (!specialValueText().isEmpty()) setDate(minimumDate());
+  if (d.isValid()) {
+    setDate(d);
+    return;
+  }
+  setSpecialValueText(QStringLiteral(" "));
+  setDate(minimumDate());
 }
 
 bool CajaFecha::eximido(const QWidget* w) const {

@@ -22,14 +22,13 @@ class CajaFecha : public QDateEdit {
   explicit CajaFecha(QWidget* padre = nullptr);
   explicit CajaFecha(const QDate& fecha, QWidget* padre = nullptr);
 
-  // Lets the box stand empty, for a date not known: it shows blank, an
-  // emptied text reads as no date, and fecha() is then invalid.
-  void admiteVacia();
-  bool vacia() const;
+  // Shows a stored date. An invalid one (a Null column) empties the box,
+  // which from then on may stand empty: it shows blank, an emptied text
+  // reads as no date, and fecha() is invalid.
+  void ponFecha(const QDate& d);
   // The date shown; invalid when the box is empty.
   QDate fecha() const;
-  // Shows the date; an invalid one empties a box that admits it.
-  void ponFecha(const QDate& d);
+  bool vacia() const;
 
   // Reads what was typed, as leaving the box does: true with the date taken
   // (or nothing typed since), false after the message.
