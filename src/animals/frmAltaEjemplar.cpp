@@ -57,7 +57,7 @@ QPushButton* puntos(const char* nombre) {
   return b;
 }
 
-QDateEdit* fecha(const char* nombre) {
+ui::CajaFecha* fecha(const char* nombre) {
   auto* d = new ui::CajaFecha;
   d->setObjectName(QString::fromLatin1(nombre));
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -150,6 +150,7 @@ void frmAltaEjemplar::construye() {
   txtExpAntiguo_ = ui::Caja("txtExpAntiguo");
   DTInformeSacrificio_ = new animals::FechaOpcional("DTInformeSacrificio");
   dtFechaAlta_ = fecha("dtFechaAlta");
+  dtFechaAlta_->ponFecha({});  // may stand empty: the save refuses it
   dtFechaBaja_ = new animals::FechaOpcional("dtFechaBaja");
   auto* btnBaja = puntos("btnBaja");
   lblCausaBaja_ = etiqueta("lblCausaBaja");
@@ -507,7 +508,7 @@ void frmAltaEjemplar::CargaEjemplar(qint32 id) {
   txtExpAntiguo_->setText(t("Explotacion"));
   txtSigla_->setText(t("Sigla"));
   txtNumeroIdentificacion_->setText(t("NumeroIdentificacion").toUpper());
-  dtFechaAlta_->setDate(f("FechaAlta").isValid() ? f("FechaAlta") : QDate::currentDate());
+  dtFechaAlta_->ponFecha(f("FechaAlta"));
   txtNumeroExtremadura_->setText(t("numeroextremadura"));
   DTInformeSacrificio_->ponFecha(f("informeSacrificio"));
   const QVariant raza = s.campo(QStringLiteral("a_razas"));
@@ -690,7 +691,7 @@ animals::DatosEjemplar frmAltaEjemplar::datos() const {
   d.observaciones = txtObservaciones_->toPlainText();
   d.pelo = pelo_->codigos();
   d.fechaNacimiento = dtFechaNacimiento_->date();
-  d.fechaAlta = dtFechaAlta_->date();
+  d.fechaAlta = dtFechaAlta_->fecha();
   d.fechaBaja = dtFechaBaja_->fecha();
   d.destete = DTDestete_->fecha();
   d.gl2 = DTGl2_->fecha();

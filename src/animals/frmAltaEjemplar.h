@@ -22,6 +22,10 @@ namespace db {
 class ModeloTabla;
 }
 
+namespace ui {
+class CajaFecha;
+}
+
 namespace animals {
 class CajasPelo;
 class FechaOpcional;
@@ -114,7 +118,8 @@ class frmAltaEjemplar : public QDialog {
   QLineEdit *txtNumeroExtremadura_, *txtProcedencia_, *txtDocumento_;
   animals::CajasPelo* pelo_;
   QComboBox *cbSexo_, *cbCausa_;
-  QDateEdit *dtFechaNacimiento_, *dtFechaAlta_, *dtFMovimiento_;
+  QDateEdit *dtFechaNacimiento_, *dtFMovimiento_;
+  ui::CajaFecha* dtFechaAlta_;  // empty for an animal entered on no known date
   animals::FechaOpcional *dtFechaBaja_, *DTDestete_, *DTGl2_, *DTGL3_, *DTGL4_, *DTGL5_, *dtTienta_,
       *DTInformeSacrificio_;
   QLabel *lblGanaderia_, *lblSigla_, *lblCausaBaja_, *lblNombreMatadero_, *Label29_, *lblCodDestino_, *lblDestino_;

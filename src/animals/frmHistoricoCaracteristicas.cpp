@@ -191,8 +191,7 @@ void frmHistoricoEditar::Form_Load() {
     lookup::Intenta([&] {
       const db::Snapshot rs =
           core::bd().snapshot(QStringLiteral("SELECT * FROM T_HISTORICO WHERE a_historico = ?"), {idHistorico});
-      const QDate f = db::aFecha(rs.hayFila() ? rs.campo(QStringLiteral("Fecha")) : QVariant());
-      if (f.isValid()) dtaFecha_->setDate(f);
+      if (rs.hayFila()) dtaFecha_->ponFecha(db::aFecha(rs.campo(QStringLiteral("Fecha"))));
       cmbApartados_->setEditText(core::LeeCampo(rs, QStringLiteral("Apartado")));
       cmbSubApartados_->setEditText(core::LeeCampo(rs, QStringLiteral("subApartado")));
       cmbCaracteristicas_->setEditText(core::LeeCampo(rs, QStringLiteral("Caracteristica")));
@@ -214,7 +213,7 @@ void frmHistoricoEditar::RefrescaCombos() {
 
 void frmHistoricoEditar::cmdAceptar_Click() {
   if (!lookup::Intenta([&] {
-        animals::GuardaHistorico(estado, idHistorico, idFicha, dtaFecha_->date(), cmbApartados_->currentText(),
+        animals::GuardaHistorico(estado, idHistorico, idFicha, dtaFecha_->fecha(), cmbApartados_->currentText(),
                                  cmbSubApartados_->currentText(), cmbCaracteristicas_->currentText());
       }))
     return;

@@ -32,7 +32,9 @@ class frmHistoricoCaracteristicas : public lookup::Ventana {
 };
 
 class QComboBox;
-class QDateEdit;
+namespace ui {
+class CajaFecha;
+}
 
 class frmHistoricoEditar : public lookup::Ventana {
   Q_OBJECT
@@ -56,6 +58,6 @@ class frmHistoricoEditar : public lookup::Ventana {
   void Form_Load() override;
 
  private:
-  QDateEdit* dtaFecha_;
+  ui::CajaFecha* dtaFecha_;  // empty for an entry stored with no date
   QComboBox *cmbApartados_, *cmbSubApartados_, *cmbCaracteristicas_;
 };

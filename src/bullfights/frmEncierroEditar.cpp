@@ -26,7 +26,7 @@
 
 namespace {
 
-QDateEdit* fecha(const char* nombre, QWidget* padre) {
+ui::CajaFecha* fecha(const char* nombre, QWidget* padre) {
   auto* d = new ui::CajaFecha(QDate::currentDate(), padre);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
@@ -162,8 +162,8 @@ void frmEncierroEditar::Form_Load() {
       core::MuestraError(e.mensaje());
     }
     if (hay) {
-      if (d.fechaEncierro.isValid()) dtEncierro_->setDate(d.fechaEncierro);
-      if (d.fechaContrato.isValid()) dtContrato_->setDate(d.fechaContrato);
+      dtEncierro_->ponFecha(d.fechaEncierro);
+      dtContrato_->ponFecha(d.fechaContrato);
       idEmpresario_ = d.idEmpresario;
       txtEmpresario_->setText(d.empresario);
       idRepresentante_ = d.idRepresentante;
@@ -244,8 +244,8 @@ bool frmEncierroEditar::CompruebaImportes() {
 
 bool frmEncierroEditar::GuardaEncierro() {
   bullfights::DatosEncierro d;
-  d.fechaEncierro = dtEncierro_->date();
-  d.fechaContrato = dtContrato_->date();
+  d.fechaEncierro = dtEncierro_->fecha();
+  d.fechaContrato = dtContrato_->fecha();
   d.idEmpresario = idEmpresario_;
   d.idRepresentante = idRepresentante_;
   d.senal = mskSenal_->text();
@@ -276,6 +276,12 @@ void frmEncierroEditar::btnAceptar_Click() {
 }
 
 void frmEncierroEditar::cmdEjemplares_Click() {
+  // its animals leave on its date
+  if (dtEncierro_->vacia()) {
+    core::MuestraInformacion(QStringLiteral("Indique la fecha del encierro antes de elegir sus ejemplares."));
+    dtEncierro_->setFocus();
+    return;
+  }
   if (!CompruebaImportes() || !GuardaEncierro()) return;
   if (QWidget* w = forms::crea(QStringLiteral("frmEncierroEjemplares"))) {
     w->setProperty("fechaencierro", dtEncierro_->date().toString(QStringLiteral("yyyy-MM-dd")));

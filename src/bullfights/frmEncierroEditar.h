@@ -6,11 +6,14 @@
 #include "bullfights/Encierros.h"
 #include "movements/VentanaMovimiento.h"
 
-class QDateEdit;
 class QFrame;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+
+namespace ui {
+class CajaFecha;
+}
 
 class frmEncierroEditar : public movements::VentanaMovimiento {
   Q_OBJECT
@@ -40,7 +43,7 @@ class frmEncierroEditar : public movements::VentanaMovimiento {
 
   qint64 idEmpresario_ = 0, idRepresentante_ = 0;
   core::Precio senalGuardada_, precioGuardado_;  // as read
-  QDateEdit *dtEncierro_, *dtContrato_;
+  ui::CajaFecha *dtEncierro_, *dtContrato_;      // empty for a date stored Null
   QLineEdit *txtEmpresario_, *txtRepresentante_, *mskSenal_, *txtFormaPagoSenal_, *mskPrecioTotal_, *txtFormaPago_,
       *txtProvincia_, *txtMunicipio_;
   QPlainTextEdit* txtObservaciones_;

@@ -18,6 +18,7 @@ DefinicionDatosGen DefinicionDatosGen::carga(db::Database& bd, qint64 id) {
   if (id != kDefinicionEnCurso) {
     db::Snapshot s = bd.snapshot(QStringLiteral("SELECT * FROM T_INFORMES_DATOS_GENEALOGIA WHERE idinforme = ?"), {id});
     if (!s.eof()) {
+      d.existe = true;
       d.nombre = s.campo("Nombre").toString();
       d.orden = s.campo("Orden").toString();
       d.observaciones = s.campo("observaciones").toString();

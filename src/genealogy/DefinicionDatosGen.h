@@ -32,6 +32,7 @@ struct DefinicionDatosGen {
   QString nombre, orden, observaciones;
   bool cuartilla = false, vertical = false, siete = false;
   QDate fechacreacion;
+  bool existe = false;  // carga found its header row
   QVector<ColumnaDatosGen> columnas;
   PreguntasFiltro filtros;
 

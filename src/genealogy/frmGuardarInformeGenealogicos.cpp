@@ -47,7 +47,7 @@ void frmGuardarInformeGenealogicos::carga() {
   if (idInforme == kDefinicionEnCurso) return;
   const DefinicionDatosGen d = DefinicionDatosGen::carga(core::bd(), idInforme);
   txtNombre->setText(d.nombre);
-  if (d.fechacreacion.isValid()) dtFecha->setDate(d.fechacreacion);
+  if (d.existe) dtFecha->ponFecha(d.fechacreacion);
 }
 
 void frmGuardarInformeGenealogicos::btnAceptar_Click() {
@@ -59,7 +59,7 @@ void frmGuardarInformeGenealogicos::btnAceptar_Click() {
   d.cuartilla = Cuartilla;
   d.vertical = Vertical;
   d.siete = Siete;
-  d.fechacreacion = dtFecha->date();
+  d.fechacreacion = dtFecha->fecha();
   try {
     d.guarda(core::bd());
   } catch (const db::Error& e) {

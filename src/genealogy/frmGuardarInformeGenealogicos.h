@@ -5,9 +5,12 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLineEdit;
 class QTextEdit;
+
+namespace ui {
+class CajaFecha;
+}
 
 class frmGuardarInformeGenealogicos : public QDialog {
   Q_OBJECT
@@ -25,5 +28,5 @@ class frmGuardarInformeGenealogicos : public QDialog {
 
   QLineEdit* txtNombre;
   QTextEdit* txtObservaciones;
-  QDateEdit* dtFecha;
+  ui::CajaFecha* dtFecha;  // empty for a definition stored with no date
 };

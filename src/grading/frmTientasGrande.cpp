@@ -147,7 +147,7 @@ void frmTientasGrande::Form_Load() {
     const auto campo = [&](const char* c) { return core::LeeCampo(s, QString::fromLatin1(c)); };
     cmbSexo_->setCurrentText(campo("SEXO") == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("M"));
     const QDate fecha = db::aFecha(s.hayFila() ? s.campo(QStringLiteral("FECHATIENTA")) : QVariant());
-    if (fecha.isValid()) dtTienta_->setDate(fecha);
+    dtTienta_->ponFecha(fecha);
     txtGuarismo_->setText(campo("GUARISMO"));
     txtNumero_->setText(campo("NUMERO"));
     txtObserAnimal_->setPlainText(campo("OBSERANIMAL"));
@@ -200,7 +200,7 @@ void frmTientasGrande::cmdSelecExplota_Click() {
 
 bool frmTientasGrande::guardaNueva() {
   try {
-    t::AltaTientaSimple(ficha, codTorero, dtTienta_->date(), txtObserAnimal_->toPlainText(),
+    t::AltaTientaSimple(ficha, codTorero, dtTienta_->fecha(), txtObserAnimal_->toPlainText(),
                         txtObservTorero_->toPlainText());
   } catch (const db::Error& e) {
     core::MuestraError(e.mensaje());
@@ -216,7 +216,7 @@ void frmTientasGrande::cmdAceptar_Click() {
     if (!guardaNueva()) return;
   } else {
     try {
-      t::ModificaTientaSimple(ficha, codTorero, dtTienta_->date(), txtObserAnimal_->toPlainText(),
+      t::ModificaTientaSimple(ficha, codTorero, dtTienta_->fecha(), txtObserAnimal_->toPlainText(),
                               txtObservTorero_->toPlainText());
     } catch (const db::Error& e) {
       core::MuestraError(e.mensaje());

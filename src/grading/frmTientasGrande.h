@@ -13,6 +13,10 @@ namespace db {
 class ModeloTabla;
 }
 
+namespace ui {
+class CajaFecha;
+}
+
 namespace grading {
 
 class frmTientasGrande : public QDialog {
@@ -50,7 +54,7 @@ class frmTientasGrande : public QDialog {
 
   QComboBox* cmbSexo_;
   QLineEdit *txtNumExplotacion_, *txtNumero_, *txtSigla_, *txtGuarismo_, *txtNombre_, *txtDestino_, *txtTorero_;
-  QDateEdit* dtTienta_;
+  ui::CajaFecha* dtTienta_;  // empty for a tienta stored with no date
   QPlainTextEdit *txtObserAnimal_, *txtObservTorero_;
   QTableView* grid_;
   db::ModeloTabla* modelo_;

@@ -260,7 +260,7 @@ void frmTientasGrandes::cargaModificar() {
   cargando_ = true;
   cmbSexo_->setCurrentText(campo(s, "SEXO") == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("M"));
   const QDate fecha = db::aFecha(s.hayFila() ? s.campo(QStringLiteral("FECHATIENTA")) : QVariant());
-  if (fecha.isValid()) dtTienta_->setDate(fecha);
+  dtTienta_->ponFecha(fecha);
   txtNumero_->setText(campo(s, "NUMERO"));
   cargando_ = false;
   txtObserAnimal_->setPlainText(campo(s, "OBSERANIMAL"));
@@ -393,7 +393,7 @@ void frmTientasGrandes::cmdAceptar_Click() {
   e.ventanaEdicion = edicion_;
   e.torero = txtTorero_->text();
   e.codTorero = codTorero;
-  e.fecha = dtTienta_->date();
+  e.fecha = dtTienta_->fecha();
   e.lugar = txtLugarTienta_->text();
   e.obserAnimal = txtObserAnimal_->toPlainText();
   e.obserTorero = txtObservTorero_->toPlainText();

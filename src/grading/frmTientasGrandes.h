@@ -21,6 +21,7 @@ namespace db {
 class ModeloTabla;
 }
 namespace ui {
+class CajaFecha;
 class ListaEleccion;
 }
 
@@ -88,7 +89,7 @@ class frmTientasGrandes : public QDialog {
   qint64 idPadre_ = 0, idMadre_ = 0;
   QComboBox* cmbSexo_;
   QLineEdit *txtNumero_, *txtGuarismo_, *txtNombre_, *txtDestino_, *txtNumExplotacion_, *txtLugarTienta_, *txtTorero_;
-  QDateEdit* dtTienta_;
+  ui::CajaFecha* dtTienta_;  // empty for a tienta stored with no date
   QPlainTextEdit *txtObserAnimal_, *txtObservTorero_;
   QLabel *lblSiglaP_, *lblNombreP_, *lblNotasP_, *lblSiglaM_, *lblNombreM_, *lblNotasM_;
   QLabel *imagen_, *lblFoto_;

@@ -67,7 +67,7 @@ QTableWidget* VentanaMovimiento::listaElegidos(const char* nombre) {
   return g;
 }
 
-QDateEdit* VentanaMovimiento::selectorFecha(const char* nombre, QWidget* dentro) {
+ui::CajaFecha* VentanaMovimiento::selectorFecha(const char* nombre, QWidget* dentro) {
   auto* d = new ui::CajaFecha(dentro ? dentro : this);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);

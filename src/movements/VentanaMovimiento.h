@@ -4,7 +4,8 @@
 
 #include <QDialog>
 
-class QDateEdit;
+#include "ui/CajaFecha.h"
+
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -39,7 +40,7 @@ class VentanaMovimiento : public QDialog {
   // The list of the chosen animals: whole rows, one at a time, not edited in place.
   QTableWidget* listaElegidos(const char* nombre);
   // A day picker with calendar, dd/MM/yyyy, inside the given parent (the window when none).
-  QDateEdit* selectorFecha(const char* nombre, QWidget* dentro = nullptr);
+  ui::CajaFecha* selectorFecha(const char* nombre, QWidget* dentro = nullptr);
 
  private:
   bool cargada_ = false;

@@ -29,6 +29,7 @@
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/CajaFecha.h"
 #include "ui/ControlesComunes.h"
 #include "ui/OrdenTabulador.h"
 #include "ui/TeclasPrevias.h"
@@ -248,7 +249,7 @@ void frmEditarVenta::MuestraVenta() {
   txtSigla_->setText(v("Sigla"));
   const QString nombre = SacaNombreGanaderia(ventas_->valor(f, QStringLiteral("A_Ganaderias")).toLongLong());
   lblGanaderia_->setText(nombre);
-  dtFechaVenta_->setDate(db::aFecha(ventas_->valor(f, QStringLiteral("FechaVenta"))));
+  dtFechaVenta_->ponFecha(db::aFecha(ventas_->valor(f, QStringLiteral("FechaVenta"))));
   txtObservaciones_->setPlainText(v("Observaciones"));
   txtIntermediario_->setText(v("INTERMEDIARIO"));
   txtComision_->setText(v("COMISION"));
@@ -381,7 +382,7 @@ void frmEditarVenta::eligePadre(bool madre) {
     s->sexo = madre ? QStringLiteral("H") : QStringLiteral("M");
     s->Cond.sexo = s->sexo;
     s->Cond.conNumero = false;
-    if (madre) s->fecha = dtFechaVenta_->date();
+    if (madre) s->fecha = dtFechaVenta_->fecha();
   }
   g::idFichaSel = -1;
   forms::muestraModal(w);
@@ -450,7 +451,7 @@ void frmEditarVenta::btnGrabar_Click() {
   EdicionVenta e;
   e.idGrupo = ventaActual();
   if (e.idGrupo == 0) return;
-  e.fecha = dtFechaVenta_->date();
+  e.fecha = dtFechaVenta_->fecha();
   e.sigla = txtSigla_->text();
   e.observaciones = txtObservaciones_->toPlainText();
   e.intermediario = txtIntermediario_->text();

@@ -65,7 +65,8 @@ class frmEditarVenta : public movements::VentanaMovimiento {
   QTableView* gridVentas_;
   QTableWidget* gridToros_;
   QWidget *FrVENTA_, *FrDatos_;
-  QDateEdit *dtFechaVenta_, *dtFechaNacimiento_;
+  ui::CajaFecha* dtFechaVenta_;  // empty for a sale stored with no date
+  QDateEdit* dtFechaNacimiento_;
   QLineEdit *txtSigla_, *txtIntermediario_, *txtComision_, *txtDestinatario_, *txtNombre_, *txtNumeroId_, *txtNumero_,
       *txtRaza_, *txtPesetas_, *txtEuros_;
   QPlainTextEdit* txtObservaciones_;

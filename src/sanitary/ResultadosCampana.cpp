@@ -31,7 +31,7 @@ const DefinicionResultados kLeucosis{"frmLeucosisAcc", "LEUCOSIS", false, "btnSa
 
 const ColumnaLista kPositivo{"Positivo", "Positivo", ColumnaLista::Tipo::VerdaderoFalso};
 
-QDateEdit* fechaCaja(const char* nombre, QWidget* padre) {
+ui::CajaFecha* fechaCaja(const char* nombre, QWidget* padre) {
   auto* d = new ui::CajaFecha(QDate::currentDate(), padre);
   d->setObjectName(QString::fromLatin1(nombre));
   d->setCalendarPopup(true);
@@ -145,7 +145,7 @@ void VentanaResultados::OrdenaEjemplares() { CargaListaResultados(); }
 void VentanaResultados::MuestraCabecera() {
   DatosCampana d;
   if (!Intenta([&] { d = LeeCampana(campana_); })) return;
-  if (d.fechaP.isValid()) cmbFechaP_->setDate(d.fechaP);
+  cmbFechaP_->ponFecha(d.fechaP);
   cmbFechaComp_->setDate(d.fechaComp.isValid() ? d.fechaComp : QDate::currentDate());
   txtProducto_->setText(d.producto);
   txtObservaciones_->setText(d.observaciones);
@@ -179,7 +179,7 @@ bool VentanaResultados::eventFilter(QObject* o, QEvent* e) {
 
 void VentanaResultados::btnAceptar_Click() {
   const bool ok = Intenta([&] {
-    GuardaResultados(campana_, cmbFechaP_->date(), cmbFechaComp_->date(), txtProducto_->text(),
+    GuardaResultados(campana_, cmbFechaP_->fecha(), cmbFechaComp_->date(), txtProducto_->text(),
                      txtObservaciones_->text(), def_.palabra);
   });
   if (!ok) return;

@@ -8,6 +8,10 @@
 
 class QComboBox;
 class QDateEdit;
+
+namespace ui {
+class CajaFecha;
+}
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -45,7 +49,8 @@ class VentanaResultados : public VentanaSanitaria {
   const DefinicionResultados& def_;
   qint32 campana_ = 0;
   lookup::Lista* lista_;
-  QDateEdit *cmbFechaP_, *cmbFechaComp_;
+  ui::CajaFecha* cmbFechaP_;  // empty for a campaign stored with no date
+  QDateEdit* cmbFechaComp_;
   QLineEdit *txtProducto_, *txtObservaciones_, *txtNumAnimales_, *txtPositivos_, *txtPorcentaje_;
   QComboBox* cmbOrdenar_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/CajaFecha.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -39,6 +40,19 @@ void CajaFecha::aLaCaja(QEvent* e) {
   // straight to the text, as the spin box does: a key it leaves is not
   // passed up to this box again
   static_cast<QObject*>(lineEdit())->event(e);
+}
+
+bool CajaFecha::vacia() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
+
+QDate CajaFecha::fecha() const { return vacia() ? QDate() : date(); }
+
+void CajaFecha::ponFecha(const QDate& d) {
+  if (d.isValid()) {
+    setDate(d);
+    return;
+  }
+  setSpecialValueText(QStringLiteral(" "));
+  setDate(minimumDate());
 }
 
 bool CajaFecha::eximido(const QWidget* w) const {
@@ -225,7 +239,13 @@ void CajaFecha::mousePressEvent(QMouseEvent* e) {
     e->accept();
     return;
   }
+  const bool sinFecha = vacia();
   QDateEdit::mousePressEvent(e);
+  // an empty box's calendar opens on this month, nothing chosen yet
+  if (sinFecha && calendarPopup() && calendarWidget()) {
+    const QDate hoy = QDate::currentDate();
+    calendarWidget()->setCurrentPage(hoy.year(), hoy.month());
+  }
 }
 
 void CajaFecha::changeEvent(QEvent* e) {

@@ -22,6 +22,14 @@ class CajaFecha : public QDateEdit {
   explicit CajaFecha(QWidget* padre = nullptr);
   explicit CajaFecha(const QDate& fecha, QWidget* padre = nullptr);
 
+  // Shows a stored date. An invalid one (a Null column) empties the box,
+  // which from then on may stand empty: it shows blank, an emptied text
+  // reads as no date, and fecha() is invalid.
+  void ponFecha(const QDate& d);
+  // The date shown; invalid when the box is empty.
+  QDate fecha() const;
+  bool vacia() const;
+
   // Reads what was typed, as leaving the box does: true with the date taken
   // (or nothing typed since), false after the message.
   bool confirma();

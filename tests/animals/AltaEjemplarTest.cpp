@@ -24,6 +24,7 @@
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/CajaFecha.h"
 
 namespace {
 
@@ -484,8 +485,8 @@ TEST_F(Ventana, NuevoEmpiezaVacioConLosValoresPorDefecto) {
 
 TEST_F(Ventana, EditarCargaElEjemplar) {
   const qint32 hija = animal("HIJA", "H", {2019, 8, 10}, "7", -2, "AAA", "es0600000007");
-  bd.execute("UPDATE T_FICHAS SET A_Madre = ?, A_Padre = ?, Resena = 'NEBRX', FechaBaja = '2023-01-01', "
-             "A_CausaBaja = 2, A_Explotaciones = ? WHERE A_Fichas = ?",
+  bd.execute("UPDATE T_FICHAS SET A_Madre = ?, A_Padre = ?, Resena = 'NEBRX', FechaAlta = '2019-09-01', "
+             "FechaBaja = '2023-01-01', A_CausaBaja = 2, A_Explotaciones = ? WHERE A_Fichas = ?",
              {vaca, toro, granja, hija});
   bd.insert("T_BAJAS", {{"A_Fichas", hija}, {"CodCausaBaja", "M"}, {"CausaBaja", "MUERTE NATURAL"}});
   bd.insert("T_RESENAS", {{"codResena", "NE"}, {"Desc_M", "NEGRO"}, {"Desc_H", "NEGRA"}});
@@ -525,6 +526,7 @@ TEST_F(Ventana, EditarCargaElEjemplar) {
   EXPECT_EQ(col(hija, "Resena").toString(), "NEBR X");
   EXPECT_EQ(col(hija, "CausaBaja").toString(), "M");
   EXPECT_EQ(col(hija, "A_CausaBaja").toInt(), 2);
+  EXPECT_EQ(col(hija, "FechaAlta").toString(), "2019-09-01");
 }
 
 TEST_F(Ventana, UnEjemplarQueNoExisteAvisa) {
@@ -747,3 +749,38 @@ TEST_F(Ventana, CtrlOGrabaDesdeLaListaDelSexo) {
 }
 
 }  // namespace
+
+namespace {
+
+// An ancestor stored with no entry date opens with the box empty; Grabar and
+// Ctrl+O refuse it and write nothing, and a date typed there is stored.
+TEST_F(Ventana, SinFechaDeAltaLaCajaQuedaVaciaYNoSeInventa) {
+  const qint32 abuelo = animal("ABUELO", "M", {2005, 2, 1}, "9", -1);
+  ASSERT_TRUE(col(abuelo, "FechaAlta").isNull());
+  auto* f = abre(true, abuelo);
+  ASSERT_TRUE(prueba::activa(f));
+  auto* caja = prueba::control<ui::CajaFecha>(f, "dtFechaAlta");
+  EXPECT_TRUE(caja->text().trimmed().isEmpty()) << caja->text().toStdString();
+  EXPECT_FALSE(f->datos().fechaAlta.isValid());
+
+  const QString antes = prueba::volcado(bd);
+  const std::pair<const char*, std::function<void()>> grabar[] = {
+      {"Grabar", [&] { QTest::mouseClick(prueba::control<QPushButton>(f, "btnGrabar"), Qt::LeftButton); }},
+      {"Ctrl+O", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier); }}};
+  for (const auto& [nombre, pulsa] : grabar) {
+    SCOPED_TRACE(nombre);
+    guion->llamadas.clear();
+    pulsa();
+    EXPECT_EQ(guion->textosMostrados(), QStringList{"Debe indicar una fecha de alta"});
+    EXPECT_EQ(prueba::volcado(bd), antes);
+    EXPECT_TRUE(f->isVisible());
+  }
+
+  prueba::tecleaFecha(caja, "05/06/2021");
+  QTest::mouseClick(prueba::control<QPushButton>(f, "btnGrabar"), Qt::LeftButton);
+  EXPECT_EQ(prueba::filas(bd, "SELECT FechaAlta, FechaBaja FROM T_FICHAS WHERE A_Fichas = ?", {abuelo}),
+            QStringList{"2021-06-05|<null>"});
+}
+
+}  // namespace
+

@@ -359,6 +359,29 @@ TEST_F(VentanaHistorico, EliminarUnaEntradaAntigua) {
   EXPECT_TRUE(dlg->ultimo().startsWith("Solo se eliminó el histórico, pero puede haber incoherencia de datos"));
 }
 
+// An entry stored with no date opens with the date box empty and is saved
+// back with none.
+TEST_F(VentanaHistorico, UnaEntradaSinFechaSeGuardaSinFecha) {
+  const qint64 h = historia(toro, "2024-01-01", "Pelo", "", "Negro", "ALTA");
+  bd().execute("UPDATE T_HISTORICO SET Fecha = NULL WHERE a_historico = ?", {h});
+  auto* w = abreHistorico(toro);
+  CardPrueba card;
+  animals::fijaFichaActual(&card);
+  bool abierto = false;
+  forms::alAbrirModal([&](QWidget* v) {
+    auto* e = qobject_cast<frmHistoricoEditar*>(v);
+    ASSERT_NE(e, nullptr);
+    e->carga();
+    abierto = true;
+    EXPECT_TRUE(control<QDateEdit>(e, "dtaFecha")->text().trimmed().isEmpty());
+    e->cmdAceptar_Click();
+  });
+  w->cmdModificar_Click();
+  EXPECT_TRUE(abierto);
+  EXPECT_EQ(prueba::filas(bd(), "SELECT Fecha, Caracteristica FROM T_HISTORICO WHERE a_historico = ?", {h}),
+            QStringList{"<null>|Negro"});
+}
+
 TEST_F(VentanaHistorico, ModificarYAnadirConElEditor) {
   auto* w = abreHistorico(toro);
   w->cmdModificar_Click();

@@ -255,6 +255,33 @@ TEST_F(VentanasEncierros, EditorImporteErroneoYPickerSinEleccion) {
   EXPECT_EQ(valor("SELECT A_Empresarios FROM T_ENCIERROS").toInt(), 0);
 }
 
+// An encierro stored with no dates opens with both boxes empty and is saved
+// back with none; its animals are not chosen until it has a date.
+TEST_F(VentanasEncierros, UnEncierroSinFechasSeGuardaSinFechas) {
+  const qint64 id = inserta("T_ENCIERROS", {{"A_Ganaderias", g::idGanaderia}, {"Observaciones", "SIN FECHA"}});
+  const QString fila = "SELECT FechaTienta, FechaContrato, Observaciones FROM T_ENCIERROS WHERE A_Tientas = ?";
+  ASSERT_EQ(prueba::filas(bd(), fila, {id}), QStringList{"<null>|<null>|SIN FECHA"});
+  const auto abre = [&] {
+    QWidget* ed = forms::crea("frmEncierroEditar");
+    ed->setProperty("situacion", "EDICION");
+    ed->setProperty("idEncierro", id);
+    ed->show();
+    return ed;
+  };
+  QWidget* ed = abre();
+  for (const char* n : {"dtEncierro", "dtContrato"})
+    EXPECT_TRUE(control<QDateEdit>(ed, n)->text().trimmed().isEmpty()) << n;
+  pulsa(ed, "btnAceptar");
+  EXPECT_EQ(prueba::filas(bd(), fila, {id}), QStringList{"<null>|<null>|SIN FECHA"});
+
+  ed = abre();
+  guion->llamadas.clear();
+  pulsa(ed, "cmdEjemplares");
+  EXPECT_EQ(textos(), QStringList{"Indique la fecha del encierro antes de elegir sus ejemplares."});
+  EXPECT_TRUE(ed->isVisible());
+  EXPECT_EQ(prueba::filas(bd(), fila, {id}), QStringList{"<null>|<null>|SIN FECHA"});
+}
+
 // Two provinces of one name: the locality stored is the one chosen in the
 // lists, by its key; an edit that chooses none keeps it.
 TEST_F(VentanasEncierros, LaLocalidadElegidaSeGuardaPorSuClave) {

@@ -29,6 +29,7 @@
 #include "platform/Formularios.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
+#include "ui/CajaFecha.h"
 
 namespace {
 
@@ -52,6 +53,24 @@ class VentanasDatosGen : public ::testing::Test {
     l->setCurrentItem(l->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0));
   }
 };
+
+// A definition stored with no creation date shows none and is saved with
+// none; a new one starts on today.
+TEST_F(VentanasDatosGen, UnaDefinicionSinFechaSeGuardaSinFecha) {
+  const qint64 id = bd.insert("T_INFORMES_DATOS_GENEALOGIA", {{"Nombre", "Guardada"}, {"fechacreacion", db::nulo()}});
+  auto* s = new frmGuardarInformeGenealogicos;
+  s->idInforme = id;
+  s->carga();
+  EXPECT_TRUE(s->dtFecha->text().trimmed().isEmpty()) << s->dtFecha->text().toStdString();
+  s->btnAceptar_Click();
+  delete s;
+  EXPECT_EQ(prueba::filas(bd, "SELECT Nombre, fechacreacion FROM T_INFORMES_DATOS_GENEALOGIA WHERE idinforme = ?", {id}),
+            QStringList{"Guardada|<null>"});
+  auto* n = new frmGuardarInformeGenealogicos;
+  n->carga();
+  EXPECT_EQ(n->dtFecha->date(), QDate::currentDate());
+  delete n;
+}
 
 TEST_F(VentanasDatosGen, ElFiltroLigaLoTecleado) {
   const qint32 h = g::idGanaderia;

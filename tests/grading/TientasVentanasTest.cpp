@@ -374,6 +374,31 @@ TEST_F(TientasVentanas, EdicionCargaLaTiendaYGuardaElNombre) {
   EXPECT_EQ(col("FechaTienta", "T_TIENTAS", f).toString(), "2024-02-03");
 }
 
+// A tienta stored with no date, changed in either entry window: the date box
+// is empty and the tienta keeps no date.
+TEST_F(TientasVentanas, UnaTientaSinFechaSeGuardaSinFecha) {
+  const auto revisa = [&](auto& w, const char* nombre) {
+    SCOPED_TRACE(nombre);
+    const qint32 f = animal("M", "8", nombre);
+    inserta("T_TIENTAS", {{"A_Fichas", f}, {"A_Ganaderias", gan}, {"FechaTienta", db::nulo()}, {"Lugar", "PLAZA"}});
+    w.previa()->opcion = "Modificar";
+    w.previa()->ficha = f;
+    EXPECT_TRUE(control<QDateEdit>(w.get(), "dtTienta")->text().trimmed().isEmpty());
+    control<QPlainTextEdit>(w.get(), "txtObserAnimal")->setPlainText("REVISADA");
+    w->cmdAceptar_Click();
+    EXPECT_EQ(prueba::filas(bd(), "SELECT FechaTienta, ObserAnimal FROM T_TIENTAS WHERE A_Fichas = ?", {f}),
+              QStringList{"<null>|REVISADA"});
+  };
+  {
+    Abierta<grading::frmTientasGrandes3> w(nullptr);
+    revisa(w, "GRANDES");
+  }
+  {
+    Abierta<grading::frmTientasGrande> w(nullptr);
+    revisa(w, "SIMPLE");
+  }
+}
+
 // The animal's 48-megapixel photo shows in the window, and large, at no more
 // than a screen's size, in the full-screen window.
 TEST_F(TientasVentanas, LaFotoGrandeDelEjemplarSeMuestra) {

@@ -823,6 +823,21 @@ TEST_F(EditorVentaConLibro, LineaSinPrecioSigueSinPrecio) {
   EXPECT_EQ(volcado(bd), antes);
 }
 
+// A sale stored with no date shows none and, saved untouched, keeps none.
+TEST_F(EditorVentaConLibro, UnaVentaSinFechaSigueSinFecha) {
+  bd.execute("UPDATE T_GRUPOS_VENTA SET FechaVenta = NULL");
+  bd.execute("UPDATE T_EJEMPLARES_GRUPO_VENTA SET FECHAVENTA = NULL");
+  w->close();
+  w = abre<frmEditarVenta>("frmEditarVenta");
+  ASSERT_TRUE(activa(w));
+  EXPECT_TRUE(control<QDateEdit>(w, "dtFechaVenta")->text().trimmed().isEmpty());
+  const QString antes = volcado(bd);
+  pulsa(w, "btnModificar");
+  pulsa(w, "btnGrabar");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+  EXPECT_EQ(volcado(bd), antes);
+}
+
 // A date the book cannot take (before the animals' ALTA) or the animals
 // cannot (before their birth) is refused whole.
 TEST_F(EditorVentaConLibro, UnaFechaImposibleNoGrabaNada) {

@@ -236,6 +236,20 @@ TEST_F(Campanas, ListaDeEjemplaresYResumen) {
   EXPECT_EQ(vacia->findChild<QPushButton*>("cmdVerEstadisticas"), nullptr);
 }
 
+// A campaign stored with no test date shows none and is saved with none.
+TEST_F(Campanas, UnaCampanaSinFechaSeGuardaSinFecha) {
+  const qint32 c = campana("TUBERCULOSIS", {2014, 5, 1}, {animal({"A", "H", {2012, 3, 1}, {}, "1", "ES1"})});
+  bd().execute("UPDATE T_CampanaSaneamiento SET FechaP = NULL");
+  auto* w = new frmTuberculosisAcc;
+  w->setProperty("IdCamapana", c);
+  muestra(w);
+  EXPECT_TRUE(control<QDateEdit>(w, "cmbFechaP")->text().trimmed().isEmpty());
+  control(w, "txtObservaciones")->setText("Revisada");
+  pulsa(w, "btnAceptar");
+  EXPECT_EQ(prueba::filas(bd(), "SELECT FechaP, Observaciones FROM T_CampanaSaneamiento"),
+            QStringList{"<null>|Revisada"});
+}
+
 TEST_F(Campanas, ResultadosDeUnaCampana) {
   QVector<qint32> v;
   for (auto [n, id] : {std::pair{"A", "AA000000000012"}, {"B", "ES009900001234"}, {"C", "ES000000000007"}})

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -244,6 +245,30 @@ TEST_F(Caja, UnaCajaQueAdmiteNingunaTomaLaCajaVacia) {
   EXPECT_EQ(guion->ultimo(), QStringLiteral("La fecha 01/01/1850 no se admite aquí: ha de estar entre el 01/01/1900 y "
                                             "el 31/12/9999.") +
                                  kCorrija);
+}
+
+// A Null date shows as an empty box that reads as no date; its calendar
+// opens on this month; a date put back reads as itself.
+TEST_F(Caja, UnaFechaNulaSeMuestraVacia) {
+  fecha->ponFecha({});
+  EXPECT_TRUE(fecha->text().trimmed().isEmpty()) << fecha->text().toStdString();
+  EXPECT_TRUE(fecha->vacia());
+  EXPECT_FALSE(fecha->fecha().isValid());
+  QStyleOptionSpinBox opcion;
+  opcion.initFrom(fecha);
+  opcion.subControls = QStyle::SC_SpinBoxDown;
+  const QRect flecha =
+      fecha->style()->subControlRect(QStyle::CC_SpinBox, &opcion, QStyle::SC_SpinBoxDown, fecha);
+  QTest::mouseClick(fecha, Qt::LeftButton, {}, flecha.center());
+  const QDate hoy = QDate::currentDate();
+  ASSERT_NE(fecha->calendarWidget(), nullptr);
+  EXPECT_EQ(fecha->calendarWidget()->yearShown(), hoy.year());
+  EXPECT_EQ(fecha->calendarWidget()->monthShown(), hoy.month());
+  QTest::keyClick(fecha->calendarWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(fecha->fecha().isValid());
+  fecha->ponFecha({2021, 6, 5});
+  EXPECT_FALSE(fecha->vacia());
+  EXPECT_EQ(fecha->fecha(), QDate(2021, 6, 5));
 }
 
 // A window that opens with the focus in the box: typing replaces the date.
