@@ -501,7 +501,8 @@ void frmAltaEjemplar::CargaEjemplar(qint32 id) {
     nacido = QDate::currentDate().addYears(-4);
   }
   dtFechaNacimiento_->setDate(nacido);
-  txtNumero_->setText(t("Numero").isEmpty() ? QString() : cg::numero000(t("Numero")));
+  numeroGuardado_ = t("Numero");
+  txtNumero_->setText(numeroGuardado_.isEmpty() ? QString() : cg::numero000(numeroGuardado_));
   txtObservaciones_->setPlainText(t("Observaciones"));
   const QString sexo = t("Sexo");
   cbSexo_->setCurrentIndex(sexo == QLatin1String("M") ? 0 : sexo == QLatin1String("H") ? 1 : 2);
@@ -685,7 +686,10 @@ animals::DatosEjemplar frmAltaEjemplar::datos() const {
   d.sigla = txtSigla_->text();
   d.numeroIdentificacion = txtNumeroIdentificacion_->text();
   d.sexo = cbSexo_->currentText();
-  d.numero = txtNumero_->text();
+  // shown with three digits: a number left as shown keeps the form it was stored in
+  d.numero = editar && !numeroGuardado_.isEmpty() && txtNumero_->text() == cg::numero000(numeroGuardado_)
+                 ? numeroGuardado_
+                 : txtNumero_->text();
   d.expAntiguo = txtExpAntiguo_->text();
   d.numeroExtremadura = txtNumeroExtremadura_->text();
   d.observaciones = txtObservaciones_->toPlainText();

@@ -115,6 +115,7 @@ class frmAltaEjemplar : public QDialog {
   bool salirSinGrabar();
 
   QLineEdit *txtNombre_, *txtCrotal_, *txtSigla_, *txtNumeroIdentificacion_, *txtNumero_, *txtExpAntiguo_;
+  QString numeroGuardado_;  // edit mode: Numero as stored
   QLineEdit *txtNumeroExtremadura_, *txtProcedencia_, *txtDocumento_;
   animals::CajasPelo* pelo_;
   QComboBox *cbSexo_, *cbCausa_;

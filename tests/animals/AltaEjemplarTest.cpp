@@ -753,7 +753,8 @@ TEST_F(Ventana, CtrlOGrabaDesdeLaListaDelSexo) {
 namespace {
 
 // An ancestor stored with no entry date opens with the box empty; Grabar and
-// Ctrl+O refuse it and write nothing, and a date typed there is stored.
+// Ctrl+O refuse it and write nothing, and a date typed there is stored
+// with the rest of the row as it was.
 TEST_F(Ventana, SinFechaDeAltaLaCajaQuedaVaciaYNoSeInventa) {
   const qint32 abuelo = animal("ABUELO", "M", {2005, 2, 1}, "9", -1);
   ASSERT_TRUE(col(abuelo, "FechaAlta").isNull());
@@ -777,9 +778,11 @@ TEST_F(Ventana, SinFechaDeAltaLaCajaQuedaVaciaYNoSeInventa) {
   }
 
   prueba::tecleaFecha(caja, "05/06/2021");
+  // the number shown as 009 and left so keeps its stored form
+  EXPECT_EQ(prueba::control<QLineEdit>(f, "txtNumero")->text(), "009");
   QTest::mouseClick(prueba::control<QPushButton>(f, "btnGrabar"), Qt::LeftButton);
-  EXPECT_EQ(prueba::filas(bd, "SELECT FechaAlta, FechaBaja FROM T_FICHAS WHERE A_Fichas = ?", {abuelo}),
-            QStringList{"2021-06-05|<null>"});
+  EXPECT_EQ(prueba::filas(bd, "SELECT FechaAlta, FechaBaja, Numero FROM T_FICHAS WHERE A_Fichas = ?", {abuelo}),
+            QStringList{"2021-06-05|<null>|9"});
 }
 
 }  // namespace
