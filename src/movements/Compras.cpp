@@ -214,6 +214,14 @@ QString MotivoLineaRepetida(const QList<LineaCompra>& lineas, int fila, qint32 i
 qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bool apuntes, bool conActivacion,
                    const QList<qint32>& borrados) {
   db::Database& bd = core::bd();
+  // Without a date only a stored purchase is saved, and only when no new
+  // animal enters and no entry is written on it.
+  if (!c.fecha.isValid()) {
+    const bool laNecesita = c.id == 0 || std::any_of(lineas.begin(), lineas.end(), [&](const LineaCompra& l) {
+                              return l.idFicha == -1 || (apuntes && conActivacion && l.idExplotacion != 0);
+                            });
+    if (laNecesita) throw core::Rechazo(QStringLiteral("Debe indicar la fecha de la compra"));
+  }
   // The purchase is the animals' registration: a date that cannot be true
   // for one of them saves nothing.
   const QDate hoy = QDate::currentDate();

@@ -87,7 +87,9 @@ struct CabeceraCompra {
 // an edited purchase moves its animals' entry dates (FechaAlta) and their
 // COMPRA entries with it. A purchase date after today or before an
 // animal's birth, a date the book refuses, an animal or number twice in the
-// purchase, or a price that is not a valid amount, is refused (core::Rechazo).
+// purchase, or a price that is not a valid amount, is refused (core::Rechazo);
+// so is an empty date, but for a stored purchase that needs none (no new
+// animal, no entry).
 qint64 GrabaCompra(const CabeceraCompra& c, const QList<LineaCompra>& lineas, bool apuntes, bool conActivacion,
                    const QList<qint32>& borrados);
 

@@ -329,7 +329,7 @@ void frmAnadirCompra::MuestraCompra() {
   if (fila < 0) return LimpiaCompra();
   auto valor = [&](const char* c) { return modeloCompras_->valor(fila, QString::fromLatin1(c)); };
   txtSigla_->setText(core::TextoDeValor(valor("Sigla")));
-  dtFechaCompra_->setDate(db::aFecha(valor("FechaCompra")));
+  dtFechaCompra_->ponFecha(db::aFecha(valor("FechaCompra")));
   txtObservaciones_->setText(core::TextoDeValor(valor("Observaciones")));
   lblGanaderia_->setText(NombreGanaderiaVendedora(txtSigla_->text()));
   actualizaVendedor();
@@ -340,9 +340,10 @@ void frmAnadirCompra::MuestraCompra() {
 
 void frmAnadirCompra::CargaGridToros() {
   const int fila = FilaActual(gridCompras_);
-  lineas_ = fila < 0 ? QList<LineaCompra>{}
-                     : LineasCompra(compraActual(), db::aFecha(modeloCompras_->valor(fila, QStringLiteral("FechaCompra"))),
-                                    dtFechaCompra_->date());
+  lineas_ = fila < 0
+                ? QList<LineaCompra>{}
+                : LineasCompra(compraActual(), db::aFecha(modeloCompras_->valor(fila, QStringLiteral("FechaCompra"))),
+                               dtFechaCompra_->fecha());
   muestraLineas();
 }
 
@@ -657,7 +658,7 @@ void frmAnadirCompra::btnAceptar_Click() {
   l.nombreExplotacion = nombreExplotacion;
   l.municipioExplotacion = municipioExplotacion;
   l.idProvincia = idProvincia;
-  l.fechaCompra = dtFechaCompra_->date();
+  l.fechaCompra = dtFechaCompra_->fecha();
   if (elegida)
     lineas_[filaPanel_] = l;
   else
@@ -679,7 +680,7 @@ void frmAnadirCompra::btnGrabar_Click() {
     c.id = compraActual();
     c.fechaGuardada = db::aFecha(modeloCompras_->valor(fila, QStringLiteral("FechaCompra")));
   }
-  c.fecha = dtFechaCompra_->date();
+  c.fecha = dtFechaCompra_->fecha();
   c.sigla = txtSigla_->text();
   c.observaciones = txtObservaciones_->text();
   c.vendedor = txtVendedor_->text();

@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -97,7 +96,7 @@ class frmAnadirCompra : public movements::VentanaMovimiento {
   QTableView* gridRazas_;
   QTableWidget* gridToros_;
   QGroupBox *FrCompra_, *FrDatos_;
-  QDateEdit* dtFechaCompra_;
+  ui::CajaFecha* dtFechaCompra_;  // empty for a purchase stored with no date
   animals::FechaOpcional* dtFechaNacimiento_;
   QLineEdit *txtSigla_, *txtVendedor_, *txtObservaciones_, *txtNumeroId_, *txtNombre_, *txtNumero_, *txtPesetas_,
       *txtEuros_, *txtDocumSanitario_, *txtProcedencia_, *txtDestino_;

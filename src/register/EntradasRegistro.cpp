@@ -212,6 +212,10 @@ bool GuardaApunte(const ApunteEditado& a) {
     core::MuestraError(QStringLiteral("No existe el apunte del registro que se quiere modificar."));
     return false;
   }
+  if (!a.fecha.isValid()) {
+    core::MuestraInformacion(QStringLiteral("Debe indicar la fecha del movimiento"));
+    return false;
+  }
   const QVariant ficha = r.campo(0);
   QString causa = a.causa;
   QString sentido = DameSentidoCausa(causa);

@@ -76,7 +76,7 @@ struct ApunteEditado {
 // Reads the entry and finds its mirror; false when there is no such entry.
 bool CargaApunte(qint64 idRegistro, ApunteEditado& a);
 // Checks and writes the entry, its mirror (or offers to insert one) and the
-// animal's breed. True when written.
+// animal's breed. True when written. An entry without a date is refused.
 bool GuardaApunte(const ApunteEditado& a);
 
 // A group's new date carried to the animal's entries of that cause dated

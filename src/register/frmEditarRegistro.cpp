@@ -114,7 +114,7 @@ void frmEditarRegistro::CargaApunte() {
   txtExplotacion_->setText(apunte_.explotacion);
   txtProceDest_->setText(apunte_.procedencia);
   cbCausa_->setEditText(apunte_.causa);
-  if (apunte_.fecha.isValid()) dtaFecha_->setDate(apunte_.fecha);
+  dtaFecha_->ponFecha(apunte_.fecha);
   ctl::ponFila(gridRazas_, 0);
   if (apunte_.razaFicha)
     for (int i = 0; i < razas_->rowCount(); ++i)
@@ -145,7 +145,7 @@ void frmEditarRegistro::cmdExplotacion_Click() {
 void frmEditarRegistro::cmdAceptar_Click() {
   if (origen != QLatin1String("Edicion") || apunte_.idRegistro == 0) return;
   ApunteEditado a = apunte_;
-  a.fecha = dtaFecha_->date();
+  a.fecha = dtaFecha_->fecha();
   a.causa = cbCausa_->currentText();
   a.procedencia = txtProceDest_->text();
   a.explotacion = txtExplotacion_->text();

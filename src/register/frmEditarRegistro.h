@@ -5,10 +5,10 @@
 
 #include "register/CamposMovimiento.h"
 #include "register/EntradasRegistro.h"
+#include "ui/CajaFecha.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -47,7 +47,7 @@ class frmEditarRegistro : public QDialog {
   bool cargado_ = false;
   bool razaElegida_ = false;
   registro::ApunteEditado apunte_;
-  QDateEdit* dtaFecha_;
+  ui::CajaFecha* dtaFecha_;  // empty for an entry stored with no date
   QLineEdit *txtNumeroIdentificativo_, *txtNombreEjemplar_, *txtProceDest_, *txtExplotacion_, *txtDocumSanitario_;
   QComboBox* cbCausa_;
   QLabel* Label10_;

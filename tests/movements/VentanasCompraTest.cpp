@@ -20,6 +20,7 @@
 #include "movements/frmSelProcedenciaDestino.h"
 #include "platform/Formularios.h"
 #include "platform/Numeros.h"
+#include "ui/CajaFecha.h"
 
 using namespace prueba;
 
@@ -680,6 +681,51 @@ TEST_F(CompraConLibro, LaFechaNuevaLlegaATodaLaCompra) {
   for (const char* tabla : {"T_GRUPOS_COMPRA", "T_EJEMPLARES_GRUPO_COMPRA", "T_REGISTRO"})
     EXPECT_EQ(bd.scalar(QString("SELECT count(*) FROM %1").arg(tabla)).toInt(), 0) << tabla;
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE A_Fichas > 1").toInt(), 0);
+}
+
+// A purchase stored with no date shows none and, saved with nothing that
+// needs its date, keeps none. A new animal needs it: the save is refused,
+// nothing written, until a date is typed. A new purchase starts on today.
+TEST_F(CompraConLibro, UnaCompraSinFechaNoTomaLaDeHoy) {
+  bd.execute("UPDATE T_GRUPOS_COMPRA SET FechaCompra = NULL, vendedor = ''");
+  auto* w = abre();
+  auto* fecha = control<QDateEdit>(w, "dtFechaCompra");
+  EXPECT_TRUE(fecha->text().trimmed().isEmpty()) << fecha->text().toStdString();
+  pulsa(w, "btnModificar");
+  guion->respuestas = {dlg::Respuesta::Si};
+  const QString antes = volcado(bd);
+  pulsa(w, "btnGrabar");
+  // Only the lines are written again, with new keys.
+  bd.execute("UPDATE T_EJEMPLARES_GRUPO_COMPRA SET A_Ejemplares_Grupo = A_Ejemplares_Grupo - 2");
+  EXPECT_EQ(volcado(bd), antes);
+  EXPECT_TRUE(fecha->text().trimmed().isEmpty()) << fecha->text().toStdString();
+
+  pulsa(w, "btnModificar");
+  eligeDestino(w, 0);
+  w->findChild<animals::FechaOpcional*>("dtFechaNacimiento")->ponFecha(QDate(2021, 2, 3));
+  control(w, "txtNumeroId")->setText("ES03");
+  control(w, "txtNombre")->setText("Nueva");
+  control(w, "txtNumero")->setText("3");
+  pulsa(w, "btnAceptar");
+  ASSERT_EQ(w->lineas().size(), 3);
+  const QString sinNueva = volcado(bd);
+  guion->llamadas.clear();
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(guion->ultimo(), "Debe indicar la fecha de la compra");
+  EXPECT_EQ(volcado(bd), sinNueva);
+
+  fecha->setDate(QDate(2024, 4, 20));
+  guion->respuestas = {dlg::Respuesta::Si};
+  pulsa(w, "btnGrabar");
+  EXPECT_EQ(filas(bd, "SELECT date(FechaCompra) FROM T_GRUPOS_COMPRA"), QStringList{"2024-04-20"});
+  EXPECT_EQ(filas(bd,
+                  "SELECT date(F.FechaAlta) || ' ' || R.Causa || ' ' || date(R.FechaAltaBaja) FROM T_FICHAS F "
+                  "JOIN T_REGISTRO R ON R.A_Fichas = F.A_Fichas WHERE F.Nombre = 'Nueva'"),
+            QStringList{"2024-04-20 COMPRA 2024-04-20"});
+
+  pulsa(w, "btnAnadir");
+  EXPECT_EQ(qobject_cast<ui::CajaFecha*>(fecha)->fecha(), QDate::currentDate());
 }
 
 // The frame shows the chosen line's own values, all of them, and Aceptar

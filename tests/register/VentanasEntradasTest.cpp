@@ -241,6 +241,30 @@ TEST_F(VentanasEntradas, EditaVentaYSuCompra) {
   EXPECT_EQ(l->registroActual(), venta);
 }
 
+// An entry stored with no date shows none; Aceptar asks for one, writing
+// nothing, and stores the date typed.
+TEST_F(VentanasEntradas, ApunteSinFechaPideLaFecha) {
+  const qint64 alta = anadeApunte(bd, vaca, finca, dia(1), "ALTA", "Nacimiento", 1);
+  bd.execute("UPDATE T_REGISTRO SET FechaAltaBaja = NULL");
+  auto* l = libro(finca);
+  ASSERT_EQ(l->registroActual(), alta);
+  const QString antes = volcado(bd);
+  forms::alAbrirModal([&](QWidget* w) {
+    auto* fecha = control<QDateEdit>(w, "dtaFecha");
+    EXPECT_TRUE(fecha->text().trimmed().isEmpty()) << fecha->text().toStdString();
+    pulsa(w, "cmdAceptar");
+    EXPECT_EQ(guion->ultimo(), "Debe indicar la fecha del movimiento");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(volcado(bd), antes);
+    fecha->setDate(dia(5));
+    pulsa(w, "cmdAceptar");
+  });
+  l->cmdModificacion_Click();
+  EXPECT_EQ(guion->llamadas.size(), 1u) << guion->ultimo().toStdString();
+  EXPECT_EQ(bd.scalar("SELECT date(FechaAltaBaja) FROM T_REGISTRO WHERE A_Registro = ?", {alta}).toString(),
+            "2024-01-05");
+}
+
 TEST_F(VentanasEntradas, ReproductoresHaciaOtraExplotacion) {
   bd.execute("UPDATE T_GANADERIAS SET fechaactivacion = '2020-01-01'");
   anadeApunte(bd, vaca, finca, dia(1), "ALTA", "Nacimiento", 1);
