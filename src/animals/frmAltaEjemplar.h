@@ -115,8 +115,8 @@ class frmAltaEjemplar : public QDialog {
   bool salirSinGrabar();
 
   QLineEdit *txtNombre_, *txtCrotal_, *txtSigla_, *txtNumeroIdentificacion_, *txtNumero_, *txtExpAntiguo_;
-  QString numeroGuardado_;  // edit mode: Numero as stored
   QLineEdit *txtNumeroExtremadura_, *txtProcedencia_, *txtDocumento_;
+  QString numeroGuardado_;  // edit mode: Numero as stored
   animals::CajasPelo* pelo_;
   QComboBox *cbSexo_, *cbCausa_;
   QDateEdit *dtFechaNacimiento_, *dtFMovimiento_;

@@ -124,23 +124,11 @@ bool LeeEncierro(qint64 idEncierro, DatosEncierro& d) {
   return true;
 }
 
-namespace {
-
-// An amount of the editor with its pesetas: as read while its box shows it.
-core::Precio importe(const QString& texto, const core::Precio& guardado, const QString& noNumero,
-                     const QString& campo) {
-  const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
-  if (!motivo.isEmpty()) throw DatoErroneo(motivo);
-  return core::PrecioEnEurosAGuardar(texto, guardado, campo);
-}
-
-}  // namespace
-
 qint64 GuardaEncierro(qint64 idEncierro, const DatosEncierro& d, qint32 idGanaderia) {
-  const core::Precio senal = importe(
+  const core::Precio senal = ImporteAGuardar(
       d.senal, d.senalGuardada, QStringLiteral("Debe indicar la señal de forma numérica"), QStringLiteral("la señal"));
   const core::Precio precio =
-      importe(d.precio, d.precioGuardado, QStringLiteral("Debe indicar el precio total de forma numérica"),
+      ImporteAGuardar(d.precio, d.precioGuardado, QStringLiteral("Debe indicar el precio total de forma numérica"),
               QStringLiteral("el precio"));
   db::Database& b = bd();
   QVector<QPair<QString, QVariant>> v = {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -52,6 +51,13 @@ bool LeeImporte(const QString& texto, QVariant& valor, double maximo) {
   if (!n.admitido()) return false;
   valor = n.vacio() ? db::nulo() : QVariant(n.valor);
   return true;
+}
+
+core::Precio ImporteAGuardar(const QString& texto, const core::Precio& guardado, const QString& noNumero,
+                             const QString& campo) {
+  const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
+  if (!motivo.isEmpty()) throw DatoErroneo(motivo);
+  return core::PrecioEnEurosAGuardar(texto, guardado, campo);
 }
 
 void MueveSalidas(db::Database& b, const QString& animales, qint64 id, qint32 causa, const QString& causaRegistro,
@@ -113,15 +119,12 @@ DatosLidia LeeLidia(qint64 idLidia) {
 }
 
 qint64 GuardaLidia(qint64 idLidia, const DatosLidia& d, qint32 idGanaderia) {
-  for (const auto& [texto, noNumero, campo] :
-       {std::tuple{d.precioEuros, QStringLiteral("El precio en euros debe ser un número"), QStringLiteral("el precio")},
-        std::tuple{d.senalEuros, QStringLiteral("La señal en euros debe ser un número"), QStringLiteral("la señal")}}) {
-    const QString motivo = core::MotivoPrecio(texto, noNumero, true, campo);
-    if (!motivo.isEmpty()) throw DatoErroneo(motivo);
-  }
-  // The pesetas beside them are the same amounts.
-  const core::Precio precio = core::PrecioEnEurosAGuardar(d.precioEuros, d.precioGuardado);
-  const core::Precio senal = core::PrecioEnEurosAGuardar(d.senalEuros, d.senalGuardada, QStringLiteral("la señal"));
+  const core::Precio precio = ImporteAGuardar(d.precioEuros, d.precioGuardado,
+                                              QStringLiteral("El precio en euros debe ser un número"),
+                                              QStringLiteral("el precio"));
+  const core::Precio senal = ImporteAGuardar(d.senalEuros, d.senalGuardada,
+                                             QStringLiteral("La señal en euros debe ser un número"),
+                                             QStringLiteral("la señal"));
   const QVector<QPair<QString, QVariant>> valores = {
       {QStringLiteral("FechaContrato"), db::fechaIso(d.fechaContrato)},
       {QStringLiteral("FechaLidia"), db::fechaIso(d.fechaLidia)},

@@ -35,6 +35,11 @@ struct DatosLidia {
 // thousands (36.000, 1.500,50): Null when empty; false when it is not a
 // number, is negative or is above `maximo`.
 bool LeeImporte(const QString& texto, QVariant& valor, double maximo = core::kMaximoImporte);
+// An amount of an editor shown in euros, with its pesetas: as read while its
+// box still shows it, else as typed and converted (core::PrecioEnEurosAGuardar).
+// Throws DatoErroneo with `noNumero` for what is not a number.
+core::Precio ImporteAGuardar(const QString& texto, const core::Precio& guardado, const QString& noNumero,
+                             const QString& campo);
 // The deposit box once it loses the focus: at most two decimals, no
 // thousands separator, no zeros added; other texts unchanged.
 QString FormatoSenal(const QString& texto);

@@ -5,13 +5,16 @@
 
 #include "register/CamposMovimiento.h"
 #include "register/EntradasRegistro.h"
-#include "ui/CajaFecha.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
+
+namespace ui {
+class CajaFecha;
+}
 
 namespace db {
 class ModeloTabla;

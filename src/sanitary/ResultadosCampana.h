@@ -8,12 +8,12 @@
 
 class QComboBox;
 class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace ui {
 class CajaFecha;
 }
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace sanitary {
 
