@@ -91,6 +91,8 @@ frmChapado::frmChapado(QWidget* padre) : QDialog(padre, Qt::Tool) {
     forms::muestraModal(w);
   });
   ui::EnterComoTab(this);
+  // an empty number finds nothing: the Enter only moves on, the calf kept
+  ui::VaciaSoloPasa(txtBuscaNumero_);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
   CargaLista();
 }

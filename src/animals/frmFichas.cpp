@@ -213,6 +213,8 @@ QWidget* frmFichas::construyeBusqueda() {
   txtBusSexo_ = ui::Caja("txtBusSexo", 1);
   txtBusSexo_->setMaximumWidth(26);
   txtBuscaNumero_ = ui::Caja("txtBuscaNumero", 3);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero_, txtBusSexo_);
   txtBuscaNumero_->setMaximumWidth(46);
   auto boton = [this](const char* nombre, Criterio c) {
     auto* b = ui::Boton(nombre, QStringLiteral("..."));

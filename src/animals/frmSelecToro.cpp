@@ -122,6 +122,9 @@ frmSelecToro::frmSelecToro(QWidget* padre) : QDialog(padre) {
   raiz->addLayout(abajo);
   // Enter moves on elsewhere
   ui::EnterComoTab(this);
+  // an empty ear tag or number finds nothing: the Enter only moves on, the
+  // animal found kept
+  for (QLineEdit* c : {txtCrotal_, txtNumero_}) ui::VaciaSoloPasa(c);
   ui::SecuenciaCarga(this);
 }
 

@@ -251,6 +251,8 @@ frmAnadirToroLidia::frmAnadirToroLidia(QWidget* padre) : Ventana("frmAnadirToroL
   connect(O_Numero_, &QRadioButton::clicked, this, &frmAnadirToroLidia::O_Numero_Click);
   connect(lista_, &lookup::Lista::filaCambiada, this, &frmAnadirToroLidia::muestraFicha);
   ui::EnterComoTab(this);
+  // empty, they find nothing: the Enter only moves on, the animal kept
+  for (QLineEdit* c : {txtNombre_, txtNumero_}) ui::VaciaSoloPasa(c);
   dimensiona(1, 1);
   ui::OrdenaTabulador(this);
 }

@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "genealogy/RejillaDatosGen.h"
+#include "ui/TeclasPrevias.h"
 #include "ui/TrabajoConProgreso.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "platform/Formularios.h"
@@ -65,6 +66,8 @@ frmEjemplaresGenerados::frmEjemplaresGenerados(QWidget* padre) : QDialog(padre) 
   txtCrotal = caja("txtCrotal", 4, QStringLiteral("Buscar Crotal:"), 1, 0);
   txtBusSexo = caja("txtBusSexo", 1, QStringLiteral("Buscar Sexo+Número:"), 0, 2);
   txtBuscaNumero = caja("txtBuscaNumero", 3, QString(), 0, 3);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero, txtBusSexo);
   txtBusNumIden = caja("txtBusNumIden", 0, QStringLiteral("Buscar N. Iden.:"), 1, 2);
   connect(txtNombre, &QLineEdit::returnPressed, this, &frmEjemplaresGenerados::BuscaNombre);
   connect(txtCrotal, &QLineEdit::returnPressed, this, &frmEjemplaresGenerados::BuscaCrotal);

@@ -18,6 +18,7 @@
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 #include "ui/TrabajoConProgreso.h"
 
 using namespace genealogy;
@@ -88,6 +89,8 @@ QWidget* frmNuevoInfoCons::construyeLado(Lado& l, bool machos) {
   l.txtCrotal = ui::Caja(n("txtCrotal", "txtCrotalH"));
   l.txtSexo = ui::Caja(n("txtBusSexo", "txtBusSexoH"), 1);
   l.txtNumero = ui::Caja(n("txtBuscaNumero", "txtBuscaNumeroH"));
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(l.txtNumero, l.txtSexo);
   for (QLineEdit* c : {l.txtNombre, l.txtCrotal, l.txtNumero}) c->installEventFilter(this);
   l.txtSexo->setMaximumWidth(40);
   auto* bNombre = ui::Boton(n("btnBuscar", "btnBuscarH"), QStringLiteral("..."));

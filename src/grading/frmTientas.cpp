@@ -73,6 +73,8 @@ frmTientas::frmTientas(QWidget* padre) : QDialog(padre) {
   txtBuscaNombre_ = ui::Caja("txtBuscaNombre", 15);
   txtBusSexo_ = ui::Caja("txtBusSexo", 1);
   txtBuscaNumero_ = ui::Caja("txtBuscaNumero", 3);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero_, txtBusSexo_);
   txtBusSexo_->setMaximumWidth(40);
   txtBuscaNumero_->setMaximumWidth(60);
   auto* bNombre = ui::Boton("btnBuscaNombre", QStringLiteral("..."));

@@ -31,6 +31,7 @@
 #include "platform/Formularios.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace herdbook {
 
@@ -53,6 +54,8 @@ frmEjemplaresIncidencias::frmEjemplaresIncidencias(QWidget* padre) : QDialog(pad
   txtNombre_ = ui::Caja("txtNombre", 30);
   txtBusSexo_ = ui::Caja("txtBusSexo", 1);
   txtBuscaNumero_ = ui::Caja("txtBuscaNumero", 4);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero_, txtBusSexo_);
   txtNombre_->setMinimumWidth(180);
   txtBusSexo_->setFixedWidth(34);
   txtBuscaNumero_->setFixedWidth(64);

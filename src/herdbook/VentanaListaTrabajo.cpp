@@ -75,6 +75,8 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     enterComoTab();
     txtCrotal_ = ui::Caja("txtCrotal", 4, this);
     txtNumero_ = ui::Caja("txtNumero", 4, this);
+    // empty, they find nothing: the Enter only moves on
+    for (QLineEdit* c : {txtCrotal_, txtNumero_}) ui::VaciaSoloPasa(c);
     auto* g = new QGridLayout;
     int f = 0;
     for (const auto& [t, w, boton, accion] :
@@ -103,6 +105,8 @@ ListaTrabajo::ListaTrabajo(const Perfil& p, QWidget* padre) : VentanaGL(p.lista,
     txtGMO_ = ui::Caja("txtGMO", 2, this);
     txtCrotal_ = ui::Caja("txtCrotal", 4, this);
     txtNumero_ = ui::Caja("txtNumero", 4, this);
+    // empty, they find nothing: the Enter only moves on
+    for (QLineEdit* c : {txtCrotal_, txtNumero_}) ui::VaciaSoloPasa(c);
     auto* g = new QGridLayout;
     auto fila = [&](int f, const QString& t, QWidget* w, const char* boton, const QString& texto, auto accion) {
       auto* b = ui::Boton(boton, texto, this);

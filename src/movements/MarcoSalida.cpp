@@ -128,6 +128,11 @@ void MarcoSalida::monta(QWidget* datos) {
   txtBusSexo_ = caja("txtBusSexo", 1);
   txtBuscaNumero_ = caja("txtBuscaNumero", 3);
   txtNombre_ = caja("txtNombre");
+  // an empty Enter with no sex finds nothing: the animal found stays current;
+  // where Enter walks on, so does an empty ear tag or name
+  ui::VaciaSoloPasa(txtBuscaNumero_, txtBusSexo_);
+  if (!venta)
+    for (QLineEdit* c : {txtCrotal_, txtNombre_}) ui::VaciaSoloPasa(c);
   auto* bCrotal = puntos(venta ? "btnBuscarCrotal" : "btnBuscaCrotal");
   auto* bNumero = puntos(venta ? "btnBuscarNumero" : "btnBuscaNumero");
   auto* bNombre = puntos("btnBuscar");

@@ -67,6 +67,10 @@ frmAnadirTraslado::frmAnadirTraslado(QWidget* padre) : VentanaMovimiento("frmAna
   txtBusSexo_ = caja("txtBusSexo", 1);
   txtBuscaNumero_ = caja("txtBuscaNumero", 3);
   txtNombre_ = caja("txtNombre");
+  // an empty Enter finds nothing (a number with no sex, an ear tag, a name):
+  // the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero_, txtBusSexo_);
+  for (QLineEdit* c : {txtBuscaCrotal_, txtNombre_}) ui::VaciaSoloPasa(c);
   Combo_EXPLOTA_ = caja("Combo_EXPLOTA");
   Combo_EXPLOTA_->setReadOnly(true);
   txtDocumSanitario_ = caja("txtDocumSanitario", 20);
@@ -248,8 +252,8 @@ bool frmAnadirTraslado::tecla(QKeyEvent* k, QWidget* foco) {
       break;
   }
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-  // Enter or Space on a candidate takes it, as a double click does
-  if (foco == gridCompras_ && (enter || k->key() == Qt::Key_Space) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+  // Space on a candidate takes it, as a double click does; Enter only moves on
+  if (foco == gridCompras_ && k->key() == Qt::Key_Space && !(k->modifiers() & ~Qt::KeypadModifier)) {
     gridCompras_DblClick();
     return true;
   }

@@ -13,6 +13,7 @@
 #include "core/Mensajes.h"
 #include "platform/ModeloTabla.h"
 #include "ui/Apariencia.h"
+#include "ui/TeclasPrevias.h"
 
 using namespace movements;
 
@@ -29,6 +30,8 @@ frmEjemplaresCompra::frmEjemplaresCompra(QWidget* padre) : VentanaMovimiento("fr
   txtCrotal_ = caja("txtCrotal", 4);
   txtBusSexo_ = caja("txtBusSexo", 1);
   txtBuscaNumero_ = caja("txtBuscaNumero", 3);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero_, txtBusSexo_);
   txtBusNumIden_ = caja("txtBusNumIden");
   txtBusSexo_->setMaximumWidth(40);
   EnMayusculas(txtBusNumIden_);

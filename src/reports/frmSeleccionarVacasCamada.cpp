@@ -30,6 +30,7 @@
 #include "ui/Apariencia.h"
 #include "ui/CajaFecha.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace cam = reports::camada;
 
@@ -112,6 +113,8 @@ frmSeleccionarVacasCamada::frmSeleccionarVacasCamada(QWidget* padre) : QDialog(p
   auto* btnBuscarCrotal = ui::Boton("btnBuscarCrotal", QStringLiteral("..."), this);
   txtSexo = ui::Caja("txtSexo", 1, this);
   txtBuscaNumero = ui::Caja("txtBuscaNumero", 0, this);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero, txtSexo);
   auto* btnBuscaNumero = ui::Boton("btnBuscaNumero", QStringLiteral("..."), this);
   txtBuscaNombre = ui::Caja("txtBuscaNombre", 0, this);
   auto* btnBuscaNombre = ui::Boton("btnBuscaNombre", QStringLiteral("..."), this);

@@ -163,6 +163,9 @@ frmDestete::frmDestete(QWidget* padre) : QDialog(padre) {
   // the list marks its row on it
   ui::EnterComoTab(this);
   ui::GuardaEnter(gridDestete);
+  // an empty ear tag or number would drop the filter and move the list: the
+  // Enter only moves on
+  for (QLineEdit* c : {txtBuscaCrotal, txtBuscaNumero}) ui::VaciaSoloPasa(c);
   ui::SecuenciaCarga(this, ui::Tamano::PantallaCompleta);
 }
 

@@ -30,6 +30,7 @@
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/OrdenTabulador.h"
+#include "ui/TeclasPrevias.h"
 
 namespace sincro {
 
@@ -172,6 +173,8 @@ frmEjemplaresIphone::frmEjemplaresIphone(QWidget* padre) : QDialog(padre) {
   txtBusSexo = ui::Caja("txtBusSexo", 1, this);
   txtBusSexo->setMaximumWidth(30);
   txtBuscaNumero = ui::Caja("txtBuscaNumero", 3, this);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero, txtBusSexo);
   txtBuscaNumero->setMaximumWidth(50);
   auto* btnBuscarNumero = ui::Boton("btnBuscarNumero", QStringLiteral("..."), this);
   btnBuscarNumero->setMaximumWidth(40);

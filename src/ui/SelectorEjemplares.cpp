@@ -24,6 +24,7 @@
 #include "ui/Apariencia.h"
 #include "ui/OrdenTabulador.h"
 #include "ui/Constructores.h"
+#include "ui/TeclasPrevias.h"
 
 namespace reports {
 
@@ -98,6 +99,8 @@ SelectorEjemplares::SelectorEjemplares(const QString& nombre, Opciones o, QWidge
   txtNombre = ui::Caja("txtNombre", 0, this);
   txtBusSexo = ui::Caja("txtBusSexo", 1, this);
   txtBuscaNumero = ui::Caja("txtBuscaNumero", 3, this);
+  // an empty Enter with no sex finds nothing: the animal found stays current
+  ui::VaciaSoloPasa(txtBuscaNumero, txtBusSexo);
   txtCrotal = ui::Caja("txtCrotal", 4, this);
   txtBusNumIden = ui::Caja("txtBusNumIden", 0, this);
   for (QLineEdit* c : {txtNombre, txtBuscaNumero, txtCrotal, txtBusNumIden}) c->installEventFilter(this);

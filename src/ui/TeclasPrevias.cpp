@@ -87,6 +87,14 @@ class Vigia : public QObject {
   }
   bool enterEsTab(const QWidget* ventana) const { return enterTab_.contains(ventana); }
 
+  void soloPasaCon(QLineEdit* caja, QLineEdit* con) {
+    caja->setProperty(kVaciaSoloPasa, true);
+    if (!con) return;
+    if (!con_.contains(caja))
+      QObject::connect(caja, &QObject::destroyed, this, [this, caja] { con_.remove(caja); });
+    con_.insert(caja, con);
+  }
+
   void ordenes(QWidget* ventana, const QString& letras) {
     if (!letras_.contains(ventana))
       QObject::connect(ventana, &QObject::destroyed, this, [this, ventana] { letras_.remove(ventana); });
@@ -181,8 +189,16 @@ class Vigia : public QObject {
     if (EsModificador(t)) return false;
     QWidget* ventana = w->window();
     const bool previa = tienePrevia(ventana);
-    if (cajas_.isEmpty() && !previa) return false;
     const bool enter = t == Qt::Key_Return || t == Qt::Key_Enter;
+    // a box marked so does nothing with an empty Enter, in any window: the
+    // focus moves on where Enter moves on
+    if (enter && !(k->modifiers() & ~Qt::KeypadModifier))
+      if (QLineEdit* caja = cajaQuePasa(w); caja && soloPasa(caja)) {
+        if (leeFechas(ventana) && enterTab_.contains(ventana)) tab(caja);
+        k->accept();
+        return true;
+      }
+    if (cajas_.isEmpty() && !previa) return false;
     const bool esc = t == Qt::Key_Escape;
     const bool funcion = t >= Qt::Key_F1 && t <= Qt::Key_F35;
     const bool edicion = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
@@ -201,12 +217,6 @@ class Vigia : public QObject {
     if (!previa) return false;
     const auto modo = enterTab_.constFind(ventana);
     const bool pasa = enter && modo != enterTab_.cend() && !(k->modifiers() & ~Qt::KeypadModifier);
-    QPointer<QLineEdit> caja = pasa ? cajaQuePasa(w) : nullptr;
-    // a box marked so does nothing with an empty Enter: the focus moves on
-    if (caja && caja->text().isEmpty() && caja->property(kVaciaSoloPasa).toBool()) {
-      tab(caja);
-      return true;
-    }
     // the last given first; a window closed by one is not asked again
     QPointer<QWidget> viva = ventana;
     QPointer<QWidget> control = pasa && w == ventana->focusWidget() ? w : nullptr;
@@ -229,6 +239,14 @@ class Vigia : public QObject {
   static bool sigueTrasEnter(const QPointer<QWidget>& w) {
     return w && w == w->window()->focusWidget() && !qobject_cast<ListaEleccion*>(w.data()) &&
            !w->property(kEnterPropio).toBool() && !EnUnaLista(w);
+  }
+
+  // `caja`, empty, only passes its Enter on: marked so, and the box it goes
+  // with (if any) empty too.
+  bool soloPasa(const QLineEdit* caja) const {
+    if (!caja->text().isEmpty() || !caja->property(kVaciaSoloPasa).toBool()) return false;
+    const auto con = con_.constFind(caja);
+    return con == con_.cend() || !*con || con->data()->text().isEmpty();
   }
 
   // The focused one-line box Enter moves on from, or null.
@@ -298,6 +316,7 @@ class Vigia : public QObject {
   std::vector<Previa> previas_;
   QHash<const QWidget*, QString> letras_;
   QHash<const QWidget*, Multilinea> enterTab_;
+  QHash<const QLineEdit*, QPointer<QLineEdit>> con_;
   const QEvent* propio_ = nullptr;
   QPointer<QWidget> comido_;
   QPointer<CajaFecha> rehusada_;
@@ -324,7 +343,7 @@ bool EnterEsTab(const QWidget* ventana) { return Vigia::una().enterEsTab(ventana
 
 void GuardaEnter(QWidget* control) { control->setProperty(kEnterPropio, true); }
 
-void VaciaSoloPasa(QLineEdit* caja) { caja->setProperty(kVaciaSoloPasa, true); }
+void VaciaSoloPasa(QLineEdit* caja, QLineEdit* con) { Vigia::una().soloPasaCon(caja, con); }
 
 void EnterAcepta(QAbstractItemView* lista, QAbstractButton* aceptar) {
   PreviaTeclas(lista->window(), [lista = QPointer<QAbstractItemView>(lista),

@@ -42,10 +42,12 @@ bool EnterEsTab(const QWidget* ventana);
 // `control` keeps its Enter where Enter moves on, and the focus (a list that
 // marks a row on it).
 void GuardaEnter(QWidget* control);
-// Empty, `caja` does nothing with its Enter: the focus only moves on (a
-// lookup whose empty text would open a window or replace a value already
-// chosen).
-void VaciaSoloPasa(QLineEdit* caja);
+// Empty, `caja` does nothing with its Enter: the focus only moves on where
+// Enter moves on (a lookup whose empty text would open a window or replace a
+// value already chosen, a search that would find nothing and move the list
+// off the animal found). Given `con`, only while that box is empty too: the
+// number of a sex-and-number search, which with no sex finds nothing.
+void VaciaSoloPasa(QLineEdit* caja, QLineEdit* con = nullptr);
 
 // A chooser's list: Enter on `lista` (keypad too) does what `aceptar` does.
 // Given once the list stands in its window.

@@ -25,8 +25,10 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "genealogy/SelectorPareja.h"
+#include "genealogy/frmEjemplaresGenerados.h"
 #include "platform/Formularios.h"
 #include "reproduction/frmDestete.h"
 #include "support/Barrido.h"
@@ -386,43 +388,53 @@ TEST(ReglaTeclado, LaListaDeUnSelectorAceptaConEnterYSaleConEsc) {
 // an empty Enter does in each: it searches (the list's order or current row
 // changes, or the search says why not), or it only moves on where a search
 // would open a window or replace a value already chosen, or where the box has
-// no search of its own on Enter. The focus moves on from each. The list
-// starts on its last row (its first where the search lands on the last).
+// no search of its own on Enter, or where it would find nothing and move the
+// list off the animal found (a sex-and-number search with no sex, an empty
+// ear tag, or a name or number the window gives no meaning empty). The focus
+// moves on from each. The list starts on its last row (its first where the
+// search lands on the last).
 struct CajaVacia {
   const char* ventana;
   const char* caja;
   const char* lista;  // the list it moves; null: none
   bool busca;
   bool desdeElPrimero = false;
+  const char* sexo = nullptr;  // the sex box of the search, given "H" first
 };
 const CajaVacia kCajasVacias[] = {
     {"frmTientas", "txtBuscaNombre", "gridTientas", true},
-    {"frmTientas", "txtBuscaNumero", "gridTientas", true},
+    {"frmTientas", "txtBuscaNumero", "gridTientas", true, false, "txtBusSexo"},
     {"frmSelecToro", "txtNombre", "gridFichas", true},
-    {"frmSelecToro", "txtCrotal", "gridFichas", true},
-    {"frmSelecToro", "txtNumero", "gridFichas", true},
     {"frmMachos", "txtBuscar", "tdbExplotaciones", true},
     {"frmHembras", "txtBuscar", "tdbExplotaciones", true},
     {"frmDestete", "txtAgno", nullptr, true},
-    {"frmDestete", "txtBuscaCrotal", "gridDestete", true},
-    {"frmDestete", "txtBuscaNumero", "gridDestete", true},
-    {"frmChapado", "txtBuscaNumero", "gridDestete", true},
-    {"frmBajaMuertes", "txtBuscaCrotal", "gridCompras", true},
-    {"frmBajaMuertes", "txtBuscaNumero", "gridCompras", true, true},
-    {"frmBajaMuertes", "txtNombre", "gridCompras", true},
-    {"frmBajaSacrificio", "txtBuscaCrotal", "gridCompras", true},
-    {"frmBajaSacrificio", "txtBuscaNumero", "gridCompras", true, true},
-    {"frmBajaSacrificio", "txtNombre", "gridCompras", true},
-    {"frmAnadirTraslado", "txtBuscaCrotal", "gridCompras", true},
-    {"frmAnadirTraslado", "txtBuscaNumero", "gridCompras", true},
-    {"frmAnadirTraslado", "txtNombre", "gridCompras", true},
-    {"frmWorkSol4", "txtCrotal", "gridTientas", true},
-    {"frmWorkSol4", "txtNumero", "gridTientas", true, true},
+    {"frmBajaMuertes", "txtBuscaNumero", "gridCompras", true, false, "txtBusSexo"},
+    {"frmBajaSacrificio", "txtBuscaNumero", "gridCompras", true, false, "txtBusSexo"},
+    {"frmAnadirTraslado", "txtBuscaNumero", "gridCompras", true, false, "txtBusSexo"},
     {"frmAnadirLote", "txtNombre", "gridFichas", true},
     {"frmAnadirLote", "txtNumero", "gridFichas", true},
-    {"frmAnadirToroLidia", "txtNombre", "gridFichas", true},
-    {"frmAnadirToroLidia", "txtNumero", "gridFichas", true},
     {"frmAyudaToreros", "txtNombre", "TDBGrid1", true},
+    // a number with no sex, an empty ear tag or name or number finds nothing:
+    // the animal found stays current
+    {"frmTientas", "txtBuscaNumero", "gridTientas", false},
+    {"frmSelecToro", "txtCrotal", "gridFichas", false},
+    {"frmSelecToro", "txtNumero", "gridFichas", false},
+    {"frmDestete", "txtBuscaCrotal", "gridDestete", false},
+    {"frmDestete", "txtBuscaNumero", "gridDestete", false},
+    {"frmChapado", "txtBuscaNumero", "gridDestete", false},
+    {"frmBajaMuertes", "txtBuscaCrotal", "gridCompras", false},
+    {"frmBajaMuertes", "txtBuscaNumero", "gridCompras", false},
+    {"frmBajaMuertes", "txtNombre", "gridCompras", false},
+    {"frmBajaSacrificio", "txtBuscaCrotal", "gridCompras", false},
+    {"frmBajaSacrificio", "txtBuscaNumero", "gridCompras", false},
+    {"frmBajaSacrificio", "txtNombre", "gridCompras", false},
+    {"frmAnadirTraslado", "txtBuscaCrotal", "gridCompras", false},
+    {"frmAnadirTraslado", "txtBuscaNumero", "gridCompras", false},
+    {"frmAnadirTraslado", "txtNombre", "gridCompras", false},
+    {"frmWorkSol4", "txtCrotal", "gridTientas", false},
+    {"frmWorkSol4", "txtNumero", "gridTientas", false},
+    {"frmAnadirToroLidia", "txtNombre", "gridFichas", false},
+    {"frmAnadirToroLidia", "txtNumero", "gridFichas", false},
     // a dam's empty number or ear tag would replace the dam chosen or open the picker
     {"frmAnadirPartos", "txtNumHembra", nullptr, false},
     {"frmAnadirPartos", "txtCrotalHembra", nullptr, false},
@@ -483,7 +495,8 @@ TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
   };
   QStringList fallos;
   for (const CajaVacia& c : kCajasVacias) {
-    const QString donde = QString::fromLatin1(c.ventana) + " " + QString::fromLatin1(c.caja) + ": ";
+    const QString donde =
+        QString::fromLatin1(c.ventana) + " " + QString::fromLatin1(c.caja) + (c.sexo ? " con sexo: " : ": ");
     QPointer<QWidget> v = barrido.muestra(c.ventana, prepara.value(c.ventana));
     if (v) v->activateWindow();
     if (!v || !v->isVisible() || !QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }, 2000)) {
@@ -499,6 +512,7 @@ TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
       if (filas < 2) fallos << donde + "la lista tiene " + QString::number(filas) + " filas";
       l->setCurrentIndex(l->model()->index(c.desdeElPrimero ? 0 : filas - 1, 0));
     }
+    if (c.sexo) prueba::control<QLineEdit>(v, c.sexo)->setText(QStringLiteral("H"));
     auto* caja = prueba::control<QLineEdit>(v, c.caja);
     caja->clear();
     caja->setFocus(Qt::TabFocusReason);
@@ -518,6 +532,138 @@ TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
     if (c.busca && !algo) fallos << donde + "no busca";
     if (!c.busca && algo) fallos << donde + "hace algo ademas de pasar";
     if (QApplication::focusWidget() == caja) fallos << donde + "el foco no pasa";
+    prueba::cierraVentanas();
+  }
+  EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Every window with a sex-and-number search whose number box searches on
+// Enter: the animal found by "H" and its number stays current through the
+// Enters that follow (the sex box's, then the empty number box's, which with
+// no sex searches nothing; an Enter on the list where the search sent the
+// focus is the list's own), and an Enter in the empty number box reached
+// again keeps it too. Where Enter moves on, the walk leaves the number box.
+struct SexoYNumero {
+  const char* ventana;
+  const char* lista;
+  const char* sexo = "txtBusSexo";
+  const char* numero = "txtBuscaNumero";
+  const char* letra = "H";
+  const char* buscado = "8";  // MEDIO
+};
+const SexoYNumero kSexoYNumero[] = {
+    {"frmFichas", "gridFichas"},
+    {"frmTientas", "gridTientas"},
+    {"frmBajaMuertes", "gridCompras"},
+    {"frmBajaSacrificio", "gridCompras"},
+    {"frmBajaVenta", "gridCompras"},
+    {"frmAnadirTraslado", "gridCompras", "txtBusSexo", "txtBuscaNumero", "M", "7"},
+    {"frmEjemplaresCompra", "gridEjemplares"},
+    {"frmEjemplaresGenerados", "gridEjemplares"},
+    {"frmNuevoInfoCons", "gridHembras", "txtBusSexoH", "txtBuscaNumeroH"},
+    {"frmNuevoInfoCons", "gridMachos", "txtBusSexo", "txtBuscaNumero", "M", "7"},
+    {"frmEjemplaresIncidencias", "gridEjemplares"},
+    {"frmEjemplaresIphone", "gridEjemplares"},
+    // the pickers of the reports share one search (the coat change, the
+    // filters and the production report's pickers too)
+    {"frmEjemplaresTientaLidia", "gridEjemplares"},
+    {"frmEjemplaresInformeHijos", "gridEjemplares"},
+    {"frmSeleccionarVacasCamada", "gridToros", "txtSexo"},
+};
+
+TEST(ReglaTeclado, TrasBuscarPorSexoYNumeroLosEnterGuardanElAnimal) {
+  prueba::Barrido barrido({1024, 768});
+  db::Database& bd = barrido.bd();
+  const prueba::Rebano& h = barrido.rebano();
+  const QVariant finca = bd.insert("T_EXPLOTACIONES", {{"A_Ganaderias", h.A},
+                                                       {"Nombre", "La Dehesa"},
+                                                       {"NumExplotacion", "ES41001000001"},
+                                                       {"Propia", 1}});
+  for (const char* n : {"SEMENTAL", "HIJA", "HIJO"})
+    bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Fichas = ?", {finca, h.id.value(n)});
+  for (const auto& [n, fecha] : {std::pair{"HIJA", "2021-05-05"}, {"MEDIO", "2021-06-06"}, {"SEMENTAL", "2020-01-01"}})
+    bd.insert("T_TIENTAS", {{"A_Fichas", h.id.value(n)}, {"A_Ganaderias", h.A}, {"FechaTienta", fecha}});
+  // a bought cow, two cows of another breeder, the incidences of the union,
+  // the sires and cows of a herd study
+  for (const auto& [n, ganaderia, numero, sigla] :
+       {std::tuple{"COMPRADA", h.A, "8", "BBB"}, {"AJENA", h.C, "8", "CCC"}, {"AJENA2", h.C, "2", "CCC"}})
+    bd.insert("T_FICHAS", {{"Nombre", n},
+                           {"A_Ganaderias", ganaderia},
+                           {"Sexo", "H"},
+                           {"Numero", numero},
+                           {"Sigla", sigla},
+                           {"FechaNacimiento", "2019-04-04"}});
+  for (const char* n : {"HIJA", "MEDIO", "HIJO"})
+    bd.insert("T_INCIDENCIAS", {{"a_fichas", h.id.value(n)}, {"incidencia", "Sin reseña"}});
+  bd.execute("UPDATE T_FICHAS SET A_Destinos = 7 WHERE Nombre IN ('HIJA', 'MEDIO', 'HUERFANA')");
+  bd.execute("UPDATE T_FICHAS SET A_Destinos = 4 WHERE Nombre IN ('HIJO', 'SEMENTAL')");
+  const QHash<QString, std::function<void(QWidget*)>> prepara = {
+      {"frmEjemplaresGenerados", [](QWidget* v) { qobject_cast<frmEjemplaresGenerados*>(v)->carga(); }},
+      {"frmSeleccionarVacasCamada",
+       [](QWidget* v) {
+         v->setProperty("GuarismoIni", "2015");
+         v->setProperty("GuarismoFin", "2023");
+       }},
+  };
+  QStringList fallos;
+  for (const SexoYNumero& c : kSexoYNumero) {
+    const QString donde = QString::fromLatin1(c.ventana) + " " + QString::fromLatin1(c.lista) + ": ";
+    QPointer<QWidget> v = barrido.muestra(c.ventana, prepara.value(c.ventana));
+    if (v) v->activateWindow();
+    if (!v || !v->isVisible() || !QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }, 2000)) {
+      fallos << donde + "no se muestra";
+      prueba::cierraVentanas();
+      continue;
+    }
+    auto* l = prueba::control<QAbstractItemView>(v, c.lista);
+    auto* sexo = prueba::control<QLineEdit>(v, c.sexo);
+    auto* numero = prueba::control<QLineEdit>(v, c.numero);
+    if (!l || !sexo || !numero) {
+      fallos << donde + "faltan controles";
+      prueba::cierraVentanas();
+      continue;
+    }
+    const int filas = l->model()->rowCount();
+    if (filas < 2) {
+      fallos << donde + "la lista tiene " + QString::number(filas) + " filas";
+      prueba::cierraVentanas();
+      continue;
+    }
+    const auto mensajes = barrido.guion()->llamadas.size();
+    const qsizetype modales = forms::modalesAbiertas().size();
+    const auto enter = [&] {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+    };
+    // from the last row, or from the first where the animal sought is the last
+    int hallada = -1;
+    for (const int desde : {filas - 1, 0}) {
+      l->setCurrentIndex(l->model()->index(desde, 0));
+      sexo->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(sexo, QString::fromLatin1(c.letra));
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.buscado));
+      enter();
+      if (l->currentIndex().row() != desde) {
+        hallada = l->currentIndex().row();
+        break;
+      }
+    }
+    if (hallada < 0) fallos << donde + "la busqueda no mueve la lista";
+    for (int i = 0; i < 2 && v && QApplication::focusWidget() != l; ++i) enter();
+    const bool abierta = v && v->isVisible();
+    if (!abierta) fallos << donde + "los Enter cierran la ventana";
+    if (abierta && l->currentIndex().row() != hallada)
+      fallos << donde + "los Enter llevan la lista a la fila " + QString::number(l->currentIndex().row());
+    if (abierta && QApplication::focusWidget() == numero) fallos << donde + "el foco no deja la caja del numero";
+    if (abierta) {
+      numero->setFocus(Qt::TabFocusReason);
+      enter();
+      if (v && l->currentIndex().row() != hallada)
+        fallos << donde + "un Enter en la caja vacia lleva la lista a la fila " +
+                      QString::number(l->currentIndex().row());
+    }
+    if (barrido.guion()->llamadas.size() != mensajes || forms::modalesAbiertas().size() != modales)
+      fallos << donde + "los Enter abren un mensaje o una ventana";
     prueba::cierraVentanas();
   }
   EXPECT_EQ(fallos.join(QLatin1Char('\n')).toStdString(), "");

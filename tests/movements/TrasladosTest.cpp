@@ -260,10 +260,10 @@ TEST_F(Traslados, VentanaQuitaYBusca) {
 
 namespace {
 
-// An animal taken by keys: Enter on a candidate takes it and moves on, Space
-// takes it too, each as a double click does (with its question on an empty
-// document). Only the animal taken moves, with the document typed.
-TEST_F(Traslados, PorTecladoEnterOEspacioTomanElCandidato) {
+// Enter on a candidate only moves on and takes nothing; a double click on
+// it takes it, and so does Space, each with its question on an empty
+// document. Only the animal taken moves, with the document typed.
+TEST_F(Traslados, EnterEnLosCandidatosSoloPasaYElDobleClicToma) {
   activa(QDate(2020, 1, 1));
   auto* w = qobject_cast<frmAnadirTraslado*>(forms::crea("frmAnadirTraslado"));
   ASSERT_NE(w, nullptr);
@@ -277,12 +277,19 @@ TEST_F(Traslados, PorTecladoEnterOEspacioTomanElCandidato) {
   QTest::keyClicks(QApplication::focusWidget(), "li");
   pulsaTecla(Qt::Key_Return);
   w->gridCompras()->setFocus(Qt::TabFocusReason);
+  const int fila = w->gridCompras()->currentIndex().row();
   pulsaTecla(Qt::Key_Return);
+  EXPECT_TRUE(w->elegidos().isEmpty());
+  EXPECT_NE(QApplication::focusWidget(), w->gridCompras());
+  EXPECT_EQ(w->gridCompras()->currentIndex().row(), fila);
+  const QRect celda = w->gridCompras()->visualRect(w->gridCompras()->model()->index(fila, 1));
+  // a double click comes after the click that chose the row
+  QTest::mouseClick(w->gridCompras()->viewport(), Qt::LeftButton, {}, celda.center());
+  QTest::mouseDClick(w->gridCompras()->viewport(), Qt::LeftButton, {}, celda.center());
+  QApplication::processEvents();
   ASSERT_EQ(w->elegidos().size(), 1);
   EXPECT_EQ(w->elegidos()[0].idFicha, vaca);
-  // Enter moved on from the list; Space on the other: the question of the
-  // empty document; Yes takes nothing
-  EXPECT_NE(QApplication::focusWidget(), w->gridCompras());
+  // Space on the other: the question of the empty document; Yes takes nothing
   w->gridCompras()->setFocus(Qt::TabFocusReason);
   pulsaTecla(Qt::Key_Up);
   guion->respuestas = {dlg::Respuesta::Si};

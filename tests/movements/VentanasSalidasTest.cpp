@@ -986,6 +986,54 @@ TEST_F(VentanasSalidas, MuertePorTecladoGuardaElDocumentoTecleado) {
   EXPECT_EQ(prueba::filas(bd, "SELECT * FROM T_FICHAS WHERE A_Fichas = ?", {toro}), bravo);
 }
 
+// A search by sex and number, then the Enters that walk on to the cause: the
+// animal found stays the current candidate, each search box is passed once,
+// and Ctrl+I and Aceptar record that animal dead, with its register entry.
+TEST_F(VentanasSalidas, MuerteTrasBuscarPorSexoYNumeroLosEnterGuardanElAnimal) {
+  const auto hembra = [this](const char* nombre, const char* numero, const char* id) {
+    return static_cast<qint32>(bd.insert("T_FICHAS", {{"Nombre", nombre},
+                                                      {"Sexo", "H"},
+                                                      {"Numero", numero},
+                                                      {"NumeroIdentificacion", id},
+                                                      {"A_Ganaderias", g::idGanaderia},
+                                                      {"A_Explotaciones", finca}}));
+  };
+  const qint32 aceitera = hembra("Aceitera", "6", "ES06");
+  const qint32 dichosa = hembra("Dichosa", "12", "ES12");
+  auto* w = abre<frmBajaMuertes>("frmBajaMuertes");
+  ASSERT_TRUE(activa(w));
+  const QStringList antes = prueba::filas(bd, "SELECT * FROM T_FICHAS WHERE A_Fichas <> ? ORDER BY 1", {dichosa});
+  control(w, "txtBusSexo")->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(QApplication::focusWidget(), "h");
+  ASSERT_EQ(foco(), "txtBuscaNumero");
+  QTest::keyClicks(QApplication::focusWidget(), "12");
+  tecla(Qt::Key_Return);
+  const auto actual = [w] { return columna(w->gridCompras(), 1).value(w->gridCompras()->currentIndex().row()); };
+  ASSERT_EQ(actual(), "Dichosa");
+  ASSERT_EQ(foco(), "txtBusSexo");
+  QStringList pasados;
+  for (int i = 0; i < 15 && foco() != "Combo_Causa_Muertes"; ++i) {
+    pasados << foco();
+    tecla(Qt::Key_Return);
+  }
+  ASSERT_EQ(foco(), "Combo_Causa_Muertes") << pasados.join(' ').toStdString();
+  EXPECT_EQ(pasados.count("txtBusSexo"), 1) << pasados.join(' ').toStdString();
+  EXPECT_EQ(pasados.count("txtBuscaNumero"), 1) << pasados.join(' ').toStdString();
+  EXPECT_EQ(actual(), "Dichosa") << pasados.join(' ').toStdString();
+  tecla(Qt::Key_I, Qt::ControlModifier);
+  ASSERT_EQ(w->elegidos().size(), 1);
+  tecla(Qt::Key_Down);
+  guion->respuestas = {dlg::Respuesta::Si};
+  tecla(Qt::Key_A, Qt::ControlModifier);
+  const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+  EXPECT_EQ(prueba::filas(bd, "SELECT FechaBaja || CausaBaja FROM T_FICHAS WHERE A_Fichas = ?", {dichosa}),
+            QStringList{hoy + "A"});
+  EXPECT_EQ(prueba::filas(bd, "SELECT A_Fichas || ' ' || FechaAltaBaja || AltaBaja || Causa FROM T_REGISTRO"),
+            QStringList{QString::number(dichosa) + " " + hoy + "BAJAMUERTE"});
+  EXPECT_EQ(prueba::filas(bd, "SELECT * FROM T_FICHAS WHERE A_Fichas <> ? ORDER BY 1", {dichosa}), antes);
+  EXPECT_NE(aceitera, dichosa);
+}
+
 // On a sale Enter (keypad too) or Space on a candidate takes it as a double
 // click does; the sale then stores both.
 TEST_F(VentanasSalidas, VentaEnterOEspacioTomanElCandidato) {
