@@ -152,9 +152,10 @@ TEST_F(VentanaDestete, EnterPasaDeLosBotonesYMarcaEnLaLista) {
   EXPECT_EQ(QApplication::focusWidget(), w.gridDestete);
 }
 
-// Enter in the empty dam-number box still searches: the list is in the
-// order of the dams' numbers, on its first row, and the focus moves on.
-TEST_F(VentanaDestete, EnterEnElNumeroDeMadreVacioOrdena) {
+// Enter in the empty dam-number box searches nothing: the list keeps its
+// order and its row, and the focus moves on. Its "..." still orders the list
+// by the dams' numbers, on its first row.
+TEST_F(VentanaDestete, EnterEnElNumeroDeMadreVacioSoloPasa) {
   const auto madre = [&](qint32 cria, const QString& numero) {
     const QVariant m = bd().insert("T_FICHAS", {{"Nombre", "MADRE" + numero},
                                                 {"Sexo", "H"},
@@ -181,9 +182,12 @@ TEST_F(VentanaDestete, EnterEnElNumeroDeMadreVacioOrdena) {
   w.txtBuscaNumero->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.txtBuscaNumero, Qt::Key_Return);
   QApplication::processEvents();
+  EXPECT_EQ(nombres(), (QStringList{"DOS", "UNO"}));
+  EXPECT_EQ(w.gridDestete->currentRow(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w.btnBuscaNumero);
+  w.btnBuscaNumero->click();
   EXPECT_EQ(nombres(), (QStringList{"UNO", "DOS"}));
   EXPECT_EQ(w.gridDestete->currentRow(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), w.btnBuscaNumero);
 }
 
 TEST_F(VentanaDestete, FiltroPorMesYBusquedas) {
