@@ -10,18 +10,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "core/ResenasEjemplar.h"
 #include "genealogy/RejillaDatosGen.h"
-#include "ui/TeclasPrevias.h"
-#include "ui/TrabajoConProgreso.h"
 #include "genealogy/frmInformeDatosGenealogicos.h"
 #include "platform/Formularios.h"
 #include "platform/Informe.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/SelectorEjemplares.h"
+#include "ui/TeclasPrevias.h"
+#include "ui/TrabajoConProgreso.h"
 
 using namespace genealogy::datosgen;
 

@@ -15,18 +15,18 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <functional>
-#include <thread>
 #include <optional>
+#include <thread>
 
 #include "animals/FiltroCaracteristicas.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Archivos.h"
 #include "platform/CodigoGenealogico.h"
-#include "platform/Sincronia.h"
 #include "platform/Formularios.h"
 #include "platform/Hoja.h"
 #include "platform/ModeloTabla.h"
+#include "platform/Sincronia.h"
 #include "ui/Apariencia.h"
 #include "ui/Constructores.h"
 #include "ui/OrdenTabulador.h"

@@ -13,17 +13,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/ResenasEjemplar.h"
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "core/ResenasEjemplar.h"
 #include "platform/CodigoGenealogico.h"
 #include "platform/Formularios.h"
 #include "platform/ModeloTabla.h"
 #include "platform/Sincronia.h"
-#include "ui/ModeloMarcas.h"
 #include "ui/Apariencia.h"
-#include "ui/OrdenTabulador.h"
 #include "ui/Constructores.h"
+#include "ui/ModeloMarcas.h"
+#include "ui/OrdenTabulador.h"
 #include "ui/TeclasPrevias.h"
 
 namespace reports {

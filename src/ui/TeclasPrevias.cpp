@@ -90,8 +90,7 @@ class Vigia : public QObject {
   void soloPasaCon(QLineEdit* caja, QLineEdit* con) {
     caja->setProperty(kVaciaSoloPasa, true);
     if (!con) return;
-    if (!con_.contains(caja))
-      QObject::connect(caja, &QObject::destroyed, this, [this, caja] { con_.remove(caja); });
+    if (!con_.contains(caja)) QObject::connect(caja, &QObject::destroyed, this, [this, caja] { con_.remove(caja); });
     con_.insert(caja, con);
   }
 

@@ -25,7 +25,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
-#include <tuple>
 
 #include "genealogy/SelectorPareja.h"
 #include "genealogy/frmEjemplaresGenerados.h"
@@ -463,8 +462,19 @@ QString estado(QWidget* v, const char* lista) {
   return r.join(QLatin1Char('\n'));
 }
 
-TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
-  prueba::Barrido barrido({1024, 768});
+// The window shown and active, or null.
+QPointer<QWidget> muestraActiva(const prueba::Barrido& barrido, const char* nombre,
+                                const std::function<void(QWidget*)>& antes) {
+  QPointer<QWidget> v = barrido.muestra(nombre, antes);
+  if (v) v->activateWindow();
+  if (!v || !v->isVisible() || !QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }, 2000))
+    return nullptr;
+  return v;
+}
+
+// The herd's farm for the animals a transfer offers, and the tientas the
+// tienta list shows.
+void fincaYTientas(prueba::Barrido& barrido) {
   db::Database& bd = barrido.bd();
   const prueba::Rebano& h = barrido.rebano();
   const QVariant finca = bd.insert("T_EXPLOTACIONES", {{"A_Ganaderias", h.A},
@@ -473,9 +483,16 @@ TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
                                                        {"Propia", 1}});
   for (const char* n : {"SEMENTAL", "HIJA", "HIJO"})
     bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Fichas = ?", {finca, h.id.value(n)});
-  bd.execute("UPDATE T_FICHAS SET A_Destinos = ? WHERE A_Fichas = ?", {h.d1, h.id.value("HIJO")});
   for (const auto& [n, fecha] : {std::pair{"HIJA", "2021-05-05"}, {"MEDIO", "2021-06-06"}, {"SEMENTAL", "2020-01-01"}})
     bd.insert("T_TIENTAS", {{"A_Fichas", h.id.value(n)}, {"A_Ganaderias", h.A}, {"FechaTienta", fecha}});
+}
+
+TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
+  prueba::Barrido barrido({1024, 768});
+  db::Database& bd = barrido.bd();
+  const prueba::Rebano& h = barrido.rebano();
+  fincaYTientas(barrido);
+  bd.execute("UPDATE T_FICHAS SET A_Destinos = ? WHERE A_Fichas = ?", {h.d1, h.id.value("HIJO")});
   for (const char* n : {"BETO", "ANA"}) bd.insert("T_TOREROS", {{"Nombre", n}});
   bd.insert("T_LOTES", {{"A_Fichas", h.id.value("SEMENTAL")}, {"A_Ganaderias", h.A}, {"FechaInicio", "2021-03-01"}});
   const auto pareja = [](QWidget* v) {
@@ -497,9 +514,8 @@ TEST(ReglaTeclado, EnterEnUnaCajaDeBusquedaVacia) {
   for (const CajaVacia& c : kCajasVacias) {
     const QString donde =
         QString::fromLatin1(c.ventana) + " " + QString::fromLatin1(c.caja) + (c.sexo ? " con sexo: " : ": ");
-    QPointer<QWidget> v = barrido.muestra(c.ventana, prepara.value(c.ventana));
-    if (v) v->activateWindow();
-    if (!v || !v->isVisible() || !QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }, 2000)) {
+    QPointer<QWidget> v = muestraActiva(barrido, c.ventana, prepara.value(c.ventana));
+    if (!v) {
       fallos << donde + "no se muestra";
       prueba::cierraVentanas();
       continue;
@@ -575,24 +591,15 @@ TEST(ReglaTeclado, TrasBuscarPorSexoYNumeroLosEnterGuardanElAnimal) {
   prueba::Barrido barrido({1024, 768});
   db::Database& bd = barrido.bd();
   const prueba::Rebano& h = barrido.rebano();
-  const QVariant finca = bd.insert("T_EXPLOTACIONES", {{"A_Ganaderias", h.A},
-                                                       {"Nombre", "La Dehesa"},
-                                                       {"NumExplotacion", "ES41001000001"},
-                                                       {"Propia", 1}});
-  for (const char* n : {"SEMENTAL", "HIJA", "HIJO"})
-    bd.execute("UPDATE T_FICHAS SET A_Explotaciones = ? WHERE A_Fichas = ?", {finca, h.id.value(n)});
-  for (const auto& [n, fecha] : {std::pair{"HIJA", "2021-05-05"}, {"MEDIO", "2021-06-06"}, {"SEMENTAL", "2020-01-01"}})
-    bd.insert("T_TIENTAS", {{"A_Fichas", h.id.value(n)}, {"A_Ganaderias", h.A}, {"FechaTienta", fecha}});
-  // a bought cow, two cows of another breeder, the incidences of the union,
-  // the sires and cows of a herd study
-  for (const auto& [n, ganaderia, numero, sigla] :
-       {std::tuple{"COMPRADA", h.A, "8", "BBB"}, {"AJENA", h.C, "8", "CCC"}, {"AJENA2", h.C, "2", "CCC"}})
-    bd.insert("T_FICHAS", {{"Nombre", n},
-                           {"A_Ganaderias", ganaderia},
-                           {"Sexo", "H"},
-                           {"Numero", numero},
-                           {"Sigla", sigla},
-                           {"FechaNacimiento", "2019-04-04"}});
+  fincaYTientas(barrido);
+  // a bought cow, the incidences of the union, the sires and cows of a herd
+  // study
+  bd.insert("T_FICHAS", {{"Nombre", "COMPRADA"},
+                         {"A_Ganaderias", h.A},
+                         {"Sexo", "H"},
+                         {"Numero", "8"},
+                         {"Sigla", "BBB"},
+                         {"FechaNacimiento", "2019-04-04"}});
   for (const char* n : {"HIJA", "MEDIO", "HIJO"})
     bd.insert("T_INCIDENCIAS", {{"a_fichas", h.id.value(n)}, {"incidencia", "Sin reseña"}});
   bd.execute("UPDATE T_FICHAS SET A_Destinos = 7 WHERE Nombre IN ('HIJA', 'MEDIO', 'HUERFANA')");
@@ -608,9 +615,8 @@ TEST(ReglaTeclado, TrasBuscarPorSexoYNumeroLosEnterGuardanElAnimal) {
   QStringList fallos;
   for (const SexoYNumero& c : kSexoYNumero) {
     const QString donde = QString::fromLatin1(c.ventana) + " " + QString::fromLatin1(c.lista) + ": ";
-    QPointer<QWidget> v = barrido.muestra(c.ventana, prepara.value(c.ventana));
-    if (v) v->activateWindow();
-    if (!v || !v->isVisible() || !QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }, 2000)) {
+    QPointer<QWidget> v = muestraActiva(barrido, c.ventana, prepara.value(c.ventana));
+    if (!v) {
       fallos << donde + "no se muestra";
       prueba::cierraVentanas();
       continue;
