@@ -17,10 +17,6 @@ using namespace prueba;
 
 namespace {
 
-const QString kFalta = QStringLiteral(
-    "Falta la fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021.\n\n"
-    "Corríjala, o pulse Esc para volver a la fecha anterior.");
-
 // Two sales recorded with their BAJA VENTA entries: Bravo on 2024-05-02,
 // then Linda and Rubia on 2024-06-03.
 class EditorVentaFechas : public ::testing::Test {
@@ -84,21 +80,23 @@ class EditorVentaFechas : public ::testing::Test {
     movements::PonFila(w->gridVentas(), venta);
     return w;
   }
-  // The first sale as the editor saves it with that date, its line untouched.
-  movements::EdicionVenta edicion(const QDate& fecha) {
+  // The sale as the editor saves it with that date, its lines untouched.
+  movements::EdicionVenta edicion(qint64 grupo, const QDate& fecha) {
     movements::EdicionVenta e;
-    e.idGrupo = primera;
+    e.idGrupo = grupo;
     e.fecha = fecha;
     e.sigla = "XYZ";
     e.intermediario = "Paco";
     e.comision = "0";
-    const db::Snapshot s = movements::EjemplaresVenta(primera);
-    movements::LineaVenta l;
-    l.idLinea = s.campo(0).toLongLong();
-    l.idFicha = s.campo(4).toInt();
-    l.eurosGuardados = s.campo(2);
-    l.euros = core::TextoDeValor(l.eurosGuardados);
-    e.lineas << l;
+    const db::Snapshot s = movements::EjemplaresVenta(grupo);
+    for (const auto& f : s.filas()) {
+      movements::LineaVenta l;
+      l.idLinea = f[0].toLongLong();
+      l.idFicha = f[4].toInt();
+      l.eurosGuardados = f[2];
+      l.euros = core::TextoDeValor(f[2]);
+      e.lineas << l;
+    }
     return e;
   }
   // The sale dates of the groups and lines and the animals' exits.
@@ -124,11 +122,10 @@ TEST_F(EditorVentaFechas, UnaVentaConFechaVaciadaTrasUnaSinFechaSeRehusa) {
   movements::PonFila(w->gridVentas(), 1);
   EXPECT_EQ(caja->fecha(), QDate(2024, 6, 3));
   pulsa(w, "btnModificar");
-  tecleaFecha(caja, {});
-  QTest::keyClick(caja, Qt::Key_Delete);
+  vaciaFecha(caja);
   QTest::keyClick(caja, Qt::Key_O, Qt::ControlModifier);
   QTest::mouseClick(control<QPushButton>(w, "btnGrabar"), Qt::LeftButton);
-  EXPECT_EQ(guion->textosMostrados(), (QStringList{kFalta, kFalta}));
+  EXPECT_EQ(guion->textosMostrados(), (QStringList{kFaltaFecha, kFaltaFecha}));
   EXPECT_TRUE(w->editando());
   EXPECT_EQ(volcado(bd), antes);
   QTest::keyClick(caja, Qt::Key_Escape);
@@ -170,7 +167,7 @@ TEST_F(EditorVentaFechas, UnaFechaTecleadaLlegaALaVentaEntera) {
   bd.execute("UPDATE T_GRUPOS_VENTA SET FechaVenta = NULL WHERE A_GRUPOS_VENTA = ?", {primera});
   bd.execute("UPDATE T_EJEMPLARES_GRUPO_VENTA SET FECHAVENTA = NULL WHERE A_GRUPOS_VENTA = ?", {primera});
   bd.execute("UPDATE T_FICHAS SET FechaBaja = NULL WHERE A_Fichas = ?", {bravo});
-  EXPECT_GT(compruebaAtomicidad(bd, [&] { movements::GuardaVenta(edicion(QDate(2024, 5, 10))); }), 2);
+  EXPECT_GT(compruebaAtomicidad(bd, [&] { movements::GuardaVenta(edicion(primera, QDate(2024, 5, 10))); }), 2);
   frmEditarVenta* w = abre();
   auto* caja = control<ui::CajaFecha>(w, "dtFechaVenta");
   pulsa(w, "btnModificar");
@@ -188,28 +185,9 @@ TEST_F(EditorVentaFechas, UnaFechaTecleadaLlegaALaVentaEntera) {
 // with a date keeps one.
 TEST_F(EditorVentaFechas, SinFechaSeRehusaDondeHaceFalta) {
   bd.execute("UPDATE T_GRUPOS_VENTA SET FechaVenta = NULL WHERE A_GRUPOS_VENTA = ?", {primera});
-  movements::EdicionVenta anadido = edicion({});
-  movements::LineaVenta nuevo;
-  nuevo.sigla = "ABC";
-  nuevo.nacimiento = QDate(2021, 2, 3);
-  nuevo.sexo = "H";
-  nuevo.identificacion = "ES09";
-  nuevo.nombre = "Nueva";
-  nuevo.numero = "9";
-  nuevo.euros = "50";
-  anadido.lineas << nuevo;
-  movements::EdicionVenta fechada = edicion({});
-  fechada.idGrupo = segunda;
-  fechada.lineas.clear();
-  const db::Snapshot s = movements::EjemplaresVenta(segunda);
-  for (const auto& f : s.filas()) {
-    movements::LineaVenta l;
-    l.idLinea = f[0].toLongLong();
-    l.idFicha = f[4].toInt();
-    l.eurosGuardados = f[2];
-    l.euros = core::TextoDeValor(f[2]);
-    fechada.lineas << l;
-  }
+  movements::EdicionVenta anadido = edicion(primera, {});
+  anadido.lineas << lineaVentaNueva("ES09");
+  movements::EdicionVenta fechada = edicion(segunda, {});
   const QString antes = volcado(bd);
   for (const movements::EdicionVenta* e : {&anadido, &fechada}) {
     SCOPED_TRACE(e->idGrupo);

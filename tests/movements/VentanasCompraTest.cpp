@@ -733,9 +733,6 @@ TEST_F(CompraConLibro, UnaCompraSinFechaNoTomaLaDeHoy) {
 // is written. A new purchase starts on today and may not be left empty
 // either.
 TEST_F(CompraConLibro, UnaCompraConFechaVaciadaTrasUnaSinFechaSeRehusa) {
-  const QString falta = QStringLiteral(
-      "Falta la fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021.\n\n"
-      "Corríjala, o pulse Esc para volver a la fecha anterior.");
   movements::CabeceraCompra c;
   c.fecha = QDate(2024, 5, 20);
   c.sigla = "ABC";
@@ -755,11 +752,10 @@ TEST_F(CompraConLibro, UnaCompraConFechaVaciadaTrasUnaSinFechaSeRehusa) {
     SCOPED_TRACE(c.boton);
     movements::PonFila(w->gridCompras(), c.fila);
     pulsa(w, c.boton);
-    tecleaFecha(fecha, {});
-    QTest::keyClick(fecha, Qt::Key_Delete);
+    vaciaFecha(fecha);
     guion->llamadas.clear();
     QTest::mouseClick(control<QPushButton>(w, "btnGrabar"), Qt::LeftButton);
-    EXPECT_EQ(guion->textosMostrados(), QStringList{falta});
+    EXPECT_EQ(guion->textosMostrados(), QStringList{kFaltaFecha});
     EXPECT_EQ(volcado(bd), antes);
     QTest::keyClick(fecha, Qt::Key_Escape);
     pulsa(w, "btnCancelar");
