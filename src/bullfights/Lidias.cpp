@@ -231,9 +231,11 @@ bool AjustaPrecioLidia(qint64 idLidia) {
   if (s.vacio()) return false;
   QVector<core::Precio> precios;
   for (const auto& f : s.filas()) precios.append({f[0], f[1]});
-  const core::Precio total = core::SumaPrecios(precios);
-  bd().update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia,
-              {{QStringLiteral("PrecioEuros"), total.euros}, {QStringLiteral("PrecioPesetas"), total.pesetas}});
+  // Bulls with no price leave the bullfight's own as stored.
+  const std::optional<core::Precio> total = core::SumaPrecios(precios);
+  if (total)
+    bd().update(QStringLiteral("T_LIDIAS"), QStringLiteral("A_Lidias"), idLidia,
+                {{QStringLiteral("PrecioEuros"), total->euros}, {QStringLiteral("PrecioPesetas"), total->pesetas}});
   return true;
 }
 

@@ -79,8 +79,9 @@ QString ConsultaToros(qint64 idLidia, db::Params& p, int digitosGuarismo = 3, in
 // that contains it (both in capitals); -1 when none. Null names never match.
 int BuscaPlaza(const QVector<QVariant>& plazas, const QString& texto);
 
-// Sum of the bulls' prices into the bullfight's, each currency its own.
-// False, and nothing written, when it has no bulls.
+// Sum of the bulls' prices into the bullfight's, each currency its own;
+// when no bull has a price the bullfight keeps its own. False, and nothing
+// written, when it has no bulls.
 bool AjustaPrecioLidia(qint64 idLidia);
 // Takes one bull out of its bullfight: its row, the exit the bullfight wrote
 // and, when the animal has no other bull row, its lidia scores.

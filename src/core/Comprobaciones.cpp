@@ -149,15 +149,18 @@ Precio PrecioEnEurosAGuardar(const QString& texto, const Precio& guardado, const
   return {euros, euros.isNull() ? db::nulo() : QVariant(PesetasDeEuros(euros.toDouble()))};
 }
 
-Precio SumaPrecios(const QVector<Precio>& precios) {
+std::optional<Precio> SumaPrecios(const QVector<Precio>& precios) {
   double euros = 0, pesetas = 0;
+  bool alguno = false;
   for (const Precio& p : precios) {
     const bool hayEuros = !p.euros.isNull(), hayPesetas = !p.pesetas.isNull();
+    alguno = alguno || hayEuros || hayPesetas;
     euros += hayEuros ? p.euros.toDouble() : hayPesetas ? EurosDePesetas(p.pesetas.toDouble()) : 0;
     pesetas += hayPesetas ? p.pesetas.toDouble() : hayEuros ? PesetasDeEuros(p.euros.toDouble()) : 0;
   }
+  if (!alguno) return std::nullopt;
   // Rounded to the cent: a sum of cents leaves no binary remainder.
-  return {numeros::Redondea(euros, 2), numeros::Redondea(pesetas, 2)};
+  return Precio{numeros::Redondea(euros, 2), numeros::Redondea(pesetas, 2)};
 }
 
 }  // namespace core

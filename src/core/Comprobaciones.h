@@ -108,6 +108,7 @@ Precio PrecioEnEurosAGuardar(const QString& texto, const Precio& guardado = {},
                              const QString& campo = QStringLiteral("el precio"));
 // The sum of stored prices, each currency its own: a price known in one
 // currency only counts in the other by the one conversion; Null counts as 0.
-Precio SumaPrecios(const QVector<Precio>& precios);
+// None when no price is known in either currency: nothing to sum.
+std::optional<Precio> SumaPrecios(const QVector<Precio>& precios);
 
 }  // namespace core

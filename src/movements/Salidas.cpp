@@ -1,6 +1,7 @@
 #include "movements/Salidas.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "core/Comprobaciones.h"
 #include "core/Globales.h"
@@ -417,7 +418,9 @@ void anulaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo) {
 
 // A stored line's animal follows the sale to its new date: its exit, while
 // still the sale's, and its BAJA VENTA entries, corrected as the book
-// corrects an entry. Refuses a date that cannot be true for it.
+// corrects an entry. A line and a sale stored with no date leave no date to
+// move from: the sale's exit the animal holds with none takes the new one.
+// Refuses a date that cannot be true for it.
 void mueveFechaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo, const QDate& fecha) {
   const db::Snapshot l = bd().snapshot(
       QStringLiteral("SELECT A_FICHAS, FECHAVENTA FROM T_EJEMPLARES_GRUPO_VENTA WHERE A_Ejemplares_Grupo = ?"),
@@ -429,6 +432,12 @@ void mueveFechaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo, cons
   if (antes == fecha) return;
   const QString motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, ficha, QDate::currentDate());
   if (!motivo.isEmpty()) throw core::Rechazo(motivo + QStringLiteral(" No se ha grabado nada."));
+  if (!antes.isValid()) {
+    bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND ifnull(A_CausaBaja, 0) = ? "
+                                "AND FechaBaja IS NULL"),
+                 {db::fechaIso(fecha), ficha, causa});
+    return;
+  }
   bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND ifnull(A_CausaBaja, 0) = ? "
                               "AND date(FechaBaja) = ?"),
                {db::fechaIso(fecha), ficha, causa, db::fechaIso(antes)});
@@ -480,12 +489,21 @@ void GuardaVenta(const EdicionVenta& e) {
     const QString motivo = MotivoIdentificacionRepetida(e.lineas, i, l.identificacion);
     if (!motivo.isEmpty()) throw core::Rechazo(motivo + QStringLiteral(" No se ha grabado nada."));
   }
+  // An added animal leaves the herd on the sale's date.
+  const QString sinFecha = QStringLiteral("Debe indicar la fecha de la venta");
+  if (!e.fecha.isValid() &&
+      std::any_of(e.lineas.begin(), e.lineas.end(), [](const LineaVenta& l) { return l.idFicha <= 0; }))
+    throw core::Rechazo(sinFecha);
   bd().transaccion([&] {
     const db::Snapshot g = bd().snapshot(
         QStringLiteral("SELECT A_Ganaderias, FechaVenta, Sigla FROM T_GRUPOS_VENTA WHERE A_GRUPOS_VENTA = ?"),
         {e.idGrupo});
     if (g.vacio()) throw db::Error(QStringLiteral("La venta ya no existe."));
     const QDate fechaAntes = db::aFecha(g.campo(1));
+    // A sale stored with a date keeps one.
+    if (fechaAntes.isValid() && !e.fecha.isValid()) throw core::Rechazo(sinFecha);
+    // The date left as stored: each line keeps its own, and so do the exits.
+    const bool otraFecha = e.fecha != fechaAntes;
     // The buyer is the herd of the sigla: a new sigla brings its herd, and
     // so does a sigla that no longer matches the stored herd.
     QVariant comprador = g.campo(0);
@@ -533,7 +551,7 @@ void GuardaVenta(const EdicionVenta& e) {
       const LineaVenta& l = e.lineas[i];
       const QVariant& precio = precios[i];
       if (l.idLinea > 0) {
-        mueveFechaLinea(l.idLinea, causa, fechaAntes, e.fecha);
+        if (otraFecha) mueveFechaLinea(l.idLinea, causa, fechaAntes, e.fecha);
         bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET PRECIOEUROS = ? WHERE A_Ejemplares_Grupo = ?"),
                      {precio, l.idLinea});
         continue;
@@ -555,7 +573,7 @@ void GuardaVenta(const EdicionVenta& e) {
                              {QStringLiteral("A_Padre"), l.idPadre},
                              {QStringLiteral("Numero"), core::TextoONulo(l.numero)},
                              {QStringLiteral("FechaAlta"), fechaONulo(l.nacimiento)}});
-        if (e.fecha.isValid()) escribeSalida(static_cast<qint32>(ficha), e.fecha, QStringLiteral("V"), causa);
+        escribeSalida(static_cast<qint32>(ficha), e.fecha, QStringLiteral("V"), causa);
       }
       bd().insert(QStringLiteral("T_EJEMPLARES_GRUPO_VENTA"), {{QStringLiteral("FECHAVENTA"), fechaONulo(e.fecha)},
                                                                {QStringLiteral("A_GANADERIAS"), comprador},
@@ -564,9 +582,10 @@ void GuardaVenta(const EdicionVenta& e) {
                                                                {QStringLiteral("A_GRUPOS_VENTA"), e.idGrupo},
                                                                {QStringLiteral("A_FICHAS"), ficha}});
     }
-    // The sale's date and buyer stand on every line.
-    bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET FECHAVENTA = ? WHERE A_GRUPOS_VENTA = ?"),
-                 {fechaONulo(e.fecha), e.idGrupo});
+    // A new date and buyer of the sale stand on every line.
+    if (otraFecha)
+      bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET FECHAVENTA = ? WHERE A_GRUPOS_VENTA = ?"),
+                   {fechaONulo(e.fecha), e.idGrupo});
     if (otroComprador)
       bd().execute(QStringLiteral("UPDATE T_EJEMPLARES_GRUPO_VENTA SET A_GANADERIAS = ?, SIGLA = ? "
                                   "WHERE A_GRUPOS_VENTA = ?"),

@@ -165,12 +165,14 @@ QString MotivoIdentificacionRepetida(const QList<LineaVenta>& lineas, int fila, 
 QString PreguntaQuitarLinea(const LineaVenta& l);
 // Saves the edited sale: its data, its lines updated in place, the new
 // animals created with the sale's exit, the removed lines deleted with their
-// exits undone; one transaction. The sale's date and buyer reach every line;
-// a new date also moves its animals' exits and their BAJA VENTA entries, a
-// new sigla brings that buyer's herd. Refuses (core::Rechazo), with nothing
-// written, a price or commission that is not an amount, an added animal
-// whose identification number is repeated, a sigla of no herd and a date
-// the animals or the register book cannot take.
+// exits undone; one transaction. A new date reaches every line and moves its
+// animals' exits and their BAJA VENTA entries; the date left as stored
+// leaves each line's own. A new sigla brings that buyer's herd to the sale
+// and its lines. Refuses (core::Rechazo), with nothing written, a price or
+// commission that is not an amount, an added animal whose identification
+// number is repeated, a sigla of no herd, a date the animals or the register
+// book cannot take, and no date for a sale stored with one or with an added
+// animal.
 void GuardaVenta(const EdicionVenta& e);
 // Deletes the sale, undoing its animals' exits; one transaction. The register
 // book keeps its entries.

@@ -548,7 +548,7 @@ void frmAnadirCompra::btnAnadir_Click() {
   LimpiaCompra();
   lineas_.clear();
   muestraLineas();
-  dtFechaCompra_->setDate(QDate::currentDate());
+  dtFechaCompra_->ponFecha(QDate::currentDate());
 }
 
 void frmAnadirCompra::btnModificar_Click() {

@@ -1,7 +1,6 @@
 #include "movements/frmEditarVenta.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,8 +21,8 @@
 #include "animals/frmFichas.h"
 #include "animals/frmSelecToro.h"
 #include "core/Busquedas.h"
-#include "core/Globales.h"
 #include "core/Comprobaciones.h"
+#include "core/Globales.h"
 #include "core/Mensajes.h"
 #include "platform/Dialogos.h"
 #include "platform/Formularios.h"
@@ -101,8 +100,8 @@ frmEditarVenta::frmEditarVenta(QWidget* padre) : VentanaMovimiento("frmEditarVen
   FrDatos_ = new QGroupBox(QStringLiteral("Ejemplar"), this);
   FrDatos_->setObjectName(QStringLiteral("FrDatos"));
   dtFechaNacimiento_ = selectorFecha("dtFechaNacimiento", FrDatos_);
-  dtFechaNacimiento_->setSpecialValueText(QStringLiteral(" "));
   dtFechaNacimiento_->setMinimumDate(QDate(1900, 1, 1));
+  dtFechaNacimiento_->admiteVacia(true);  // Aceptar asks for it
   txtNombre_ = caja("txtNombre", 30);
   txtNumeroId_ = caja("txtNumeroId", 14);
   txtNumero_ = caja("txtNumero", 4);
@@ -314,7 +313,7 @@ void frmEditarVenta::muestraLineas() {
 }
 
 void frmEditarVenta::LimpiaEjemplar() {
-  dtFechaNacimiento_->setDate(dtFechaNacimiento_->minimumDate());
+  dtFechaNacimiento_->ponFecha({});
   cbSexo_->setCurrentText(QStringLiteral("H"));
   for (QLineEdit* e : {txtNombre_, txtNumeroId_, txtNumero_}) e->clear();
   for (QLabel* l : {lblSiglaP_, lblGuarismoP_, lblNumeroP_, lblNombreP_, lblSiglaM_, lblGuarismoM_, lblNumeroM_,
@@ -342,7 +341,7 @@ void frmEditarVenta::MuestraEjemplar() {
   const LineaVenta& l = lineas_[f];
   filaPanel_ = f;
   fijaDatosFicha(l.idFicha > 0);
-  dtFechaNacimiento_->setDate(l.nacimiento.isValid() ? l.nacimiento : dtFechaNacimiento_->minimumDate());
+  dtFechaNacimiento_->ponFecha(l.nacimiento);
   cbSexo_->setCurrentText(l.sexo == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("M"));
   txtNumeroId_->setText(l.identificacion);
   txtNombre_->setText(l.nombre);
@@ -479,7 +478,7 @@ void frmEditarVenta::btnAceptar_Click() {
   // A stored animal chosen in the grid: its line takes the panel's price.
   const bool guardada = elegida && lineas_[filaPanel_].idFicha > 0;
   if (!guardada) {
-    if (dtFechaNacimiento_->date() == dtFechaNacimiento_->minimumDate())
+    if (!dtFechaNacimiento_->fecha().isValid())
       return core::MuestraInformacion(QStringLiteral("Debe introducir la fecha de nacimiento"));
     if (txtNombre_->text().isEmpty() || idPadre_ == -1 || idMadre_ == -1)
       return core::MuestraInformacion(
@@ -514,7 +513,7 @@ void frmEditarVenta::btnAceptar_Click() {
   }
   LineaVenta l;
   l.sigla = elegida ? lineas_[filaPanel_].sigla : txtSigla_->text();
-  l.nacimiento = dtFechaNacimiento_->date();
+  l.nacimiento = dtFechaNacimiento_->fecha();
   l.sexo = cbSexo_->currentText();
   l.identificacion = txtNumeroId_->text().trimmed();
   l.nombre = txtNombre_->text();

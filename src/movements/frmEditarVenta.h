@@ -8,7 +8,6 @@
 #include "movements/VentanaMovimiento.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -66,7 +65,7 @@ class frmEditarVenta : public movements::VentanaMovimiento {
   QTableWidget* gridToros_;
   QWidget *FrVENTA_, *FrDatos_;
   ui::CajaFecha* dtFechaVenta_;  // empty for a sale stored with no date
-  QDateEdit* dtFechaNacimiento_;
+  ui::CajaFecha* dtFechaNacimiento_;
   QLineEdit *txtSigla_, *txtIntermediario_, *txtComision_, *txtDestinatario_, *txtNombre_, *txtNumeroId_, *txtNumero_,
       *txtRaza_, *txtPesetas_, *txtEuros_;
   QPlainTextEdit* txtObservaciones_;

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 
 #include "core/FechaTecleada.h"
@@ -34,6 +36,10 @@ CajaFecha::CajaFecha(const QDate& fecha, QWidget* padre) : QDateEdit(fecha, padr
 void CajaFecha::prepara() {
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   setCalendarPopup(true);
+  // A date given from outside (the window, the calendar) is shown as one.
+  connect(this, &QDateTimeEdit::dateChanged, this, [this](QDate d) {
+    if (sinFecha_ && !propia_ && d != minimumDate()) muestraVacia(false);
+  });
 }
 
 void CajaFecha::aLaCaja(QEvent* e) {
@@ -42,17 +48,39 @@ void CajaFecha::aLaCaja(QEvent* e) {
   static_cast<QObject*>(lineEdit())->event(e);
 }
 
-bool CajaFecha::vacia() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
+QDate CajaFecha::fecha() const { return sinFecha_ ? QDate() : date(); }
 
-QDate CajaFecha::fecha() const { return vacia() ? QDate() : date(); }
+void CajaFecha::muestraVacia(bool si) {
+  const QScopedValueRollback<bool> propia(propia_, true);
+  sinFecha_ = si;
+  // the spin box shows its special text at its lowest date: only while
+  // there is no date
+  setSpecialValueText(si ? QStringLiteral(" ") : QString());
+  if (si) setDate(minimumDate());
+}
 
 void CajaFecha::ponFecha(const QDate& d) {
-  if (d.isValid()) {
+  filaSinFecha_ = !d.isValid();
+  if (!d.isValid()) return muestraVacia(true);
+  {
+    const QScopedValueRollback<bool> propia(propia_, true);
     setDate(d);
-    return;
   }
-  setSpecialValueText(QStringLiteral(" "));
-  setDate(minimumDate());
+  muestraVacia(false);
+}
+
+void CajaFecha::stepBy(int pasos) {
+  if (!sinFecha_) return QDateEdit::stepBy(pasos);
+  {
+    const QScopedValueRollback<bool> propia(propia_, true);
+    setDate(std::clamp(QDate::currentDate(), minimumDate(), maximumDate()));
+  }
+  muestraVacia(false);
+}
+
+QAbstractSpinBox::StepEnabled CajaFecha::stepEnabled() const {
+  if (sinFecha_ && !isReadOnly()) return StepUpEnabled | StepDownEnabled;
+  return QDateEdit::stepEnabled();
 }
 
 bool CajaFecha::eximido(const QWidget* w) const {
@@ -102,20 +130,21 @@ bool CajaFecha::confirma() {
   if (!libre_) return true;
   if (avisando_) return false;
   const core::FechaTecleada f = core::LeeFechaTecleada(lineEdit()->text());
-  QDate fecha = f.fecha;
-  QString error = f.error;
-  if (f.vacia && !specialValueText().isEmpty()) {
-    fecha = minimumDate();
-    error.clear();
-  } else if (fecha.isValid() && (fecha < minimumDate() || fecha > maximumDate())) {
+  // only a row with no date, or a box that admits none, may be left empty
+  const bool ninguna = f.vacia && (filaSinFecha_ || siempreVacia_);
+  QString error = ninguna ? QString() : f.error;
+  if (error.isEmpty() && !ninguna && (f.fecha < minimumDate() || f.fecha > maximumDate()))
     error = QStringLiteral("La fecha %1 no se admite aquí: ha de estar entre el %2 y el %3.")
-                .arg(Escrita(fecha), Escrita(minimumDate()), Escrita(maximumDate()));
-  }
+                .arg(Escrita(f.fecha), Escrita(minimumDate()), Escrita(maximumDate()));
   if (error.isEmpty()) {
     recienLeida_ = true;
     acabaTecleo();
     marcaError(false);
-    setDate(fecha);
+    if (!ninguna) {
+      const QScopedValueRollback<bool> propia(propia_, true);
+      setDate(f.fecha);
+    }
+    muestraVacia(ninguna);
     return true;
   }
   marcaError(true);
@@ -239,7 +268,7 @@ void CajaFecha::mousePressEvent(QMouseEvent* e) {
     e->accept();
     return;
   }
-  const bool sinFecha = vacia();
+  const bool sinFecha = sinFecha_;
   QDateEdit::mousePressEvent(e);
   // an empty box's calendar opens on this month, nothing chosen yet
   if (sinFecha && calendarPopup() && calendarWidget()) {

@@ -29,12 +29,13 @@ TEST_F(LidiasLogica, AjustarSumaLosToros_SinLosDelEncierroDeLaMismaClave) {
   EXPECT_DOUBLE_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {vacia}).toDouble(), 12);
 }
 
-TEST_F(LidiasLogica, AjustarConPrecioNuloEscribeCero) {
+// Bulls with no price leave nothing to sum: the bullfight keeps its own.
+TEST_F(LidiasLogica, AjustarSinPreciosDeTorosDejaElDeLaLidia) {
   const qint64 l = lidia(QDate(2024, 5, 1));
   toro(l, animal("1"));
   bd().execute(QStringLiteral("UPDATE T_LIDIAS SET PrecioEuros = 12 WHERE A_Lidias = ?"), {l});
   ASSERT_TRUE(bf::AjustaPrecioLidia(l));
-  EXPECT_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 0.0);
+  EXPECT_EQ(valor("SELECT PrecioEuros FROM T_LIDIAS WHERE A_Lidias = ?", {l}).toDouble(), 12.0);
 }
 
 // Bulls of older data priced only in pesetas count in euros by the one

@@ -185,14 +185,27 @@ TEST_F(VentanasLidia, AjustarTrasElEditorDejaLaSumaDeLosToros) {
 }
 
 // "Ajustar" sums each currency from the bulls' own prices, in both
-// browsers: no peseta is lost to converting the euros' sum.
+// browsers: no peseta is lost to converting the euros' sum; bulls with no
+// price leave the bullfight's own.
 TEST_F(VentanasLidia, AjustarSumaCadaMoneda) {
   const struct {
     const char* nombre;
     QVariant euros[3], pesetas[3];
+    const char* precio;  // the bullfight's, after "Ajustar"
   } casos[] = {
-      {"tres toros en las dos monedas", {6010.12, 6010.12, 6010.12}, {1000000.0, 1000000.0, 1000000.0}},
-      {"cada toro en una moneda", {6010.12, 6010.12, db::nulo()}, {db::nulo(), db::nulo(), 1000000.0}},
+      {"tres toros en las dos monedas",
+       {6010.12, 6010.12, 6010.12},
+       {1000000.0, 1000000.0, 1000000.0},
+       "18030.36 3000000.0"},
+      {"cada toro en una moneda",
+       {6010.12, 6010.12, db::nulo()},
+       {db::nulo(), db::nulo(), 1000000.0},
+       "18030.36 3000000.0"},
+      // nothing to sum: the bullfight's price of older data stays
+      {"ningún toro con precio",
+       {db::nulo(), db::nulo(), db::nulo()},
+       {db::nulo(), db::nulo(), db::nulo()},
+       "NULL 3000000.0"},
   };
   int n = 0;
   for (const auto& c : casos) {
@@ -200,6 +213,7 @@ TEST_F(VentanasLidia, AjustarSumaCadaMoneda) {
       SCOPED_TRACE(std::string(c.nombre) + " " + navegador);
       vacia({"T_LIDIAS", "T_TOROS_LIDIA"});
       const qint64 l = lidia(QDate(2001, 5, 1));
+      bd().execute("UPDATE T_LIDIAS SET PrecioPesetas = 3000000.0 WHERE A_Lidias = ?", {l});
       for (int i = 0; i < 3; ++i) {
         const qint64 t = toro(l, animal(QString::number(++n)), c.euros[i]);
         bd().execute("UPDATE T_TOROS_LIDIA SET PrecioPesetas = ? WHERE A_Toros_Lidia = ?", {c.pesetas[i], t});
@@ -210,7 +224,7 @@ TEST_F(VentanasLidia, AjustarSumaCadaMoneda) {
       if (QByteArray(navegador) == "frmLidias") si();
       pulsa(w, "btnAjustar");
       EXPECT_EQ(valor("SELECT quote(PrecioEuros) || ' ' || quote(PrecioPesetas) FROM T_LIDIAS").toString(),
-                QString("18030.36 3000000.0"));
+                QString(c.precio));
       w->close();
     }
   }

@@ -11,6 +11,7 @@
 
 #include "core/Globales.h"
 #include "core/Mensajes.h"
+#include "movements/Salidas.h"
 #include "platform/ModeloTabla.h"
 #include "support/Entorno.h"
 #include "support/Ventanas.h"
@@ -67,6 +68,29 @@ inline constexpr PrecioRehusado kPreciosRehusados[] = {
     {"txtEuros", "", "No puede introducir un precio no numérico"},
     {"txtPesetas", "", "No puede introducir un precio no numérico"},
 };
+
+// An animal added in the sales editor.
+inline movements::LineaVenta lineaVentaNueva(const QString& identificacion = {}) {
+  movements::LineaVenta l;
+  l.sigla = "XYZ";
+  l.nacimiento = QDate(2020, 1, 1);
+  l.sexo = "H";
+  l.nombre = "Nueva";
+  l.numero = "5";
+  l.identificacion = identificacion;
+  return l;
+}
+
+// What a date box says when a row stored with a date is left with none.
+inline const QString kFaltaFecha = QStringLiteral(
+    "Falta la fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021.\n\n"
+    "Corríjala, o pulse Esc para volver a la fecha anterior.");
+
+// Empties the date box as the user does: into it, its text selected, Delete.
+inline void vaciaFecha(QDateEdit* caja) {
+  tecleaFecha(caja, {});
+  QTest::keyClick(caja, Qt::Key_Delete);
+}
 
 inline void formatoSpanish() {
   db::ModeloTabla::fijaFormateador([](const QVariant& v) { return core::TextoDeValor(v); });

@@ -394,17 +394,6 @@ class EditorVentas : public Salidas {
     }
     return e;
   }
-  // An animal added in the editor.
-  static movements::LineaVenta nueva(const QString& id = {}) {
-    movements::LineaVenta l;
-    l.sigla = "XYZ";
-    l.nacimiento = QDate(2020, 1, 1);
-    l.sexo = "H";
-    l.nombre = "Nueva";
-    l.numero = "5";
-    l.identificacion = id;
-    return l;
-  }
 };
 
 TEST_F(EditorVentas, GuardaActualizaEnSitioAnadeYQuita) {
@@ -413,7 +402,7 @@ TEST_F(EditorVentas, GuardaActualizaEnSitioAnadeYQuita) {
   auto e = edicion();
   e.lineas.removeAt(1);  // the cow leaves the sale
   e.lineas[0].euros = "10,5";
-  e.lineas << nueva();
+  e.lineas << lineaVentaNueva();
   movements::GuardaVenta(e);
   EXPECT_DOUBLE_EQ(bd.scalar("SELECT COMISION FROM T_GRUPOS_VENTA").toDouble(), 3.5);
   const auto l = bd.snapshot(
@@ -469,7 +458,7 @@ TEST_F(EditorVentas, UnaIdentificacionUnSoloEjemplar) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     auto e = edicion();
-    for (const QString& id : c.ids) e.lineas << nueva(id);
+    for (const QString& id : c.ids) e.lineas << lineaVentaNueva(id);
     try {
       movements::GuardaVenta(e);
       ADD_FAILURE() << "sin rechazo";
@@ -482,7 +471,7 @@ TEST_F(EditorVentas, UnaIdentificacionUnSoloEjemplar) {
             "El número de identificación ES02 ya es el de un ejemplar de la ganadería (Linda).");
   bd.insert("T_FICHAS", {{"Nombre", "Ajena"}, {"NumeroIdentificacion", "ES77"}, {"A_Ganaderias", comprador}});
   auto e = edicion();
-  e.lineas << nueva("ES77");
+  e.lineas << lineaVentaNueva("ES77");
   movements::GuardaVenta(e);
   EXPECT_EQ(bd.scalar("SELECT count(*) FROM T_FICHAS WHERE NumeroIdentificacion = 'ES77'").toInt(), 2);
 }

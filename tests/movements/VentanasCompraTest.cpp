@@ -728,6 +728,40 @@ TEST_F(CompraConLibro, UnaCompraSinFechaNoTomaLaDeHoy) {
   EXPECT_EQ(qobject_cast<ui::CajaFecha*>(fecha)->fecha(), QDate::currentDate());
 }
 
+// The box has shown a purchase with no date; a dated purchase chosen after
+// it, its date emptied: Grabar is refused with the box's message and nothing
+// is written. A new purchase starts on today and may not be left empty
+// either.
+TEST_F(CompraConLibro, UnaCompraConFechaVaciadaTrasUnaSinFechaSeRehusa) {
+  movements::CabeceraCompra c;
+  c.fecha = QDate(2024, 5, 20);
+  c.sigla = "ABC";
+  movements::GrabaCompra(c, {}, false, false, {});
+  bd.execute("UPDATE T_GRUPOS_COMPRA SET FechaCompra = NULL WHERE A_Grupos_Compra = ?", {compra});
+  const QString antes = volcado(bd);
+  auto* w = abre();
+  auto* fecha = control<ui::CajaFecha>(w, "dtFechaCompra");
+  EXPECT_TRUE(fecha->vacia());
+  movements::PonFila(w->gridCompras(), 1);
+  EXPECT_EQ(fecha->fecha(), QDate(2024, 5, 20));
+  const struct {
+    int fila;
+    const char* boton;
+  } casos[] = {{1, "btnModificar"}, {0, "btnAnadir"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.boton);
+    movements::PonFila(w->gridCompras(), c.fila);
+    pulsa(w, c.boton);
+    vaciaFecha(fecha);
+    guion->llamadas.clear();
+    QTest::mouseClick(control<QPushButton>(w, "btnGrabar"), Qt::LeftButton);
+    EXPECT_EQ(guion->textosMostrados(), QStringList{kFaltaFecha});
+    EXPECT_EQ(volcado(bd), antes);
+    QTest::keyClick(fecha, Qt::Key_Escape);
+    pulsa(w, "btnCancelar");
+  }
+}
+
 // The frame shows the chosen line's own values, all of them, and Aceptar
 // writes what it shows; on a stored line what Aceptar does not write is
 // locked.

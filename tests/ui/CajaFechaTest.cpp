@@ -5,14 +5,15 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
-#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <functional>
 
 #include "support/Entorno.h"
@@ -230,15 +231,17 @@ TEST_F(Caja, ConservaCalendarioTeclasYNombre) {
   EXPECT_TRUE(guion->llamadas.empty());
 }
 
-// A box whose special value stands for no date takes an emptied text as it.
+// A box that admits no date takes an emptied text as none, whatever row it
+// shows.
 TEST_F(Caja, UnaCajaQueAdmiteNingunaTomaLaCajaVacia) {
   fecha->setMinimumDate({1900, 1, 1});
-  fecha->setSpecialValueText(QStringLiteral(" "));
+  fecha->admiteVacia(true);
   teclea("");
   fecha->selectAll();
   QTest::keyClick(fecha, Qt::Key_Delete);
   QTest::keyClick(fecha, Qt::Key_Tab);
-  EXPECT_EQ(fecha->date(), QDate(1900, 1, 1));
+  EXPECT_TRUE(fecha->vacia());
+  EXPECT_FALSE(fecha->fecha().isValid());
   EXPECT_TRUE(guion->llamadas.empty());
   teclea("1/1/1850");
   QTest::keyClick(fecha, Qt::Key_Tab);
@@ -269,6 +272,81 @@ TEST_F(Caja, UnaFechaNulaSeMuestraVacia) {
   fecha->ponFecha({2021, 6, 5});
   EXPECT_FALSE(fecha->vacia());
   EXPECT_EQ(fecha->fecha(), QDate(2021, 6, 5));
+}
+
+// "No date" belongs to the row shown: after a row with none, a row with a
+// date refuses an emptied box as any box does, and Esc gives its date back;
+// the row with none may be left so. Never read from the lowest date: a
+// typed 14/09/1752 is that date.
+TEST_F(Caja, SinFechaEsLaDeLaFilaMostrada) {
+  auto vacia = [&] {
+    siguiente->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(siguiente, Qt::Key_Backtab);
+    fecha->selectAll();
+    QTest::keyClick(fecha, Qt::Key_Delete);
+    QTest::keyClick(fecha, Qt::Key_Tab);
+  };
+  fecha->ponFecha({});
+  fecha->ponFecha({2021, 6, 5});
+  vacia();
+  EXPECT_EQ(guion->textosMostrados(),
+            QStringList{"Falta la fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021." + kCorrija});
+  EXPECT_FALSE(fecha->vacia());
+  QTest::keyClick(fecha, Qt::Key_Escape);
+  EXPECT_EQ(fecha->fecha(), QDate(2021, 6, 5));
+  EXPECT_EQ(fecha->text(), "05/06/2021");
+
+  guion->llamadas.clear();
+  fecha->ponFecha({});
+  Teclas(fecha, "10/03/2021");
+  QTest::keyClick(fecha, Qt::Key_Tab);
+  EXPECT_EQ(fecha->fecha(), QDate(2021, 3, 10));
+  vacia();
+  EXPECT_TRUE(fecha->vacia());
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+
+  siguiente->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(siguiente, Qt::Key_Backtab);
+  Teclas(fecha, "14/09/1752");
+  QTest::keyClick(fecha, Qt::Key_Tab);
+  EXPECT_FALSE(fecha->vacia());
+  EXPECT_EQ(fecha->fecha(), QDate(1752, 9, 14));
+  EXPECT_EQ(fecha->text(), "14/09/1752");
+  EXPECT_TRUE(guion->llamadas.empty()) << guion->ultimo().toStdString();
+}
+
+// A step from no date, by key or by the wheel, gives today's date; the next
+// step goes on from it.
+TEST_F(Caja, UnPasoDesdeLaCajaVaciaDaHoy) {
+  const QDate hoy = QDate::currentDate();
+  const struct {
+    const char* como;
+    std::function<void()> paso;
+  } casos[] = {
+      {"arriba", [&] { QTest::keyClick(fecha, Qt::Key_Up); }},
+      {"abajo", [&] { QTest::keyClick(fecha, Qt::Key_Down); }},
+      {"página", [&] { QTest::keyClick(fecha, Qt::Key_PageDown); }},
+      {"rueda",
+       [&] {
+         const QPointF p = fecha->rect().center();
+         QWheelEvent rueda(p, fecha->mapToGlobal(p), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                           false);
+         QApplication::sendEvent(fecha, &rueda);
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.como);
+    fecha->ponFecha({});
+    siguiente->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(siguiente, Qt::Key_Backtab);
+    c.paso();
+    EXPECT_FALSE(fecha->vacia());
+    EXPECT_EQ(fecha->fecha(), hoy);
+    EXPECT_EQ(fecha->text(), hoy.toString("dd/MM/yyyy"));
+  }
+  QTest::keyClick(fecha, Qt::Key_Up);
+  EXPECT_EQ(fecha->fecha(), hoy.addDays(1));
+  EXPECT_TRUE(guion->llamadas.empty());
 }
 
 // A window that opens with the focus in the box: typing replaces the date.
