@@ -81,6 +81,31 @@ inline movements::LineaVenta lineaVentaNueva(const QString& identificacion = {})
   return l;
 }
 
+// The sale as the editor saves it with that date and the buyer XYZ: each
+// line with its euros as stored, or with `euros` typed over every one.
+inline movements::EdicionVenta edicionVenta(qint64 grupo, const QDate& fecha, const QString& euros = {}) {
+  movements::EdicionVenta e;
+  e.idGrupo = grupo;
+  e.fecha = fecha;
+  e.sigla = "XYZ";
+  e.intermediario = "Paco";
+  e.comision = "0";
+  const db::Snapshot s = movements::EjemplaresVenta(grupo);
+  for (const auto& f : s.filas()) {
+    movements::LineaVenta l;
+    l.idLinea = f[0].toLongLong();
+    l.idFicha = f[4].toInt();
+    if (euros.isEmpty()) {
+      l.eurosGuardados = f[2];
+      l.euros = core::TextoDeValor(f[2]);
+    } else {
+      l.euros = euros;
+    }
+    e.lineas << l;
+  }
+  return e;
+}
+
 // What a date box says when a row stored with a date is left with none.
 inline const QString kFaltaFecha = QStringLiteral(
     "Falta la fecha. Escríbala como día/mes/año, por ejemplo 10/03/2021.\n\n"

@@ -81,24 +81,7 @@ class EditorVentaFechas : public ::testing::Test {
     return w;
   }
   // The sale as the editor saves it with that date, its lines untouched.
-  movements::EdicionVenta edicion(qint64 grupo, const QDate& fecha) {
-    movements::EdicionVenta e;
-    e.idGrupo = grupo;
-    e.fecha = fecha;
-    e.sigla = "XYZ";
-    e.intermediario = "Paco";
-    e.comision = "0";
-    const db::Snapshot s = movements::EjemplaresVenta(grupo);
-    for (const auto& f : s.filas()) {
-      movements::LineaVenta l;
-      l.idLinea = f[0].toLongLong();
-      l.idFicha = f[4].toInt();
-      l.eurosGuardados = f[2];
-      l.euros = core::TextoDeValor(f[2]);
-      e.lineas << l;
-    }
-    return e;
-  }
+  static movements::EdicionVenta edicion(qint64 grupo, const QDate& fecha) { return edicionVenta(grupo, fecha); }
   // The sale dates of the groups and lines and the animals' exits.
   QStringList fechas() {
     return filas(bd,

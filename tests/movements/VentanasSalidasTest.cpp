@@ -746,23 +746,7 @@ class EditorVentaConLibro : public VentanasSalidas {
     QTest::keyClick(e, Qt::Key_Tab);
   }
   // The sale as the editor would save it with that date.
-  movements::EdicionVenta edicion(const QDate& fecha) {
-    movements::EdicionVenta e;
-    e.idGrupo = grupo;
-    e.fecha = fecha;
-    e.sigla = "XYZ";
-    e.intermediario = "Paco";
-    e.comision = "0";
-    const db::Snapshot s = movements::EjemplaresVenta(grupo);
-    for (const auto& f : s.filas()) {
-      movements::LineaVenta l;
-      l.idLinea = f[0].toLongLong();
-      l.idFicha = f[4].toInt();
-      l.euros = "100";
-      e.lineas << l;
-    }
-    return e;
-  }
+  movements::EdicionVenta edicion(const QDate& fecha) const { return edicionVenta(grupo, fecha, "100"); }
 };
 
 // A new date of the sale reaches its lines, its animals' exits and their
