@@ -432,15 +432,12 @@ void mueveFechaLinea(qint64 idLinea, qint32 causa, const QDate& fechaGrupo, cons
   if (antes == fecha) return;
   const QString motivo = core::FechaImposibleEjemplar(core::TipoFecha::Baja, fecha, ficha, QDate::currentDate());
   if (!motivo.isEmpty()) throw core::Rechazo(motivo + QStringLiteral(" No se ha grabado nada."));
-  if (!antes.isValid()) {
-    bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND ifnull(A_CausaBaja, 0) = ? "
-                                "AND FechaBaja IS NULL"),
-                 {db::fechaIso(fecha), ficha, causa});
-    return;
-  }
+  // the exit on the old date, or the sale's exit with none
   bd().execute(QStringLiteral("UPDATE T_FICHAS SET FechaBaja = ? WHERE A_Fichas = ? AND ifnull(A_CausaBaja, 0) = ? "
-                              "AND date(FechaBaja) = ?"),
-               {db::fechaIso(fecha), ficha, causa, db::fechaIso(antes)});
+                              "AND date(FechaBaja) IS ?"),
+               {db::fechaIso(fecha), ficha, causa, antes.isValid() ? QVariant(db::fechaIso(antes)) : db::nulo()});
+  // no entry of the book stands on no date
+  if (!antes.isValid()) return;
   const QString libro = registro::MueveFechaApuntes(ficha, QStringLiteral("VENTA"), antes, fecha);
   if (!libro.isEmpty()) throw core::Rechazo(libro + QStringLiteral("\nNo se ha grabado nada."));
 }

@@ -50,31 +50,29 @@ void CajaFecha::aLaCaja(QEvent* e) {
 
 QDate CajaFecha::fecha() const { return sinFecha_ ? QDate() : date(); }
 
-void CajaFecha::muestraVacia(bool si) {
+void CajaFecha::fijaPropia(const QDate& d) {
   const QScopedValueRollback<bool> propia(propia_, true);
+  setDate(d);
+}
+
+void CajaFecha::muestraVacia(bool si) {
   sinFecha_ = si;
   // the spin box shows its special text at its lowest date: only while
   // there is no date
   setSpecialValueText(si ? QStringLiteral(" ") : QString());
-  if (si) setDate(minimumDate());
+  if (si) fijaPropia(minimumDate());
 }
 
 void CajaFecha::ponFecha(const QDate& d) {
   filaSinFecha_ = !d.isValid();
   if (!d.isValid()) return muestraVacia(true);
-  {
-    const QScopedValueRollback<bool> propia(propia_, true);
-    setDate(d);
-  }
+  fijaPropia(d);
   muestraVacia(false);
 }
 
 void CajaFecha::stepBy(int pasos) {
   if (!sinFecha_) return QDateEdit::stepBy(pasos);
-  {
-    const QScopedValueRollback<bool> propia(propia_, true);
-    setDate(std::clamp(QDate::currentDate(), minimumDate(), maximumDate()));
-  }
+  fijaPropia(std::clamp(QDate::currentDate(), minimumDate(), maximumDate()));
   muestraVacia(false);
 }
 
@@ -140,10 +138,7 @@ bool CajaFecha::confirma() {
     recienLeida_ = true;
     acabaTecleo();
     marcaError(false);
-    if (!ninguna) {
-      const QScopedValueRollback<bool> propia(propia_, true);
-      setDate(f.fecha);
-    }
+    if (!ninguna) fijaPropia(f.fecha);
     muestraVacia(ninguna);
     return true;
   }

@@ -73,6 +73,8 @@ class CajaFecha : public QDateEdit {
   // Shows no date (blank) or leaves that state; what it shows otherwise
   // stays.
   void muestraVacia(bool si);
+  // Sets its date itself: not a date given from outside.
+  void fijaPropia(const QDate& d);
 
   bool libre_ = false;
   bool erronea_ = false;
