@@ -162,7 +162,7 @@ void frmTientasGrande::Form_Load() {
   } else if (opcion == QLatin1String("Alta")) {
     ficha = -1;
     cmbSexo_->setEnabled(true);
-    dtTienta_->setDate(QDate::currentDate());
+    dtTienta_->ponFecha(QDate::currentDate());
     for (QLineEdit* c : {txtDestino_, txtGuarismo_, txtNombre_, txtNumero_, txtSigla_, txtTorero_}) c->clear();
     txtObserAnimal_->clear();
     txtObservTorero_->clear();

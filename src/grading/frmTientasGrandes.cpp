@@ -237,7 +237,7 @@ void frmTientasGrandes::Form_Load() {
   } else if (opcion == QLatin1String("Alta") && !edicion_) {
     ficha = -1;
     txtDestino_->clear();
-    dtTienta_->setDate(QDate::currentDate());
+    dtTienta_->ponFecha(QDate::currentDate());
     for (QLineEdit* c : {txtNombre_, txtNumero_, txtGuarismo_, txtTorero_}) c->clear();
     txtObserAnimal_->clear();
     txtObservTorero_->clear();
